@@ -1,0 +1,33 @@
+#pragma once
+// A queue of actions for the main thread. Any thread may enqueue; the host
+// drains it once per frame, before input, so results of worker threads
+// (HTTP transfers, file reads) reach game objects only on the main thread.
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace platform::dispatch {
+
+class MainThreadDispatcher {
+public:
+    using Action = std::function<void()>;
+
+    // Thread-safe.
+    void Enqueue(Action action);
+
+    // Main thread only. Runs the actions queued before the call, in order;
+    // actions they enqueue run at the next drain. An action that throws is
+    // logged and the rest still run. Returns how many ran.
+    std::size_t Drain();
+
+    // Thread-safe.
+    std::size_t Pending() const;
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<Action> _queue;
+    std::vector<Action> _running;  // kept to reuse its capacity between drains
+};
+
+}  // namespace platform::dispatch
