@@ -14,3 +14,7 @@ endif()
 if(GAME_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+if(GAME_BUILD_TESTS)
+  # Loopback HTTP servers in tests only; Debian ships it as a library.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()

@@ -1,0 +1,89 @@
+#include "platform/storage/CredentialStore.h"
+
+#include "platform/storage/StorageError.h"
+#include "platform/storage/detail/Sqlite.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::storage {
+
+namespace {
+
+[[noreturn]] void Throw(const std::filesystem::path& path, std::string_view action, int error) {
+    throw StorageError("credential store " + path.string() + ": cannot " + std::string(action) + ": " +
+                       std::strerror(error));
+}
+
+void PrepareFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw StorageError("credential store " + folder.string() + ": cannot create: " + error.message());
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) Throw(folder, "inspect", errno);
+    if (!S_ISDIR(info.st_mode)) throw StorageError("credential store " + folder.string() + ": not a folder");
+    if ((info.st_mode & 07777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) Throw(folder, "restrict", errno);
+}
+
+// Creates the file readable by the user alone before SQLite opens it, so it
+// never exists with a wider mode.
+void PrepareFile(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) Throw(file, "open", errno);
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && ((info.st_mode & 07777) == 0600 || ::fchmod(fd, 0600) == 0);
+    int error = errno;
+    ::close(fd);
+    if (!ok) Throw(file, "restrict", error);
+}
+
+void RequireName(std::string_view name) {
+    if (name.empty()) throw StorageError("credential store: a secret needs a name");
+}
+
+}  // namespace
+
+CredentialStore::CredentialStore(const std::filesystem::path& folder) : _file(folder / FileName) {
+    PrepareFolder(folder);
+    PrepareFile(_file);
+    _db = std::make_unique<detail::SqliteDatabase>(_file, "credential store");
+    _db->Execute("PRAGMA secure_delete=ON");
+    _db->Execute("PRAGMA synchronous=FULL");
+    _db->Execute("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY NOT NULL, secret TEXT NOT NULL)");
+    _put = std::make_unique<detail::SqliteStatement>(
+        *_db, "INSERT INTO secrets (name, secret) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET secret = excluded.secret");
+    _get = std::make_unique<detail::SqliteStatement>(*_db, "SELECT secret FROM secrets WHERE name = ?1");
+    _delete = std::make_unique<detail::SqliteStatement>(*_db, "DELETE FROM secrets WHERE name = ?1");
+}
+
+CredentialStore::~CredentialStore() = default;
+
+void CredentialStore::Put(std::string_view name, std::string_view secret) {
+    RequireName(name);
+    _put->Bind(1, name);
+    _put->Bind(2, secret);
+    _put->Run();
+}
+
+std::optional<std::string> CredentialStore::Get(std::string_view name) const {
+    _get->Bind(1, name);
+    std::optional<std::string> secret;
+    try {
+        if (_get->Step()) secret = _get->ColumnText(0);
+    } catch (...) {
+        _get->Reset();
+        throw;
+    }
+    _get->Reset();
+    return secret;
+}
+
+void CredentialStore::Delete(std::string_view name) {
+    _delete->Bind(1, name);
+    _delete->Run();
+}
+
+}  // namespace platform::storage

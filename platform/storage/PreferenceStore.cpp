@@ -1,0 +1,129 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include "platform/log/Debug.h"
+#include "platform/storage/StorageError.h"
+#include "platform/storage/detail/Sqlite.h"
+
+#include <charconv>
+#include <exception>
+
+namespace platform::storage {
+
+namespace {
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+template <typename T>
+std::string FormatNumber(T value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) : _file(file) {
+    if (_file.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(_file.parent_path(), error);
+        if (error) throw StorageError("preference store " + _file.string() + ": cannot create its folder: " +
+                                      error.message());
+    }
+    _db = std::make_unique<detail::SqliteDatabase>(_file, "preference store");
+    _db->Execute("PRAGMA journal_mode=WAL");
+    _db->Execute("PRAGMA synchronous=FULL");
+    _db->Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+    _upsert = std::make_unique<detail::SqliteStatement>(
+        *_db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    _delete = std::make_unique<detail::SqliteStatement>(*_db, "DELETE FROM prefs WHERE key = ?1");
+    _deleteAll = std::make_unique<detail::SqliteStatement>(*_db, "DELETE FROM prefs");
+
+    detail::SqliteStatement all(*_db, "SELECT key, value FROM prefs");
+    while (all.Step()) _values.emplace(all.ColumnText(0), all.ColumnText(1));
+}
+
+PreferenceStore::~PreferenceStore() {
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        platform::log::Debug::LogError("[Storage] Unsaved preferences lost: " + std::string(error.what()));
+    }
+}
+
+const std::string* PreferenceStore::Find(std::string_view key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
+bool PreferenceStore::Has(std::string_view key) const { return Find(key) != nullptr; }
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = Find(key);
+    return value ? *value : std::string(fallback);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    _values.insert_or_assign(std::string(key), std::string(value));
+    _pending.insert_or_assign(std::string(key), std::string(value));
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    const std::string* value = Find(key);
+    if (!value) return fallback;
+    return ParseNumber<int>(*value).value_or(fallback);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { SetString(key, FormatNumber(value)); }
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    const std::string* value = Find(key);
+    if (!value) return fallback;
+    return ParseNumber<float>(*value).value_or(fallback);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) { SetString(key, FormatNumber(value)); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    _values.erase(std::string(key));
+    _pending.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void PreferenceStore::DeleteAll() {
+    _values.clear();
+    _pending.clear();
+    _clearAll = true;
+}
+
+void PreferenceStore::Save() {
+    if (!HasUnsavedChanges()) return;
+    detail::SqliteTransaction transaction(*_db);
+    try {
+        if (_clearAll) _deleteAll->Run();
+        for (const auto& [key, value] : _pending) {
+            if (value) {
+                _upsert->Bind(1, key);
+                _upsert->Bind(2, *value);
+                _upsert->Run();
+            } else {
+                _delete->Bind(1, key);
+                _delete->Run();
+            }
+        }
+        transaction.Commit();
+    } catch (...) {
+        _upsert->Reset();
+        _delete->Reset();
+        throw;
+    }
+    _pending.clear();
+    _clearAll = false;
+}
+
+}  // namespace platform::storage

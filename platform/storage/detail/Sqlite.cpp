@@ -1,0 +1,87 @@
+#include "platform/storage/detail/Sqlite.h"
+
+#include "platform/storage/StorageError.h"
+
+#include <sqlite3.h>
+
+namespace platform::storage::detail {
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::string what)
+    : _file(file), _what(std::move(what)) {
+    int result = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+    if (result != SQLITE_OK) {
+        std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(result);
+        sqlite3_close(_db);
+        _db = nullptr;
+        throw StorageError(_what + " " + _file.string() + ": cannot open: " + message);
+    }
+    sqlite3_extended_result_codes(_db, 1);
+    sqlite3_busy_timeout(_db, 2000);
+}
+
+SqliteDatabase::~SqliteDatabase() { sqlite3_close(_db); }
+
+void SqliteDatabase::Execute(const char* sql) {
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("run \"" + std::string(sql) + "\"");
+}
+
+void SqliteDatabase::Fail(std::string_view action) const { Fail(action, sqlite3_errmsg(_db)); }
+
+void SqliteDatabase::Fail(std::string_view action, std::string_view message) const {
+    throw StorageError(_what + " " + _file.string() + ": cannot " + std::string(action) + ": " + std::string(message));
+}
+
+SqliteStatement::SqliteStatement(SqliteDatabase& db, const char* sql) : _db(db) {
+    if (sqlite3_prepare_v3(db.Handle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &_statement, nullptr) != SQLITE_OK) {
+        db.Fail("prepare a statement");
+    }
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(_statement); }
+
+void SqliteStatement::Bind(int index, std::string_view text) {
+    if (sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK) {
+        _db.Fail("bind a value");
+    }
+}
+
+bool SqliteStatement::Step() {
+    int result = sqlite3_step(_statement);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    std::string message = sqlite3_errmsg(_db.Handle());
+    sqlite3_reset(_statement);
+    sqlite3_clear_bindings(_statement);
+    _db.Fail("run \"" + std::string(sqlite3_sql(_statement)) + "\"", message);
+}
+
+std::string SqliteStatement::ColumnText(int column) const {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    int size = sqlite3_column_bytes(_statement, column);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+void SqliteStatement::Reset() {
+    sqlite3_reset(_statement);
+    sqlite3_clear_bindings(_statement);
+}
+
+void SqliteStatement::Run() {
+    while (Step()) {
+    }
+    Reset();
+}
+
+SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : _db(db) { _db.Execute("BEGIN IMMEDIATE"); }
+
+SqliteTransaction::~SqliteTransaction() {
+    if (_open) sqlite3_exec(_db.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteTransaction::Commit() {
+    _db.Execute("COMMIT");
+    _open = false;
+}
+
+}  // namespace platform::storage::detail
