@@ -1,0 +1,225 @@
+#include "platform/engine/Host.h"
+
+#include "platform/engine/EngineErrors.h"
+#include "platform/engine/detail/HostImpl.h"
+#include "platform/log/Debug.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace platform::engine {
+
+namespace detail {
+void RegisterBuiltinComponents(ComponentRegistry& registry);
+}
+
+namespace {
+std::vector<Host*>& LiveHosts() {
+    static std::vector<Host*> hosts;
+    return hosts;
+}
+
+// Runs one phase's built-in work so that nothing escapes the frame loop.
+template <class F>
+void Guarded(FramePhase phase, F&& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        platform::log::Debug::LogException(error, ToString(phase));
+    } catch (...) {
+        platform::log::Debug::LogException(std::current_exception(), ToString(phase));
+    }
+}
+}  // namespace
+
+std::string_view ToString(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Dispatch: return "Dispatch";
+        case FramePhase::Input: return "Input";
+        case FramePhase::Update: return "Update";
+        case FramePhase::Routines: return "Routines";
+        case FramePhase::Tweens: return "Tweens";
+        case FramePhase::Tick: return "Tick";
+        case FramePhase::LateTick: return "LateTick";
+        case FramePhase::LateUpdate: return "LateUpdate";
+        case FramePhase::EndOfFrame: return "EndOfFrame";
+        case FramePhase::Render: return "Render";
+    }
+    return "Unknown";
+}
+
+namespace detail {
+
+HostImpl::HostImpl(Host& owner, HostOptions options) : self(owner) {
+    clock = options.clock ? std::move(options.clock) : std::make_shared<SteadyClock>();
+    clockStart = clock->Now();
+    screenWidth = options.screenWidth;
+    screenHeight = options.screenHeight;
+    screenDpi = options.screenDpi;
+    app.streamingAssetsPath = std::move(options.contentPath);
+    app.persistentDataPath = std::move(options.persistentDataPath);
+    for (int i = 0; i < kFramePhaseCount; ++i) {
+        phaseHandlers[i] = std::make_unique<CallbackList<>>(std::string(ToString(static_cast<FramePhase>(i))));
+    }
+    layerNames[0] = "Default";
+    layerNames[1] = "TransparentFX";
+    layerNames[2] = "Ignore Raycast";
+    layerNames[4] = "Water";
+    layerNames[5] = "UI";
+    RegisterBuiltinComponents(registry);
+
+    SceneRecord& initial = NewSceneRecord("Untitled", {});
+    initial.loaded = initial.live = true;
+    loadedOrder.push_back(initial.handle);
+    activeScene = initial.handle;
+    SceneRecord& kept = NewSceneRecord("DontDestroyOnLoad", {});
+    kept.loaded = kept.live = kept.kept = true;
+    keptScene = kept.handle;
+}
+
+HostImpl::~HostImpl() = default;
+
+void HostImpl::RunPhaseHandlers(FramePhase which) { phaseHandlers[static_cast<int>(which)]->Invoke(); }
+
+void HostImpl::RunStarts() {
+    startScratch.swap(pendingStart);  // behaviours enabled from here on start next frame
+    for (auto& ref : startScratch) {
+        Behaviour* behaviour = ref.Get();
+        if (behaviour == nullptr) continue;
+        behaviour->_startQueued = false;
+        if (behaviour->_started || !behaviour->_onEnableCalled || behaviour->_destroying) continue;
+        behaviour->_started = true;
+        CallHook(*behaviour, [behaviour] { behaviour->Start(); });
+    }
+    startScratch.clear();
+}
+
+void HostImpl::RunUpdates(bool late) {
+    ForEachActiveBehaviour([this, late](Behaviour& behaviour) {
+        if (!behaviour._started || !behaviour._onEnableCalled) return;
+        if (late) {
+            CallHook(behaviour, [&behaviour] { behaviour.LateUpdate(); });
+        } else {
+            CallHook(behaviour, [&behaviour] { behaviour.Update(); });
+        }
+    });
+}
+
+}  // namespace detail
+
+Host::Host(HostOptions options) : _impl(std::make_unique<detail::HostImpl>(*this, std::move(options))) {
+    LiveHosts().push_back(this);
+}
+
+Host::~Host() {
+    try {
+        _impl->DestroyAllScenes();
+    } catch (const std::exception& error) {
+        platform::log::Debug::LogException(error, "Host");
+    }
+    std::erase(LiveHosts(), this);
+}
+
+Host& Host::Current() {
+    Host* host = TryCurrent();
+    if (host == nullptr) throw EngineException("No engine Host is alive");
+    return *host;
+}
+
+Host* Host::TryCurrent() {
+    auto& hosts = LiveHosts();
+    return hosts.empty() ? nullptr : hosts.back();
+}
+
+void Host::Step(float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f) throw std::invalid_argument("Host::Step: dt must be finite and >= 0, got " + std::to_string(dt));
+    detail::HostImpl& impl = *_impl;
+    if (impl.inStep) throw EngineException("Host::Step called from inside a frame");
+    impl.inStep = true;
+
+    detail::TimeState& time = impl.time;
+    ++time.frameCount;
+    time.unscaledDeltaTime = dt;
+    time.deltaTime = dt * time.timeScale;
+    time.unscaledTime += dt;
+    time.time += time.deltaTime;
+
+    auto run = [&impl](FramePhase phase, auto&& builtIn) {
+        impl.phase = phase;
+        Guarded(phase, builtIn);
+        impl.RunPhaseHandlers(phase);
+    };
+    auto none = [] {};
+    run(FramePhase::Dispatch, [&impl] { impl.dispatcher.Drain(); });
+    run(FramePhase::Input, [&impl] { impl.input.Latch(); });
+    run(FramePhase::Update, [&impl] {
+        impl.RunStarts();
+        impl.RunUpdates(false);
+    });
+    run(FramePhase::Routines, none);
+    run(FramePhase::Tweens, none);
+    run(FramePhase::Tick, none);
+    run(FramePhase::LateTick, none);
+    run(FramePhase::LateUpdate, [&impl] { impl.RunUpdates(true); });
+    impl.phase = FramePhase::EndOfFrame;
+    impl.RunPhaseHandlers(FramePhase::EndOfFrame);
+    Guarded(FramePhase::EndOfFrame, [&impl] {
+        impl.RunPendingDestroys();
+        impl.RunSceneJobs();
+    });
+    run(FramePhase::Render, none);
+
+    impl.CompactBehaviours();
+    impl.inStep = false;
+}
+
+PhaseHandlerToken Host::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
+    int index = static_cast<int>(phase);
+    if (index < 0 || index >= kFramePhaseCount) throw std::invalid_argument("unknown frame phase");
+    if (!handler) throw std::invalid_argument("AddPhaseHandler: empty handler");
+    return _impl->phaseHandlers[index]->Add(std::move(handler));
+}
+
+bool Host::inFrame() const { return _impl->inStep; }
+FramePhase Host::currentPhase() const { return _impl->phase; }
+InputDevice& Host::Input() { return _impl->input; }
+platform::dispatch::MainThreadDispatcher& Host::Dispatcher() { return _impl->dispatcher; }
+ComponentRegistry& Host::Components() { return _impl->registry; }
+ApplicationInfo& Host::Application() { return _impl->app; }
+const IClock& Host::Clock() const { return *_impl->clock; }
+
+void Host::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("screen size must be positive, got " + std::to_string(width) + "x" + std::to_string(height));
+    _impl->screenWidth = width;
+    _impl->screenHeight = height;
+}
+
+void Host::SetScreenDpi(float dpi) {
+    if (!(dpi > 0.0f) || !std::isfinite(dpi)) throw std::invalid_argument("screen dpi must be positive");
+    _impl->screenDpi = dpi;
+}
+
+void Host::SetPaused(bool paused) {
+    if (_impl->paused == paused) return;
+    _impl->paused = paused;
+    _impl->ForEachActiveBehaviour([this, paused](Behaviour& behaviour) {
+        _impl->CallHook(behaviour, [&behaviour, paused] { behaviour.OnApplicationPause(paused); });
+    });
+}
+
+void Host::SetFocused(bool focused) {
+    if (_impl->focused == focused) return;
+    _impl->focused = focused;
+    _impl->ForEachActiveBehaviour([this, focused](Behaviour& behaviour) {
+        _impl->CallHook(behaviour, [&behaviour, focused] { behaviour.OnApplicationFocus(focused); });
+    });
+}
+
+bool Host::isPaused() const { return _impl->paused; }
+bool Host::isFocused() const { return _impl->focused; }
+bool Host::quitRequested() const { return _impl->quitRequested; }
+
+}  // namespace platform::engine

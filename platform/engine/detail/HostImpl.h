@@ -1,0 +1,198 @@
+#pragma once
+// Engine-internal: the state of a Host and the scene-graph machinery shared
+// by the engine's sources. Not for game code.
+
+#include "platform/engine/ApplicationInfo.h"
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/CallbackList.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FramePhase.h"
+#include "platform/engine/Host.h"
+#include "platform/engine/InputDevice.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/dispatch/MainThreadDispatcher.h"
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::engine {
+class Collider2D;
+class Camera;
+}  // namespace platform::engine
+
+namespace platform::engine::detail {
+
+struct SceneRecord {
+    int handle = -1;
+    std::string name;
+    std::filesystem::path path;
+    bool loaded = false;  // in the loaded list (or the kept-objects scene)
+    bool live = false;    // its roots may be active (false while it is being activated)
+    bool kept = false;    // the kept-objects scene
+    std::vector<std::unique_ptr<SceneObject>> roots;
+};
+
+struct SceneJob {
+    enum class Kind { Load, Unload };
+    Kind kind = Kind::Load;
+    std::shared_ptr<AsyncOperation> op;
+    std::filesystem::path file;
+    std::string sceneName;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    bool built = false;
+    int handle = -1;  // the built (not yet loaded) scene, or the scene to unload
+};
+
+struct TimeState {
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    int frameCount = 0;
+};
+
+struct HostImpl {
+    HostImpl(Host& self, HostOptions options);
+    ~HostImpl();
+
+    Host& self;
+    std::shared_ptr<IClock> clock;
+    double clockStart = 0.0;
+    TimeState time;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    float screenDpi = 160.0f;
+    ApplicationInfo app;
+    InputDevice input;
+    platform::dispatch::MainThreadDispatcher dispatcher;
+    ComponentRegistry registry;
+    std::array<std::unique_ptr<CallbackList<>>, kFramePhaseCount> phaseHandlers;
+    bool inStep = false;
+    FramePhase phase = FramePhase::Dispatch;
+    bool paused = false;
+    bool focused = true;
+    bool quitRequested = false;
+    bool shuttingDown = false;
+    std::array<std::string, 32> layerNames;
+
+    // Scenes. `scenes` keeps a record of every scene ever made (index = handle).
+    std::vector<std::unique_ptr<SceneRecord>> scenes;
+    std::vector<int> loadedOrder;  // loaded scenes in load order, the kept-objects scene excluded
+    int activeScene = -1;
+    int keptScene = -1;
+    CallbackList<Scene, LoadSceneMode> sceneLoaded{"sceneLoaded"};
+    CallbackList<Scene> sceneUnloaded{"sceneUnloaded"};
+    CallbackList<Scene> sceneActivating{"sceneActivating"};
+    CallbackList<Scene, Scene> activeSceneChanged{"activeSceneChanged"};
+    std::deque<SceneJob> sceneJobs;
+
+    // Behaviours in creation order; null holes until the next compaction.
+    std::vector<Behaviour*> behaviours;
+    std::size_t behaviourHoles = 0;
+    int walkDepth = 0;
+    std::vector<ObjectRef<Behaviour>> pendingStart;
+    std::vector<ObjectRef<Behaviour>> startScratch;
+    std::vector<Collider2D*> colliders;
+    std::vector<Camera*> cameras;
+    std::vector<ObjectId> pendingDestroy;
+    std::vector<ObjectId> destroyScratch;
+
+    // --- frame (Host.cpp) ---
+    void RunPhaseHandlers(FramePhase phase);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void CompactBehaviours();
+    static void CallQuit(Behaviour& behaviour) { behaviour.OnApplicationQuit(); }
+    template <class F>
+    void ForEachActiveBehaviour(F&& f);
+
+    // --- life cycle (Lifecycle.cpp) ---
+    // Calls a hook of `component`, logging an exception with the object's name.
+    template <class F>
+    void CallHook(Component& component, F&& hook);
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component);
+    // Brings each component's awake/enabled state in line with its object.
+    void SyncComponents(SceneObject& object);
+    void SyncComponent(Component& component);
+    // Recomputes activeInHierarchy below `top` and runs the hooks of the change.
+    void RefreshActivation(SceneObject& top);
+    void QueueDestroy(Object& object);
+    void RunPendingDestroys();
+    void DestroyObjectNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    // Frees a tree that never joined a scene (no hooks ran).
+    void FreeDetached(std::unique_ptr<SceneObject> tree);
+    void ForgetTree(SceneObject& object);
+    // Throws EngineException when a hook of an object in the tree is running.
+    void CheckNoHookRunning(const SceneObject& top, std::string_view action) const;
+
+    // --- hierarchy (SceneObject.cpp) ---
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    void AttachRoot(std::unique_ptr<SceneObject> object, int sceneHandle);
+    void AttachChild(std::unique_ptr<SceneObject> object, SceneObject& parent);
+    std::unique_ptr<SceneObject> NewObject(std::string name);
+    std::unique_ptr<SceneObject> CloneTree(const SceneObject& original);
+    // Joins a detached tree under `parent` or as a root of the active scene and activates it.
+    SceneObject& Place(std::unique_ptr<SceneObject> tree, SceneObject* parent, Activation activation,
+                       const Vector3* worldPosition = nullptr);
+
+    // --- scenes (SceneSystem.cpp) ---
+    SceneRecord& NewSceneRecord(std::string name, std::filesystem::path path);
+    SceneRecord* Record(int handle);
+    Scene Handle(int handle) { return SceneAccess::Make(&self, handle); }
+    std::filesystem::path SceneFile(std::string_view name) const;
+    Scene LoadNow(const std::filesystem::path& file, std::string name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> QueueLoad(const std::filesystem::path& file, std::string name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> QueueUnload(int handle);
+    int BuildScene(const std::filesystem::path& file, const std::string& name);
+    void ActivateScene(int handle, LoadSceneMode mode);
+    void UnloadNow(int handle);
+    // Frees the objects of a scene that was built but not loaded (no hooks ran).
+    void DiscardBuilt(int handle);
+    void RunSceneJobs();
+    bool SetActiveScene(int handle);
+    void MoveToKeptScene(SceneObject& root);
+    void DestroyAllScenes();
+};
+
+template <class F>
+void HostImpl::CallHook(Component& component, F&& hook) {
+    SceneObject& object = *component._gameObject;
+    ++object._hookDepth;
+    try {
+        hook();
+    } catch (const std::exception& error) {
+        platform::log::Debug::LogException(error, object.name());
+    } catch (...) {
+        platform::log::Debug::LogException(std::current_exception(), object.name());
+    }
+    --object._hookDepth;
+}
+
+template <class F>
+void HostImpl::ForEachActiveBehaviour(F&& f) {
+    ++walkDepth;
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour == nullptr) continue;
+        SceneObject* object = behaviour->_gameObject;
+        if (object == nullptr || !object->_activeInHierarchy || behaviour->_destroying) continue;
+        f(*behaviour);
+    }
+    --walkDepth;
+}
+
+inline HostImpl& ImplOf(Host& host) { return host.Internal(); }
+
+}  // namespace platform::engine::detail

@@ -1,0 +1,189 @@
+#include "EngineTestSupport.h"
+
+#include "platform/engine/EngineErrors.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace platform::engine;
+using engine_test::EngineTest;
+using engine_test::Journal;
+using engine_test::Probe;
+using ::testing::ElementsAre;
+
+namespace {
+
+class LifecycleTest : public EngineTest {};
+
+TEST_F(LifecycleTest, ActivationRunsAwakeAndEnableParentsFirst) {
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    SceneObject& child = SceneObject::Create("child");
+    child.SetParent(&parent);
+    SceneObject& grandchild = SceneObject::Create("grandchild");
+    grandchild.SetParent(&child);
+    AddProbe(parent, "P");
+    AddProbe(child, "C1");
+    AddProbe(child, "C2");
+    AddProbe(grandchild, "G");
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    EXPECT_TRUE(grandchild.activeSelf());
+
+    parent.SetActive(true);
+
+    EXPECT_THAT(journal, ElementsAre("P.Awake", "P.OnEnable", "C1.Awake", "C1.OnEnable", "C2.Awake", "C2.OnEnable",
+                                     "G.Awake", "G.OnEnable"));
+    EXPECT_TRUE(grandchild.activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, AwakeWaitsForFirstActivationSoFieldsSetMeanwhileAreSeen) {
+    SceneObject& object = SceneObject::Create("injected");
+    object.SetActive(false);
+    Probe& probe = AddProbe(object, "P");
+    std::string seen;
+    probe.onAwake = [&seen](Probe& self) { seen = self.label; };
+    probe.label = "injected-value";  // what a container would do between creation and activation
+
+    EXPECT_TRUE(journal.empty());
+    object.SetActive(true);
+    EXPECT_EQ(seen, "injected-value");
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesChildrenFirstAndReactivationDoesNotAwakeAgain) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& child = SceneObject::Create("child");
+    child.SetParent(&parent);
+    SceneObject& grandchild = SceneObject::Create("grandchild");
+    grandchild.SetParent(&child);
+    AddProbe(parent, "P");
+    AddProbe(child, "C");
+    AddProbe(grandchild, "G");
+    journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_THAT(journal, ElementsAre("G.OnDisable", "C.OnDisable", "P.OnDisable"));
+    journal.clear();
+
+    parent.SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("P.OnEnable", "C.OnEnable", "G.OnEnable"));
+}
+
+TEST_F(LifecycleTest, InactiveChildStaysDisabledWhenParentActivates) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& child = SceneObject::Create("child");
+    child.SetParent(&parent);
+    child.SetActive(false);
+    parent.SetActive(false);
+    AddProbe(child, "C");
+    parent.SetActive(true);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeFirstUpdateAndLateUpdateFollowsUpdates) {
+    SceneObject& a = SceneObject::Create("a");
+    SceneObject& b = SceneObject::Create("b");
+    AddProbe(a, "A");
+    AddProbe(b, "B");
+    journal.clear();
+
+    Step(2);
+
+    EXPECT_THAT(journal, ElementsAre("A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate",
+                                     "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsInTheNextFrame) {
+    SceneObject& object = SceneObject::Create("spawner");
+    Probe& spawner = AddProbe(object, "A");
+    spawner.onUpdate = [this, &object](Probe& self) {
+        if (self.updates == 1) AddProbe(object, "B");
+    };
+    Step(1);
+    EXPECT_THAT(Only(".Start"), ElementsAre("A.Start"));
+    EXPECT_THAT(Only("B."), ElementsAre("B.Awake", "B.OnEnable"));
+
+    Step(1);
+    EXPECT_THAT(Only("B."), ElementsAre("B.Awake", "B.OnEnable", "B.Start", "B.Update", "B.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourAwakesButWaitsForEnableBeforeStartAndUpdate) {
+    SceneObject& object = SceneObject::Create("object");
+    object.SetActive(false);
+    Probe& probe = AddProbe(object, "P");
+    probe.SetEnabled(false);
+    object.SetActive(true);
+    Step(2);
+    EXPECT_THAT(journal, ElementsAre("P.Awake"));
+    EXPECT_FALSE(probe.isActiveAndEnabled());
+
+    probe.SetEnabled(true);
+    Step(1);
+    EXPECT_THAT(journal, ElementsAre("P.Awake", "P.OnEnable", "P.Start", "P.Update", "P.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, BehaviourDisabledBeforeItsStartStartsWhenEnabledAgain) {
+    SceneObject& object = SceneObject::Create("object");
+    Probe& probe = AddProbe(object, "P");
+    probe.SetEnabled(false);
+    Step(1);
+    EXPECT_TRUE(Only(".Start").empty());
+    probe.SetEnabled(true);
+    Step(1);
+    probe.SetEnabled(false);
+    probe.SetEnabled(true);
+    Step(1);
+    EXPECT_THAT(Only(".Start"), ElementsAre("P.Start"));
+    EXPECT_EQ(probe.updates, 2);
+}
+
+TEST_F(LifecycleTest, ThrowingHookIsLoggedWithObjectNameAndTheFrameGoesOn) {
+    SceneObject& bad = SceneObject::Create("BadObject");
+    Probe& thrower = AddProbe(bad, "Bad");
+    thrower.onUpdate = [](Probe&) { throw std::runtime_error("update failed"); };
+    SceneObject& good = SceneObject::Create("GoodObject");
+    Probe& fine = AddProbe(good, "Good");
+
+    Step(2);
+
+    EXPECT_EQ(fine.updates, 2);
+    EXPECT_EQ(thrower.updates, 2);
+    ASSERT_EQ(logs().size(), 2u);
+    EXPECT_EQ(logs()[0].type, platform::log::LogType::Exception);
+    EXPECT_EQ(logs()[0].context, "BadObject");
+    EXPECT_EQ(logs()[0].message, "update failed");
+    EXPECT_THAT(Only("Good.LateUpdate"), ElementsAre("Good.LateUpdate", "Good.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ThrowingAwakeStillAddsTheComponentAndLogs) {
+    SceneObject& other = SceneObject::Create("other");
+    other.SetActive(false);
+    Probe& probe = AddProbe(other, "P");
+    probe.onAwake = [](Probe&) { throw std::logic_error("awake failed"); };
+    other.SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("P.Awake", "P.OnEnable"));
+    ASSERT_EQ(logs().size(), 1u);
+    EXPECT_EQ(logs()[0].context, "other");
+    EXPECT_EQ(other.GetComponent<Probe>(), &probe);
+}
+
+TEST_F(LifecycleTest, ApplicationHooksReachBehavioursOfActiveObjectsOnChangeOnly) {
+    SceneObject& active = SceneObject::Create("active");
+    AddProbe(active, "A");
+    SceneObject& inactive = SceneObject::Create("inactive");
+    AddProbe(inactive, "I");
+    inactive.SetActive(false);
+    journal.clear();
+
+    host().SetPaused(true);
+    host().SetPaused(true);
+    host().SetFocused(false);
+    host().SetPaused(false);
+    EXPECT_THAT(journal, ElementsAre("A.Pause(true)", "A.Focus(false)", "A.Pause(false)"));
+    EXPECT_TRUE(host().isPaused() == false && host().isFocused() == false);
+}
+
+}  // namespace

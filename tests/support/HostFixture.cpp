@@ -1,0 +1,31 @@
+#include "tests/support/HostFixture.h"
+
+namespace test_support {
+
+HostHarness::HostHarness() : _clock(std::make_shared<FakeClock>()), _random(kRandomSeed) {
+    platform::engine::HostOptions options;
+    options.contentPath = ContentDir();
+    options.persistentDataPath = _dataDir.path();
+    options.clock = _clock;
+    _host = std::make_unique<platform::engine::Host>(std::move(options));
+}
+
+HostHarness::~HostHarness() { _host.reset(); }
+
+void HostHarness::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        _clock->Advance(dt);
+        _host->Step(dt);
+    }
+}
+
+int HostHarness::StepSeconds(float seconds, float dt) {
+    int frames = 0;
+    for (double elapsed = 0.0; elapsed + 1e-9 < seconds; elapsed += dt) {
+        Step(1, dt);
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace test_support

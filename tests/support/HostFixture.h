@@ -1,0 +1,54 @@
+#pragma once
+// A fresh engine Host for one test: a fake clock, the repository's content
+// folder, an empty temporary data folder, and a seeded global random source.
+// Step(frames, dt) advances the clock by dt and steps the host, frame by
+// frame. Everything is torn down in reverse: the host first (so components'
+// OnDestroy reset their statics), then the random source and the data folder.
+//
+//   TEST_F(HostFixture, Spawns) { SceneObject::Create("a"); Step(3); ... }
+//
+// HostHarness is the same without GoogleTest's fixture, for helpers and
+// benchmarks.
+
+#include "platform/engine/Host.h"
+#include "platform/random/Random.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace test_support {
+
+class HostHarness {
+public:
+    static constexpr float kDefaultDt = 1.0f / 60.0f;
+    static constexpr std::uint64_t kRandomSeed = 12345;
+
+    HostHarness();
+    virtual ~HostHarness();
+    HostHarness(const HostHarness&) = delete;
+    HostHarness& operator=(const HostHarness&) = delete;
+
+    platform::engine::Host& host() { return *_host; }
+    FakeClock& clock() { return *_clock; }
+    const std::filesystem::path& dataPath() const { return _dataDir.path(); }
+
+    // Steps `frames` frames of `dt` seconds each.
+    void Step(int frames = 1, float dt = kDefaultDt);
+    // Steps whole frames of `dt` until at least `seconds` have passed; returns the frames stepped.
+    int StepSeconds(float seconds, float dt = kDefaultDt);
+
+private:
+    TempDir _dataDir;
+    std::shared_ptr<FakeClock> _clock;
+    platform::random::ScopedGlobalRandom _random;
+    std::unique_ptr<platform::engine::Host> _host;
+};
+
+class HostFixture : public ::testing::Test, public HostHarness {};
+
+}  // namespace test_support
