@@ -17,6 +17,7 @@
 #include "platform/engine/Component.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform::engine {
 
@@ -26,6 +27,10 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and its OnEnable has run.
     bool isActiveAndEnabled() const { return _onEnableCalled; }
+    // How many times OnEnable has been called: work bound to one activation
+    // (routines that stop on deactivation) compares it to tell a disable and
+    // re-enable between two of its checks from an unbroken activation.
+    std::uint32_t enableCount() const { return _enableCount; }
 
 protected:
     Behaviour();
@@ -48,6 +53,7 @@ private:
     bool _onEnableCalled = false;
     bool _started = false;
     bool _startQueued = false;
+    std::uint32_t _enableCount = 0;
     std::size_t _walkIndex = 0;  // position in the host's update walk
 };
 

@@ -54,6 +54,7 @@ void HostImpl::SyncComponent(Component& component) {
     bool want = object._activeInHierarchy && behaviour->_enabled && component._awoken && !component._destroying;
     if (want && !behaviour->_onEnableCalled) {
         behaviour->_onEnableCalled = true;
+        ++behaviour->_enableCount;
         if (!behaviour->_started && !behaviour->_startQueued) {
             behaviour->_startQueued = true;
             pendingStart.emplace_back(behaviour);

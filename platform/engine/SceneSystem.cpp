@@ -72,6 +72,7 @@ void HostImpl::UnloadNow(int handle) {
     SceneRecord* record = Record(handle);
     if (record == nullptr || !record->loaded || record->kept) return;
     for (const auto& root : record->roots) CheckNoHookRunning(*root, "unload");
+    sceneUnloading.Invoke(Handle(handle));
     std::erase(loadedOrder, handle);
     if (activeScene == handle) {
         int previous = activeScene;
@@ -214,6 +215,7 @@ void HostImpl::DestroyAllScenes() {
     order.push_back(keptScene);
     for (int handle : order) {
         SceneRecord* record = Record(handle);
+        if (record != nullptr && handle != keptScene) sceneUnloading.Invoke(Handle(handle));
         while (record != nullptr && !record->roots.empty()) {
             std::vector<ObjectRef<SceneObject>> roots;
             for (const auto& root : record->roots) roots.emplace_back(root.get());

@@ -71,6 +71,7 @@ Scene Scenes::keptObjectsScene() {
 CallbackList<Scene, LoadSceneMode>& Scenes::sceneLoaded() { return Impl().sceneLoaded; }
 CallbackList<Scene>& Scenes::sceneUnloaded() { return Impl().sceneUnloaded; }
 CallbackList<Scene>& Scenes::sceneActivating() { return Impl().sceneActivating; }
+CallbackList<Scene>& Scenes::sceneUnloading() { return Impl().sceneUnloading; }
 CallbackList<Scene, Scene>& Scenes::activeSceneChanged() { return Impl().activeSceneChanged; }
 
 }  // namespace platform::engine

@@ -53,6 +53,9 @@ public:
     static CallbackList<Scene>& sceneUnloaded();
     // Before the loaded scene's objects wake: a scene context injects here.
     static CallbackList<Scene>& sceneActivating();
+    // Before an unloaded scene's objects are destroyed (also for each loaded
+    // scene when the host shuts down): a scene context disposes here.
+    static CallbackList<Scene>& sceneUnloading();
     // (previous active, new active)
     static CallbackList<Scene, Scene>& activeSceneChanged();
 };

@@ -92,6 +92,7 @@ struct HostImpl {
     CallbackList<Scene, LoadSceneMode> sceneLoaded{"sceneLoaded"};
     CallbackList<Scene> sceneUnloaded{"sceneUnloaded"};
     CallbackList<Scene> sceneActivating{"sceneActivating"};
+    CallbackList<Scene> sceneUnloading{"sceneUnloading"};
     CallbackList<Scene, Scene> activeSceneChanged{"activeSceneChanged"};
     std::deque<SceneJob> sceneJobs;
 

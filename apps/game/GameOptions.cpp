@@ -1,0 +1,128 @@
+#include "apps/game/GameOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace apps::game {
+
+namespace {
+
+constexpr std::string_view kGameFolder = "game";
+
+long ParseFrames(std::string_view text) {
+    long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+        throw GameOptionsError("--frames needs a whole number of frames (0 or more), got '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+double ParseSeconds(std::string_view text) {
+    double value = 0.0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0) {
+        throw GameOptionsError("--seconds needs a number of seconds (0 or more), got '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+std::filesystem::path ParseFolder(std::string_view option, std::string_view text) {
+    if (text.empty()) throw GameOptionsError(std::string(option) + " needs a folder, got an empty value");
+    return std::filesystem::path(std::string(text));
+}
+
+}  // namespace
+
+GameEnvironment GameEnvironment::FromProcess() {
+    GameEnvironment environment;
+    if (const char* value = std::getenv("XDG_DATA_HOME")) environment.xdgDataHome = value;
+    if (const char* value = std::getenv("HOME")) environment.home = value;
+    return environment;
+}
+
+std::filesystem::path DefaultDataPath(const GameEnvironment& environment) {
+    // The base directory specification ignores a relative XDG_DATA_HOME.
+    if (environment.xdgDataHome && std::filesystem::path(*environment.xdgDataHome).is_absolute()) {
+        return std::filesystem::path(*environment.xdgDataHome) / kGameFolder;
+    }
+    if (environment.home && std::filesystem::path(*environment.home).is_absolute()) {
+        return std::filesystem::path(*environment.home) / ".local" / "share" / kGameFolder;
+    }
+    throw GameOptionsError("no data folder: neither XDG_DATA_HOME nor HOME is an absolute path; give --data DIR");
+}
+
+std::filesystem::path DefaultContentPath() { return std::filesystem::path(GAME_SOURCE_DIR) / "content"; }
+
+GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const GameEnvironment& environment) {
+    GameOptions options;
+    std::optional<std::filesystem::path> data;
+    std::optional<std::filesystem::path> content;
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        std::string_view name = argument;
+        std::optional<std::string_view> inlineValue;
+        if (argument.starts_with("--")) {
+            if (auto equals = argument.find('='); equals != std::string_view::npos) {
+                name = argument.substr(0, equals);
+                inlineValue = argument.substr(equals + 1);
+            }
+        }
+        auto value = [&]() -> std::string_view {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= arguments.size()) throw GameOptionsError(std::string(name) + " needs a value");
+            return arguments[++i];
+        };
+        auto noValue = [&] {
+            if (inlineValue) throw GameOptionsError(std::string(name) + " takes no value");
+        };
+
+        if (name == "--help" || name == "-h") {
+            noValue();
+            options.help = true;
+        } else if (name == "--fixed-step") {
+            noValue();
+            options.fixedStep = true;
+        } else if (name == "--frames") {
+            options.frames = ParseFrames(value());
+        } else if (name == "--seconds") {
+            options.seconds = ParseSeconds(value());
+        } else if (name == "--data") {
+            data = ParseFolder(name, value());
+        } else if (name == "--content") {
+            content = ParseFolder(name, value());
+        } else if (argument.starts_with("-")) {
+            throw GameOptionsError("unknown option '" + std::string(name) + "'");
+        } else {
+            throw GameOptionsError("unexpected argument '" + std::string(argument) + "'");
+        }
+    }
+
+    if (options.help) return options;
+    options.dataPath = data ? *data : DefaultDataPath(environment);
+    options.contentPath = content ? *content : DefaultContentPath();
+    return options;
+}
+
+std::string UsageText() {
+    return "Usage: game [options]\n"
+           "Runs the game on a headless host until it quits, is interrupted, or a limit is reached.\n"
+           "\n"
+           "  --help, -h      show this text and exit\n"
+           "  --fixed-step    step frames of 1/60 s as fast as possible\n"
+           "                  (default: in real time, 60 frames per second)\n"
+           "  --frames N      stop after N frames\n"
+           "  --seconds S     stop after S seconds of game time\n"
+           "  --data DIR      the data folder (default: $XDG_DATA_HOME/game, else ~/.local/share/game)\n"
+           "  --content DIR   the content folder (default: " +
+           DefaultContentPath().string() +
+           ")\n"
+           "\n"
+           "Logs go to stderr. Exit status: 0 on a clean stop (also on SIGINT, SIGTERM or a quit\n"
+           "from the game), 1 when the game cannot start, 2 for a bad argument.\n";
+}
+
+}  // namespace apps::game

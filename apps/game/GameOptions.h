@@ -1,0 +1,50 @@
+#pragma once
+// The game program's command line. ParseGameOptions reads the arguments
+// after the program name; a bad argument throws GameOptionsError with a
+// message for the user. Options take their value as the next argument or
+// after '=' (--frames=10); a repeated option keeps its last value.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace apps::game {
+
+class GameOptionsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the defaults are made from: the user's environment.
+struct GameEnvironment {
+    std::optional<std::string> xdgDataHome;  // $XDG_DATA_HOME
+    std::optional<std::string> home;         // $HOME
+
+    static GameEnvironment FromProcess();
+};
+
+struct GameOptions {
+    bool help = false;
+    // Step frames of 1/60 s as fast as possible (else paced to real time).
+    bool fixedStep = false;
+    std::optional<long> frames;     // stop after this many frames
+    std::optional<double> seconds;  // stop after this much game (scaled) time
+    std::filesystem::path dataPath;
+    std::filesystem::path contentPath;
+};
+
+// The folder named after the game under the user's data home:
+// $XDG_DATA_HOME/game when that is an absolute path, else $HOME/.local/share/game.
+// GameOptionsError when neither is usable.
+std::filesystem::path DefaultDataPath(const GameEnvironment& environment);
+// The content folder of the source tree the program was built from.
+std::filesystem::path DefaultContentPath();
+
+GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const GameEnvironment& environment);
+
+std::string UsageText();
+
+}  // namespace apps::game

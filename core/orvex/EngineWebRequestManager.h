@@ -1,0 +1,45 @@
+#pragma once
+// The web library's implementation on the platform's HTTP client: each
+// request runs as a routine on the context component and stops with it (the
+// handler is then never called).
+//
+// Send: settings from `init` (or the default); GET, POST (an empty form body
+// unless Body is set) or PUT carrying Body; every header but Content-Length
+// (the client sets that from the body) is set on the request, and one the
+// client refuses is reported through the log callbacks by its name only (its
+// value may be a secret) and skipped; Timeout rounds down to whole seconds;
+// a CustomSslPublicKey pins the server's public key unless AnySslPublicKey is
+// set. Pinning is an extra condition after the platform's standard
+// certificate validation, which nothing here can switch off. The returned
+// WebRequest is valid at once; the handler runs on the main thread in the
+// frame the response is seen, and what it throws goes to `logException`. A
+// method outside HttpMethod throws InvalidOperationException before anything
+// is sent. A body on a GET is not sent (the client sends GETs without one).
+
+#include "core/orvex/IWebRequestManagerImpl.h"
+#include "core/orvex/LogCallbacks.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace platform::engine {
+class Behaviour;
+}
+
+namespace Orvex::Web {
+
+class EngineWebRequestManager final : public IWebRequestManagerImpl {
+public:
+    static constexpr const char* Mode = "Engine";
+
+    EngineWebRequestManager(platform::engine::Behaviour& context, Init::LogFormatCallback logFormat,
+                            Init::LogExceptionCallback logException);
+
+    WebRequest Send(const std::string& url, HttpMethod method, ResponseHandler responseHandler,
+                    const SettingsInit& init) override;
+
+private:
+    platform::engine::ObjectRef<platform::engine::Behaviour> _context;
+    Init::LogFormatCallback _logFormat;
+    Init::LogExceptionCallback _logException;
+};
+
+}  // namespace Orvex::Web

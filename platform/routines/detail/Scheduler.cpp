@@ -1,0 +1,249 @@
+#include "platform/routines/detail/Scheduler.h"
+
+#include "platform/engine/Host.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/detail/HostImpl.h"
+#include "platform/log/Debug.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace platform::routines::detail {
+
+using platform::engine::Behaviour;
+using platform::engine::FramePhase;
+using platform::engine::Host;
+using platform::engine::SceneObject;
+
+namespace {
+
+// Absorbs the rounding of float frame times summed into the host's clock, so
+// that 0.7 s are over after two frames of 0.35 s.
+constexpr double kTimeTolerance = 1e-6;
+
+struct RegistryEntry {
+    Host* host;
+    std::weak_ptr<Scheduler> scheduler;
+};
+
+// A host's scheduler dies with the host (its phase handlers own it), so a
+// dead entry is one whose host is gone, even if a new host took its address.
+std::vector<RegistryEntry>& Registry() {
+    static std::vector<RegistryEntry> registry;
+    std::erase_if(registry, [](const RegistryEntry& entry) { return entry.scheduler.expired(); });
+    return registry;
+}
+
+}  // namespace
+
+std::shared_ptr<Scheduler> Scheduler::Find(Host& host) {
+    for (const RegistryEntry& entry : Registry()) {
+        if (entry.host == &host) return entry.scheduler.lock();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Scheduler> Scheduler::For(Host& host) {
+    if (auto existing = Find(host)) return existing;
+    auto scheduler = std::make_shared<Scheduler>(host);
+    scheduler->Hook();
+    Registry().push_back({&host, scheduler});
+    return scheduler;
+}
+
+void Scheduler::Hook() {
+    auto self = shared_from_this();
+    _routinesPhase = _host.AddPhaseHandler(FramePhase::Routines, [self] { self->RunPass(Pass::Routines); });
+    _endOfFramePhase = _host.AddPhaseHandler(FramePhase::EndOfFrame, [self] { self->RunPass(Pass::EndOfFrame); });
+}
+
+Scheduler::~Scheduler() {
+    // Normally empty: every owner's object was destroyed before the host's
+    // phase handlers (which own this) go.
+    for (auto& entry : _entries) FreeFrame(*entry);
+}
+
+RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, RoutineLifetime lifetime) {
+    if (!routine) throw std::invalid_argument("StartRoutine: the routine is empty (moved from or default-made)");
+    SceneObject& object = owner.gameObject();
+    if (owner.IsBeingDestroyed()) {
+        platform::log::Debug::LogWarning("Routine not started: its owner is being destroyed", object.name());
+        return {};
+    }
+    if (lifetime == RoutineLifetime::UntilDeactivated && !owner.isActiveAndEnabled()) {
+        platform::log::Debug::LogWarning("Routine not started: its owner is not active and enabled", object.name());
+        return {};
+    }
+
+    DepthGuard guard(*this);
+    auto created = std::make_unique<Entry>();
+    Entry& entry = *created;
+    entry.id = ++_nextId;
+    entry.root = routine.Release();
+    entry.owner = &owner;
+    entry.ownerName = object.name();
+    entry.lifetime = lifetime;
+    entry.enableCount = owner.enableCount();
+    entry.destroyToken = object.OnDestroying().Add([this, id = entry.id](SceneObject&) {
+        DepthGuard inner(*this);
+        if (Entry* found = FindEntry(id)) Kill(*found);
+    });
+    _entries.push_back(std::move(created));
+
+    RoutineHandle handle(weak_from_this(), entry.id);
+    Resume(entry);
+    return handle;
+}
+
+bool Scheduler::Stop(const RoutineHandle& handle, const Behaviour* owner) {
+    if (handle._scheduler.lock().get() != this) return false;
+    DepthGuard guard(*this);
+    Entry* entry = FindEntry(handle._id);
+    if (entry == nullptr || !entry->alive) return false;
+    if (owner != nullptr && entry->owner.id() != owner->instanceId()) return false;
+    Kill(*entry);
+    return true;
+}
+
+void Scheduler::StopAll(const Behaviour& owner) {
+    DepthGuard guard(*this);
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& entry = *_entries[i];
+        if (entry.alive && entry.owner.id() == owner.instanceId()) Kill(entry);
+    }
+}
+
+bool Scheduler::IsRunning(const RoutineHandle& handle, const Behaviour* owner) const {
+    if (handle._scheduler.lock().get() != this) return false;
+    const Entry* entry = FindEntry(handle._id);
+    if (entry == nullptr || !entry->alive) return false;
+    return owner == nullptr || entry->owner.id() == owner->instanceId();
+}
+
+void Scheduler::RunPass(Pass pass) {
+    if (pass == Pass::EndOfFrame) {
+        if (!_endOfFrameWanted) return;
+        _endOfFrameWanted = false;
+    }
+    DepthGuard guard(*this);
+    const int frame = _host.Internal().time.frameCount;
+    const std::size_t count = _entries.size();  // started during the pass: next pass
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& entry = *_entries[i];
+        if (!entry.alive) continue;
+        Wait& wait = Leaf(entry.root).promise()._wait;
+        const bool endOfFrame = wait.kind == WaitKind::EndOfFrame;
+        if ((pass == Pass::EndOfFrame) != endOfFrame) continue;  // the other pass's business
+        if (CheckOwner(entry) == nullptr) continue;
+        // A predicate may stop this routine (or free its owner): keep the frame until it returns.
+        entry.running = true;
+        const bool ready = IsReady(wait, pass, frame);
+        entry.running = false;
+        if (!entry.alive) {
+            FreeFrame(entry);
+            continue;
+        }
+        if (!ready) {
+            if (endOfFrame) _endOfFrameWanted = true;
+            continue;
+        }
+        // Only a predicate runs outside code that could have changed the owner.
+        if (wait.kind != WaitKind::Predicate || CheckOwner(entry) != nullptr) Resume(entry);
+    }
+}
+
+Behaviour* Scheduler::CheckOwner(Entry& entry) {
+    Behaviour* owner = entry.owner.Get();
+    bool keep = owner != nullptr && !owner->IsBeingDestroyed();
+    if (keep && entry.lifetime == RoutineLifetime::UntilDeactivated) {
+        keep = owner->isActiveAndEnabled() && owner->enableCount() == entry.enableCount;
+    }
+    if (keep) return owner;
+    Kill(entry);
+    return nullptr;
+}
+
+bool Scheduler::IsReady(Wait& wait, Pass pass, int frame) {
+    if (pass == Pass::EndOfFrame) {
+        return wait.kind == WaitKind::EndOfFrame &&
+               (wait.frame < frame || (wait.frame == frame && wait.beforeEndOfFrame));
+    }
+    if (wait.kind == WaitKind::EndOfFrame || wait.frame >= frame) return false;
+    const auto& time = _host.Internal().time;
+    switch (wait.kind) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Seconds: return time.time + kTimeTolerance >= wait.seconds;
+        case WaitKind::SecondsRealtime: return time.unscaledTime + kTimeTolerance >= wait.seconds;
+        case WaitKind::Settled: return *wait.settled;
+        case WaitKind::Predicate:
+            try {
+                return wait.test(wait.context);
+            } catch (...) {
+                wait.error = std::current_exception();  // rethrown inside the routine
+                return true;
+            }
+        case WaitKind::None:
+        case WaitKind::EndOfFrame: return false;
+    }
+    return false;
+}
+
+void Scheduler::Resume(Entry& entry) {
+    RoutinePromise::Handle leaf = Leaf(entry.root);
+    leaf.promise()._wait.kind = WaitKind::None;
+    entry.running = true;
+    leaf.resume();  // never throws: the routine's promise keeps its exception
+    entry.running = false;
+
+    if (entry.root.done()) {
+        if (const std::exception_ptr& error = entry.root.promise()._error) {
+            Behaviour* owner = entry.owner.Get();
+            platform::log::Debug::LogException(error, owner != nullptr ? owner->name() : entry.ownerName);
+        }
+        Kill(entry);
+    } else if (!entry.alive) {
+        FreeFrame(entry);
+    } else {
+        Stamp(Leaf(entry.root).promise()._wait);
+    }
+}
+
+void Scheduler::Stamp(Wait& wait) {
+    if (wait.stamped) return;
+    const auto& impl = _host.Internal();
+    wait.stamped = true;
+    wait.frame = impl.time.frameCount;
+    wait.beforeEndOfFrame = impl.inStep && impl.phase < FramePhase::EndOfFrame;
+    if (wait.kind == WaitKind::EndOfFrame) _endOfFrameWanted = true;
+    if (wait.kind == WaitKind::Seconds) wait.seconds += impl.time.time;
+    if (wait.kind == WaitKind::SecondsRealtime) wait.seconds += impl.time.unscaledTime;
+}
+
+void Scheduler::Kill(Entry& entry) {
+    entry.alive = false;
+    _dirty = true;
+    entry.destroyToken.Reset();
+    if (!entry.running) FreeFrame(entry);
+}
+
+void Scheduler::FreeFrame(Entry& entry) {
+    // Destroying the frame runs the routine's destructors, which may start or
+    // stop routines; the entry stays in place until the next compaction.
+    if (RoutinePromise::Handle root = std::exchange(entry.root, nullptr)) root.destroy();
+}
+
+Scheduler::Entry* Scheduler::FindEntry(std::uint64_t id) const {
+    auto it = std::lower_bound(_entries.begin(), _entries.end(), id,
+                               [](const std::unique_ptr<Entry>& entry, std::uint64_t value) { return entry->id < value; });
+    return it != _entries.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
+void Scheduler::Compact() {
+    if (!_dirty) return;
+    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) { return !entry->alive; });
+    _dirty = false;
+}
+
+}  // namespace platform::routines::detail

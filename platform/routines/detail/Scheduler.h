@@ -1,0 +1,108 @@
+#pragma once
+// Engine-internal: the routines of one Host.
+//
+// One Scheduler per Host, made on the first start and found again through a
+// registry keyed by the Host. It lives in the Host's phase handlers (they own
+// it), so it dies with the Host, after every scene object is gone.
+//
+// Entries are kept in start order (ids increase). Every operation that can
+// run routine code (a pass, a start, a stop that frees a frame) counts
+// itself in `_depth`; dead entries are removed only when it is back to zero,
+// and a pass visits only the entries present when it began. An entry whose
+// routine is running is never freed under it: its frame is freed when the
+// resume returns.
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/CallbackList.h"
+#include "platform/engine/FramePhase.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/RoutineHandle.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::engine {
+class Host;
+}
+
+namespace platform::routines::detail {
+
+class Scheduler final : public std::enable_shared_from_this<Scheduler> {
+public:
+    explicit Scheduler(platform::engine::Host& host) : _host(host) {}
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // The host's scheduler, made (and hooked into the frame loop) on first use.
+    static std::shared_ptr<Scheduler> For(platform::engine::Host& host);
+    // nullptr when no routine was ever started on the host.
+    static std::shared_ptr<Scheduler> Find(platform::engine::Host& host);
+    // The scheduler a handle came from, while its host lives.
+    static std::shared_ptr<Scheduler> Of(const RoutineHandle& handle) { return handle._scheduler.lock(); }
+
+    RoutineHandle Start(platform::engine::Behaviour& owner, Routine routine, RoutineLifetime lifetime);
+    // `owner` non-null: only a routine of that owner.
+    bool Stop(const RoutineHandle& handle, const platform::engine::Behaviour* owner = nullptr);
+    void StopAll(const platform::engine::Behaviour& owner);
+    bool IsRunning(const RoutineHandle& handle, const platform::engine::Behaviour* owner = nullptr) const;
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        RoutinePromise::Handle root;
+        platform::engine::ObjectRef<platform::engine::Behaviour> owner;
+        std::string ownerName;  // for the log when the owner is gone
+        RoutineLifetime lifetime = RoutineLifetime::UntilDestroyed;
+        std::uint32_t enableCount = 0;
+        platform::engine::CallbackToken destroyToken;
+        bool alive = true;
+        bool running = false;
+    };
+    enum class Pass { Routines, EndOfFrame };
+
+    class DepthGuard {
+    public:
+        explicit DepthGuard(Scheduler& scheduler) : _scheduler(scheduler) { ++_scheduler._depth; }
+        ~DepthGuard() {
+            if (--_scheduler._depth == 0) _scheduler.Compact();
+        }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+
+    private:
+        Scheduler& _scheduler;
+    };
+
+    void Hook();
+    void RunPass(Pass pass);
+    // The owner when the entry may still run, else stops the entry and gives nullptr.
+    platform::engine::Behaviour* CheckOwner(Entry& entry);
+    bool IsReady(Wait& wait, Pass pass, int frame);
+    void Resume(Entry& entry);
+    void Stamp(Wait& wait);
+    void Kill(Entry& entry);
+    void FreeFrame(Entry& entry);
+    Entry* FindEntry(std::uint64_t id) const;
+    void Compact();
+
+    static RoutinePromise::Handle Leaf(RoutinePromise::Handle root) {
+        while (root.promise()._child) root = root.promise()._child;
+        return root;
+    }
+
+    platform::engine::Host& _host;
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::uint64_t _nextId = 0;
+    int _depth = 0;
+    bool _dirty = false;
+    // Some routine waits for an end of frame: the end-of-frame pass has work.
+    bool _endOfFrameWanted = false;
+    platform::engine::CallbackToken _routinesPhase;
+    platform::engine::CallbackToken _endOfFramePhase;
+};
+
+}  // namespace platform::routines::detail

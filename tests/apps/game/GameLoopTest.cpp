@@ -1,0 +1,104 @@
+// RunGame: start-up checks, the stop conditions and the exit status.
+
+#include "apps/game/GameLoop.h"
+
+#include "platform/log/Debug.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace apps::game;
+namespace fs = std::filesystem;
+
+class LogRecorder final : public platform::log::ILogHandler {
+public:
+    void LogFormat(platform::log::LogType type, std::string_view, std::string_view message) override {
+        lines.push_back("[" + std::string(platform::log::ToString(type)) + "] " + std::string(message));
+    }
+    void LogException(const std::exception& exception, std::string_view) override {
+        lines.push_back(std::string("[Exception] ") + exception.what());
+    }
+    std::vector<std::string> lines;
+};
+
+class RunGameTest : public ::testing::Test {
+protected:
+    RunGameTest() : recorder(std::make_shared<LogRecorder>()), scoped(recorder) {
+        options.fixedStep = true;
+        options.contentPath = test_support::ContentDir();
+        options.dataPath = temp.path() / "nested" / "data";
+    }
+
+    bool Logged(const std::string& text) const {
+        for (const auto& line : recorder->lines) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::string AllLogs() const {
+        std::string all;
+        for (const auto& line : recorder->lines) all += line + "\n";
+        return all;
+    }
+
+    test_support::TempDir temp;
+    std::shared_ptr<LogRecorder> recorder;
+    platform::log::ScopedLogHandler scoped;
+    GameOptions options;
+    std::atomic<bool> stop{false};
+};
+
+TEST_F(RunGameTest, StopsAfterTheFrameLimitAndCreatesTheDataFolder) {
+    options.frames = 5;
+    EXPECT_EQ(RunGame(options, stop), kExitOk);
+    EXPECT_TRUE(fs::is_directory(options.dataPath));
+    EXPECT_TRUE(Logged("[Log] [game] project context not wired yet")) << AllLogs();
+    EXPECT_TRUE(Logged("[Log] [game] stopped (frame limit) after 5 frames")) << AllLogs();
+}
+
+TEST_F(RunGameTest, StopsAfterSecondsOfGameTime) {
+    options.seconds = 1.0;
+    options.frames = 1000;
+    EXPECT_EQ(RunGame(options, stop), kExitOk);
+    EXPECT_TRUE(Logged("[game] stopped (time limit) after 60 frames")) << AllLogs();
+}
+
+TEST_F(RunGameTest, AStopRequestEndsTheRunCleanly) {
+    stop = true;
+    EXPECT_EQ(RunGame(options, stop), kExitOk);
+    EXPECT_TRUE(Logged("[game] stopped (interrupted) after 0 frames")) << AllLogs();
+}
+
+TEST_F(RunGameTest, AMissingContentFolderIsAStartUpError) {
+    options.contentPath = temp.path() / "no-such-content";
+    EXPECT_EQ(RunGame(options, stop), kExitStartFailed);
+    EXPECT_TRUE(Logged("[Error] [game] cannot start: content folder not found: " + options.contentPath.string()))
+        << AllLogs();
+}
+
+TEST_F(RunGameTest, AnUnreadableFirstSceneIsAStartUpError) {
+    fs::create_directories(temp.path() / "content" / "scenes");
+    std::ofstream(temp.path() / "content" / "scenes" / "empty.json") << "{\"objects\": [";
+    options.contentPath = temp.path() / "content";
+    EXPECT_EQ(RunGame(options, stop), kExitStartFailed);
+    EXPECT_TRUE(Logged("[game] cannot start:")) << AllLogs();
+    EXPECT_TRUE(Logged("empty.json")) << AllLogs();
+}
+
+TEST_F(RunGameTest, ADataPathThatIsAFileIsAStartUpError) {
+    std::ofstream(temp.path() / "file") << "x";
+    options.dataPath = temp.path() / "file";
+    EXPECT_EQ(RunGame(options, stop), kExitStartFailed);
+    EXPECT_TRUE(Logged("[game] cannot start: cannot create the data folder")) << AllLogs();
+}
+
+}  // namespace

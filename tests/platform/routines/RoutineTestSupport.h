@@ -1,0 +1,85 @@
+#pragma once
+// Shared pieces of the routine tests: a log recorder, a trace of where
+// (frame and phase) routines got to, and a fixture with a runner on an object.
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Host.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/log/Debug.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/routines/Routines.h"
+#include "tests/support/HostFixture.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace routines_test {
+
+struct LogEntry {
+    platform::log::LogType type;
+    std::string context;
+    std::string message;
+};
+
+class LogRecorder final : public platform::log::ILogHandler {
+public:
+    void LogFormat(platform::log::LogType type, std::string_view context, std::string_view message) override {
+        entries.push_back({type, std::string(context), std::string(message)});
+    }
+    void LogException(const std::exception& exception, std::string_view context) override {
+        entries.push_back({platform::log::LogType::Exception, std::string(context), exception.what()});
+    }
+    std::vector<LogEntry> entries;
+};
+
+// "label@frame:Phase", or "label@frame:outside" between frames.
+using Trace = std::vector<std::string>;
+
+inline void Mark(Trace& trace, const std::string& label) {
+    using namespace platform::engine;
+    Host& host = Host::Current();
+    std::string where = host.inFrame() ? std::string(ToString(host.currentPhase())) : "outside";
+    trace.push_back(label + "@" + std::to_string(Time::frameCount()) + ":" + where);
+}
+
+// Runs a callback from its Update (to start routines inside a frame).
+class UpdateHook : public platform::engine::Behaviour {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+// Outlives the host, so routines freed by the host's teardown can still write.
+struct RoutineTestState {
+    RoutineTestState() : logRecorder(std::make_shared<LogRecorder>()), scopedLog(logRecorder) {}
+    Trace trace;
+    std::shared_ptr<LogRecorder> logRecorder;
+    platform::log::ScopedLogHandler scopedLog;
+};
+
+class RoutineTest : protected RoutineTestState, public test_support::HostFixture {
+protected:
+    RoutineTest() : runnerObject(platform::engine::SceneObject::Create("Runner")),
+                    runner(runnerObject.AddComponent<platform::routines::RoutineRunner>()) {}
+
+    const std::vector<LogEntry>& logs() const { return logRecorder->entries; }
+    std::vector<LogEntry> LogsOfType(platform::log::LogType type) const {
+        std::vector<LogEntry> out;
+        for (const auto& entry : logs()) {
+            if (entry.type == type) out.push_back(entry);
+        }
+        return out;
+    }
+
+    platform::engine::SceneObject& runnerObject;
+    platform::routines::RoutineRunner& runner;
+};
+
+}  // namespace routines_test
