@@ -1,0 +1,75 @@
+#pragma once
+// The root context of the game: one container for the whole run, on a kept
+// scene object "ProjectContext" (it survives scene switches), and the driver
+// of the scene contexts.
+//
+//   platform::di::InstallerRegistry installers;
+//   installers.Register<GameManagerInstaller>("GameManagerInstaller");
+//   auto& project = platform::di::ProjectContext::Create(host, std::move(installers),
+//                                                        {"GameManagerInstaller", "SaveManagerInstaller"});
+//   platform::engine::Scenes::LoadScene("menu");   // its SceneContext is built as it loads
+//
+// Protocol: Create registers the context components ("SceneContext",
+// "ObjectContext") with the host's registry, runs the named installers,
+// builds and starts the container (a failure destroys the object again and
+// throws), builds and starts the scene context of every scene already loaded,
+// and from then on of every scene that loads (see SceneContext). New objects
+// of its bindings go under the "ProjectContext" object. It is torn down when
+// that object is destroyed, at the latest when the Host goes, after every
+// scene context. One per Host.
+
+#include "platform/di/InstallerRegistry.h"
+#include "platform/engine/CallbackList.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Scene.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::engine {
+class Host;
+}
+
+namespace platform::di {
+
+class DiContainer;
+
+class ProjectContext final : public engine::Component {
+public:
+    static ProjectContext& Create(engine::Host& host, InstallerRegistry installers,
+                                  std::vector<std::string> installerNames);
+    // The live project context of the current Host, or nullptr.
+    static ProjectContext* Find();
+
+    ProjectContext();
+    ~ProjectContext() override;
+
+    DiContainer& Container() const { return *_container; }
+    InstallerRegistry& Installers() { return _installers; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class SceneContext;
+    void Teardown();
+    void BuildScene(engine::Scene scene);
+    void StartScene(engine::Scene scene);
+    void TeardownScene(engine::Scene scene);
+    // Keeps a disposed scene container until its scene has unloaded.
+    void Retire(int sceneHandle, std::unique_ptr<DiContainer> container);
+    void FreeRetired(int sceneHandle);
+
+    InstallerRegistry _installers;
+    std::unique_ptr<DiContainer> _container;
+    std::vector<std::pair<int, std::unique_ptr<DiContainer>>> _retired;
+    engine::CallbackToken _destroying;
+    engine::CallbackToken _sceneActivating;
+    engine::CallbackToken _sceneLoaded;
+    engine::CallbackToken _sceneUnloading;
+    engine::CallbackToken _sceneUnloaded;
+};
+
+}  // namespace platform::di

@@ -1,0 +1,58 @@
+#include "platform/di/SceneContext.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/di/Installer.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneJson.h"
+#include "platform/engine/SceneObject.h"
+
+namespace platform::di {
+
+SceneContext::SceneContext() = default;
+
+SceneContext::SceneContext(const SceneContext& other) : engine::Component(other), _installerNames(other._installerNames) {}
+
+SceneContext::~SceneContext() { Retire(); }
+
+void SceneContext::ReadFields(const nlohmann::json& fields) { engine::ReadField(fields, "installers", _installerNames); }
+
+void SceneContext::OnDestroy() { Teardown(); }
+
+void SceneContext::Teardown() {
+    if (_container) _container->Dispose();
+}
+
+void SceneContext::Retire() {
+    if (!_container) return;
+    _container->Dispose();
+    if (ProjectContext* owner = _owner.Get()) {
+        owner->Retire(_sceneHandle, std::move(_container));
+    } else {
+        _container.reset();
+    }
+}
+
+void SceneContext::Build(ProjectContext& owner) {
+    engine::SceneObject& object = gameObject();
+    if (_container) throw DiException("the scene context on '" + object.name() + "' is already built");
+    const engine::Scene scene = object.scene();
+    _owner = &owner;
+    _sceneHandle = scene.handle();
+    _container = std::make_unique<DiContainer>(&owner.Container());
+    _container->Configure(&object, nullptr, "scene context of '" + scene.name() + "'");
+    _destroying = object.OnDestroying().Add([this](engine::SceneObject&) { Teardown(); });
+    for (const std::string& name : _installerNames) _container->Install(name);
+    for (engine::Component* component : object.GetAllComponents()) {
+        if (auto* installer = dynamic_cast<Installer*>(component)) _container->Install(*installer);
+    }
+    _container->BuildCore(scene.GetRootGameObjects(), nullptr);
+}
+
+void SceneContext::Start() {
+    if (!_container || _started || _container->IsDisposed()) return;
+    _started = true;
+    _container->Start();
+}
+
+}  // namespace platform::di

@@ -1,0 +1,20 @@
+#include "platform/di/SettingsInstaller.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Host.h"
+
+namespace platform::di::detail {
+
+std::filesystem::path SettingsFile(const DiContainer& container, std::string_view assetName) {
+    if (assetName.empty() || assetName.find_first_of("/\\") != std::string_view::npos || assetName == "." ||
+        assetName == "..") {
+        throw DiException("installer asset name \"" + std::string(assetName) + "\" is not a plain file name");
+    }
+    engine::Host* host = container.host() != nullptr ? container.host() : engine::Host::TryCurrent();
+    if (host == nullptr) {
+        throw DiException("installer \"" + std::string(assetName) + "\": no Host to find the content folder with");
+    }
+    return host->Application().streamingAssetsPath / "settings" / (std::string(assetName) + ".json");
+}
+
+}  // namespace platform::di::detail
