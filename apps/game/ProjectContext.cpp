@@ -1,15 +1,22 @@
 #include "apps/game/ProjectContext.h"
 
+#include "apps/game/GameInstallers.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/json/Json.h"
 #include "platform/log/Debug.h"
 
 namespace apps::game {
 
-// NOT WIRED YET: the project context's installers are bound here once the
-// container (platform/di) is in place. Until then the program runs the host
-// and its first scene without services.
+std::vector<std::string> ReadProjectInstallers(const std::filesystem::path& settingsFolder) {
+    const auto file = settingsFolder / "ProjectContext.json";
+    const auto document = platform::json::LoadFile(file);
+    return platform::json::Require<std::vector<std::string>>(document, "installers", file.string());
+}
+
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder) {
-    (void)host;
-    platform::log::Debug::Log("[game] project context not wired yet; settings folder: " + settingsFolder.string());
+    auto names = ReadProjectInstallers(settingsFolder);
+    platform::log::Debug::Log("[game] project context: " + std::to_string(names.size()) + " installers");
+    platform::di::ProjectContext::Create(host, GameInstallers(), std::move(names));
 }
 
 }  // namespace apps::game

@@ -61,7 +61,7 @@ TEST_F(RunGameTest, StopsAfterTheFrameLimitAndCreatesTheDataFolder) {
     options.frames = 5;
     EXPECT_EQ(RunGame(options, stop), kExitOk);
     EXPECT_TRUE(fs::is_directory(options.dataPath));
-    EXPECT_TRUE(Logged("[Log] [game] project context not wired yet")) << AllLogs();
+    EXPECT_TRUE(Logged("[Log] [game] project context: 0 installers")) << AllLogs();
     EXPECT_TRUE(Logged("[Log] [game] stopped (frame limit) after 5 frames")) << AllLogs();
 }
 
@@ -87,6 +87,8 @@ TEST_F(RunGameTest, AMissingContentFolderIsAStartUpError) {
 
 TEST_F(RunGameTest, AnUnreadableFirstSceneIsAStartUpError) {
     fs::create_directories(temp.path() / "content" / "scenes");
+    fs::create_directories(temp.path() / "content" / "settings");
+    std::ofstream(temp.path() / "content" / "settings" / "ProjectContext.json") << "{\"installers\": []}";
     std::ofstream(temp.path() / "content" / "scenes" / "empty.json") << "{\"objects\": [";
     options.contentPath = temp.path() / "content";
     EXPECT_EQ(RunGame(options, stop), kExitStartFailed);
@@ -99,6 +101,28 @@ TEST_F(RunGameTest, ADataPathThatIsAFileIsAStartUpError) {
     options.dataPath = temp.path() / "file";
     EXPECT_EQ(RunGame(options, stop), kExitStartFailed);
     EXPECT_TRUE(Logged("[game] cannot start: cannot create the data folder")) << AllLogs();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunGameTest, AProjectContextNamingAnUnknownInstallerIsAStartUpError) {
+    fs::create_directories(temp.path() / "content" / "settings");
+    fs::copy(test_support::ContentDir() / "scenes", temp.path() / "content" / "scenes", fs::copy_options::recursive);
+    std::ofstream(temp.path() / "content" / "settings" / "ProjectContext.json") << "{\"installers\": [\"NoSuchInstaller\"]}";
+    options.contentPath = temp.path() / "content";
+    EXPECT_EQ(RunGame(options, stop), kExitStartFailed);
+    EXPECT_TRUE(Logged("NoSuchInstaller")) << AllLogs();
+}
+
+TEST_F(RunGameTest, AMalformedProjectContextFileIsAStartUpErrorNamingIt) {
+    fs::create_directories(temp.path() / "content" / "settings");
+    fs::copy(test_support::ContentDir() / "scenes", temp.path() / "content" / "scenes", fs::copy_options::recursive);
+    std::ofstream(temp.path() / "content" / "settings" / "ProjectContext.json") << "{\"installers\": 3}";
+    options.contentPath = temp.path() / "content";
+    EXPECT_EQ(RunGame(options, stop), kExitStartFailed);
+    EXPECT_TRUE(Logged("ProjectContext.json")) << AllLogs();
 }
 
 }  // namespace
