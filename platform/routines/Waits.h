@@ -12,12 +12,19 @@
 //   counts. Negative seconds count as 0; NaN throws std::invalid_argument.
 // - WaitUntil(pred) / WaitWhile(pred): pred is tested at the co_await (no
 //   suspension when it already allows going on), then once per pass. An
-//   exception from pred is rethrown inside the routine.
+//   exception from pred is rethrown inside the routine. A named predicate is
+//   copied; one written in place must be trivially destructible (it captures
+//   by reference or plain values), else the wait does not compile: name an
+//   owning predicate first (`auto ready = [held] {...}; co_await
+//   WaitUntil(ready);`). g++ 12 gives a lambda written inside a co_await
+//   expression a bitwise twin that no code can reach and destroys both, so
+//   an owning capture would be freed twice.
 // The predicate is stored in the wait itself, so no wait allocates.
 
 #include "platform/routines/Routine.h"
 
 #include <cmath>
+#include <concepts>
 #include <coroutine>
 #include <stdexcept>
 #include <type_traits>
@@ -73,7 +80,14 @@ class PredicateWait {
 
 public:
     using RoutineWaitTag = void;
-    explicit PredicateWait(F predicate) : _predicate(std::move(predicate)) {}
+    template <class P>
+    explicit PredicateWait(P&& predicate) : _predicate(std::forward<P>(predicate)) {
+        // A temporary's closure is destroyed twice by the compiler (see the
+        // header comment); only a trivial destructor survives that.
+        static_assert(std::is_lvalue_reference_v<P> || std::is_trivially_destructible_v<F>,
+                      "WaitUntil/WaitWhile: a predicate written in place must capture only references or plain "
+                      "values; name a predicate with owning captures first and pass the name");
+    }
 
     bool await_ready() { return Test(this); }
     void await_suspend(std::coroutine_handle<RoutinePromise> routine) {
@@ -106,20 +120,26 @@ public:
     explicit WaitForSecondsRealtime(double seconds) : TimedWait(seconds) {}
 };
 
+// Taken by forwarding reference so that a named predicate is known as one
+// and copied, and a temporary is checked.
 template <class F>
 class WaitUntil : public detail::PredicateWait<F, true> {
 public:
-    explicit WaitUntil(F predicate) : detail::PredicateWait<F, true>(std::move(predicate)) {}
+    template <class P>
+        requires std::same_as<std::decay_t<P>, F>
+    explicit WaitUntil(P&& predicate) : detail::PredicateWait<F, true>(std::forward<P>(predicate)) {}
 };
-template <class F>
-WaitUntil(F) -> WaitUntil<F>;
+template <class P>
+WaitUntil(P&&) -> WaitUntil<std::decay_t<P>>;
 
 template <class F>
 class WaitWhile : public detail::PredicateWait<F, false> {
 public:
-    explicit WaitWhile(F predicate) : detail::PredicateWait<F, false>(std::move(predicate)) {}
+    template <class P>
+        requires std::same_as<std::decay_t<P>, F>
+    explicit WaitWhile(P&& predicate) : detail::PredicateWait<F, false>(std::forward<P>(predicate)) {}
 };
-template <class F>
-WaitWhile(F) -> WaitWhile<F>;
+template <class P>
+WaitWhile(P&&) -> WaitWhile<std::decay_t<P>>;
 
 }  // namespace platform::routines

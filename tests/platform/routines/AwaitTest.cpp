@@ -1,4 +1,6 @@
-// Awaiting another routine and awaiting a promise.
+// Awaiting another routine and awaiting a promise, and owning state that
+// must outlive a suspension exactly once (a double destroy shows as a wrong
+// use count here and as a heap error under the address sanitizer).
 
 #include "RoutineTestSupport.h"
 
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -172,6 +175,117 @@ TEST_F(AwaitPromise, AResultAfterTheOwnerDiedIsDropped) {
     Step(2);
     EXPECT_EQ(trace, (Trace{"start@0:outside", "start@0:outside"}));
     EXPECT_TRUE(logs().empty());
+}
+
+// --- owning state across a suspension ---
+
+using AwaitOwning = routines_test::RoutineTest;
+
+Routine UntilThenWhile(std::shared_ptr<int> held, const bool& go, int& resumed) {
+    // Named: a predicate with an owning capture cannot be written in place.
+    auto ready = [held, &go] { return go && *held == 7; };
+    co_await WaitUntil(ready);
+    ++resumed;
+    co_await WaitWhile(ready);
+    ++resumed;
+}
+
+TEST_F(AwaitOwning, ANamedOwningPredicateIsCopiedAndReleasedOnce) {
+    auto held = std::make_shared<int>(7);
+    bool go = false;
+    int resumed = 0;
+    auto handle = runner.StartRoutine(UntilThenWhile(held, go, resumed));
+    Step(2);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(held.use_count(), 4);  // here, the parameter, `ready`, the wait's copy
+    go = true;
+    Step(1);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(held.use_count(), 4);  // the WaitUntil's copy gone, the WaitWhile's made
+    go = false;
+    Step(1);
+    EXPECT_EQ(resumed, 2);
+    EXPECT_FALSE(runner.IsRunning(handle));
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(AwaitOwning, AWaitThatHoldsAtOnceOrIsStoppedReleasesItsCopyOnce) {
+    auto held = std::make_shared<int>(7);
+    bool go = true;
+    int resumed = 0;
+    auto handle = runner.StartRoutine(UntilThenWhile(held, go, resumed));
+    EXPECT_EQ(resumed, 1);  // the WaitUntil went on without suspending
+    EXPECT_EQ(held.use_count(), 4);
+    Step(2);
+    runner.StopRoutine(handle);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+Routine HoldsFor(std::shared_ptr<int> held, int frames, int& ended) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    ended += *held;
+}
+
+Routine AwaitsTemporaryRoutine(std::shared_ptr<int> held, int& ended) {
+    // The awaited Routine and its by-value argument are both temporaries.
+    co_await HoldsFor(std::shared_ptr<int>(held), 2, ended);
+    ended *= 10;
+}
+
+TEST_F(AwaitOwning, ATemporaryRoutineAndItsArgumentsAreReleasedOnce) {
+    auto held = std::make_shared<int>(7);
+    int ended = 0;
+    auto finished = runner.StartRoutine(AwaitsTemporaryRoutine(held, ended));
+    auto stopped = runner.StartRoutine(AwaitsTemporaryRoutine(held, ended));
+    Step(1);
+    EXPECT_EQ(held.use_count(), 5);  // here, and each outer parameter and inner frame's copy
+    runner.StopRoutine(stopped);
+    EXPECT_EQ(held.use_count(), 3);
+    Step(2);
+    EXPECT_EQ(ended, 70);
+    EXPECT_FALSE(runner.IsRunning(finished));
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+Promise<int> Pass(Promise<int> promise) { return promise; }
+Promise<std::shared_ptr<int>> PassHeld(Promise<std::shared_ptr<int>> promise) { return promise; }
+
+Routine AwaitsTemporaryPromise(Promise<int> source, int& got) {
+    got = co_await Pass(source);
+}
+
+Routine AwaitsTemporaryHeldPromise(Promise<std::shared_ptr<int>> source, int& got) {
+    std::shared_ptr<int> value = co_await PassHeld(source);
+    got = *value;
+}
+
+TEST_F(AwaitOwning, ATemporaryPromiseSurvivesTheSuspension) {
+    auto source = Promise<int>::Create();
+    int got = 0;
+    runner.StartRoutine(AwaitsTemporaryPromise(source, got));
+    Step(2);
+    source.Resolve(5);
+    Step(1);
+    EXPECT_EQ(got, 5);
+}
+
+TEST_F(AwaitOwning, AnOwningValueOfATemporaryPromiseIsReleasedOnce) {
+    auto held = std::make_shared<int>(7);
+    int got = 0;
+    {
+        auto source = Promise<std::shared_ptr<int>>::Create();
+        auto stoppedSource = Promise<std::shared_ptr<int>>::Create();
+        runner.StartRoutine(AwaitsTemporaryHeldPromise(source, got));
+        auto stopped = runner.StartRoutine(AwaitsTemporaryHeldPromise(stoppedSource, got));
+        Step(2);
+        runner.StopRoutine(stopped);
+        source.Resolve(held);
+        stoppedSource.Resolve(held);
+        Step(1);
+    }
+    EXPECT_EQ(got, 7);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 }  // namespace
