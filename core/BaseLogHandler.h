@@ -7,11 +7,14 @@
 #include <string_view>
 
 #include "core/ICustomLogHandler.h"
+#include "platform/di/Inject.h"
 
 namespace core {
 
 class BaseLogHandler : public ICustomLogHandler {
 public:
+    using Interfaces = platform::di::Interfaces<ICustomLogHandler, platform::log::ILogHandler>;
+
     BaseLogHandler();
 
     void LogFormat(platform::log::LogType type, std::string_view context, std::string_view message) override;

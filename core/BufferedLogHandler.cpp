@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/LogSystem.h"
+#include "platform/engine/Application.h"
 #include "platform/signals/SignalBus.h"
 
 namespace core {
@@ -142,6 +143,10 @@ std::optional<BufferedLogHandler::DateTime> BufferedLogHandler::ParseDatetime(st
     if (!date.ok()) return std::nullopt;
     return sys_days{date} + hours{hh} + minutes{mi} + seconds{ss} + milliseconds{ms};
 }
+
+BufferedLogHandler::BufferedLogHandler(platform::signals::SignalBus& signalBus, const Setting& setting,
+                                       online::ISupportDeviceLog& supportLog)
+    : BufferedLogHandler(&signalBus, setting, platform::engine::Application::persistentDataPath(), supportLog) {}
 
 BufferedLogHandler::BufferedLogHandler(platform::signals::SignalBus* signalBus, Setting setting,
                                        const std::filesystem::path& persistentDataPath,

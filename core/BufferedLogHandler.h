@@ -36,6 +36,9 @@
 #include "core/BaseLogHandler.h"
 #include "core/DateTime.h"
 #include "online/community/ISupportDeviceLog.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
+#include "platform/di/Inject.h"
 
 namespace platform::signals {
 class SignalBus;
@@ -43,7 +46,9 @@ class SignalBus;
 
 namespace core {
 
-class BufferedLogHandler : public BaseLogHandler {
+class BufferedLogHandler : public BaseLogHandler,
+                           public platform::di::IInitializable,
+                           public platform::di::IDisposable {
 public:
     // Designer values of the installer asset; both must be at least 1.
     struct Setting {
@@ -112,6 +117,14 @@ public:
         int _bufferSize;
     };
 
+    using Interfaces = platform::di::Interfaces<ICustomLogHandler, platform::log::ILogHandler,
+                                                platform::di::IInitializable, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, const Setting&, online::ISupportDeviceLog&>;
+
+    // The container's form: the context's bus, the file in the current
+    // Host's persistent data folder, the system clock.
+    BufferedLogHandler(platform::signals::SignalBus& signalBus, const Setting& setting,
+                       online::ISupportDeviceLog& supportLog);
     // `signalBus` is optional: without it pause and focus are not followed.
     // `clock` gives the current UTC time (tests pass a fixed one).
     BufferedLogHandler(platform::signals::SignalBus* signalBus, Setting setting,
@@ -127,8 +140,8 @@ public:
     // then the ring's, the newest kept). May throw on an unreadable file.
     void LoadErrors();
 
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
     void OnApplicationPauseChanged(const ApplicationPauseSignal& signal);
     void OnApplicationFocusChanged(const ApplicationFocusSignal& signal);

@@ -38,6 +38,12 @@ private:
     std::string _paramName;
 };
 
+// A lookup by a key that the collection does not hold.
+class KeyNotFoundException : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
 // A text that is not in the expected format (Base64, a number, a date).
 class FormatException : public std::runtime_error {
 public:

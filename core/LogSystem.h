@@ -29,11 +29,15 @@
 #include "core/GameVersion.h"
 #include "core/ICustomLogHandler.h"
 #include "core/TextForm.h"
+#include "platform/di/Inject.h"
 
 namespace core {
 
 class LogSystem {
 public:
+    using Inject = platform::di::Inject<GameVersion, platform::di::Id<"LogLimitQA", ELogType>,
+                                        platform::di::Id<"LogLimitProd", ELogType>, ICustomLogHandler&>;
+
     LogSystem(GameVersion version, ELogType logLimitQA, ELogType logLimitProd, ICustomLogHandler& logHandler);
     ~LogSystem();
     LogSystem(const LogSystem&) = delete;
