@@ -4,6 +4,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/log/Debug.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/HostFixture.h"
 
 #include <filesystem>
@@ -16,22 +17,8 @@ namespace di_test {
 
 using Journal = std::vector<std::string>;
 
-struct LogEntry {
-    platform::log::LogType type;
-    std::string context;
-    std::string message;
-};
-
-class LogRecorder final : public platform::log::ILogHandler {
-public:
-    void LogFormat(platform::log::LogType type, std::string_view context, std::string_view message) override {
-        entries.push_back({type, std::string(context), std::string(message)});
-    }
-    void LogException(const std::exception& exception, std::string_view context) override {
-        entries.push_back({platform::log::LogType::Exception, std::string(context), exception.what()});
-    }
-    std::vector<LogEntry> entries;
-};
+using test_support::LogEntry;
+using test_support::LogRecorder;
 
 // The journal the test classes write to; set by the fixture.
 inline Journal*& CurrentJournal() {

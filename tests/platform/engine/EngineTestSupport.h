@@ -5,6 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/log/Debug.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/HostFixture.h"
 
 #include <functional>
@@ -14,22 +15,8 @@
 
 namespace engine_test {
 
-struct LogEntry {
-    platform::log::LogType type;
-    std::string context;
-    std::string message;
-};
-
-class LogRecorder final : public platform::log::ILogHandler {
-public:
-    void LogFormat(platform::log::LogType type, std::string_view context, std::string_view message) override {
-        entries.push_back({type, std::string(context), std::string(message)});
-    }
-    void LogException(const std::exception& exception, std::string_view context) override {
-        entries.push_back({platform::log::LogType::Exception, std::string(context), exception.what()});
-    }
-    std::vector<LogEntry> entries;
-};
+using test_support::LogEntry;
+using test_support::LogRecorder;
 
 using Journal = std::vector<std::string>;
 

@@ -1,5 +1,7 @@
 #include "platform/promise/Promise.h"
 
+#include "tests/support/LogRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,23 +37,11 @@ std::string WhatOf(const std::exception_ptr& error) {
     }
 }
 
-// Records every logged exception; installed for every test, so a test that
-// leaves an unexpected unhandled rejection behind fails.
-struct LogRecorder : platform::log::ILogHandler {
-    std::vector<std::pair<std::string, std::string>> exceptions;  // {what, context}
-    void LogFormat(platform::log::LogType type, std::string_view context, std::string_view message) override {
-        if (type == platform::log::LogType::Exception) {
-            exceptions.emplace_back(std::string(message), std::string(context));
-        }
-    }
-    void LogException(const std::exception& exception, std::string_view context) override {
-        exceptions.emplace_back(exception.what(), std::string(context));
-    }
-};
+using test_support::LogRecorder;
 
 class PromiseTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(log->exceptions, expectedLog); }
+    void TearDown() override { EXPECT_EQ(log->Exceptions(), expectedLog); }
 
     std::shared_ptr<LogRecorder> log = std::make_shared<LogRecorder>();
     platform::log::ScopedLogHandler scope{log};
@@ -267,16 +257,16 @@ TEST_F(PromiseTest, UnhandledRejectionIsLoggedOnceWhenTheChainEndIsReleased) {
         source.Reject(NotFound());
         // Logged as soon as the end of the chain loses its last handle.
         expectedLog.emplace_back("not found", "Promise");
-        EXPECT_EQ(log->exceptions, expectedLog);
+        EXPECT_EQ(log->Exceptions(), expectedLog);
     }
     {
         Promise<void> kept = Promise<void>::Rejected(NetworkError());
         Promise<void> copy = kept;
         kept = Promise<void>();
-        EXPECT_EQ(log->exceptions.size(), 1u);  // a handle still holds it
+        EXPECT_EQ(log->Exceptions().size(), 1u);  // a handle still holds it
     }
     expectedLog.emplace_back("network error", "Promise");
-    EXPECT_EQ(log->exceptions, expectedLog);
+    EXPECT_EQ(log->Exceptions(), expectedLog);
 
     // A typed Catch that does not match leaves the rejection unhandled.
     Promise<int>::Rejected(NetworkError()).Catch<NotFound>([](const NotFound&) { return 0; });

@@ -1,5 +1,7 @@
 #include "platform/signals/SignalBus.h"
 
+#include "tests/support/LogRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,17 +35,7 @@ using platform::signals::SignalException;
 using platform::signals::SignalSubscriberCount;
 using platform::signals::SubscriptionToken;
 
-struct LogRecorder : platform::log::ILogHandler {
-    std::vector<std::pair<std::string, std::string>> exceptions;  // {what, context}
-    void LogFormat(platform::log::LogType type, std::string_view context, std::string_view message) override {
-        if (type == platform::log::LogType::Exception) {
-            exceptions.emplace_back(std::string(message), std::string(context));
-        }
-    }
-    void LogException(const std::exception& exception, std::string_view context) override {
-        exceptions.emplace_back(exception.what(), std::string(context));
-    }
-};
+using test_support::LogRecorder;
 
 struct Listener {
     explicit Listener(std::vector<std::string>& calls, std::string name) : calls(calls), name(std::move(name)) {}
@@ -273,9 +265,9 @@ TEST_F(SignalBusTest, ThrowingListenerIsLoggedWithTheSignalNameAndTheRestStillRu
 
     EXPECT_NO_THROW(bus.Fire(Tapped{}));
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));
-    ASSERT_EQ(recorder->exceptions.size(), 2u);
-    EXPECT_EQ(recorder->exceptions[0], (std::pair<std::string, std::string>{"listener broke", "game_signals::Tapped"}));
-    EXPECT_EQ(recorder->exceptions[1], (std::pair<std::string, std::string>{"unknown exception", "game_signals::Tapped"}));
+    ASSERT_EQ(recorder->Exceptions().size(), 2u);
+    EXPECT_EQ(recorder->Exceptions()[0], (std::pair<std::string, std::string>{"listener broke", "game_signals::Tapped"}));
+    EXPECT_EQ(recorder->Exceptions()[1], (std::pair<std::string, std::string>{"unknown exception", "game_signals::Tapped"}));
 }
 
 TEST_F(SignalBusTest, CountsLiveSubscriptionsPerDeclaredSignal) {
