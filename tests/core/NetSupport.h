@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/LoopbackServer.h"
 // Network pieces of the core tests: a port nobody listens on, a server that
 // drops its first connections (a network that comes back), and stepping a
 // host until a condition holds.
@@ -13,7 +14,7 @@
 
 namespace core_test {
 
-int ClosedPort();
+using test_support::ClosedPort;
 
 // Listens on 127.0.0.1. The first `drops` connections are closed without a
 // word (a connection failure for the client); every later one gets `reply`,

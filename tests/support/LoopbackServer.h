@@ -84,4 +84,7 @@ private:
     std::shared_ptr<State> _state;
 };
 
+// A loopback port that nothing listens on (bound once, then released).
+int ClosedPort();
+
 }  // namespace test_support

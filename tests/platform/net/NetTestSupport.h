@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/LoopbackServer.h"
 // Small helpers shared by the network tests.
 
 #include "platform/dispatch/MainThreadDispatcher.h"
@@ -8,8 +9,7 @@
 
 namespace net_test {
 
-// A loopback port that nothing listens on (bound once, then released).
-int ClosedPort();
+using test_support::ClosedPort;
 
 // Drains the dispatcher on this thread until `done` holds or `limit` passes.
 bool DrainUntil(platform::dispatch::MainThreadDispatcher& dispatcher, const std::function<bool()>& done,
