@@ -1,0 +1,69 @@
+#include "save/SaveManagerInstaller.h"
+
+#include "online/backend/LocalSaveBackend.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Host.h"
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
+#include "save/BackendSaveHandler.h"
+#include "save/PlatformCredentialStorage.h"
+#include "save/PrefsSaveManager.h"
+#include "save/SaveChangeHandler.h"
+#include "save/SaveSignals.h"
+
+#include <memory>
+
+namespace save {
+
+namespace {
+
+platform::storage::DataFolder DeviceFolders(const platform::di::DiContainer& container) {
+    platform::engine::Host* host =
+        container.host() != nullptr ? container.host() : platform::engine::Host::TryCurrent();
+    if (host == nullptr) {
+        throw platform::di::DiException("installer \"SaveManagerInstaller\": no Host to find the data folder with");
+    }
+    const auto& application = host->Application();
+    if (application.persistentDataPath.empty()) {
+        throw platform::di::DiException("installer \"SaveManagerInstaller\": the host has no persistent data path");
+    }
+    return platform::storage::DataFolder(application.persistentDataPath, application.streamingAssetsPath);
+}
+
+}  // namespace
+
+void SaveManagerInstaller::InstallBindings() {
+    auto& container = Container();
+    container.DeclareSignal<SaveSignal>();
+    container.DeclareSignal<PostSaveSignal>();
+    container.DeclareSignal<ResetProgressSignal>();
+    container.DeclareSignal<SaveReloadSignal>();
+
+    const platform::storage::DataFolder folders = DeviceFolders(container);
+    const auto prefsFile = folders.Resolve(platform::storage::PreferenceStore::DefaultFileName);
+    const auto credentialsFolder = folders.Resolve(platform::storage::CredentialStore::DefaultFolderName);
+    container.Bind<platform::storage::PreferenceStore>()
+        .FromMethod([prefsFile] { return std::make_unique<platform::storage::PreferenceStore>(prefsFile); })
+        .AsSingle();
+    container.Bind<platform::storage::CredentialStore>()
+        .FromMethod([credentialsFolder] { return std::make_unique<platform::storage::CredentialStore>(credentialsFolder); })
+        .AsSingle();
+    container.Bind<ICredentialStorage>()
+        .FromMethod([](platform::di::DiContainer& owner) {
+            return std::make_unique<PlatformCredentialStorage>(owner.Resolve<platform::storage::CredentialStore>());
+        })
+        .AsSingle();
+    container.BindInstance(folders).WhenInjectedInto<PrefsSaveManager>();
+    container.Bind<online::ISaveBackend, online::LocalSaveBackend>().To<online::LocalSaveBackend>().AsSingle();
+
+    container.BindInterfacesAndSelfTo<SaveChangeHandler>().AsSingle();
+    container.Bind<bool>()
+        .WithId("UseProjectConfig")
+        .FromInstance(Settings().UseProjectConfig)
+        .WhenInjectedInto<PrefsSaveManager>();
+    container.BindInterfacesAndSelfTo<PrefsSaveManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<BackendSaveHandler>().AsSingle();
+}
+
+}  // namespace save
