@@ -3,31 +3,10 @@
 
 #include "EngineTestSupport.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-// GCC sees the replaced pair through inlining and mistakes free() for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting) ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -51,12 +30,7 @@ TEST_F(AllocationTest, SteppingAThousandBehavioursAllocatesNothing) {
     auto token = host().AddPhaseHandler(FramePhase::Tick, [&handlerCalls] { ++handlerCalls; });
     Step(2);  // starts, first compactions
 
-    g_allocations = 0;
-    g_counting = true;
-    Step(10);
-    g_counting = false;
-
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(test_support::AllocationsDuring([&] { Step(10); }), 0);
     EXPECT_EQ(tickers.front()->updates, 24);
     EXPECT_EQ(handlerCalls, 12);
 }

@@ -6,31 +6,10 @@
 
 #include "platform/routines/Waits.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-// GCC sees the replaced pair through inlining and mistakes free() for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting) ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -56,13 +35,8 @@ TEST_F(RoutineAllocation, SteadyResumptionAllocatesNothing) {
     for (int i = 0; i < 100; ++i) runner.StartRoutine(Busy(resumptions, flag));
     Step(10);  // every wait used once, the scheduler's lists at their size
 
-    g_allocations = 0;
-    g_counting = true;
-    Step(5);
-    g_counting = false;
-
+    EXPECT_EQ(test_support::AllocationsDuring([&] { Step(5); }), 0);
     EXPECT_GT(resumptions, 0);
-    EXPECT_EQ(g_allocations, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Fire allocates nothing.
 #include "platform/signals/SignalBus.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,21 +11,6 @@
 #include <new>
 #include <vector>
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Not inlined: the compiler would otherwise see malloc() and free() at the
-// call sites and warn that they do not match the new and delete expressions.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -50,11 +37,10 @@ TEST(SignalBusAllocation, FiringToTenListenersAllocatesNothing) {
     }
     bus.Fire(Ping{1});  // warm-up
 
-    const long before = g_allocations.load();
-    for (int i = 0; i < 100; ++i) {
-        bus.Fire(Ping{1});
-    }
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(test_support::AllocationsDuring([&] {
+                  for (int i = 0; i < 100; ++i) bus.Fire(Ping{1});
+              }),
+              0);
     EXPECT_EQ(lambdaSum, 5 * 101);
     EXPECT_EQ(counters[0].sum, 101);
 }
@@ -66,9 +52,7 @@ TEST(SignalBusAllocation, RemovingDuringAFireAllocatesNothingEither) {
     for (auto& token : tokens) {
         token = bus.Subscribe<Ping>([&tokens] { tokens.back().Reset(); });
     }
-    const long before = g_allocations.load();
-    bus.Fire(Ping{});
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(test_support::AllocationsDuring([&] { bus.Fire(Ping{}); }), 0);
     EXPECT_EQ(bus.SubscriberCount<Ping>(), 9u);
 }
 
