@@ -1,0 +1,19 @@
+#include "app/AsyncProcessorInstaller.h"
+
+#include "app/AsyncManager.h"
+#include "app/MainThreadDispatcher.h"
+#include "platform/di/DiContainer.h"
+
+namespace app {
+
+void AsyncProcessorInstaller::InstallBindings() {
+    Container().Bind<AsyncManager>().FromNewComponentOnNewGameObject().WithGameObjectName("AsyncManager").AsSingle().NonLazy();
+    Container()
+        .Bind<MainThreadDispatcher>()
+        .FromNewComponentOnNewGameObject()
+        .WithGameObjectName("MainThreadDispatcher")
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace app

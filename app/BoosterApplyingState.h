@@ -1,0 +1,16 @@
+#pragma once
+// The BoosterApplying state of the game's state machine (see GameStateEntity for the
+// protocol). Until its own behaviour is built it only holds its place, so the
+// machine can enter and leave it.
+
+#include "app/GameStateEntity.h"
+#include "platform/di/PlaceholderFactory.h"
+
+namespace app {
+
+class BoosterApplyingState : public GameStateEntity {
+public:
+    class Factory : public platform::di::PlaceholderFactory<BoosterApplyingState> {};
+};
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+// The progress of a scene load, 0 to 1, for the loading window's bar.
+// BuildProgressHandle follows the engine's load of a shipped scene;
+// AddressablesProgressHandle averages the three steps of a remote load
+// (location lookup, scene load, dependency download), a step that was not
+// started counting 0.
+
+#include "online/packs/AssetHandle.h"
+#include "online/packs/ResourceLocation.h"
+#include "platform/engine/AsyncOperation.h"
+
+#include <memory>
+#include <vector>
+
+namespace app {
+
+class IProgressHandle {
+public:
+    virtual ~IProgressHandle() = default;
+    virtual float GetProgressPercent() const = 0;
+};
+
+class BuildProgressHandle final : public IProgressHandle {
+public:
+    float GetProgressPercent() const override { return AsyncOperation != nullptr ? AsyncOperation->progress() : 0.0f; }
+
+    std::shared_ptr<platform::engine::AsyncOperation> AsyncOperation;
+};
+
+class AddressablesProgressHandle final : public IProgressHandle {
+public:
+    float GetProgressPercent() const override {
+        return (LocationHandle.PercentComplete() + SceneHandle.PercentComplete() + DependenciesHandle.PercentComplete()) /
+               3.0f;
+    }
+
+    online::AssetHandle<std::vector<online::ResourceLocation>> LocationHandle;
+    online::AssetHandle<online::SceneInstance> SceneHandle;
+    online::AssetHandle<bool> DependenciesHandle;
+};
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// The project-wide interface canvas, as the transitions need it: its child
+// object named "Transitions", under which the fader and the circle-wipe
+// overlays are made. The interface framework binds the real canvas;
+// LocalUIGlobalCanvas stands in until then.
+
+namespace platform::engine {
+class SceneObject;
+}
+
+namespace app {
+
+class IUIGlobalCanvas {
+public:
+    virtual ~IUIGlobalCanvas() = default;
+    virtual platform::engine::SceneObject& GetTransitions() = 0;
+
+protected:
+    IUIGlobalCanvas() = default;
+    IUIGlobalCanvas(const IUIGlobalCanvas&) = default;
+    IUIGlobalCanvas& operator=(const IUIGlobalCanvas&) = default;
+};
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#include "app/StubManager.h"
+
+#include "app/GameManager.h"
+#include "core/LogSystem.h"
+
+namespace app {
+
+void StubManager::Initialize() {
+    if (_logSystem != nullptr) {
+        _logSystem->LogDebug("[StubManager] Started StubManager");
+    } else {
+        core::LogSystem::Debug("[StubManager] Started StubManager");
+    }
+    _gameManager.ChangeState(save::GameState::Menu);
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// Binds the local stand-in of the remote asset system (level packs from
+// <content>/packs/), the AddressableManager that initialises it, and the
+// common bundle provider, all as singles of the context that installs it
+// (the project context).
+
+#include "online/packs/AddressableManager.h"
+#include "online/packs/IBundleProvider.h"
+#include "online/packs/LocalPackAssetSystem.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Installer.h"
+#include "platform/engine/Application.h"
+
+#include <memory>
+
+namespace online {
+
+class RemoteAssetsInstaller : public platform::di::Installer {
+public:
+    void InstallBindings() override {
+        Container()
+            .Bind<IRemoteAssetSystem>()
+            .FromMethod([] {
+                return std::make_unique<LocalPackAssetSystem>(platform::engine::Application::streamingAssetsPath() / "packs");
+            })
+            .AsSingle();
+        Container().Bind<AddressableManager>().AsSingle().NonLazy();
+        Container().Bind<IBundleProvider>().To<LocalBundleProvider>().AsSingle();
+    }
+};
+
+}  // namespace online

@@ -1,0 +1,39 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/engine/SceneJson.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string>
+
+namespace platform::ui {
+
+Canvas* Graphic::canvas() const {
+    for (engine::SceneObject* o = &gameObject(); o != nullptr; o = o->parent()) {
+        Canvas* found = o->GetComponent<Canvas>();
+        if (found != nullptr && found->enabled()) return found;
+    }
+    return nullptr;
+}
+
+std::optional<engine::Rect> Graphic::screenRect() const { return RectTransform::ScreenRectOf(gameObject()); }
+
+bool Graphic::IsRaycastHit(engine::Vector2 screenPoint) const {
+    if (!_raycastTarget || !isActiveAndEnabled() || IsBeingDestroyed()) return false;
+    Canvas* owner = canvas();
+    if (owner == nullptr || !owner->isActiveAndEnabled()) return false;
+    const std::optional<engine::Rect> rect = screenRect();
+    if (!rect || !rect->Contains(screenPoint)) return false;
+    return CanvasGroup::AllowsRaycasts(gameObject());
+}
+
+void Graphic::ReadFields(const nlohmann::json& fields) {
+    engine::ReadField(fields, "color", _color);
+    engine::ReadField(fields, "raycastTarget", _raycastTarget);
+    std::string shader;
+    if (engine::ReadField(fields, "material", shader)) _material.SetShader(std::move(shader));
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,42 @@
+#pragma once
+// A host with the interface and camera components registered, and a
+// container holding the stand-in global canvas, the cameras and the
+// transitions as the content's installer assets describe them.
+
+#include "app/CameraComponents.h"
+#include "app/CameraManagerInstaller.h"
+#include "app/LocalUIGlobalCanvas.h"
+#include "app/TransitionManagerInstaller.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/UiComponents.h"
+#include "tests/support/HostFixture.h"
+
+#include <memory>
+
+namespace app_test {
+
+class CamerasAndTransitionsFixture : public test_support::HostFixture {
+protected:
+    CamerasAndTransitionsFixture() {
+        platform::ui::RegisterComponents(host().Components());
+        app::RegisterCameraComponents(host().Components());
+    }
+    ~CamerasAndTransitionsFixture() override {
+        if (container) container->Dispose();
+    }
+
+    // The cameras, and the transitions when asked; built.
+    platform::di::DiContainer& Build(bool withTransitions = true) {
+        container = std::make_unique<platform::di::DiContainer>();
+        container->Install<app::LocalUIGlobalCanvasInstaller>();
+        container->Install<app::CameraManagerInstaller>();
+        if (withTransitions) container->Install<app::TransitionManagerInstaller>();
+        container->Build();
+        return *container;
+    }
+
+    std::unique_ptr<platform::di::DiContainer> container;
+};
+
+}  // namespace app_test

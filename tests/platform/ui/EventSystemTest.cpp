@@ -1,0 +1,235 @@
+// The pointer ray cast: what counts as a hit, the topmost-first order across
+// and inside canvases, canvas groups, and "pointer over the interface" for
+// the mouse and for touches.
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/InputDevice.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/ui/BaseInput.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/UiComponents.h"
+#include "tests/support/HostFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform::engine;
+using namespace platform::ui;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class EventSystemTest : public test_support::HostFixture {
+protected:
+    EventSystemTest() {
+        host().SetScreenSize(800, 600);
+        events.AddComponent<EventSystem>();
+        events.AddComponent<StandaloneInputModule>();
+    }
+
+    SceneObject& MakeCanvas(const std::string& name, int sortingOrder) {
+        SceneObject& object = SceneObject::Create(name);
+        object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
+        return object;
+    }
+    // An image covering `rect` (screen pixels) below `parent`.
+    Image& MakeImage(const std::string& name, SceneObject& parent, Rect rect) {
+        SceneObject& object = SceneObject::Create(name);
+        object.SetParent(&parent);
+        RectTransform& layout = object.AddComponent<RectTransform>();
+        layout.SetAnchorMin({0, 0});
+        layout.SetAnchorMax({0, 0});
+        layout.SetPivot({0, 0});
+        layout.SetAnchoredPosition({rect.x, rect.y});
+        layout.SetSizeDelta({rect.width, rect.height});
+        return object.AddComponent<Image>();
+    }
+    std::vector<std::string> HitsAt(Vector2 point) const {
+        std::vector<std::string> names;
+        for (const RaycastResult& hit : EventSystem::current()->RaycastAll(point)) names.push_back(hit.gameObject->name());
+        return names;
+    }
+
+    SceneObject& events = SceneObject::Create("EventSystem");
+};
+
+TEST_F(EventSystemTest, ListsHitsTopmostFirst) {
+    SceneObject& back = MakeCanvas("Back", 0);
+    SceneObject& front = MakeCanvas("Front", 10);
+    MakeImage("Window", back, {0, 0, 400, 400});
+    MakeImage("WindowButton", back, {50, 50, 100, 100});
+    MakeImage("Toast", front, {0, 0, 200, 200});
+    SceneObject& later = MakeCanvas("Later", 0);  // same order as Back, later in the walk: above it
+    MakeImage("Tooltip", later, {60, 60, 10, 10});
+
+    EXPECT_THAT(HitsAt({65, 65}), ElementsAre("Toast", "Tooltip", "WindowButton", "Window"));
+    EXPECT_THAT(HitsAt({300, 300}), ElementsAre("Window"));
+    EXPECT_THAT(HitsAt({500, 500}), IsEmpty());
+    // Edges: the minimum edge is inside, the maximum edge outside.
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre("Toast", "Window"));
+    EXPECT_THAT(HitsAt({400, 10}), IsEmpty());
+}
+
+TEST_F(EventSystemTest, SkipsWhatCannotTakeThePointer) {
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Label", canvas, {0, 0, 100, 100}).SetRaycastTarget(false);
+    MakeImage("Disabled", canvas, {0, 0, 100, 100}).SetEnabled(false);
+    MakeImage("Hidden", canvas, {0, 0, 100, 100}).gameObject().SetActive(false);
+    MakeImage("Doomed", canvas, {0, 0, 100, 100}).gameObject();
+    Object::Destroy(&canvas.Find("Doomed")->GetComponent<Image>()->gameObject());
+    MakeImage("Free", SceneObject::Create("NoCanvas"), {0, 0, 100, 100});
+    EXPECT_THAT(HitsAt({10, 10}), IsEmpty());
+
+    MakeImage("Shown", canvas, {0, 0, 100, 100});
+    EXPECT_THAT(HitsAt({10, 10}), ElementsAre("Shown"));
+    canvas.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_THAT(HitsAt({10, 10}), IsEmpty());
+}
+
+TEST_F(EventSystemTest, CanvasGroupsLetPointersThrough) {
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    Image& fader = MakeImage("Fader", canvas, {0, 0, 800, 600});
+    CanvasGroup& group = fader.gameObject().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.0f);  // transparent still blocks
+    EXPECT_THAT(HitsAt({10, 10}), ElementsAre("Fader"));
+
+    group.SetBlocksRaycasts(false);
+    EXPECT_THAT(HitsAt({10, 10}), IsEmpty());
+    group.SetEnabled(false);  // a disabled group applies nothing
+    EXPECT_THAT(HitsAt({10, 10}), ElementsAre("Fader"));
+
+    // A parent group applies to the children, unless a child group ignores it.
+    group.SetEnabled(true);
+    Image& inner = MakeImage("Inner", fader.gameObject(), {0, 0, 50, 50});
+    EXPECT_THAT(HitsAt({10, 10}), IsEmpty());
+    inner.gameObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+    EXPECT_THAT(HitsAt({10, 10}), ElementsAre("Inner"));
+}
+
+TEST_F(EventSystemTest, CameraCanvasCoversItsCameraRectangle) {
+    SceneObject& cameraObject = SceneObject::Create("InterfaceCamera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetRect({0.5f, 0.0f, 0.5f, 1.0f});  // right half of the screen
+    SceneObject& canvasObject = MakeCanvas("Canvas", 0);
+    Canvas& canvas = *canvasObject.GetComponent<Canvas>();
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    SceneObject& full = SceneObject::Create("Full");
+    full.SetParent(&canvasObject);
+    full.AddComponent<RectTransform>().SetFullStretch();
+    full.AddComponent<Image>();
+
+    EXPECT_THAT(HitsAt({100, 100}), IsEmpty());
+    EXPECT_THAT(HitsAt({500, 100}), ElementsAre("Full"));
+    Object::DestroyImmediate(&cameraObject);  // a canvas whose camera is gone covers the screen
+    EXPECT_THAT(HitsAt({100, 100}), ElementsAre("Full"));
+}
+
+TEST_F(EventSystemTest, PointerOverInterfaceForMouseAndTouches) {
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Panel", canvas, {0, 0, 100, 100});
+    EventSystem& system = *EventSystem::current();
+
+    host().Input().QueueMousePosition({50, 50});
+    host().Input().QueueTouch({.fingerId = 3, .phase = TouchPhase::Began, .position = {300, 300}, .deltaPosition = {}});
+    host().Input().QueueTouch({.fingerId = 4, .phase = TouchPhase::Began, .position = {20, 20}, .deltaPosition = {}});
+    Step();
+    EXPECT_TRUE(system.IsPointerOverGameObject());
+    EXPECT_TRUE(system.IsPointerOverGameObject(-2));
+    EXPECT_FALSE(system.IsPointerOverGameObject(3));
+    EXPECT_TRUE(system.IsPointerOverGameObject(4));
+    EXPECT_FALSE(system.IsPointerOverGameObject(7));  // no such finger this frame
+
+    host().Input().QueueMousePosition({500, 500});
+    Step();
+    EXPECT_FALSE(system.IsPointerOverGameObject());
+    EXPECT_FALSE(system.IsPointerOverGameObject(4));  // the touch is over
+
+    // Without an enabled input module nothing is over the interface.
+    host().Input().QueueMousePosition({50, 50});
+    Step();
+    events.GetComponent<StandaloneInputModule>()->SetEnabled(false);
+    EXPECT_FALSE(system.IsPointerOverGameObject());
+}
+
+class ScriptedInput final : public BaseInput {
+public:
+    Vector2 mousePosition() const override { return {5, 5}; }
+    int touchCount() const override { return 0; }
+};
+
+TEST_F(EventSystemTest, InputModuleReadsItsBaseInput) {
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    MakeImage("Panel", canvas, {0, 0, 10, 10});
+    host().Input().QueueMousePosition({500, 500});
+    Step();
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject());
+    events.AddComponent<ScriptedInput>();
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, CurrentIsTheFirstActiveEnabledSystem) {
+    EventSystem* first = events.GetComponent<EventSystem>();
+    SceneObject& other = SceneObject::Create("Other");
+    EventSystem& second = other.AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::current(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(EventSystem::current(), &second);
+    other.SetActive(false);
+    EXPECT_EQ(EventSystem::current(), nullptr);
+}
+
+TEST_F(EventSystemTest, ButtonPressesOnlyWhenInteractable) {
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    Image& image = MakeImage("Play", canvas, {0, 0, 10, 10});
+    Button& button = image.gameObject().AddComponent<Button>();
+    int clicks = 0;
+    CallbackToken token = button.onClick().Add([&] { ++clicks; });
+    EXPECT_TRUE(button.Press());
+    button.SetInteractable(false);
+    EXPECT_FALSE(button.Press());
+    button.SetInteractable(true);
+    canvas.AddComponent<CanvasGroup>().SetInteractable(false);
+    EXPECT_FALSE(button.Press());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, ComponentsComeFromDocuments) {
+    RegisterComponents(host().Components());
+    RegisterComponents(host().Components());  // twice is harmless
+    Template overlay = Template::Parse(R"({"objects": [{"name": "Overlay", "components": [
+            {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 5}],
+        "children": [{"name": "Fader", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "CanvasGroup", "alpha": 2, "interactable": false, "blocksRaycasts": true},
+            {"type": "Image", "color": [0, 0, 0, 1], "material": "UI/Fade", "sprite": "white"}]}]}]})",
+                                       "overlay");
+    SceneObject& root = Object::Instantiate(overlay);
+    SceneObject& fader = *root.Find("Fader");
+    EXPECT_EQ(root.GetComponent<Canvas>()->sortingOrder(), 5);
+    EXPECT_FLOAT_EQ(fader.GetComponent<CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_FALSE(fader.GetComponent<CanvasGroup>()->interactable());
+    EXPECT_EQ(fader.GetComponent<Image>()->material().shader(), "UI/Fade");
+    EXPECT_EQ(fader.GetComponent<Image>()->sprite(), "white");
+    EXPECT_THAT(HitsAt({799, 599}), ElementsAre("Fader"));
+
+    Template bad = Template::Parse(
+        R"({"objects": [{"name": "Bad", "components": [{"type": "Canvas", "renderMode": "WorldSpace"}]}]})",
+                                   "bad");
+    EXPECT_THROW(Object::Instantiate(bad), std::exception);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// The stand-in window manager until the window framework is built: Show
+// opens (or reopens) a window object of the named class on top of the open
+// ones; Hide closes it; windows allow the back key unless told otherwise.
+// Given the pause manager and the game manager, it writes the game pause as
+// window managers do: opening a window other than the toast
+// FastMessageWindow sets it when it is off; closing the last open window in
+// PreGameplay or Gameplay lifts it.
+
+#include "app/GameManager.h"
+#include "app/GamePauseManager.h"
+#include "platform/di/Inject.h"
+#include "ui/windows/IWindowManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class LocalWindowManager : public IWindowManager {
+public:
+    static constexpr std::string_view kToastWindow = "FastMessageWindow";
+
+    using Inject = platform::di::Inject<app::GamePauseManager*, app::GameManager*>;
+    explicit LocalWindowManager(app::GamePauseManager* pauseManager = nullptr, app::GameManager* gameManager = nullptr)
+        : _pauseManager(pauseManager), _gameManager(gameManager) {}
+
+    void Show(std::string_view windowClass, std::vector<std::any> args) override {
+        BaseWindow& window = GetWindow(windowClass);
+        std::erase(_opened, &window);
+        window.SetShowing(true, std::move(args));
+        _opened.push_back(&window);
+        if (_pauseManager != nullptr && windowClass != kToastWindow && !_pauseManager->IsPaused()) {
+            _pauseManager->SetGamePaused(true);
+        }
+    }
+    void Hide(BaseWindow& window) override {
+        window.SetShowing(false);
+        std::erase(_opened, &window);
+        if (_pauseManager == nullptr || _gameManager == nullptr || IsShowingAny()) return;
+        const save::GameState state = _gameManager->GetCurrentState();
+        if (state == save::GameState::PreGameplay || state == save::GameState::Gameplay) {
+            _pauseManager->SetGamePaused(false);
+        }
+    }
+    bool IsShowingAny() const override {
+        return std::any_of(_windows.begin(), _windows.end(), [](const auto& w) { return w->IsShowing(); });
+    }
+    BaseWindow* GetLastOpenedWindow() const override { return _opened.empty() ? nullptr : _opened.back(); }
+    bool OnBackButton(BaseWindow& window) const override { return window.AllowsBackButton(); }
+
+    // The window object of the class, showing or not (made on first use).
+    BaseWindow& GetWindow(std::string_view windowClass) {
+        for (const auto& window : _windows) {
+            if (window->WindowClass() == windowClass) return *window;
+        }
+        _windows.push_back(std::make_unique<BaseWindow>(std::string(windowClass)));
+        return *_windows.back();
+    }
+    template <class TWindow>
+    BaseWindow& GetWindow() {
+        return GetWindow(TWindow::ClassName);
+    }
+
+private:
+    app::GamePauseManager* _pauseManager;
+    app::GameManager* _gameManager;
+    std::vector<std::unique_ptr<BaseWindow>> _windows;
+    std::vector<BaseWindow*> _opened;
+};
+
+}  // namespace ui
