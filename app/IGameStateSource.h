@@ -1,0 +1,15 @@
+#pragma once
+// The current game state, as the input managers read it. GameManagerStateSource
+// answers it from the project's GameManager; tests give a fixed source.
+
+#include "save/enums/GameState.h"
+
+namespace app {
+
+class IGameStateSource {
+public:
+    virtual ~IGameStateSource() = default;
+    virtual save::GameState GetCurrentState() const = 0;
+};
+
+}  // namespace app

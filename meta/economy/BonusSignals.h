@@ -1,0 +1,20 @@
+#pragma once
+// In-level bonus life-cycle signals.
+
+#include "core/enums/BonusType.h"
+
+namespace meta {
+
+struct StartBonusSignal {
+    core::BonusType BonusType{};
+};
+
+struct StopBonusSignal {
+    core::BonusType BonusType{};
+};
+
+struct CancelBonusSignal {
+    core::BonusType BonusType{};
+};
+
+}  // namespace meta

@@ -1,0 +1,23 @@
+#pragma once
+// The economy of the player's economy group, as the update reward reads it.
+
+#include <cstdint>
+
+namespace meta {
+
+struct CoinSettings {
+    // Coins of the update reward mail.
+    std::int32_t UpdateGift = 0;
+};
+
+struct Economy {
+    CoinSettings Coin;
+};
+
+class IEconomicSystem {
+public:
+    virtual ~IEconomicSystem() = default;
+    virtual const Economy& CurrentEconomy() const = 0;
+};
+
+}  // namespace meta

@@ -1,0 +1,16 @@
+#pragma once
+// The server clock.
+
+#include <chrono>
+
+namespace online {
+
+class INetworkTimeManager {
+public:
+    virtual ~INetworkTimeManager() = default;
+    // 1900-01-01 UTC plus the server clock's seconds plus the local time
+    // zone's whole hours.
+    virtual std::chrono::system_clock::time_point GetUTCDateTimeWithTimeZone() const = 0;
+};
+
+}  // namespace online

@@ -1,0 +1,16 @@
+#pragma once
+// The player's inbox of server mails.
+
+#include "online/community/InboxMessage.h"
+
+namespace online {
+
+class IMailManager {
+public:
+    virtual ~IMailManager() = default;
+    // Appends the mail unless one with the same MailID is there, stores the
+    // inbox in the profile and asks for a save at the end of the frame.
+    virtual void AddMessageIntoInbox(InboxMessage message) = 0;
+};
+
+}  // namespace online
