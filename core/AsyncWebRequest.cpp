@@ -5,6 +5,7 @@
 #include "core/LogSystem.h"
 #include "core/orvex/EncodingUtils.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/image/ImageDecoder.h"
 #include "platform/engine/Host.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/net/Gzip.h"
@@ -45,6 +46,33 @@ Routine TextDownload(MainThreadDispatcher& dispatcher, HttpRequest request, Prom
             promise.Reject(NetworkError());
         } else {
             promise.Resolve(response.Text());
+        }
+    } catch (...) {
+        RejectIfPending(promise);
+    }
+}
+
+// The WebP decoder stands in for the engine's WebP plug-in: no mipmaps, no
+// sRGB conversion. A body failure decodes whatever bytes arrived.
+Routine ImageDownload(MainThreadDispatcher& dispatcher, HttpRequest request, Promise<platform::image::Texture2D> promise) {
+    try {
+        const std::string url = request.Url();
+        const bool webp = url.ends_with(".webp");
+        HttpClient client(dispatcher);
+        const HttpResponse response = co_await SendRequest(client, std::move(request));
+        if (response.Outcome() == HttpOutcome::HttpError) {
+            promise.Reject(NotFound());
+        } else if (response.Outcome() == HttpOutcome::ConnectionFailure) {
+            LogSystem::Trace("[NETWORK] Network error: " + response.Error());
+            promise.Reject(NetworkError());
+        } else {
+            try {
+                promise.Resolve(webp ? platform::image::DecodeWebP(response.Body())
+                                     : platform::image::DecodePngOrJpeg(response.Body()));
+            } catch (const platform::image::ImageDecodeError& error) {
+                LogSystem::Warning("[NETWORK] Can't decode image from " + url + ": " + error.what());
+                promise.Reject(NotFound());
+            }
         }
     } catch (...) {
         RejectIfPending(promise);
@@ -173,6 +201,14 @@ Promise<std::string> AsyncWebRequest::Download(platform::engine::Behaviour& asyn
 
 Promise<std::string> AsyncWebRequest::DownloadUsingComponent(platform::engine::Behaviour& obj, std::string url) {
     return Download(obj, std::move(url), kComponentTimeout);
+}
+
+Promise<platform::image::Texture2D> AsyncWebRequest::DownloadImage(platform::engine::Behaviour& asyncManager,
+                                                                   std::string url, int timeout) {
+    auto promise = Promise<platform::image::Texture2D>::Create();
+    platform::routines::StartRoutine(
+        asyncManager, ImageDownload(DispatcherOf(asyncManager), TimedGet(std::move(url), timeout), promise));
+    return promise;
 }
 
 Promise<std::string> AsyncWebRequest::DownloadPost(platform::engine::Behaviour& asyncManager, std::string url,

@@ -9,6 +9,7 @@
 // Promises reject only with NotFoundException or NetworkErrorException:
 //   operation                  success    HTTP error     connection failure   body failure
 //   Download(UsingComponent)   body text  NotFound       log, NetworkError    body text
+//   DownloadImage              texture    NotFound       log, NetworkError    texture
 //   DownloadPost               body text  log, NotFound  log, NetworkError    body text
 //   GetETagIfNoneMatch         304 true, 200 false, any other status (none after a connection failure): NotFound
 //   DownloadWithFullResponse   response   NotFound       wait, send again     NotFound
@@ -16,7 +17,8 @@
 // Time-outs are whole seconds (0: none); retry waits are seconds of real time.
 // A gzip reply of DownloadPost that cannot be unpacked, and any unexpected
 // failure inside a routine, reject with NotFoundException so the promise
-// always settles. Every request goes through the standard certificate
+// always settles; so does an image body that does not decode (after a
+// warning naming the url). Every request goes through the standard certificate
 // validation.
 
 #include <exception>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "core/WebResponse.h"
+#include "platform/image/Texture2D.h"
 #include "platform/promise/Promise.h"
 
 namespace platform::engine {
@@ -58,6 +61,10 @@ public:
     // signature (and holds at least 4 bytes) is unpacked.
     static platform::promise::Promise<std::string> DownloadPost(platform::engine::Behaviour& asyncManager,
                                                                 std::string url, FormData formFields, int timeout);
+    // A url ending in ".webp" (case counts) has its body decoded as WebP;
+    // any other is decoded as PNG or JPEG, as the engine's image request does.
+    static platform::promise::Promise<platform::image::Texture2D> DownloadImage(
+        platform::engine::Behaviour& asyncManager, std::string url, int timeout);
     // HEAD with "If-None-Match": true when the copy named by `etag` is still
     // current. An etag the client refuses (empty, for one) gives false at
     // once, with nothing sent.

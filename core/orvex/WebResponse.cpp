@@ -1,6 +1,7 @@
 #include "core/orvex/WebResponse.h"
 
 #include "core/orvex/EncodingUtils.h"
+#include "platform/image/ImageDecoder.h"
 
 namespace Orvex::Web {
 
@@ -41,6 +42,11 @@ std::string WebResponse::Data() const {
 }
 
 std::string WebResponse::DataAsText() const { return Utils::EncodingUtils::StringFromBytes(Data()); }
+
+std::optional<platform::image::Texture2D> WebResponse::DataAsTexture2D() const {
+    if (!_engineRequest) return std::nullopt;
+    return platform::image::DecodePngOrJpeg(Data());
+}
 
 std::optional<std::string> WebResponse::ETag() const {
     if (!_engineRequest) return std::string();

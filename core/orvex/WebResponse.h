@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/orvex/WebRequest.h"
+#include "platform/image/Texture2D.h"
 
 namespace Orvex::Web {
 
@@ -42,6 +43,10 @@ public:
     // The body bytes.
     std::string Data() const;
     std::string DataAsText() const;
+    // A new RGBA texture of the body decoded as PNG or JPEG, sized by the
+    // image; no value for Invalid(). A body that is no such image (an empty
+    // one too) throws platform::image::ImageDecodeError.
+    std::optional<platform::image::Texture2D> DataAsTexture2D() const;
     // The "ETag" response header; no value when absent (empty for Invalid()).
     std::optional<std::string> ETag() const;
     std::string Error() const;
