@@ -1,5 +1,7 @@
 #include "app/GameManagerInstaller.h"
 
+#include "app/GameManagerStateSource.h"
+
 #include "app/GamePauseManager.h"
 #include "app/GameSignals.h"
 #include "app/GameStateFactory.h"
@@ -33,6 +35,8 @@ void GameManagerInstaller::InstallBindings() {
 
     container.Bind<GameStateFactory>().AsSingle();
     container.Bind<GamePauseManager>().AsSingle();
+    // Input and swipes read the state through this narrow view.
+    container.Bind<IGameStateSource>().To<GameManagerStateSource>().AsSingle();
 
     container.BindFactory<EmptyState::Factory>().WhenInjectedInto<GameStateFactory>();
     container.BindFactory<MenuState::Factory>().WhenInjectedInto<GameStateFactory>();

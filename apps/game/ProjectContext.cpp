@@ -1,6 +1,8 @@
 #include "apps/game/ProjectContext.h"
 
 #include "apps/game/GameInstallers.h"
+#include "app/CameraComponents.h"
+#include "platform/ui/UiComponents.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
 #include "platform/log/Debug.h"
@@ -16,6 +18,8 @@ std::vector<std::string> ReadProjectInstallers(const std::filesystem::path& sett
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder) {
     auto names = ReadProjectInstallers(settingsFolder);
     platform::log::Debug::Log("[game] project context: " + std::to_string(names.size()) + " installers");
+    platform::ui::RegisterComponents(host.Components());
+    app::RegisterCameraComponents(host.Components());
     platform::di::ProjectContext::Create(host, GameInstallers(), std::move(names));
 }
 

@@ -38,7 +38,6 @@ protected:
         app::RegisterCameraComponents(host().Components());
         Build([](platform::di::DiContainer& c) {
             c.Install<app::CameraManagerInstaller>();
-            c.Bind<app::IGameStateSource>().To<app::GameManagerStateSource>().AsSingle();
             c.Install<app::InputManagerInstaller>();
         });
         token = container->Bus().Subscribe<app::InputDownSignal>([this] { ++taps; });

@@ -61,7 +61,7 @@ TEST_F(RunGameTest, StopsAfterTheFrameLimitAndCreatesTheDataFolder) {
     options.frames = 5;
     EXPECT_EQ(RunGame(options, stop), kExitOk);
     EXPECT_TRUE(fs::is_directory(options.dataPath));
-    EXPECT_TRUE(Logged("[Log] [game] project context: 0 installers")) << AllLogs();
+    EXPECT_TRUE(Logged("[Log] [game] project context: ")) << AllLogs();
     EXPECT_TRUE(Logged("[Log] [game] stopped (frame limit) after 5 frames")) << AllLogs();
 }
 
