@@ -48,6 +48,13 @@ bool ConditionMatches(const Binding& binding, meta::TypeId consumer, meta::TypeI
     return false;
 }
 
+// The entries bound under `contract` in one container, its index brought up to date; nullptr when none.
+const std::vector<IndexEntry>* EntriesFor(ContainerState& state, meta::TypeId contract) {
+    state.EnsureIndex();
+    auto it = state.index.find(contract);
+    return it == state.index.end() ? nullptr : &it->second;
+}
+
 std::string IdText(std::string_view id) { return id.empty() ? std::string() : " (id \"" + std::string(id) + "\")"; }
 
 std::string NeededBy(meta::TypeId consumer, meta::TypeId built) {
@@ -499,10 +506,9 @@ Found FindNearest(const DiContainer* from, meta::TypeId contract, std::string_vi
     for (const DiContainer* container = from; container != nullptr; container = container->Parent()) {
         ContainerState& state = *ContainerAccess::StateOf(*container);
         if (state.phase == Phase::Disposed) break;
-        state.EnsureIndex();
-        auto it = state.index.find(contract);
-        if (it == state.index.end()) continue;
-        for (const IndexEntry& entry : it->second) {
+        const std::vector<IndexEntry>* entries = EntriesFor(state, contract);
+        if (entries == nullptr) continue;
+        for (const IndexEntry& entry : *entries) {
             if (entry.binding->id == id && ConditionMatches(*entry.binding, consumer, built)) found.entries.push_back(entry);
         }
         if (!found.entries.empty()) {
@@ -549,12 +555,11 @@ void* DiContainer::ResolveRaw(const InjectSite& site, meta::TypeId contract, std
     for (DiContainer* container = this; container != nullptr; container = container->Parent()) {
         ContainerState& state = *container->_state;
         if (state.phase == Phase::Disposed) break;
-        state.EnsureIndex();
-        auto it = state.index.find(contract);
-        if (it == state.index.end()) continue;
+        const std::vector<IndexEntry>* entries = EntriesFor(state, contract);
+        if (entries == nullptr) continue;
         const IndexEntry* match = nullptr;
         std::size_t count = 0;
-        for (const IndexEntry& entry : it->second) {
+        for (const IndexEntry& entry : *entries) {
             if (entry.binding->id == id && ConditionMatches(*entry.binding, site.consumer, site.built)) {
                 if (match == nullptr) match = &entry;
                 ++count;
@@ -608,11 +613,10 @@ void DiContainer::ResolveAllRaw(const InjectSite& site, meta::TypeId contract, s
     for (DiContainer* container = this; container != nullptr; container = container->Parent()) {
         ContainerState& state = *container->_state;
         if (state.phase == Phase::Disposed) break;
-        state.EnsureIndex();
-        auto it = state.index.find(contract);
-        if (it == state.index.end()) continue;
+        const std::vector<IndexEntry>* indexed = EntriesFor(state, contract);
+        if (indexed == nullptr) continue;
         // The index may grow while objects are made (a lookup during filling).
-        const std::vector<IndexEntry> entries = it->second;
+        const std::vector<IndexEntry> entries = *indexed;
         for (const IndexEntry& entry : entries) {
             Binding& binding = *entry.binding;
             if (binding.id != id || !ConditionMatches(binding, site.consumer, site.built)) continue;
@@ -865,11 +869,9 @@ void DiContainer::FindCycles(std::vector<std::string>& problems) const {
                 std::vector<Node> targets;
                 if (dependency.kind == DependencyKind::All) {
                     for (const DiContainer* c = node.owner; c != nullptr; c = c->Parent()) {
-                        ContainerState& state = *c->_state;
-                        state.EnsureIndex();
-                        auto it = state.index.find(dependency.contract);
-                        if (it == state.index.end()) continue;
-                        for (const IndexEntry& entry : it->second) {
+                        const std::vector<IndexEntry>* entries = EntriesFor(*c->_state, dependency.contract);
+                        if (entries == nullptr) continue;
+                        for (const IndexEntry& entry : *entries) {
                             if (entry.binding->id == dependency.id &&
                                 ConditionMatches(*entry.binding, consumer.consumer, requirements.built)) {
                                 targets.push_back(Node{entry.binding, c});
@@ -992,17 +994,27 @@ void DiContainer::InjectNewTree(engine::SceneObject& root, bool activate) {
     }
 }
 
-engine::SceneObject& DiContainer::InstantiatePrefab(const engine::Template& prefab, engine::SceneObject* parent) {
-    CheckUsable();
-    engine::SceneObject& root =
-        engine::Object::Instantiate(prefab, parent != nullptr ? parent : DefaultParent(), engine::Activation::Inactive);
+namespace {
+
+// A new tree made inactive is injected; if that fails it is destroyed before the error goes on.
+template <class Inject>
+engine::SceneObject& InjectedOrDestroyed(engine::SceneObject& root, Inject inject) {
     try {
-        InjectNewTree(root, prefab.rootActive());
+        inject();
     } catch (...) {
         engine::Object::Destroy(&root);
         throw;
     }
     return root;
+}
+
+}  // namespace
+
+engine::SceneObject& DiContainer::InstantiatePrefab(const engine::Template& prefab, engine::SceneObject* parent) {
+    CheckUsable();
+    engine::SceneObject& root =
+        engine::Object::Instantiate(prefab, parent != nullptr ? parent : DefaultParent(), engine::Activation::Inactive);
+    return InjectedOrDestroyed(root, [&] { InjectNewTree(root, prefab.rootActive()); });
 }
 
 engine::SceneObject& DiContainer::InstantiatePrefab(const engine::Template& prefab, engine::SceneObject* parent,
@@ -1010,26 +1022,14 @@ engine::SceneObject& DiContainer::InstantiatePrefab(const engine::Template& pref
     CheckUsable();
     engine::SceneObject& root = engine::Object::Instantiate(prefab, parent != nullptr ? parent : DefaultParent(),
                                                             worldPosition, engine::Activation::Inactive);
-    try {
-        InjectNewTree(root, prefab.rootActive());
-    } catch (...) {
-        engine::Object::Destroy(&root);
-        throw;
-    }
-    return root;
+    return InjectedOrDestroyed(root, [&] { InjectNewTree(root, prefab.rootActive()); });
 }
 
 engine::SceneObject& DiContainer::InstantiatePrefab(const engine::SceneObject& original, engine::SceneObject* parent) {
     CheckUsable();
     engine::SceneObject& root = engine::Object::Instantiate(original, parent != nullptr ? parent : DefaultParent(),
                                                             engine::Activation::Inactive);
-    try {
-        InjectNewTree(root, original.activeSelf());
-    } catch (...) {
-        engine::Object::Destroy(&root);
-        throw;
-    }
-    return root;
+    return InjectedOrDestroyed(root, [&] { InjectNewTree(root, original.activeSelf()); });
 }
 
 void DiContainer::InjectGameObject(engine::SceneObject& root) { InjectNewTree(root, false); }

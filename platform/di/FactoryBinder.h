@@ -12,6 +12,7 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/di/detail/Binding.h"
 #include "platform/di/detail/Providers.h"
+#include "platform/di/detail/RecipeBinding.h"
 #include "platform/engine/Template.h"
 
 #include <functional>
@@ -58,42 +59,25 @@ std::shared_ptr<FactoryRecipe<TValue, TArgs...>> DefaultFactoryRecipe() {
 }
 
 template <class TFactory, class TValue, class... TArgs>
-class FactoryProvider final : public Provider {
+class FactoryProvider final : public RecipeProvider<TFactory, FactoryRecipe<TValue, TArgs...>> {
 public:
     using Recipe = FactoryRecipe<TValue, TArgs...>;
-    explicit FactoryProvider(std::shared_ptr<Recipe> recipe) : _recipe(std::move(recipe)) {}
+    explicit FactoryProvider(std::shared_ptr<Recipe> recipe)
+        : RecipeProvider<TFactory, Recipe>("factory", std::move(recipe)) {}
 
-    void Provide(DiContainer& owner, Binding& binding, std::vector<Instance>& out) override {
-        if (!_recipe->problem.empty()) throw DiException(_recipe->problem);
-        std::unique_ptr<TFactory> factory = MakeInjected<TFactory>(owner);
+private:
+    void Prepare(DiContainer& owner, Binding& binding, TFactory& factory) override {
         FactoryAccess::SetCreate(
-            static_cast<PlaceholderFactory<TValue, TArgs...>&>(*factory),
-            [recipe = _recipe, container = &owner, options = binding.objectOptions](TArgs... args) -> void* {
+            static_cast<PlaceholderFactory<TValue, TArgs...>&>(factory),
+            [recipe = this->_recipe, container = &owner, options = binding.objectOptions](TArgs... args) -> void* {
                 if constexpr (std::is_base_of_v<engine::Component, TValue>) {
                     return recipe->make(*container, options.get(), std::move(args)...);
                 } else {
                     return recipe->make(*container, options.get(), std::move(args)...).release();
                 }
             });
-        TFactory* raw = factory.get();
-        ContainerAccess::Own(owner, std::move(factory));
-        out.push_back(Instance{raw, {}});
     }
-    Requirements Requires() const override {
-        Requirements requirements = RequirementsOf<TFactory>();
-        if (!_recipe->problem.empty()) requirements.problem = _recipe->problem;
-        if (_recipe->requirements) requirements.Append(_recipe->requirements(), true);
-        return requirements;
-    }
-    std::string Describe() const override {
-        return "factory " + std::string(meta::TypeName<TFactory>()) + " of " + _recipe->describe;
-    }
-    bool MakesNew() const override { return true; }
-    bool IsPlainNew() const override { return true; }
-    bool MakesSceneObjects() const override { return _recipe->makesObjects; }
-
-private:
-    std::shared_ptr<Recipe> _recipe;
+    bool ProductsDeferred() const override { return true; }
 };
 
 }  // namespace detail
@@ -102,28 +86,15 @@ template <class TFactory, class Arguments = typename TFactory::Arguments>
 class FactoryBinder;
 
 template <class TFactory, class... TArgs>
-class FactoryBinder<TFactory, detail::TypeList<TArgs...>> {
+class FactoryBinder<TFactory, detail::TypeList<TArgs...>>
+    : public detail::RecipeBinderBase<FactoryBinder<TFactory, detail::TypeList<TArgs...>>> {
 public:
     using Value = typename TFactory::Value;
     using Product = FactoryProduct<Value>;
     using Recipe = detail::FactoryRecipe<Value, TArgs...>;
 
     FactoryBinder(DiContainer& container, detail::Binding& binding, std::shared_ptr<Recipe> recipe)
-        : _container(&container), _binding(&binding), _recipe(std::move(recipe)) {}
-
-    FactoryBinder WithId(std::string id) const {
-        _binding->id = std::move(id);
-        return *this;
-    }
-    FactoryBinder NonLazy() const {
-        _binding->nonLazy = true;
-        return *this;
-    }
-    template <class... TConsumers>
-    FactoryBinder WhenInjectedInto() const {
-        (_binding->whenInjectedInto.push_back(meta::TypeId::Of<TConsumers>()), ...);
-        return *this;
-    }
+        : detail::RecipeBinderBase<FactoryBinder>(container, binding), _recipe(std::move(recipe)) {}
 
     // Products of class C: new C(args..., C's Inject list), then its Construct chain.
     template <class C>
@@ -195,24 +166,6 @@ public:
         return *this;
     }
 
-    FactoryBinder WithGameObjectName(std::string name) const {
-        Options().name = std::move(name);
-        return *this;
-    }
-    FactoryBinder UnderTransform(engine::SceneObject& parent) const {
-        Options().parent = &parent;
-        Options().hasParent = true;
-        return *this;
-    }
-    FactoryBinder UnderTransform(std::function<engine::SceneObject*(DiContainer&)> parent) const {
-        Options().parentGetter = std::move(parent);
-        return *this;
-    }
-    FactoryBinder UnderTransformGroup(std::string name) const {
-        Options().group = std::move(name);
-        return *this;
-    }
-
 private:
     static constexpr void CheckComponentProduct() {
         static_assert(std::is_base_of_v<engine::Component, Value>, "the factory's value type must be a component here");
@@ -225,13 +178,7 @@ private:
         _recipe->problem.clear();
         _recipe->makesObjects = makesObjects;
     }
-    detail::ObjectOptions& Options() const {
-        if (!_binding->objectOptions) _binding->objectOptions = std::make_shared<detail::ObjectOptions>();
-        return *_binding->objectOptions;
-    }
 
-    DiContainer* _container;
-    detail::Binding* _binding;
     std::shared_ptr<Recipe> _recipe;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/di/MemoryPoolSettings.h"
 #include "platform/di/detail/Binding.h"
 #include "platform/di/detail/Providers.h"
+#include "platform/di/detail/RecipeBinding.h"
 #include "platform/engine/Template.h"
 
 #include <functional>
@@ -77,53 +78,36 @@ std::shared_ptr<PoolRecipe<TItem>> DefaultPoolRecipe() {
 }
 
 template <class TPool>
-class PoolProvider final : public Provider {
+class PoolProvider final : public RecipeProvider<TPool, PoolRecipe<typename TPool::Item>> {
 public:
     using Item = typename TPool::Item;
-    explicit PoolProvider(std::shared_ptr<PoolRecipe<Item>> recipe) : _recipe(std::move(recipe)) {}
-
-    void Provide(DiContainer& owner, Binding& binding, std::vector<Instance>& out) override {
-        if (!_recipe->problem.empty()) throw DiException(_recipe->problem);
-        std::unique_ptr<TPool> pool = MakeInjected<TPool>(owner);
-        auto store = std::make_shared<PlainItemStore<Item>>();
-        PoolItemSource<Item> source;
-        source.create = [recipe = _recipe, container = &owner, options = binding.objectOptions, store] {
-            return recipe->make(*container, options.get(), *store);
-        };
-        source.destroy = [recipe = _recipe, store](Item* item) { recipe->destroy(item, *store); };
-        PoolAccess::Setup(*pool, _recipe->settings, std::move(source));
-        TPool* raw = pool.get();
-        ContainerAccess::Own(owner, std::move(pool));
-        out.push_back(Instance{raw, {}});
-    }
-    Requirements Requires() const override {
-        Requirements requirements = RequirementsOf<TPool>();
-        if (!_recipe->problem.empty()) requirements.problem = _recipe->problem;
-        // Initial items are made with the pool; the others later.
-        if (_recipe->requirements) requirements.Append(_recipe->requirements(), _recipe->settings.InitialSize == 0);
-        return requirements;
-    }
-    std::string Describe() const override {
-        return "pool " + std::string(meta::TypeName<TPool>()) + " of " + _recipe->describe;
-    }
-    bool MakesNew() const override { return true; }
-    bool IsPlainNew() const override { return true; }
-    bool MakesSceneObjects() const override { return _recipe->makesObjects; }
+    explicit PoolProvider(std::shared_ptr<PoolRecipe<Item>> recipe)
+        : RecipeProvider<TPool, PoolRecipe<Item>>("pool", std::move(recipe)) {}
 
 private:
-    std::shared_ptr<PoolRecipe<Item>> _recipe;
+    void Prepare(DiContainer& owner, Binding& binding, TPool& pool) override {
+        auto store = std::make_shared<PlainItemStore<Item>>();
+        PoolItemSource<Item> source;
+        source.create = [recipe = this->_recipe, container = &owner, options = binding.objectOptions, store] {
+            return recipe->make(*container, options.get(), *store);
+        };
+        source.destroy = [recipe = this->_recipe, store](Item* item) { recipe->destroy(item, *store); };
+        PoolAccess::Setup(pool, this->_recipe->settings, std::move(source));
+    }
+    // Initial items are made with the pool; the others later.
+    bool ProductsDeferred() const override { return this->_recipe->settings.InitialSize == 0; }
 };
 
 }  // namespace detail
 
 template <class TPool>
-class PoolBinder {
+class PoolBinder : public detail::RecipeBinderBase<PoolBinder<TPool>> {
 public:
     using Item = typename TPool::Item;
     using Recipe = detail::PoolRecipe<Item>;
 
     PoolBinder(DiContainer& container, detail::Binding& binding, std::shared_ptr<Recipe> recipe)
-        : _container(&container), _binding(&binding), _recipe(std::move(recipe)) {}
+        : detail::RecipeBinderBase<PoolBinder>(container, binding), _recipe(std::move(recipe)) {}
 
     PoolBinder WithInitialSize(int size) const {
         _recipe->settings.InitialSize = size;
@@ -145,19 +129,6 @@ public:
     }
     PoolBinder ExpandByDoubling() const {
         _recipe->settings.Expand = MemoryPoolSettings::ExpandMethod::Doubling;
-        return *this;
-    }
-    PoolBinder WithId(std::string id) const {
-        _binding->id = std::move(id);
-        return *this;
-    }
-    PoolBinder NonLazy() const {
-        _binding->nonLazy = true;
-        return *this;
-    }
-    template <class... TConsumers>
-    PoolBinder WhenInjectedInto() const {
-        (_binding->whenInjectedInto.push_back(meta::TypeId::Of<TConsumers>()), ...);
         return *this;
     }
 
@@ -203,24 +174,6 @@ public:
         return *this;
     }
 
-    PoolBinder WithGameObjectName(std::string name) const {
-        Options().name = std::move(name);
-        return *this;
-    }
-    PoolBinder UnderTransform(engine::SceneObject& parent) const {
-        Options().parent = &parent;
-        Options().hasParent = true;
-        return *this;
-    }
-    PoolBinder UnderTransform(std::function<engine::SceneObject*(DiContainer&)> parent) const {
-        Options().parentGetter = std::move(parent);
-        return *this;
-    }
-    PoolBinder UnderTransformGroup(std::string name) const {
-        Options().group = std::move(name);
-        return *this;
-    }
-
 private:
     static constexpr void CheckComponentItem() {
         static_assert(std::is_base_of_v<engine::Component, Item>,
@@ -236,13 +189,7 @@ private:
         _recipe->problem.clear();
         _recipe->makesObjects = true;
     }
-    detail::ObjectOptions& Options() const {
-        if (!_binding->objectOptions) _binding->objectOptions = std::make_shared<detail::ObjectOptions>();
-        return *_binding->objectOptions;
-    }
 
-    DiContainer* _container;
-    detail::Binding* _binding;
     std::shared_ptr<Recipe> _recipe;
 };
 

@@ -3,13 +3,14 @@
 // property exists (HasProperty) once the designer data or a Set call gave it.
 // Renderers share a material until Renderer::material() makes their own copy.
 
-#include "platform/engine/MaterialProperties.h"
+#include "platform/engine/MaterialPropertyBlock.h"
 
 #include <string>
+#include <utility>
 
 namespace platform::engine {
 
-class Material {
+class Material : private MaterialPropertyBlock {
 public:
     explicit Material(std::string shader = "Sprites/Default", std::string name = {})
         : _shader(std::move(shader)), _name(std::move(name)) {}
@@ -19,21 +20,21 @@ public:
     const std::string& shader() const { return _shader; }
     void SetShader(std::string shader) { _shader = std::move(shader); }
 
-    bool HasProperty(std::string_view property) const { return _properties.Has(property); }
-    void SetFloat(std::string_view property, float value) { _properties.SetFloat(property, value); }
-    void SetColor(std::string_view property, const Color& value) { _properties.SetColor(property, value); }
-    void SetVector(std::string_view property, const Vector4& value) { _properties.SetVector(property, value); }
-    void SetTexture(std::string_view property, std::string texture) { _properties.SetTexture(property, std::move(texture)); }
-    float GetFloat(std::string_view property) const { return _properties.GetFloat(property); }
-    Color GetColor(std::string_view property) const { return _properties.GetColor(property); }
-    Vector4 GetVector(std::string_view property) const { return _properties.GetVector(property); }
-    std::string GetTexture(std::string_view property) const { return _properties.GetTexture(property); }
-    const MaterialProperties& properties() const { return _properties; }
+    // The parameters, as a property block keeps them (a material has no Clear).
+    using MaterialPropertyBlock::GetColor;
+    using MaterialPropertyBlock::GetFloat;
+    using MaterialPropertyBlock::GetTexture;
+    using MaterialPropertyBlock::GetVector;
+    using MaterialPropertyBlock::HasProperty;
+    using MaterialPropertyBlock::properties;
+    using MaterialPropertyBlock::SetColor;
+    using MaterialPropertyBlock::SetFloat;
+    using MaterialPropertyBlock::SetTexture;
+    using MaterialPropertyBlock::SetVector;
 
 private:
     std::string _shader;
     std::string _name;
-    MaterialProperties _properties;
 };
 
 }  // namespace platform::engine

@@ -32,6 +32,19 @@ std::vector<std::unique_ptr<TweenManager>>& Managers() {
     return *managers;
 }
 
+// Acts on each found tween still active when its turn comes (an earlier
+// one's callbacks may have killed it) and counts them.
+template <class Act>
+int ForEachStillActive(const std::vector<std::shared_ptr<detail::TweenCore>>& found, Act act) {
+    int count = 0;
+    for (const auto& core : found) {
+        if (!core->active) continue;
+        act(*core);
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 detail::HostLink::~HostLink() {
@@ -167,56 +180,31 @@ std::vector<std::shared_ptr<detail::TweenCore>> TweenManager::Matching(Match&& m
 
 int TweenManager::Kill(const TweenTarget& target, bool complete) {
     if (target.IsEmpty()) return 0;
-    int count = 0;
-    for (auto& core : Matching([&](const detail::TweenCore& c) { return c.target == target; })) {
-        if (!core->active) continue;
-        detail::KillTween(*core, complete);
-        ++count;
-    }
-    return count;
+    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.target == target; }),
+                              [&](detail::TweenCore& core) { detail::KillTween(core, complete); });
 }
 
 int TweenManager::Kill(const TweenId& id, bool complete) {
     if (id.IsEmpty()) return 0;
-    int count = 0;
-    for (auto& core : Matching([&](const detail::TweenCore& c) { return c.id == id; })) {
-        if (!core->active) continue;
-        detail::KillTween(*core, complete);
-        ++count;
-    }
-    return count;
+    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.id == id; }),
+                              [&](detail::TweenCore& core) { detail::KillTween(core, complete); });
 }
 
 int TweenManager::KillAll(bool complete) {
-    int count = 0;
-    for (auto& core : Matching([](const detail::TweenCore&) { return true; })) {
-        if (!core->active) continue;
-        detail::KillTween(*core, complete);
-        ++count;
-    }
-    return count;
+    return ForEachStillActive(Matching([](const detail::TweenCore&) { return true; }),
+                              [&](detail::TweenCore& core) { detail::KillTween(core, complete); });
 }
 
 int TweenManager::Complete(const TweenTarget& target, bool withCallbacks) {
     if (target.IsEmpty()) return 0;
-    int count = 0;
-    for (auto& core : Matching([&](const detail::TweenCore& c) { return c.target == target && !c.complete; })) {
-        if (!core->active) continue;
-        detail::CompleteTween(*core, withCallbacks);
-        ++count;
-    }
-    return count;
+    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.target == target && !c.complete; }),
+                              [&](detail::TweenCore& core) { detail::CompleteTween(core, withCallbacks); });
 }
 
 int TweenManager::Complete(const TweenId& id, bool withCallbacks) {
     if (id.IsEmpty()) return 0;
-    int count = 0;
-    for (auto& core : Matching([&](const detail::TweenCore& c) { return c.id == id && !c.complete; })) {
-        if (!core->active) continue;
-        detail::CompleteTween(*core, withCallbacks);
-        ++count;
-    }
-    return count;
+    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.id == id && !c.complete; }),
+                              [&](detail::TweenCore& core) { detail::CompleteTween(core, withCallbacks); });
 }
 
 int TweenManager::Pause(const TweenTarget& target) {

@@ -1,11 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,6 +17,7 @@
 #include "tests/core/LogTestSupport.h"
 #include "tests/core/NetSupport.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/IdleListener.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {
@@ -95,33 +91,13 @@ TEST_F(MailTest, WebMailPostsSubjectAndBodyAndLogsTheOutcome) {
     EXPECT_EQ(recorder->Lines[1], (core_test::HostLine{platform::log::LogType::Warning, "[Warning] status 500"}));
 }
 
-// A loopback listener that never accepts; `backlog` pending connections fill it.
-class Listener {
-public:
-    explicit Listener(int backlog) {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(_fd, backlog);
-        socklen_t length = sizeof address;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-    }
-    ~Listener() { ::close(_fd); }
-    int Port() const { return _port; }
-
-private:
-    int _fd = -1;
-    int _port = 0;
-};
+using test_support::IdleListener;
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 TEST(SocketExtensionsTest, ConnectsOrReturnsUnconnectedWithoutThrowing) {
-    Listener listener(8);
+    IdleListener listener(8);
     platform::net::TcpSocket socket;
     core::SocketExtensions::Connect(socket, "127.0.0.1", listener.Port(), seconds(2));
     EXPECT_TRUE(socket.IsConnected());
@@ -146,7 +122,7 @@ TEST(SocketExtensionsTest, ConnectsOrReturnsUnconnectedWithoutThrowing) {
 TEST(SocketExtensionsTest, GivesUpWhenTheTimeOutRunsOut) {
     // With its queue full the listener drops further connection requests, so
     // a connect can only wait.
-    Listener listener(0);
+    IdleListener listener(0);
     std::vector<platform::net::TcpSocket> fillers(3);
     for (auto& filler : fillers)
         core::SocketExtensions::Connect(filler, "127.0.0.1", listener.Port(), milliseconds(300));

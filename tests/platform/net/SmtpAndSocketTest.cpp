@@ -2,14 +2,10 @@
 #include "platform/net/TcpSocket.h"
 
 #include "NetTestSupport.h"
+#include "tests/support/IdleListener.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -69,30 +65,10 @@ TEST(SmtpClient, AClosedPortFailsTheSend) {
     }
 }
 
-// A loopback listener that never accepts; `backlog` pending connections fill it.
-class Listener {
-public:
-    explicit Listener(int backlog) {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(_fd, backlog);
-        socklen_t length = sizeof address;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-    }
-    ~Listener() { ::close(_fd); }
-    int Port() const { return _port; }
-
-private:
-    int _fd = -1;
-    int _port = 0;
-};
+using test_support::IdleListener;
 
 TEST(TcpConnect, ConnectsToAListenerAndReportsARefusalAtOnce) {
-    Listener listener(8);
+    IdleListener listener(8);
     auto socket = platform::net::TcpConnect("127.0.0.1", listener.Port(), 2.0);
     EXPECT_TRUE(socket.IsConnected());
     EXPECT_EQ(socket.Error(), "");
@@ -109,7 +85,7 @@ TEST(TcpConnect, ConnectsToAListenerAndReportsARefusalAtOnce) {
 TEST(TcpConnect, GivesUpWhenTheTimeOutRunsOut) {
     // With its queue full the listener drops further connection requests, so
     // a connect can only wait.
-    Listener listener(0);
+    IdleListener listener(0);
     std::vector<platform::net::TcpSocket> fillers;
     for (int i = 0; i < 3; ++i) fillers.push_back(platform::net::TcpConnect("127.0.0.1", listener.Port(), 0.3));
     auto start = std::chrono::steady_clock::now();
