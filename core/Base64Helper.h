@@ -14,6 +14,8 @@ public:
     // four, with "=" only as the last one or two characters; anything else
     // throws FormatException naming what is wrong.
     static std::string Base64Decode(std::string_view base64EncodedData);
+    // The value (0 to 63) of a character of the alphabet, -1 for any other.
+    static int SextetOf(char c);
 };
 
 }  // namespace core

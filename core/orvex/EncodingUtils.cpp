@@ -7,19 +7,6 @@
 #include "core/Base64Helper.h"
 
 namespace Orvex::Utils {
-namespace {
-
-int SextetOf(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-}  // namespace
-
 std::string EncodingUtils::StringFromBytes(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
@@ -67,6 +54,6 @@ int EncodingUtils::GetInvalidBase64CharIndex(std::string_view value) {
     return -1;
 }
 
-bool EncodingUtils::IsValidBase64Char(char value) { return SextetOf(value) >= 0; }
+bool EncodingUtils::IsValidBase64Char(char value) { return core::Base64Helper::SextetOf(value) >= 0; }
 
 }  // namespace Orvex::Utils
