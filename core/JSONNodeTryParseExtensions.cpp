@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/FixedDigits.h"
 #include "core/LogSystem.h"
 #include "platform/json/Json.h"
 
@@ -15,15 +16,6 @@ bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 constexpr const char* kBadFormat = "Input string was not in a correct format.";
 
-std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t count) {
-    if (at + count > text.size()) return std::nullopt;
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -120,12 +112,12 @@ std::optional<DateTime> JSONNodeTryParseExtensions::ParseDateTime(std::string_vi
     using namespace std::chrono;
     // "dd-MM-yyyy HH:mm" (16 characters) or "dd-MM-yyyy" (10).
     if ((text.size() == 16 || text.size() == 10) && text[2] == '-' && text[5] == '-') {
-        const auto dd = Digits(text, 0, 2), mm = Digits(text, 3, 2), yyyy = Digits(text, 6, 4);
+        const auto dd = FixedDigits(text, 0, 2), mm = FixedDigits(text, 3, 2), yyyy = FixedDigits(text, 6, 4);
         std::optional<int> hh = 0, mi = 0;
         if (text.size() == 16) {
             if (text[10] != ' ' || text[13] != ':') hh.reset();
-            if (hh) hh = Digits(text, 11, 2);
-            mi = Digits(text, 14, 2);
+            if (hh) hh = FixedDigits(text, 11, 2);
+            mi = FixedDigits(text, 14, 2);
         }
         if (dd && mm && yyyy && *yyyy >= 1 && hh && mi && *hh < 24 && *mi < 60) {
             const year_month_day date{year{*yyyy}, month{static_cast<unsigned>(*mm)}, day{static_cast<unsigned>(*dd)}};

@@ -1,5 +1,7 @@
 #include "core/TypedJsonSerializer.h"
 
+#include "core/FixedDigits.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -8,15 +10,6 @@ namespace core {
 namespace typed_json {
 namespace {
 
-std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t count) {
-    if (at + count > text.size()) return std::nullopt;
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -48,8 +41,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
         text[16] != ':') {
         return std::nullopt;
     }
-    const auto yyyy = Digits(text, 0, 4), mm = Digits(text, 5, 2), dd = Digits(text, 8, 2);
-    const auto hh = Digits(text, 11, 2), mi = Digits(text, 14, 2), ss = Digits(text, 17, 2);
+    const auto yyyy = FixedDigits(text, 0, 4), mm = FixedDigits(text, 5, 2), dd = FixedDigits(text, 8, 2);
+    const auto hh = FixedDigits(text, 11, 2), mi = FixedDigits(text, 14, 2), ss = FixedDigits(text, 17, 2);
     if (!yyyy || !mm || !dd || !hh || !mi || !ss || *hh > 23 || *mi > 59 || *ss > 59) return std::nullopt;
     const year_month_day date{year{*yyyy}, month{static_cast<unsigned>(*mm)}, day{static_cast<unsigned>(*dd)}};
     if (!date.ok()) return std::nullopt;
@@ -68,7 +61,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
         if (text[at] == 'Z' && at + 1 == text.size()) {
             ++at;
         } else if ((text[at] == '+' || text[at] == '-') && at + 6 == text.size() && text[at + 3] == ':') {
-            const auto oh = Digits(text, at + 1, 2), om = Digits(text, at + 4, 2);
+            const auto oh = FixedDigits(text, at + 1, 2), om = FixedDigits(text, at + 4, 2);
             if (!oh || !om) return std::nullopt;
             offset = hours{*oh} + minutes{*om};
             if (text[at] == '-') offset = -offset;
