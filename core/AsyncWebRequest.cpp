@@ -35,18 +35,27 @@ void RejectIfPending(const Promise<T>& promise) {
     if (promise.IsPending()) promise.Reject(NotFound());
 }
 
+// An HTTP error rejects with NotFound, a connection failure (logged) with
+// NetworkError; true when the promise was rejected.
+template <class T>
+bool RejectFailure(const HttpResponse& response, const Promise<T>& promise) {
+    if (response.Outcome() == HttpOutcome::HttpError) {
+        promise.Reject(NotFound());
+        return true;
+    }
+    if (response.Outcome() == HttpOutcome::ConnectionFailure) {
+        LogSystem::Trace("[NETWORK] Network error: " + response.Error());
+        promise.Reject(NetworkError());
+        return true;
+    }
+    return false;
+}
+
 Routine TextDownload(MainThreadDispatcher& dispatcher, HttpRequest request, Promise<std::string> promise) {
     try {
         HttpClient client(dispatcher);
         const HttpResponse response = co_await SendRequest(client, std::move(request));
-        if (response.Outcome() == HttpOutcome::HttpError) {
-            promise.Reject(NotFound());
-        } else if (response.Outcome() == HttpOutcome::ConnectionFailure) {
-            LogSystem::Trace("[NETWORK] Network error: " + response.Error());
-            promise.Reject(NetworkError());
-        } else {
-            promise.Resolve(response.Text());
-        }
+        if (!RejectFailure(response, promise)) promise.Resolve(response.Text());
     } catch (...) {
         RejectIfPending(promise);
     }
@@ -60,12 +69,7 @@ Routine ImageDownload(MainThreadDispatcher& dispatcher, HttpRequest request, Pro
         const bool webp = url.ends_with(".webp");
         HttpClient client(dispatcher);
         const HttpResponse response = co_await SendRequest(client, std::move(request));
-        if (response.Outcome() == HttpOutcome::HttpError) {
-            promise.Reject(NotFound());
-        } else if (response.Outcome() == HttpOutcome::ConnectionFailure) {
-            LogSystem::Trace("[NETWORK] Network error: " + response.Error());
-            promise.Reject(NetworkError());
-        } else {
+        if (!RejectFailure(response, promise)) {
             try {
                 promise.Resolve(webp ? platform::image::DecodeWebP(response.Body())
                                      : platform::image::DecodePngOrJpeg(response.Body()));

@@ -44,7 +44,7 @@ GameEnvironment GameEnvironment::FromProcess() {
 }
 
 std::filesystem::path DefaultDataPath(const GameEnvironment& environment) {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is ignored, as the XDG base directory rules say.
     if (environment.xdgDataHome && std::filesystem::path(*environment.xdgDataHome).is_absolute()) {
         return std::filesystem::path(*environment.xdgDataHome) / kGameFolder;
     }
