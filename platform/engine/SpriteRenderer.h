@@ -1,8 +1,11 @@
 #pragma once
 // A sprite as data: the sprite's name (empty: none), tint colour, flips and
-// its size in local units (bounds follow the transform).
+// its size in local units (bounds follow the transform). SetSpriteData also
+// gives the sprite's place in its texture; setting the name alone (or reading
+// it from scene data) leaves a sprite that covers its whole texture.
 
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/Vector2.h"
 
 #include <string>
@@ -14,6 +17,17 @@ public:
     const std::string& sprite() const { return _sprite; }
     void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
     bool hasSprite() const { return !_sprite.empty(); }
+    // The shown sprite with its texture rectangle (see above).
+    Sprite spriteData() const {
+        if (_spriteData.name == _sprite) return _spriteData;
+        Sprite named;
+        named.name = _sprite;
+        return named;
+    }
+    void SetSpriteData(Sprite sprite) {
+        _sprite = sprite.name;
+        _spriteData = std::move(sprite);
+    }
     const Color& color() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     bool flipX() const { return _flipX; }
@@ -30,6 +44,7 @@ public:
 
 private:
     std::string _sprite;
+    Sprite _spriteData;  // applies while its name is _sprite
     Color _color = Color::white();
     bool _flipX = false;
     bool _flipY = false;

@@ -6,7 +6,8 @@ namespace platform::ui {
 
 void Image::ReadFields(const nlohmann::json& fields) {
     Graphic::ReadFields(fields);
-    engine::ReadField(fields, "sprite", _sprite);
+    std::string name = _sprite.name;
+    if (engine::ReadField(fields, "sprite", name)) SetSprite(std::move(name));
 }
 
 }  // namespace platform::ui

@@ -1,6 +1,9 @@
 #pragma once
-// A graphic that shows a sprite (by name) tinted by its colour.
+// A graphic that shows a sprite tinted by its colour. SetSpriteData also gives
+// the sprite's place in its texture; setting the name alone (or reading it
+// from scene data) leaves a sprite that covers its whole texture.
 
+#include "platform/engine/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 #include <string>
@@ -9,14 +12,20 @@ namespace platform::ui {
 
 class Image : public Graphic {
 public:
-    const std::string& sprite() const { return _sprite; }
-    void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
+    const std::string& sprite() const { return _sprite.name; }
+    void SetSprite(std::string sprite) {
+        _sprite = engine::Sprite();
+        _sprite.name = std::move(sprite);
+    }
+    bool hasSprite() const { return !_sprite.name.empty(); }
+    const engine::Sprite& spriteData() const { return _sprite; }
+    void SetSpriteData(engine::Sprite sprite) { _sprite = std::move(sprite); }
 
-    // The Graphic fields and "sprite".
+    // The Graphic fields and "sprite" (its name).
     void ReadFields(const nlohmann::json& fields) override;
 
 private:
-    std::string _sprite;
+    engine::Sprite _sprite;
 };
 
 }  // namespace platform::ui

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "tests/support/HostFixture.h"
+
+namespace {
+
+using namespace platform::engine;
+using platform::ui::Image;
+
+class ImageSpriteTest : public test_support::HostFixture {};
+
+TEST_F(ImageSpriteTest, CarriesTheSpriteRecordAndKeepsTheNameAccessors) {
+    auto& image = SceneObject::Create("i").AddComponent<Image>();
+    EXPECT_FALSE(image.hasSprite());
+
+    image.SetSpriteData({"coin", "ui_atlas", Rect(0, 512, 256, 256), 1024, 1024});
+    EXPECT_EQ(image.sprite(), "coin");
+    EXPECT_TRUE(image.hasSprite());
+    EXPECT_EQ(image.spriteData().NormalizedTextureRect(), Vector4(0.0f, 0.5f, 0.25f, 0.25f));
+
+    image.SetSprite("gem");
+    EXPECT_EQ(image.spriteData().texture, "");
+    EXPECT_EQ(image.spriteData().NormalizedTextureRect(), Vector4(0, 0, 1, 1));
+
+    image.SetSpriteData({"coin", "ui_atlas", Rect(0, 512, 256, 256), 1024, 1024});
+    image.ReadFields(nlohmann::json{{"color", {1, 1, 1, 1}}});  // no "sprite": the record stays
+    EXPECT_EQ(image.spriteData().texture, "ui_atlas");
+    image.ReadFields(nlohmann::json{{"sprite", "star"}});
+    EXPECT_EQ(image.sprite(), "star");
+    EXPECT_EQ(image.spriteData().texture, "");
+}
+
+}  // namespace
