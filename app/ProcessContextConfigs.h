@@ -1,0 +1,53 @@
+#pragma once
+// The build constants the process-wide services are configured with.
+//
+// The analytics keys and the endpoint are secrets of the build: they come
+// from a settings file (Load), never from source, and are never logged; an
+// error names the file and field, not the value. Until Load they are empty
+// and the analytics services stay unconfigured. The store and platform flags
+// are all false in this build.
+
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+class Configs {
+public:
+    static const std::string& AmplitudeApiKey() { return Values().AmplitudeApiKey; }
+    static const std::string& CustomAnalyticsEndpoint() { return Values().CustomAnalyticsEndpoint; }
+    static const std::string& CustomAnalyticsAppId() { return Values().CustomAnalyticsAppId; }
+    static const std::string& CustomAnalyticsApiKey() { return Values().CustomAnalyticsApiKey; }
+
+    static constexpr bool IsProd = false;
+    static constexpr bool IsAppStore = false;
+    static constexpr bool IsGoogle = false;
+    static constexpr bool IsAmazon = false;
+    static constexpr bool IsUDP = false;
+    static constexpr bool IsMicrosoft = false;
+    static constexpr bool IsSteam = false;
+    static constexpr bool IsGPGS = false;
+    static constexpr bool IsVK = false;
+    static constexpr bool IsEditor = false;
+    static constexpr bool IsWebGL = false;
+
+    // Reads {"AmplitudeApiKey", "CustomAnalyticsEndpoint",
+    // "CustomAnalyticsAppId", "CustomAnalyticsApiKey"} (each optional).
+    // AmplitudeApiKey: 32 lower-case hex digits; CustomAnalyticsApiKey: the
+    // 8-4-4-4-12 hex form; the endpoint an https:// address. A missing or bad
+    // file throws std::runtime_error and leaves the values as they were.
+    static void Load(const std::filesystem::path& file);
+    // Back to the empty keys (tests).
+    static void Reset();
+
+private:
+    struct Settings {
+        std::string AmplitudeApiKey;
+        std::string CustomAnalyticsEndpoint;
+        std::string CustomAnalyticsAppId = "Lorvane_QA";
+        std::string CustomAnalyticsApiKey;
+    };
+    static Settings& Values();
+};
+
+}  // namespace app
