@@ -51,6 +51,11 @@ void GameManager::Initialize() {
 }
 
 void GameManager::Dispose() {
+    // The live state's services go with the container: leave it first.
+    if (_gameStateEntity) {
+        _gameStateEntity->Dispose();
+        _gameStateEntity.reset();
+    }
     if (!_subscribed) return;
     _subscribed = false;
     _signalBus->TryUnsubscribe<online::LevelGroupChangedSignal>(this, &GameManager::OnLevelGroupChanged);

@@ -10,6 +10,7 @@
 #include "app/GameContextLeakDetectionInstaller.h"
 #include "app/GameManagerInstaller.h"
 #include "app/InputManagerInstaller.h"
+#include "app/LevelFlowStandInsInstaller.h"
 #include "app/LocalUIGlobalCanvas.h"
 #include "app/LocalizationSystemInstaller.h"
 #include "app/MenuContextLeakDetectionInstaller.h"
@@ -39,6 +40,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::ConfigurationManagerInstaller>("ConfigurationManagerInstaller");
     installers.Register<online::RemoteSettingsSignalsStandInInstaller>("RemoteSettingsSignalsStandInInstaller");
     installers.Register<ui::WindowManagerStandInInstaller>("WindowManagerStandInInstaller");
+    installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");
     installers.Register<app::GameAccessManagerInstaller>("GameAccessManagerInstaller");

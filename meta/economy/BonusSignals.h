@@ -18,3 +18,12 @@ struct CancelBonusSignal {
 };
 
 }  // namespace meta
+
+namespace meta {
+
+// The bonus panel reads the bonus's state again.
+struct UpdateBonusSignal {
+    core::BonusType BonusType{};
+};
+
+}  // namespace meta

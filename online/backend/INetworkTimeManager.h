@@ -11,6 +11,9 @@ public:
     // 1900-01-01 UTC plus the server clock's seconds plus the local time
     // zone's whole hours.
     virtual std::chrono::system_clock::time_point GetUTCDateTimeWithTimeZone() const = 0;
+    // The server clock in seconds since 1900-01-01 UTC; a clock that has
+    // never heard from the server reads 0.
+    virtual double GetTotalSeconds() const { return 0; }
 };
 
 }  // namespace online

@@ -7,6 +7,10 @@
 #include "app/GameManager.h"
 #include "app/GameManagerInstaller.h"
 #include "app/GameSignals.h"
+#include "app/AsyncProcessorInstaller.h"
+#include "app/LevelFlowStandInsInstaller.h"
+#include "online/packs/IBundleProvider.h"
+#include "ui/windows/WindowManagerStandInInstaller.h"
 #include "core/EnumInfo.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/DiContainer.h"
@@ -54,11 +58,14 @@ protected:
         if (container) container->Dispose();
     }
 
-    // Installs the game manager (and `more`), builds, and steps one frame so
-    // the machine enters Empty.
+    // Installs the game manager with the neighbours its states need (the
+    // routine host, the stand-in windows and level-flow services, a ready
+    // bundle provider) and `more`, builds, and steps one frame so the
+    // machine enters Empty.
     platform::di::DiContainer& Build(const std::function<void(platform::di::DiContainer&)>& more = {}) {
         container = std::make_unique<platform::di::DiContainer>();
         container->Bind<save::ISaveManager>().FromInstance(saveManager);
+        InstallStateNeighbours(*container);
         container->Install<online::RemoteSettingsSignalsStandInInstaller>();
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);
@@ -70,6 +77,14 @@ protected:
             [this](const app::GameStateChangedSignalPtr& s) { events.push_back("changed:" + Change(s->OldGameState, s->NewGameState)); }));
         Step();
         return *container;
+    }
+
+    // What the states need besides the game manager's own bindings.
+    static void InstallStateNeighbours(platform::di::DiContainer& c) {
+        c.Install<app::AsyncProcessorInstaller>();
+        c.Install<ui::WindowManagerStandInInstaller>();
+        c.Install<app::LevelFlowStandInsInstaller>();
+        c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
     }
 
     app::GameManager& Game() { return container->Resolve<app::GameManager>(); }

@@ -118,7 +118,7 @@ namespace {
 class WindowPauseTest : public GameFlowFixture {
 protected:
     void BuildWindows() {
-        Build([](platform::di::DiContainer& c) { c.Install<ui::WindowManagerStandInInstaller>(); });
+        Build();
         windows = &container->Resolve<ui::LocalWindowManager>();
         pause = &container->Resolve<app::GamePauseManager>();
     }

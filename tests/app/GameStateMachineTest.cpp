@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "level/tasks/LevelSettings.h"
 #include "app/GameSignals.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/engine/Application.h"
@@ -32,7 +33,7 @@ TEST_F(GameStateMachineTest, FiveStreakFailureGivesFourSignalsInOrder) {
     Build();
     Game().ChangeState(GameState::Gameplay);
     events.clear();
-    Game().ChangeState(GameState::GameOver, {std::any(42)});
+    Game().ChangeState(GameState::GameOver, {std::any(level::LevelSettings{42})});
     Game().ChangeState(GameState::Menu);
     EXPECT_THAT(events, ElementsAre("start:Gameplay>GameOver", "changed:Gameplay>GameOver",
                                     "start:GameOver>Menu", "changed:GameOver>Menu"));
@@ -137,6 +138,7 @@ TEST_F(GameStateMachineTest, FewerThanFiveLevelGroupRecordsFailTheBuild) {
     settings.ChallengeSettings.resize(5);
     container = std::make_unique<platform::di::DiContainer>();
     container->Bind<save::ISaveManager>().FromInstance(saveManager);
+    InstallStateNeighbours(*container);
     container->Install<online::RemoteSettingsSignalsStandInInstaller>();
     container->Install<app::GameManagerInstaller>(settings);
     try {

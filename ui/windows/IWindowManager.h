@@ -23,6 +23,13 @@ public:
     virtual BaseWindow* GetLastOpenedWindow() const = 0;
     // Whether the back key may close the window.
     virtual bool OnBackButton(BaseWindow& window) const = 0;
+    // The window object of the class, showing or not.
+    virtual BaseWindow& GetWindow(std::string_view windowClass) = 0;
+
+    template <class TWindow>
+    bool IsWindowShowing() {
+        return GetWindow(TWindow::ClassName).IsShowing();
+    }
 
     template <class TWindow>
     void Show(std::vector<std::any> args = {}) {

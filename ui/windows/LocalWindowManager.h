@@ -51,8 +51,9 @@ public:
     BaseWindow* GetLastOpenedWindow() const override { return _opened.empty() ? nullptr : _opened.back(); }
     bool OnBackButton(BaseWindow& window) const override { return window.AllowsBackButton(); }
 
-    // The window object of the class, showing or not (made on first use).
-    BaseWindow& GetWindow(std::string_view windowClass) {
+    // The window object of the class, showing or not (made on first use, as
+    // a plain BaseWindow unless AddWindow gave one).
+    BaseWindow& GetWindow(std::string_view windowClass) override {
         for (const auto& window : _windows) {
             if (window->WindowClass() == windowClass) return *window;
         }
@@ -62,6 +63,15 @@ public:
     template <class TWindow>
     BaseWindow& GetWindow() {
         return GetWindow(TWindow::ClassName);
+    }
+    // Registers a window object of its own type (one with results, such as
+    // BonusBoosterWindow); it replaces none already made.
+    template <class TWindow>
+    TWindow& AddWindow() {
+        auto window = std::make_unique<TWindow>();
+        TWindow& added = *window;
+        _windows.insert(_windows.begin(), std::move(window));
+        return added;
     }
 
 private:

@@ -1,0 +1,45 @@
+#pragma once
+// Binds, as singles of the project context, the stand-ins the game-flow
+// states need until their subsystems are built: the server clock
+// (LocalNetworkTimeManager), the ad system (LocalAdSystem), the booster
+// handler (LocalBoosterHandler, ticked), booster manager, coin wallet and
+// coin market (empty), the game-flow analytics (LocalGameAnalyticsGroup);
+// and declares the signals the states fire for those subsystems
+// (UpdateBonusSignal, AchievementEventSignal, the two failure-sound signals).
+
+#include "analytics/IGameAnalyticsGroup.h"
+#include "fx/UIAudioSignals.h"
+#include "meta/economy/BonusSignals.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/ICoinManager.h"
+#include "meta/economy/ICoinMarket.h"
+#include "meta/economy/LocalBoosterHandler.h"
+#include "meta/rewards/AchievementEventSignal.h"
+#include "meta/store/IAdSystem.h"
+#include "online/backend/LocalNetworkTimeManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Installer.h"
+
+namespace app {
+
+class LevelFlowStandInsInstaller : public platform::di::Installer {
+public:
+    void InstallBindings() override {
+        auto& container = Container();
+        container.Bind<online::INetworkTimeManager>().To<online::LocalNetworkTimeManager>().AsSingle();
+        container.Bind<meta::IAdSystem, meta::LocalAdSystem>().To<meta::LocalAdSystem>().AsSingle();
+        container.BindInterfacesAndSelfTo<meta::LocalBoosterHandler>().AsSingle();
+        container.Bind<meta::IBoosterManager, meta::LocalBoosterManager>().To<meta::LocalBoosterManager>().AsSingle();
+        container.Bind<meta::ICoinManager, meta::LocalCoinManager>().To<meta::LocalCoinManager>().AsSingle();
+        container.Bind<meta::ICoinMarket, meta::LocalCoinMarket>().To<meta::LocalCoinMarket>().AsSingle();
+        container.Bind<analytics::IGameAnalyticsGroup, analytics::LocalGameAnalyticsGroup>()
+            .To<analytics::LocalGameAnalyticsGroup>()
+            .AsSingle();
+        container.DeclareSignal<meta::UpdateBonusSignal>();
+        container.DeclareSignal<meta::AchievementEventSignal>();
+        container.DeclareSignal<fx::UIAudioPlaySignalMusicCrowdingOut>();
+        container.DeclareSignal<fx::UIAudioStopSignalMusicCrowdingIn>();
+    }
+};
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// Interface sounds that lower the music while they play.
+
+namespace fx {
+
+enum class AudioClip : int { GameOver = 18 };
+
+// Plays the clip and fades the music out; the music returns after
+// ReturnMusicDelay seconds when ReturnMusic is set.
+struct UIAudioPlaySignalMusicCrowdingOut {
+    fx::AudioClip AudioClip = fx::AudioClip::GameOver;
+    float ReturnMusicDelay = 0;
+    bool IgnorePause = true;
+    bool ReturnMusic = true;
+};
+
+// Stops the clip and brings the music back in.
+struct UIAudioStopSignalMusicCrowdingIn {
+    fx::AudioClip AudioClip = fx::AudioClip::GameOver;
+};
+
+}  // namespace fx

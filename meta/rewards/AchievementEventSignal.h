@@ -1,0 +1,16 @@
+#pragma once
+// An achievement-relevant event of the game.
+
+#include <string>
+#include <vector>
+
+namespace meta {
+
+enum class EAchievementEventType : int { LevelCompleted = 0, LevelStarted = 1, LevelFailed = 2 };
+
+struct AchievementEventSignal {
+    EAchievementEventType EventType = EAchievementEventType::LevelCompleted;
+    std::vector<std::string> Param;
+};
+
+}  // namespace meta
