@@ -7,12 +7,15 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "save/BackendSaveHandler.h"
+#include "save/DeviceStorage.h"
 #include "save/PlatformCredentialStorage.h"
 #include "save/PrefsSaveManager.h"
 #include "save/SaveChangeHandler.h"
 #include "save/SaveSignals.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace save {
 
@@ -24,11 +27,11 @@ platform::storage::DataFolder DeviceFolders(const platform::di::DiContainer& con
     if (host == nullptr) {
         throw platform::di::DiException("installer \"SaveManagerInstaller\": no Host to find the data folder with");
     }
-    const auto& application = host->Application();
-    if (application.persistentDataPath.empty()) {
-        throw platform::di::DiException("installer \"SaveManagerInstaller\": the host has no persistent data path");
+    try {
+        return DeviceDataFolder(*host);
+    } catch (const std::runtime_error& error) {
+        throw platform::di::DiException(std::string("installer \"SaveManagerInstaller\": ") + error.what());
     }
-    return platform::storage::DataFolder(application.persistentDataPath, application.streamingAssetsPath);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "apps/game/GameInstallers.h"
 
+#include "apps/game/GameStateLog.h"
+
 #include "app/AsyncProcessorInstaller.h"
 #include "app/BackButtonHandlerInstaller.h"
 #include "app/CameraManagerInstaller.h"
@@ -41,6 +43,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<online::RemoteSettingsSignalsStandInInstaller>("RemoteSettingsSignalsStandInInstaller");
     installers.Register<ui::WindowManagerStandInInstaller>("WindowManagerStandInInstaller");
     installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
+    installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");
     installers.Register<app::GameAccessManagerInstaller>("GameAccessManagerInstaller");

@@ -52,6 +52,7 @@ void PrepareFolders(const GameOptions& options) {
 int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) {
     auto clock = std::make_shared<SteppedClock>();
     std::unique_ptr<platform::engine::Host> host;
+    std::unique_ptr<ProjectContextLauncher> launcher;
     try {
         PrepareFolders(options);
         platform::engine::HostOptions hostOptions;
@@ -59,8 +60,10 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         hostOptions.persistentDataPath = std::filesystem::absolute(options.dataPath);
         if (options.fixedStep) hostOptions.clock = clock;
         host = std::make_unique<platform::engine::Host>(std::move(hostOptions));
-        BuildProjectContext(*host, host->Application().streamingAssetsPath / "settings");
-        platform::engine::Scenes::LoadScene(kFirstScene);
+        RegisterSceneComponents(*host);
+        launcher = std::make_unique<ProjectContextLauncher>(*host, host->Application().streamingAssetsPath / "settings",
+                                                            kBootScene);
+        platform::engine::Scenes::LoadScene(kBootScene);
     } catch (const std::exception& error) {
         Debug::LogError(std::string("[game] cannot start: ") + error.what());
         return kExitStartFailed;
@@ -80,6 +83,10 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         else if (options.seconds && platform::engine::Time::timeAsDouble() + kTimeTolerance >= *options.seconds)
             reason = "time limit";
         if (!reason.empty()) break;
+        if (!launcher->error().empty()) {
+            Debug::LogError("[game] cannot start: " + launcher->error());
+            return kExitStartFailed;
+        }
 
         if (options.fixedStep) clock->Advance(kFrameTime);
         host->Step(kFrameTime);
@@ -99,6 +106,7 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
     std::ostringstream summary;
     summary << "[game] stopped (" << reason << ") after " << frames << " frames, "
             << platform::engine::Time::timeAsDouble() << " s of game time";
+    launcher.reset();
     host.reset();
     Debug::Log(summary.str());
     return kExitOk;

@@ -1,12 +1,14 @@
 #pragma once
-// The game program's run: checks the folders, builds the Host, the project
-// context and the first scene ("empty"), then steps frames of 1/60 s until a
+// The game program's run: checks the folders, builds the Host and loads the
+// boot scene ("boot": sign-in, save reconciliation, then the first container
+// scene, which builds the project context), then steps frames of 1/60 s until a
 // stop: `stopRequested` turns true (the signal handlers set it), the game
 // calls Application::Quit, or the --frames / --seconds limit is reached.
 // Without --fixed-step each frame is paced to the wall clock (a late frame
 // does not make the next ones hurry); with it frames follow each other at
 // once and the host's real-time clock moves 1/60 s per frame, so a run is
-// reproducible. Start-up failures are logged and give kExitStartFailed.
+// reproducible. Start-up failures (also a project context that cannot be
+// built) are logged and give kExitStartFailed.
 
 #include "apps/game/GameOptions.h"
 
@@ -19,7 +21,7 @@ inline constexpr int kExitStartFailed = 1;
 inline constexpr int kExitBadArguments = 2;
 
 inline constexpr float kFrameTime = 1.0f / 60.0f;
-inline constexpr const char* kFirstScene = "empty";
+inline constexpr const char* kBootScene = "boot";
 
 int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested);
 

@@ -76,10 +76,12 @@ ProjectContext& ProjectContext::Create(engine::Host& host, InstallerRegistry ins
         [&context](engine::Scene scene, engine::LoadSceneMode) { context.StartScene(scene); });
     context._sceneUnloading = engine::Scenes::sceneUnloading().Add([&context](engine::Scene scene) { context.TeardownScene(scene); });
     context._sceneUnloaded = engine::Scenes::sceneUnloaded().Add([&context](engine::Scene scene) { context.FreeRetired(scene.handle()); });
+    // A scene whose objects have not woken yet (Create called from its
+    // sceneActivating) starts at its sceneLoaded, like any other.
     for (int i = 0; i < engine::Scenes::sceneCount(); ++i) {
         const engine::Scene scene = engine::Scenes::GetSceneAt(i);
         context.BuildScene(scene);
-        context.StartScene(scene);
+        if (scene.isAwake()) context.StartScene(scene);
     }
     return context;
 }

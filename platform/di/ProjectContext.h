@@ -13,7 +13,10 @@
 // "ObjectContext") with the host's registry, runs the named installers,
 // builds and starts the container (a failure destroys the object again and
 // throws), builds and starts the scene context of every scene already loaded,
-// and from then on of every scene that loads (see SceneContext). New objects
+// and from then on of every scene that loads (see SceneContext). It may be
+// called from a scene's sceneActivating (a context made when the first scene
+// that needs one loads): that scene's context is built at once and started
+// at its sceneLoaded. New objects
 // of its bindings go under the "ProjectContext" object. It is torn down when
 // that object is destroyed, at the latest when the Host goes, after every
 // scene context. One per Host.

@@ -33,7 +33,21 @@ namespace detail {
 // <content>/settings/<assetName>.json of the container's Host; DiException
 // for a name that is empty or holds a path.
 std::filesystem::path SettingsFile(const DiContainer& container, std::string_view assetName);
+// The same for the current Host.
+std::filesystem::path SettingsFile(std::string_view assetName);
 }  // namespace detail
+
+// An installer asset's record read outside any container (the boot reads
+// some before containers exist), with the same file and errors as an install.
+template <class TSettings>
+TSettings LoadSettingsAsset(std::string_view assetName) {
+    const std::filesystem::path file = detail::SettingsFile(assetName);
+    try {
+        return platform::json::FromJson<TSettings>(platform::json::LoadFile(file), file.string());
+    } catch (const platform::json::JsonError& error) {
+        throw DiException("installer \"" + std::string(assetName) + "\": " + error.what());
+    }
+}
 
 template <class TSettings>
 class SettingsInstaller : public Installer {

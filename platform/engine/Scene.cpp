@@ -27,6 +27,11 @@ bool Scene::isLoaded() const {
     return record != nullptr && record->loaded;
 }
 
+bool Scene::isAwake() const {
+    const detail::SceneRecord* record = RecordOf(_host, _handle);
+    return record != nullptr && record->loaded && record->live;
+}
+
 int Scene::rootCount() const {
     const detail::SceneRecord* record = RecordOf(_host, _handle);
     return record != nullptr ? static_cast<int>(record->roots.size()) : 0;

@@ -24,6 +24,8 @@ public:
     // The document it was loaded from; empty for built-in scenes.
     const std::filesystem::path& path() const;
     bool isLoaded() const;
+    // Its objects have woken: false while sceneActivating runs for it.
+    bool isAwake() const;
     int rootCount() const;
     std::vector<SceneObject*> GetRootGameObjects() const;
 

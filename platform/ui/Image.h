@@ -1,7 +1,9 @@
 #pragma once
 // A graphic that shows a sprite tinted by its colour. SetSpriteData also gives
 // the sprite's place in its texture; setting the name alone (or reading it
-// from scene data) leaves a sprite that covers its whole texture.
+// from scene data) leaves a sprite that covers its whole texture. The fill
+// amount (0..1, values outside are clamped) is how much of a filled image
+// shows, as a progress bar reads it.
 
 #include "platform/engine/Sprite.h"
 #include "platform/ui/Graphic.h"
@@ -21,11 +23,15 @@ public:
     const engine::Sprite& spriteData() const { return _sprite; }
     void SetSpriteData(engine::Sprite sprite) { _sprite = std::move(sprite); }
 
-    // The Graphic fields and "sprite" (its name).
+    float fillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+
+    // The Graphic fields, "sprite" (its name) and "fillAmount".
     void ReadFields(const nlohmann::json& fields) override;
 
 private:
     engine::Sprite _sprite;
+    float _fillAmount = 1.0f;
 };
 
 }  // namespace platform::ui

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/StandaloneInputModule.h"
+#include "platform/ui/Text.h"
 
 namespace platform::ui {
 
@@ -25,6 +26,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterOnce<CanvasGroup>(registry, "CanvasGroup");
     RegisterOnce<Image>(registry, "Image");
     RegisterOnce<Button>(registry, "Button");
+    RegisterOnce<Text>(registry, "Text");
     RegisterOnce<EventSystem>(registry, "EventSystem");
     RegisterOnce<BaseInput>(registry, "BaseInput");
     RegisterOnce<StandaloneInputModule>(registry, "StandaloneInputModule");

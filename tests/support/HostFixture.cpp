@@ -2,9 +2,10 @@
 
 namespace test_support {
 
-HostHarness::HostHarness() : _clock(std::make_shared<FakeClock>()), _random(kRandomSeed) {
+HostHarness::HostHarness(const std::filesystem::path& contentPath)
+    : _clock(std::make_shared<FakeClock>()), _random(kRandomSeed) {
     platform::engine::HostOptions options;
-    options.contentPath = ContentDir();
+    options.contentPath = contentPath;
     options.persistentDataPath = _dataDir.path();
     options.clock = _clock;
     _host = std::make_unique<platform::engine::Host>(std::move(options));

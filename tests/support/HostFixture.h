@@ -28,7 +28,9 @@ public:
     static constexpr float kDefaultDt = 1.0f / 60.0f;
     static constexpr std::uint64_t kRandomSeed = 12345;
 
-    HostHarness();
+    HostHarness() : HostHarness(ContentDir()) {}
+    // A host reading another content folder (a test's own copy).
+    explicit HostHarness(const std::filesystem::path& contentPath);
     virtual ~HostHarness();
     HostHarness(const HostHarness&) = delete;
     HostHarness& operator=(const HostHarness&) = delete;

@@ -3,10 +3,12 @@
 #include "apps/game/GameLoop.h"
 
 #include "platform/log/Debug.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +63,6 @@ TEST_F(RunGameTest, StopsAfterTheFrameLimitAndCreatesTheDataFolder) {
     options.frames = 5;
     EXPECT_EQ(RunGame(options, stop), kExitOk);
     EXPECT_TRUE(fs::is_directory(options.dataPath));
-    EXPECT_TRUE(Logged("[Log] [game] project context: ")) << AllLogs();
     EXPECT_TRUE(Logged("[Log] [game] stopped (frame limit) after 5 frames")) << AllLogs();
 }
 
@@ -85,15 +86,15 @@ TEST_F(RunGameTest, AMissingContentFolderIsAStartUpError) {
         << AllLogs();
 }
 
-TEST_F(RunGameTest, AnUnreadableFirstSceneIsAStartUpError) {
+TEST_F(RunGameTest, AnUnreadableBootSceneIsAStartUpError) {
     fs::create_directories(temp.path() / "content" / "scenes");
     fs::create_directories(temp.path() / "content" / "settings");
     std::ofstream(temp.path() / "content" / "settings" / "ProjectContext.json") << "{\"installers\": []}";
-    std::ofstream(temp.path() / "content" / "scenes" / "empty.json") << "{\"objects\": [";
+    std::ofstream(temp.path() / "content" / "scenes" / "boot.json") << "{\"objects\": [";
     options.contentPath = temp.path() / "content";
     EXPECT_EQ(RunGame(options, stop), kExitStartFailed);
     EXPECT_TRUE(Logged("[game] cannot start:")) << AllLogs();
-    EXPECT_TRUE(Logged("empty.json")) << AllLogs();
+    EXPECT_TRUE(Logged("boot.json")) << AllLogs();
 }
 
 TEST_F(RunGameTest, ADataPathThatIsAFileIsAStartUpError) {
@@ -123,6 +124,48 @@ TEST_F(RunGameTest, AMalformedProjectContextFileIsAStartUpErrorNamingIt) {
     options.contentPath = temp.path() / "content";
     EXPECT_EQ(RunGame(options, stop), kExitStartFailed);
     EXPECT_TRUE(Logged("ProjectContext.json")) << AllLogs();
+}
+
+}  // namespace
+
+namespace {
+
+// The whole start on the shipped content, with the content server on the
+// loopback: boot, save reconciliation, the project context, Empty, Menu.
+TEST_F(RunGameTest, BootsThroughTheSaveReconciliationToTheMenu) {
+    test_support::TempDir served;
+    fs::create_directories(served.path() / "1.0.0.1" / "common");
+    std::ofstream(served.path() / "1.0.0.1" / "common" / "ab.json") << "{}";
+    test_support::LoopbackServer server(served.path());
+
+    fs::copy(test_support::ContentDir(), temp.path() / "content", fs::copy_options::recursive);
+    std::ofstream(temp.path() / "content" / "settings" / "PackManagerInstaller.json")
+        << R"({"URLSettings": {"UrlGcdnPackServer": ")" << server.Url("/") << R"(", "S3CommonDirectory": "common"}})";
+    options.contentPath = temp.path() / "content";
+    // Real time, so the download has the time it needs.
+    options.fixedStep = false;
+    options.seconds = 1.5;
+
+    EXPECT_EQ(RunGame(options, stop), kExitOk);
+    const std::vector<std::string> expected = {
+        "[Log] [Initialize] Check local save storage",
+        "[Log] [Initialize] Local save data is empty, detected new user",
+        "[Log] Auto load scene: empty",
+        "[Log] [game] project context: ",
+        "[Log] [game] game state: Empty (was Empty)",
+        "[Log] [game] game state: Menu (was Empty)",
+        "[Log] [game] stopped (time limit)",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : recorder->lines) {
+        if (at < expected.size() && line.find(expected[at]) == 0) ++at;
+    }
+    EXPECT_EQ(at, expected.size()) << "missing in order: " << (at < expected.size() ? expected[at] : "") << "\n"
+                                   << AllLogs();
+    const auto requests = server.Requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [](const auto& request) { return request.Path == "/1.0.0.1/common/ab.json"; }))
+        << AllLogs();
 }
 
 }  // namespace

@@ -247,6 +247,17 @@ TEST_F(ContextsTest, ScenesLoadedBeforeTheProjectContextGetTheirContextToo) {
     EXPECT_THAT(journal, ElementsAre("GameManager.Awake level=3", "Level.new", "Door.Construct", "Level.Initialize"));
 }
 
+TEST_F(ContextsTest, AProjectContextMadeAsASceneActivatesBuildsItBeforeItsObjectsWake) {
+    RegisterContextComponents(host().Components());
+    CallbackToken launcher = Scenes::sceneActivating().Add([this](Scene scene) {
+        if (ProjectContext::Find() == nullptr && scene.name() == "level") CreateProject();
+    });
+    Scenes::LoadScene("level");
+    // Injected before the objects wake and initialised after, once.
+    EXPECT_THAT(journal, ElementsAre("GameManager.Awake level=3", "Level.new", "Door.Construct", "Door.Awake",
+                                     "Level.Initialize"));
+}
+
 class Bell : public Behaviour, public IInitializable {
 public:
     using Interfaces = platform::di::Interfaces<IInitializable>;

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <utility>
+
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "tests/support/HostFixture.h"
@@ -32,6 +35,21 @@ TEST_F(ImageSpriteTest, CarriesTheSpriteRecordAndKeepsTheNameAccessors) {
     image.ReadFields(nlohmann::json{{"sprite", "star"}});
     EXPECT_EQ(image.sprite(), "star");
     EXPECT_EQ(image.spriteData().texture, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImageSpriteTest, FillAmountIsClampedFromCodeAndData) {
+    auto& image = platform::engine::SceneObject::Create("bar").AddComponent<Image>();
+    EXPECT_EQ(image.fillAmount(), 1.0f);
+    for (auto [given, expected] : {std::pair{0.25f, 0.25f}, {-1.0f, 0.0f}, {7.0f, 1.0f}, {std::nanf(""), 0.0f}}) {
+        image.SetFillAmount(given);
+        EXPECT_EQ(image.fillAmount(), expected) << given;
+    }
+    image.ReadFields(nlohmann::json{{"fillAmount", 0.5}});
+    EXPECT_EQ(image.fillAmount(), 0.5f);
 }
 
 }  // namespace
