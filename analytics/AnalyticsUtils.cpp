@@ -1,0 +1,15 @@
+#include "analytics/AnalyticsUtils.h"
+
+#include <unicode/locid.h>
+
+#include "core/Culture.h"
+
+namespace analytics {
+
+std::string AnalyticsUtils::GetCurrentLocaleCode() {
+    const icu::Locale locale(core::Culture::Current().c_str());
+    const std::string language = locale.getLanguage();
+    return language.empty() ? "iv" : language;
+}
+
+}  // namespace analytics
