@@ -4,6 +4,7 @@
 // per change: StartChange fires before the old state object is disposed,
 // Changed after the new one has started.
 
+#include "core/ApplicationSignals.h"
 #include "platform/engine/Vector2.h"
 #include "save/enums/GameState.h"
 
@@ -25,15 +26,10 @@ struct GameStateChangedSignal {
 };
 using GameStateChangedSignalPtr = std::shared_ptr<GameStateChangedSignal>;
 
-// true: the app goes to the background; false: it is back.
-struct ApplicationPauseSignal {
-    bool Flag = false;
-};
-
-// true: focus gained.
-struct ApplicationFocusSignal {
-    bool Flag = false;
-};
+// The life-cycle signals live in core, where the log and the save system
+// listen to them too.
+using ApplicationPauseSignal = core::ApplicationPauseSignal;
+using ApplicationFocusSignal = core::ApplicationFocusSignal;
 
 // The pause flag just written (also when unchanged).
 struct GamePauseChangedSignal {

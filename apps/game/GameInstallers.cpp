@@ -24,6 +24,7 @@
 #include "app/VersionManagerInstaller.h"
 #include "core/LogSystemInstaller.h"
 #include "devtools/CheatSystemInstaller.h"
+#include "online/community/SupportDeviceLogStandInInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "save/SaveManagerInstaller.h"
@@ -34,6 +35,7 @@ namespace apps::game {
 platform::di::InstallerRegistry GameInstallers() {
     platform::di::InstallerRegistry installers;
     installers.Register<app::VersionManagerInstaller>("VersionManagerInstaller");
+    installers.Register<online::SupportDeviceLogStandInInstaller>("SupportDeviceLogStandInInstaller");
     installers.Register<core::LogSystemInstaller>("LogSystemInstaller");
     installers.Register<save::SaveManagerInstaller>("SaveManagerInstaller");
     installers.Register<app::AsyncProcessorInstaller>("AsyncProcessorInstaller");
