@@ -16,10 +16,9 @@
 // and from then on of every scene that loads (see SceneContext). It may be
 // called from a scene's sceneActivating (a context made when the first scene
 // that needs one loads): that scene's context is built at once and started
-// at its sceneLoaded. New objects
-// of its bindings go under the "ProjectContext" object. It is torn down when
-// that object is destroyed, at the latest when the Host goes, after every
-// scene context. One per Host.
+// at its sceneLoaded. New objects of its bindings go under the
+// "ProjectContext" object. It is torn down when that object is destroyed, at
+// the latest when the Host goes, after every scene context. One per Host.
 
 #include "platform/di/InstallerRegistry.h"
 #include "platform/engine/CallbackList.h"
