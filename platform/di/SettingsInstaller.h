@@ -35,18 +35,23 @@ namespace detail {
 std::filesystem::path SettingsFile(const DiContainer& container, std::string_view assetName);
 // The same for the current Host.
 std::filesystem::path SettingsFile(std::string_view assetName);
+
+// The record in `file`; a JSON error becomes a DiException naming the installer.
+template <class TSettings>
+TSettings ReadSettingsFile(const std::filesystem::path& file, std::string_view assetName) {
+    try {
+        return platform::json::FromJson<TSettings>(platform::json::LoadFile(file), file.string());
+    } catch (const platform::json::JsonError& error) {
+        throw DiException("installer \"" + std::string(assetName) + "\": " + error.what());
+    }
+}
 }  // namespace detail
 
 // An installer asset's record read outside any container (the boot reads
 // some before containers exist), with the same file and errors as an install.
 template <class TSettings>
 TSettings LoadSettingsAsset(std::string_view assetName) {
-    const std::filesystem::path file = detail::SettingsFile(assetName);
-    try {
-        return platform::json::FromJson<TSettings>(platform::json::LoadFile(file), file.string());
-    } catch (const platform::json::JsonError& error) {
-        throw DiException("installer \"" + std::string(assetName) + "\": " + error.what());
-    }
+    return detail::ReadSettingsFile<TSettings>(detail::SettingsFile(assetName), assetName);
 }
 
 template <class TSettings>
@@ -65,12 +70,7 @@ protected:
 
     void PrepareInstall() override {
         if (_loaded) return;
-        const std::filesystem::path file = detail::SettingsFile(Container(), _assetName);
-        try {
-            _settings = platform::json::FromJson<TSettings>(platform::json::LoadFile(file), file.string());
-        } catch (const platform::json::JsonError& error) {
-            throw DiException("installer \"" + _assetName + "\": " + error.what());
-        }
+        _settings = detail::ReadSettingsFile<TSettings>(detail::SettingsFile(Container(), _assetName), _assetName);
         _loaded = true;
     }
 
