@@ -2,7 +2,7 @@
 
 #include <unicode/locid.h>
 
-#include "core/Culture.h"
+#include "core/culture/Culture.h"
 
 namespace analytics {
 

@@ -1,8 +1,8 @@
 // Text lookups that every visible label makes, and the INI read of a level
 // goal definition (done for each goal when a level loads).
 
-#include "app/IniFile.h"
-#include "app/LocalizationSystem.h"
+#include "app/config/IniFile.h"
+#include "app/text/LocalizationSystem.h"
 
 #include <benchmark/benchmark.h>
 

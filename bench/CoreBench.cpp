@@ -7,10 +7,10 @@
 #include <memory>
 #include <string_view>
 
-#include "core/BaseLogHandler.h"
-#include "core/CurrencyFormatter.h"
-#include "core/LogSystem.h"
-#include "core/Timer.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/culture/CurrencyFormatter.h"
+#include "core/logging/LogSystem.h"
+#include "core/time/Timer.h"
 #include "platform/log/Debug.h"
 
 namespace {

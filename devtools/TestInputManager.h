@@ -4,7 +4,7 @@
 // made in. It never reports the pointer over the interface; with no filters
 // set it allows every object.
 
-#include "app/IInputManager.h"
+#include "app/input/IInputManager.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Time.h"
 

@@ -1,7 +1,7 @@
 #include "save/BackendSaveHandler.h"
 
-#include "core/ApplicationSignals.h"
-#include "core/LogSystem.h"
+#include "core/runtime/ApplicationSignals.h"
+#include "core/logging/LogSystem.h"
 #include "online/backend/ISaveBackend.h"
 #include "platform/engine/Time.h"
 #include "platform/signals/SignalBus.h"

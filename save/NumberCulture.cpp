@@ -1,6 +1,6 @@
 #include "save/NumberCulture.h"
 
-#include "core/Culture.h"
+#include "core/culture/Culture.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>

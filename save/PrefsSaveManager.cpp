@@ -1,6 +1,6 @@
 #include "save/PrefsSaveManager.h"
 
-#include "core/LogSystem.h"
+#include "core/logging/LogSystem.h"
 #include "online/backend/ISaveBackend.h"
 #include "platform/engine/Host.h"
 #include "platform/random/Random.h"

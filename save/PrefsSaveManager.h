@@ -30,7 +30,7 @@
 // alive (unchanged, no longer saved) for the manager's life, so components
 // that still hold one before SaveReloadSignal never touch freed memory.
 
-#include "core/GameVersion.h"
+#include "core/runtime/GameVersion.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ILateTickable.h"

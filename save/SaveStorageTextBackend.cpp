@@ -1,6 +1,6 @@
 #include "save/SaveStorageTextBackend.h"
 
-#include "core/LogSystem.h"
+#include "core/logging/LogSystem.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "save/TextKeyValueStorage.h"
 
-#include "core/LogSystem.h"
+#include "core/logging/LogSystem.h"
 #include "save/LegacySaveException.h"
 #include "save/codecs/CodecExceptions.h"
 #include "save/codecs/NumberText.h"

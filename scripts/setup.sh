@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev zlib1g-dev libssl-dev
   libicu-dev liblua5.4-dev libcpp-httplib-dev
   libpng-dev libjpeg-dev libwebp-dev
+  libboost-dev
 )
 
 missing=()

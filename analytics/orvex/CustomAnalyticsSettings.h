@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "core/TimeSpan.h"
+#include "core/time/TimeSpan.h"
 #include "core/orvex/LogCallbacks.h"
 
 namespace platform::engine {

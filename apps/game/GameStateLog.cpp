@@ -1,6 +1,6 @@
 #include "apps/game/GameStateLog.h"
 
-#include "core/EnumExtensions.h"
+#include "core/text/EnumExtensions.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
 

@@ -5,7 +5,7 @@
 // the project context; list it before GameManagerInstaller so the first
 // change is seen.
 
-#include "app/GameSignals.h"
+#include "app/flow/GameSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Installer.h"

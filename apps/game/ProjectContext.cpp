@@ -1,8 +1,8 @@
 #include "apps/game/ProjectContext.h"
 
 #include "apps/game/GameInstallers.h"
-#include "app/BootComponents.h"
-#include "app/CameraComponents.h"
+#include "app/boot/BootComponents.h"
+#include "app/cameras/CameraComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"

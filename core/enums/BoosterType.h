@@ -2,7 +2,7 @@
 // The pre-level boosters. Owned by the economy subsystem; declared here for
 // the shared conversions.
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 // The kinds of chest content. Owned by the rewards subsystem; declared here
 // because the shared conversions (EnumExtensions) need it first.
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace core {
 

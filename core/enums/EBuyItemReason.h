@@ -2,7 +2,7 @@
 // The reason of a purchase or grant as reported to analytics. Owned by the
 // analytics subsystem; declared here for the shared conversions.
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace core {
 

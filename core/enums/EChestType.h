@@ -2,7 +2,7 @@
 // The chest kinds. Owned by the rewards subsystem; declared here for the
 // shared conversions.
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 // The days of the daily-reward week. Owned by the rewards subsystem; declared
 // here for the shared day cycle (EnumExtensions::Next).
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace core {
 

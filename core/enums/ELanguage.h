@@ -2,7 +2,7 @@
 // The game's languages. Owned by the localisation system; declared here for
 // the language-code conversions.
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace core {
 

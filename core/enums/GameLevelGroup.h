@@ -3,7 +3,7 @@
 // the application shell; declared here because the shared conversions need it
 // first.
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace core {
 

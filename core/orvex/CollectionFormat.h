@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/TextForm.h"
+#include "core/text/TextForm.h"
 
 namespace Orvex::Utils {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "core/Exceptions.h"
+#include "core/runtime/Exceptions.h"
 
 namespace Orvex::Utils {
 

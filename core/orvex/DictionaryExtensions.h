@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/Exceptions.h"
+#include "core/runtime/Exceptions.h"
 
 namespace Orvex::Utils::Extensions {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/Base64Helper.h"
+#include "core/text/Base64Helper.h"
 
 namespace Orvex::Utils {
 std::string EncodingUtils::StringFromBytes(std::string_view bytes) {

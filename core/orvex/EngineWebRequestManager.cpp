@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/Exceptions.h"
-#include "core/HttpSend.h"
+#include "core/runtime/Exceptions.h"
+#include "core/web/HttpSend.h"
 #include "core/orvex/CertificateHandler.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Host.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Exceptions.h"
+#include "core/runtime/Exceptions.h"
 #include "core/orvex/EncodingUtils.h"
 
 namespace Orvex::Web {

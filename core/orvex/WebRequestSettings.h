@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/TimeSpan.h"
+#include "core/time/TimeSpan.h"
 #include "platform/net/HttpRequest.h"
 
 namespace Orvex::Web {

@@ -4,7 +4,7 @@
 // parse, an enumeration text that names no member, malformed JSON, a type
 // name outside the closed registry) reaches the caller of the read.
 
-#include "core/Exceptions.h"
+#include "core/runtime/Exceptions.h"
 
 #include <stdexcept>
 #include <string>

@@ -5,7 +5,7 @@
 // throws DecodeException. The members come from the enumeration's
 // CORE_ENUM_MEMBERS registration.
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 #include "save/NumberCulture.h"
 #include "save/codecs/CodecExceptions.h"
 #include "save/codecs/NumberText.h"

@@ -1,6 +1,6 @@
 #include "save/codecs/NumberText.h"
 
-#include "core/StringExtensions.h"
+#include "core/text/StringExtensions.h"
 #include "save/codecs/CodecExceptions.h"
 
 #include <charconv>

@@ -2,7 +2,7 @@
 // How the player pays for a level. Owned by the game-access manager; declared
 // here because the profile stores it by name ("game_access_type").
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace save {
 

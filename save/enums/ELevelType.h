@@ -2,7 +2,7 @@
 // The kind of level being played. Owned by the level flow; declared here
 // because the profile's fail-count keys spell its member names.
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace save {
 

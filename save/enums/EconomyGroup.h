@@ -2,7 +2,7 @@
 // The player's economy group. Owned by the version and level-group helpers of
 // the application shell; declared here because the profile stores it by name.
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace save {
 

@@ -2,7 +2,7 @@
 // The states of the game's state machine. Owned by the game flow; declared
 // here because the profile records the last state by name ("last_state").
 
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 
 namespace save {
 

@@ -1,7 +1,7 @@
 #include "save/legacy/Base64.h"
 
-#include "core/Base64Helper.h"
-#include "core/Exceptions.h"
+#include "core/text/Base64Helper.h"
+#include "core/runtime/Exceptions.h"
 #include "save/LegacySaveException.h"
 
 #include <string>

@@ -12,7 +12,7 @@
 // types. The key texts in which it differs from the current profile are
 // below (GetFacebookLoginKey).
 
-#include "core/Exceptions.h"
+#include "core/runtime/Exceptions.h"
 #include "save/legacy/Hashtable.h"
 
 #include <optional>

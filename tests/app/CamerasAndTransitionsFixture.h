@@ -3,10 +3,10 @@
 // container holding the stand-in global canvas, the cameras and the
 // transitions as the content's installer assets describe them.
 
-#include "app/CameraComponents.h"
-#include "app/CameraManagerInstaller.h"
-#include "app/LocalUIGlobalCanvas.h"
-#include "app/TransitionManagerInstaller.h"
+#include "app/cameras/CameraComponents.h"
+#include "app/cameras/CameraManagerInstaller.h"
+#include "app/transitions/LocalUIGlobalCanvas.h"
+#include "app/transitions/TransitionManagerInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"

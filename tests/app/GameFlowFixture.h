@@ -4,14 +4,14 @@
 // stand-in remote-settings signals; records every state-change signal as
 // "start:Old>New" and "changed:Old>New".
 
-#include "app/GameManager.h"
-#include "app/GameManagerInstaller.h"
-#include "app/GameSignals.h"
-#include "app/AsyncProcessorInstaller.h"
-#include "app/LevelFlowStandInsInstaller.h"
+#include "app/flow/GameManager.h"
+#include "app/flow/GameManagerInstaller.h"
+#include "app/flow/GameSignals.h"
+#include "app/async/AsyncProcessorInstaller.h"
+#include "app/flow/LevelFlowStandInsInstaller.h"
 #include "online/packs/IBundleProvider.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
-#include "core/EnumInfo.h"
+#include "core/text/EnumInfo.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "save/GenericTextSaveStorage.h"

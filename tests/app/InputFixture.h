@@ -3,14 +3,14 @@
 // objects with colliders and input providers, and a recorder of every input
 // signal as "Name:object" ("none" for no object; taps add ":priority").
 
-#include "app/CameraComponents.h"
-#include "app/CameraManagerInstaller.h"
-#include "app/GameSignals.h"
-#include "app/IGameStateSource.h"
-#include "app/IInputProvider.h"
-#include "app/InputManagerInstaller.h"
-#include "app/InputSignals.h"
-#include "app/MainCamera.h"
+#include "app/cameras/CameraComponents.h"
+#include "app/cameras/CameraManagerInstaller.h"
+#include "app/flow/GameSignals.h"
+#include "app/flow/IGameStateSource.h"
+#include "app/input/IInputProvider.h"
+#include "app/input/InputManagerInstaller.h"
+#include "app/input/InputSignals.h"
+#include "app/cameras/MainCamera.h"
 #include "level/workers/IDroppableTarget.h"
 #include "level/workers/IWorker.h"
 #include "platform/di/DiContainer.h"

@@ -4,11 +4,11 @@
 // scripted pointer; no scene stack (no scene manager, transitions or
 // cameras are bound).
 
-#include "GameFlowFixture.h"
+#include "tests/app/GameFlowFixture.h"
 
-#include "app/AsyncProcessorInstaller.h"
-#include "app/IInputManager.h"
-#include "app/LevelFlowStandInsInstaller.h"
+#include "app/async/AsyncProcessorInstaller.h"
+#include "app/input/IInputManager.h"
+#include "app/flow/LevelFlowStandInsInstaller.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"

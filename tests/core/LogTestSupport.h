@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BufferedLogHandler.h"
+#include "core/logging/BufferedLogHandler.h"
 #include "platform/log/Debug.h"
 
 namespace core_test {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/ChancedRandom.h"
-#include "core/CountryHelper.h"
-#include "core/MathExtensions.h"
-#include "core/SequencesValueHelper.h"
-#include "core/Timer.h"
+#include "core/math/ChancedRandom.h"
+#include "core/culture/CountryHelper.h"
+#include "core/math/MathExtensions.h"
+#include "core/collections/SequencesValueHelper.h"
+#include "core/time/Timer.h"
 #include "core/orvex/PlatformDetector.h"
 #include "platform/engine/Time.h"
 #include "tests/core/RandomSupport.h"

@@ -3,7 +3,7 @@
 
 #include "SaveManagerWorld.h"
 
-#include "core/ApplicationSignals.h"
+#include "core/runtime/ApplicationSignals.h"
 #include "platform/engine/FramePhase.h"
 #include "platform/engine/Time.h"
 #include "save/BackendSaveHandler.h"

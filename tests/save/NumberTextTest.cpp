@@ -1,4 +1,4 @@
-#include "core/Culture.h"
+#include "core/culture/Culture.h"
 #include "save/codecs/CodecExceptions.h"
 #include "save/codecs/NumberText.h"
 

@@ -4,8 +4,8 @@
 
 #include "LogRecorder.h"
 
-#include "core/ApplicationSignals.h"
-#include "core/GameVersion.h"
+#include "core/runtime/ApplicationSignals.h"
+#include "core/runtime/GameVersion.h"
 #include "online/backend/LocalSaveBackend.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/FramePhase.h"

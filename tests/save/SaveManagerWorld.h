@@ -4,7 +4,7 @@
 
 #include "LogRecorder.h"
 
-#include "core/GameVersion.h"
+#include "core/runtime/GameVersion.h"
 #include "online/backend/LocalSaveBackend.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/storage/DataFolder.h"

@@ -7,8 +7,8 @@
 // FastMessageWindow sets it when it is off; closing the last open window in
 // PreGameplay or Gameplay lifts it.
 
-#include "app/GameManager.h"
-#include "app/GamePauseManager.h"
+#include "app/flow/GameManager.h"
+#include "app/pause/GamePauseManager.h"
 #include "platform/di/Inject.h"
 #include "ui/windows/IWindowManager.h"
 

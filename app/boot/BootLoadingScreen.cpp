@@ -1,0 +1,85 @@
+#include "app/boot/BootLoadingScreen.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneJson.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scenes.h"
+#include "platform/log/Debug.h"
+#include "platform/routines/Waits.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <cmath>
+#include <exception>
+
+namespace app {
+
+using platform::log::Debug;
+
+BootLoadingScreen::BootLoadingScreen() = default;
+BootLoadingScreen::BootLoadingScreen(const BootLoadingScreen& other)
+    : Behaviour(other),
+      LocalizationAssets(other.LocalizationAssets),
+      DefaultLocalizationId(other.DefaultLocalizationId),
+      LoadingText(other.LoadingText),
+      LoadingTextLocKit(other.LoadingTextLocKit),
+      Filler(other.Filler),
+      _startProgress(other._startProgress),
+      SceneName(other.SceneName) {}
+BootLoadingScreen::~BootLoadingScreen() = default;
+
+void BootLoadingScreen::ReadFields(const nlohmann::json& fields) {
+    Behaviour::ReadFields(fields);
+    using platform::engine::ReadField;
+    ReadField(fields, "LocalizationAssets", LocalizationAssets);
+    ReadField(fields, "DefaultLocalizationId", DefaultLocalizationId);
+    ReadField(fields, "LoadingText", LoadingText);
+    ReadField(fields, "LoadingTextLocKit", LoadingTextLocKit);
+    ReadField(fields, "Filler", Filler);
+    ReadField(fields, "_startProgress", _startProgress);
+    ReadField(fields, "SceneName", SceneName);
+}
+
+float BootLoadingScreen::FillFor(float progress, float startProgress) {
+    // A bar that starts full of nothing at 1 would divide by zero: it fills when the load ends.
+    if (startProgress >= 1.0f) return progress >= 1.0f ? 1.0f : 0.0f;
+    return (progress - startProgress) / (1.0f - startProgress);
+}
+
+void BootLoadingScreen::Awake() {
+    std::vector<LocalizationSystem::LocalizationAssetParams> assets;
+    try {
+        LocalizationSystemSettings settings;
+        settings.DefaultLanguage = DefaultLocalizationId;
+        settings.LocalizationAssets = LocalizationAssets;
+        assets = LocalizationSystemInstaller::LoadAssets(settings, platform::engine::Application::streamingAssetsPath());
+    } catch (const std::exception& error) {
+        Debug::LogException(error, name());
+    }
+    _localizationSystem = std::make_unique<LocalizationSystem>(DefaultLocalizationId, assets);
+    _localizationSystem->Initialize();
+
+    if (!LoadingText.empty()) {
+        platform::engine::SceneObject* object = gameObject().Find(LoadingText);
+        _loadingText = object != nullptr ? object->GetComponent<platform::ui::Text>() : nullptr;
+        if (_loadingText.Get() == nullptr) Debug::LogError("[" + name() + "] no Text at \"" + LoadingText + "\"");
+    }
+    if (!Filler.empty()) {
+        platform::engine::SceneObject* object = gameObject().Find(Filler);
+        _filler = object != nullptr ? object->GetComponent<platform::ui::Image>() : nullptr;
+        if (_filler.Get() == nullptr) Debug::LogError("[" + name() + "] no Image at \"" + Filler + "\"");
+    }
+    if (platform::ui::Text* text = _loadingText.Get()) text->SetText(_localizationSystem->_(LoadingTextLocKit));
+    if (platform::ui::Image* bar = _filler.Get()) bar->SetFillAmount(0.0f);
+}
+
+platform::routines::Routine BootLoadingScreen::LoadFirstScene() {
+    const auto load = platform::engine::Scenes::LoadSceneAsync(SceneName);
+    while (!load->isDone()) {
+        if (platform::ui::Image* bar = _filler.Get()) bar->SetFillAmount(FillFor(load->progress(), _startProgress));
+        co_await platform::routines::NextFrame();
+    }
+    if (platform::ui::Image* bar = _filler.Get()) bar->SetFillAmount(FillFor(load->progress(), _startProgress));
+}
+
+}  // namespace app

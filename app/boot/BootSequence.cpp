@@ -1,0 +1,168 @@
+#include "app/boot/BootSequence.h"
+
+#include "app/boot/BootSaveMigration.h"
+#include "online/backend/BrainCloudInitializer.h"
+#include "platform/log/Debug.h"
+#include "save/PrefsSaveManager.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace app {
+namespace {
+using platform::log::Debug;
+using platform::promise::Promise;
+using online::BrainCloudInitializer;
+
+const std::string& UserId() { return BrainCloudInitializer::AuthDescription.userDescription.id; }
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+    }
+    return "unknown error";
+}
+}  // namespace
+
+BootSequence::BootSequence(platform::storage::PreferenceStore& prefs, Settings settings)
+    : _prefs(prefs), _settings(settings) {}
+
+BootSequence::~BootSequence() { *_alive = false; }
+
+void BootSequence::Start() {
+    if (_phase != Phase::Idle) return;
+    _phase = Phase::SigningIn;
+    _waited = 0.0f;
+    std::weak_ptr<bool> alive = _alive;
+    BrainCloudInitializer::Authenticate().Then([this, alive](bool) {
+        auto token = alive.lock();
+        if (token && *token && _phase == Phase::SigningIn) AfterSignIn();
+    });
+}
+
+void BootSequence::Tick(float unscaledDeltaTime) {
+    if (_phase != Phase::SigningIn && _phase != Phase::Cloud) return;
+    _waited += unscaledDeltaTime;
+    if (_waited < _settings.NetworkTimeoutSeconds) return;
+    // Whatever answers later belongs to an attempt we gave up on.
+    *_alive = false;
+    _alive = std::make_shared<bool>(true);
+    if (_phase == Phase::SigningIn) {
+        Debug::LogWarning("[Initialize] Sign-in did not answer in time, the local save stays in use");
+        BrainCloudInitializer::IsAuthenticated = false;
+        AfterSignIn();
+    } else {
+        Debug::LogWarning("[Initialize] Cloud save check did not answer in time, the local save stays in use");
+        Finish();
+    }
+}
+
+void BootSequence::AfterSignIn() {
+    Debug::Log("[Initialize] Check local save storage");
+    _localProfile = BootSaveMigration::ReadLocalProfile(_prefs);
+    if (_localProfile) {
+        try {
+            BootSaveMigration::RewriteLocalSave(_prefs, *_localProfile);
+        } catch (const std::exception& error) {
+            Debug::LogException(error, "Initialize");
+        }
+    }
+    _ready = true;
+    if (!BrainCloudInitializer::IsAuthenticated || !BrainCloudInitializer::Wrapper) {
+        _phase = Phase::Done;
+        return;
+    }
+    Debug::Log("[Initialize] Authenticated, start search save_data for user: " + UserId());
+    _ready = false;
+    StartCloudChain();
+}
+
+void BootSequence::StartCloudChain() {
+    _phase = Phase::Cloud;
+    _waited = 0.0f;
+    std::weak_ptr<bool> alive = _alive;
+    auto live = [alive] {
+        auto token = alive.lock();
+        return token && *token;
+    };
+    BrainCloudInitializer::Wrapper->SaveDataSearchPromise()
+        .Then([this, live](const std::vector<online::SaveDataDescription>& entities) -> Promise<void> {
+            if (!live()) return Promise<void>::Resolved();
+            return Choose(entities);
+        })
+        .Then([this, live] {
+            if (live()) Apply();
+        })
+        .Catch([live](std::exception_ptr error) {
+            if (live()) Debug::Log(Describe(error));
+        })
+        .Then([this, live] {
+            if (live()) Finish();
+        });
+}
+
+Promise<void> BootSequence::Choose(const std::vector<online::SaveDataDescription>& entities) {
+    _chosen.reset();
+    if (entities.empty()) {
+        Debug::Log("[Initialize] Can't find save_data for user " + UserId());
+        if (!_localProfile) {
+            Debug::Log("[Initialize] Local save data is empty, detected new user");
+            return Promise<void>::Resolved();
+        }
+        Debug::Log("[Initialize] Migrate with Local");
+        _localProfile->SetMyTeamServerId(std::string());
+        const std::string validated = BootSaveMigration::ValidateProfileJson(_localProfile->GetJson());
+        std::weak_ptr<bool> alive = _alive;
+        return BrainCloudInitializer::Wrapper->SaveDataCreatePromise(validated).Then([alive](const std::string& id) {
+            auto token = alive.lock();
+            if (token && *token) BrainCloudInitializer::AuthDescription.saveEntityId = id;
+        });
+    }
+    if (entities.size() > 1) {
+        Debug::Log("[Initialize] Warning, multiple save_data detected [" + std::to_string(entities.size()) +
+                   "]. User: " + UserId());
+    }
+    Debug::Log("[Initialize] Accepted save_data: " + entities.front().id);
+    BrainCloudInitializer::AuthDescription.saveEntityId = entities.front().id;
+    _chosen = entities.front();
+    return Promise<void>::Resolved();
+}
+
+void BootSequence::Apply() {
+    if (!_settings.UpdateLocalSaveOnStartup) {
+        Debug::LogWarning(
+            "[Initialize] Local save update on startup is switched off, but platform is not Editor. Force ON");
+        _settings.UpdateLocalSaveOnStartup = true;
+    }
+    if (!_chosen || _chosen->save_data.empty() || _chosen->save_data == "{}") return;
+    // Rejects text that is no profile before anything is replaced.
+    BootSaveMigration::ValidateProfileJson(_chosen->save_data);
+    auto cloud = save::PrefsSaveManager::LoadContainerFromString(_chosen->save_data);
+    if (!cloud) return;
+    const std::int32_t cloudLevel = cloud->GetCurrentLevel();
+    const std::int32_t localLevel = _localProfile ? _localProfile->GetCurrentLevel() : 0;
+    if (!_chosen->force_use && localLevel >= cloudLevel) {
+        Debug::Log("[Initialize] Downloaded data is obsolete with progress " + std::to_string(localLevel));
+        return;
+    }
+    if (_chosen->force_use) {
+        Debug::Log("[Initialize] ForceUse flag detected, replace local data");
+    } else {
+        Debug::Log("[Initialize] CloudLevel > localLevel [" + std::to_string(cloudLevel) + ">" +
+                   std::to_string(localLevel) + "], replace local data");
+    }
+    BrainCloudInitializer::AuthDescription.userDescription.last_level = cloudLevel;
+    BootSaveMigration::RewriteLocalSave(_prefs, *cloud);
+    _localProfile = std::move(cloud);
+}
+
+void BootSequence::Finish() {
+    _ready = true;
+    _phase = Phase::Done;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/context/GameContext.h"
+
+#include <string>
+
+#include "analytics/AmplitudeAnalitycsSystem.h"
+#include "analytics/AnalyticsUtils.h"
+#include "app/context/ProcessContextConfigs.h"
+#include "app/context/ProcessContextLogInitializer.h"
+#include "core/json/TypedJsonSerializer.h"
+#include "core/orvex/PlatformDetector.h"
+#include "core/orvex/StoreDetector.h"
+#include "platform/engine/Application.h"
+
+namespace app {
+namespace {
+
+using Orvex::Analytics::AmplitudeSettings;
+using Orvex::Analytics::Custom::CustomAnalyticsSettings;
+using Orvex::Utils::StoreDetector;
+using platform::engine::Application;
+
+AmplitudeSettings MakeAmplitudeSettings(std::shared_ptr<const core::TypedJsonSerializer> serializer,
+                                        std::shared_ptr<Orvex::Web::WebRequestManager> requestManager) {
+    AmplitudeSettings settings(
+        Configs::AmplitudeApiKey(),
+        [serializer](const nlohmann::ordered_json& value) { return serializer->ToJson(value, false); },
+        std::move(requestManager), [] { return analytics::AnalyticsUtils::GetCurrentLocaleCode(); },
+        [] {
+            const analytics::AmplitudeAnalitycsSystem* sink = analytics::AmplitudeAnalitycsSystem::Instance();
+            return sink != nullptr && sink->IsFirstTier();
+        },
+        LogInitializer::LogCallback(), LogInitializer::LogFormatCallback(),
+        [] { return Orvex::Utils::PlatformDetector::IsMobileRuntimePlatform(); },
+        [] { return StoreDetector::CurrentStore() == StoreDetector::GoogleStoreName; },
+        [] { return StoreDetector::CurrentStore() == StoreDetector::AppleStoreName; },
+        [] { return Application::version(); }, [] { return Application::deviceUniqueIdentifier(); },
+        /*useCustomPropertyForNonFirstTier=*/true, [] { return true; });
+    settings.UserIdPropertyKey.reset();
+    return settings;
+}
+
+CustomAnalyticsSettings MakeCustomSettings(EngineContext& host) {
+    return CustomAnalyticsSettings(&host.gameObject(), std::string(StoreDetector::CurrentStore()),
+                                   Configs::CustomAnalyticsEndpoint(), Configs::CustomAnalyticsAppId(),
+                                   Configs::CustomAnalyticsApiKey(), Application::version(), [] { return true; },
+                                   LogInitializer::LogCallback(), LogInitializer::LogFormatCallback(),
+                                   LogInitializer::LogExceptionCallback(),
+                                   /*sendCustomUserIdToAmplitude=*/true, /*useObsoleteIpResolver=*/false,
+                                   std::set<std::string>{}, /*whiteListAllEvents=*/true);
+}
+
+}  // namespace
+
+GameContext::GameContext() {
+    EngineContext& host = EngineContext::Instance();
+    _hostContext = &host;
+    _requestManager = std::make_shared<Orvex::Web::WebRequestManager>(host, LogInitializer::LogFormatCallback(),
+                                                                      LogInitializer::LogExceptionCallback());
+    _jsonSerializer = std::make_shared<const core::TypedJsonSerializer>();
+    _analytics = std::make_unique<Orvex::Analytics::AnalyticsFacade>(
+        MakeAmplitudeSettings(_jsonSerializer, _requestManager), MakeCustomSettings(host));
+}
+
+GameContext::~GameContext() = default;
+
+}  // namespace app

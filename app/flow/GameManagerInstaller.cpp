@@ -1,0 +1,67 @@
+#include "app/flow/GameManagerInstaller.h"
+
+#include "app/flow/GameManagerStateSource.h"
+
+#include "app/pause/GamePauseManager.h"
+#include "app/flow/GameSignals.h"
+#include "app/flow/GameStateFactory.h"
+#include "app/pause/ResizeScreenHandler.h"
+#include "core/runtime/Exceptions.h"
+#include "devtools/DevModeNextLevelHandler.h"
+#include "devtools/DevModeRestartHandler.h"
+#include "devtools/DevModeSpeedUpHandler.h"
+#include "platform/di/DiContainer.h"
+
+namespace app {
+
+void GameManagerInstaller::InstallBindings() {
+    auto& container = Container();
+    container.DeclareSignal<GameStateStartChangeSignalPtr>();
+    container.DeclareSignal<GameStateChangedSignalPtr>();
+    container.DeclareSignal<GamePauseChangedSignal>();
+    container.DeclareSignal<ApplicationPauseSignal>();
+    container.DeclareSignal<ApplicationFocusSignal>();
+    container.DeclareSignal<HighlightGoalsSignal>();
+    container.DeclareSignal<ResizeScreenSignal>();
+    container.DeclareSignal<SetupAttentionSpotSignalPtr>();
+
+    container.BindInstance(Settings().ChallengeSettings).WhenInjectedInto<GameManager>();
+    container.BindInstance(Settings().GameSettings).WhenInjectedInto<GameManager>();
+    container.BindInterfacesAndSelfTo<GameManager>()
+        .FromNewComponentOnNewGameObject()
+        .WithGameObjectName("GameManager")
+        .AsSingle()
+        .NonLazy();
+
+    container.Bind<GameStateFactory>().AsSingle();
+    container.Bind<GamePauseManager>().AsSingle();
+    // Input and swipes read the state through this narrow view.
+    container.Bind<IGameStateSource>().To<GameManagerStateSource>().AsSingle();
+
+    container.BindFactory<EmptyState::Factory>().WhenInjectedInto<GameStateFactory>();
+    container.BindFactory<MenuState::Factory>().WhenInjectedInto<GameStateFactory>();
+    container.BindFactory<LevelLoadingState::Factory>().WhenInjectedInto<GameStateFactory>();
+    container.BindFactory<BoosterApplyingState::Factory>().WhenInjectedInto<GameStateFactory>();
+    container.BindFactory<PreGameplayState::Factory>().WhenInjectedInto<GameStateFactory>();
+    container.BindFactory<GameplayState::Factory>().WhenInjectedInto<GameStateFactory>();
+    container.BindFactory<GameOverState::Factory>().WhenInjectedInto<GameStateFactory>();
+    container.BindFactory<VictoryState::Factory>().WhenInjectedInto<GameStateFactory>();
+    container.BindFactory<ComicsState::Factory>().WhenInjectedInto<GameStateFactory>();
+
+    container.BindInstance(Settings().GameStatesSettings.GameOverState);
+    container.BindInstance(Settings().GameStatesSettings.VictoryState);
+    container.BindInstance(Settings().GameStatesSettings.PreGameplayState);
+    container.BindInstance(Settings().GameStatesSettings.LevelLoadingState);
+
+    container.Bind<devtools::DevModeRestartHandler>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ResizeScreenHandler>().AsSingle().NonLazy();
+    container.Bind<devtools::DevModeNextLevelHandler>().AsSingle().NonLazy();
+    container.Bind<devtools::DevModeSpeedUpHandler>().AsSingle().NonLazy();
+}
+
+const GameManager::GameSettings& GameManagerInstaller::GetGameSettings() const {
+    if (Settings().GameSettings.empty()) throw core::ArgumentException("GameManagerInstaller: GameSettings is empty");
+    return Settings().GameSettings.front();
+}
+
+}  // namespace app

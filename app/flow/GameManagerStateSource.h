@@ -1,0 +1,21 @@
+#pragma once
+// IGameStateSource backed by the project's GameManager.
+
+#include "app/flow/GameManager.h"
+#include "app/flow/IGameStateSource.h"
+#include "platform/di/Inject.h"
+
+namespace app {
+
+class GameManagerStateSource : public IGameStateSource {
+public:
+    using Inject = platform::di::Inject<GameManager&>;
+    explicit GameManagerStateSource(GameManager& gameManager) : _gameManager(gameManager) {}
+
+    save::GameState GetCurrentState() const override { return _gameManager.GetCurrentState(); }
+
+private:
+    GameManager& _gameManager;
+};
+
+}  // namespace app

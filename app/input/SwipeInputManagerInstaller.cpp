@@ -1,0 +1,18 @@
+#include "app/input/SwipeInputManagerInstaller.h"
+
+#include "app/cameras/InterfaceCamera.h"
+#include "app/input/SwipeSignals.h"
+#include "platform/di/DiContainer.h"
+#include "ui/hud/CircleFadeUpperground.h"
+#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManagerMirrors.h"
+
+namespace app {
+
+void SwipeInputManagerInstaller::InstallBindings() {
+    Container().DeclareSignal<InputSwipeSignal>();
+    Container().BindInstance(Settings()).WhenInjectedInto<SwipeInputManager>();
+    Container().BindInterfacesAndSelfTo<SwipeInputManager>().AsSingle().NonLazy();
+}
+
+}  // namespace app

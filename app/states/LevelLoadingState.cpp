@@ -1,0 +1,84 @@
+#include "app/states/LevelLoadingState.h"
+
+#include "app/cameras/CameraManager.h"
+#include "app/flow/GameManager.h"
+#include "app/pause/GamePauseManager.h"
+#include "app/flow/GameSignals.h"
+#include "app/scenes/SceneManager.h"
+#include "core/logging/LogSystem.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "save/ISaveStorage.h"
+#include "ui/windows/IWindowManager.h"
+#include "ui/windows/LoadingLevelWindow.h"
+
+#include <algorithm>
+
+namespace app {
+
+LevelLoadingState::LevelLoadingState(save::ISaveManager& saveManager, SceneManager* sceneManager,
+                                     GameManager& gameManager, GamePauseManager& pauseManager,
+                                     ui::IWindowManager& windowManager, CameraManager* cameraManager,
+                                     platform::signals::SignalBus& signalBus)
+    : _saveManager(saveManager), _sceneManager(sceneManager), _gameManager(gameManager), _pauseManager(pauseManager),
+      _windowManager(windowManager), _cameraManager(cameraManager), _signalBus(signalBus) {
+    _attentionSpotToken = _signalBus.Subscribe<SetupAttentionSpotSignalPtr>(
+        [this](const SetupAttentionSpotSignalPtr& signal) { _attentionPoint = signal->Position; });
+}
+
+LevelLoadingState::~LevelLoadingState() { *_alive = false; }
+
+std::string LevelLoadingState::LevelSceneName(save::ELevelType levelType, int level, core::GameLevelGroup group) {
+    std::string name;
+    if (levelType == save::ELevelType::Strike5) name = "strike_";
+    if (levelType == save::ELevelType::Halloween) name = "halloween_event_";
+    name += "level_" + std::to_string(level);
+    if (group != core::GameLevelGroup::A) name += static_cast<char>('A' + static_cast<int>(group));
+    return name;
+}
+
+void LevelLoadingState::Start(const GameStateArgs&) {
+    core::LogSystem::Debug("[LevelLoading] LevelLoading state start");
+    save::ISaveStorage& profile = *_saveManager.GetActiveStorage();
+    const save::ELevelType levelType = profile.GetTypeLevel();
+    switch (levelType) {
+        case save::ELevelType::Current: _level = profile.GetCurrentLevel(); break;
+        case save::ELevelType::Previous: _level = profile.GetCurrentLevel() - 1; break;
+        case save::ELevelType::Random: _level = profile.GetRandomLevel(); break;
+        case save::ELevelType::Strike5: _level = profile.GetStrikeLevel(); break;
+        case save::ELevelType::Halloween: _level = profile.GetHalloweenLevel(); break;
+    }
+    if (_level < 0) {
+        core::LogSystem::Assert("Scene number below zero, fix random selector.");
+        _level = 0;
+    }
+    const auto& hintLevels = _gameManager.GetGameSettings().HintTutorialLevels;
+    const bool hintLevel = std::find(hintLevels.begin(), hintLevels.end(), _level) != hintLevels.end();
+    profile.SetIsCurrentLevelWithHintTutorial(profile.GetIsHintTutorial() && hintLevel);
+
+    ui::LoadingLevelWindow::WindowParams params;
+    params.WindowType = levelType == save::ELevelType::Random ? ui::LoadingLevelWindow::EWindowType::Challenge
+                                                              : ui::LoadingLevelWindow::EWindowType::Simple;
+    _windowManager.Show<ui::LoadingLevelWindow>({params});
+    profile.SetSkipComics(false);
+
+    if (_sceneManager != nullptr && _sceneManager->IsInitialized()) {
+        std::weak_ptr<bool> alive = _alive;
+        _sceneManager->SwitchScene(LevelSceneName(levelType, _level, profile.GetLevelGroup()), [this, alive](bool) {
+            if (alive.expired()) return;
+            _isReady = true;
+        });
+    }
+    if (_cameraManager != nullptr) _cameraManager->SetCameraPosition(platform::engine::Vector2{0, 0});
+}
+
+void LevelLoadingState::Tick() {
+    if (_sceneManager != nullptr && !_sceneManager->IsReady()) return;
+    core::LogSystem::Debug("[LevelLoading] LevelLoading scene loaded");
+    _pauseManager.SetGamePaused(true);
+    _gameManager.ChangeState(save::GameState::BoosterApplying, {_level, _attentionPoint});
+}
+
+void LevelLoadingState::Dispose() { _attentionSpotToken.Reset(); }
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+// Loads the level scene. From construction it keeps the position of the
+// last SetupAttentionSpotSignal (Dispose unsubscribes, IsReady unchanged).
+// Start picks the level number by the profile's level type (a negative one
+// is asserted and becomes 0), sets the hint-tutorial flag of the level,
+// shows LoadingLevelWindow (Challenge for a random level), clears the
+// skip-comics flag, switches to "{strike_|halloween_event_}level_<n><group>"
+// (ready when the switch completes, whatever its result) and moves the
+// camera to (0, 0). Tick, on the first frame the scene manager is idle, sets
+// the game pause and changes to BoosterApplying with (level, attention
+// point). Without a scene manager nothing is switched and the first tick
+// moves on.
+
+#include "app/flow/GameStateEntity.h"
+#include "app/cameras/CameraManager.h"
+#include "app/pause/GamePauseManager.h"
+#include "app/scenes/SceneManager.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "ui/windows/IWindowManager.h"
+#include "platform/di/Inject.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "platform/engine/Vector2.h"
+#include "platform/signals/SubscriptionToken.h"
+#include "save/enums/ELevelType.h"
+#include "core/enums/GameLevelGroup.h"
+
+#include <memory>
+#include <string>
+
+namespace app {
+
+class GameManager;
+
+class LevelLoadingState : public GameStateEntity {
+public:
+    struct Settings {};
+    class Factory : public platform::di::PlaceholderFactory<LevelLoadingState> {};
+
+    using Inject = platform::di::Inject<save::ISaveManager&, SceneManager*, GameManager&, GamePauseManager&,
+                                        ui::IWindowManager&, CameraManager*, platform::signals::SignalBus&>;
+    LevelLoadingState(save::ISaveManager& saveManager, SceneManager* sceneManager, GameManager& gameManager,
+                      GamePauseManager& pauseManager, ui::IWindowManager& windowManager, CameraManager* cameraManager,
+                      platform::signals::SignalBus& signalBus);
+    ~LevelLoadingState() override;
+
+    void Start(const GameStateArgs& args) override;
+    void Tick() override;
+    void Dispose() override;
+
+    int GetLevel() const { return _level; }
+    platform::engine::Vector2 GetAttentionPoint() const { return _attentionPoint; }
+
+    // "level_12", "level_12C", "strike_level_3B", "halloween_event_level_7".
+    static std::string LevelSceneName(save::ELevelType levelType, int level, core::GameLevelGroup group);
+
+private:
+    save::ISaveManager& _saveManager;
+    SceneManager* _sceneManager;
+    GameManager& _gameManager;
+    GamePauseManager& _pauseManager;
+    ui::IWindowManager& _windowManager;
+    CameraManager* _cameraManager;
+    platform::signals::SignalBus& _signalBus;
+    int _level = 0;
+    platform::engine::Vector2 _attentionPoint{0, 0};
+    platform::signals::SubscriptionToken _attentionSpotToken;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "app/states/PreGameplayState.h"
+
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/flow/GameManager.h"
+#include "app/pause/GamePauseManager.h"
+#include "app/input/IInputManager.h"
+#include "app/scenes/SceneManager.h"
+#include "save/ISaveManager.h"
+#include "save/ISaveStorage.h"
+#include "ui/windows/ComicsBubbleWindow.h"
+#include "ui/windows/IWindowManager.h"
+#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/PauseWindow.h"
+#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/WindowManagerMirrors.h"
+
+namespace app {
+
+void PreGameplayState::Start(const GameStateArgs&) {
+    _pauseManager.SetGamePaused(false);
+    save::ISaveStorage* profile = _saveManager.GetActiveStorage();
+    if (profile != nullptr && !profile->GetFirstEventLevelStarted()) {
+        _analytics.FirstInteractionLevelStarted();
+        profile->SetFirstEventLevelStarted();
+        _saveManager.Save(false);
+    }
+    _isReady = true;
+}
+
+void PreGameplayState::Tick() {
+    if (IsInputTriggered()) _gameManager.ChangeState(save::GameState::Gameplay);
+}
+
+bool PreGameplayState::IsInputTriggered() {
+    ui::IWindowManager* level = _gameWindowManager.windowManager;
+    const bool tapped = _inputManager != nullptr && _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI() &&
+                        (level == nullptr || !level->IsWindowShowing<ui::PauseWindow>());
+    const bool shownByLevel =
+        level != nullptr && (level->IsWindowShowing<ui::TutorialWindow>() || level->IsWindowShowing<ui::ComicsBubbleWindow>());
+    if (!tapped && !shownByLevel) return false;
+    if (_gameManager.GetCurrentState() != save::GameState::PreGameplay) return false;
+    if (_sceneManager != nullptr && !_sceneManager->IsReady()) return false;
+    return !_windowManager.IsWindowShowing<ui::LoadingLevelWindow>();
+}
+
+}  // namespace app

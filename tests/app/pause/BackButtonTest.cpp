@@ -1,0 +1,135 @@
+#include "app/pause/BackButtonHandlerInstaller.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/InputDevice.h"
+#include "platform/engine/KeyCode.h"
+#include "tests/app/GameFlowFixture.h"
+#include "ui/windows/GenericDialogWindow.h"
+#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/PauseWindow.h"
+#include "ui/windows/WindowManagerStandInInstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+namespace app_test {
+namespace {
+
+using save::GameState;
+
+class BackButtonTest : public GameFlowFixture {
+protected:
+    void BuildWithBackButton() {
+        Build([](platform::di::DiContainer& c) {
+            c.Install<app::BackButtonHandlerInstaller>();
+        });
+        common = &container->Resolve<ui::LocalWindowManager>();
+        container->Resolve<ui::MenuWindowManagerMirror>().windowManager = &menuWindows;
+        container->Resolve<ui::GameWindowManagerMirror>().windowManager = &levelWindows;
+    }
+    // One press of the back key, read in the next frame's tick.
+    void PressBack() {
+        host().Input().QueueKey(platform::engine::KeyCode::Escape, true);
+        Step();
+        host().Input().QueueKey(platform::engine::KeyCode::Escape, false);
+        Step();
+    }
+    static bool Showing(ui::LocalWindowManager& manager, std::string_view windowClass) {
+        return manager.GetWindow(windowClass).IsShowing();
+    }
+
+    ui::LocalWindowManager* common = nullptr;
+    ui::LocalWindowManager menuWindows;
+    ui::LocalWindowManager levelWindows;
+};
+
+TEST_F(BackButtonTest, InMenuWithNoWindowShowsExitDialogThenOffersKeyToIt) {
+    BuildWithBackButton();
+    Game().ChangeState(GameState::Menu);
+    // No menu scene loads here, so the menu's spinner would stay up.
+    common->Hide(common->GetWindow("InfinityLoadingWindow"));
+    PressBack();
+    ASSERT_TRUE(Showing(*common, ui::GenericDialogWindow::ClassName));
+    const auto& args = common->GetWindow<ui::GenericDialogWindow>().Args();
+    ASSERT_EQ(args.size(), 1u);
+    const auto& params = std::any_cast<const ui::GenericDialogWindow::WindowParams&>(args[0]);
+    EXPECT_EQ(params.HeaderText, "ui.window.exit.header");
+    EXPECT_EQ(params.DescriptionText, "ui.window.exit.description");
+    EXPECT_TRUE(params.LocalizeText);
+    EXPECT_TRUE(params.AllowCloseButton);
+    ASSERT_EQ(params.Buttons.size(), 2u);
+    EXPECT_EQ(params.Buttons[0].Text, "ui.common.no");
+    EXPECT_EQ(params.Buttons[0].State, ui::GenericDialogWindow::EButtonState::Red);
+    EXPECT_FALSE(params.Buttons[0].ClickAction);
+    EXPECT_EQ(params.Buttons[1].Text, "ui.common.yes");
+    EXPECT_EQ(params.Buttons[1].State, ui::GenericDialogWindow::EButtonState::Green);
+    ASSERT_TRUE(params.Buttons[1].ClickAction);
+    params.Buttons[1].ClickAction();
+    EXPECT_TRUE(platform::engine::Application::quitRequested());
+
+    PressBack();
+    EXPECT_FALSE(Showing(*common, ui::GenericDialogWindow::ClassName));
+    EXPECT_FALSE(common->IsShowingAny());
+}
+
+TEST_F(BackButtonTest, WindowThatRefusesTheKeyStaysAndNothingElseHappens) {
+    BuildWithBackButton();
+    Game().ChangeState(GameState::Menu);
+    menuWindows.Show("SettingsWindow", {});
+    menuWindows.GetWindow("SettingsWindow").SetAllowsBackButton(false);
+    PressBack();
+    EXPECT_TRUE(Showing(menuWindows, "SettingsWindow"));
+    EXPECT_FALSE(common->IsShowingAny());
+}
+
+TEST_F(BackButtonTest, CommonManagerIsOfferedTheKeyBeforeTheLevelOne) {
+    BuildWithBackButton();
+    Game().ChangeState(GameState::Gameplay);
+    common->Show("MessageWindow", {});
+    levelWindows.Show("TutorialWindow", {});
+    PressBack();
+    EXPECT_FALSE(Showing(*common, "MessageWindow"));
+    EXPECT_TRUE(Showing(levelWindows, "TutorialWindow"));
+}
+
+TEST_F(BackButtonTest, DuringPlayOpensPauseWindowThenOffersKeyToIt) {
+    BuildWithBackButton();
+    for (GameState state : {GameState::PreGameplay, GameState::Gameplay}) {
+        Game().ChangeState(state);
+        PressBack();
+        EXPECT_TRUE(Showing(levelWindows, ui::PauseWindow::ClassName)) << core::EnumToString(state);
+        PressBack();
+        EXPECT_FALSE(levelWindows.IsShowingAny()) << core::EnumToString(state);
+    }
+}
+
+TEST_F(BackButtonTest, OtherStatesWithNoWindowDoNothing) {
+    BuildWithBackButton();
+    // Without a scene stack LevelLoading and BoosterApplying move on within
+    // the frame the key is pressed in; only the states that stay are checked.
+    for (GameState state : {GameState::Victory, GameState::GameOver}) {
+        Game().ChangeState(state);
+        PressBack();
+        EXPECT_FALSE(common->IsShowingAny()) << core::EnumToString(state);
+        EXPECT_FALSE(levelWindows.IsShowingAny()) << core::EnumToString(state);
+    }
+}
+
+TEST_F(BackButtonTest, PressedSignalIsHandledLikeTheKey) {
+    BuildWithBackButton();
+    Game().ChangeState(GameState::Menu);
+    common->Hide(common->GetWindow("InfinityLoadingWindow"));  // no menu scene loads here
+    container->Bus().Fire(app::BackButtonPressedSignal{});
+    EXPECT_TRUE(Showing(*common, ui::GenericDialogWindow::ClassName));
+}
+
+TEST_F(BackButtonTest, NoLevelManagerRegisteredDuringPlayDoesNothing) {
+    BuildWithBackButton();
+    container->Resolve<ui::GameWindowManagerMirror>().windowManager = nullptr;
+    Game().ChangeState(GameState::Gameplay);
+    PressBack();
+    EXPECT_FALSE(common->IsShowingAny());
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,153 @@
+#include "app/pause/GamePauseHandler.h"
+#include "app/pause/GamePauseManager.h"
+#include "app/flow/GameSignals.h"
+#include "tests/app/GameFlowFixture.h"
+#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/PauseWindow.h"
+#include "ui/windows/WindowManagerStandInInstaller.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace app_test {
+namespace {
+
+using save::GameState;
+using ::testing::ElementsAre;
+
+class GamePauseTest : public GameFlowFixture {
+protected:
+    // The level scene's context: its window manager and the pause handler.
+    void BuildLevelContext() {
+        level = std::make_unique<platform::di::DiContainer>(container.get());
+        level->Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(levelWindows);
+        level->BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();
+        level->Build();
+    }
+    void TearDown() override {
+        if (level) level->Dispose();
+        level.reset();
+    }
+    void BackgroundAndBack() {
+        host().SetPaused(true);
+        host().SetPaused(false);
+    }
+
+    ui::LocalWindowManager levelWindows;
+    std::unique_ptr<platform::di::DiContainer> level;
+};
+
+TEST_F(GamePauseTest, EveryWriteFiresAlsoWhenUnchanged) {
+    Build();
+    auto& pause = container->Resolve<app::GamePauseManager>();
+    std::vector<bool> fired;
+    auto token = container->Bus().Subscribe<app::GamePauseChangedSignal>(
+        [&](const app::GamePauseChangedSignal& s) { fired.push_back(s.Flag); });
+    EXPECT_FALSE(pause.IsPaused());
+    pause.SetGamePaused(true);
+    pause.SetGamePaused(true);
+    pause.SetGamePaused(false);
+    EXPECT_THAT(fired, ElementsAre(true, true, false));
+    EXPECT_FALSE(pause.GamePaused());
+}
+
+TEST_F(GamePauseTest, FlagSurvivesStateChanges) {
+    Build();
+    auto& pause = container->Resolve<app::GamePauseManager>();
+    pause.SetGamePaused(true);
+    Game().ChangeState(GameState::Menu);
+    Game().ChangeState(GameState::LevelLoading);
+    EXPECT_TRUE(pause.IsPaused());
+}
+
+TEST_F(GamePauseTest, ComingBackInGameplayWithNoWindowOpensPauseWindow) {
+    Build();
+    BuildLevelContext();
+    Game().ChangeState(GameState::Gameplay);
+    host().SetPaused(true);
+    EXPECT_FALSE(levelWindows.IsShowingAny());  // going to the background never opens it
+    host().SetPaused(false);
+    ASSERT_NE(levelWindows.GetLastOpenedWindow(), nullptr);
+    EXPECT_EQ(levelWindows.GetLastOpenedWindow()->WindowClass(), ui::PauseWindow::ClassName);
+}
+
+TEST_F(GamePauseTest, ComingBackWithAWindowOpenOrOutsideGameplayOpensNothing) {
+    Build();
+    BuildLevelContext();
+    Game().ChangeState(GameState::PreGameplay);
+    BackgroundAndBack();
+    EXPECT_FALSE(levelWindows.IsShowingAny());
+
+    Game().ChangeState(GameState::Gameplay);
+    levelWindows.Show("TutorialWindow", {});
+    BackgroundAndBack();
+    EXPECT_EQ(levelWindows.GetLastOpenedWindow()->WindowClass(), "TutorialWindow");
+    EXPECT_FALSE(levelWindows.GetWindow<ui::PauseWindow>().IsShowing());
+}
+
+TEST_F(GamePauseTest, DisposedHandlerNoLongerListens) {
+    Build();
+    BuildLevelContext();
+    Game().ChangeState(GameState::Gameplay);
+    level->Dispose();
+    level.reset();
+    BackgroundAndBack();
+    EXPECT_FALSE(levelWindows.IsShowingAny());
+}
+
+TEST_F(GamePauseTest, RotationFiresOneResizeInTheNextLateTick) {
+    host().SetScreenSize(1080, 1920);
+    Build();
+    int resizes = 0;
+    auto token = container->Bus().Subscribe<app::ResizeScreenSignal>([&] { ++resizes; });
+    Step(2);
+    EXPECT_EQ(resizes, 0);
+    host().SetScreenSize(1920, 1080);
+    Step();
+    EXPECT_EQ(resizes, 1);
+    Step(3);
+    EXPECT_EQ(resizes, 1);
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+class WindowPauseTest : public GameFlowFixture {
+protected:
+    void BuildWindows() {
+        Build();
+        windows = &container->Resolve<ui::LocalWindowManager>();
+        pause = &container->Resolve<app::GamePauseManager>();
+    }
+    ui::LocalWindowManager* windows = nullptr;
+    app::GamePauseManager* pause = nullptr;
+};
+
+TEST_F(WindowPauseTest, WindowsPauseAndTheLastCloseInPlayLiftsIt) {
+    BuildWindows();
+    Game().ChangeState(save::GameState::Gameplay);
+    windows->Show(ui::LocalWindowManager::kToastWindow, {});
+    EXPECT_FALSE(pause->IsPaused());
+    windows->Show("SettingsWindow", {});
+    windows->Show("ShopWindow", {});
+    EXPECT_TRUE(pause->IsPaused());
+    windows->Hide(windows->GetWindow("ShopWindow"));
+    windows->Hide(windows->GetWindow("SettingsWindow"));
+    EXPECT_TRUE(pause->IsPaused());  // the toast is still open
+    windows->Hide(windows->GetWindow(ui::LocalWindowManager::kToastWindow));
+    EXPECT_FALSE(pause->IsPaused());
+}
+
+TEST_F(WindowPauseTest, ClosingInTheMenuLeavesThePause) {
+    BuildWindows();
+    Game().ChangeState(save::GameState::Menu);
+    windows->Show("SettingsWindow", {});
+    windows->Hide(windows->GetWindow("SettingsWindow"));
+    EXPECT_TRUE(pause->IsPaused());
+}
+
+}  // namespace
+}  // namespace app_test
