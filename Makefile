@@ -6,7 +6,7 @@ JOBS  ?= $(shell nproc)
 ARGS  ?= --seconds 10
 GAME  := $(BUILD)/apps/game/game
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench fuzz clean
 
 all: build
 
@@ -19,7 +19,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the game needs; `make test` and `make bench` build the rest.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target game
 	$(GAME) $(ARGS)
 
 test: build
@@ -27,6 +29,17 @@ test: build
 
 bench: build
 	$(BUILD)/bench/game_bench
+
+# The parsers' libFuzzer targets, built with clang in their own folder and run
+# FUZZ_SECONDS each (see README, "Fuzzing").
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 10
+fuzz:
+	@scripts/setup.sh fuzz
+	@test -f $(FUZZ_BUILD)/build.ninja || cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,5 +1,6 @@
 #include "save/DamagedSaveArchive.h"
 
+#include "core/logging/LogSystem.h"
 #include "platform/storage/AtomicFile.h"
 
 #include <string>
@@ -33,6 +34,20 @@ std::filesystem::path DamagedSaveArchive::Keep(const platform::storage::DataFold
         // A folder that cannot be inspected makes the write fail with its reason.
         platform::storage::AtomicFile::Write(file, text);
         return file;
+    }
+}
+
+bool DamagedSaveArchive::KeepAndReport(const platform::storage::DataFolder& folders, std::string_view key,
+                                       std::string_view text) {
+    try {
+        auto file = Keep(folders, key, text);
+        core::LogSystem::Error("[SAVE] The container \"" + std::string(key) +
+                               "\" cannot be read; it starts empty and its text is kept in " + file.string());
+        return true;
+    } catch (const std::exception& error) {
+        core::LogSystem::Error("[SAVE] The container \"" + std::string(key) +
+                               "\" cannot be read and its text could not be kept: " + error.what());
+        return false;
     }
 }
 

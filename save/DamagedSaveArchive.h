@@ -20,6 +20,10 @@ public:
     // The file written. Throws StorageError when it cannot be written.
     static std::filesystem::path Keep(const platform::storage::DataFolder& folders, std::string_view key,
                                       std::string_view text);
+    // Keep, reported in one error line naming the key and the file (or why it
+    // could not be kept). True when kept.
+    static bool KeepAndReport(const platform::storage::DataFolder& folders, std::string_view key,
+                              std::string_view text);
 };
 
 }  // namespace save

@@ -96,27 +96,40 @@ PrefsSaveManager::LoadedContainer PrefsSaveManager::ReadContainer(std::string_vi
         if (credentials) storage->SetCredentialStorage(credentials, scope);
         return storage;
     };
+    // Every start reads the level: a text whose level does not decode would
+    // stop every start, so it is as unreadable as one that does not parse.
+    auto readable = [](PrefsTextSaveStorage& storage) {
+        storage.GetCurrentLevel();
+        return true;
+    };
     LoadedContainer result;
     if (text.empty()) {
         result.Storage = make();
         return result;
     }
+    bool isObject = false;
     try {
         auto storage = make();
         storage->LoadFromJSON(text);
+        isObject = true;
+        readable(*storage);
         result.Storage = std::move(storage);
         return result;
-    } catch (const DecodeException&) {
+    } catch (const DecodeException& error) {
         // Not a JSON object: a container of an earlier release.
+        if (isObject) result.Error = error.what();
     }
-    try {
-        Hashtable table = ReadLegacyTable(text);
-        auto storage = make();
-        storage->LoadLegacyTable(table);
-        result.Storage = std::move(storage);
-        return result;
-    } catch (const std::exception& error) {
-        core::LogSystem::Error(std::string("Exception occured while decoding data!") + error.what());
+    if (!isObject) {
+        try {
+            Hashtable table = ReadLegacyTable(text);
+            auto storage = make();
+            storage->LoadLegacyTable(table);
+            readable(*storage);
+            result.Storage = std::move(storage);
+            return result;
+        } catch (const std::exception& error) {
+            result.Error = error.what();
+        }
     }
     result.Storage = make();
     result.Damaged = true;
@@ -124,7 +137,9 @@ PrefsSaveManager::LoadedContainer PrefsSaveManager::ReadContainer(std::string_vi
 }
 
 std::unique_ptr<PrefsTextSaveStorage> PrefsSaveManager::LoadContainerFromString(std::string_view text) {
-    return ReadContainer(text, nullptr, std::string()).Storage;
+    LoadedContainer loaded = ReadContainer(text, nullptr, std::string());
+    if (loaded.Damaged) core::LogSystem::Error("Exception occured while decoding data!" + loaded.Error);
+    return std::move(loaded.Storage);
 }
 
 std::unique_ptr<PrefsTextSaveStorage> PrefsSaveManager::LoadContainerFromPrefs(
@@ -154,14 +169,7 @@ PrefsSaveManager::LoadedContainer PrefsSaveManager::ReadStored(std::string_view 
 }
 
 void PrefsSaveManager::KeepDamaged(std::string_view key, std::string_view text) {
-    try {
-        auto file = DamagedSaveArchive::Keep(_folders, key, text);
-        core::LogSystem::Error("[SAVE] The container \"" + std::string(key) +
-                               "\" cannot be read; it starts empty and its text is kept in " + file.string());
-    } catch (const std::exception& error) {
-        core::LogSystem::Error("[SAVE] The container \"" + std::string(key) +
-                               "\" cannot be read and its text could not be kept: " + error.what());
-    }
+    DamagedSaveArchive::KeepAndReport(_folders, key, text);
 }
 
 void PrefsSaveManager::LoadContainers() {
@@ -201,8 +209,7 @@ void PrefsSaveManager::LoadContainers() {
     if (!commonDamaged) {
         try {
             references = _commonStorage->TryGet<std::vector<SaveStorageReference>>(kReferenceListKey);
-        } catch (const std::exception& error) {
-            core::LogSystem::Error("Exception occured while decoding data!" + std::string(error.what()));
+        } catch (const std::exception&) {
             KeepDamaged(commonKey, _prefs.GetString(commonKey));
             commonDamaged = true;
         }

@@ -120,7 +120,8 @@ public:
 
     // ---- containers as texts ----
     // A new profile from a stored text: empty for an empty text; the text as
-    // JSON, else as a legacy container; else (logged) empty. Secrets go to a
+    // JSON, else as a legacy container; else (logged) empty. A text whose
+    // current level does not decode counts as unreadable. Secrets go to a
     // memory credential storage.
     static std::unique_ptr<PrefsTextSaveStorage> LoadContainerFromString(std::string_view text);
     static std::unique_ptr<PrefsTextSaveStorage> LoadContainerFromPrefs(const platform::storage::PreferenceStore& prefs,
@@ -131,11 +132,13 @@ public:
 
     struct LoadedContainer {
         std::unique_ptr<PrefsTextSaveStorage> Storage;
-        // The text was neither JSON nor a legacy container; Storage is empty.
+        // The text was neither JSON nor a legacy container (or its level does
+        // not decode); Storage is empty and Error says why.
         bool Damaged = false;
+        std::string Error;
     };
     // LoadContainerFromString with the container's secrets in `credentials`
-    // under `scope` (nullptr: in memory).
+    // under `scope` (nullptr: in memory), without a log: the caller reports.
     static LoadedContainer ReadContainer(std::string_view text, std::shared_ptr<ICredentialStorage> credentials,
                                          std::string scope);
 

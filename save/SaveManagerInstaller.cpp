@@ -47,10 +47,10 @@ void SaveManagerInstaller::InstallBindings() {
     const auto prefsFile = folders.Resolve(platform::storage::PreferenceStore::DefaultFileName);
     const auto credentialsFolder = folders.Resolve(platform::storage::CredentialStore::DefaultFolderName);
     container.Bind<platform::storage::PreferenceStore>()
-        .FromMethod([prefsFile] { return std::make_unique<platform::storage::PreferenceStore>(prefsFile); })
+        .FromMethod([prefsFile] { return platform::storage::PreferenceStore::OpenOrStartFresh(prefsFile); })
         .AsSingle();
     container.Bind<platform::storage::CredentialStore>()
-        .FromMethod([credentialsFolder] { return std::make_unique<platform::storage::CredentialStore>(credentialsFolder); })
+        .FromMethod([credentialsFolder] { return platform::storage::CredentialStore::OpenOrStartFresh(credentialsFolder); })
         .AsSingle();
     container.Bind<ICredentialStorage>()
         .FromMethod([](platform::di::DiContainer& owner) {

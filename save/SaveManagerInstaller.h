@@ -10,7 +10,8 @@
 // ResetProgressSignal and SaveReloadSignal; binds the device storage the save
 // manager works over (the preference store "prefs.sqlite" and the credential
 // store "credentials/" in the persistent data folder, as singles visible to
-// the whole context; the data folders for the manager only); the in-process
+// the whole context; a store file that is no readable database is moved
+// aside and started afresh; the data folders for the manager only); the in-process
 // cloud save stand-in under online::ISaveBackend (until the backend's own
 // installer binds the real one); then SaveChangeHandler, UseProjectConfig
 // (for the manager only), PrefsSaveManager and BackendSaveHandler, each once

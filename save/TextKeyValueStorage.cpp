@@ -82,6 +82,40 @@ void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
+// A key is written as it is or not at all: replacing its bytes could make it
+// another key of the map (a real U+FFFD key) that reading back would overwrite.
+void RequireTextKey(std::string_view key) {
+    for (std::size_t i = 0; i < key.size();) {
+        if (static_cast<unsigned char>(key[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(key, i);
+        if (length == 0) throw EncodeException("A save key that is not UTF-8 text cannot be stored");
+        i += length;
+    }
+}
+
+// Bytes that are not UTF-8 become U+FFFD as the JSON form writes them, so
+// the map holds what reads back.
+std::string Repaired(std::string text) {
+    std::string repaired;
+    bool changed = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Utf8SequenceLength(text, i);
+        if (length == 0) {
+            if (!changed) repaired.assign(text, 0, i);
+            changed = true;
+            repaired += kReplacement;
+            ++i;
+            continue;
+        }
+        if (changed) repaired.append(text, i, length);
+        i += length;
+    }
+    return changed ? repaired : text;
+}
+
 }  // namespace
 
 TextKeyValueStorage::TextKeyValueStorage() : TextKeyValueStorage(NumberCulture::Current()) {}
@@ -96,6 +130,8 @@ const std::string* TextKeyValueStorage::Find(std::string_view key) const {
 }
 
 void TextKeyValueStorage::SetText(std::string_view key, std::string text) {
+    RequireTextKey(key);
+    text = Repaired(std::move(text));
     auto it = Storage.find(key);
     if (it == Storage.end()) {
         Storage.emplace(std::string(key), std::move(text));
@@ -112,7 +148,8 @@ void TextKeyValueStorage::Erase(std::string_view key) {
 
 void TextKeyValueStorage::SetRaw(std::string_view key, const nrbf::Value& value) {
     try {
-        std::string text = LegacyValueText(value, _codec.Culture());
+        RequireTextKey(key);
+        std::string text = Repaired(LegacyValueText(value, _codec.Culture()));
         auto it = Storage.find(key);
         if (it == Storage.end()) {
             Storage.emplace(std::string(key), std::move(text));

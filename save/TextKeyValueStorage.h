@@ -57,14 +57,17 @@ public:
         SetText(key, _codec.Encode(value));
     }
 
-    // Stores an already-encoded text, with the change-log rule of Set.
+    // Stores an already-encoded text, with the change-log rule of Set. Bytes
+    // of the text that are not UTF-8 are stored as U+FFFD, as GetJSON writes
+    // them; a key that is not UTF-8 throws EncodeException (no replacement
+    // could tell it from another key), so GetJSON reads back key for key.
     void SetText(std::string_view key, std::string text);
     // Removes the key; the change log does not record removals.
     void Erase(std::string_view key);
 
     // Migration: the value's text by its run-time type (LegacyValueText), stored
-    // without the change log. A value that cannot be encoded is logged and
-    // skipped.
+    // without the change log. A value that cannot be encoded, or a key that is
+    // not UTF-8, is logged and skipped.
     void SetRaw(std::string_view key, const nrbf::Value& value);
     // SetRaw of every entry in the table's order. A key that is not a text
     // fails the whole load (LegacySaveException); entries before it stay.

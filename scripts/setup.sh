@@ -11,6 +11,10 @@ packages=(
   libpng-dev libjpeg-dev libwebp-dev
   libboost-dev
 )
+# `setup.sh fuzz`: also clang and its fuzzer runtime (make fuzz).
+if [[ "${1:-}" == "fuzz" ]]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

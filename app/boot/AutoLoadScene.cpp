@@ -1,6 +1,6 @@
 #include "app/boot/AutoLoadScene.h"
 
-#include "platform/log/Debug.h"
+#include "core/logging/LogSystem.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 
@@ -8,13 +8,13 @@ namespace app {
 
 void AutoLoadScene::Awake() {
     BootLoadingScreen::Awake();
-    if (loadingText() == nullptr) platform::log::Debug::LogError("[AutoLoadScene] LoadingText is not set");
+    if (loadingText() == nullptr) core::LogSystem::Error("[AutoLoadScene] LoadingText is not set");
 }
 
 void AutoLoadScene::Start() { platform::routines::StartRoutine(*this, Run()); }
 
 platform::routines::Routine AutoLoadScene::Run() {
-    platform::log::Debug::Log("Auto load scene: " + SceneName);
+    core::LogSystem::Info("Auto load scene: " + SceneName);
     co_await platform::routines::WaitForSeconds(0.5);
     co_await LoadFirstScene();
 }

@@ -1,10 +1,11 @@
 #include "app/boot/BootLoadingScreen.h"
 
+#include "app/scenes/BrokenInstall.h"
+#include "core/logging/LogSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scenes.h"
-#include "platform/log/Debug.h"
 #include "platform/routines/Waits.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,8 +14,6 @@
 #include <exception>
 
 namespace app {
-
-using platform::log::Debug;
 
 BootLoadingScreen::BootLoadingScreen() = default;
 BootLoadingScreen::BootLoadingScreen(const BootLoadingScreen& other)
@@ -52,9 +51,10 @@ void BootLoadingScreen::Awake() {
         LocalizationSystemSettings settings;
         settings.DefaultLanguage = DefaultLocalizationId;
         settings.LocalizationAssets = LocalizationAssets;
-        assets = LocalizationSystemInstaller::LoadAssets(settings, platform::engine::Application::streamingAssetsPath());
+        assets = LocalizationSystemInstaller::LoadAssets(settings, platform::engine::Application::streamingAssetsPath(),
+                                                         platform::engine::Application::systemLanguage());
     } catch (const std::exception& error) {
-        Debug::LogException(error, name());
+        core::LogSystem::LogStatic(core::ELogType::Exception, "[" + name() + "] " + error.what());
     }
     _localizationSystem = std::make_unique<LocalizationSystem>(DefaultLocalizationId, assets);
     _localizationSystem->Initialize();
@@ -62,12 +62,12 @@ void BootLoadingScreen::Awake() {
     if (!LoadingText.empty()) {
         platform::engine::SceneObject* object = gameObject().Find(LoadingText);
         _loadingText = object != nullptr ? object->GetComponent<platform::ui::Text>() : nullptr;
-        if (_loadingText.Get() == nullptr) Debug::LogError("[" + name() + "] no Text at \"" + LoadingText + "\"");
+        if (_loadingText.Get() == nullptr) core::LogSystem::Error("[" + name() + "] no Text at \"" + LoadingText + "\"");
     }
     if (!Filler.empty()) {
         platform::engine::SceneObject* object = gameObject().Find(Filler);
         _filler = object != nullptr ? object->GetComponent<platform::ui::Image>() : nullptr;
-        if (_filler.Get() == nullptr) Debug::LogError("[" + name() + "] no Image at \"" + Filler + "\"");
+        if (_filler.Get() == nullptr) core::LogSystem::Error("[" + name() + "] no Image at \"" + Filler + "\"");
     }
     if (platform::ui::Text* text = _loadingText.Get()) text->SetText(_localizationSystem->_(LoadingTextLocKit));
     if (platform::ui::Image* bar = _filler.Get()) bar->SetFillAmount(0.0f);
@@ -80,6 +80,9 @@ platform::routines::Routine BootLoadingScreen::LoadFirstScene() {
         co_await platform::routines::NextFrame();
     }
     if (platform::ui::Image* bar = _filler.Get()) bar->SetFillAmount(FillFor(load->progress(), _startProgress));
+    if (load->failed()) {
+        BrokenInstall::Report("[" + name() + "] The first scene \"" + SceneName + "\" cannot load: " + load->error());
+    }
 }
 
 }  // namespace app

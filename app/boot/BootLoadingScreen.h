@@ -15,7 +15,8 @@
 // logged and the key itself shows), puts the localised loading text into the
 // Text and empties the Filler. LoadFirstScene loads SceneName replacing the
 // current scenes and, each frame until that load is done, fills the Filler
-// with (progress - _startProgress) / (1 - _startProgress).
+// with (progress - _startProgress) / (1 - _startProgress); a scene that
+// cannot load is a broken install (BrokenInstall).
 
 #include "app/text/LocalizationSystem.h"
 #include "app/text/LocalizationSystemInstaller.h"

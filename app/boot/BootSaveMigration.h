@@ -20,12 +20,16 @@ namespace app {
 class BootSaveMigration {
 public:
     // The stored profile, or nullptr when there is none or it can't be read
-    // (never throws; only the "no saves" line is logged).
+    // (never throws; only the "no saves" line is logged). An unreadable
+    // common container lists the default profile "Profile".
     static std::unique_ptr<save::PrefsTextSaveStorage> ReadLocalProfile(
         const platform::storage::PreferenceStore& prefs);
 
     // Writes "save_data" and "Profile" in the current layout and saves the
-    // store. Throws when the profile's JSON is not a flat object.
+    // store. A stored text of either that cannot be read is first kept in
+    // damaged_saves/ beside the store (and reported). Throws when the
+    // profile's JSON is not a flat object, or when such a text cannot be
+    // kept; nothing is written then.
     static void RewriteLocalSave(platform::storage::PreferenceStore& prefs, save::PrefsTextSaveStorage& profile);
 
     // The profile JSON with "ad_energy_reward_records" dropped and each dotted

@@ -2,7 +2,7 @@
 
 #include "app/boot/BootSaveMigration.h"
 #include "online/backend/BrainCloudInitializer.h"
-#include "platform/log/Debug.h"
+#include "core/logging/LogSystem.h"
 #include "save/PrefsSaveManager.h"
 
 #include <exception>
@@ -11,7 +11,7 @@
 
 namespace app {
 namespace {
-using platform::log::Debug;
+using Log = core::LogSystem;
 using platform::promise::Promise;
 using online::BrainCloudInitializer;
 
@@ -52,23 +52,23 @@ void BootSequence::Tick(float unscaledDeltaTime) {
     *_alive = false;
     _alive = std::make_shared<bool>(true);
     if (_phase == Phase::SigningIn) {
-        Debug::LogWarning("[Initialize] Sign-in did not answer in time, the local save stays in use");
+        Log::Warning("[Initialize] Sign-in did not answer in time, the local save stays in use");
         BrainCloudInitializer::IsAuthenticated = false;
         AfterSignIn();
     } else {
-        Debug::LogWarning("[Initialize] Cloud save check did not answer in time, the local save stays in use");
+        Log::Warning("[Initialize] Cloud save check did not answer in time, the local save stays in use");
         Finish();
     }
 }
 
 void BootSequence::AfterSignIn() {
-    Debug::Log("[Initialize] Check local save storage");
+    Log::Debug("[Initialize] Check local save storage");
     _localProfile = BootSaveMigration::ReadLocalProfile(_prefs);
     if (_localProfile) {
         try {
             BootSaveMigration::RewriteLocalSave(_prefs, *_localProfile);
         } catch (const std::exception& error) {
-            Debug::LogException(error, "Initialize");
+            Log::LogStatic(core::ELogType::Exception, std::string("[Initialize] ") + error.what());
         }
     }
     _ready = true;
@@ -76,7 +76,7 @@ void BootSequence::AfterSignIn() {
         _phase = Phase::Done;
         return;
     }
-    Debug::Log("[Initialize] Authenticated, start search save_data for user: " + UserId());
+    Log::Info("[Initialize] Authenticated, start search save_data for user: " + UserId());
     _ready = false;
     StartCloudChain();
 }
@@ -98,7 +98,7 @@ void BootSequence::StartCloudChain() {
             if (live()) Apply();
         })
         .Catch([live](std::exception_ptr error) {
-            if (live()) Debug::Log(Describe(error));
+            if (live()) Log::Trace(Describe(error));
         })
         .Then([this, live] {
             if (live()) Finish();
@@ -108,12 +108,12 @@ void BootSequence::StartCloudChain() {
 Promise<void> BootSequence::Choose(const std::vector<online::SaveDataDescription>& entities) {
     _chosen.reset();
     if (entities.empty()) {
-        Debug::Log("[Initialize] Can't find save_data for user " + UserId());
+        Log::Info("[Initialize] Can't find save_data for user " + UserId());
         if (!_localProfile) {
-            Debug::Log("[Initialize] Local save data is empty, detected new user");
+            Log::Info("[Initialize] Local save data is empty, detected new user");
             return Promise<void>::Resolved();
         }
-        Debug::Log("[Initialize] Migrate with Local");
+        Log::Info("[Initialize] Migrate with Local");
         _localProfile->SetMyTeamServerId(std::string());
         const std::string validated = BootSaveMigration::ValidateProfileJson(_localProfile->GetJson());
         std::weak_ptr<bool> alive = _alive;
@@ -123,10 +123,10 @@ Promise<void> BootSequence::Choose(const std::vector<online::SaveDataDescription
         });
     }
     if (entities.size() > 1) {
-        Debug::Log("[Initialize] Warning, multiple save_data detected [" + std::to_string(entities.size()) +
+        Log::Info("[Initialize] Warning, multiple save_data detected [" + std::to_string(entities.size()) +
                    "]. User: " + UserId());
     }
-    Debug::Log("[Initialize] Accepted save_data: " + entities.front().id);
+    Log::Info("[Initialize] Accepted save_data: " + entities.front().id);
     BrainCloudInitializer::AuthDescription.saveEntityId = entities.front().id;
     _chosen = entities.front();
     return Promise<void>::Resolved();
@@ -134,7 +134,7 @@ Promise<void> BootSequence::Choose(const std::vector<online::SaveDataDescription
 
 void BootSequence::Apply() {
     if (!_settings.UpdateLocalSaveOnStartup) {
-        Debug::LogWarning(
+        Log::Warning(
             "[Initialize] Local save update on startup is switched off, but platform is not Editor. Force ON");
         _settings.UpdateLocalSaveOnStartup = true;
     }
@@ -146,17 +146,25 @@ void BootSequence::Apply() {
     const std::int32_t cloudLevel = cloud->GetCurrentLevel();
     const std::int32_t localLevel = _localProfile ? _localProfile->GetCurrentLevel() : 0;
     if (!_chosen->force_use && localLevel >= cloudLevel) {
-        Debug::Log("[Initialize] Downloaded data is obsolete with progress " + std::to_string(localLevel));
+        Log::Trace("[Initialize] Downloaded data is obsolete with progress " + std::to_string(localLevel));
         return;
     }
     if (_chosen->force_use) {
-        Debug::Log("[Initialize] ForceUse flag detected, replace local data");
+        Log::Info("[Initialize] ForceUse flag detected, replace local data");
     } else {
-        Debug::Log("[Initialize] CloudLevel > localLevel [" + std::to_string(cloudLevel) + ">" +
+        Log::Info("[Initialize] CloudLevel > localLevel [" + std::to_string(cloudLevel) + ">" +
                    std::to_string(localLevel) + "], replace local data");
     }
     BrainCloudInitializer::AuthDescription.userDescription.last_level = cloudLevel;
-    BootSaveMigration::RewriteLocalSave(_prefs, *cloud);
+    // A store that cannot be written (locked, full) must not pass for a
+    // traced network failure: the player would lose the cloud progress unseen.
+    try {
+        BootSaveMigration::RewriteLocalSave(_prefs, *cloud);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("[Initialize] The cloud save could not be stored, the local save stays: ") +
+                   error.what());
+        return;
+    }
     _localProfile = std::move(cloud);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/boot/BootSequence.h"
 #include "app/version/VersionManagerInstaller.h"
+#include "core/logging/LogSystem.h"
 #include "core/web/FilePrefetcher.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "online/backend/LocalBootBackendClient.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/log/Debug.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 #include "platform/storage/PreferenceStore.h"
@@ -23,7 +23,7 @@
 
 namespace app {
 
-using platform::log::Debug;
+using Log = core::LogSystem;
 
 Initialize::Initialize() = default;
 Initialize::Initialize(const Initialize& other)
@@ -61,12 +61,19 @@ void Initialize::StartPrefetch() {
         const auto version = platform::di::LoadSettingsAsset<VersionManagerSettings>(VersionManagerInstaller);
         address = AbFileAddress(packs.URLSettings, version.Version.Version);
     } catch (const std::exception& error) {
-        Debug::LogException(error, "Initialize");
+        Log::LogStatic(core::ELogType::Exception, std::string("[Initialize] ") + error.what());
+        Log::Warning("[Initialize] Download of ab.json skipped: the content server address cannot be read");
         _prefetchDone = true;
         return;
     }
-    core::FilePrefetcher::PreFetch(*this, {{address, "ab.json"}}).Then([this, alive = platform::engine::ObjectRef<Initialize>(this)] {
-        if (alive.Get() != nullptr) _prefetchDone = true;
+    platform::engine::ObjectRef<Initialize> alive(this);
+    core::FilePrefetcher::PreFetch(*this, {{address, "ab.json"}}).Then([this, address, alive] {
+        if (alive.Get() == nullptr) return;
+        if (!core::FilePrefetcher::IsPreFetched("ab.json")) {
+            Log::Warning("[Initialize] Download of ab.json from " + address +
+                         " failed: skipped, the game goes on without it");
+        }
+        _prefetchDone = true;
     });
 }
 
@@ -77,12 +84,12 @@ platform::routines::Routine Initialize::Run() {
         online::BrainCloudInitializer::Wrapper = std::make_shared<online::LocalBootBackendClient>();
     }
     try {
-        _prefs = std::make_unique<platform::storage::PreferenceStore>(
+        _prefs = platform::storage::PreferenceStore::OpenOrStartFresh(
             save::DevicePreferenceFile(platform::engine::Host::Current()));
     } catch (const std::exception& error) {
         // Without the store there is no save to reconcile; the game's own
         // save system reports the problem when it opens it.
-        Debug::LogException(error, "Initialize");
+        Log::LogStatic(core::ELogType::Exception, std::string("[Initialize] ") + error.what());
     }
     if (_prefs) {
         BootSequence::Settings settings;
@@ -99,18 +106,18 @@ platform::routines::Routine Initialize::Run() {
         _prefs.reset();
     }
 
-    Debug::Log("Auto load scene: " + SceneName);
+    Log::Info("Auto load scene: " + SceneName);
     co_await LoadFirstScene();
     co_await platform::routines::WaitUntil([this] { return _prefetchDone; });
     platform::engine::Object::Destroy(&gameObject());
 }
 
 platform::routines::Routine Initialize::CheckIDFA() {
-    Debug::Log("[IDFA Tracking Request] Start check");
+    Log::Trace("[IDFA Tracking Request] Start check");
     if (platform::engine::Application::isEditor()) {
-        Debug::Log("[IDFA Tracking Request] Editor, break");
+        Log::Trace("[IDFA Tracking Request] Editor, break");
     } else {
-        Debug::Log("[IDFA Tracking Request] Skip, not iOS");
+        Log::Trace("[IDFA Tracking Request] Skip, not iOS");
     }
     co_return;
 }

@@ -189,7 +189,8 @@ void IniFile::Save(std::ostream& stream) const {
         if (section->Count() == 0 && !SaveEmptySections) continue;
         stream << '[' << ini_text::Trim(name) << "]\n";
         for (const auto& [key, value] : *section) {
-            stream << key << '=';
+            // "=v" would be skipped when read; " =v" reads as the empty key again.
+            stream << (key.empty() ? " " : key) << '=';
             if (value.Value) stream << *value.Value;
             stream << '\n';
         }

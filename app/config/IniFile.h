@@ -21,7 +21,8 @@
 // Writing (Save, GetContents) gives, per section in order of addition and
 // skipping sections without keys unless SaveEmptySections: "[name]" with the
 // trimmed name, one "key=value" line per key in order (nothing after "=" for
-// a value without text), then an empty line; lines end with "\n".
+// a value without text; " =value" for the empty key, which reads back), then
+// an empty line; lines end with "\n".
 //
 // The comparer is fixed at construction (DefaultComparer(): case
 // insensitive). Sections stored in the document always use it: a section

@@ -3,10 +3,12 @@
 #include "app/pause/GamePauseManager.h"
 #include "app/input/InputHitTest.h"
 #include "app/input/InputSignals.h"
-#include "level/interactables/IInteractableTarget.h"
-#include "level/tasks/ICancelCommandFactory.h"
-#include "level/workers/IPathGraph.h"
-#include "level/workers/IWorkerManager.h"
+#include "level/interactables/providers/IInteractableTarget.h"
+#include "level/tasks/cancel/CancelCommandFactory.h"
+#include "level/workers/paths/IPathGraph.h"
+#include "level/workers/paths/WayPoint.h"
+#include "level/workers/manager/WorkerManager.h"
+#include "level/workers/worker/IWorker.h"
 #include "meta/economy/BonusSignals.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/signals/SignalBus.h"
@@ -24,8 +26,8 @@ float PlaneDistance(const Vector3& a, const Vector3& b) { return Vector2::Distan
 
 EmptyInputHandler::EmptyInputHandler(GamePauseManager& gamePauseManager, IGameStateSource& gameManager,
                                      level::IPathGraph& pathGraph, platform::signals::SignalBus& signalBus,
-                                     level::IWorkerManager& workerManager, IInputManager& inputManager,
-                                     level::ICancelCommandFactory& cancelCommandFactory)
+                                     level::WorkerManager& workerManager, IInputManager& inputManager,
+                                     level::CancelCommandFactory& cancelCommandFactory)
     : _gamePauseManager(gamePauseManager),
       _gameManager(gameManager),
       _pathGraph(pathGraph),
@@ -71,16 +73,17 @@ void EmptyInputHandler::OnInputPreDown(const InputPreDownSignal& signal) {
         if (IsWorkerObject(object) || object->GetComponent<level::IInteractableTarget>() != nullptr) return;
     }
     const Vector3 press(signal.Position.x, signal.Position.y, 0.0f);
-    const std::optional<level::WayPoint> wayPoint = _pathGraph.GetMainWayPoint(press);
-    if (!wayPoint) return;
-    if (!(PlaneDistance(wayPoint->Position, press) < _maxDistance)) return;
-    level::IWorker* worker = _workerManager.GetNearestWorker(level::EWorkerType::Worker, wayPoint->Position);
+    const level::WayPoint* wayPoint = _pathGraph.GetMainWayPoint(press);
+    if (wayPoint == nullptr) return;
+    const Vector3 wayPointPosition = wayPoint->transform().position();
+    if (!(PlaneDistance(wayPointPosition, press) < _maxDistance)) return;
+    level::IWorker* worker = _workerManager.GetNearestWorker(level::EWorkerType::Worker, wayPointPosition);
     if (worker == nullptr) return;
     const Vector3 workerPosition = worker->GetGameObject().transform().position();
-    if (PlaneDistance(workerPosition, wayPoint->Position) <= kStandingDistance) return;
-    if (_pathGraph.SearchPathFull(workerPosition, wayPoint->Position).PathStatus != level::EPathStatus::Ok) return;
-    worker->GoToSpawnPoint(wayPoint->Position);
-    _cancelCommandFactory.Create(level::ECancelCommandType::Move, {worker});
+    if (PlaneDistance(workerPosition, wayPointPosition) <= kStandingDistance) return;
+    if (_pathGraph.SearchPathFull(workerPosition, wayPointPosition)->PathStatus != level::Path::EPathStatus::Ok) return;
+    worker->GoToSpawnPoint(wayPointPosition);
+    _cancelCommandFactory.Create(level::ECancelCommandType::Move, worker);
 }
 
 }  // namespace app

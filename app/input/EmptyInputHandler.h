@@ -21,8 +21,8 @@ class SignalBus;
 }
 namespace level {
 class IPathGraph;
-class IWorkerManager;
-class ICancelCommandFactory;
+class WorkerManager;
+class CancelCommandFactory;
 }  // namespace level
 namespace meta {
 struct StartBonusSignal;
@@ -41,11 +41,11 @@ class EmptyInputHandler : public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
     using Inject = platform::di::Inject<GamePauseManager&, IGameStateSource&, level::IPathGraph&,
-                                        platform::signals::SignalBus&, level::IWorkerManager&, IInputManager&,
-                                        level::ICancelCommandFactory&>;
+                                        platform::signals::SignalBus&, level::WorkerManager&, IInputManager&,
+                                        level::CancelCommandFactory&>;
     EmptyInputHandler(GamePauseManager& gamePauseManager, IGameStateSource& gameManager, level::IPathGraph& pathGraph,
-                      platform::signals::SignalBus& signalBus, level::IWorkerManager& workerManager,
-                      IInputManager& inputManager, level::ICancelCommandFactory& cancelCommandFactory);
+                      platform::signals::SignalBus& signalBus, level::WorkerManager& workerManager,
+                      IInputManager& inputManager, level::CancelCommandFactory& cancelCommandFactory);
 
     void Dispose() override;
 
@@ -62,9 +62,9 @@ private:
     IGameStateSource& _gameManager;
     level::IPathGraph& _pathGraph;
     platform::signals::SignalBus& _signalBus;
-    level::IWorkerManager& _workerManager;
+    level::WorkerManager& _workerManager;
     IInputManager& _inputManager;
-    level::ICancelCommandFactory& _cancelCommandFactory;
+    level::CancelCommandFactory& _cancelCommandFactory;
     float _maxDistance;
     bool _isInputToggle = false;
     bool _isStartHammerBonus = false;

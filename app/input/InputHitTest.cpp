@@ -1,7 +1,7 @@
 #include "app/input/InputHitTest.h"
 
 #include "app/input/IInputProvider.h"
-#include "level/workers/IWorker.h"
+#include "level/workers/worker/IWorker.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/EventSystem.h"

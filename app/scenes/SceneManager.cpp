@@ -1,6 +1,7 @@
 #include "app/scenes/SceneManager.h"
 
 #include "app/async/AsyncManager.h"
+#include "app/scenes/BrokenInstall.h"
 #include "app/scenes/SceneManagerInstaller.h"
 #include "app/scenes/SceneNoLoadedException.h"
 #include "core/runtime/Exceptions.h"
@@ -131,7 +132,7 @@ platform::routines::Routine SceneManager::LoadFromBuild(std::string sceneName, P
     try {
         operation = Scenes::LoadSceneAsync(sceneName, platform::engine::LoadSceneMode::Single);
     } catch (const std::exception& error) {
-        core::LogSystem::Error("[SceneManager] LoadFromBuild " + sceneName + ": " + error.what());
+        BrokenInstall::Report("[SceneManager] The built-in scene \"" + sceneName + "\" cannot load: " + error.what());
         promise.Reject(SceneNoLoadedException());
         co_return;
     }
@@ -142,6 +143,8 @@ platform::routines::Routine SceneManager::LoadFromBuild(std::string sceneName, P
     if (operation->isDone() && !operation->failed()) {
         promise.Resolve(true);
     } else {
+        BrokenInstall::Report("[SceneManager] The built-in scene \"" + sceneName + "\" cannot load: " +
+                              operation->error());
         promise.Reject(SceneNoLoadedException());
     }
 }

@@ -15,7 +15,8 @@
 // (a level-group scene) looks again without that letter; the first location
 // found for a key is cached for the manager's life. A load that finds
 // nothing, or fails, rejects (SceneNoLoadedException or the asset system's
-// failure). GetSceneProgress reports the most recent load.
+// failure); a SceneInBuild scene that fails is also a broken install
+// (BrokenInstall). GetSceneProgress reports the most recent load.
 //
 // Sub-scenes (AddSubScene) load beside the others; when one has loaded, its
 // roots and a "SubSceneCollider" template instance are moved (index + 1) x

@@ -42,10 +42,10 @@ public:
 
     void Start(const GameStateArgs& args) override;
     void Tick() override;
-
-private:
+    // The tap that starts the level is happening (see the class comment).
     bool IsInputTriggered();
 
+private:
     GameManager& _gameManager;
     ui::IWindowManager& _windowManager;
     GamePauseManager& _pauseManager;

@@ -82,6 +82,11 @@ void LocalizationSystem::Dispose() {
 }
 
 core::ELanguage LocalizationSystem::FromSystemLanguage(std::string_view systemLanguage) const {
+    return FromSystemLanguage(systemLanguage, _defaultLanguage);
+}
+
+core::ELanguage LocalizationSystem::FromSystemLanguage(std::string_view systemLanguage,
+                                                       core::ELanguage defaultLanguage) {
     using core::ELanguage;
     struct Row {
         std::string_view name;
@@ -98,7 +103,7 @@ core::ELanguage LocalizationSystem::FromSystemLanguage(std::string_view systemLa
     for (const Row& row : kRows) {
         if (row.name == systemLanguage) return row.language;
     }
-    return _defaultLanguage;
+    return defaultLanguage;
 }
 
 void LocalizationSystem::SelectAsset(core::ELanguage language) {

@@ -105,6 +105,7 @@ public:
     // The engine's system language name ("Russian", "ChineseSimplified", ...)
     // as a game language; the default language for any other.
     core::ELanguage FromSystemLanguage(std::string_view systemLanguage) const;
+    static core::ELanguage FromSystemLanguage(std::string_view systemLanguage, core::ELanguage defaultLanguage);
 
 private:
     struct TextHash {

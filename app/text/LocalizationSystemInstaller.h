@@ -8,7 +8,9 @@
 // name: no folders). InstallBindings declares LocalizationChangedSignal, binds
 // the default language and the loaded assets for LocalizationSystem only, and
 // LocalizationSystem as a single instance to itself and its interfaces. An
-// unreadable text file fails the install with a DiException naming the file.
+// unreadable text file of the language the device selects fails the install
+// with a DiException naming the file; that of another language is logged,
+// naming the file, and the game goes on without that language.
 
 #include "app/text/LocalizationSystem.h"
 #include "core/enums/ELanguage.h"
@@ -16,6 +18,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -41,9 +44,11 @@ public:
 
     void InstallBindings() override;
 
-    // The assets named by `settings`, read from <contentFolder>/texts/.
+    // The assets named by `settings`, read from <contentFolder>/texts/;
+    // `systemLanguage` (the engine's name) tells which language is selected.
     static std::vector<LocalizationSystem::LocalizationAssetParams> LoadAssets(
-        const LocalizationSystemSettings& settings, const std::filesystem::path& contentFolder);
+        const LocalizationSystemSettings& settings, const std::filesystem::path& contentFolder,
+        std::string_view systemLanguage);
 
 private:
     std::vector<LocalizationSystem::LocalizationAssetParams> _assets;

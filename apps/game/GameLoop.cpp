@@ -5,7 +5,15 @@
 #include "platform/engine/Host.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/ProjectContext.h"
 #include "platform/log/Debug.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/StorageError.h"
+#include "save/ISaveManager.h"
 
 #include <chrono>
 #include <filesystem>
@@ -35,15 +43,79 @@ private:
 // A microsecond short of the limit counts as reached: frame times are floats.
 constexpr double kTimeTolerance = 1e-6;
 
-void PrepareFolders(const GameOptions& options) {
+// A start-up failure that the player can do something about.
+class StartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+std::string DataFolderProblem(platform::storage::StorageFailure kind, const std::filesystem::path& folder,
+                              const std::string& detail) {
+    using platform::storage::StorageFailure;
+    const std::string name = "the data folder " + folder.string();
+    switch (kind) {
+        case StorageFailure::ReadOnly:
+            return name + " is read-only (" + detail + "); give a writable folder with --data DIR";
+        case StorageFailure::DiskFull:
+            return "the disk of " + name + " is full (" + detail +
+                   "); free some space, or give a folder on another disk with --data DIR";
+        case StorageFailure::NoAccess:
+            return name + " cannot be written (" + detail + "); give a folder you may write with --data DIR";
+        case StorageFailure::Busy:
+            return name + " is in use by another game (" + detail +
+                   "); stop that one, or give another folder with --data DIR";
+        default:
+            return name + " cannot be used (" + detail + "); give another folder with --data DIR";
+    }
+}
+
+namespace {
+
+// Makes the data folder ready before anything claims to have started: made,
+// locked for this process (the lock is returned), proved writable, cleared
+// of the temporary files of writes that died midway, and its stores opened
+// once, a damaged one being moved aside for a fresh one.
+std::unique_ptr<platform::storage::FolderLock> PrepareFolders(const GameOptions& options) {
+    using platform::storage::StorageError;
     std::error_code error;
     if (!std::filesystem::is_directory(options.contentPath, error)) {
         throw std::runtime_error("content folder not found: " + options.contentPath.string());
     }
     std::filesystem::create_directories(options.dataPath, error);
     if (error || !std::filesystem::is_directory(options.dataPath)) {
-        throw std::runtime_error("cannot create the data folder " + options.dataPath.string() +
-                                 (error ? ": " + error.message() : std::string()));
+        throw StartError("cannot create the data folder " + options.dataPath.string() + ": " +
+                         (error ? error.message() : std::string("a file of that name is in the way")) +
+                         "; give a folder you may write with --data DIR");
+    }
+    try {
+        auto lock = std::make_unique<platform::storage::FolderLock>(options.dataPath);
+        platform::storage::AtomicFile::RemoveStaleTemporaries(options.dataPath);
+        platform::storage::PreferenceStore::OpenOrStartFresh(options.dataPath /
+                                                             platform::storage::PreferenceStore::DefaultFileName);
+        platform::storage::CredentialStore::OpenOrStartFresh(options.dataPath /
+                                                             platform::storage::CredentialStore::DefaultFolderName);
+        return lock;
+    } catch (const StorageError& failure) {
+        throw StartError(DataFolderProblem(failure.Kind(), options.dataPath, failure.what()));
+    }
+}
+
+// The shutdown save, run while its failure can still set the exit status;
+// the save at disposal then finds nothing left to write.
+bool FinalSave() {
+    platform::di::ProjectContext* project = platform::di::ProjectContext::Find();
+    if (project == nullptr) return true;
+    auto* saves = project->Container().TryResolve<save::ISaveManager>();
+    if (saves == nullptr) return true;
+    try {
+        saves->Save(true);
+        return true;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("[game] the last save failed, progress since the previous save is lost: ") +
+                        error.what());
+        return false;
     }
 }
 
@@ -53,8 +125,10 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
     auto clock = std::make_shared<SteppedClock>();
     std::unique_ptr<platform::engine::Host> host;
     std::unique_ptr<ProjectContextLauncher> launcher;
+    // Held until the program ends: one game per data folder.
+    std::unique_ptr<platform::storage::FolderLock> lock;
     try {
-        PrepareFolders(options);
+        lock = PrepareFolders(options);
         platform::engine::HostOptions hostOptions;
         hostOptions.contentPath = std::filesystem::absolute(options.contentPath);
         hostOptions.persistentDataPath = std::filesystem::absolute(options.dataPath);
@@ -103,13 +177,14 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         }
     }
 
+    const bool saved = FinalSave();
     std::ostringstream summary;
     summary << "[game] stopped (" << reason << ") after " << frames << " frames, "
             << platform::engine::Time::timeAsDouble() << " s of game time";
     launcher.reset();
     host.reset();
     Debug::Log(summary.str());
-    return kExitOk;
+    return saved ? kExitOk : kExitSaveFailed;
 }
 
 }  // namespace apps::game

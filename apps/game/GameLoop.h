@@ -8,21 +8,34 @@
 // does not make the next ones hurry); with it frames follow each other at
 // once and the host's real-time clock moves 1/60 s per frame, so a run is
 // reproducible. Start-up failures (also a project context that cannot be
-// built) are logged and give kExitStartFailed.
+// built) are logged and give kExitStartFailed; a data folder that another
+// game holds, or that cannot be written, is one, found before anything runs.
+// The data folder stays locked until RunGame returns. A last save that fails
+// gives kExitSaveFailed.
 
 #include "apps/game/GameOptions.h"
 
+#include "platform/storage/StorageError.h"
+
 #include <atomic>
+#include <filesystem>
+#include <string>
 
 namespace apps::game {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitStartFailed = 1;
 inline constexpr int kExitBadArguments = 2;
+inline constexpr int kExitSaveFailed = 3;
 
 inline constexpr float kFrameTime = 1.0f / 60.0f;
 inline constexpr const char* kBootScene = "boot";
 
 int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested);
+
+// The start-up message for a data folder that cannot be used: which problem
+// it is and what to do about it.
+std::string DataFolderProblem(platform::storage::StorageFailure kind, const std::filesystem::path& folder,
+                              const std::string& detail);
 
 }  // namespace apps::game

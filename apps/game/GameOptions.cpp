@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 #include <vector>
 
 namespace apps::game {
@@ -54,7 +55,17 @@ std::filesystem::path DefaultDataPath(const GameEnvironment& environment) {
     throw GameOptionsError("no data folder: neither XDG_DATA_HOME nor HOME is an absolute path; give --data DIR");
 }
 
-std::filesystem::path DefaultContentPath() { return std::filesystem::path(GAME_SOURCE_DIR) / "content"; }
+std::filesystem::path DefaultContentPath(const std::filesystem::path& programFile) {
+    return (programFile.parent_path() / GAME_CONTENT_FROM_PROGRAM).lexically_normal();
+}
+
+std::filesystem::path DefaultContentPath() {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    // Without /proc the way is taken from the working folder.
+    if (error) program = std::filesystem::current_path(error) / "game";
+    return DefaultContentPath(program);
+}
 
 GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const GameEnvironment& environment) {
     GameOptions options;
@@ -121,8 +132,9 @@ std::string UsageText() {
            DefaultContentPath().string() +
            ")\n"
            "\n"
-           "Logs go to stderr. Exit status: 0 on a clean stop (also on SIGINT, SIGTERM or a quit\n"
-           "from the game), 1 when the game cannot start, 2 for a bad argument.\n";
+           "Logs go to stderr. Exit status: 0 on a clean stop (also on SIGINT, SIGTERM, SIGHUP or a\n"
+           "quit from the game), 1 when the game cannot start (also when another game uses the data\n"
+           "folder), 2 for a bad argument, 3 when the last save failed.\n";
 }
 
 }  // namespace apps::game

@@ -40,7 +40,11 @@ struct GameOptions {
 // $XDG_DATA_HOME/game when that is an absolute path, else $HOME/.local/share/game.
 // GameOptionsError when neither is usable.
 std::filesystem::path DefaultDataPath(const GameEnvironment& environment);
-// The content folder of the source tree the program was built from.
+// The content folder of the source tree, found from the program's own
+// folder (the build records the way from there), so the program holds no
+// build machine's path and finds the content wherever the tree is.
+std::filesystem::path DefaultContentPath(const std::filesystem::path& programFile);
+// The same for the running program.
 std::filesystem::path DefaultContentPath();
 
 GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const GameEnvironment& environment);

@@ -1,11 +1,14 @@
 #pragma once
 // The program's trace of the game flow: one log line per game state change,
-// "[game] game state: <new> (was <old>)", so a run's path (boot, Empty,
-// Menu, ...) shows in its output. GameStateLogInstaller makes it at once in
-// the project context; list it before GameManagerInstaller so the first
-// change is seen.
+// "[game] game state: <new> (was <old>)" ("[game] game state: <new>" for the
+// first state, whose change starts from the same state), so a run's path
+// (boot, Empty, Menu, ...) shows in its output; and, each time the menu scene
+// is shown (SceneLoadedSignal, when declared), that the game now idles there
+// and how to stop it. GameStateLogInstaller makes it at once in the project
+// context; list it before GameManagerInstaller so the first change is seen.
 
 #include "app/flow/GameSignals.h"
+#include "app/scenes/SceneManagerSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Installer.h"
@@ -30,6 +33,7 @@ public:
 
 private:
     void OnGameStateChanged(const app::GameStateChangedSignalPtr& signal);
+    void OnSceneLoaded(const app::SceneLoadedSignal& signal);
 
     platform::signals::SignalBus& _signalBus;
 };

@@ -3,6 +3,11 @@
 #include "apps/game/GameInstallers.h"
 #include "app/boot/BootComponents.h"
 #include "app/cameras/CameraComponents.h"
+#include "app/scenes/BrokenInstall.h"
+#include "app/version/VersionManagerInstaller.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
+#include "core/logging/LogSystemInstaller.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
@@ -12,6 +17,33 @@
 #include <exception>
 
 namespace apps::game {
+
+struct BootLog {
+    BootLog(core::GameVersion version, const core::LogSystemSettings& settings)
+        : log(std::move(version), settings.LogLevelQA, settings.LogLevelProd, handler) {}
+
+    // Made first: it forwards to the host output the log replaces.
+    core::BaseLogHandler handler;
+    core::LogSystem log;
+};
+
+namespace {
+
+std::unique_ptr<BootLog> MakeBootLog(const std::filesystem::path& settingsFolder) {
+    try {
+        const auto versionFile = settingsFolder / "VersionManagerInstaller.json";
+        const auto logFile = settingsFolder / "LogSystemInstaller.json";
+        auto version = platform::json::FromJson<app::VersionManagerSettings>(platform::json::LoadFile(versionFile),
+                                                                             versionFile.string());
+        auto settings =
+            platform::json::FromJson<core::LogSystemSettings>(platform::json::LoadFile(logFile), logFile.string());
+        return std::make_unique<BootLog>(std::move(version.Version), settings);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
 
 std::vector<std::string> ReadProjectInstallers(const std::filesystem::path& settingsFolder) {
     const auto file = settingsFolder / "ProjectContext.json";
@@ -35,9 +67,15 @@ void BuildProjectContext(platform::engine::Host& host, const std::filesystem::pa
 ProjectContextLauncher::ProjectContextLauncher(platform::engine::Host& host, std::filesystem::path settingsFolder,
                                                std::string bootScene)
     : _host(host), _settingsFolder(std::move(settingsFolder)), _bootScene(std::move(bootScene)) {
+    _brokenInstall = app::BrokenInstall::reported().Add([this](const std::string& message) {
+        if (_error.empty()) _error = "broken install: " + message;
+    });
+    _bootLog = MakeBootLog(_settingsFolder);
     _activating = platform::engine::Scenes::sceneActivating().Add([this](platform::engine::Scene scene) {
         if (_built || !_error.empty() || scene.name() == _bootScene) return;
         _activating.Reset();
+        // The context makes the game's log; two would fight over the host logger.
+        _bootLog.reset();
         try {
             BuildProjectContext(_host, _settingsFolder);
             _built = true;
@@ -46,5 +84,7 @@ ProjectContextLauncher::ProjectContextLauncher(platform::engine::Host& host, std
         }
     });
 }
+
+ProjectContextLauncher::~ProjectContextLauncher() = default;
 
 }  // namespace apps::game

@@ -7,12 +7,20 @@
 //
 // The boot scene runs before any container: ProjectContextLauncher builds
 // the context when the first other scene activates (before its objects
-// wake), as loading the first container scene does on a device.
+// wake), as loading the first container scene does on a device. Until then
+// it keeps a log system of its own (the plain handler, with the build's
+// version and limits read from the VersionManagerInstaller and
+// LogSystemInstaller assets), so the boot's lines have their level and obey
+// the build's limit; it ends it right before the context makes the game's
+// one. Assets it cannot read leave the boot to the log's static path (the
+// context's build then reports them). The launcher also takes up a broken
+// install (app::BrokenInstall) as a start failure.
 
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Host.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,12 +34,16 @@ void BuildProjectContext(platform::engine::Host& host, const std::filesystem::pa
 // Registers the components scenes name (interface, cameras, boot).
 void RegisterSceneComponents(platform::engine::Host& host);
 
+struct BootLog;
+
 class ProjectContextLauncher {
 public:
     ProjectContextLauncher(platform::engine::Host& host, std::filesystem::path settingsFolder, std::string bootScene);
+    ~ProjectContextLauncher();
 
     bool built() const { return _built; }
-    // The build's error; empty while none failed.
+    // The first start failure (the build's error or a broken install); empty
+    // while there is none.
     const std::string& error() const { return _error; }
 
 private:
@@ -40,7 +52,9 @@ private:
     std::string _bootScene;
     bool _built = false;
     std::string _error;
+    std::unique_ptr<BootLog> _bootLog;
     platform::engine::CallbackToken _activating;
+    platform::engine::CallbackToken _brokenInstall;
 };
 
 }  // namespace apps::game

@@ -1,7 +1,8 @@
-// The player's program: parses the command line, turns SIGINT and SIGTERM
-// into a clean stop, and runs the game (GameLoop.h).
+// The player's program: parses the command line, turns SIGINT, SIGTERM and
+// SIGHUP into a clean stop, ignores SIGPIPE, and runs the game (GameLoop.h).
 #include "apps/game/GameLoop.h"
 #include "apps/game/GameOptions.h"
+#include "apps/game/HostOutput.h"
 
 #include <atomic>
 #include <csignal>
@@ -34,11 +35,16 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
 
+    UseGameHostOutput();
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal ends the game as a stop does, with its last save.
+    sigaction(SIGHUP, &action, nullptr);
+    // Output whose reader has gone must not end the game: writes just fail.
+    std::signal(SIGPIPE, SIG_IGN);
 
     return RunGame(options, g_stopRequested);
 }

@@ -70,7 +70,12 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
             return std::nullopt;
         }
     }
-    return DateTime(sys_days{date} + hours{*hh} + minutes{*mi} + seconds{*ss} + milliseconds{millis} - offset);
+    const DateTime result(sys_days{date} + hours{*hh} + minutes{*mi} + seconds{*ss} + milliseconds{millis} - offset);
+    // Years 1 to 9999 in UTC: FormatDateTime writes four digits, so anything else would not read back.
+    constexpr DateTime earliest{sys_days{year{1} / January / 1}};
+    constexpr DateTime latest{sys_days{year{10000} / January / 1} - milliseconds{1}};
+    if (result < earliest || result > latest) return std::nullopt;
+    return result;
 }
 
 std::string EscapeHtml(std::string_view json) {

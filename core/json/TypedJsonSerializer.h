@@ -24,6 +24,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -37,6 +38,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/time/DateTime.h"
@@ -236,9 +238,10 @@ K ReadKey(const std::string& text, const std::string& path) {
             std::size_t used = 0;
             const long long value = std::stoll(text, &used);
             if (used != text.size()) throw std::invalid_argument(text);
+            if (!std::in_range<K>(value)) throw std::out_of_range(text);
             return static_cast<K>(value);
         } catch (const std::exception&) {
-            Fail(path, "key '" + text + "' is not a number");
+            Fail(path, "key '" + text + "' is not a number in the key's range");
         }
     }
 }
@@ -365,7 +368,10 @@ void TypedJsonSerializer::Read(const typed_json::Json& in, T& value, const std::
         }
     } else if constexpr (std::is_floating_point_v<V>) {
         if (!in.is_number()) mismatch("number");
-        value = static_cast<V>(in.get<double>());
+        // Rounds to nearest; a number past the largest float would read as infinity.
+        const V number = static_cast<V>(in.get<double>());
+        if (std::isinf(number)) Fail(path, "value out of range");
+        value = number;
     } else if constexpr (std::is_same_v<V, std::string>) {
         if (in.is_null()) {
             value.clear();

@@ -8,6 +8,8 @@ namespace meta {
 struct CoinSettings {
     // Coins of the update reward mail.
     std::int32_t UpdateGift = 0;
+    // Coins a won level pays before its difficulty factor.
+    std::int32_t CoinsPerLevel = 0;
 };
 
 struct Economy {

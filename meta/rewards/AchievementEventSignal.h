@@ -10,6 +10,7 @@ enum class EAchievementEventType : int { LevelCompleted = 0, LevelStarted = 1, L
 
 struct AchievementEventSignal {
     EAchievementEventType EventType = EAchievementEventType::LevelCompleted;
+    int Count = 0;
     std::vector<std::string> Param;
 };
 

@@ -21,6 +21,13 @@ void RegisterComponent(engine::ComponentRegistry& registry, std::string name) {
     registry.Register<T>(std::move(name));
 }
 
+// The same, unless the name is taken: registrars that share component kinds
+// may each list them.
+template <class T>
+void RegisterComponentOnce(engine::ComponentRegistry& registry, const char* name) {
+    if (!registry.Contains(name)) RegisterComponent<T>(registry, name);
+}
+
 // "SceneContext" and "ObjectContext", when not registered yet.
 void RegisterContextComponents(engine::ComponentRegistry& registry);
 

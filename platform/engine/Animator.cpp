@@ -4,7 +4,54 @@
 #include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <stdexcept>
+
 namespace platform::engine {
+
+int AnimatorControllerParameter::nameHash() const { return Animator::StringToHash(name); }
+
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a: stable across runs and builds.
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : name) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
+    static const std::vector<AnimatorControllerParameter> none;
+    return _controller ? _controller->parameters : none;
+}
+
+const std::string* Animator::NameOf(int id) const {
+    for (const auto& parameter : parameters()) {
+        if (parameter.nameHash() == id) return &parameter.name;
+    }
+    return nullptr;
+}
+
+void Animator::SetFloat(int id, float value) {
+    if (const std::string* name = NameOf(id)) SetFloat(*name, value);
+}
+float Animator::GetFloat(int id) const {
+    const std::string* name = NameOf(id);
+    return name != nullptr ? GetFloat(*name) : 0.0f;
+}
+void Animator::SetBool(int id, bool value) {
+    if (const std::string* name = NameOf(id)) SetBool(*name, value);
+}
+bool Animator::GetBool(int id) const {
+    const std::string* name = NameOf(id);
+    return name != nullptr && GetBool(*name);
+}
+void Animator::SetTrigger(int id) {
+    if (const std::string* name = NameOf(id)) SetTrigger(*name);
+}
 
 int Animator::FireEvent(const AnimationEvent& animationEvent) {
     if (!isActiveAndEnabled()) return 0;
@@ -28,6 +75,26 @@ void Animator::ReadFields(const nlohmann::json& fields) {
     ReadField(fields, "speed", _speed);
     std::string state;
     if (ReadField(fields, "state", state)) Play(state);
+    if (auto it = fields.find("controller"); it != fields.end()) {
+        auto controller = std::make_shared<AnimatorController>();
+        ReadField(*it, "name", controller->name);
+        if (auto list = it->find("parameters"); list != it->end()) {
+            if (!list->is_array()) throw std::invalid_argument("field \"controller.parameters\": not an array");
+            for (const auto& entry : *list) {
+                AnimatorControllerParameter parameter;
+                ReadField(entry, "name", parameter.name);
+                std::string type = "float";
+                ReadField(entry, "type", type);
+                if (type == "float") parameter.type = AnimatorControllerParameterType::Float;
+                else if (type == "int") parameter.type = AnimatorControllerParameterType::Int;
+                else if (type == "bool") parameter.type = AnimatorControllerParameterType::Bool;
+                else if (type == "trigger") parameter.type = AnimatorControllerParameterType::Trigger;
+                else throw std::invalid_argument("field \"controller.parameters\": unknown type \"" + type + "\"");
+                controller->parameters.push_back(std::move(parameter));
+            }
+        }
+        _controller = std::move(controller);
+    }
 }
 
 void ParticleSystem::Play(bool withChildren) { Apply(State::Playing, withChildren); }

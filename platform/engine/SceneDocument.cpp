@@ -1,6 +1,7 @@
 #include "platform/engine/detail/SceneDocument.h"
 
 #include "platform/engine/EngineErrors.h"
+#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/detail/HostImpl.h"
@@ -26,7 +27,11 @@ std::string FieldWhere(const std::string& path, std::string_view field) {
 Vector3 ParseVector(const nlohmann::json& value, float defaultZ, const std::string& source, const std::string& where) {
     auto number = [&](const nlohmann::json& n) {
         if (!n.is_number()) throw SceneDocumentError(source, where, "expected a number, got " + n.dump());
-        return n.get<float>();
+        try {
+            return scene_json::NumberOf<float>(n);
+        } catch (const std::invalid_argument& error) {
+            throw SceneDocumentError(source, where, error.what());
+        }
     };
     if (value.is_array()) {
         if (value.size() < 2 || value.size() > 3)
@@ -112,7 +117,8 @@ Document ParseDocument(std::string_view text, const std::string& source) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors, and numbers outside double range ("1e999").
         throw SceneDocumentError(source, "", std::string("malformed JSON: ") + error.what());
     }
     if (!root.is_object()) throw SceneDocumentError(source, "", "expected a JSON object with \"objects\"");

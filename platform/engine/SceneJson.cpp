@@ -7,7 +7,7 @@ namespace {
 void ReadNumbers(const nlohmann::json& json, float* out, int minimum, int count, const char* const* names) {
     auto number = [](const nlohmann::json& n) {
         if (!n.is_number()) throw std::invalid_argument("expected a number, got " + n.dump());
-        return n.get<float>();
+        return scene_json::NumberOf<float>(n);
     };
     if (json.is_array()) {
         if (static_cast<int>(json.size()) < minimum || static_cast<int>(json.size()) > count)

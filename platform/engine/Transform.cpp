@@ -20,6 +20,8 @@ Transform::Transform(SceneObject& owner) : _owner(owner) { MarkChanged(); }
 
 void Transform::MarkChanged() { _changeStamp = ++g_changeCounter; }
 
+std::uint64_t Transform::ChangeCounter() { return g_changeCounter; }
+
 void Transform::CopyPoseFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;

@@ -62,6 +62,9 @@ public:
 
     bool hasChanged() const;
     void SetHasChanged(bool changed);
+    // Advances with every pose change of any transform: equal readings mean
+    // nothing moved in between (for caches of world positions).
+    static std::uint64_t ChangeCounter();
 
     // Hierarchy (forwards to the scene object).
     Transform* parent() const;

@@ -87,6 +87,10 @@ Json Parse(std::string_view text, std::string_view sourceName) {
         message << sourceName << ": JSON parse error at line " << line << ", column " << (position - lineStart + 1)
                 << " (byte " << position + 1 << "): " << ParseDetail(error.what());
         throw JsonError(message.str());
+    } catch (const nlohmann::json::exception& error) {
+        // The other faults the reader finds carry no position: a number
+        // outside double range ("1e999") is the one seen so far.
+        throw JsonError(std::string(sourceName) + ": JSON parse error: " + detail::ReasonOf(error));
     }
 }
 

@@ -17,10 +17,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace platform::json {
 
@@ -59,6 +67,117 @@ void RequireObject(const J& value) {
     if (!value.is_object()) throw FieldError({}, TypeMismatch("object", value.type_name()));
 }
 
+// The library casts any number to an arithmetic field: 2.7 becomes 2 and 1e70
+// is undefined behaviour. These read only what the field can hold exactly.
+template <typename T, typename J>
+T IntegerOf(const J& value) {
+    using Limits = std::numeric_limits<T>;
+    if (value.is_number_unsigned()) {
+        const auto number = value.template get<std::uint64_t>();
+        if (number <= static_cast<std::make_unsigned_t<T>>(Limits::max())) return static_cast<T>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.template get<std::int64_t>();
+        if constexpr (std::is_signed_v<T>) {
+            if (number >= Limits::min() && number <= Limits::max()) return static_cast<T>(number);
+        } else {
+            if (number >= 0 && static_cast<std::uint64_t>(number) <= Limits::max()) return static_cast<T>(number);
+        }
+    } else if (value.is_number_float()) {
+        const double number = value.template get<double>();
+        if (number >= -0x1p63 && number < 0x1p63) {
+            // A whole number written with a fraction part ("30.0") is still that number.
+            if (std::trunc(number) != number) throw FieldError({}, "expected a whole number, found " + value.dump());
+            return IntegerOf<T>(J(static_cast<std::int64_t>(number)));
+        }
+    } else {
+        return value.template get<T>();  // the library's type error for other kinds
+    }
+    throw FieldError({}, value.dump() + " is out of range for this field");
+}
+
+template <typename T, typename J>
+T FloatingOf(const J& value) {
+    if (!value.is_number()) return value.template get<T>();
+    // Narrowing rounds to nearest (so the written text of the largest float reads
+    // back); only a number that rounds past the largest float is refused.
+    const T number = static_cast<T>(value.template get<double>());
+    if (std::isinf(number)) throw FieldError({}, value.dump() + " is out of range for this field");
+    return number;
+}
+
+// Containers whose items ReadValue builds itself (default-constructible items).
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>>
+    : std::bool_constant<std::is_default_constructible_v<T> && !std::is_same_v<T, bool>> {};
+template <typename T>
+struct IsArray : std::false_type {};
+template <typename T, std::size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::is_default_constructible<T> {};
+template <typename T>
+struct IsTextMap : std::false_type {};
+template <typename V, typename C, typename A>
+struct IsTextMap<std::map<std::string, V, C, A>> : std::is_default_constructible<V> {};
+template <typename V, typename H, typename E, typename A>
+struct IsTextMap<std::unordered_map<std::string, V, H, E, A>> : std::is_default_constructible<V> {};
+
+// `value` read into `out`, numbers checked down through containers; anything
+// else as the library reads it (records through their from_json).
+template <typename J, typename T>
+void ReadValue(const J& value, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        value.get_to(out);
+    } else if constexpr (std::is_integral_v<T>) {
+        out = IntegerOf<T>(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out = FloatingOf<T>(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        // Enumerations are written as their numbers.
+        out = value.is_number() ? static_cast<T>(IntegerOf<std::underlying_type_t<T>>(value)) : value.template get<T>();
+    } else if constexpr (IsOptional<T>::value) {
+        if (value.is_null()) {
+            out.reset();
+        } else {
+            typename T::value_type inner{};
+            ReadValue(value, inner);
+            out = std::move(inner);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        if (!value.is_array()) {
+            value.get_to(out);  // the library's type error
+            return;
+        }
+        T items;
+        items.reserve(value.size());
+        for (const auto& element : value) ReadValue(element, items.emplace_back());
+        out = std::move(items);
+    } else if constexpr (IsArray<T>::value) {
+        if (!value.is_array()) {
+            value.get_to(out);
+            return;
+        }
+        if (value.size() < out.size()) {
+            throw FieldError({}, "expected " + std::to_string(out.size()) + " items, found " + std::to_string(value.size()));
+        }
+        for (std::size_t i = 0; i < out.size(); ++i) ReadValue(value[i], out[i]);
+    } else if constexpr (IsTextMap<T>::value) {
+        if (!value.is_object()) {
+            value.get_to(out);
+            return;
+        }
+        T items;
+        for (auto it = value.begin(); it != value.end(); ++it) ReadValue(it.value(), items[it.key()]);
+        out = std::move(items);
+    } else {
+        value.get_to(out);
+    }
+}
+
 template <typename J, typename T>
 void WriteField(J& object, const char* name, const T& value) {
     if constexpr (std::is_same_v<T, float>) {
@@ -79,7 +198,7 @@ void ReadField(const J& object, const char* name, T& value, bool required) {
         return;
     }
     try {
-        it->get_to(value);
+        ReadValue(*it, value);
     } catch (const FieldError& inner) {
         throw FieldError(inner.Path().empty() ? std::string(name) : std::string(name) + "." + inner.Path(),
                          inner.Reason());
@@ -123,7 +242,13 @@ T Optional(const Json& value, std::string_view field, T fallback, std::string_vi
 template <typename T>
 T FromJson(const Json& value, std::string_view source) {
     try {
-        return value.get<T>();
+        if constexpr (std::is_default_constructible_v<T>) {
+            T result{};
+            detail::ReadValue(value, result);
+            return result;
+        } else {
+            return value.get<T>();
+        }
     } catch (const FieldError& error) {
         detail::ThrowAt(source, error);
     } catch (const nlohmann::detail::exception& error) {

@@ -16,7 +16,8 @@ namespace platform::json {
 using Json = nlohmann::json;
 
 // Parses one whole JSON document. Malformed text (trailing garbage included)
-// throws JsonError "<sourceName>: JSON parse error at line L, column C (byte B): ...".
+// throws JsonError "<sourceName>: JSON parse error at line L, column C (byte B): ...";
+// a number outside double range ("1e999") "<sourceName>: JSON parse error: number overflow ...".
 Json Parse(std::string_view text, std::string_view sourceName);
 // The same, giving nothing instead of throwing.
 std::optional<Json> TryParse(std::string_view text);

@@ -29,15 +29,34 @@ std::string_view ToString(LogType type) {
     return "Unknown";
 }
 
-void StderrLogHandler::LogFormat(LogType type, std::string_view context, std::string_view message) {
-    if (context.empty()) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(type).size()), ToString(type).data(),
-                     static_cast<int>(message.size()), message.data());
-    } else {
-        std::fprintf(stderr, "[%.*s] %.*s (%.*s)\n", static_cast<int>(ToString(type).size()),
-                     ToString(type).data(), static_cast<int>(message.size()), message.data(),
-                     static_cast<int>(context.size()), context.data());
+bool StderrLogHandler::HasOwnTag(std::string_view message) const {
+    if (!message.starts_with('[')) return false;
+    const std::size_t end = message.find("] ");
+    if (end == std::string_view::npos) return false;
+    const std::string_view tag = message.substr(1, end - 1);
+    for (LogType type : {LogType::Error, LogType::Assert, LogType::Warning, LogType::Log, LogType::Exception}) {
+        if (tag == ToString(type)) return true;
     }
+    for (const std::string& level : _levelTags) {
+        if (tag == level) return true;
+    }
+    return false;
+}
+
+std::string StderrLogHandler::Line(LogType type, std::string_view context, std::string_view message) const {
+    std::string line;
+    if (!HasOwnTag(message)) {
+        line.append("[").append(ToString(type)).append("] ");
+    }
+    line.append(message);
+    if (!context.empty()) line.append(" (").append(context).append(")");
+    line.push_back('\n');
+    return line;
+}
+
+void StderrLogHandler::LogFormat(LogType type, std::string_view context, std::string_view message) {
+    const std::string line = Line(type, context, message);
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 void StderrLogHandler::LogException(const std::exception& exception, std::string_view context) {

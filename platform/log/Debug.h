@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform::log {
 
@@ -24,11 +26,24 @@ public:
     virtual void LogException(const std::exception& exception, std::string_view context) = 0;
 };
 
-// Writes "[Type] message" (and " (context)") lines to stderr.
+// Writes "[Type] message" (and " (context)") lines to stderr. A message that
+// already begins with a severity tag, "[" + a host severity or one of
+// `levelTags` + "] " (the game's log levels), is written without a second one.
 class StderrLogHandler final : public ILogHandler {
 public:
+    StderrLogHandler() = default;
+    explicit StderrLogHandler(std::vector<std::string> levelTags) : _levelTags(std::move(levelTags)) {}
+
     void LogFormat(LogType type, std::string_view context, std::string_view message) override;
     void LogException(const std::exception& exception, std::string_view context) override;
+
+    // The line written for a message, with its line break.
+    std::string Line(LogType type, std::string_view context, std::string_view message) const;
+
+private:
+    bool HasOwnTag(std::string_view message) const;
+
+    std::vector<std::string> _levelTags;
 };
 
 // Static entry points. Calls are serialised, so worker threads may log too.

@@ -1,5 +1,7 @@
 #include "platform/storage/CredentialStore.h"
 
+#include "platform/log/Debug.h"
+#include "platform/storage/DamagedStore.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/detail/Sqlite.h"
 
@@ -15,13 +17,16 @@ namespace {
 
 [[noreturn]] void Throw(const std::filesystem::path& path, std::string_view action, int error) {
     throw StorageError("credential store " + path.string() + ": cannot " + std::string(action) + ": " +
-                       std::strerror(error));
+                       std::strerror(error), FailureOfErrno(error));
 }
 
 void PrepareFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) throw StorageError("credential store " + folder.string() + ": cannot create: " + error.message());
+    if (error) {
+        throw StorageError("credential store " + folder.string() + ": cannot create: " + error.message(),
+                           FailureOfErrno(error.value()));
+    }
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0) Throw(folder, "inspect", errno);
     if (!S_ISDIR(info.st_mode)) throw StorageError("credential store " + folder.string() + ": not a folder");
@@ -50,6 +55,8 @@ CredentialStore::CredentialStore(const std::filesystem::path& folder) : _file(fo
     PrepareFolder(folder);
     PrepareFile(_file);
     _db = std::make_unique<detail::SqliteDatabase>(_file, "credential store");
+    // Reads the schema before anything may write, so a damaged file is found untouched.
+    _db->Execute("SELECT count(*) FROM sqlite_master");
     _db->Execute("PRAGMA secure_delete=ON");
     _db->Execute("PRAGMA synchronous=FULL");
     _db->Execute("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY NOT NULL, secret TEXT NOT NULL)");
@@ -57,6 +64,20 @@ CredentialStore::CredentialStore(const std::filesystem::path& folder) : _file(fo
         *_db, "INSERT INTO secrets (name, secret) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET secret = excluded.secret");
     _get = std::make_unique<detail::SqliteStatement>(*_db, "SELECT secret FROM secrets WHERE name = ?1");
     _delete = std::make_unique<detail::SqliteStatement>(*_db, "DELETE FROM secrets WHERE name = ?1");
+}
+
+std::unique_ptr<CredentialStore> CredentialStore::OpenOrStartFresh(const std::filesystem::path& folder) {
+    try {
+        return std::make_unique<CredentialStore>(folder);
+    } catch (const StorageError& error) {
+        if (error.Kind() != StorageFailure::NotADatabase) throw;
+    }
+    const std::filesystem::path file = folder / FileName;
+    // Kept in the same folder, which only the user may read.
+    const std::filesystem::path kept = SetAsideDamagedStore(file);
+    platform::log::Debug::LogWarning("[Storage] " + file.string() + " is not a readable credential store; it is kept as " +
+                                     kept.string() + " and a fresh store is started");
+    return std::make_unique<CredentialStore>(folder);
 }
 
 CredentialStore::~CredentialStore() = default;

@@ -28,6 +28,10 @@ public:
     // Creates the folder and the file when missing and narrows their modes
     // when wider. Throws StorageError naming the folder.
     explicit CredentialStore(const std::filesystem::path& folder);
+    // The same, but a file that is no readable database is first moved aside
+    // in its folder (SetAsideDamagedStore, logged in one line naming the kept
+    // file) and a fresh store is made. Other failures throw as above.
+    static std::unique_ptr<CredentialStore> OpenOrStartFresh(const std::filesystem::path& folder);
     ~CredentialStore();
     CredentialStore(const CredentialStore&) = delete;
     CredentialStore& operator=(const CredentialStore&) = delete;

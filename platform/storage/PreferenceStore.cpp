@@ -1,6 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
 #include "platform/log/Debug.h"
+#include "platform/storage/DamagedStore.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/detail/Sqlite.h"
 
@@ -37,6 +38,8 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : _file(file
                                       error.message());
     }
     _db = std::make_unique<detail::SqliteDatabase>(_file, "preference store");
+    // Reads the schema before anything may write, so a damaged file is found untouched.
+    _db->Execute("SELECT count(*) FROM sqlite_master");
     _db->Execute("PRAGMA journal_mode=WAL");
     _db->Execute("PRAGMA synchronous=FULL");
     _db->Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
@@ -47,6 +50,18 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : _file(file
 
     detail::SqliteStatement all(*_db, "SELECT key, value FROM prefs");
     while (all.Step()) _values.emplace(all.ColumnText(0), all.ColumnText(1));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenOrStartFresh(const std::filesystem::path& file) {
+    try {
+        return std::make_unique<PreferenceStore>(file);
+    } catch (const StorageError& error) {
+        if (error.Kind() != StorageFailure::NotADatabase) throw;
+    }
+    const std::filesystem::path kept = SetAsideDamagedStore(file);
+    platform::log::Debug::LogWarning("[Storage] " + file.string() + " is not a readable preference store; it is kept as " +
+                                     kept.string() + " and a fresh store is started");
+    return std::make_unique<PreferenceStore>(file);
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -70,6 +85,8 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    // An unchanged value is no write: a save that changes nothing commits nothing.
+    if (const std::string* stored = Find(key); stored != nullptr && *stored == value) return;
     _values.insert_or_assign(std::string(key), std::string(value));
     _pending.insert_or_assign(std::string(key), std::string(value));
 }

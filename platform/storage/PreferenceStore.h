@@ -33,6 +33,10 @@ public:
     // the file when it cannot be opened or is not a preference store; the
     // file is then left as it was.
     explicit PreferenceStore(const std::filesystem::path& file);
+    // The same, but a file that is no readable database is first moved aside
+    // (SetAsideDamagedStore, logged in one line naming the kept file) and a
+    // fresh store is made in its place. Other failures throw as above.
+    static std::unique_ptr<PreferenceStore> OpenOrStartFresh(const std::filesystem::path& file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;

@@ -29,8 +29,9 @@ I ReadIntegral(const Json& in, const char* expected) {
         }
     } else if (in.is_number_float()) {
         double value = in.get<double>();
+        // The top bound is exclusive: the 64-bit maximum rounds up to 2^63, outside the type.
         if (std::trunc(value) == value && value >= static_cast<double>(std::numeric_limits<I>::min()) &&
-            value <= static_cast<double>(std::numeric_limits<I>::max())) {
+            value < static_cast<double>(std::numeric_limits<I>::max()) + 1.0) {
             return static_cast<I>(value);
         }
     }
@@ -70,7 +71,10 @@ void Read(const Json& in, std::int64_t& value) { value = ReadIntegral<std::int64
 void Read(const Json& in, std::uint8_t& value) { value = ReadIntegral<std::uint8_t>(in, "a byte"); }
 void Read(const Json& in, float& value) {
     if (!in.is_number()) Mismatch(in, "a number");
-    value = in.get<float>();
+    // Rounds to nearest; a number past the largest float would read as infinity.
+    const float number = static_cast<float>(in.get<double>());
+    if (std::isinf(number)) Mismatch(in, "a number in float range");
+    value = number;
 }
 void Read(const Json& in, double& value) {
     if (!in.is_number()) Mismatch(in, "a number");

@@ -11,8 +11,8 @@
 #include "app/input/InputManagerInstaller.h"
 #include "app/input/InputSignals.h"
 #include "app/cameras/MainCamera.h"
-#include "level/workers/IDroppableTarget.h"
-#include "level/workers/IWorker.h"
+#include "level/interactables/providers/IDroppableTarget.h"
+#include "level/workers/worker/IWorker.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Camera.h"
@@ -22,6 +22,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/StubWorker.h"
 
 #include <memory>
 #include <string>
@@ -46,10 +47,12 @@ private:
     app::EInputType _type;
 };
 
-class WorkerTarget : public MapTarget, public level::IWorker {
+// A free worker that records where it is sent; the rest of IWorker answers neutrally.
+class WorkerTarget : public MapTarget, public test_support::StubWorker {
 public:
     WorkerTarget() : MapTarget(app::EInputType::Worker) {}
     platform::engine::SceneObject& GetGameObject() override { return gameObject(); }
+    platform::engine::SceneObject& GetGameObject() const override { return gameObject(); }
     void GoToSpawnPoint(const platform::engine::Vector3& point) override { sentTo.push_back(point); }
     std::vector<platform::engine::Vector3> sentTo;
 };

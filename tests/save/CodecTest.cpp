@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <type_traits>
 
 namespace save {
@@ -121,6 +122,14 @@ TEST(CodecGroupTest, MalformedTextsFailRatherThanReadAsDefaults) {
     EXPECT_THROW(codec.Decode<EnergyStorage>("{\"Count\":\"many\"}"), DecodeException);
     EXPECT_THROW(codec.Decode<std::vector<std::string>>("[1]"), DecodeException);
     EXPECT_THROW(codec.Decode<List<std::int32_t>>("{\"Value\":[1]}"), DecodeException);
+    // Numbers the field cannot hold: 2^63 written as a float, a float beyond float range.
+    EXPECT_THROW(codec.Decode<std::vector<std::int64_t>>(R"({"$type":"long[]","$value":[9223372036854775808.0]})"),
+                 DecodeException);
+    EXPECT_THROW(codec.Decode<std::vector<float>>(R"({"$type":"float[]","$value":[1e300]})"), DecodeException);
+    const std::vector<float> largest{std::numeric_limits<float>::max()};
+    EXPECT_EQ(codec.Decode<std::vector<float>>(codec.Encode(largest)), largest);
+    EXPECT_EQ(codec.Decode<std::vector<std::int64_t>>(R"({"$type":"long[]","$value":[-9223372036854775808.0,2.0]})"),
+              (std::vector<std::int64_t>{INT64_MIN, 2}));
 }
 
 TEST(CodecGroupTest, FieldJsonLeavesUnnamedFieldsAtTheirDefaults) {

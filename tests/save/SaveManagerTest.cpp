@@ -242,6 +242,8 @@ TEST_F(SaveManagerTest, TextsReadAsJsonThenAsLegacyContainersElseAsEmptyWithAnEr
         {ReadFixture("profile_coins_and_facebook.b64"), 120, false},
         {"neither JSON { nor Base64", -1, true},
         {ReadFixture("unknown_class.b64"), -1, true},
+        // Every start reads the level: one that does not decode makes the text unreadable.
+        {R"({"coin_count":"7","current_lvl":"seven"})", -1, true},
     };
     for (const auto& c : cases) {
         const std::size_t errors = ErrorCount();
@@ -261,8 +263,10 @@ TEST_F(SaveManagerTest, ADamagedProfileIsKeptAsideLoggedAndMarkedRecoveredAcross
     const std::string damaged = "{\"coin_count\":\"5\", trunc";
     Seed({{"save_data", kDefaultCommon}, {"Profile", damaged}});
     auto& manager = MakeManager();
-    EXPECT_TRUE(Logged("Exception occured while decoding data!", LogType::Error));
+    // One plain line: the text was never meant as Base64.
+    EXPECT_EQ(ErrorCount(), 1u);
     EXPECT_TRUE(Logged("[SAVE] The container \"Profile\" cannot be read", LogType::Error));
+    EXPECT_FALSE(Logged("Base64"));
     EXPECT_TRUE(manager.GetActiveStorage()->Data.Storage.empty());
     const auto kept = dataPath() / "damaged_saves" / "Profile.1.txt";
     EXPECT_EQ(ReadFile(kept), damaged);

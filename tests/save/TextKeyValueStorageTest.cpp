@@ -60,6 +60,27 @@ TEST(TextKeyValueStorageTest, BytesThatAreNotUtf8AreReplacedRatherThanMakingTheP
     EXPECT_EQ(copy.Storage.at("coins"), "5");
 }
 
+TEST(TextKeyValueStorageTest, AWrittenProfileReadsBackEqualKeyForKey) {
+    save_test::LogRecorder log;
+    const std::string replacementKey = "\xEF\xBF\xBD";  // a real U+FFFD key
+    TextKeyValueStorage storage(NumberCulture::Invariant());
+    storage.SetText(replacementKey, "real");
+    storage.SetText("name", "ok\xC3(");
+    // Written as U+FFFD, this key would come back as the real one and overwrite it.
+    EXPECT_THROW(storage.SetText("\xFF", "broken"), EncodeException);
+    Hashtable legacy;
+    legacy.Entries.push_back({std::string("\xFE"), std::string("legacy")});
+    legacy.Entries.push_back({std::string("coins"), std::string("5")});
+    storage.LoadHashtable(legacy);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].Message.find("not UTF-8"), std::string::npos) << log.Lines()[0].Message;
+
+    TextKeyValueStorage copy(NumberCulture::Invariant());
+    copy.LoadJSON(storage.GetJSON());
+    EXPECT_EQ(copy.Storage, storage.Storage);
+    EXPECT_EQ(copy.Storage, (TextKeyValueStorage::Map{{replacementKey, "real"}, {"coins", "5"}, {"name", "ok\xEF\xBF\xBD("}}));
+}
+
 TEST(TextKeyValueStorageTest, LoadJsonTurnsOtherMembersIntoTexts) {
     TextKeyValueStorage storage(NumberCulture{","});
     storage.LogChange("kept");

@@ -1,5 +1,6 @@
 #include "platform/net/detail/CurlTransfer.h"
 
+#include "platform/net/detail/HeaderLine.h"
 #include "platform/net/detail/OpenSsl.h"
 
 #include <openssl/ssl.h>
@@ -11,14 +12,6 @@
 namespace platform::net::detail {
 
 namespace {
-
-std::string Trim(std::string_view text) {
-    const char* blanks = " \t\r\n";
-    auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(blanks);
-    return std::string(text.substr(first, last - first + 1));
-}
 
 bool IsBodyFailure(CURLcode result) {
     return result == CURLE_BAD_CONTENT_ENCODING || result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED;
@@ -103,16 +96,7 @@ size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
 
 size_t CurlTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<CurlTransfer*>(self);
-    std::string_view line(data, size * count);
-    if (line.substr(0, 5) == "HTTP/") {
-        // A new response (after a redirect or an interim 1xx): only the last counts.
-        transfer->_headers.clear();
-        transfer->_statusLine = Trim(line);
-    } else if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
-        if (!transfer->_headers.empty()) transfer->_headers.back().second += " " + Trim(line);
-    } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-        transfer->_headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
-    }
+    ReadHeaderLine(std::string_view(data, size * count), transfer->_headers, transfer->_statusLine);
     return size * count;
 }
 

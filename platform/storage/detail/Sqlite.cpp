@@ -4,20 +4,78 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 namespace platform::storage::detail {
+
+namespace {
+
+StorageFailure FailureOf(sqlite3* db, int result) {
+    switch (result & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return StorageFailure::NotADatabase;
+        case SQLITE_READONLY:
+            return StorageFailure::ReadOnly;
+        case SQLITE_FULL:
+            return StorageFailure::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StorageFailure::Busy;
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return StorageFailure::NoAccess;
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR: {
+            const StorageFailure kind = FailureOfErrno(db != nullptr ? sqlite3_system_errno(db) : 0);
+            return kind != StorageFailure::Other || (result & 0xff) == SQLITE_IOERR ? kind : StorageFailure::NoAccess;
+        }
+        default:
+            return StorageFailure::Other;
+    }
+}
+
+// A file that exists but does not start as every SQLite database does; such
+// a file is refused before SQLite may touch it or its journal.
+bool IsForeignFile(const std::filesystem::path& file) {
+    static constexpr char kMagic[] = "SQLite format 3";  // with its NUL: 16 bytes
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    char head[sizeof kMagic] = {};
+    in.read(head, sizeof head);
+    const auto read = in.gcount();
+    return read > 0 && (read < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0);
+}
+
+}  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::string what)
     : _file(file), _what(std::move(what)) {
+    if (IsForeignFile(file)) {
+        throw StorageError(_what + " " + _file.string() + ": cannot open: the file is not a database",
+                           StorageFailure::NotADatabase);
+    }
     int result = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
     if (result != SQLITE_OK) {
         std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(result);
+        const StorageFailure kind = FailureOf(_db, _db ? sqlite3_extended_errcode(_db) : result);
         sqlite3_close(_db);
         _db = nullptr;
-        throw StorageError(_what + " " + _file.string() + ": cannot open: " + message);
+        throw StorageError(_what + " " + _file.string() + ": cannot open: " + message, kind);
     }
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, 2000);
+    // SQLite opens a file it may not write read-only without a word; every
+    // save would then fail.
+    if (sqlite3_db_readonly(_db, "main") == 1) {
+        sqlite3_close(_db);
+        _db = nullptr;
+        throw StorageError(_what + " " + _file.string() + ": cannot open: the file is read-only",
+                           StorageFailure::ReadOnly);
+    }
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(_db); }
@@ -28,8 +86,9 @@ void SqliteDatabase::Execute(const char* sql) {
 
 void SqliteDatabase::Fail(std::string_view action) const { Fail(action, sqlite3_errmsg(_db)); }
 
-void SqliteDatabase::Fail(std::string_view action, std::string_view message) const {
-    throw StorageError(_what + " " + _file.string() + ": cannot " + std::string(action) + ": " + std::string(message));
+void SqliteDatabase::Fail(std::string_view action, std::string_view message, int code) const {
+    throw StorageError(_what + " " + _file.string() + ": cannot " + std::string(action) + ": " + std::string(message),
+                       FailureOf(_db, code >= 0 ? code : sqlite3_extended_errcode(_db)));
 }
 
 SqliteStatement::SqliteStatement(SqliteDatabase& db, const char* sql) : _db(db) {
@@ -51,9 +110,10 @@ bool SqliteStatement::Step() {
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
     std::string message = sqlite3_errmsg(_db.Handle());
+    const int code = sqlite3_extended_errcode(_db.Handle());
     sqlite3_reset(_statement);
     sqlite3_clear_bindings(_statement);
-    _db.Fail("run \"" + std::string(sqlite3_sql(_statement)) + "\"", message);
+    _db.Fail("run \"" + std::string(sqlite3_sql(_statement)) + "\"", message, code);
 }
 
 std::string SqliteStatement::ColumnText(int column) const {

@@ -23,7 +23,8 @@ public:
     sqlite3* Handle() const { return _db; }
     // Throws StorageError "<what> <file>: cannot <action>: <sqlite's message>".
     [[noreturn]] void Fail(std::string_view action) const;
-    [[noreturn]] void Fail(std::string_view action, std::string_view message) const;
+    // `code`: the SQLite result that failed (-1: the connection's last one).
+    [[noreturn]] void Fail(std::string_view action, std::string_view message, int code = -1) const;
 
 private:
     std::filesystem::path _file;

@@ -147,8 +147,8 @@ TEST_F(BootComponentsTest, ANewerCloudSaveReplacesTheLocalOneBeforeTheFirstScene
 
     ASSERT_TRUE(StepUntil([] { return Scenes::GetActiveScene().name() == "empty"; })) << "the first scene never loaded";
     EXPECT_EQ(StoredLevel(), 16);
-    EXPECT_TRUE(Logged("Log: [Initialize] CloudLevel > localLevel [16>15], replace local data"));
-    EXPECT_TRUE(Logged("Log: Auto load scene: empty"));
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] CloudLevel > localLevel [16>15], replace local data"));
+    EXPECT_TRUE(Logged("Log: [Info] Auto load scene: empty"));
     // The boot object outlives the switch while the prefetch runs, then goes.
     ASSERT_TRUE(StepUntil([this] { return BootObject() == nullptr; })) << "the boot object stayed";
     ASSERT_TRUE(core::FilePrefetcher::IsPreFetched("ab.json"));
@@ -216,7 +216,7 @@ TEST_F(BootComponentsTest, AutoLoadSceneWaitsHalfASecondThenLoads) {
     ASSERT_NE(autoLoad, nullptr);
     EXPECT_EQ(autoLoad->loadingText()->text(), "Loading...");
     Step();
-    EXPECT_TRUE(Logged("Log: Auto load scene: empty"));
+    EXPECT_TRUE(Logged("Log: [Info] Auto load scene: empty"));
     StepSeconds(0.4f);
     EXPECT_EQ(Scenes::GetActiveScene().name(), "auto");
     StepSeconds(0.2f);
@@ -228,14 +228,14 @@ TEST_F(BootComponentsTest, AutoLoadSceneWithoutALoadingTextIsReported) {
     std::ofstream(content.path() / "scenes" / "auto_bare.json")
         << R"({"objects": [{"name": "Auto", "components": [{"type": "AutoLoadScene"}]}]})";
     Scenes::LoadScene("auto_bare");
-    EXPECT_TRUE(Logged("Error: [AutoLoadScene] LoadingText is not set"));
+    EXPECT_TRUE(Logged("Error: [Error] [AutoLoadScene] LoadingText is not set"));
 }
 
 TEST_F(BootComponentsTest, CheckIdfaOnlyLogs) {
     auto& boot = SceneObject::Create("Idfa").AddComponent<app::Initialize>();
     platform::routines::StartRoutine(boot, boot.CheckIDFA());
-    EXPECT_TRUE(Logged("Log: [IDFA Tracking Request] Start check"));
-    EXPECT_TRUE(Logged("Log: [IDFA Tracking Request] Skip, not iOS"));
+    EXPECT_TRUE(Logged("Log: [Trace] [IDFA Tracking Request] Start check"));
+    EXPECT_TRUE(Logged("Log: [Trace] [IDFA Tracking Request] Skip, not iOS"));
 }
 
 TEST(BootLoadingScreen, FillForProgress) {

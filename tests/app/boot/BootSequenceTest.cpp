@@ -63,9 +63,9 @@ TEST_F(BootSequenceTest, FreshInstallIsANewUserAndWritesNothing) {
     RunBoot();
     EXPECT_TRUE(boot->IsReady());
     EXPECT_TRUE(BrainCloudInitializer::IsAuthenticated);
-    EXPECT_TRUE(Logged("Log: [Initialize] Authenticated, start search save_data for user: user-7"));
-    EXPECT_TRUE(Logged("Log: [Initialize] Can't find save_data for user user-7"));
-    EXPECT_TRUE(Logged("Log: [Initialize] Local save data is empty, detected new user"));
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Authenticated, start search save_data for user: user-7"));
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Can't find save_data for user user-7"));
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Local save data is empty, detected new user"));
     EXPECT_TRUE(backend->Entities().empty());
     EXPECT_FALSE(prefs.Has("save_data"));
     EXPECT_EQ(boot->LocalProfile(), nullptr);
@@ -88,7 +88,7 @@ TEST_F(BootSequenceTest, OlderChannelLayoutIsRewrittenInTheCurrentLayout) {
     EXPECT_EQ((*references)[0].DisplayName, "Profile");
     EXPECT_EQ((*references)[0].FileName, "Profile.dat");
     EXPECT_TRUE(prefs.Has("save_data_beta"));
-    EXPECT_FALSE(Logged("Log: [Initialize] Authenticated, start search save_data for user: user-7"));
+    EXPECT_FALSE(Logged("Log: [Info] [Initialize] Authenticated, start search save_data for user: user-7"));
 }
 
 struct ReconcileCase {
@@ -108,7 +108,7 @@ TEST_P(BootReconcileTest, ChoosesTheSaveToKeep) {
     const std::string id = backend->AddSaveData(c.cloudSave, c.force);
     RunBoot();
     ASSERT_TRUE(boot->IsReady());
-    EXPECT_TRUE(Logged("Log: [Initialize] Accepted save_data: " + id));
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Accepted save_data: " + id));
     EXPECT_EQ(BrainCloudInitializer::AuthDescription.saveEntityId, id);
     if (!c.expectedLine.empty()) {
         EXPECT_TRUE(Logged(c.expectedLine)) << c.expectedLine;
@@ -125,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BootReconcileTest,
     ::testing::Values(
         ReconcileCase{"SameLevelIsObsolete", 15, BootSequenceTest::Profile(15), false, 15,
-                      "Log: [Initialize] Downloaded data is obsolete with progress 15"},
+                      "Log: [Trace] [Initialize] Downloaded data is obsolete with progress 15"},
         ReconcileCase{"HigherCloudLevelReplaces", 15, BootSequenceTest::Profile(16), false, 16,
-                      "Log: [Initialize] CloudLevel > localLevel [16>15], replace local data"},
+                      "Log: [Info] [Initialize] CloudLevel > localLevel [16>15], replace local data"},
         ReconcileCase{"ForceFlagReplacesWithLowerLevel", 15, BootSequenceTest::Profile(10), true, 10,
-                      "Log: [Initialize] ForceUse flag detected, replace local data"},
+                      "Log: [Info] [Initialize] ForceUse flag detected, replace local data"},
         ReconcileCase{"EmptyObjectReplacesNothing", 15, "{}", true, 15, ""},
         ReconcileCase{"CloudOnlyFillsANewDevice", -1, BootSequenceTest::Profile(4), false, 4,
-                      "Log: [Initialize] CloudLevel > localLevel [4>0], replace local data"},
+                      "Log: [Info] [Initialize] CloudLevel > localLevel [4>0], replace local data"},
         ReconcileCase{"EmptyTextOnNewDeviceWritesNothing", -1, "", false, -1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -142,7 +142,7 @@ TEST_F(BootSequenceTest, SeveralCloudSavesWarnAndUseTheFirst) {
     backend->AddSaveData(Profile(30));
     backend->AddSaveData(Profile(40));
     RunBoot();
-    EXPECT_TRUE(Logged("Log: [Initialize] Warning, multiple save_data detected [3]. User: user-7"));
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Warning, multiple save_data detected [3]. User: user-7"));
     EXPECT_EQ(BrainCloudInitializer::AuthDescription.saveEntityId, first);
     EXPECT_EQ(BrainCloudInitializer::AuthDescription.userDescription.last_level, 20);
     EXPECT_EQ(StoredLevel(), 20);
@@ -154,7 +154,7 @@ TEST_F(BootSequenceTest, LocalSaveMigratesToTheCloudWithoutTeam) {
     prefs.Save();
     RunBoot();
     ASSERT_TRUE(boot->IsReady());
-    EXPECT_TRUE(Logged("Log: [Initialize] Migrate with Local"));
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Migrate with Local"));
     ASSERT_EQ(backend->Entities().size(), 1u);
     EXPECT_EQ(BrainCloudInitializer::AuthDescription.saveEntityId, backend->Entities()[0].id);
     auto uploaded = save::PrefsSaveManager::LoadContainerFromString(backend->Entities()[0].save_data);
@@ -167,7 +167,7 @@ TEST_F(BootSequenceTest, BrokenCloudSaveIsTracedAndLocalStays) {
     backend->AddSaveData("not json");
     RunBoot();
     EXPECT_TRUE(boot->IsReady());
-    EXPECT_TRUE(Logged("Log: [Initialize] The profile is not a JSON object"));
+    EXPECT_TRUE(Logged("Log: [Trace] [Initialize] The profile is not a JSON object"));
     EXPECT_EQ(StoredLevel(), 5);
 }
 
@@ -178,7 +178,7 @@ TEST_F(BootSequenceTest, SwitchedOffUpdateIsForcedOn) {
     settings.UpdateLocalSaveOnStartup = false;
     RunBoot(settings);
     EXPECT_TRUE(Logged(
-        "Warning: [Initialize] Local save update on startup is switched off, but platform is not Editor. Force ON"));
+        "Warning: [Warning] [Initialize] Local save update on startup is switched off, but platform is not Editor. Force ON"));
     EXPECT_TRUE(boot->UpdateLocalSaveOnStartup());
     EXPECT_EQ(StoredLevel(), 2);
 }
@@ -193,7 +193,7 @@ TEST_F(BootSequenceTest, SilentSignInTimesOutAndKeepsTheLocalSave) {
     EXPECT_FALSE(boot->IsReady());
     boot->Tick(2.0f / 60.0f);
     EXPECT_TRUE(boot->IsReady());
-    EXPECT_TRUE(Logged("Warning: [Initialize] Sign-in did not answer in time, the local save stays in use"));
+    EXPECT_TRUE(Logged("Warning: [Warning] [Initialize] Sign-in did not answer in time, the local save stays in use"));
     EXPECT_EQ(boot->LocalProfile()->GetCurrentLevel(), 7);
     EXPECT_FALSE(BrainCloudInitializer::IsAuthenticated);
 }
@@ -225,7 +225,7 @@ TEST_F(BootSequenceTest, HangingCloudSearchTimesOutAndALateAnswerIsDropped) {
     EXPECT_FALSE(boot->IsReady());
     boot->Tick(0.5f);
     EXPECT_TRUE(boot->IsReady());
-    EXPECT_TRUE(Logged("Warning: [Initialize] Cloud save check did not answer in time, the local save stays in use"));
+    EXPECT_TRUE(Logged("Warning: [Warning] [Initialize] Cloud save check did not answer in time, the local save stays in use"));
     online::SaveDataDescription late;
     late.id = "late";
     late.save_data = Profile(50);

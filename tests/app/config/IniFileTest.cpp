@@ -73,7 +73,12 @@ TEST(IniFileTest, ReadingGrammar) {
         {"quotes and escapes stay raw", "[s]\nq=\"a\\n\"\n", {"s|q=\"a\\n\""}},
         {"unicode blanks trimmed from keys", "[s]\n\xC2\xA0k\xC2\xA0=v\n", {"s|k=v"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Dump(Parse(c.text)), c.entries) << c.name;
+    for (const Case& c : cases) {
+        IniFile file = Parse(c.text);
+        EXPECT_EQ(Dump(file), c.entries) << c.name;
+        file.SaveEmptySections = true;
+        EXPECT_EQ(Dump(Parse(file.GetContents())), c.entries) << c.name << ": load, save, load keeps every entry";
+    }
 }
 
 TEST(IniFileTest, GetStringStripsOnePairOfQuotesAndBlanks) {

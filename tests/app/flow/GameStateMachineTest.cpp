@@ -33,7 +33,7 @@ TEST_F(GameStateMachineTest, FiveStreakFailureGivesFourSignalsInOrder) {
     Build();
     Game().ChangeState(GameState::Gameplay);
     events.clear();
-    Game().ChangeState(GameState::GameOver, {std::any(level::LevelSettings{42})});
+    Game().ChangeState(GameState::GameOver, {std::any(level::LevelSettings{.Level = 42})});
     Game().ChangeState(GameState::Menu);
     EXPECT_THAT(events, ElementsAre("start:Gameplay>GameOver", "changed:Gameplay>GameOver",
                                     "start:GameOver>Menu", "changed:GameOver>Menu"));

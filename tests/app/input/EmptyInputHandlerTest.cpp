@@ -5,10 +5,16 @@
 
 #include "app/input/EmptyInputHandler.h"
 #include "app/pause/GamePauseManager.h"
-#include "level/interactables/IInteractableTarget.h"
-#include "level/tasks/ICancelCommandFactory.h"
-#include "level/workers/IPathGraph.h"
-#include "level/workers/IWorkerManager.h"
+#include "level/interactables/providers/IInteractableTarget.h"
+#include "level/tasks/cancel/CancelCommand.h"
+#include "level/tasks/cancel/CancelCommandFactory.h"
+#include "level/tasks/cancel/CancelSignals.h"
+#include "level/tasks/manager/ITaskCancelControl.h"
+#include "level/workers/paths/IPathGraph.h"
+#include "level/workers/paths/WayPoint.h"
+#include "level/workers/manager/WorkerCreatedSignal.h"
+#include "level/workers/manager/WorkerManager.h"
+#include "platform/di/DiContainer.h"
 #include "meta/economy/BonusSignals.h"
 
 #include <gmock/gmock.h>
@@ -23,37 +29,79 @@ namespace {
 using platform::engine::Vector2;
 using platform::engine::Vector3;
 
+// Answers the two questions the handler asks from a list of points; the
+// waypoints are scene objects made on demand.
 class FakeGraph : public level::IPathGraph {
 public:
     float AverageDistanceBetweenPoints() const override { return 2.0f; }
-    std::optional<level::WayPoint> GetMainWayPoint(const Vector3& p) const override {
-        std::optional<level::WayPoint> best;
-        for (const Vector3& point : points) {
-            if (!best || Vector2::Distance(Vector2(point.x, point.y), Vector2(p.x, p.y)) <
-                             Vector2::Distance(Vector2(best->Position.x, best->Position.y), Vector2(p.x, p.y))) {
-                best = level::WayPoint{point};
+    level::WayPoint* GetMainWayPoint(const Vector3& p) const override {
+        level::WayPoint* best = nullptr;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            level::WayPoint* wp = Made(i);
+            const Vector3& point = points[i];
+            if (best == nullptr || Vector2::Distance(Vector2(point.x, point.y), Vector2(p.x, p.y)) <
+                                       Vector2::Distance(Vector2(best->transform().position().x,
+                                                                 best->transform().position().y),
+                                                         Vector2(p.x, p.y))) {
+                best = wp;
             }
         }
         return best;
     }
-    level::Path SearchPathFull(const Vector3&, const Vector3&, bool) const override { return {status}; }
-    std::vector<Vector3> points{{0, 0, 0}, {10, 0, 0}};
-    level::EPathStatus status = level::EPathStatus::Ok;
-};
-
-class FakeWorkers : public level::IWorkerManager {
-public:
-    level::IWorker* GetNearestWorker(level::EWorkerType, const Vector3&) override { return worker; }
-    level::IWorker* worker = nullptr;
-};
-
-class FakeCancelFactory : public level::ICancelCommandFactory {
-public:
-    void Create(level::ECancelCommandType type, std::vector<std::any> args) override {
-        created.push_back(type);
-        EXPECT_EQ(args.size(), 1u);
+    level::PathPtr SearchPathFull(const Vector3&, const Vector3&, bool) override {
+        return std::make_shared<const level::Path>(status, std::vector<level::WayPoint*>{});
     }
+    level::PathPtr SearchPath(int, int, bool) override { return nullptr; }
+    // The registry measures its workers by this; any finite length will do.
+    level::PathPtr SearchPath(const Vector3&, const Vector3&, bool) override {
+        return std::make_shared<const level::Path>(level::Path::EPathStatus::Ok,
+                                                   std::vector<level::WayPoint*>{Made(0), Made(1)});
+    }
+    level::PathPtr SearchPath(const level::WayPoint*, const level::WayPoint*, bool) override { return nullptr; }
+    level::PathPtr SearchPathFull(int, int, bool) override { return nullptr; }
+    level::WayPoint* GetWayPoint(const platform::engine::SceneObject*) const override { return nullptr; }
+    std::vector<level::WayPoint*> GetWayPoints(const platform::engine::SceneObject*) const override { return {}; }
+    level::WayPoint* GetWayPoint(const Vector3&) const override { return nullptr; }
+    level::WayPoint* GetWayPoint(int) const override { return nullptr; }
+    level::WayPoint* GetWorkerWayPoint(const platform::engine::SceneObject&) const override { return nullptr; }
+    int GetWayPointIndex(const platform::engine::SceneObject*) const override { return -1; }
+    int GetWayPointIndex(const level::WayPoint*) const override { return -1; }
+    void ToggleGameObjectAttachment(level::WayPoint*, platform::engine::SceneObject*, bool) override {}
+    bool IsPathOk(int, int) override { return false; }
+    const std::unordered_map<const level::WayPoint*, int>& GetWaypointsWeightDictionary() const override {
+        return weights;
+    }
+
+    std::vector<Vector3> points{{0, 0, 0}, {10, 0, 0}};
+    level::Path::EPathStatus status = level::Path::EPathStatus::Ok;
+
+private:
+    level::WayPoint* Made(std::size_t i) const {
+        while (made.size() <= i) {
+            made.push_back(&platform::engine::SceneObject::Create("wp").AddComponent<level::WayPoint>());
+        }
+        made[i]->transform().SetPosition(points[i]);
+        return made[i];
+    }
+    mutable std::vector<level::WayPoint*> made;
+    std::unordered_map<const level::WayPoint*, int> weights;
+};
+
+// The real factory; the commands it announces are recorded by kind and worker.
+class RecordedCancels {
+public:
+    explicit RecordedCancels(platform::signals::SignalBus& bus)
+        : factory(bus, []() -> level::ITaskCancelControl& { throw std::logic_error("no task manager here"); }) {
+        bus.DeclareSignal<level::CancelCommandCreatedSignal>();
+        token = bus.Subscribe<level::CancelCommandCreatedSignal>([this](const level::CancelCommandCreatedSignal& s) {
+            created.push_back(s.CancelCommand->GetCommandType());
+            workers.push_back(s.CancelCommand->GetWorker());
+        });
+    }
+    level::CancelCommandFactory factory;
+    platform::signals::SubscriptionToken token;
     std::vector<level::ECancelCommandType> created;
+    std::vector<const void*> workers;
 };
 
 class FakeInput : public app::IInputManager {
@@ -66,11 +114,28 @@ public:
     bool overUI = false;
 };
 
-class Interactable : public platform::engine::Behaviour, public level::IInteractableTarget {};
+class Interactable : public platform::engine::Behaviour, public level::IInteractableTarget {
+public:
+    void OnInteractionStarted() override {}
+    void OnInteractionProcessed(std::string_view) override {}
+    void OnInteractionFinished(int) override {}
+    bool IsLightAvailable() override { return true; }
+    bool IsInteractable() override { return true; }
+    bool IsAvailable() override { return true; }
+    bool IsAvailableForDeadlockManager() override { return true; }
+    bool IsInteractableOrWorking() override { return true; }
+    bool IsInteractableOrWorkingForDeadlockManager() override { return true; }
+    platform::engine::SceneObject* GetGameObject() override { return &gameObject(); }
+    bool IsProvideCustomPipeline() override { return false; }
+    void ProvisionCustomPipeline(level::AIController&, level::Task&, level::IAIFacade&, bool) override {}
+    bool IsProvideCustomPostPipeline() override { return false; }
+    void ProvisionCustomPostPipeline(level::AIController&, level::Task&, level::IAIFacade&, bool) override {}
+    void OnInteractionCancelled() override {}
+};
 
 class EmptyInputTest : public test_support::HostFixture {
 protected:
-    EmptyInputTest() : pause(bus) {
+    EmptyInputTest() : pause(bus), workers(factory, graph, bus), cancels(bus) {
         bus.DeclareSignal<app::GamePauseChangedSignal>();
         bus.DeclareSignal<app::InputPreDownSignal>();
         bus.DeclareSignal<app::InputToggleSignal>();
@@ -80,8 +145,9 @@ protected:
         auto& object = platform::engine::SceneObject::Create("worker");
         object.transform().SetPosition(Vector3(5, 5, 0));
         worker = &object.AddComponent<WorkerTarget>();
-        workers.worker = worker;
-        handler = std::make_unique<app::EmptyInputHandler>(pause, gameState, graph, bus, workers, input, cancels);
+        bus.DeclareSignal<level::WorkerCreatedSignal>();
+        workers.RegisterWorker(*worker);
+        handler = std::make_unique<app::EmptyInputHandler>(pause, gameState, graph, bus, workers, input, cancels.factory);
     }
     ~EmptyInputTest() override { handler->Dispose(); }
 
@@ -92,9 +158,11 @@ protected:
     app::GamePauseManager pause;
     FixedGameState gameState;
     FakeGraph graph;
-    FakeWorkers workers;
+    platform::di::DiContainer unused;
+    level::WorkerFromPrefabFactory factory{unused};
+    level::WorkerManager workers;
     FakeInput input;
-    FakeCancelFactory cancels;
+    RecordedCancels cancels;
     WorkerTarget* worker = nullptr;
     std::unique_ptr<app::EmptyInputHandler> handler;
 };
@@ -104,6 +172,7 @@ TEST_F(EmptyInputTest, SendsNearestWorkerToWaypoint) {
     ASSERT_EQ(worker->sentTo.size(), 1u);
     EXPECT_EQ(worker->sentTo[0].x, 0.0f);
     EXPECT_THAT(cancels.created, ::testing::ElementsAre(level::ECancelCommandType::Move));
+    EXPECT_THAT(cancels.workers, ::testing::ElementsAre(static_cast<const void*>(static_cast<level::IWorker*>(worker))));
 }
 
 TEST_F(EmptyInputTest, RefusedPresses) {
@@ -117,9 +186,9 @@ TEST_F(EmptyInputTest, RefusedPresses) {
         {"input toggled off", [&] { bus.Fire(app::InputToggleSignal{true}); }},
         {"far from every waypoint", [&] { graph.points = {{4, 0, 0}}; }},
         {"no waypoint", [&] { graph.points.clear(); }},
-        {"no worker", [&] { workers.worker = nullptr; }},
+        {"no worker", [&] { workers.RemoveWorker(*worker); }},
         {"worker already there", [&] { worker->gameObject().transform().SetPosition(Vector3(0.05f, 0, 0)); }},
-        {"no full path", [&] { graph.status = level::EPathStatus::Blocked; }},
+        {"no full path", [&] { graph.status = level::Path::EPathStatus::Blocked; }},
     };
     for (const auto& [name, arrange] : cases) {
         SCOPED_TRACE(name);
@@ -133,7 +202,7 @@ TEST_F(EmptyInputTest, RefusedPresses) {
         bus.Fire(meta::StopBonusSignal{core::BonusType::MultifunctionalHammer});
         bus.Fire(app::InputToggleSignal{false});
         graph = FakeGraph{};
-        workers.worker = worker;
+        workers.RegisterWorker(*worker);
         worker->gameObject().transform().SetPosition(Vector3(5, 5, 0));
     }
     Press({1, 0.5f}, building);

@@ -69,7 +69,7 @@ protected:
     // From Gameplay into GameOver with the record of `level`.
     void Lose(int level, bool vanLocked = false) {
         if (Game().GetCurrentState() != GameState::Gameplay) Game().ChangeState(GameState::Gameplay);
-        Game().ChangeState(GameState::GameOver, {level::LevelSettings{level, vanLocked}});
+        Game().ChangeState(GameState::GameOver, {level::LevelSettings{.Level = level, .ProductionVanBoosterLocked = vanLocked}});
     }
 
     std::optional<ui::BriefingWindow::BriefingRecommendedBooster> BriefingRecommendation() {

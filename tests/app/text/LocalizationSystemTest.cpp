@@ -336,15 +336,37 @@ TEST_F(LocalizationSystemInstallerTest, RefusesAssetNamesThatAreNoPlainFileNames
         platform::di::DiContainer container;
         EXPECT_THROW(container.Install<app::LocalizationSystemInstaller>(settings), platform::di::DiException) << name;
     }
-    app::LocalizationSystemSettings missing;
-    missing.LocalizationAssets.push_back({"fr", 30, {}});
-    platform::di::DiContainer container;
+}
+
+// An unreadable text file stops the install only when it is the language the
+// device selects; another language is logged, naming the file, and left out.
+TEST_F(LocalizationSystemInstallerTest, AnUnreadableTextFileFailsOnlyForTheSelectedLanguage) {
+    app::LocalizationSystemSettings settings;
+    settings.DefaultLanguage = ELanguage::EN;
+    settings.LocalizationAssets = {{"en", 36, {}}, {"fr", 30, {}}};
+
+    host().Application().systemLanguage = "French";
+    platform::di::DiContainer selected;
     try {
-        container.Install<app::LocalizationSystemInstaller>(missing);
-        ADD_FAILURE() << "missing text file accepted";
+        selected.Install<app::LocalizationSystemInstaller>(settings);
+        ADD_FAILURE() << "missing text file of the selected language accepted";
     } catch (const platform::di::DiException& error) {
         EXPECT_THAT(error.what(), HasSubstr("fr.json"));
     }
+
+    host().Application().systemLanguage = "English";
+    app_test::RecordedLog log;
+    platform::di::DiContainer other;
+    other.Install<app::LocalizationSystemInstaller>(settings);
+    other.Build();
+    auto& loc = other.Resolve<LocalizationSystem>();
+    loc.SelectAsset(ELanguage::FR);
+    EXPECT_EQ(loc.CurrentLocalization(), ELanguage::EN);
+    EXPECT_EQ(loc._("ui.common.ok"), "OK");
+    const auto& lines = log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("Error: [Error] [LocalizationSystem]") && line.find("fr.json") != std::string::npos;
+    })) << ::testing::PrintToString(lines);
 }
 
 }  // namespace

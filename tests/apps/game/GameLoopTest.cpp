@@ -148,11 +148,11 @@ TEST_F(RunGameTest, BootsThroughTheSaveReconciliationToTheMenu) {
 
     EXPECT_EQ(RunGame(options, stop), kExitOk);
     const std::vector<std::string> expected = {
-        "[Log] [Initialize] Check local save storage",
-        "[Log] [Initialize] Local save data is empty, detected new user",
-        "[Log] Auto load scene: empty",
+        "[Log] [Debug] [Initialize] Check local save storage",
+        "[Log] [Info] [Initialize] Local save data is empty, detected new user",
+        "[Log] [Info] Auto load scene: empty",
         "[Log] [game] project context: ",
-        "[Log] [game] game state: Empty (was Empty)",
+        "[Log] [game] game state: Empty",
         "[Log] [game] game state: Menu (was Empty)",
         "[Log] [game] stopped (time limit)",
     };

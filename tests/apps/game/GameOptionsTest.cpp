@@ -1,9 +1,11 @@
 // The command line: values, defaults and the errors a user sees.
 
 #include "apps/game/GameOptions.h"
+#include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,7 +28,7 @@ TEST(GameOptions, DefaultsRunInRealTimeWithoutLimits) {
     EXPECT_FALSE(options.frames);
     EXPECT_FALSE(options.seconds);
     EXPECT_EQ(options.dataPath, "/home/player/.local/share/game");
-    EXPECT_EQ(options.contentPath, std::filesystem::path(GAME_SOURCE_DIR) / "content");
+    EXPECT_EQ(options.contentPath, DefaultContentPath());
 }
 
 TEST(GameOptions, ReadsEveryOption) {
@@ -112,5 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgumentCase{"EmptyFolder", {"--data="}, "--data needs a folder, got an empty value"},
         BadArgumentCase{"FlagWithValue", {"--fixed-step=yes"}, "--fixed-step takes no value"}),
     [](const ::testing::TestParamInfo<BadArgumentCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The default content folder is found from the program, wherever its tree
+// is, not from the path of the machine that built it.
+TEST(GameOptions, TheDefaultContentFolderGoesWithTheProgram) {
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::weakly_canonical(apps::game::DefaultContentPath(GAME_BINARY)),
+              fs::weakly_canonical(test_support::ContentDir()));
+    const fs::path moved = apps::game::DefaultContentPath("/srv/copy/build/apps/game/game");
+    EXPECT_TRUE(moved.is_absolute()) << moved;
+    EXPECT_NE(moved.string().rfind(fs::weakly_canonical(test_support::ContentDir()).string(), 0), 0u) << moved;
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -220,6 +221,39 @@ TEST_F(TypedJsonSerializerTest, BadInputFailsTheCall) {
     }
     EXPECT_THROW(serializer.ToObject<Payload>(R"({"Booster":"Rocket"})", false), platform::json::JsonError);
     EXPECT_THROW(serializer.ToJObject("[1]", false), platform::json::JsonError);
+}
+
+TEST_F(TypedJsonSerializerTest, NumbersTheFieldCannotHoldFailTheCall) {
+    // Server replies pass through here: every fault must be a JsonError naming the field.
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (const auto& c : {Case{R"({"Count":1e999})", "number overflow"},
+                          Case{R"({"Weights":{"w":[-1e400]}})", "number overflow"},
+                          Case{R"({"Weights":{"w":1e300}})", "field \"Weights.w\": value out of range"},
+                          Case{R"({"Count":2.7})", "field \"Count\": expected integer, found number"},
+                          Case{R"({"Count":1e70})", "field \"Count\": expected integer, found number"},
+                          Case{R"({"Count":2147483648})", "field \"Count\": value out of range"}}) {
+        SCOPED_TRACE(c.text);
+        try {
+            serializer.ToObject<Payload>(c.text, false);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::json::JsonError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(serializer.ToJObject(R"({"a":1e999})", false), platform::json::JsonError);
+    for (const char* date : {R"({"At":"0000-06-01T00:00:00Z"})", R"({"At":"0001-01-01T00:00:00+01:00"})",
+                             R"({"At":"9999-12-31T23:59:59-01:00"})"}) {
+        EXPECT_THROW(serializer.ToObject<Payload>(date, false), platform::json::JsonError) << date;
+    }
+    const auto first = serializer.ToObject<Payload>(R"({"At":"0001-01-01T01:00:00+01:00"})", false);
+    EXPECT_EQ(serializer.ToObject<Payload>(serializer.ToJson(first, false), false).At, first.At);
+    Payload largest;
+    largest.Weights = {{"w", std::numeric_limits<float>::max()}};
+    EXPECT_EQ(serializer.ToObject<Payload>(serializer.ToJson(largest, false), false).Weights, largest.Weights);
+    EXPECT_THROW((serializer.ToObject<std::map<std::int8_t, int>>(R"({"300":1})", false)), platform::json::JsonError);
 }
 
 TEST_F(TypedJsonSerializerTest, PopulateWritesOnlyTheMembersPresent) {

@@ -27,7 +27,11 @@ Journal* g_journal = nullptr;
 class Recorder : public Behaviour {
 public:
     std::string label;
-    void ReadFields(const nlohmann::json& fields) override { ReadField(fields, "label", label); }
+    int count = 0;
+    void ReadFields(const nlohmann::json& fields) override {
+        ReadField(fields, "label", label);
+        ReadField(fields, "count", count);
+    }
     void Awake() override { Write("Awake"); }
     void OnDestroy() override { Write("OnDestroy"); }
 
@@ -233,7 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{R"({"objects": [{"name": "A", "transform": {"position": [1]}}]})", "transform.position"},
         BadDocument{R"({"objects": [{"name": "A", "childern": []}]})", "field \"childern\": unknown field"},
         BadDocument{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "label": 5}]}]})",
-                    "component \"Recorder\": field \"label\""}));
+                    "component \"Recorder\": field \"label\""},
+        BadDocument{R"({"objects": [{"name": "A", "transform": {"position": [1e999, 0]}}]})", "malformed JSON"},
+        BadDocument{R"({"objects": [{"name": "A", "transform": {"scale": {"x": 1e300}}}]})",
+                    "transform.scale\": 1e+300 is out of range"},
+        BadDocument{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": 2.7}]}]})",
+                    "field \"count\": expected a whole number, found 2.7"},
+        BadDocument{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": 1e70}]}]})",
+                    "field \"count\": 1e+70 is out of range"}));
 
 TEST_F(SceneLoadTest, MissingSceneFailsClearlySyncAndAsync) {
     EXPECT_THROW(Scenes::LoadScene("absent"), SceneDocumentError);

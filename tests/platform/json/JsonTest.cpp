@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,16 @@ struct Outer {
     Inner Child;
 };
 PLATFORM_JSON_RECORD(Outer, Name, Child)
+
+struct Numbers {
+    int Count = 0;
+    std::uint8_t Byte = 0;
+    float Ratio = 0;
+    EKind Kind = EKind::None;
+    std::vector<int> Levels;
+    std::map<std::string, int> Prices;
+};
+PLATFORM_JSON_RECORD_WITH_DEFAULT(Numbers, Count, Byte, Ratio, Kind, Levels, Prices)
 
 }  // namespace records
 
@@ -79,6 +91,65 @@ TEST(JsonParse, ErrorsNameTheSourceAndThePosition) {
     auto parsed = platform::json::TryParse(" {\"a\": [1, 2]} ");
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ((*parsed)["a"][1], 2);
+}
+
+TEST(JsonParse, NumbersOutsideDoubleRangeAreParseErrors) {
+    for (const std::string text : {"1e999", R"({"a": [1, -1e400]})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT(ErrorOf([&] { platform::json::Parse(text, "reply"); }),
+                    AllOf(HasSubstr("reply: JSON parse error"), HasSubstr("number overflow")));
+        EXPECT_FALSE(platform::json::TryParse(text).has_value());
+    }
+    EXPECT_THAT(ErrorOf([&] { platform::json::FromJsonText<records::Inner>(R"({"Count": 1e999})", "c.json"); }),
+                HasSubstr("c.json: JSON parse error"));
+}
+
+TEST(JsonRecords, NumbersReadOnlyIntoFieldsThatHoldThemExactly) {
+    struct Case {
+        std::string text;
+        std::string expected;  // the error, or empty when the text reads
+    };
+    const std::vector<Case> cases = {
+        {R"({"Count": 2.7})", "n.json: field \"Count\": expected a whole number, found 2.7"},
+        {R"({"Count": 1e70})", "n.json: field \"Count\": 1e+70 is out of range"},
+        {R"({"Count": -1e70})", "field \"Count\": -1e+70 is out of range"},
+        {R"({"Count": 2147483648})", "field \"Count\": 2147483648 is out of range"},
+        {R"({"Count": 18446744073709551615})", "field \"Count\": 18446744073709551615 is out of range"},
+        {R"({"Byte": 256})", "field \"Byte\": 256 is out of range"},
+        {R"({"Byte": -1})", "field \"Byte\": -1 is out of range"},
+        {R"({"Ratio": 1e300})", "field \"Ratio\": 1e+300 is out of range"},
+        {R"({"Kind": 1.5})", "field \"Kind\": expected a whole number"},
+        {R"({"Kind": 1e20})", "field \"Kind\": 1e+20 is out of range"},
+        {R"({"Levels": [1, 2.5]})", "field \"Levels\": expected a whole number, found 2.5"},
+        {R"({"Prices": {"a": 1e70}})", "field \"Prices\": 1e+70 is out of range"},
+        {R"({"Count": "3"})", "field \"Count\": type must be number"},
+        {R"({"Count": 30.0, "Byte": 255, "Ratio": 1e-300, "Kind": 5, "Levels": [-2147483648], "Prices": {"a": 2}})", ""},
+        // The written text of the largest float lies just above it and still reads.
+        {R"({"Ratio": 3.4028235e+38})", ""},
+        {R"({"Ratio": -3.5e+38})", "field \"Ratio\": -3.5e+38 is out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string message = ErrorOf([&] { platform::json::FromJsonText<records::Numbers>(c.text, "n.json"); });
+        if (c.expected.empty()) {
+            EXPECT_EQ(message, "no error");
+        } else {
+            EXPECT_THAT(message, HasSubstr(c.expected));
+        }
+    }
+    auto read = platform::json::FromJsonText<records::Numbers>(
+        R"({"Count": 30.0, "Kind": 5, "Levels": [-2147483648], "Prices": {"a": 2}})", "n.json");
+    EXPECT_EQ(read.Count, 30);
+    EXPECT_EQ(read.Kind, records::EKind::Gem);
+    EXPECT_EQ(read.Levels, std::vector<int>{-2147483648});
+    EXPECT_EQ(read.Prices.at("a"), 2);
+
+    Json reply = platform::json::Parse(R"({"level": 2.7, "big": 1e70})", "reply");
+    EXPECT_THAT(ErrorOf([&] { platform::json::Require<int>(reply, "level", "server reply"); }),
+                HasSubstr("server reply: field \"level\": expected a whole number"));
+    EXPECT_THAT(ErrorOf([&] { platform::json::Optional<long long>(reply, "big", 0, "server reply"); }),
+                HasSubstr("server reply: field \"big\": 1e+70 is out of range"));
+    EXPECT_THAT(ErrorOf([&] { platform::json::FromJson<int>(reply["big"], "big"); }), HasSubstr("big: 1e+70 is out of range"));
 }
 
 TEST(JsonFields, RequireAndOptionalNameThePlaceAndTheField) {

@@ -49,3 +49,35 @@ TEST(Debug, SeverityValuesMatchTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+// One severity tag per line: a message that brings its own (a host severity,
+// or a tag the handler was given, such as a game log level) gets no second.
+TEST(StderrLogHandler, WritesOneSeverityTagPerLine) {
+    const platform::log::StderrLogHandler plain;
+    const platform::log::StderrLogHandler withLevels({"Trace", "Info", "Fatal"});
+    struct Case {
+        const platform::log::StderrLogHandler& handler;
+        LogType type;
+        std::string context;
+        std::string message;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {plain, LogType::Log, "", "[game] started", "[Log] [game] started\n"},
+        {plain, LogType::Error, "Scenes", "load failed", "[Error] load failed (Scenes)\n"},
+        {plain, LogType::Error, "", "[Error] boom", "[Error] boom\n"},
+        {plain, LogType::Warning, "", "[Warning] late", "[Warning] late\n"},
+        {plain, LogType::Log, "", "[Info] not a tag here", "[Log] [Info] not a tag here\n"},
+        {withLevels, LogType::Log, "", "[Trace] step", "[Trace] step\n"},
+        {withLevels, LogType::Error, "", "[Fatal] gone", "[Fatal] gone\n"},
+        {withLevels, LogType::Log, "", "[Info]x", "[Log] [Info]x\n"},
+        {withLevels, LogType::Log, "", "[Initialize] Check", "[Log] [Initialize] Check\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.handler.Line(c.type, c.context, c.message), c.line) << c.message;
+    }
+}
+
+}  // namespace

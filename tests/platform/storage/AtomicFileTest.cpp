@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include "Crash.h"
+#include "SyncRecorder.h"
 #include "platform/storage/StorageError.h"
 #include "tests/support/Paths.h"
 
@@ -9,7 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +87,52 @@ TEST(AtomicFile, ACrashLeavesTheOldContentOrTheNewNeverAMix) {
         ASSERT_EQ(content.size(), size);
         EXPECT_TRUE(content.find_first_not_of(content.front()) == std::string::npos);
     }
+}
+
+TEST(AtomicFile, NewFoldersAreFlushedInTheirParents) {
+    test_support::TempDir temp;
+    const auto root = std::filesystem::canonical(temp.path());
+    storage_test::SyncRecorder recorder;
+    AtomicFile::Write(root / "a" / "b" / "file.json", "{}");
+    const auto flushed = recorder.Flushed();
+    for (const auto& folder : {root, root / "a", root / "a" / "b"}) {
+        EXPECT_NE(std::find(flushed.begin(), flushed.end(), folder), flushed.end()) << folder;
+    }
+}
+
+// A write that dies midway leaves its temporary file; the next start clears
+// those of other processes, and nothing else.
+TEST(AtomicFile, TemporaryFilesOfDeadWritesAreClearedAtTheNextStart) {
+    test_support::TempDir temp;
+    const auto folder = temp.path() / "data";
+    // Killed while writing its second copy.
+    bool killed = storage_test::RunAndKill(
+        [&](const std::function<void()>& ready) {
+            for (;;) {
+                AtomicFile::Write(folder / "cache" / "bundle.bin", std::string(32 << 20, 'x'));
+                ready();
+            }
+        },
+        1);
+    ASSERT_TRUE(killed);
+    AtomicFile::Write(folder / ".log.txt.tmp-4242-0", "stale");
+    AtomicFile::Write(folder / "cache" / ".bundle.bin.tmp-4243-7", "stale");
+    const std::string own = ".mine.tmp-" + std::to_string(::getpid()) + "-9";
+    const std::vector<std::string> kept = {"log.txt", ".log.txt.tmp", ".x.tmp-12-", ".tmp-1-2", own};
+    for (const auto& name : kept) AtomicFile::Write(folder / name, "keep");
+    AtomicFile::Write(folder / "cache" / "bundle.bin", "done");
+
+    AtomicFile::RemoveStaleTemporaries(folder);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back("bundle.bin");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// A worker's work was cancelled; the cancel effect plays over that worker.
+// Declared by the cancel effect's installer.
+
+namespace level {
+class IWorker;
+}
+
+namespace fx {
+
+struct CancelTaskSignal {
+    level::IWorker* Worker = nullptr;
+};
+
+}  // namespace fx

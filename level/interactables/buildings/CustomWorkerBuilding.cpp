@@ -1,0 +1,104 @@
+#include "level/interactables/buildings/CustomWorkerBuilding.h"
+
+#include "level/interactables/controller/InteractableSignals.h"
+#include "level/interactables/handlers/AviabilityHandler.h"
+#include "level/workers/worker/IWorker.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Scenes.h"
+#include "platform/engine/Transform.h"
+#include "platform/json/Json.h"
+#include "platform/log/Debug.h"
+#include "platform/signals/SignalBus.h"
+
+#include <string>
+
+namespace level {
+
+void CustomWorkerBuilding::ReadFields(const nlohmann::json& fields) {
+    WorkerBuilding::ReadFields(fields);
+    constexpr std::string_view where = "CustomWorkerBuilding";
+    _spawnWorkerAfterFirstState =
+        platform::json::Optional<bool>(fields, "SpawnWorkerAfterFirstState", _spawnWorkerAfterFirstState, where);
+    _waitForTargetState = platform::json::Optional<bool>(fields, "WaitForTargetState", _waitForTargetState, where);
+    _targetState = platform::json::Optional<int>(fields, "TargetState", _targetState, where);
+    SwitchTargetToNextStateAtEnd =
+        platform::json::Optional<bool>(fields, "SwitchTargetToNextStateAtEnd", SwitchTargetToNextStateAtEnd, where);
+}
+
+platform::engine::Vector3 CustomWorkerBuilding::GetCustomHomePosition() const {
+    return _customHomePosition != nullptr ? _customHomePosition->position() : transform().position();
+}
+
+void CustomWorkerBuilding::Tick() {
+    if (!_subscribed && _signalBus != nullptr) {
+        // Subscribed once the bus is known (after injection).
+        _signalBus->Subscribe<StateChangedGlobalSignal>(this, &CustomWorkerBuilding::CheckTargetState);
+        _subscribed = true;
+    }
+    WorkerBuilding::Tick();
+    if (_checkNeedToSpawn && _currentState == 0 && _spawnWorkerAfterFirstState) {
+        _checkNeedToSpawn = false;
+        _signalBus->Fire(InteractionFinishedSignal{});
+        _signalBus->Fire(InteractionFinishedGlobalSignal{this});
+        ShowSleep(true);
+    }
+}
+
+void CustomWorkerBuilding::OnDestroyed() {
+    WorkerBuilding::OnDestroyed();
+    if (_subscribed) _signalBus->TryUnsubscribe<StateChangedGlobalSignal>(this, &CustomWorkerBuilding::CheckTargetState);
+}
+
+void CustomWorkerBuilding::CheckTargetState(const StateChangedGlobalSignal& signal) {
+    if (signal.Controller != nullptr && signal.Controller == _targetStateController &&
+        _targetStateController->GetCurrentStateIndex() == _targetState) {
+        OnInteractionFinished(1);
+    }
+}
+
+void CustomWorkerBuilding::OnInteractionFinished(int multiplier) {
+    if (_currentState == 0 && _spawnWorkerAfterFirstState) {
+        WorkerBuilding::OnInteractionFinished(1);
+        if (_customHomePosition != nullptr) {
+            IWorker* found = nullptr;
+            for (IWorker* worker : _workers) {
+                if (worker->GetWorkerType() == WorkerType) {
+                    found = worker;
+                    break;
+                }
+            }
+            if (found == nullptr) {
+                platform::log::Debug::LogError("[CustomWorkerBuilding] CustomHomePosition for worker [" +
+                                               std::to_string(static_cast<int>(WorkerType)) +
+                                               "] exists, but worker not found. Scene: " +
+                                               platform::engine::Scenes::GetActiveScene().name());
+            }
+        }
+    }
+    if (auto* target = StateAs<IInteractableTarget>()) target->OnInteractionFinished(multiplier);
+    WakeUp();
+}
+
+void CustomWorkerBuilding::SpawnFacade() {
+    FeedAndPlaceWorkers();
+    _signalBus->Fire(InteractionFinishedSignal{});
+    _signalBus->Fire(InteractionFinishedGlobalSignal{this});
+    _checkNeedToSpawn = true;
+    _signalBus->Fire(StateChangedSignal{});
+    SendFsmEvent("WORKER_READY");
+}
+
+bool CustomWorkerBuilding::WakeConditions(bool baseAnswer) {
+    if (_waitForTargetState && _currentState == 0) {
+        return baseAnswer && _targetStateController != nullptr &&
+               _targetStateController->GetCurrentStateIndex() == _targetState;
+    }
+    return baseAnswer && _currentState == 0 && _spawnWorkerAfterFirstState && IsTargetAvailable() &&
+           !_whilePlayAnimation;
+}
+
+bool CustomWorkerBuilding::IsInteractable() { return WakeConditions(WorkerBuilding::IsInteractable()); }
+bool CustomWorkerBuilding::IsShowingHint() { return WakeConditions(WorkerBuilding::IsShowingHint()); }
+bool CustomWorkerBuilding::IsShowingOutline() { return WakeConditions(_aviabilityHandler->IsFrozenAvailable()); }
+
+}  // namespace level

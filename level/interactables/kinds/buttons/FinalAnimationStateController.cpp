@@ -1,0 +1,23 @@
+#include "level/interactables/kinds/buttons/FinalAnimationStateController.h"
+
+#include "platform/engine/Time.h"
+
+namespace level {
+
+void FinalAnimationStateController::ReadFields(const nlohmann::json& fields) {
+    ForwardStateController::ReadFields(fields);
+    Fade.Read(fields, "FinalAnimationStateController");
+}
+
+void FinalAnimationStateController::NextState() {
+    const int before = _currentState;
+    ForwardStateController::NextState();
+    if (_currentState != before && _currentState == GetStatesCount() - 1) Fade.Start();
+}
+
+void FinalAnimationStateController::Tick() {
+    ForwardStateController::Tick();
+    if (Fade.Step(platform::engine::Time::deltaTime(), _materialAnimator)) NextState();
+}
+
+}  // namespace level

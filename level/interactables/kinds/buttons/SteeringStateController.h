@@ -1,0 +1,22 @@
+#pragma once
+// An object steered by all of its buttons: it finishes one interaction and
+// steps on once each button has been pressed; drawn one layer lower at its
+// last state while LastStateOnDownLayer is set.
+
+#include "level/interactables/kinds/buttons/ButtonController.h"
+#include "level/interactables/kinds/buttons/ButtonListenerController.h"
+
+namespace level {
+
+class SteeringStateController : public ButtonListenerController<ButtonController> {
+public:
+    // Designer.
+    bool LastStateOnDownLayer = true;
+
+    void ReadFields(const nlohmann::json& fields) override;
+
+protected:
+    bool LowersOnLastState() override { return LastStateOnDownLayer; }
+};
+
+}  // namespace level

@@ -1,0 +1,14 @@
+#pragma once
+// An object that a spawning state throws to a point.
+
+#include "platform/engine/Vector3.h"
+
+namespace level {
+
+class IMovingProvider {
+public:
+    virtual ~IMovingProvider() = default;
+    virtual void SetTargetPoint(const platform::engine::Vector3& point) = 0;
+};
+
+}  // namespace level

@@ -1,0 +1,64 @@
+#include "level/interactables/kinds/storage/StorageStateController.h"
+
+#include "level/interactables/states/BaseState.h"
+#include "platform/json/Json.h"
+
+namespace level {
+
+void StorageStateController::ReadFields(const nlohmann::json& fields) {
+    StateController::ReadFields(fields);
+    constexpr std::string_view where = "StorageStateController";
+    ActiveFromState = platform::json::Optional<int>(fields, "ActiveFromState", ActiveFromState, where);
+    Count = platform::json::Optional<int>(fields, "Count", Count, where);
+    CustomHalfCount = platform::json::Optional<int>(fields, "CustomHalfCount", CustomHalfCount, where);
+}
+
+void StorageStateController::Initialize() {
+    _halfResourceCount = CustomHalfCount != 0 ? CustomHalfCount : Count / 2;
+    if (ActiveFromState < StartState || ActiveFromState > static_cast<int>(States.size())) ActiveFromState = StartState;
+    StateController::Initialize();
+}
+
+void StorageStateController::OnInteractionFinished(int multiplier) {
+    StateController::OnInteractionFinished(multiplier);
+    SendFsmEvent("ON_RESOURCE_TASK_FINISHED");
+    if (_currentState < ActiveFromState) return;
+    --Count;
+    if (Count == _halfResourceCount || Count == 0) NextState();
+}
+
+ResourceStacks StorageStateController::GetGiveResources() {
+    ResourceStacks gives;
+    if (auto* provider = StateAs<IWinProvider>()) {
+        for (const ResourceStack& stack : provider->GetGiveResources()) gives.push_back(stack * Count);
+    }
+    return gives;
+}
+
+void StorageStateController::ToEndState() {
+    Count = 0;
+    while (!IsLastState()) {
+        if (auto* provider = StateAs<IWinProvider>()) provider->ToEndState();
+        NextState();
+    }
+}
+
+bool StorageStateController::CurrentGives(ResourceStacks& give) {
+    auto* state = StateAs<BaseState>();
+    auto balance = state != nullptr ? state->GetBalanceSettings() : nullptr;
+    if (balance == nullptr || balance->Give.empty()) return false;
+    give = balance->Give;
+    return true;
+}
+
+int StorageStateController::GetRestStacksCount() {
+    ResourceStacks give;
+    return CurrentGives(give) ? Count : 0;
+}
+
+int StorageStateController::GetRestCount() {
+    ResourceStacks give;
+    return CurrentGives(give) ? give.front().ResourceCount * Count : 0;
+}
+
+}  // namespace level

@@ -1,0 +1,57 @@
+#include "level/interactables/kinds/storage/TraderStateController.h"
+
+#include "level/tasks/manager/TaskManager.h"
+#include "platform/json/Json.h"
+
+namespace level {
+
+void TraderStateController::ReadFields(const nlohmann::json& fields) {
+    StateController::ReadFields(fields);
+    constexpr std::string_view where = "TraderStateController";
+    CountTrading = platform::json::Optional<int>(fields, "CountTrading", CountTrading, where);
+    SwitchToNextStateAfterFinish =
+        platform::json::Optional<bool>(fields, "SwitchToNextStateAfterFinish", SwitchToNextStateAfterFinish, where);
+}
+
+void TraderStateController::Initialize() {
+    StateController::Initialize();
+    _halfCount = CountTrading / 2;
+}
+
+void TraderStateController::OnInteractionFinished(int multiplier) {
+    --CountTrading;
+    StateController::OnInteractionFinished(multiplier);
+    if (CountTrading == _halfCount) NextState();
+    if (CountTrading == 0) FinishTrading();
+}
+
+void TraderStateController::FinishTrading() {
+    if (SwitchToNextStateAfterFinish) {
+        NextState();
+    } else {
+        DetachFromPath();
+    }
+}
+
+void TraderStateController::ForceDecreaseCount() {
+    if (_taskManager != nullptr && _taskManager->GetTaskForTarget(*this) != nullptr) return;
+    --CountTrading;
+    if (CountTrading == 0) FinishTrading();
+}
+
+ResourceStacks TraderStateController::GetAllConsumedResources() {
+    ResourceStacks costs;
+    for (const ResourceStack& stack : StateController::GetAllConsumedResources()) costs.push_back(stack * CountTrading);
+    return costs;
+}
+
+bool TraderStateController::IsInteractableOrWorking() {
+    return StateController::IsInteractableOrWorking() && IsAvailable();
+}
+
+void TraderStateController::OnHintShown(ui::UIHint* hint) {
+    // A trader with nothing left to trade shows no hint.
+    if (CountTrading > 0) StateController::OnHintShown(hint);
+}
+
+}  // namespace level

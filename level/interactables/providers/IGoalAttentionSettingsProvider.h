@@ -1,0 +1,14 @@
+#pragma once
+// Anchor of the goal attention marker.
+
+#include "platform/engine/Vector3.h"
+
+namespace level {
+
+class IGoalAttentionSettingsProvider {
+public:
+    virtual ~IGoalAttentionSettingsProvider() = default;
+    virtual platform::engine::Vector3 GetGoalAttentionPosition() = 0;
+};
+
+}  // namespace level

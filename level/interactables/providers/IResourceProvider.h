@@ -1,0 +1,25 @@
+#pragma once
+// What a target gives and costs, and what its worker carries away.
+
+#include "level/tasks/records/ResourceStack.h"
+
+#include <memory>
+
+namespace level {
+
+struct DropResources;
+
+namespace Game::Interfaces {
+
+class IResourceProvider {
+public:
+    virtual ~IResourceProvider() = default;
+    virtual ResourceStacks GetProvidedResources() = 0;
+    virtual ResourceStacks GetCostResources() = 0;
+    // A new record of what the worker carries; nullptr when none.
+    virtual std::shared_ptr<DropResources> GetDropResources() = 0;
+    virtual ResourceStacks GetProvidedResourcesForDeadlockManager() = 0;
+};
+
+}  // namespace Game::Interfaces
+}  // namespace level

@@ -1,0 +1,77 @@
+#include "level/tasks/cancel/CancelCommand.h"
+
+#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "level/tasks/manager/ITaskCancelControl.h"
+#include "level/tasks/tasks/Task.h"
+#include "level/workers/worker/IWorker.h"
+#include "level/workers/worker/WorkerSignals.h"
+#include "meta/economy/BonusSignals.h"
+#include "platform/engine/Time.h"
+#include "platform/signals/SignalBus.h"
+
+namespace level {
+
+namespace {
+
+float Now() { return platform::engine::Time::realtimeSinceStartup(); }
+
+// Expires once: true when the flag was just lowered.
+bool Expire(platform::signals::SignalBus& bus, float referenceTime, bool& isPossible) {
+    if (!isPossible || !(Now() - referenceTime > CancelCommand::kExpirySeconds)) return false;
+    isPossible = false;
+    bus.Fire(meta::UpdateBonusSignal{core::BonusType::CancelTask});
+    return true;
+}
+
+void CancelTaskOf(const std::shared_ptr<Task>& task, const TaskCancelServices& services) {
+    services.TaskManager().TryCancelTask(task->GetTarget(), true);
+    if (services.GameAnalytics != nullptr) {
+        const int level = services.AnalyticsGlobalContext != nullptr ? services.AnalyticsGlobalContext->GetCurrentLevel() : 0;
+        services.GameAnalytics->TaskCancelled(level);
+    }
+}
+
+}  // namespace
+
+void CancelCommand::FreeWorker() {
+    if (_worker == nullptr) return;
+    _worker->CancelTask();
+    _signalBus.Fire(WorkerFreeSignal{_worker});
+}
+
+TaskCancelCommand::TaskCancelCommand(platform::signals::SignalBus& signalBus, IWorker* worker,
+                                     std::shared_ptr<Task> task, TaskCancelServices services)
+    : CancelCommand(signalBus, worker), _currentTask(std::move(task)), _services(std::move(services)) {}
+
+bool TaskCancelCommand::IsPossible() { return _currentTask == nullptr || !_currentTask->IsIgnoreCancel(); }
+
+void TaskCancelCommand::Execute() {
+    if (_currentTask != nullptr) CancelTaskOf(_currentTask, _services);
+}
+
+MoveCancelCommand::MoveCancelCommand(platform::signals::SignalBus& signalBus, IWorker* worker)
+    : CancelCommand(signalBus, worker), _createTime(Now()) {}
+
+void MoveCancelCommand::Tick() { Expire(_signalBus, _createTime, _isPossible); }
+
+HoldCancelCommand::HoldCancelCommand(platform::signals::SignalBus& signalBus, IWorker* worker,
+                                     std::shared_ptr<Task> task, TaskCancelServices services)
+    : CancelCommand(signalBus, worker), _currentTask(std::move(task)), _services(std::move(services)) {}
+
+bool HoldCancelCommand::IsPossible() { return _currentTask == nullptr || _isPossible; }
+
+void HoldCancelCommand::Execute() {
+    if (_currentTask != nullptr) CancelTaskOf(_currentTask, _services);
+}
+
+void HoldCancelCommand::Tick() {
+    if (_currentTask != nullptr) Expire(_signalBus, _currentTask->GetCreateTime(), _isPossible);
+}
+
+AdditionalWorkerCancelCommand::AdditionalWorkerCancelCommand(platform::signals::SignalBus& signalBus, IWorker* worker)
+    : CancelCommand(signalBus, worker), _createTime(Now()) {}
+
+void AdditionalWorkerCancelCommand::Tick() { Expire(_signalBus, _createTime, _isPossible); }
+
+}  // namespace level

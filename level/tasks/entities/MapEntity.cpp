@@ -1,0 +1,52 @@
+#include "level/tasks/entities/MapEntity.h"
+
+#include "level/tasks/sublevels/SubLevelManager.h"
+#include "level/workers/kinds/AlignManager.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/json/Json.h"
+
+
+namespace level {
+
+void MapEntity::Construct(SubLevelManager& subLevelManager, AlignManager* alignManager) {
+    _alignManager = alignManager;
+    if (VisibleBlankSprite && !BlankSprite.empty()) {
+        // Skeletal animations draw through the mesh renderer on their object.
+        for (auto* renderer : GetComponentsInChildren<platform::engine::MeshRenderer>(true)) renderer->SetEnabled(false);
+        for (auto* renderer : GetComponentsInChildren<platform::engine::SpriteRenderer>(true)) {
+            if (&renderer->gameObject() != &gameObject()) renderer->SetEnabled(false);
+        }
+    }
+    _subLevelType = subLevelManager.GetSubLevelTypeForObject(transform().position());
+    _initSubLevelType = _subLevelType;
+}
+
+platform::engine::Transform& MapEntity::GetTransform() { return transform(); }
+
+EVirtualLayer MapEntity::GetVirtualSortingLayer() { return Layer; }
+
+void MapEntity::Initialize() {
+    if (_alignManager != nullptr) _alignManager->Register(*this);
+    OnInitialize();
+}
+
+void MapEntity::Realign() {
+    if (_alignManager != nullptr) _alignManager->Realign(*this);
+}
+
+void MapEntity::OnDestroy() {
+    OnDestroyed();
+    if (_alignManager != nullptr) _alignManager->Unregister(*this);
+}
+
+void MapEntity::ReadFields(const nlohmann::json& fields) {
+    BlankSprite = platform::json::Optional<std::string>(fields, "BlankSprite", BlankSprite, "MapEntity");
+    VisibleBlankSprite = platform::json::Optional<bool>(fields, "VisibleBlankSprite", VisibleBlankSprite, "MapEntity");
+    GoalTag = platform::json::Optional<std::string>(fields, "GoalTag", GoalTag, "MapEntity");
+    Layer = static_cast<EVirtualLayer>(
+        platform::json::Optional<int>(fields, "Layer", static_cast<int>(Layer), "MapEntity"));
+}
+
+}  // namespace level

@@ -1,0 +1,35 @@
+#include "level/tasks/goals/GoalCount.h"
+
+#include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "platform/signals/SignalBus.h"
+
+#include <algorithm>
+
+namespace level {
+
+GoalCount::GoalCount(GoalTargets targets, int count, EResourceType resourceType, std::string icon,
+                     EGoalMultiplier multiplier, bool hidden, platform::signals::SignalBus& signalBus,
+                     ResourceManager& resourceManager)
+    : GoalBase(signalBus, std::move(targets), std::move(icon), multiplier, hidden),
+      _resourceManager(resourceManager),
+      _count(count),
+      _currentCount(count),
+      _resourceType(resourceType) {
+    _signalBus.Subscribe<ResourceChangedSignal>(this, &GoalCount::OnResourceChanged);
+}
+
+void GoalCount::Dispose() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    _signalBus.TryUnsubscribe<ResourceChangedSignal>(this, &GoalCount::OnResourceChanged);
+}
+
+void GoalCount::OnResourceChanged() {
+    const int missing = std::max(0, _count - _resourceManager.GetResourceCount(_resourceType));
+    if (missing == _currentCount) return;
+    _currentCount = missing;
+    FireProgress();
+}
+
+}  // namespace level

@@ -1,0 +1,178 @@
+#include "level/tasks/goals/GoalManager.h"
+
+#include "core/logging/LogSystem.h"
+#include "level/interactables/providers/IInteractableTarget.h"
+#include "level/interactables/providers/IPlayerNotifyController.h"
+#include "level/interactables/providers/IResourceProvider.h"
+#include "level/tasks/entities/MapEntity.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/timer/TimerSignals.h"
+#include "level/workers/worker/IWorker.h"
+#include "platform/di/IDisposable.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/signals/SignalBus.h"
+
+#include <algorithm>
+
+namespace level {
+
+GoalManager::GoalManager(platform::signals::SignalBus& signalBus, LevelSettingsManager& levelSettingsManager,
+                         GoalCountFactory& goalCountFactory, GoalEventFactory& goalEventFactory,
+                         GoalTaskFactory& goalTaskFactory, InteractableManager* interactableManager,
+                         save::ISaveManager* saveManager, app::IGameStateSource* gameManager,
+                         online::IRemoteSettingsManager* remoteSettingsManager, meta::IEconomicSystem* economicSystem)
+    : _goalCountFactory(goalCountFactory),
+      _goalEventFactory(goalEventFactory),
+      _goalTaskFactory(goalTaskFactory),
+      _interactableManager(interactableManager),
+      _signalBus(signalBus),
+      _gameManager(gameManager),
+      _saveManager(saveManager),
+      _levelSettingsManager(levelSettingsManager),
+      _economicSystem(economicSystem),
+      _remoteSettingsManager(remoteSettingsManager) {}
+
+GoalManager::~GoalManager() = default;
+
+void GoalManager::Initialize() {
+    if (_levelSettingsManager.IsInitialized()) BuildGoals();
+    _signalBus.Subscribe<LevelSettingsInitializedSignal>(this, &GoalManager::OnLevelSettingsInitialized);
+    _signalBus.Subscribe<GoalProgressUpdatedPtr>(this, &GoalManager::OnGoalProgressUpdated);
+    _signalBus.Subscribe<HighlightGoalsSignal>(this, &GoalManager::HighlighterGoal);
+    _signalBus.Subscribe<WorkerMovingToHomeSignal>(this, &GoalManager::OnWorkerMovingToHome);
+    _signalBus.Subscribe<WorkerMovedToHomeSignal>(this, &GoalManager::OnWorkerMovedToHome);
+    _subscribed = true;
+}
+
+void GoalManager::Dispose() {
+    if (_subscribed) {
+        _subscribed = false;
+        _signalBus.TryUnsubscribe<LevelSettingsInitializedSignal>(this, &GoalManager::OnLevelSettingsInitialized);
+        _signalBus.TryUnsubscribe<GoalProgressUpdatedPtr>(this, &GoalManager::OnGoalProgressUpdated);
+        _signalBus.TryUnsubscribe<HighlightGoalsSignal>(this, &GoalManager::HighlighterGoal);
+        _signalBus.TryUnsubscribe<WorkerMovingToHomeSignal>(this, &GoalManager::OnWorkerMovingToHome);
+        _signalBus.TryUnsubscribe<WorkerMovedToHomeSignal>(this, &GoalManager::OnWorkerMovedToHome);
+    }
+    for (auto& goal : _ownedGoals) {
+        if (auto* disposable = dynamic_cast<platform::di::IDisposable*>(goal.get())) disposable->Dispose();
+    }
+}
+
+void GoalManager::OnLevelSettingsInitialized(const LevelSettingsInitializedSignal&) { BuildGoals(); }
+
+void GoalManager::BuildGoals() {
+    // A reload of the settings during the level must not add the goals twice.
+    if (_built) return;
+    _built = true;
+    const LevelSettings& settings = _levelSettingsManager.GetLevelSettings();
+    save::ISaveStorage* profile = _saveManager ? _saveManager->GetActiveStorage() : nullptr;
+    const save::ELevelType levelType = profile ? profile->GetTypeLevel() : save::ELevelType::Current;
+    const int level = _levelSettingsManager.GetCurrentLevel();
+    const std::vector<std::string> definitions =
+        _remoteSettingsManager ? _remoteSettingsManager->GetLevelGoals(level, settings.GoalDefinitions, levelType)
+                               : settings.GoalDefinitions;
+    for (const GoalDefinition& definition : GoalDefinitionReader::Read(definitions, level)) {
+        GoalTargets targets = FindTargets(definition.TargetTags);
+        switch (definition.Kind) {
+            case GoalDefinition::EKind::Event:
+                RegisterGoal(_goalEventFactory.Create(definition.Event, definition.Icon, definition.Count.value_or(0),
+                                                      definition.Multiplier, std::move(targets), definition.Hidden));
+                break;
+            case GoalDefinition::EKind::Count: {
+                const int count = definition.Count ? *definition.Count : ProvidedOnMap(definition.Resource);
+                RegisterGoal(_goalCountFactory.Create(std::move(targets), count, definition.Resource, definition.Icon,
+                                                      definition.Multiplier, definition.Hidden));
+                break;
+            }
+            case GoalDefinition::EKind::Task:
+                RegisterGoal(_goalTaskFactory.Create(std::move(targets), definition.Icon, definition.Multiplier,
+                                                     definition.Hidden));
+                break;
+        }
+    }
+}
+
+GoalTargets GoalManager::FindTargets(const std::vector<std::string>& tags) const {
+    GoalTargets targets;
+    if (tags.empty()) return targets;
+    const auto entities = platform::engine::Object::FindObjectsOfType<MapEntity>();
+    for (const std::string& tag : tags) {
+        for (MapEntity* entity : entities) {
+            auto* target = dynamic_cast<IGoalTarget*>(entity);
+            if (target != nullptr && target->GetGoalTag() == tag) targets.push_back(target);
+        }
+    }
+    return targets;
+}
+
+int GoalManager::ProvidedOnMap(EResourceType resourceType) const {
+    int total = 0;
+    if (_interactableManager == nullptr) return total;
+    for (IInteractableTarget* interactable : _interactableManager->GetInteractableTargets()) {
+        auto* provider = dynamic_cast<Game::Interfaces::IResourceProvider*>(interactable);
+        if (provider == nullptr) continue;
+        for (const auto& stack : provider->GetProvidedResources()) {
+            if (stack.ResourceType == resourceType) total += stack.ResourceCount;
+        }
+    }
+    return total;
+}
+
+void GoalManager::RegisterGoal(std::unique_ptr<IGoal> goal) {
+    IGoal* raw = goal.get();
+    _ownedGoals.push_back(std::move(goal));
+    _currentGoals.push_back(raw);
+    _allGoals.push_back(raw);
+    _signalBus.Fire(GoalCreatedSignal{raw});
+}
+
+bool GoalManager::RemoveTargetFromGoals(IGoalTarget* target) {
+    if (target == nullptr) return false;
+    const auto open = _currentGoals;
+    for (IGoal* goal : open) {
+        if (goal->RemoveTarget(target->GetGameObject())) return true;
+    }
+    return false;
+}
+
+int GoalManager::GetPredictedCoinReward() const {
+    return _economicSystem ? _economicSystem->CurrentEconomy().Coin.CoinsPerLevel : 0;
+}
+
+void GoalManager::HighlighterGoal() {
+    const auto open = _currentGoals;
+    for (IGoal* goal : open) {
+        for (IGoalTarget* target : goal->GetGoalTargets()) {
+            if (auto* controller = dynamic_cast<IPlayerNotifyController*>(target)) controller->NotifyHighlightGoal();
+        }
+    }
+}
+
+void GoalManager::OnGoalProgressUpdated(const GoalProgressUpdatedPtr& signal) {
+    IGoal* goal = signal->Goal;
+    if (goal == nullptr) return;
+    if (!goal->IsComplete()) return;
+    const auto open = std::find(_currentGoals.begin(), _currentGoals.end(), goal);
+    // Completed once already: the win must not start again.
+    if (open == _currentGoals.end()) return;
+    _currentGoals.erase(open);
+    _signalBus.Fire(GoalCompleteSignal{goal});
+    if (_currentGoals.empty()) _signalBus.Fire(AllGoalsCompletedSignal{});
+}
+
+void GoalManager::OnWorkerMovingToHome(const WorkerMovingToHomeSignal& signal) {
+    if (_gameManager == nullptr || _gameManager->GetCurrentState() != save::GameState::Gameplay) return;
+    if (signal.Worker == nullptr || signal.Worker->GetWorkerType() != EWorkerType::Citizen) return;
+    int missing = 0;
+    for (IGoal* goal : _currentGoals) missing += goal->GetCurrentCount();
+    _runningWorkers.push_back(signal.Worker);
+    if (static_cast<int>(_runningWorkers.size()) >= missing) _signalBus.Fire(LevelTimerStopSignal{true});
+}
+
+void GoalManager::OnWorkerMovedToHome(const WorkerMovedToHomeSignal& signal) {
+    const auto found = std::find(_runningWorkers.begin(), _runningWorkers.end(), signal.Worker);
+    if (found != _runningWorkers.end()) _runningWorkers.erase(found);
+}
+
+}  // namespace level

@@ -1,0 +1,20 @@
+#pragma once
+// The level-settings signals besides LevelSettingsInitializedSignal.
+
+#include <memory>
+
+namespace level {
+
+// The current level was set outside normal play; the settings reload (Level is
+// not read).
+struct LevelSettingsUpdatedSignal {
+    int Level = 0;
+};
+
+// The player reached a new current level. A shared object per fire.
+struct LevelProgressSignal {
+    int LevelNumber = 0;
+};
+using LevelProgressSignalPtr = std::shared_ptr<LevelProgressSignal>;
+
+}  // namespace level

@@ -1,0 +1,32 @@
+#pragma once
+// The worker registry as the task manager asks it: workers by sub-level and
+// type, the nearest worker, and the worker choice for a target. Bound to the
+// level's WorkerManager (WorkerManagerTaskWorkers); tests hand in their own.
+
+#include "platform/engine/Vector3.h"
+
+#include <vector>
+
+namespace level {
+
+class ITaskTarget;
+class IWorker;
+enum class ESubLevelType : int;
+enum class EWorkerType : int;
+
+class ITaskWorkers {
+public:
+    virtual ~ITaskWorkers() = default;
+    virtual std::vector<IWorker*> GetAllWorkers(ESubLevelType subLevel) const = 0;
+    // Any worker of the type; nullptr when none.
+    virtual IWorker* GetWorker(EWorkerType type) const = 0;
+    // Among workers in building or free, nearest by path; nullptr when none.
+    virtual IWorker* GetNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const = 0;
+    // The same over workers in any state.
+    virtual IWorker* GetAnyNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const = 0;
+    // The candidate with the shortest expected time to start the target's work; nullptr when none.
+    virtual IWorker* GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* target,
+                                       const std::vector<IWorker*>& candidates) const = 0;
+};
+
+}  // namespace level

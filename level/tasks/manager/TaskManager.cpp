@@ -1,0 +1,940 @@
+#include "level/tasks/manager/TaskManager.h"
+
+#include "fx/CancelTaskSignal.h"
+#include "level/interactables/providers/IBalanceSettingsProvider.h"
+#include "level/interactables/providers/IDroppableTarget.h"
+#include "level/interactables/providers/IInteractableTarget.h"
+#include "level/interactables/providers/IPathBlockedProvider.h"
+#include "level/interactables/providers/ITaskStateProvider.h"
+#include "level/interactables/providers/IWorkerHandlerProvider.h"
+#include "level/tasks/cancel/CancelCommandFactory.h"
+#include "level/tasks/manager/ITaskWorkers.h"
+#include "level/tasks/manager/TaskTargetQueries.h"
+#include "level/tasks/records/EWorkerStateExtention.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/tasks/ITaskTarget.h"
+#include "level/tasks/tasks/Task.h"
+#include "level/tasks/tasks/TaskSignals.h"
+#include "level/workers/buildings/BuildingManager.h"
+#include "level/workers/buildings/IResourceProviderBuilding.h"
+#include "level/workers/buildings/IWorkerProviderBuilding.h"
+#include "level/workers/paths/IPathGraph.h"
+#include "level/workers/paths/PathChangedSignal.h"
+#include "level/workers/paths/WayPoint.h"
+#include "level/workers/worker/IAIFacade.h"
+#include "level/workers/worker/IWorker.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/signals/SignalBus.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+namespace level {
+
+namespace {
+
+constexpr std::string_view kEnergyDrinkMultiplier = "meta.energy_drink";
+
+bool IsAssignable(ETaskStatus status) {
+    return status == ETaskStatus::Pending || status == ETaskStatus::Preparing || status == ETaskStatus::WaitingOthers;
+}
+
+bool IsBusy(const IWorker& worker) { return EWorkerStateExtention::IsBusy(worker.GetWorkerState()); }
+
+platform::engine::Vector3 PositionOf(ITaskTarget& target) {
+    platform::engine::SceneObject* object = target.GetGameObject();
+    return object != nullptr ? object->transform().position() : platform::engine::Vector3();
+}
+
+bool IsSameTarget(const Task& task, const ITaskTarget& target) { return &task.GetTarget() == &target; }
+
+// Lowers the first missing stack of the give's type; drops it at 0 or below.
+void LowerMissing(ResourceStacks& missing, const ResourceStack& give) {
+    const auto it = std::find_if(missing.begin(), missing.end(),
+                                 [&](const ResourceStack& stack) { return stack.ResourceType == give.ResourceType; });
+    if (it == missing.end()) return;
+    it->ResourceCount -= give.ResourceCount;
+    if (it->ResourceCount <= 0) missing.erase(it);
+}
+
+}  // namespace
+
+TaskManager::TaskManager(ITaskWorkers& workerManager, IPathGraph& pathGraph, BuildingManager& buildingManager,
+                         platform::signals::SignalBus& signalBus, CancelCommandFactory& cancelCommandFactory,
+                         app::IGameStateSource& gameManager, ResourceManager& resourceManager,
+                         float predictionTimeForNewTask)
+    : _buildingManager(buildingManager),
+      _cancelCommandFactory(cancelCommandFactory),
+      _gameManager(gameManager),
+      _pathGraph(pathGraph),
+      _predictionTimeForNewTask(predictionTimeForNewTask),
+      _resourceManager(resourceManager),
+      _signalBus(signalBus),
+      _workerManager(workerManager),
+      _currentPredictionTime(predictionTimeForNewTask) {}
+
+void TaskManager::Initialize() { _signalBus.Subscribe<PathChangedSignal>(this, &TaskManager::OnPathChanged); }
+
+void TaskManager::Dispose() { _signalBus.TryUnsubscribe<PathChangedSignal>(this, &TaskManager::OnPathChanged); }
+
+void TaskManager::EnablePrediction() {
+    _mode = ETaskManagerMode::Multiclick;
+    _currentPredictionTime = _predictionTimeForNewTask;
+}
+
+void TaskManager::DisablePrediction() {
+    _mode = ETaskManagerMode::Normal;
+    _currentPredictionTime = 0.0f;
+}
+
+bool TaskManager::IsMulticlickAvailableForWorker(EWorkerType worker) {
+    const int value = static_cast<int>(worker);
+    return value >= 0 && value <= 11 && ((0xC01 >> value) & 1) != 0;
+}
+
+bool TaskManager::IsMulticlickTask(ITaskTarget& target) const {
+    return _mode == ETaskManagerMode::Multiclick && IsMulticlickAvailableForWorker(target.GetWorkerType());
+}
+
+TaskManager::TaskPtr TaskManager::MakeTask(ITaskTarget& target, ETaskPriority priority, bool ignoreCancel,
+                                           ETaskType type) const {
+    return std::make_shared<Task>(target, target.GetRequireResourceStack(),
+                                  platform::engine::Time::realtimeSinceStartup(), priority, ignoreCancel, type);
+}
+
+// ---- payment ledger ----
+
+bool TaskManager::TryPay(const TaskPtr& task, const ResourceStacks& cost) {
+    if (_paid.contains(task.get())) return true;
+    if (!_resourceManager.HasResources(cost)) return false;
+    _resourceManager.Pop(cost);
+    _paid.emplace(task.get(), cost);
+    return true;
+}
+
+bool TaskManager::IsPaidOrCanPay(const TaskPtr& task) {
+    if (_paid.contains(task.get())) return true;
+    const bool paysAtFirstWorker = _mode == ETaskManagerMode::Normal || _owing.contains(task.get());
+    if (!paysAtFirstWorker || task->GetAssignedWorkersCount() > 0) return true;
+    return _resourceManager.HasResources(task->GetTarget().GetRequireResourceStack());
+}
+
+bool TaskManager::CoversCost(const TaskPtr& task) {
+    return _paid.contains(task.get()) || CheckRequireResources(task->GetTarget());
+}
+
+bool TaskManager::PayIfOwing(const TaskPtr& task) {
+    const auto owing = _owing.find(task.get());
+    if (owing == _owing.end()) return true;
+    const bool announce = owing->second;
+    if (!TryPay(task, task->GetBorrowedResources())) return false;
+    _owing.erase(task.get());
+    if (announce) _signalBus.Fire(TaskResourcesBorrowedSignal{task});
+    return true;
+}
+
+void TaskManager::Refund(const Task& task) {
+    _owing.erase(&task);
+    const auto paid = _paid.find(&task);
+    if (paid == _paid.end()) return;
+    const ResourceStacks stacks = std::move(paid->second);
+    _paid.erase(paid);
+    _resourceManager.Push(stacks);
+}
+
+void TaskManager::Forget(const Task& task) {
+    if (task.GetStatus() == ETaskStatus::Cancelled) Refund(task);
+    _paid.erase(&task);
+    _owing.erase(&task);
+}
+
+// ---- small steps ----
+
+void TaskManager::FirstWorkerAssigned(const TaskPtr& task) {
+    if (task->GetAssignedWorkersCount() > 0) return;
+    if (_mode == ETaskManagerMode::Normal) {
+        _signalBus.Fire(TaskFirstWorkerAssignedSignal{task});
+        // A task that paid at its push (in Multiclick mode) does not pay again.
+        if (!_paid.contains(task.get())) {
+            _owing.erase(task.get());
+            TryPay(task, task->GetTarget().GetRequireResourceStack());
+        }
+        return;
+    }
+    PayIfOwing(task);
+}
+
+void TaskManager::CreateCancelCommand(ITaskTarget& target, IWorker* worker, const TaskPtr& task) {
+    _cancelCommandFactory.Create(TaskTargetQueries::GetCancelType(target), worker, task);
+}
+
+void TaskManager::StartWork(const TaskPtr& task, IWorker& worker) {
+    FirstWorkerAssigned(task);
+    task->AssignWorker(worker);
+    worker.RunTask(task);
+}
+
+int TaskManager::TargetWayPoint(ITaskTarget& target) const {
+    platform::engine::SceneObject* object = target.GetGameObject();
+    if (object == nullptr) return -1;
+    // Attachments change only with a PathChangedSignal, which clears this.
+    auto it = _targetWayPoints.find(object);
+    if (it != _targetWayPoints.end() && it->second.first.Get() == object) return it->second.second;
+    const int index = _pathGraph.GetWayPointIndex(object);
+    _targetWayPoints[object] = {platform::engine::ObjectRef<platform::engine::SceneObject>(object), index};
+    return index;
+}
+
+int TaskManager::WorkerWayPoint(IWorker& worker) const {
+    if (!_inTick) return FindWorkerWayPoint(worker);
+    const auto [it, added] = _frameWayPoints.try_emplace(&worker, -1);
+    if (added) it->second = FindWorkerWayPoint(worker);
+    return it->second;
+}
+
+int TaskManager::FindWorkerWayPoint(IWorker& worker) const {
+    if (auto* facade = dynamic_cast<IAIFacade*>(&worker)) {
+        if (WayPoint* latest = facade->GetMovementController().GetLatestWayPoint()) {
+            const int index = _pathGraph.GetWayPointIndex(latest);
+            if (index != -1) return index;
+        }
+    }
+    WayPoint* nearest = _pathGraph.GetWayPoint(worker.GetGameObject().transform().position());
+    return nearest != nullptr ? _pathGraph.GetWayPointIndex(nearest) : -1;
+}
+
+platform::engine::SceneObject* TaskManager::HomeObject(EWorkerType type, ESubLevelType subLevel) const {
+    IWorkerProviderBuilding* home = _buildingManager.GetBuildingForWorkerType(type, subLevel);
+    return home != nullptr ? &home->GetGameObject() : nullptr;
+}
+
+int TaskManager::HomeWayPoint(EWorkerType type, ESubLevelType subLevel) const {
+    platform::engine::SceneObject* home = HomeObject(type, subLevel);
+    return home != nullptr ? _pathGraph.GetWayPointIndex(home) : -1;
+}
+
+platform::engine::SceneObject* TaskManager::FirstPathBlocker(const Path& path) const {
+    const auto& points = path.WayPoints;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        if (points[i] == nullptr) continue;
+        for (const auto& handle : points[i]->ConnectedGameObjects) {
+            platform::engine::SceneObject* object = handle.Get();
+            if (object != nullptr && object->GetComponent<IPathBlockedProvider>() != nullptr) return object;
+        }
+    }
+    return nullptr;
+}
+
+TaskManager::TaskPtr TaskManager::FirstTaskOnObject(const platform::engine::SceneObject* object, bool openOnly) const {
+    for (const TaskPtr& task : _tasks) {
+        if (task->GetTarget().GetGameObject() != object) continue;
+        const ETaskStatus status = task->GetStatus();
+        if (openOnly &&
+            (status == ETaskStatus::Finished || status == ETaskStatus::Cancelled || status == ETaskStatus::Done)) {
+            continue;
+        }
+        return task;
+    }
+    return nullptr;
+}
+
+bool TaskManager::AllWorkersDueWithinPrediction(const Task& task) const {
+    return std::all_of(task.GetAssignedWorkers().begin(), task.GetAssignedWorkers().end(), [&](const IWorker* worker) {
+        return worker->GetLastTimeCurrentTask() < _currentPredictionTime;
+    });
+}
+
+bool TaskManager::IsWorkerWaiting(const IWorker& worker) const {
+    return std::any_of(_waitingTasks.begin(), _waitingTasks.end(),
+                       [&](const WaitingEntry& entry) { return entry.first == &worker; });
+}
+
+// ---- checks ----
+
+bool TaskManager::CheckTaskNotDuplicated(const ITaskTarget& target) const {
+    for (const TaskPtr& task : _tasks) {
+        if (&task->GetMainTarget() == &target && task->GetStatus() != ETaskStatus::Finished) return false;
+    }
+    for (const WaitingEntry& entry : _waitingTasks) {
+        if (IsSameTarget(*entry.second, target)) return false;
+    }
+    return true;
+}
+
+bool TaskManager::CheckRequireResources(ITaskTarget& target) const {
+    return _resourceManager.HasResources(target.GetRequireResourceStack());
+}
+
+bool TaskManager::CheckRequireResourcesWithPrediction(ITaskTarget& target) const {
+    ResourceStacks missing = _resourceManager.GetNotEnoughResources(target.GetRequireResourceStack());
+    if (missing.empty()) return true;
+    for (const TaskPtr& task : _tasks) {
+        if (task->GetAssignedWorkersCount() == 0 || !AllWorkersDueWithinPrediction(*task)) continue;
+        if (const auto balance = TaskTargetQueries::GetBalanceSettings(task->GetTarget())) {
+            for (const ResourceStack& give : balance->Give) LowerMissing(missing, give);
+        }
+    }
+    for (IResourceProviderBuilding* building : _buildingManager.GetResourceProvider()) {
+        if (!(building->GetLastTime() < _currentPredictionTime)) continue;
+        for (const ResourceStack& give : building->GetGiveResources()) LowerMissing(missing, give);
+    }
+    return missing.empty();
+}
+
+bool TaskManager::CheckWorkerTypeAvailable(ITaskTarget& target) const {
+    return _workerManager.GetWorker(target.GetWorkerType()) != nullptr;
+}
+
+bool TaskManager::CheckOnResourceType(ITaskTarget& taskTarget, EResourceType type) {
+    const auto balance = TaskTargetQueries::GetBalanceSettings(taskTarget);
+    if (balance == nullptr) return false;
+    return std::any_of(balance->Give.begin(), balance->Give.end(),
+                       [&](const ResourceStack& stack) { return stack.ResourceType == type; });
+}
+
+std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(ITaskTarget& target,
+                                                            const std::vector<IWorker*>& workers) const {
+    const EWorkerType type = target.GetWorkerType();
+    std::vector<IWorker*> result;
+    for (IWorker* worker : workers) {
+        if (worker == nullptr || worker->GetWorkerType() != type) continue;
+        if (!IsBusy(*worker) || (!(worker->GetLastTimeCurrentTask() > _currentPredictionTime) &&
+                                 !IsWorkerWaiting(*worker) && !worker->IsWorkerBlocked())) {
+            result.push_back(worker);
+        }
+    }
+    return result;
+}
+
+std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(ITaskTarget& target) const {
+    const EWorkerType type = target.GetWorkerType();
+    std::vector<IWorker*> result;
+    for (IWorker* worker : _workerManager.GetAllWorkers(ESubLevelType::Main)) {
+        if (worker->GetWorkerType() != type) continue;
+        if (!IsBusy(*worker) ||
+            (!(worker->GetLastTimeCurrentTask() > _currentPredictionTime) && !IsWorkerWaiting(*worker))) {
+            result.push_back(worker);
+        }
+    }
+    return result;
+}
+
+std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailableWithoutPrediction(ITaskTarget& target) const {
+    const EWorkerType type = target.GetWorkerType();
+    std::vector<IWorker*> result;
+    for (IWorker* worker : _workerManager.GetAllWorkers(ESubLevelType::Main)) {
+        if (worker->GetWorkerType() == type && !IsBusy(*worker)) result.push_back(worker);
+    }
+    return result;
+}
+
+std::vector<IWorker*> TaskManager::GetBusyWorkersAvailableWithoutPrediction(ITaskTarget& target) const {
+    const EWorkerType type = target.GetWorkerType();
+    std::vector<IWorker*> result;
+    for (IWorker* worker : _workerManager.GetAllWorkers(target.GetSubLevelType())) {
+        if (worker->GetWorkerType() == type) result.push_back(worker);
+    }
+    return result;
+}
+
+std::vector<IWorker*> TaskManager::CheckPathAvailableWithPrediction(ITaskTarget& target,
+                                                                    const std::vector<IWorker*>& workers) {
+    return ReachableWithPrediction(target, workers, false);
+}
+
+bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers) {
+    return !ReachableWithPrediction(target, workers, true).empty();
+}
+
+std::vector<IWorker*> TaskManager::ReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers,
+                                                           bool firstOnly) {
+    std::vector<IWorker*> result;
+    const int from = TargetWayPoint(target);
+    if (from < 0) return result;
+    for (IWorker* worker : workers) {
+        if (firstOnly && !result.empty()) break;
+        const int to = WorkerWayPoint(*worker);
+        if (to < 0) continue;
+        const PathPtr path = _pathGraph.SearchPath(from, to, false);
+        if (path == nullptr || path->PathStatus == Path::EPathStatus::NotFound) continue;
+        if (path->PathStatus == Path::EPathStatus::Ok) {
+            result.push_back(worker);
+            continue;
+        }
+        platform::engine::SceneObject* blocker = FirstPathBlocker(*path);
+        if (blocker == nullptr || !blocker->GetComponent<IPathBlockedProvider>()->IsPathWillUnblocked()) continue;
+        const TaskPtr clearing = FirstTaskOnObject(blocker, true);
+        if (clearing == nullptr) continue;
+        if (_mode == ETaskManagerMode::Multiclick || AllWorkersDueWithinPrediction(*clearing)) {
+            result.push_back(worker);
+        }
+    }
+    return result;
+}
+
+bool TaskManager::CheckPathAvailableFromBuild(ITaskTarget& target, platform::engine::SceneObject* home) {
+    const int from = TargetWayPoint(target);
+    const int to = home != nullptr ? _pathGraph.GetWayPointIndex(home) : -1;
+    if (from < 0 || to < 0) return false;
+    const PathPtr path = _pathGraph.SearchPath(from, to, false);
+    if (path == nullptr || path->PathStatus == Path::EPathStatus::NotFound) return false;
+    if (path->PathStatus == Path::EPathStatus::Ok) return true;
+    platform::engine::SceneObject* blocker = FirstPathBlocker(*path);
+    if (blocker == nullptr || !blocker->GetComponent<IPathBlockedProvider>()->IsPathWillUnblocked()) return false;
+    const TaskPtr clearing = FirstTaskOnObject(blocker, false);
+    return clearing != nullptr && AllWorkersDueWithinPrediction(*clearing);
+}
+
+std::vector<IWorker*> TaskManager::CheckBlockedPathHome(ITaskTarget& target, const std::vector<IWorker*>& workers) {
+    std::vector<WayPoint*> homePoints;
+    if (!TaskTargetQueries::GetSwitchingBuildingWayPoints(target, homePoints)) return workers;
+    std::vector<IWorker*> result;
+    for (IWorker* worker : workers) {
+        const int to = WorkerWayPoint(*worker);
+        if (to < 0) continue;
+        bool allOk = !homePoints.empty();
+        for (WayPoint* point : homePoints) {
+            const int from = point != nullptr ? _pathGraph.GetWayPointIndex(point) : -1;
+            const PathPtr path = from >= 0 ? _pathGraph.SearchPath(from, to, false) : nullptr;
+            if (path == nullptr || path->PathStatus != Path::EPathStatus::Ok) {
+                allOk = false;
+                break;
+            }
+        }
+        if (allOk) result.push_back(worker);
+    }
+    return result;
+}
+
+bool TaskManager::CheckPathAvailable(ITaskTarget& target, IWorker* worker) {
+    if (worker == nullptr) return false;
+    const int from = TargetWayPoint(target);
+    const int to = WorkerWayPoint(*worker);
+    return from >= 0 && to >= 0 && _pathGraph.IsPathOk(from, to);
+}
+
+bool TaskManager::CheckPathAvailable(ITaskTarget& target) { return CheckWorkerPathHomeAvailable(target); }
+
+bool TaskManager::CheckWorkerPathHomeAvailable(ITaskTarget& target) {
+    const int from = TargetWayPoint(target);
+    const int to = HomeWayPoint(target.GetWorkerType(), ESubLevelType::Main);
+    return from >= 0 && to >= 0 && _pathGraph.IsPathOk(from, to);
+}
+
+bool TaskManager::CheckWorkerPathAvailable(ITaskTarget& target) {
+    const int from = TargetWayPoint(target);
+    const int to = HomeWayPoint(target.GetWorkerType(), target.GetSubLevelType());
+    return from >= 0 && to >= 0 && _pathGraph.IsPathOk(from, to);
+}
+
+bool TaskManager::CheckPathAvailable(ITaskTarget& target, int point) {
+    const int to = HomeWayPoint(target.GetWorkerType(), ESubLevelType::Main);
+    return point >= 0 && to >= 0 && _pathGraph.IsPathOk(point, to);
+}
+
+std::vector<IWorker*> TaskManager::CheckPathAvailable(ITaskTarget& target, const std::vector<IWorker*>& workers) {
+    std::vector<IWorker*> result;
+    const int from = TargetWayPoint(target);
+    if (from < 0) return result;
+    for (IWorker* worker : workers) {
+        const int to = WorkerWayPoint(*worker);
+        if (to < 0) continue;
+        const PathPtr path = _pathGraph.SearchPath(from, to, false);
+        if (path != nullptr && path->PathStatus == Path::EPathStatus::Ok) result.push_back(worker);
+    }
+    return result;
+}
+
+void TaskManager::ReportBlockedWayToNearestWorker(ITaskTarget& target, bool anyNearest) {
+    const platform::engine::Vector3 position = PositionOf(target);
+    IWorker* nearest = anyNearest ? _workerManager.GetAnyNearestWorker(target.GetWorkerType(), position)
+                                  : _workerManager.GetNearestWorker(target.GetWorkerType(), position);
+    if (nearest == nullptr) return;
+    const int from = TargetWayPoint(target);
+    int to = -1;
+    if (auto* facade = dynamic_cast<IAIFacade*>(nearest)) {
+        if (WayPoint* latest = facade->GetMovementController().GetLatestWayPoint()) {
+            to = _pathGraph.GetWayPointIndex(latest);
+        }
+    }
+    if (to < 0) {
+        WayPoint* point = _pathGraph.GetWorkerWayPoint(nearest->GetGameObject());
+        to = point != nullptr ? _pathGraph.GetWayPointIndex(point) : -1;
+    }
+    if (from < 0 || to < 0) return;
+    PathPtr path = _pathGraph.SearchPath(from, to, false);
+    if (path != nullptr && path->PathStatus == Path::EPathStatus::Blocked) {
+        _signalBus.Fire(TaskCreationFailedPathBlockedSignal{&target, std::move(path)});
+    }
+}
+
+void TaskManager::ReportBlockedWayHome(ITaskTarget& target) {
+    const int to = HomeWayPoint(target.GetWorkerType(), ESubLevelType::Main);
+    const int from = TargetWayPoint(target);
+    if (from < 0 || to < 0) return;
+    _signalBus.Fire(TaskCreationFailedPathBlockedSignal{&target, _pathGraph.SearchPath(from, to, false)});
+}
+
+bool TaskManager::PassesEnergyDrinkRule(IWorker& worker) const {
+    for (const WorkerSpeedMultiplier& multiplier : worker.GetAllSpeedMultipliers()) {
+        if (multiplier.type == WorkerSpeedMultiplierType::Movement && multiplier.id == kEnergyDrinkMultiplier) {
+            return false;
+        }
+    }
+    const std::shared_ptr<Task> task = worker.GetCurrentTask();
+    if (task == nullptr || task->GetStatus() == ETaskStatus::Done) return true;
+    return !CheckOnResourceType(task->GetTarget(), EResourceType::EnergyDrink);
+}
+
+bool TaskManager::CheckAbilityCreateTask(ITaskTarget& target) {
+    if (!CheckTaskNotDuplicated(target)) return false;
+    if (!TaskTargetQueries::IsLightAvailable(target)) return false;
+    const bool givesEnergyDrink = CheckOnResourceType(target, EResourceType::EnergyDrink);
+    // A level without any worker of the type says so, rather than "not enough free workers".
+    if (!CheckWorkerTypeAvailable(target)) {
+        _signalBus.Fire(TaskCreationFailedNotEnoughWorkersSignal{&target, target.GetWorkerType()});
+        return false;
+    }
+    const auto needed = static_cast<std::size_t>(std::max(0, target.GetWorkerCount()));
+    std::vector<IWorker*> candidates =
+        CheckFreeWorkerAvailable(target, _workerManager.GetAllWorkers(target.GetSubLevelType()));
+    if (IsMulticlickTask(target) && candidates.size() < needed) {
+        candidates = GetBusyWorkersAvailableWithoutPrediction(target);
+    }
+    if (givesEnergyDrink) {
+        // Prefer workers not already on energy drinks; when every one is, the
+        // tap still goes through the worker, path and resource checks.
+        std::vector<IWorker*> fresh;
+        for (IWorker* worker : candidates) {
+            if (PassesEnergyDrinkRule(*worker)) fresh.push_back(worker);
+        }
+        if (!fresh.empty()) candidates = std::move(fresh);
+    }
+    if (candidates.size() < needed) {
+        _signalBus.Fire(TaskCreationFailedNotEnoughFreeWorkersSignal{&target, target.GetWorkerType()});
+        return false;
+    }
+    if (TaskTargetQueries::IsCheckPathToTarget(target)) {
+        const std::vector<IWorker*> reachable = CheckPathAvailableWithPrediction(target, candidates);
+        if (reachable.empty()) {
+            ReportBlockedWayToNearestWorker(target, IsMulticlickTask(target));
+            return false;
+        }
+        if (CheckBlockedPathHome(target, reachable).size() < needed) {
+            ReportBlockedWayHome(target);
+            return false;
+        }
+    }
+    if (CheckRequireResourcesWithPrediction(target)) return true;
+    _signalBus.Fire(TaskCreationFailedNotEnoughResourcesSignal{&target, target.GetRequireResourceStack()});
+    return false;
+}
+
+// ---- pushes ----
+
+bool TaskManager::TryPushTask(ITaskTarget& target, ETaskPriority priority, bool ignoreCancel) {
+    const bool ownCheck = TaskTargetQueries::IsCheckCustomAbilityCreateTask(target);
+    if (!(ownCheck ? TaskTargetQueries::CheckCustomAbilityCreateTask(target) : CheckAbilityCreateTask(target))) {
+        return false;
+    }
+    TaskPtr task = MakeTask(target, priority, ignoreCancel, ETaskType::Sync);
+    if (IsMulticlickTask(target)) {
+        // Counted resources that are still on their way are paid once they are in stock.
+        if (TryPay(task, task->GetBorrowedResources())) {
+            if (!ownCheck) _signalBus.Fire(TaskResourcesBorrowedSignal{task});
+        } else {
+            _owing.emplace(task.get(), !ownCheck);
+        }
+        CreateCancelCommand(target, nullptr, task);
+    }
+    if (priority == ETaskPriority::High) {
+        _tasks.insert(_tasks.begin(), task);
+    } else {
+        _tasks.push_back(task);
+    }
+    _signalBus.Fire(TaskCreatedSignal{task});
+    return true;
+}
+
+bool TaskManager::TryPushManyWorkerTask(ITaskTarget& target) {
+    const TaskPtr existing = GetManyWorkerTask(target);
+    if (existing != nullptr && existing->GetAssignedWorkersCount() >= target.GetWorkerCount()) return false;
+    if (target.GetHandleType() != EHandleType::Tap) return false;
+    const EWorkerType type = target.GetWorkerType();
+    if (!CheckWorkerTypeAvailable(target)) {
+        _signalBus.Fire(TaskCreationFailedNotEnoughWorkersSignal{&target, type});
+        return false;
+    }
+    std::vector<IWorker*> candidates = CheckFreeWorkerAvailableWithoutPrediction(target);
+    if (candidates.empty() && IsMulticlickTask(target)) candidates = GetBusyWorkersAvailableWithoutPrediction(target);
+    if (candidates.empty()) {
+        _signalBus.Fire(TaskCreationFailedNotEnoughFreeWorkersSignal{&target, type});
+        return false;
+    }
+    const std::vector<IWorker*> reachable = CheckPathAvailableWithPrediction(target, candidates);
+    if (reachable.empty()) {
+        ReportBlockedWayToNearestWorker(target, false);
+        return false;
+    }
+    const std::vector<IWorker*> homeSafe = CheckBlockedPathHome(target, reachable);
+    if (homeSafe.empty()) {
+        ReportBlockedWayHome(target);
+        return false;
+    }
+    IWorker* worker = nullptr;
+    TaskPtr task = existing;
+    if (existing != nullptr) {
+        worker = _workerManager.GetPriorityWorker(type, 0.0f, &existing->GetTarget(), homeSafe);
+        if (worker == nullptr) return false;
+        existing->AssignWorker(*worker);
+        worker->RunTask(existing);
+    } else {
+        // The cost leaves the stock as the first worker starts, so it must be there now.
+        if (!CheckRequireResourcesWithPrediction(target) || !CheckRequireResources(target)) {
+            _signalBus.Fire(TaskCreationFailedNotEnoughResourcesSignal{&target, target.GetRequireResourceStack()});
+            return false;
+        }
+        task = MakeTask(target, ETaskPriority::Low, false, ETaskType::Async);
+        worker = _workerManager.GetPriorityWorker(type, 0.0f, &target, homeSafe);
+        if (worker == nullptr) {
+            task->SetStatus(ETaskStatus::Cancelled);
+            _signalBus.Fire(TaskRemovedSignal{task});
+            return false;
+        }
+        StartWork(task, *worker);
+        _manyWorkerTasks.push_back(task);
+        _signalBus.Fire(TaskCreatedSignal{task});
+        if (_mode == ETaskManagerMode::Multiclick) TryPay(task, task->GetBorrowedResources());
+    }
+    CreateCancelCommand(target, worker, task);
+    return true;
+}
+
+bool TaskManager::TryPushFastTask(ITaskTarget& target) {
+    if (!CheckTaskNotDuplicated(target)) return false;
+    if (!CheckRequireResources(target)) {
+        _signalBus.Fire(TaskCreationFailedNotEnoughResourcesSignal{&target, target.GetRequireResourceStack()});
+        return false;
+    }
+    TaskPtr task = MakeTask(target, ETaskPriority::Low, false, ETaskType::Sync);
+    _fastTasks.push_back(task);
+    _signalBus.Fire(TaskCreatedSignal{task});
+    return true;
+}
+
+bool TaskManager::TryPushDropTask(ITaskTarget& target, IWorker& worker) {
+    if (dynamic_cast<IDroppableTarget*>(&target) == nullptr || target.GetHandleType() != EHandleType::DragAndDrop) {
+        return false;
+    }
+    if (!TaskTargetQueries::IsInteractable(target)) return false;
+    if (auto* holder = dynamic_cast<IWorkerHandlerProvider*>(&target)) {
+        if (holder->GetCurrentWorkerCount() >= target.GetWorkerCount()) return false;
+    }
+    if (worker.GetWorkerType() != target.GetWorkerType()) return false;
+
+    platform::engine::SceneObject* homeBuilding = HomeObject(worker.GetWorkerType(), ESubLevelType::Main);
+    platform::engine::SceneObject* home = homeBuilding;
+    const std::shared_ptr<Task> current = worker.GetCurrentTask();
+    if (IsBusy(worker) && current != nullptr) home = current->GetTarget().GetGameObject();
+    if (!CheckPathAvailableFromBuild(target, home)) {
+        if (homeBuilding == nullptr) return false;
+        const int from = TargetWayPoint(target);
+        const int to = home != nullptr ? _pathGraph.GetWayPointIndex(home) : -1;
+        if (from >= 0 && to >= 0) {
+            _signalBus.Fire(TaskCreationFailedPathBlockedSignal{&target, _pathGraph.SearchPath(from, to, false)});
+        }
+        return false;
+    }
+    // In Normal mode the drop pays at once; it must not take the stock below zero.
+    if (_mode == ETaskManagerMode::Normal && !CheckRequireResources(target)) {
+        _signalBus.Fire(TaskCreationFailedNotEnoughResourcesSignal{&target, target.GetRequireResourceStack()});
+        return false;
+    }
+    if (IsBusy(worker)) {
+        if (current != nullptr) SetTaskStatus(current, ETaskStatus::Done);
+        worker.CancelTask();
+    }
+    TaskPtr task = MakeTask(target, ETaskPriority::Low, false, ETaskType::Sync);
+    StartWork(task, worker);
+    _manyWorkerTasks.push_back(task);
+    _signalBus.Fire(TaskCreatedSignal{task});
+    CreateCancelCommand(target, &worker, task);
+    return true;
+}
+
+bool TaskManager::TryPushRedropTask(ITaskTarget& target) {
+    std::vector<IWorker*> candidates = CheckFreeWorkerAvailable(target, _workerManager.GetAllWorkers(ESubLevelType::Main));
+    if (candidates.empty()) {
+        for (IWorker* worker : _workerManager.GetAllWorkers(ESubLevelType::Main)) {
+            if (worker->GetWorkerType() != target.GetWorkerType()) continue;
+            const std::shared_ptr<Task> current = worker->GetCurrentTask();
+            if (current != nullptr && !IsSameTarget(*current, target)) candidates.push_back(worker);
+        }
+    }
+    if (candidates.empty()) return false;
+    // Nearest by path first; equal lengths keep their order.
+    const platform::engine::Vector3 position = PositionOf(target);
+    std::vector<std::pair<float, IWorker*>> byLength;
+    byLength.reserve(candidates.size());
+    for (IWorker* worker : candidates) {
+        const PathPtr path = _pathGraph.SearchPath(position, worker->GetGameObject().transform().position(), false);
+        byLength.emplace_back(path != nullptr ? path->Length() : std::numeric_limits<float>::max(), worker);
+    }
+    std::stable_sort(byLength.begin(), byLength.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return TryPushDropTask(target, *byLength.front().second);
+}
+
+// ---- status, priority, queries ----
+
+void TaskManager::SetTaskStatus(const TaskPtr& task, ETaskStatus status) {
+    task->SetStatus(status);
+    _signalBus.Fire(TaskStatusChangedSignal{task, status});
+}
+
+void TaskManager::SetTaskPriority(const TaskPtr& task, ETaskPriority priority) {
+    task->SetPriority(priority);
+    if (priority != ETaskPriority::High) return;
+    // A parked task leaves the waiting list, so that it stands in one list only.
+    const auto waiting = std::find_if(_waitingTasks.begin(), _waitingTasks.end(),
+                                      [&](const WaitingEntry& entry) { return entry.second == task; });
+    if (waiting != _waitingTasks.end()) _waitingTasks.erase(waiting);
+    const auto queued = std::find(_tasks.begin(), _tasks.end(), task);
+    if (queued != _tasks.end()) _tasks.erase(queued);
+    _tasks.insert(_tasks.begin(), task);
+}
+
+TaskManager::TaskPtr TaskManager::GetTaskForTarget(const ITaskTarget& target) const {
+    for (const TaskPtr& task : _tasks) {
+        if (&task->GetMainTarget() == &target) return task;
+    }
+    for (const WaitingEntry& entry : _waitingTasks) {
+        if (&entry.second->GetMainTarget() == &target) return entry.second;
+    }
+    return nullptr;
+}
+
+TaskManager::TaskPtr TaskManager::GetTaskForWorker(const IWorker& worker) const {
+    const auto has = [&](const TaskPtr& task) {
+        const auto& workers = task->GetAssignedWorkers();
+        return std::find(workers.begin(), workers.end(), &worker) != workers.end();
+    };
+    for (const TaskPtr& task : _tasks) {
+        if (has(task)) return task;
+    }
+    for (const WaitingEntry& entry : _waitingTasks) {
+        if (has(entry.second)) return entry.second;
+    }
+    return nullptr;
+}
+
+TaskManager::TaskPtr TaskManager::GetManyWorkerTask(const ITaskTarget& target) const {
+    for (const TaskPtr& task : _manyWorkerTasks) {
+        if (IsSameTarget(*task, target)) return task;
+    }
+    return nullptr;
+}
+
+std::vector<TaskManager::TaskPtr> TaskManager::GetCurrentTasks() const {
+    std::vector<TaskPtr> tasks = _tasks;
+    tasks.insert(tasks.end(), _manyWorkerTasks.begin(), _manyWorkerTasks.end());
+    return tasks;
+}
+
+bool TaskManager::IsHaveAnyRunningTasks() const {
+    for (const TaskPtr& task : _tasks) {
+        if (task->GetStatus() != ETaskStatus::Finished && task->GetStatus() != ETaskStatus::WaitingCancel) return true;
+    }
+    return !_manyWorkerTasks.empty();
+}
+
+// ---- cancelling ----
+
+bool TaskManager::TryCancelTask(ITaskTarget& target, bool /*checkTime*/) {
+    if (!_allowCancel) return false;
+    const TaskPtr task = GetTaskForTarget(target);
+    if (task != nullptr && task->IsIgnoreCancel()) return false;
+    if (TaskTargetQueries::HoldsWorkerInProgress(target)) {
+        IWorker* worker = dynamic_cast<IWorkerHandlerProvider&>(target).GetWorker();
+        if (worker == nullptr) return true;
+        if (const std::shared_ptr<Task> current = worker->GetCurrentTask()) current->TryDeleteAssignedWorker(*worker);
+        worker->CancelTask();
+        _signalBus.Fire(fx::CancelTaskSignal{worker});
+        return true;
+    }
+    if (task == nullptr || task->GetPriority() == ETaskPriority::High) return false;
+    if (task->GetStatus() == ETaskStatus::Finished || task->GetStatus() == ETaskStatus::Done) return false;
+    Refund(*task);
+    SetTaskStatus(task, ETaskStatus::Cancelled);
+    if (_mode == ETaskManagerMode::Multiclick) {
+        // Work that nobody can reach any more goes too.
+        const auto unreachable = [&](const TaskPtr& other) {
+            if (other->GetStatus() == ETaskStatus::Cancelled) return false;
+            ITaskTarget& otherTarget = other->GetTarget();
+            return !AnyReachableWithPrediction(otherTarget, GetBusyWorkersAvailableWithoutPrediction(otherTarget));
+        };
+        const std::vector<WaitingEntry> waiting = _waitingTasks;
+        for (const WaitingEntry& entry : waiting) {
+            if (unreachable(entry.second)) {
+                TryCancelTask(entry.second->GetTarget(), false);
+                break;
+            }
+        }
+        const std::vector<TaskPtr> queued = _tasks;
+        for (const TaskPtr& other : queued) {
+            if (unreachable(other)) {
+                TryCancelTask(other->GetTarget(), false);
+                break;
+            }
+        }
+    }
+    const std::vector<IWorker*> workers = task->GetAssignedWorkers();
+    for (IWorker* worker : workers) {
+        worker->CancelTask();
+        _signalBus.Fire(fx::CancelTaskSignal{worker});
+    }
+    task->ClearAssignedWorkers();
+    return true;
+}
+
+void TaskManager::OnPathChanged() {
+    _frameWayPoints.clear();
+    _targetWayPoints.clear();
+    // Refunds fire stock signals whose listeners may push tasks.
+    const std::vector<WaitingEntry> waiting = _waitingTasks;
+    for (const WaitingEntry& entry : waiting) {
+        const TaskPtr& task = entry.second;
+        if (!IsAssignable(task->GetStatus())) continue;
+        if (CheckWorkerPathHomeAvailable(task->GetTarget())) continue;
+        task->SetStatus(ETaskStatus::Cancelled);
+        Refund(*task);
+    }
+}
+
+// ---- tick ----
+
+void TaskManager::Tick() {
+    if (_gameManager.GetCurrentState() != save::GameState::Gameplay) return;
+    // Within one frame's passes nobody walks: waypoints are looked up once.
+    _frameWayPoints.clear();
+    _inTick = true;
+    try {
+        Pass1MainQueue();
+        Pass2WaitingList();
+        Pass3FastTasks();
+        Pass4ManyWorkerTasks();
+    } catch (...) {
+        _inTick = false;
+        throw;
+    }
+    _inTick = false;
+}
+
+void TaskManager::Pass1MainQueue() {
+    for (std::size_t i = 0; i < _tasks.size(); ++i) {
+        const TaskPtr task = _tasks[i];
+        ITaskTarget& target = task->GetTarget();
+        IWorker* park = nullptr;
+        if (IsAssignable(task->GetStatus()) && task->GetAssignedWorkersCount() < target.GetWorkerCount()) {
+            const std::vector<IWorker*> candidates =
+                CheckBlockedPathHome(target, _workerManager.GetAllWorkers(target.GetSubLevelType()));
+            IWorker* worker =
+                _workerManager.GetPriorityWorker(target.GetWorkerType(), _currentPredictionTime, &target, candidates);
+            const bool pathCheck = TaskTargetQueries::IsCheckPathToTarget(target);
+            if (IsMulticlickTask(target)) {
+                if (worker != nullptr) {
+                    if ((!pathCheck || CheckPathAvailable(target, worker)) && !IsBusy(*worker) &&
+                        IsPaidOrCanPay(task)) {
+                        StartWork(task, *worker);
+                    }
+                } else {
+                    if (!AnyReachableWithPrediction(target, _workerManager.GetAllWorkers(target.GetSubLevelType()))) {
+                        TryCancelTask(target, false);
+                    }
+                }
+            } else if (worker != nullptr) {
+                const bool cannotPay = task->GetAssignedWorkersCount() == 0 && !CoversCost(task);
+                if (cannotPay || (pathCheck && !CheckPathAvailable(target, worker)) || IsBusy(*worker)) {
+                    park = worker;
+                } else {
+                    StartWork(task, *worker);
+                    if (_mode == ETaskManagerMode::Normal) CreateCancelCommand(target, worker, task);
+                }
+            }
+        }
+        if (park != nullptr) {
+            if (!IsWorkerWaiting(*park)) {
+                _tasks.erase(_tasks.begin() + static_cast<std::ptrdiff_t>(i));
+                _waitingTasks.emplace_back(park, task);
+            }
+            return;
+        }
+        const ETaskStatus status = task->GetStatus();
+        if (status == ETaskStatus::Cancelled || status == ETaskStatus::Done) {
+            _tasks.erase(_tasks.begin() + static_cast<std::ptrdiff_t>(i));
+            Forget(*task);
+            _signalBus.Fire(TaskRemovedSignal{task});
+            return;
+        }
+    }
+}
+
+void TaskManager::Pass2WaitingList() {
+    for (std::size_t j = 0; j < _waitingTasks.size(); ++j) {
+        IWorker* worker = _waitingTasks[j].first;
+        const TaskPtr task = _waitingTasks[j].second;
+        const ETaskStatus status = task->GetStatus();
+        if (status == ETaskStatus::Cancelled) {
+            _waitingTasks.erase(_waitingTasks.begin() + static_cast<std::ptrdiff_t>(j));
+            Forget(*task);
+            _signalBus.Fire(TaskRemovedSignal{task});
+            return;
+        }
+        if (!IsAssignable(status)) continue;
+        ITaskTarget& target = task->GetTarget();
+        const bool multiclick = IsMulticlickTask(target);
+        const bool ready =
+            multiclick ? IsPaidOrCanPay(task) : (task->GetAssignedWorkersCount() > 0 || CoversCost(task));
+        const bool served = (ready && !IsBusy(*worker) && CheckPathAvailable(target, worker)) ||
+                            // A drop target takes its worker whatever its state and path, once it can pay.
+                            (target.GetHandleType() == EHandleType::DragAndDrop && IsPaidOrCanPay(task));
+        if (!served) continue;
+        StartWork(task, *worker);
+        _tasks.push_back(task);
+        _waitingTasks.erase(_waitingTasks.begin() + static_cast<std::ptrdiff_t>(j));
+        if (!multiclick) CreateCancelCommand(target, worker, task);
+        return;
+    }
+}
+
+void TaskManager::Pass3FastTasks() {
+    for (std::size_t k = 0; k < _fastTasks.size(); ++k) {
+        const TaskPtr task = _fastTasks[k];
+        if (task->GetStatus() != ETaskStatus::Pending) continue;
+        // Normal mode pays as it starts: wait until the stock covers it.
+        if (!IsPaidOrCanPay(task)) continue;
+        FirstWorkerAssigned(task);
+        TaskTargetQueries::OnInteractionStarted(task->GetTarget());
+        task->SetStatus(ETaskStatus::Done);
+        _fastTasks.erase(_fastTasks.begin() + static_cast<std::ptrdiff_t>(k));
+        Forget(*task);
+        _signalBus.Fire(TaskRemovedSignal{task});
+        return;
+    }
+}
+
+void TaskManager::Pass4ManyWorkerTasks() {
+    for (std::size_t k = 0; k < _manyWorkerTasks.size(); ++k) {
+        const TaskPtr task = _manyWorkerTasks[k];
+        const ETaskStatus status = task->GetStatus();
+        if (status != ETaskStatus::Done && status != ETaskStatus::Cancelled) continue;
+        _manyWorkerTasks.erase(_manyWorkerTasks.begin() + static_cast<std::ptrdiff_t>(k));
+        Forget(*task);
+        _signalBus.Fire(TaskRemovedSignal{task});
+        return;
+    }
+}
+
+}  // namespace level

@@ -1,0 +1,67 @@
+#include "level/tasks/manager/TaskTargetQueries.h"
+
+#include "level/interactables/providers/IBalanceSettingsProvider.h"
+#include "level/interactables/providers/IInteractableTarget.h"
+#include "level/interactables/providers/ITaskStateProvider.h"
+#include "level/interactables/providers/IWorkerHandlerProvider.h"
+#include "level/interactables/kinds/storage/SwitchingBuilding.h"
+#include "level/tasks/tasks/ITaskTarget.h"
+
+namespace level {
+
+bool TaskTargetQueries::IsLightAvailable(ITaskTarget& target) {
+    auto* interactable = dynamic_cast<IInteractableTarget*>(&target);
+    return interactable == nullptr || interactable->IsLightAvailable();
+}
+
+bool TaskTargetQueries::IsInteractable(ITaskTarget& target) {
+    auto* interactable = dynamic_cast<IInteractableTarget*>(&target);
+    return interactable == nullptr || interactable->IsInteractable();
+}
+
+void TaskTargetQueries::OnInteractionStarted(ITaskTarget& target) {
+    if (auto* interactable = dynamic_cast<IInteractableTarget*>(&target)) interactable->OnInteractionStarted();
+}
+
+ECancelCommandType TaskTargetQueries::GetCancelType(ITaskTarget& target) {
+    auto* rules = dynamic_cast<ITaskStateProvider*>(&target);
+    return rules != nullptr ? rules->GetCancelType() : ECancelCommandType::Task;
+}
+
+bool TaskTargetQueries::IsCheckPathToTarget(ITaskTarget& target) {
+    auto* rules = dynamic_cast<ITaskStateProvider*>(&target);
+    return rules != nullptr && rules->IsCheckPathToTarget();
+}
+
+bool TaskTargetQueries::IsCheckCustomAbilityCreateTask(ITaskTarget& target) {
+    auto* rules = dynamic_cast<ITaskStateProvider*>(&target);
+    return rules != nullptr && rules->IsCheckCustomAbilityCreateTask();
+}
+
+bool TaskTargetQueries::CheckCustomAbilityCreateTask(ITaskTarget& target) {
+    auto* rules = dynamic_cast<ITaskStateProvider*>(&target);
+    return rules != nullptr && rules->CheckCustomAbilityCreateTask();
+}
+
+std::shared_ptr<const BalanceSettings> TaskTargetQueries::GetBalanceSettings(ITaskTarget& target) {
+    auto* provider = dynamic_cast<IBalanceSettingsProvider*>(&target);
+    return provider != nullptr ? provider->GetBalanceSettings() : nullptr;
+}
+
+bool TaskTargetQueries::HoldsWorkerInProgress(ITaskTarget& target) {
+    if (dynamic_cast<IWorkerHandlerProvider*>(&target) == nullptr) return false;
+    if (dynamic_cast<IInteractableTarget*>(&target) == nullptr) return false;
+    return false;
+}
+
+bool TaskTargetQueries::GetSwitchingBuildingWayPoints(ITaskTarget& target, std::vector<WayPoint*>& wayPoints) {
+    auto* building = dynamic_cast<SwitchingBuilding*>(&target);
+    if (building == nullptr) return false;
+    wayPoints.clear();
+    for (WayPoint* point : building->GetAttachWayPoints()) {
+        if (point != nullptr) wayPoints.push_back(point);
+    }
+    return true;
+}
+
+}  // namespace level

@@ -1,0 +1,60 @@
+#pragma once
+// A worker's first-in first-out queue of AI steps, ticked every frame by the
+// worker's container.
+//
+// Tick: while the game is paused nothing runs, except in Victory and while
+// the worker passes between sub-levels. Otherwise the head is started when
+// it is not running and ticked; a finished head is removed and then stopped,
+// and the next head runs in the same frame. A step that resets the queue
+// from its own Start or Tick leaves the new steps in place: only a head that
+// is still the ticked step is removed (so a reset never loses the steps
+// pushed after it).
+
+#include "level/workers/ai/AITask.h"
+#include "platform/di/ITickable.h"
+#include "platform/di/Inject.h"
+
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace app {
+class GamePauseManager;
+class IGameStateSource;
+}  // namespace app
+
+namespace level {
+
+class IAIFacade;
+
+class AIController : public platform::di::ITickable {
+public:
+    using Interfaces = platform::di::Interfaces<platform::di::ITickable>;
+    using Inject = platform::di::Inject<IAIFacade&, app::IGameStateSource&, app::GamePauseManager&>;
+    AIController(IAIFacade& aiFacade, app::IGameStateSource& gameManager, app::GamePauseManager& gamePauseManager)
+        : _aiFacade(aiFacade), _gameManager(gameManager), _gamePauseManager(gamePauseManager) {}
+    ~AIController() override;
+
+    void PushTask(std::unique_ptr<AITask> task);
+    void Tick() override;
+    // Empties the queue head first; running steps are stopped, the others dropped.
+    void Reset();
+    // Sum of LastTime over the queue; the largest float when it is empty.
+    float GetLastTimeCurrentTask() const;
+    AITask* GetCurrentTask() const { return _queue.empty() ? nullptr : _queue.front().get(); }
+    int GetTaskCount() const { return static_cast<int>(_queue.size()); }
+    void SendEvent(std::string_view ev);
+
+private:
+    IAIFacade& _aiFacade;
+    app::IGameStateSource& _gameManager;
+    app::GamePauseManager& _gamePauseManager;
+    std::deque<std::unique_ptr<AITask>> _queue;
+    // Steps removed by a Reset during Tick stay alive until the pass ends:
+    // the step being run may be among them.
+    std::vector<std::unique_ptr<AITask>> _removedDuringTick;
+    int _tickDepth = 0;
+};
+
+}  // namespace level

@@ -1,0 +1,51 @@
+#include "level/workers/ai/working/AITimedWorkTask.h"
+
+#include "level/tasks/tasks/Task.h"
+#include "level/workers/ai/AIStepHelpers.h"
+#include "level/workers/worker/IWorker.h"
+#include "level/workers/worker/WorkerSignals.h"
+#include "platform/engine/Time.h"
+#include "platform/signals/SignalBus.h"
+
+#include <algorithm>
+
+namespace level {
+
+AITimedWorkTask::~AITimedWorkTask() { Unsubscribe(); }
+
+void AITimedWorkTask::Unsubscribe() {
+    if (_subscribed) _signalBus->TryUnsubscribe<WorkerSpeedUpdatedSignal>(this, &AITimedWorkTask::OnSpeedUpdated);
+    _subscribed = false;
+}
+
+void AITimedWorkTask::StartCountdown() {
+    _multiplier = _task != nullptr ? _task->GetTotalMultiplier() : 1.0f;
+    if (_signalBus != nullptr && _signalBus->IsDeclared<WorkerSpeedUpdatedSignal>()) {
+        _signalBus->Subscribe<WorkerSpeedUpdatedSignal>(this, &AITimedWorkTask::OnSpeedUpdated);
+        _subscribed = true;
+    }
+}
+
+bool AITimedWorkTask::CountDown() {
+    _timeout -= platform::engine::Time::deltaTime() * _multiplier;
+    return _timeout < 0.0f;
+}
+
+void AITimedWorkTask::OnSpeedUpdated(const WorkerSpeedUpdatedSignal& signal) {
+    if (signal.MultiplierType != WorkerSpeedMultiplierType::Interact || _task == nullptr) return;
+    bool mine = signal.Facade == _facade;
+    if (!mine) {
+        auto* worker = dynamic_cast<IWorker*>(_facade);
+        const auto& assigned = _task->GetAssignedWorkers();
+        mine = worker != nullptr && std::find(assigned.begin(), assigned.end(), worker) != assigned.end();
+    }
+    if (mine) _multiplier = _task->GetTotalMultiplier();
+}
+
+void AITimedWorkTask::StopWork(IAIFacade& aiFacade) {
+    Unsubscribe();
+    AITask::Stop(aiFacade);
+    ai_steps::SetStaying(aiFacade);
+}
+
+}  // namespace level

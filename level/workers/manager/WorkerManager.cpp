@@ -1,0 +1,305 @@
+#include "level/workers/manager/WorkerManager.h"
+
+#include "core/logging/LogSystem.h"
+#include "level/interactables/providers/IBalanceSettingsProvider.h"
+#include "level/interactables/providers/ITaskStateProvider.h"
+#include "level/tasks/records/EWorkerStateExtention.h"
+#include "level/tasks/tasks/ITaskTarget.h"
+#include "level/tasks/tasks/Task.h"
+#include "level/workers/buildings/IWorkerProviderBuilding.h"
+#include "level/workers/manager/WorkerCreatedSignal.h"
+#include "level/workers/manager/WorkerFromPrefabFactory.h"
+#include "level/workers/paths/IPathGraph.h"
+#include "level/workers/paths/WayPoint.h"
+#include "level/workers/worker/IWorker.h"
+#include "level/workers/worker/WorkerFacade.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/signals/SignalBus.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+namespace level {
+
+namespace {
+constexpr float kLargest = std::numeric_limits<float>::max();
+const char* const kEnergyDrink = "meta.energy_drink";
+
+std::uint64_t IdKey(const WorkerFacade& facade) {
+    const platform::engine::ObjectId id = facade.instanceId();
+    return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+}
+
+bool IsIdle(EWorkerState state) { return state == EWorkerState::InBuilding || state == EWorkerState::Free; }
+
+bool HasEnergyDrink(IWorker& worker) {
+    for (const WorkerSpeedMultiplier& m : worker.GetAllSpeedMultipliers()) {
+        if (m.type == WorkerSpeedMultiplierType::Movement && m.id == kEnergyDrink) return true;
+    }
+    return false;
+}
+}  // namespace
+
+WorkerManager::WorkerManager(WorkerFromPrefabFactory& workerFromPrefabFactory, IPathGraph& pathGraph,
+                             platform::signals::SignalBus& signalBus)
+    : _workerFromPrefabFactory(workerFromPrefabFactory), _pathGraph(pathGraph), _signalBus(signalBus) {}
+
+void WorkerManager::RegisterWorker(IWorker& worker) {
+    if (IsWorkerRegister(worker)) return;
+    _workers.push_back(&worker);
+    _signalBus.Fire(WorkerCreatedSignal{&worker});
+}
+
+void WorkerManager::TryUnregisterWorker(IWorker& worker) {
+    if (IsWorkerRegister(worker)) RemoveWorker(worker);
+}
+
+void WorkerManager::RemoveWorker(IWorker& worker) {
+    if (auto* facade = dynamic_cast<WorkerFacade*>(&worker)) {
+        _nearestWayPoints.erase(IdKey(*facade));
+    }
+    auto it = std::find(_workers.begin(), _workers.end(), &worker);
+    if (it != _workers.end()) _workers.erase(it);
+}
+
+bool WorkerManager::IsWorkerRegister(const IWorker& worker) const {
+    return std::find(_workers.begin(), _workers.end(), &worker) != _workers.end();
+}
+
+WorkerFacade* WorkerManager::CreateWorker(const platform::engine::SceneObject& prefab, int workerIndex) {
+    return _workerFromPrefabFactory.Create(prefab, workerIndex);
+}
+
+bool WorkerManager::HasWorker(EWorkerType type) const { return GetWorker(type) != nullptr; }
+
+IWorker* WorkerManager::GetWorker(EWorkerType type) const {
+    for (IWorker* worker : _workers) {
+        if (worker->GetWorkerType() == type) return worker;
+    }
+    return nullptr;
+}
+
+IWorker* WorkerManager::GetWorker(EWorkerType type, EWorkerState state) const {
+    for (IWorker* worker : _workers) {
+        if (worker->GetWorkerType() == type && worker->GetWorkerState() == state) return worker;
+    }
+    return nullptr;
+}
+
+IWorker* WorkerManager::GetFreeWorker(EWorkerType type) const {
+    for (IWorker* worker : _workers) {
+        if (worker->GetWorkerType() == type && worker->GetWorkerState() != EWorkerState::Busy) return worker;
+    }
+    return nullptr;
+}
+
+int WorkerManager::GetWorkerCount(EWorkerType type) const {
+    return static_cast<int>(std::count_if(_workers.begin(), _workers.end(),
+                                          [type](IWorker* w) { return w->GetWorkerType() == type; }));
+}
+
+std::vector<IWorker*> WorkerManager::GetAllWorkers(ESubLevelType subLevel) const {
+    std::vector<IWorker*> result;
+    for (IWorker* worker : _workers) {
+        if (worker->GetSubLevelType() == subLevel) result.push_back(worker);
+    }
+    return result;
+}
+
+bool WorkerManager::HasWorkers(EWorkerType type, int count) const { return GetWorkerCount(type) >= count; }
+
+bool WorkerManager::HasWorkers(EWorkerType type, EWorkerState state, int count) const {
+    int found = 0;
+    for (IWorker* worker : _workers) {
+        if (worker->GetWorkerType() == type && worker->GetWorkerState() == state) ++found;
+    }
+    return found >= count;
+}
+
+bool WorkerManager::HasFreeWorkers(EWorkerType type, int count) const {
+    int found = 0;
+    for (IWorker* worker : _workers) {
+        if (worker->GetWorkerType() == type && IsIdle(worker->GetWorkerState())) ++found;
+    }
+    return found >= count;
+}
+
+bool WorkerManager::HasWorkers(EWorkerType type, int count, float predictionTime) const {
+    int found = 0;
+    for (IWorker* worker : _workers) {
+        if (worker->GetWorkerType() != type) continue;
+        if (worker->GetWorkerState() != EWorkerState::Busy || worker->GetLastTimeCurrentTask() <= predictionTime) ++found;
+    }
+    return found >= count;
+}
+
+template <class Filter>
+IWorker* WorkerManager::Nearest(EWorkerType type, const platform::engine::Vector3& position, Filter filter) const {
+    IWorker* nearest = nullptr;
+    float best = kLargest;
+    for (IWorker* worker : _workers) {
+        if (worker->GetWorkerType() != type || !filter(*worker)) continue;
+        PathPtr path = _pathGraph.SearchPath(worker->GetGameObject().transform().position(), position);
+        float length = path ? path->Length() : kLargest;
+        if (length < best) {
+            best = length;
+            nearest = worker;
+        }
+    }
+    return nearest;
+}
+
+IWorker* WorkerManager::GetNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const {
+    return Nearest(type, position, [](IWorker& w) { return IsIdle(w.GetWorkerState()); });
+}
+
+IWorker* WorkerManager::GetAnyNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const {
+    return Nearest(type, position, [](IWorker&) { return true; });
+}
+
+IWorker* WorkerManager::GetNearestWorkerWithoutSpeedBoost(EWorkerType type,
+                                                          const platform::engine::Vector3& position) const {
+    return Nearest(type, position, [](IWorker& w) { return dynamic_cast<WorkerFacade*>(&w) == nullptr || !HasEnergyDrink(w); });
+}
+
+struct WorkerManager::ChoiceContext {
+    EWorkerType type;
+    float predictionTime;
+    ITaskTarget& target;
+    platform::engine::SceneObject* targetObject;
+    std::shared_ptr<const BalanceSettings> balance;
+    bool hasCost;
+    int targetIndex;  // start of the search when the target costs nothing
+    bool checkPath;
+    bool givesDrink;
+    bool allBoosted;
+};
+
+bool WorkerManager::ExpectedTime(IWorker& worker, const ChoiceContext& context, float& expected) const {
+    if (worker.GetWorkerType() != context.type) return false;
+    auto& facade = dynamic_cast<WorkerFacade&>(worker);
+    IAIMovementController& movement = facade.GetMovementController();
+    if (movement.IsBetweenSubLevel()) return false;
+    if (context.givesDrink && !context.allBoosted && HasEnergyDrink(worker)) return false;
+
+    int start = context.targetIndex;
+    if (context.hasCost) {
+        IWorkerProviderBuilding* home = facade.WorkerProviderBuilding();
+        if (home == nullptr) throw std::runtime_error("worker without a home for a target with a cost");
+        start = _pathGraph.GetWayPointIndex(&home->GetGameObject());
+    }
+    const int end = EndWayPointIndex(facade);
+    if (start < 0 || end < 0) return false;
+    PathPtr path = _pathGraph.SearchPath(start, end, false);
+    if (!path || path->PathStatus == Path::EPathStatus::NotFound) return false;
+
+    const bool busy = EWorkerStateExtention::IsBusy(worker.GetWorkerState());
+    if (path->PathStatus == Path::EPathStatus::Ok || !context.checkPath) {
+        expected = path->Length() / worker.GetSpeed();
+        if (busy) {
+            float remaining = worker.GetLastTimeCurrentTask();
+            if (remaining > context.predictionTime) return false;
+            expected += remaining;
+        }
+        return true;
+    }
+    // Blocked on a checked path: only a worker already clearing the one obstacle may take it after.
+    if (!busy) return false;
+    platform::engine::SceneObject* obstacle = nullptr;
+    for (WayPoint* wayPoint : path->WayPoints) {
+        if (wayPoint == nullptr) continue;
+        for (const auto& ref : wayPoint->ConnectedGameObjects) {
+            platform::engine::SceneObject* go = ref.Get();
+            if (go == nullptr || go == context.targetObject || go == obstacle) continue;
+            if (obstacle != nullptr) return false;  // a second obstacle
+            obstacle = go;
+        }
+    }
+    if (obstacle == nullptr) return false;
+    auto* obstacleTarget = obstacle->GetComponent<ITaskTarget>();
+    std::shared_ptr<Task> current = worker.GetCurrentTask();
+    if (obstacleTarget == nullptr || !current || &current->GetTarget() != obstacleTarget) return false;
+    float remaining = worker.GetLastTimeCurrentTask();
+    if (remaining > context.predictionTime) return false;
+    expected = path->Length() / worker.GetSpeed() + remaining;
+    return true;
+}
+
+int WorkerManager::EndWayPointIndex(WorkerFacade& facade) const {
+    WayPoint* latest = facade.GetMovementController().GetLatestWayPoint();
+    int end = latest != nullptr ? _pathGraph.GetWayPointIndex(latest) : -1;
+    if (end != -1) return end;
+    const platform::engine::Vector3 position = facade.transform().position();
+    const int frame = platform::engine::Time::frameCount();
+    NearestWayPoint& cached = _nearestWayPoints[IdKey(facade)];
+    if (cached.frame == frame && cached.position == position) return cached.index;
+    WayPoint* nearest = _pathGraph.GetWayPoint(position);
+    cached = {frame, position, nearest != nullptr ? _pathGraph.GetWayPointIndex(nearest) : -1};
+    return cached.index;
+}
+
+IWorker* WorkerManager::GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* taskTarget,
+                                          const std::vector<IWorker*>& workers) const {
+    if (taskTarget == nullptr || workers.empty()) return nullptr;
+    auto* balanceProvider = dynamic_cast<IBalanceSettingsProvider*>(taskTarget);
+    std::shared_ptr<const BalanceSettings> balance = balanceProvider != nullptr ? balanceProvider->GetBalanceSettings() : nullptr;
+    if (!balance) return nullptr;  // a target without balance gets no worker
+    auto* taskState = dynamic_cast<ITaskStateProvider*>(taskTarget);
+    platform::engine::SceneObject* targetObject = taskTarget->GetGameObject();
+    const ChoiceContext context{
+        type,
+        predictionTime,
+        *taskTarget,
+        targetObject,
+        balance,
+        !balance->Cost.empty(),
+        balance->Cost.empty() ? _pathGraph.GetWayPointIndex(targetObject) : -1,
+        taskState != nullptr && taskState->IsCheckPathToTarget(),
+        std::any_of(balance->Give.begin(), balance->Give.end(),
+                    [](const ResourceStack& s) { return s.ResourceType == EResourceType::EnergyDrink; }),
+        std::all_of(workers.begin(), workers.end(), [](IWorker* w) { return w != nullptr && HasEnergyDrink(*w); }),
+    };
+    float best = kLargest;
+    IWorker* chosen = nullptr;
+    for (IWorker* worker : workers) {
+        if (worker == nullptr) continue;
+        try {
+            float expected = kLargest;
+            if (!ExpectedTime(*worker, context, expected)) continue;
+            if (expected < best) {
+                best = expected;
+                chosen = worker;
+            }
+        } catch (const std::exception& error) {
+            // One broken worker must not stop the choice, but it must not go unnoticed either.
+            core::LogSystem::Error(std::string("[WorkerManager] Worker choice skipped a worker: ") + error.what());
+        }
+    }
+    return chosen;
+}
+
+IWorker* WorkerManager::GetPriorityWorker(EWorkerType type, float predictionTime,
+                                          const platform::engine::Vector3& position) const {
+    float best = kLargest;
+    IWorker* chosen = nullptr;
+    for (IWorker* worker : _workers) {
+        if (worker->GetWorkerType() != type) continue;
+        PathPtr path = _pathGraph.SearchPath(worker->GetGameObject().transform().position(), position);
+        if (!path || path->PathStatus != Path::EPathStatus::Ok) continue;
+        float expected = path->Length() / worker->GetSpeed();
+        if (EWorkerStateExtention::IsBusy(worker->GetWorkerState())) {
+            float remaining = worker->GetLastTimeCurrentTask();
+            if (remaining > predictionTime) continue;
+            expected += remaining;
+        }
+        if (expected < best) {
+            best = expected;
+            chosen = worker;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace level

@@ -1,0 +1,109 @@
+#pragma once
+// The level's registry of the workers on the map, in registration order
+// without duplicates, and the worker choice: which worker should take a task.
+//
+// Protocol: homes, spawners and the workers' start handlers register workers
+// (WorkerCreatedSignal fires once per worker); workers that leave the map for
+// good unregister. Every query walks the list in registration order, so
+// "first" means first registered. Dispose empties the list. Main thread only.
+
+#include "level/workers/worker/EWorkerState.h"
+#include "level/workers/worker/EWorkerType.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
+#include "platform/di/Inject.h"
+#include "level/workers/manager/WorkerFromPrefabFactory.h"
+#include "level/workers/paths/IPathGraph.h"
+#include "platform/engine/Vector3.h"
+#include "platform/signals/SignalBus.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::engine {
+class SceneObject;
+}
+namespace platform::signals {
+class SignalBus;
+}
+
+namespace level {
+
+class IWorker;
+class IPathGraph;
+class ITaskTarget;
+class WorkerFacade;
+class WorkerFromPrefabFactory;
+enum class ESubLevelType;
+
+class WorkerManager : public platform::di::IInitializable, public platform::di::IDisposable {
+public:
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<WorkerFromPrefabFactory&, IPathGraph&, platform::signals::SignalBus&>;
+    WorkerManager(WorkerFromPrefabFactory& workerFromPrefabFactory, IPathGraph& pathGraph,
+                  platform::signals::SignalBus& signalBus);
+
+    void Initialize() override {}
+    void Dispose() override {
+        _workers.clear();
+        _nearestWayPoints.clear();
+    }
+
+    void RegisterWorker(IWorker& worker);
+    void TryUnregisterWorker(IWorker& worker);
+    void RemoveWorker(IWorker& worker);
+    bool IsWorkerRegister(const IWorker& worker) const;
+    // Made through the container (its sub-container built), not registered.
+    WorkerFacade* CreateWorker(const platform::engine::SceneObject& prefab, int workerIndex);
+
+    bool HasWorker(EWorkerType type) const;
+    IWorker* GetWorker(EWorkerType type) const;
+    IWorker* GetWorker(EWorkerType type, EWorkerState state) const;
+    // Not Busy (a Waiting worker counts as free here).
+    IWorker* GetFreeWorker(EWorkerType type) const;
+    int GetWorkerCount(EWorkerType type) const;
+    std::vector<IWorker*> GetAllWorkers(ESubLevelType subLevel) const;
+    std::vector<IWorker*> GetAllWorkersOnAllSubLevel() const { return _workers; }
+    bool HasWorkers(EWorkerType type, int count) const;
+    bool HasWorkers(EWorkerType type, EWorkerState state, int count) const;
+    bool HasFreeWorkers(EWorkerType type, int count) const;
+    bool HasWorkers(EWorkerType type, int count, float predictionTime) const;
+
+    // By path length from each candidate to the position; nullptr when none.
+    IWorker* GetNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const;
+    IWorker* GetAnyNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const;
+    IWorker* GetNearestWorkerWithoutSpeedBoost(EWorkerType type, const platform::engine::Vector3& position) const;
+
+    // The candidate with the smallest expected time until it could start the
+    // target's task; nullptr when none. Changes nothing.
+    IWorker* GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* taskTarget,
+                               const std::vector<IWorker*>& workers) const;
+    IWorker* GetPriorityWorker(EWorkerType type, float predictionTime,
+                               const platform::engine::Vector3& position) const;
+
+private:
+    template <class Filter>
+    IWorker* Nearest(EWorkerType type, const platform::engine::Vector3& position, Filter filter) const;
+    // What one choice needs of its target, worked out once for all candidates.
+    struct ChoiceContext;
+    bool ExpectedTime(IWorker& worker, const ChoiceContext& context, float& expected) const;
+    // The waypoint a worker starts from; the nearest-waypoint search is kept
+    // for the frame while the worker has not moved (the choice runs for every
+    // open task each frame).
+    int EndWayPointIndex(WorkerFacade& facade) const;
+
+    WorkerFromPrefabFactory& _workerFromPrefabFactory;
+    std::vector<IWorker*> _workers;
+    IPathGraph& _pathGraph;
+    platform::signals::SignalBus& _signalBus;
+    struct NearestWayPoint {
+        int frame = -1;
+        platform::engine::Vector3 position;
+        int index = -1;
+    };
+    // By the worker object's id, never by an address a new worker may reuse.
+    mutable std::unordered_map<std::uint64_t, NearestWayPoint> _nearestWayPoints;
+};
+
+}  // namespace level

@@ -1,0 +1,38 @@
+#pragma once
+// The result of a walk-graph search: a status and the waypoints from start to
+// end with their positions as they were when the path was made. A cached path
+// is shared by every caller that asked for the same pair, so it never changes
+// after creation. The waypoints belong to the level scene the path was
+// searched in; a path must not outlive that scene's graph.
+
+#include "level/workers/paths/PathStep.h"
+#include "platform/engine/Vector3.h"
+
+#include <vector>
+
+namespace level {
+
+class WayPoint;
+
+class Path {
+public:
+    enum class EPathStatus : int { Ok = 0, NotFound = 1, Blocked = 2 };
+
+    Path(EPathStatus status, std::vector<WayPoint*> wayPoints);
+
+    EPathStatus PathStatus;
+    std::vector<platform::engine::Vector3> Vector3Points;
+    std::vector<WayPoint*> WayPoints;
+
+    // Planar length of the polyline; 0 for one point; the largest float when
+    // the sum is not above 0 (no points, or all coinciding).
+    float Length() const;
+    // Waypoints with an attached object that are neither an available
+    // teleport nor home to a worker building.
+    int CountBlockedPoints() const;
+    bool OnPath(const WayPoint* point) const;
+    // Marks `step` apart walked from the end toward the start.
+    std::vector<PathStep> GetSteppedPathFull(float step) const;
+};
+
+}  // namespace level

@@ -1,0 +1,480 @@
+#include "level/workers/paths/PathGraph.h"
+
+#include "devtools/IVisualDebugManager.h"
+#include "level/workers/paths/PathChangedSignal.h"
+#include "level/workers/paths/WayPoint.h"
+#include "platform/engine/Transform.h"
+#include "platform/signals/SignalBus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace level {
+
+using platform::engine::SceneObject;
+using platform::engine::Vector3;
+
+namespace {
+
+constexpr std::int64_t kObjectCost = 10000;
+
+// Nearest integer, halves to the even one, for the non-negative step lengths
+// (inline: the library call is a large part of a search).
+std::int64_t RoundHalfEven(float x) {
+    const auto whole = static_cast<std::int64_t>(x);
+    const float rest = x - static_cast<float>(whole);
+    if (rest > 0.5f) return whole + 1;
+    if (rest < 0.5f) return whole;
+    return whole + (whole & 1);
+}
+
+int AttachedCount(const WayPoint& wp) { return static_cast<int>(wp.ConnectedGameObjects.size()); }
+
+template <class T>
+void DropEmpty(std::vector<T>& entries) {
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const T& e) { return e.Get() == nullptr; }),
+                  entries.end());
+}
+
+
+const char* StatusName(Path::EPathStatus status) {
+    switch (status) {
+        case Path::EPathStatus::Ok: return "Ok";
+        case Path::EPathStatus::NotFound: return "NotFound";
+        case Path::EPathStatus::Blocked: return "Blocked";
+    }
+    return "?";
+}
+
+PathPtr NotFound() { return std::make_shared<const Path>(Path::EPathStatus::NotFound, std::vector<WayPoint*>{}); }
+
+}  // namespace
+
+PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::SignalBus& signalBus,
+                     devtools::IVisualDebugManager* visualDebug)
+    : _signalBus(signalBus), _visualDebug(visualDebug), _wayPoints(std::move(wayPoints)) {
+    _wayPoints.erase(std::remove(_wayPoints.begin(), _wayPoints.end(), nullptr), _wayPoints.end());
+    for (WayPoint* wp : _wayPoints) wp->ResolveDesignerLinks();
+    for (WayPoint* wp : _wayPoints) {
+        DropEmpty(wp->ConnectedGameObjects);
+        DropEmpty(wp->ConnectedNotifyGameObjects);
+        DropEmpty(wp->ConnectedWayPoints);
+    }
+    for (WayPoint* a : _wayPoints) {
+        for (std::size_t k = 0; k < a->ConnectedWayPoints.size(); ++k) {
+            WayPoint* b = a->ConnectedWayPoints[k].Get();
+            if (b == a) continue;
+            const auto& back = b->ConnectedWayPoints;
+            if (std::none_of(back.begin(), back.end(), [a](const auto& ref) { return ref.Get() == a; })) {
+                b->ConnectedWayPoints.emplace_back(a);
+            }
+        }
+    }
+
+    const std::size_t count = _wayPoints.size();
+    std::unordered_map<const WayPoint*, int> indexOf;
+    indexOf.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) indexOf.emplace(_wayPoints[i], static_cast<int>(i));
+    _linkStart.reserve(count + 1);
+    _linkStart.push_back(0);
+    for (WayPoint* wp : _wayPoints) {
+        for (const auto& ref : wp->ConnectedWayPoints) {
+            auto it = indexOf.find(ref.Get());
+            if (it == indexOf.end()) {
+                throw std::invalid_argument("WayPoint '" + wp->gameObject().name() + "' links to '" +
+                                            ref.Get()->gameObject().name() + "', which is not in the walk graph");
+            }
+            _links.push_back(it->second);
+        }
+        _linkStart.push_back(static_cast<int>(_links.size()));
+    }
+    _pathCollectedTmp.assign(count, 0);
+    _searchData.assign(count, -1);
+    _costStamp.assign(count, 0);
+    _settledStamp.assign(count, 0);
+    _positions.assign(count, Vector3::zero());
+    _transforms.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        _transforms.push_back(&_wayPoints[i]->transform());
+        _positions[i] = _transforms[i]->position();
+    }
+    _positionsCounter = platform::engine::Transform::ChangeCounter();
+    _positionVersion.assign(count, 1);
+    _linkLength.assign(_links.size(), 0);
+    _linkVersionFrom.assign(_links.size(), 0);
+    _linkVersionTo.assign(_links.size(), 0);
+    _heap.reserve(count);
+    _heapSlot.assign(count, 0);
+
+    float sum = 1.0f;
+    int links = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3 from = _wayPoints[i]->transform().position();
+        for (int k = _linkStart[i]; k < _linkStart[i + 1]; ++k) {
+            const float d = Vector3::Distance2D(from, _wayPoints[_links[k]]->transform().position());
+            if (d < (sum / static_cast<float>(links)) * 1.5f) {
+                sum += d;
+                ++links;
+            }
+        }
+    }
+    // No counted link would give 0/0: the average is 0 then.
+    _averageDistanceBetweenPoints = links > 1 ? (sum - 1.0f) / static_cast<float>(links - 1) : 0.0f;
+
+    FillWeights();
+}
+
+void PathGraph::RefreshPositions() {
+    const std::uint64_t counter = platform::engine::Transform::ChangeCounter();
+    if (counter == _positionsCounter) return;
+    for (std::size_t i = 0; i < _transforms.size(); ++i) {
+        const Vector3 p = _transforms[i]->position();
+        Vector3& cached = _positions[i];
+        if (p.x != cached.x || p.y != cached.y || p.z != cached.z) {
+            cached = p;
+            ++_positionVersion[i];
+        }
+    }
+    _positionsCounter = counter;
+}
+
+std::int64_t PathGraph::LastCost(int index) const {
+    if (index < 0 || index >= WayPointCount() || _costStamp[index] != _searchStamp) return -1;
+    return _searchData[index];
+}
+
+double PathGraph::Heuristic(int index) {
+    if (!_useHeuristic) return 0.0;
+    const Vector3& p = PositionOf(index);
+    const double dx = static_cast<double>(p.x) - _endPosition.x;
+    const double dy = static_cast<double>(p.y) - _endPosition.y;
+    const double dz = static_cast<double>(p.z) - _endPosition.z;
+    return 100.0 * std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+void PathGraph::HeapUp(std::size_t slot) {
+    const HeapItem item = _heap[slot];
+    while (slot > 0) {
+        const std::size_t parent = (slot - 1) / 4;
+        if (!HeapBefore(item, _heap[parent])) break;
+        _heap[slot] = _heap[parent];
+        _heapSlot[_heap[slot].index] = static_cast<std::uint32_t>(slot);
+        slot = parent;
+    }
+    _heap[slot] = item;
+    _heapSlot[item.index] = static_cast<std::uint32_t>(slot);
+}
+
+void PathGraph::HeapDown(std::size_t slot) {
+    const HeapItem item = _heap[slot];
+    const std::size_t size = _heap.size();
+    while (true) {
+        const std::size_t first = slot * 4 + 1;
+        if (first >= size) break;
+        std::size_t best = first;
+        const std::size_t last = std::min(first + 4, size);
+        for (std::size_t child = first + 1; child < last; ++child) {
+            if (HeapBefore(_heap[child], _heap[best])) best = child;
+        }
+        if (!HeapBefore(_heap[best], item)) break;
+        _heap[slot] = _heap[best];
+        _heapSlot[_heap[slot].index] = static_cast<std::uint32_t>(slot);
+        slot = best;
+    }
+    _heap[slot] = item;
+    _heapSlot[item.index] = static_cast<std::uint32_t>(slot);
+}
+
+int PathGraph::HeapPop() {
+    const int top = _heap.front().index;
+    const HeapItem last = _heap.back();
+    _heap.pop_back();
+    if (!_heap.empty()) {
+        _heap.front() = last;
+        HeapDown(0);
+    }
+    return top;
+}
+
+void PathGraph::SettleNext() {
+    const int u = HeapPop();
+    const std::uint32_t stamp = _searchStamp;
+    _settledStamp[u] = stamp;
+    const Vector3 from = PositionOf(u);
+    const std::uint32_t fromVersion = _positionVersion[u];
+    const std::int64_t base = _searchData[u];
+    for (int k = _linkStart[u]; k < _linkStart[u + 1]; ++k) {
+        const int v = _links[k];
+        if (_settledStamp[v] == stamp) continue;
+        const Vector3& to = PositionOf(v);
+        if (_linkVersionFrom[k] != fromVersion || _linkVersionTo[k] != _positionVersion[v]) {
+            _linkLength[k] = 1 + RoundHalfEven(100.0f * Vector3::Distance(from, to));
+            _linkVersionFrom[k] = fromVersion;
+            _linkVersionTo[k] = _positionVersion[v];
+        }
+        const std::int64_t cost = base + _linkLength[k] + kObjectCost * AttachedCount(*_wayPoints[v]);
+        if (_costStamp[v] != stamp) {
+            _searchData[v] = cost;
+            _costStamp[v] = stamp;
+            _heap.push_back({static_cast<double>(cost) + Heuristic(v), v});
+            HeapUp(_heap.size() - 1);
+        } else if (cost < _searchData[v]) {
+            HeapItem& item = _heap[_heapSlot[v]];
+            item.key += static_cast<double>(cost - _searchData[v]);
+            _searchData[v] = cost;
+            HeapUp(_heapSlot[v]);
+        }
+    }
+    _lastSettled = u;
+}
+
+bool PathGraph::IsCheaperThan(int index, std::int64_t bound) {
+    // Every open waypoint w has cost(w) + h(w) >= the heap's least key, and
+    // the heuristic is consistent, so cost(index) >= least key - h(index).
+    if (bound <= 0) return false;  // no cost is below 0
+    while (_settledStamp[index] != _searchStamp) {
+        if (_heap.empty()) return false;
+        if (_heap.front().key - Heuristic(index) >= static_cast<double>(bound)) return false;
+        SettleNext();
+    }
+    return _searchData[index] < bound;
+}
+
+bool PathGraph::Search(int start, int end, bool fullCosts) {
+    if (++_searchStamp == 0) {
+        // The stamp wrapped: old marks could look current.
+        std::fill(_costStamp.begin(), _costStamp.end(), 0u);
+        std::fill(_settledStamp.begin(), _settledStamp.end(), 0u);
+        _searchStamp = 1;
+    }
+    const std::uint32_t stamp = _searchStamp;
+    _pathCollectedLength = 0;
+    _heap.clear();
+    RefreshPositions();
+    _useHeuristic = !fullCosts;
+    _endPosition = PositionOf(end);
+
+    _searchData[start] = 0;
+    _costStamp[start] = stamp;
+    _heap.push_back({Heuristic(start), start});
+    _heapSlot[start] = 0;
+    while (!_heap.empty()) {
+        SettleNext();
+        if (_lastSettled == end && !fullCosts) break;
+    }
+    if (_settledStamp[end] != stamp) return false;
+
+    // The descent needs the exact cost of every neighbour cheaper than the
+    // current waypoint; IsCheaperThan settles more of the search on demand.
+    int current = end;
+    _pathCollectedTmp[_pathCollectedLength++] = current;
+    while (true) {
+        int best = -1;
+        std::int64_t bestCost = _searchData[current];
+        for (int k = _linkStart[current]; k < _linkStart[current + 1]; ++k) {
+            const int v = _links[k];
+            if (IsCheaperThan(v, bestCost)) {
+                best = v;
+                bestCost = _searchData[v];
+            }
+        }
+        if (best < 0) break;
+        current = best;
+        _pathCollectedTmp[_pathCollectedLength++] = current;
+    }
+    return true;
+}
+
+PathPtr PathGraph::BuildPath(EStatusRule rule) const {
+    std::vector<WayPoint*> points;
+    points.reserve(_pathCollectedLength);
+    for (int i = _pathCollectedLength - 1; i >= 0; --i) points.push_back(_wayPoints[_pathCollectedTmp[i]]);
+    Path::EPathStatus status = Path::EPathStatus::Ok;
+    const std::size_t first = rule == EStatusRule::Strict ? 0 : 1;
+    const std::size_t last = rule == EStatusRule::Strict ? points.size() : points.size() - 1;
+    for (std::size_t i = first; i < last; ++i) {
+        if (AttachedCount(*points[i]) > 0) {
+            status = Path::EPathStatus::Blocked;
+            break;
+        }
+    }
+    return std::make_shared<const Path>(status, std::move(points));
+}
+
+PathPtr PathGraph::SearchPath(int from, int to, bool debug) {
+    const std::uint64_t key = Key(from, to);
+    if (auto it = _searchCache.find(key); it != _searchCache.end()) return it->second;
+    const bool draw = debug && _visualDebug != nullptr;
+    const bool found = Search(from, to, draw);
+    if (draw) DrawCosts(to);
+    if (!found) return NotFound();
+    PathPtr path = BuildPath(EStatusRule::Inner);
+    if (draw) DrawPath(*path, from);
+    _searchCache.emplace(key, path);
+    return path;
+}
+
+void PathGraph::DrawCosts(int end) {
+    _visualDebug->Clear();
+    for (int i = 0; i < WayPointCount(); ++i) {
+        _visualDebug->DebugLabel(std::to_string(i), _wayPoints[i]->transform().position() + Vector3::up() * 0.1f,
+                                 std::to_string(LastCost(i)));
+    }
+    _visualDebug->DebugPoint("end", _wayPoints[end]->transform().position(), "end", {1, 0, 0, 1});
+}
+
+void PathGraph::DrawPath(const Path& path, int start) {
+    _visualDebug->DebugPoint("start", _wayPoints[start]->transform().position(),
+                             std::string("start: ") + StatusName(path.PathStatus), {0, 1, 0, 1});
+    const auto length = static_cast<float>(path.WayPoints.size());
+    for (std::size_t i = 0; i < path.WayPoints.size(); ++i) {
+        const WayPoint* wp = path.WayPoints[i];
+        _visualDebug->DebugPoint(std::to_string(GetWayPointIndex(wp)) + "r",
+                                 wp->transform().position() - Vector3::up() * 0.1f, "",
+                                 {static_cast<float>(i) / length, 0, 0, 1});
+    }
+}
+
+PathPtr PathGraph::SearchPath(const Vector3& from, const Vector3& to, bool debug) {
+    const auto [start, end] = NearestPair(from, to);
+    if (start < 0) return NotFound();
+    return SearchPath(start, end, debug);
+}
+
+PathPtr PathGraph::SearchPath(const WayPoint* from, const WayPoint* to, bool debug) {
+    const int start = GetWayPointIndex(from);
+    const int end = GetWayPointIndex(to);
+    if (start < 0 || end < 0) return NotFound();
+    return SearchPath(start, end, debug);
+}
+
+PathPtr PathGraph::SearchPathFull(int from, int to, bool) {
+    if (!Search(from, to, false)) return NotFound();
+    return BuildPath(EStatusRule::Strict);
+}
+
+PathPtr PathGraph::SearchPathFull(const Vector3& from, const Vector3& to, bool) {
+    const auto [start, end] = NearestPair(from, to);
+    if (start < 0) return NotFound();
+    return SearchPathFull(start, end, false);
+}
+
+bool PathGraph::IsPathOk(int wayPoint, int homeWayPoint) {
+    if (auto it = _searchCache.find(Key(wayPoint, homeWayPoint)); it != _searchCache.end()) {
+        return it->second->PathStatus == Path::EPathStatus::Ok;
+    }
+    if (!Search(wayPoint, homeWayPoint, false)) return false;
+    for (int i = 1; i + 1 < _pathCollectedLength; ++i) {
+        if (AttachedCount(*_wayPoints[_pathCollectedTmp[i]]) > 0) return false;
+    }
+    return true;
+}
+
+std::pair<int, int> PathGraph::NearestPair(const Vector3& from, const Vector3& to) const {
+    int start = -1, end = -1;
+    float startDistance = std::numeric_limits<float>::infinity();
+    float endDistance = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < WayPointCount(); ++i) {
+        const Vector3 p = _wayPoints[i]->transform().position();
+        const float ds = Vector3::Distance2D(p, from);
+        if (start < 0 || ds < startDistance) {
+            start = i;
+            startDistance = ds;
+        }
+        const float de = Vector3::Distance2D(p, to);
+        if (end < 0 || de < endDistance) {
+            end = i;
+            endDistance = de;
+        }
+    }
+    return {start, end};
+}
+
+WayPoint* PathGraph::Nearest(const Vector3& position, bool mainOnly) const {
+    WayPoint* best = nullptr;
+    float bestDistance = 0.0f;
+    for (WayPoint* wp : _wayPoints) {
+        if (mainOnly && wp->Type == EWayPointType::Additional) continue;
+        const float d = Vector3::Distance2D(wp->transform().position(), position);
+        if (best == nullptr || d < bestDistance) {
+            best = wp;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+WayPoint* PathGraph::GetWayPoint(const Vector3& position) const { return Nearest(position, false); }
+
+WayPoint* PathGraph::GetMainWayPoint(const Vector3& position) const { return Nearest(position, true); }
+
+WayPoint* PathGraph::GetWorkerWayPoint(const SceneObject& worker) const {
+    return Nearest(worker.transform().position(), false);
+}
+
+WayPoint* PathGraph::GetWayPoint(int index) const {
+    return index >= 0 && index < WayPointCount() ? _wayPoints[index] : nullptr;
+}
+
+WayPoint* PathGraph::GetWayPoint(const SceneObject* go) const {
+    for (WayPoint* wp : _wayPoints) {
+        if (wp->IsAttached(go)) return wp;
+    }
+    return nullptr;
+}
+
+std::vector<WayPoint*> PathGraph::GetWayPoints(const SceneObject* go) const {
+    std::vector<WayPoint*> result;
+    for (WayPoint* wp : _wayPoints) {
+        if (wp->IsAttached(go)) result.push_back(wp);
+    }
+    return result;
+}
+
+int PathGraph::GetWayPointIndex(const SceneObject* go) const {
+    if (go == nullptr) return -1;
+    for (int i = 0; i < WayPointCount(); ++i) {
+        if (&_wayPoints[i]->gameObject() == go || _wayPoints[i]->IsAttached(go)) return i;
+    }
+    return -1;
+}
+
+int PathGraph::GetWayPointIndex(const WayPoint* wp) const {
+    if (wp == nullptr) return -1;
+    auto it = std::find(_wayPoints.begin(), _wayPoints.end(), wp);
+    return it == _wayPoints.end() ? -1 : static_cast<int>(it - _wayPoints.begin());
+}
+
+void PathGraph::ToggleGameObjectAttachment(WayPoint* wp, SceneObject* go, bool flag) {
+    if (wp == nullptr || go == nullptr) return;
+    const bool attached = wp->IsAttached(go);
+    if (flag && !attached) {
+        wp->AddGameObjectLink(go);
+    } else if (!flag && attached) {
+        wp->RemoveGameObjectLink(go);
+    } else {
+        return;
+    }
+    _searchCache.clear();
+    _signalBus.Fire(PathChangedSignal{});
+}
+
+void PathGraph::FillWeights() {
+    const int home = FindHomeWayPoint();
+    if (home < 0) return;
+    const Vector3 homePosition = _wayPoints[home]->transform().position();
+    for (int i = 0; i < WayPointCount(); ++i) {
+        if (i == home) continue;
+        PathPtr path = SearchPath(homePosition, _wayPoints[i]->transform().position(), false);
+        if (path->PathStatus == Path::EPathStatus::NotFound) continue;
+        int objects = 0;
+        for (const WayPoint* wp : path->WayPoints) objects += AttachedCount(*wp);
+        objects -= AttachedCount(*path->WayPoints.back()) + 1;
+        _waypointsWeightDictionary[_wayPoints[i]] = objects;
+    }
+}
+
+}  // namespace level

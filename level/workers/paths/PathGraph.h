@@ -1,0 +1,157 @@
+#pragma once
+// The walk graph of one level scene (see IPathGraph for the questions it
+// answers).
+//
+// Construction drops empty designer entries, makes the neighbour links
+// symmetric (a missing back link is appended), fixes the link table, the
+// average link length and the weight map. A neighbour outside the graph is
+// invalid level data (std::invalid_argument naming the waypoint).
+//
+// Search: least cost from the start where entering waypoint v from u costs
+// 1 + round-half-even(100 x 3D distance) + 10000 per object attached to v.
+// A* over a binary heap on reusable arrays (the scratch slots carry a search
+// stamp, so nothing is cleared or allocated per search but the result), with
+// 100 x the straight 3D distance to the end as its heuristic: every step
+// costs more than that, so the heuristic is consistent and settled costs are
+// exact. It stops once the end is settled. The read-back descends from the
+// end to the neighbour of smallest cost below the current one (the first in
+// link order on ties); a neighbour not settled yet is settled on demand
+// unless the heap's bound proves it too expensive, so the read-back sees the
+// same costs as a full relaxation. Heap ties go by waypoint index. Debug
+// searches run without heuristic and stop (full costs for the labels).
+
+#include "level/workers/paths/IPathGraph.h"
+#include "platform/di/Inject.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::engine {
+class Transform;
+}
+namespace platform::signals {
+class SignalBus;
+}
+namespace devtools {
+class IVisualDebugManager;
+}
+
+namespace level {
+
+class WayPoint;
+
+class PathGraph : public IPathGraph {
+public:
+    using Interfaces = platform::di::Interfaces<IPathGraph>;
+
+    PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::SignalBus& signalBus,
+              devtools::IVisualDebugManager* visualDebug = nullptr);
+
+    using IPathGraph::GetWayPoint;
+    using IPathGraph::GetWayPointIndex;
+    using IPathGraph::SearchPath;
+    using IPathGraph::SearchPathFull;
+
+    PathPtr SearchPath(int from, int to, bool debug = false) override;
+    PathPtr SearchPath(const platform::engine::Vector3& from, const platform::engine::Vector3& to,
+                       bool debug = false) override;
+    PathPtr SearchPath(const WayPoint* from, const WayPoint* to, bool debug = false) override;
+    PathPtr SearchPathFull(int from, int to, bool debug = false) override;
+    PathPtr SearchPathFull(const platform::engine::Vector3& from, const platform::engine::Vector3& to,
+                           bool debug = false) override;
+    WayPoint* GetWayPoint(const platform::engine::SceneObject* go) const override;
+    std::vector<WayPoint*> GetWayPoints(const platform::engine::SceneObject* go) const override;
+    WayPoint* GetWayPoint(const platform::engine::Vector3& position) const override;
+    WayPoint* GetWayPoint(int index) const override;
+    WayPoint* GetMainWayPoint(const platform::engine::Vector3& position) const override;
+    WayPoint* GetWorkerWayPoint(const platform::engine::SceneObject& worker) const override;
+    int GetWayPointIndex(const platform::engine::SceneObject* go) const override;
+    int GetWayPointIndex(const WayPoint* wp) const override;
+    void ToggleGameObjectAttachment(WayPoint* wp, platform::engine::SceneObject* go, bool flag) override;
+    float AverageDistanceBetweenPoints() const override { return _averageDistanceBetweenPoints; }
+    bool IsPathOk(int wayPoint, int homeWayPoint) override;
+    const std::unordered_map<const WayPoint*, int>& GetWaypointsWeightDictionary() const override {
+        return _waypointsWeightDictionary;
+    }
+
+    int WayPointCount() const { return static_cast<int>(_wayPoints.size()); }
+    // The cost the last search found from its start (exact where settled,
+    // an upper bound elsewhere), -1 where it did not reach. For the debug
+    // labels and tests.
+    std::int64_t LastCost(int index) const;
+
+private:
+    enum class EStatusRule { Inner, Strict };
+
+    static std::uint64_t Key(int start, int end) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(start)) << 32) |
+               static_cast<std::uint32_t>(end);
+    }
+    // Runs the search; true when the end was reached (the read-back is then
+    // in _pathCollectedTmp, end first). fullCosts disables the early stop.
+    bool Search(int start, int end, bool fullCosts);
+    PathPtr BuildPath(EStatusRule rule) const;
+    std::pair<int, int> NearestPair(const platform::engine::Vector3& from, const platform::engine::Vector3& to) const;
+    WayPoint* Nearest(const platform::engine::Vector3& position, bool mainOnly) const;
+    const platform::engine::Vector3& PositionOf(int index) const { return _positions[index]; }
+    // Re-reads the waypoints' world positions when any transform changed
+    // since the last reading; a waypoint whose position differs gets a new
+    // version, which invalidates the cached lengths of its links.
+    void RefreshPositions();
+    void DrawCosts(int end);
+    void DrawPath(const Path& path, int start);
+    void FillWeights();
+    int FindHomeWayPoint() const;
+
+    // Links as one table: the neighbours of i are _links[_linkStart[i] .. _linkStart[i+1]).
+    std::vector<int> _linkStart;
+    std::vector<int> _links;
+    std::vector<int> _pathCollectedTmp;
+    std::unordered_map<std::uint64_t, PathPtr> _searchCache;
+    std::vector<std::int64_t> _searchData;
+    platform::signals::SignalBus& _signalBus;
+    devtools::IVisualDebugManager* _visualDebug;
+    std::vector<WayPoint*> _wayPoints;
+    int _pathCollectedLength = 0;
+    std::unordered_map<const WayPoint*, int> _waypointsWeightDictionary;
+    float _averageDistanceBetweenPoints = 0.0f;
+
+    // Search scratch, valid where the stamp equals _searchStamp.
+    std::uint32_t _searchStamp = 0;
+    std::vector<std::uint32_t> _costStamp;
+    std::vector<std::uint32_t> _settledStamp;
+    // World positions kept between searches (see RefreshPositions).
+    std::vector<platform::engine::Vector3> _positions;
+    std::vector<const platform::engine::Transform*> _transforms;
+    std::uint64_t _positionsCounter = 0;
+    std::vector<std::uint32_t> _positionVersion;
+    std::vector<std::int64_t> _linkLength;  // 1 + round(100 x distance)
+    std::vector<std::uint32_t> _linkVersionFrom;
+    std::vector<std::uint32_t> _linkVersionTo;
+    double Heuristic(int index);
+    // Settles and expands the open waypoint of least key.
+    void SettleNext();
+    // Whether the least cost of the waypoint is below bound (exact then).
+    bool IsCheaperThan(int index, std::int64_t bound);
+    // The open set: a 4-ary min-heap of waypoint indices by key (then by
+    // index), each waypoint at most once, with its slot in _heapSlot.
+    struct HeapItem {
+        double key;  // cost + heuristic
+        int index;
+    };
+    static bool HeapBefore(const HeapItem& a, const HeapItem& b) {
+        return a.key < b.key || (a.key == b.key && a.index < b.index);
+    }
+    void HeapUp(std::size_t slot);
+    void HeapDown(std::size_t slot);
+    int HeapPop();
+    std::vector<HeapItem> _heap;
+    std::vector<std::uint32_t> _heapSlot;
+    bool _useHeuristic = false;
+    platform::engine::Vector3 _endPosition;
+    int _lastSettled = -1;
+};
+
+}  // namespace level

@@ -1,0 +1,88 @@
+#include "level/workers/paths/WayPoint.h"
+
+#include "level/workers/kinds/ITeleport.h"
+#include "platform/engine/SceneJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace level {
+
+using platform::engine::SceneObject;
+
+bool WayPoint::TryTeleporting(IAIFacade& aiFacade) {
+    ITeleport* teleport = GetTeleport();
+    if (teleport == nullptr) return false;
+    teleport->Teleported(aiFacade);
+    return true;
+}
+
+void WayPoint::SetTeleport(ITeleport* teleport) {
+    _teleport = teleport;
+    auto* object = dynamic_cast<platform::engine::Object*>(teleport);
+    _teleportObject = object;
+    _teleportIsObject = object != nullptr;
+}
+
+ITeleport* WayPoint::GetTeleport() const {
+    if (_teleportIsObject && _teleportObject.Get() == nullptr) return nullptr;
+    return _teleport;
+}
+
+bool WayPoint::IsTeleport() const {
+    ITeleport* teleport = GetTeleport();
+    return teleport != nullptr && teleport->IsAvailability();
+}
+
+bool WayPoint::IsAttached(const SceneObject* go) const {
+    return std::any_of(ConnectedGameObjects.begin(), ConnectedGameObjects.end(),
+                       [go](const ObjectHandle& h) { return h.Get() == go; });
+}
+
+void WayPoint::AddGameObjectLink(SceneObject* go) {
+    if (IsAttached(go)) return;
+    ConnectedGameObjects.emplace_back(go);
+}
+
+void WayPoint::RemoveGameObjectLink(SceneObject* go) {
+    for (std::size_t i = 0; i < ConnectedGameObjects.size(); ++i) {
+        if (ConnectedGameObjects[i].Get() != go) continue;
+        ConnectedGameObjects[i] = ConnectedGameObjects.back();
+        ConnectedGameObjects.pop_back();
+        return;
+    }
+}
+
+void WayPoint::ReadFields(const nlohmann::json& fields) {
+    using platform::engine::ReadField;
+    int type = static_cast<int>(Type);
+    ReadField(fields, "Type", type);
+    if (type != 0 && type != 1) throw std::invalid_argument("WayPoint.Type must be 0 (Main) or 1 (Additional)");
+    Type = static_cast<EWayPointType>(type);
+    int layer = static_cast<int>(Layer);
+    ReadField(fields, "Layer", layer);
+    if (layer < 0 || layer > 10) throw std::invalid_argument("WayPoint.Layer must be 0..10");
+    Layer = static_cast<EVirtualLayer>(layer);
+    ReadField(fields, "SpeedMultiplier", SpeedMultiplier);
+    ReadField(fields, "ConnectedWayPoints", _neighbourNames);
+}
+
+void WayPoint::Awake() { ResolveDesignerLinks(); }
+
+void WayPoint::ResolveDesignerLinks() {
+    if (_neighbourNames.empty()) return;
+    SceneObject* parent = gameObject().parent();
+    for (const std::string& name : _neighbourNames) {
+        SceneObject* object = parent != nullptr ? parent->Find(name) : nullptr;
+        WayPoint* neighbour = object != nullptr ? object->GetComponent<WayPoint>() : nullptr;
+        if (neighbour == nullptr) {
+            throw std::invalid_argument("WayPoint '" + gameObject().name() + "': no sibling waypoint '" + name + "'");
+        }
+        ConnectedWayPoints.emplace_back(neighbour);
+    }
+    _neighbourNames.clear();
+}
+
+}  // namespace level

@@ -1,0 +1,19 @@
+#pragma once
+// What an AI step may ask of the worker it drives (the worker's WorkerFacade
+// answers). The controllers live as long as the worker.
+
+#include "level/workers/worker/IAIAnimationController.h"
+#include "level/workers/worker/IAIMovementController.h"
+#include "level/workers/worker/IAIViewController.h"
+
+namespace level {
+
+class IAIFacade {
+public:
+    virtual ~IAIFacade() = default;
+    virtual IAIMovementController& GetMovementController() = 0;
+    virtual IAIViewController& GetViewController() = 0;
+    virtual IAIAnimationController& GetAnimationController() = 0;
+};
+
+}  // namespace level

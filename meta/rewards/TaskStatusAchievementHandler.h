@@ -1,0 +1,50 @@
+#pragma once
+// Counts task achievements: a finished task fires AchievementEventSignal with
+// the target's achievement tag as its parameter; cancelled tasks are counted.
+// Stand-in until the rewards are built: the event type numbers of these two
+// events are not fixed yet, so finished tasks use kTaskFinishedEvent.
+
+#include "level/tasks/tasks/ITaskTarget.h"
+#include "level/tasks/tasks/Task.h"
+#include "level/tasks/tasks/TaskSignals.h"
+#include "meta/rewards/AchievementEventSignal.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/Inject.h"
+#include "platform/signals/SignalBus.h"
+
+namespace meta {
+
+class TaskStatusAchievementHandler : public platform::di::IDisposable {
+public:
+    static constexpr int kTaskFinishedEvent = 4;
+
+    using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&>;
+    explicit TaskStatusAchievementHandler(platform::signals::SignalBus& signalBus) : _signalBus(signalBus) {
+        _signalBus.Subscribe<level::TaskStatusChangedSignal>(this, &TaskStatusAchievementHandler::OnStatusChanged);
+    }
+
+    void Dispose() override {
+        _signalBus.TryUnsubscribe<level::TaskStatusChangedSignal>(this,
+                                                                  &TaskStatusAchievementHandler::OnStatusChanged);
+    }
+
+    int CancelledTasks() const { return _cancelledTasks; }
+
+private:
+    void OnStatusChanged(const level::TaskStatusChangedSignal& signal) {
+        if (signal.Task == nullptr) return;
+        if (signal.ETaskStatus == level::ETaskStatus::Cancelled) ++_cancelledTasks;
+        if (signal.ETaskStatus != level::ETaskStatus::Finished) return;
+        AchievementEventSignal event;
+        event.EventType = static_cast<EAchievementEventType>(kTaskFinishedEvent);
+        event.Count = 1;
+        event.Param = {signal.Task->GetMainTarget().GetAchievementTag()};
+        _signalBus.TryFire(event);
+    }
+
+    platform::signals::SignalBus& _signalBus;
+    int _cancelledTasks = 0;
+};
+
+}  // namespace meta

@@ -1,0 +1,43 @@
+#pragma once
+// The running A/B tests, as the level flow asks for them by name.
+// LocalABTestManager serves it until experiments are built.
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace online {
+
+class IABTest {
+public:
+    virtual ~IABTest() = default;
+    virtual bool IsEnabled() const = 0;
+};
+
+class IABTestManager {
+public:
+    virtual ~IABTestManager() = default;
+    // nullptr when no test of that name runs.
+    virtual IABTest* GetRunningTest(const std::string& testName) = 0;
+};
+
+class LocalABTestManager : public IABTestManager {
+public:
+    void SetRunningTest(const std::string& testName, bool enabled) {
+        _tests[testName] = std::make_unique<Test>(enabled);
+    }
+    IABTest* GetRunningTest(const std::string& testName) override {
+        const auto it = _tests.find(testName);
+        return it == _tests.end() ? nullptr : it->second.get();
+    }
+
+private:
+    struct Test : IABTest {
+        explicit Test(bool enabled) : Enabled(enabled) {}
+        bool IsEnabled() const override { return Enabled; }
+        bool Enabled;
+    };
+    std::map<std::string, std::unique_ptr<Test>> _tests;
+};
+
+}  // namespace online

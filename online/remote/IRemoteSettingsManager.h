@@ -1,0 +1,32 @@
+#pragma once
+// The remote level balance, as the level flow reads it: per level and line of
+// levels, values that replace the designer record's. Each lookup answers the
+// given default when the remote pack has no entry for the level.
+// LocalRemoteSettingsManager serves it until remote configuration is built.
+
+#include "level/tasks/records/ResourceStack.h"
+#include "save/enums/ELevelType.h"
+
+#include <string>
+#include <vector>
+
+namespace online {
+
+class IRemoteSettingsManager {
+public:
+    virtual ~IRemoteSettingsManager() = default;
+    // The default also when the remote list is empty.
+    virtual std::vector<std::string> GetLevelGoals(int level, std::vector<std::string> defaultGoals,
+                                                   save::ELevelType levelType) = 0;
+    virtual std::vector<int> GetLevelFullTime(int level, std::vector<int> defaultValue,
+                                              save::ELevelType levelType) = 0;
+    virtual int GetLevelChallengeTime(int level, int defaultValue, save::ELevelType levelType) = 0;
+    virtual int GetLevelDifficulty(int level, int defaultValue, save::ELevelType levelType) = 0;
+    virtual std::vector<int> GetWinChestStarCapacities(int level, std::vector<int> defaultValue,
+                                                       save::ELevelType levelType) = 0;
+    // The default also when the remote list is empty.
+    virtual level::ResourceStacks GetLevelResourcesOnStart(int level, level::ResourceStacks defaultValue,
+                                                           save::ELevelType levelType) = 0;
+};
+
+}  // namespace online

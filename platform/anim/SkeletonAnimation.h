@@ -1,0 +1,70 @@
+#pragma once
+// The skeleton renderer component: skeleton data, an initial skin and flip,
+// its AnimationState advanced every Update by the frame's scaled time times
+// timeScale. Initialize(true) rebuilds skeleton and state from scratch (a
+// skin swap does this); an initial animation (designer field) starts looping
+// on track 0 at each build. Without data the component is not valid and does
+// nothing.
+//
+// Document fields: "skeletonData" (the SkeletonData JSON form), "skin",
+// "flipX", "animation", "loop" (default true), "timeScale".
+
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/anim/SkeletonDataAsset.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
+
+#include <memory>
+#include <string>
+
+namespace platform::anim {
+
+class SkeletonAnimation : public engine::Behaviour {
+public:
+    SkeletonAnimation() = default;
+    SkeletonAnimation(const SkeletonAnimation& other);
+
+    const std::shared_ptr<SkeletonDataAsset>& skeletonDataAsset() const { return _asset; }
+    void SetSkeletonDataAsset(std::shared_ptr<SkeletonDataAsset> asset) { _asset = std::move(asset); }
+    const std::string& initialSkinName() const { return _initialSkinName; }
+    void SetInitialSkinName(std::string name) { _initialSkinName = std::move(name); }
+    bool initialFlipX() const { return _initialFlipX; }
+    void SetInitialFlipX(bool flip) { _initialFlipX = flip; }
+    const std::string& animationName() const { return _animationName; }
+    void SetAnimationName(std::string name) { _animationName = std::move(name); }
+
+    float timeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale; }
+
+    // Built (has data); false before the first Initialize or without an asset.
+    bool valid() const { return _state != nullptr; }
+    // Rebuilds when overwrite is set or not yet built.
+    void Initialize(bool overwrite);
+    int buildCount() const { return _buildCount; }
+    // nullptr while not valid.
+    AnimationState* animationState() const { return _state.get(); }
+    Skeleton* skeleton() const { return _skeleton.get(); }
+
+    void ReadFields(const nlohmann::json& fields) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    std::shared_ptr<SkeletonDataAsset> _asset;
+    std::string _initialSkinName;
+    bool _initialFlipX = false;
+    std::string _animationName;
+    bool _loop = true;
+    float _timeScale = 1.0f;
+    std::unique_ptr<Skeleton> _skeleton;
+    std::unique_ptr<AnimationState> _state;
+    int _buildCount = 0;
+};
+
+// Registers "SkeletonAnimation" for scene and template documents.
+void RegisterAnimComponents(engine::ComponentRegistry& registry);
+
+}  // namespace platform::anim

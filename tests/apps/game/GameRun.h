@@ -1,0 +1,84 @@
+#pragma once
+// A run of the whole game as the program makes it (RunGame with the real
+// installers), on a copy of the shipped content that a test may break, with
+// a temporary data folder; the host logger's lines are recorded.
+
+#include "apps/game/GameLoop.h"
+#include "core/web/FilePrefetcher.h"
+#include "platform/log/Debug.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game_test {
+
+class GameRun : public ::testing::Test {
+protected:
+    GameRun() : _scope(_recorder) {
+        // One boot per process: what an earlier run downloaded would count.
+        core::FilePrefetcher::Reset();
+        std::filesystem::copy(test_support::ContentDir(), content(), std::filesystem::copy_options::recursive);
+        options.fixedStep = true;
+        options.frames = 1200;
+        options.contentPath = content();
+        options.dataPath = _temp.path() / "data";
+    }
+
+    std::filesystem::path content() const { return _temp.path() / "content"; }
+    void Write(const std::filesystem::path& relative, std::string_view text) {
+        std::ofstream(content() / relative, std::ios::binary | std::ios::trunc) << text;
+    }
+    void Remove(const std::filesystem::path& relative) { std::filesystem::remove(content() / relative); }
+
+    int Run() { return apps::game::RunGame(options, _stop); }
+
+    // "[Type] message" per line.
+    const std::vector<std::string>& Lines() const { return _recorder->lines; }
+    bool Logged(std::string_view text) const {
+        for (const auto& line : Lines()) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    bool LoggedWithAll(std::initializer_list<std::string_view> texts) const {
+        for (const auto& line : Lines()) {
+            bool all = true;
+            for (std::string_view text : texts) all = all && line.find(text) != std::string::npos;
+            if (all) return true;
+        }
+        return false;
+    }
+    std::string AllLogs() const {
+        std::string all;
+        for (const auto& line : Lines()) all += line + "\n";
+        return all;
+    }
+
+    apps::game::GameOptions options;
+
+private:
+    struct Recorder final : platform::log::ILogHandler {
+        void LogFormat(platform::log::LogType type, std::string_view, std::string_view message) override {
+            lines.push_back("[" + std::string(platform::log::ToString(type)) + "] " + std::string(message));
+        }
+        void LogException(const std::exception& exception, std::string_view) override {
+            lines.push_back(std::string("[Exception] ") + exception.what());
+        }
+        std::vector<std::string> lines;
+    };
+
+    test_support::TempDir _temp;
+    std::shared_ptr<Recorder> _recorder = std::make_shared<Recorder>();
+    platform::log::ScopedLogHandler _scope;
+    std::atomic<bool> _stop{false};
+};
+
+}  // namespace game_test

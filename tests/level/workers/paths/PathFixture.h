@@ -1,0 +1,72 @@
+#pragma once
+// Small walk graphs built in code: waypoints as children of one root object,
+// linked by index, and a level bus with PathChangedSignal declared.
+
+#include "level/workers/paths/PathChangedSignal.h"
+#include "level/workers/paths/PathGraph.h"
+#include "level/workers/paths/WayPoint.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/signals/SignalBus.h"
+#include "tests/support/HostFixture.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace paths_test {
+
+using platform::engine::SceneObject;
+using platform::engine::Vector3;
+
+class PathFixture : public test_support::HostFixture {
+protected:
+    PathFixture() {
+        bus.DeclareSignal<level::PathChangedSignal>();
+        token = bus.Subscribe<level::PathChangedSignal>([this] { ++changes; });
+    }
+
+    level::WayPoint& Add(Vector3 position, level::EWayPointType type = level::EWayPointType::Main) {
+        if (root == nullptr) root = &SceneObject::Create("Paths");
+        SceneObject& object = SceneObject::Create("wp" + std::to_string(points.size()));
+        object.SetParent(root);
+        object.transform().SetPosition(position);
+        auto& wp = object.AddComponent<level::WayPoint>();
+        wp.Type = type;
+        points.push_back(&wp);
+        return wp;
+    }
+    // Designer link from a to b only; the graph adds the way back.
+    void Link(int a, int b) { points[a]->ConnectedWayPoints.emplace_back(points[b]); }
+    void Chain(std::initializer_list<int> indices) {
+        const int* prev = nullptr;
+        for (const int& i : indices) {
+            if (prev != nullptr) Link(*prev, i);
+            prev = &i;
+        }
+    }
+    SceneObject& Put(int index, const std::string& name = "obj") {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetPosition(points[index]->transform().position());
+        points[index]->ConnectedGameObjects.emplace_back(&object);
+        return object;
+    }
+    level::PathGraph& Build(devtools::IVisualDebugManager* debug = nullptr) {
+        graph = std::make_unique<level::PathGraph>(points, bus, debug);
+        return *graph;
+    }
+    std::vector<int> Indices(const level::Path& path) const {
+        std::vector<int> out;
+        for (const level::WayPoint* wp : path.WayPoints) out.push_back(graph->GetWayPointIndex(wp));
+        return out;
+    }
+
+    platform::signals::SignalBus bus;
+    platform::signals::SubscriptionToken token;
+    int changes = 0;
+    SceneObject* root = nullptr;
+    std::vector<level::WayPoint*> points;
+    std::unique_ptr<level::PathGraph> graph;
+};
+
+}  // namespace paths_test

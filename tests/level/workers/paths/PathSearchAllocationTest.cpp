@@ -1,0 +1,33 @@
+// A search allocates only its result; a cached answer allocates nothing.
+// (The one file of this test binary that counts allocations.)
+
+#include "PathFixture.h"
+
+#include "tests/support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+namespace paths_test {
+namespace {
+
+using PathSearchAllocationTest = PathFixture;
+
+TEST_F(PathSearchAllocationTest, SearchesReuseTheirScratchArrays) {
+    for (int i = 0; i < 60; ++i) Add({static_cast<float>(i % 10), static_cast<float>(i / 10)});
+    for (int i = 0; i < 60; ++i) {
+        if (i % 10 != 9) Link(i, i + 1);
+        if (i + 10 < 60) Link(i, i + 10);
+    }
+    Put(33);
+    Build();
+    graph->SearchPathFull(0, 59);  // warm
+    level::PathPtr path;
+    // The shared Path object and its two arrays.
+    EXPECT_EQ(test_support::AllocationsDuring([&] { path = graph->SearchPathFull(59, 0); }), 3);
+    EXPECT_EQ(test_support::AllocationsDuring([&] { graph->IsPathOk(5, 54); }), 0);
+    path = graph->SearchPath(0, 59);
+    EXPECT_EQ(test_support::AllocationsDuring([&] { path = graph->SearchPath(0, 59); }), 0);
+}
+
+}  // namespace
+}  // namespace paths_test

@@ -1,0 +1,132 @@
+#include "tests/level/workers/worker/WorkerFixture.h"
+
+#include "level/workers/buildings/TotemManager.h"
+#include "level/workers/worker/WorkerModel.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace worker_test {
+namespace {
+
+using level::EWorkerType;
+using level::IWorker;
+
+// A line of 11 waypoints 1 apart; the target stands at 10.
+class WorkerManagerTest : public WorkerFixture {
+protected:
+    void SetUp() override {
+        Line(11);
+        target = &Place<Target>(10, "target");
+        BuildLevel();
+        createdToken = container.Bus().Subscribe<level::WorkerCreatedSignal>(
+            [this](const level::WorkerCreatedSignal&) { ++created; });
+    }
+    IWorker* Choose(const std::vector<IWorker*>& candidates, float prediction = 1.0f) {
+        return Workers().GetPriorityWorker(EWorkerType::Worker, prediction, target, candidates);
+    }
+    Target* target = nullptr;
+    int created = 0;
+    platform::signals::SubscriptionToken createdToken;
+};
+
+TEST_F(WorkerManagerTest, RegistryKeepsOrderWithoutDuplicates) {
+    level::WorkerFacade& a = MakeWorker(Vector3(1, 0, 0));
+    level::WorkerFacade& b = MakeWorker(Vector3(2, 0, 0));
+    Workers().RegisterWorker(a);
+    Workers().RegisterWorker(b);
+    Workers().RegisterWorker(a);
+    EXPECT_EQ(created, 2);
+    EXPECT_THAT(Workers().GetAllWorkersOnAllSubLevel(), ::testing::ElementsAre(&a, &b));
+    a.GetWorkerModel()->SetWorkerState(level::EWorkerState::Waiting);
+    EXPECT_EQ(Workers().GetFreeWorker(EWorkerType::Worker), &a);
+    EXPECT_FALSE(Workers().HasFreeWorkers(EWorkerType::Worker, 2));
+    Workers().TryUnregisterWorker(a);
+    EXPECT_FALSE(Workers().IsWorkerRegister(a));
+}
+
+TEST_F(WorkerManagerTest, NearestInTimeWinsAndTheFirstWinsTies) {
+    level::WorkerFacade& far = MakeWorker(Vector3(2, 0, 0));
+    level::WorkerFacade& nearA = MakeWorker(Vector3(7, 0, 0));
+    level::WorkerFacade& nearB = MakeWorker(Vector3(7, 0, 0));
+    EXPECT_EQ(Choose({&far, &nearA, &nearB}), &nearA);
+    EXPECT_EQ(Choose({&far, &nearB, &nearA}), &nearB);
+    // Faster wins at equal distance.
+    nearB.AddSpeedMultiplier({level::WorkerSpeedMultiplierType::Movement, "bonus.acceleration", 2.0f, false, 0.0f});
+    EXPECT_EQ(Choose({&nearA, &nearB}), &nearB);
+}
+
+TEST_F(WorkerManagerTest, BusyWorkerWithNothingQueuedAndWorkersBetweenFloorsAreNeverChosen) {
+    level::WorkerFacade& busy = MakeWorker(Vector3(9, 0, 0));
+    level::WorkerFacade& stairs = MakeWorker(Vector3(9, 0, 0));
+    level::WorkerFacade& free = MakeWorker(Vector3(1, 0, 0));
+    busy.GetWorkerModel()->SetWorkerState(level::EWorkerState::Busy);
+    stairs.GetMovementController().SetBetweenSubLevel(true);
+    EXPECT_EQ(Choose({&busy, &stairs, &free}, 1000.0f), &free);
+    EXPECT_EQ(Choose({&busy, &stairs}, 1000.0f), nullptr);
+}
+
+TEST_F(WorkerManagerTest, TargetWithACostIsMeasuredFromTheWorkersHome) {
+    target->balance->Cost = {level::ResourceStack(1, level::EResourceType::Wood)};
+    Home& farHome = Place<Home>(0, "far home");
+    Home& nearHome = Place<Home>(9, "near home");
+    level::WorkerFacade& nearTarget = MakeWorker(Vector3(9, 0, 0));
+    level::WorkerFacade& nearItsHome = MakeWorker(Vector3(1, 0, 0));
+    farHome.WorkerEnter(nearTarget);
+    nearHome.WorkerEnter(nearItsHome);
+    EXPECT_EQ(Choose({&nearTarget, &nearItsHome}), &nearItsHome);
+    // A worker without a home is dropped from the choice, the others still count.
+    level::WorkerFacade& homeless = MakeWorker(Vector3(9, 0, 0));
+    EXPECT_EQ(Choose({&homeless, &nearItsHome}), &nearItsHome);
+}
+
+TEST_F(WorkerManagerTest, EnergyDrinkGoesToAnUnboostedWorkerWhileThereIsOne) {
+    target->balance->Give = {level::ResourceStack(1, level::EResourceType::EnergyDrink)};
+    level::WorkerFacade& boosted = MakeWorker(Vector3(9, 0, 0));
+    level::WorkerFacade& plain = MakeWorker(Vector3(1, 0, 0));
+    level::WorkerSpeedMultiplier drink{level::WorkerSpeedMultiplierType::Movement, "meta.energy_drink", 1.5f, false, 0.0f};
+    boosted.AddSpeedMultiplier(drink);
+    EXPECT_EQ(Choose({&boosted, &plain}), &plain);
+    plain.AddSpeedMultiplier(drink);
+    EXPECT_EQ(Choose({&boosted, &plain}), &boosted);
+}
+
+TEST_F(WorkerManagerTest, NoTargetOrNoBalanceMeansNoWorker) {
+    level::WorkerFacade& worker = MakeWorker(Vector3(9, 0, 0));
+    EXPECT_EQ(Workers().GetPriorityWorker(EWorkerType::Worker, 1.0f, nullptr, {&worker}), nullptr);
+    EXPECT_EQ(Choose({}), nullptr);
+    target->balance = nullptr;
+    EXPECT_EQ(Choose({&worker}), nullptr);
+}
+
+TEST_F(WorkerManagerTest, TotemsRaiseTheFactorOfMainFloorWorkersEachTime) {
+    container.Bus().DeclareSignal<level::TotemEffectStartedSignal>();
+    level::TotemManager totems(container.Bus(), Workers());
+    level::WorkerFacade& worker = MakeWorker(Vector3(1, 0, 0));
+    level::WorkerFacade& below = MakeWorker(Vector3(1, -20, 0));
+    Workers().RegisterWorker(worker);
+    Workers().RegisterWorker(below);
+    container.Bus().Fire(level::TotemEffectStartedSignal{level::ETotemType::Speed, 0.5f});
+    EXPECT_FLOAT_EQ(worker.GetMovementMultiplier(), 1.5f);
+    EXPECT_FLOAT_EQ(below.GetMovementMultiplier(), 1.0f);
+    container.Bus().Fire(level::TotemEffectStartedSignal{level::ETotemType::Speed, 0.5f});
+    EXPECT_FLOAT_EQ(worker.GetMovementMultiplier(), 2.0f);
+    container.Bus().Fire(level::TotemEffectStartedSignal{level::ETotemType::Interact, 0.25f});
+    EXPECT_FLOAT_EQ(totems.TotemMultiplier(), 1.25f);
+    EXPECT_FLOAT_EQ(worker.GetInteractMultiplier(), 1.25f);
+    totems.Dispose();
+}
+
+TEST_F(WorkerManagerTest, HomeOfATypeIsTheFirstOnTheAskedFloor) {
+    Home& lower = Place<Home>(1, "lower");
+    lower.subLevel = level::ESubLevelType::SubDown0;
+    Home& main = Place<Home>(2, "main");
+    Buildings().RegisterBuilding(lower);
+    Buildings().RegisterBuilding(main);
+    EXPECT_EQ(Buildings().GetBuildingForWorkerType(EWorkerType::Worker, level::ESubLevelType::Main), &main);
+    EXPECT_EQ(Buildings().GetBuildingForWorkerType(EWorkerType::Worker, level::ESubLevelType::SubDown0), &lower);
+    EXPECT_EQ(Buildings().GetBuildingForWorkerType(EWorkerType::Cloud, level::ESubLevelType::Main), nullptr);
+}
+
+}  // namespace
+}  // namespace worker_test
