@@ -23,6 +23,7 @@
 #include "platform/engine/Host.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/signals/SignalBus.h"
+#include "tests/support/StubTaskTarget.h"
 #include "tests/support/StubWorker.h"
 
 #include <benchmark/benchmark.h>
@@ -50,16 +51,9 @@ public:
     SceneObject& GetGameObject() const override { return gameObject(); }
 };
 
-class BenchTarget : public platform::engine::Behaviour, public level::ITaskTarget {
+class BenchTarget : public platform::engine::Behaviour, public test_support::StubTaskTarget {
 public:
     SceneObject* GetGameObject() override { return &gameObject(); }
-    level::EWorkerType GetWorkerType() override { return level::EWorkerType::Worker; }
-    level::EHandleType GetHandleType() override { return level::EHandleType::Tap; }
-    level::ESubLevelType GetSubLevelType() override { return level::ESubLevelType::Main; }
-    std::int32_t GetWorkerCount() override { return 1; }
-    level::ResourceStacks GetRequireResourceStack() override { return {}; }
-    bool IsInputAvailable() override { return true; }
-    std::string GetAchievementTag() override { return {}; }
 };
 
 // The first candidate within the window: with every worker busy beyond it, none.

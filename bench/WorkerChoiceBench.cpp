@@ -35,6 +35,7 @@
 #include "platform/engine/Host.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "tests/support/StubTaskTarget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,19 +64,12 @@ public:
 };
 
 class BenchTarget : public platform::engine::Behaviour,
-                    public level::ITaskTarget,
+                    public test_support::StubTaskTarget,
                     public level::IBalanceSettingsProvider,
                     public level::ITaskStateProvider {
 public:
     std::shared_ptr<level::BalanceSettings> balance = std::make_shared<level::BalanceSettings>();
     SceneObject* GetGameObject() override { return &gameObject(); }
-    level::EWorkerType GetWorkerType() override { return level::EWorkerType::Worker; }
-    level::EHandleType GetHandleType() override { return level::EHandleType::Tap; }
-    level::ESubLevelType GetSubLevelType() override { return level::ESubLevelType::Main; }
-    std::int32_t GetWorkerCount() override { return 1; }
-    level::ResourceStacks GetRequireResourceStack() override { return {}; }
-    bool IsInputAvailable() override { return true; }
-    std::string GetAchievementTag() override { return {}; }
     std::shared_ptr<const level::BalanceSettings> GetBalanceSettings() override { return balance; }
     bool IsAllWorkersAtOnce() override { return true; }
     level::ECancelCommandType GetCancelType() override { return level::ECancelCommandType::Task; }

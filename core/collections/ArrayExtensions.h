@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/collections/ICopyable.h"
+#include "core/collections/SourceRange.h"
 #include "platform/random/Random.h"
 
 namespace core {
@@ -36,6 +37,72 @@ bool IsNullCallable(const F& f) {
         return false;
     }
 }
+
+// The elements' copies, made anew on each dereference; a hand-written stand-in
+// for std::views::transform, which clang 14 cannot build from libstdc++ 12.
+// As there, a const view walks the const source.
+template <class R>
+class CopyView : public std::ranges::view_base {
+    template <bool Const>
+    class Iterator {
+        using Walked = std::conditional_t<Const, const SourceRange<R>, SourceRange<R>>;
+        using Base = std::ranges::iterator_t<decltype(std::declval<Walked&>().Get())>;
+        using End = std::ranges::sentinel_t<decltype(std::declval<Walked&>().Get())>;
+
+        static auto CopyOf(const auto& element) { return element.Copy(); }
+
+    public:
+        using value_type = decltype(CopyOf(*std::declval<Base&>()));
+        using difference_type = std::iter_difference_t<Base>;
+
+        Iterator() = default;
+        explicit Iterator(Base current) : _current(std::move(current)) {}
+
+        value_type operator*() const { return CopyOf(*_current); }
+        Iterator& operator++() {
+            ++_current;
+            return *this;
+        }
+        auto operator++(int) {
+            if constexpr (std::forward_iterator<Base>) {
+                Iterator old = *this;
+                ++*this;
+                return old;
+            } else {
+                ++*this;
+            }
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b)
+            requires std::equality_comparable<Base>
+        {
+            return a._current == b._current;
+        }
+        friend bool operator==(const Iterator& it, const End& end) { return it._current == end; }
+
+    private:
+        Base _current{};
+    };
+
+public:
+    CopyView() = default;
+    explicit CopyView(R&& source) : _source(std::forward<R>(source)) {}
+
+    Iterator<false> begin() { return Iterator<false>(std::ranges::begin(_source.Get())); }
+    auto end() { return std::ranges::end(_source.Get()); }
+    Iterator<true> begin() const
+        requires std::ranges::range<decltype(std::declval<const SourceRange<R>&>().Get())>
+    {
+        return Iterator<true>(std::ranges::begin(_source.Get()));
+    }
+    auto end() const
+        requires std::ranges::range<decltype(std::declval<const SourceRange<R>&>().Get())>
+    {
+        return std::ranges::end(_source.Get());
+    }
+
+private:
+    SourceRange<R> _source{};
+};
 }  // namespace detail
 
 class ArrayExtensions {
@@ -90,7 +157,7 @@ public:
         requires(!detail::IsVector<std::remove_cvref_t<R>>::value) &&
                 std::derived_from<std::ranges::range_value_t<R>, ICopyable<std::ranges::range_value_t<R>>>
     static auto Copy(R&& array) {
-        return std::views::transform(std::forward<R>(array), [](const auto& element) { return element.Copy(); });
+        return detail::CopyView<R>(std::forward<R>(array));
     }
 
     // Forward Fisher-Yates with the host's global generator: for i from 0 to

@@ -14,20 +14,27 @@
 #include <utility>
 #include <vector>
 
+#include "core/collections/SourceRange.h"
+
 namespace core {
 
 namespace detail {
 
-template <class V>
-class IndexedView : public std::ranges::view_interface<IndexedView<V>> {
+// The views below derive from view_base rather than view_interface, which
+// clang 14 cannot instantiate from libstdc++ 12; their input-only iterators
+// got nothing from view_interface anyway.
+template <class R>
+class IndexedView : public std::ranges::view_base {
+    using Source = typename SourceRange<R>::Range;
+
 public:
     IndexedView() = default;
-    explicit IndexedView(V base) : _base(std::move(base)) {}
+    explicit IndexedView(R&& source) : _base(std::forward<R>(source)) {}
 
     class Iterator {
     public:
-        using Base = std::ranges::iterator_t<V>;
-        using value_type = std::pair<std::ranges::range_reference_t<V>, std::size_t>;
+        using Base = std::ranges::iterator_t<Source>;
+        using value_type = std::pair<std::ranges::range_reference_t<Source>, std::size_t>;
         using difference_type = std::ptrdiff_t;
 
         Iterator() = default;
@@ -40,18 +47,20 @@ public:
             return *this;
         }
         void operator++(int) { ++*this; }
-        friend bool operator==(const Iterator& it, const std::ranges::sentinel_t<V>& end) { return it._current == end; }
+        friend bool operator==(const Iterator& it, const std::ranges::sentinel_t<Source>& end) {
+            return it._current == end;
+        }
 
     private:
         Base _current{};
         std::size_t _index = 0;
     };
 
-    Iterator begin() { return Iterator(std::ranges::begin(_base), 0); }
-    auto end() { return std::ranges::end(_base); }
+    Iterator begin() { return Iterator(std::ranges::begin(_base.Get()), 0); }
+    auto end() { return std::ranges::end(_base.Get()); }
 
 private:
-    V _base{};
+    SourceRange<R> _base{};
 };
 
 template <class K>
@@ -80,21 +89,22 @@ private:
     std::conditional_t<Hashable<K>, std::unordered_set<K>, std::vector<K>> _keys;
 };
 
-template <class V, class F>
-class DistinctByView : public std::ranges::view_interface<DistinctByView<V, F>> {
-    using Key = std::remove_cvref_t<std::invoke_result_t<F&, std::ranges::range_reference_t<V>>>;
+template <class R, class F>
+class DistinctByView : public std::ranges::view_base {
+    using Source = typename SourceRange<R>::Range;
+    using Key = std::remove_cvref_t<std::invoke_result_t<F&, std::ranges::range_reference_t<Source>>>;
 
 public:
     DistinctByView() = default;
-    DistinctByView(V base, F keySelector) : _base(std::move(base)), _keySelector(std::move(keySelector)) {}
+    DistinctByView(R&& source, F keySelector) : _base(std::forward<R>(source)), _keySelector(std::move(keySelector)) {}
 
     class Iterator {
     public:
-        using value_type = std::ranges::range_value_t<V>;
+        using value_type = std::ranges::range_value_t<Source>;
         using difference_type = std::ptrdiff_t;
 
         Iterator() = default;
-        explicit Iterator(DistinctByView* view) : _view(view), _current(std::ranges::begin(view->_base)) {
+        explicit Iterator(DistinctByView* view) : _view(view), _current(std::ranges::begin(view->_base.Get())) {
             SkipSeen();
         }
 
@@ -108,18 +118,18 @@ public:
         friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it.AtEnd(); }
 
     private:
-        bool AtEnd() const { return _current == std::ranges::end(_view->_base); }
+        bool AtEnd() const { return _current == std::ranges::end(_view->_base.Get()); }
 
         // Stops at the next element whose key is new to this walk.
         void SkipSeen() {
-            const auto end = std::ranges::end(_view->_base);
+            const auto end = std::ranges::end(_view->_base.Get());
             for (; _current != end; ++_current) {
                 if (_seen.Add(std::invoke(*_view->_keySelector, *_current))) return;
             }
         }
 
         DistinctByView* _view = nullptr;
-        std::ranges::iterator_t<V> _current{};
+        std::ranges::iterator_t<Source> _current{};
         SeenKeys<Key> _seen;
     };
 
@@ -127,7 +137,7 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    V _base{};
+    SourceRange<R> _base{};
     std::optional<F> _keySelector;
 };
 
@@ -138,15 +148,14 @@ public:
     // Pairs (element, index), the index counting from 0.
     template <std::ranges::viewable_range R>
     static auto Indexed(R&& source) {
-        return detail::IndexedView<std::views::all_t<R>>(std::views::all(std::forward<R>(source)));
+        return detail::IndexedView<R>(std::forward<R>(source));
     }
 
     // The elements whose key has not been met before in this walk; the first
     // element of each key wins. The key is computed once per element.
     template <std::ranges::viewable_range R, class F>
     static auto DistinctBy(R&& source, F keySelector) {
-        return detail::DistinctByView<std::views::all_t<R>, F>(std::views::all(std::forward<R>(source)),
-                                                               std::move(keySelector));
+        return detail::DistinctByView<R, F>(std::forward<R>(source), std::move(keySelector));
     }
 };
 

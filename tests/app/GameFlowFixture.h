@@ -14,9 +14,8 @@
 #include "core/text/EnumInfo.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/DiContainer.h"
-#include "save/GenericTextSaveStorage.h"
-#include "save/ISaveManager.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/ProfileSaveManager.h"
 
 #include <functional>
 #include <memory>
@@ -25,32 +24,7 @@
 
 namespace app_test {
 
-class FakeSaveManager final : public save::ISaveManager {
-public:
-    const save::SaveStorageReference& CreateStorage(std::string_view) override { return _reference; }
-    const save::SaveStorageReference& CreateStorage(std::string_view, std::string_view) override { return _reference; }
-    void RemoveStorage(std::string_view) override {}
-    void SetActiveStorage(std::string_view) override {}
-    std::vector<save::SaveStorageReference> GetAvailableStorageReferences() const override { return {_reference}; }
-    save::ISaveStorage* GetActiveStorage() override { return &profile; }
-    const save::SaveStorageReference* GetActiveStorageReference() const override { return &_reference; }
-    save::ISaveStorage& GetCommonStorage() override { return common; }
-    void Save(bool forceNow) override { saves.push_back(forceNow); }
-    std::vector<std::uint8_t> GetSerializablePrefsAsBytes() override { return {}; }
-    void Reload() override {}
-    void AcceptSaveData(std::string_view) override {}
-    std::string GetSaveChannel() const override { return {}; }
-    std::string ValidateSaveData(save::ISaveStorage&) override { return {}; }
-    bool IsActiveStorageRecovered() const override { return false; }
-    void ClearActiveStorageRecovered() override {}
-
-    save::GenericTextSaveStorage profile;
-    save::GenericTextSaveStorage common;
-    std::vector<bool> saves;
-
-private:
-    save::SaveStorageReference _reference{"Profile", "Profile.dat"};
-};
+using FakeSaveManager = test_support::ProfileSaveManager;
 
 class GameFlowFixture : public test_support::HostFixture {
 protected:

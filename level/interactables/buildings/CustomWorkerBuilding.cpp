@@ -3,6 +3,8 @@
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/handlers/AviabilityHandler.h"
 #include "level/workers/worker/IWorker.h"
+#include "level/workers/worker/WorkerController.h"
+#include "level/workers/worker/WorkerFacade.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Transform.h"
@@ -29,12 +31,16 @@ platform::engine::Vector3 CustomWorkerBuilding::GetCustomHomePosition() const {
     return _customHomePosition != nullptr ? _customHomePosition->position() : transform().position();
 }
 
-void CustomWorkerBuilding::Tick() {
+void CustomWorkerBuilding::Initialize() {
+    WorkerBuilding::Initialize();
+    // From the start: a target that reaches its state before the first frame still wakes the worker.
     if (!_subscribed && _signalBus != nullptr) {
-        // Subscribed once the bus is known (after injection).
         _signalBus->Subscribe<StateChangedGlobalSignal>(this, &CustomWorkerBuilding::CheckTargetState);
         _subscribed = true;
     }
+}
+
+void CustomWorkerBuilding::Tick() {
     WorkerBuilding::Tick();
     if (_checkNeedToSpawn && _currentState == 0 && _spawnWorkerAfterFirstState) {
         _checkNeedToSpawn = false;
@@ -81,6 +87,14 @@ void CustomWorkerBuilding::OnInteractionFinished(int multiplier) {
 
 void CustomWorkerBuilding::SpawnFacade() {
     FeedAndPlaceWorkers();
+    if (SwitchTargetToNextStateAtEnd && _targetStateController != nullptr) {
+        for (IWorker* worker : _workers) {
+            auto* facade = dynamic_cast<WorkerFacade*>(worker);
+            if (WorkerController* controller = facade != nullptr ? facade->GetWorkerController() : nullptr) {
+                controller->SetGoalTarget(_targetStateController);
+            }
+        }
+    }
     _signalBus->Fire(InteractionFinishedSignal{});
     _signalBus->Fire(InteractionFinishedGlobalSignal{this});
     _checkNeedToSpawn = true;

@@ -20,6 +20,7 @@ public:
     bool _nextStateIfZeroCost = false;
 
     void ReadFields(const nlohmann::json& fields) override;
+    void Initialize() override;
 
     platform::engine::Vector3 GetCustomHomePosition() const;
     bool IsNeedToSpawn() const { return _currentState == 0 && _spawnWorkerAfterFirstState; }

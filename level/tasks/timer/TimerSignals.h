@@ -1,5 +1,5 @@
 #pragma once
-// The level timer's signals.
+// The level timer's signals; all but LevelTimerStopSignal have no fields.
 
 namespace level {
 
@@ -7,11 +7,16 @@ namespace level {
 struct LevelTimerStopSignal {
     bool IsStop = false;
 };
+struct GoldTimeoutSignal {};
+struct GoldTimeRestoreSignal {};
+// The remaining time fell below the silver threshold (30 s).
+struct ThirtySecondTimeoutSignal {};
+// Added time lifted it above the silver threshold again.
+struct ThirtySecondTimeRestoreSignal {};
+struct BronzeTimeRestoreSignal {};
+// Time is up.
 struct TimeoutSignal {};
 struct TimeManagerInitializedSignal {};
-// The remaining time fell below 30 seconds.
-struct ThirtySecondTimeoutSignal {};
-// The remaining time rose above 30 seconds again.
-struct ThirtySecondTimeRestoreSignal {};
+struct AdditionalTimeAddedSignal {};
 
 }  // namespace level

@@ -65,9 +65,10 @@ void CloudInputHandler::OnPreDown(const app::InputPreDownSignal& signal) {
     if (signal.GameObject.Get() != &_workerFacade.gameObject()) return;
     if (!WorkerInputHandler::AcceptsTaps(_gameManager, _gamePauseManager, _windowManager)) return;
     if (EWorkerStateExtention::IsBusy(_workerFacade.GetWorkerState())) return;
-    auto* interactable = dynamic_cast<IInteractableTarget*>(_taskTarget);
+    ITaskTarget* target = _taskTarget.Get();
+    auto* interactable = dynamic_cast<IInteractableTarget*>(target);
     if (interactable != nullptr && interactable->IsInteractable() && _taskManager != nullptr) {
-        _taskManager->TryPushTask(*_taskTarget, ETaskPriority::Low, true);
+        _taskManager->TryPushTask(*target, ETaskPriority::Low, true);
     }
 }
 

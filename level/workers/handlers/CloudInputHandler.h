@@ -12,6 +12,7 @@
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "level/workers/ai/WeakTarget.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -34,7 +35,8 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    ITaskTarget* ChosenTarget() const { return _taskTarget; }
+    // nullptr once the chosen target was destroyed.
+    ITaskTarget* ChosenTarget() const { return _taskTarget.Get(); }
 
 private:
     void ChooseTarget();
@@ -51,7 +53,8 @@ private:
     ui::IWindowManager* _windowManager;
     bool _isDraged = false;
     TaskManager* _taskManager;
-    ITaskTarget* _taskTarget = nullptr;
+    // Interactables may be destroyed during the level.
+    WeakTarget<ITaskTarget> _taskTarget;
 };
 
 }  // namespace level

@@ -165,7 +165,8 @@ void WorkerView::StartBoostEffect() {
 }
 
 namespace {
-platform::routines::Routine AsyncChangeSkin(WorkerView& view, WorkerFacade* facade, const SkeletonSkin& skin) {
+// The skin is copied: the caller's may be gone before the last frame.
+platform::routines::Routine AsyncChangeSkin(WorkerView& view, WorkerFacade* facade, SkeletonSkin skin) {
     auto index = [facade] { return facade != nullptr ? facade->GetWorkerIndex() : 0; };
     co_await platform::routines::NextFrame();
     view.GetSkinController()->SetSkinDOwnRight(skin, index());

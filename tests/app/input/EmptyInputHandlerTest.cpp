@@ -15,6 +15,7 @@
 #include "level/workers/manager/WorkerCreatedSignal.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "platform/di/DiContainer.h"
+#include "tests/support/StubInteractableTarget.h"
 #include "meta/economy/BonusSignals.h"
 
 #include <gmock/gmock.h>
@@ -114,23 +115,9 @@ public:
     bool overUI = false;
 };
 
-class Interactable : public platform::engine::Behaviour, public level::IInteractableTarget {
+class Interactable : public platform::engine::Behaviour, public test_support::StubInteractableTarget {
 public:
-    void OnInteractionStarted() override {}
-    void OnInteractionProcessed(std::string_view) override {}
-    void OnInteractionFinished(int) override {}
-    bool IsLightAvailable() override { return true; }
-    bool IsInteractable() override { return true; }
-    bool IsAvailable() override { return true; }
-    bool IsAvailableForDeadlockManager() override { return true; }
-    bool IsInteractableOrWorking() override { return true; }
-    bool IsInteractableOrWorkingForDeadlockManager() override { return true; }
     platform::engine::SceneObject* GetGameObject() override { return &gameObject(); }
-    bool IsProvideCustomPipeline() override { return false; }
-    void ProvisionCustomPipeline(level::AIController&, level::Task&, level::IAIFacade&, bool) override {}
-    bool IsProvideCustomPostPipeline() override { return false; }
-    void ProvisionCustomPostPipeline(level::AIController&, level::Task&, level::IAIFacade&, bool) override {}
-    void OnInteractionCancelled() override {}
 };
 
 class EmptyInputTest : public test_support::HostFixture {

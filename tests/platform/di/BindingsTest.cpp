@@ -105,9 +105,19 @@ TEST_F(DiTest, IdsAndConsumersPickTheirBinding) {
     EXPECT_EQ(container.TryResolve<std::string>("Motto"), nullptr);
 }
 
+// Floating-point template arguments need compiler support; without it the
+// float default comes from an integer, which still exercises the conversion.
+#if __cpp_nontype_template_args >= 201911L
+constexpr float kScaleDefault = 2.5f;
+using ScaleDependency = Optional<float, 2.5f>;
+#else
+constexpr float kScaleDefault = 2.0f;
+using ScaleDependency = Optional<float, 2>;
+#endif
+
 class Logbook {
 public:
-    using Inject = platform::di::Inject<Optional<int, 5>, Optional<float, 2.5f>, IWeapon*, Optional<IRepairable>>;
+    using Inject = platform::di::Inject<Optional<int, 5>, ScaleDependency, IWeapon*, Optional<IRepairable>>;
     Logbook(int limit, float scale, IWeapon* weapon, IRepairable* repairable)
         : limit(limit), scale(scale), weapon(weapon), repairable(repairable) {}
     int limit;
@@ -125,7 +135,7 @@ TEST_F(DiTest, OptionalDependenciesFallBackToTheirDefault) {
 
     Logbook& logbook = container.Resolve<Logbook>();
     EXPECT_EQ(logbook.limit, 9);         // bound
-    EXPECT_FLOAT_EQ(logbook.scale, 2.5f);  // default
+    EXPECT_FLOAT_EQ(logbook.scale, kScaleDefault);  // default
     ASSERT_NE(logbook.weapon, nullptr);
     EXPECT_EQ(logbook.weapon->Name(), "bow");
     EXPECT_EQ(logbook.repairable, nullptr);

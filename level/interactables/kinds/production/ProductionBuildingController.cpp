@@ -24,6 +24,13 @@ void ProductionBuildingController::Initialize() {
     StateController::Initialize();
     _buildingManager->RegisterBuilding(*this);
     _productionBuildingState = EProductionBuildingState::WaitingResource;
+    // The states fire these on the building's own bus; nothing else declares them.
+    if (!_signalBus->IsDeclared<ProductionBuilding_ProductionFinishedSignal>()) {
+        _signalBus->DeclareSignal<ProductionBuilding_ProductionFinishedSignal>();
+    }
+    if (!_signalBus->IsDeclared<ProductionBuilding_PostProductionFinishedSignal>()) {
+        _signalBus->DeclareSignal<ProductionBuilding_PostProductionFinishedSignal>();
+    }
     _productionFinished = _signalBus->Subscribe<ProductionBuilding_ProductionFinishedSignal>(
         [this](const ProductionBuilding_ProductionFinishedSignal& signal) { OnProductionFinished(signal); });
     _postProductionFinished = _signalBus->Subscribe<ProductionBuilding_PostProductionFinishedSignal>(

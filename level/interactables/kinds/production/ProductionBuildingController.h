@@ -2,8 +2,10 @@
 // A building that turns delivered goods into batches. Workers of custom-return
 // states deliver into its CollectAggregator; once a batch's cost (the waiting
 // state's Cost) is stored and no task is open for it, it pays the cost and
-// runs its cycle: WaitingResource (state 0) -> Producing (1) -> PostProducing
-// (2) -> Produced (3) -> a worker collects -> WaitingResource.
+// runs its cycle: WaitingResource (state 0, a WaitResourceState) -> Producing
+// (1, a ProductionState, until its timer fires ProductionFinished) ->
+// PostProducing (2, a PostProductionState, until its animation completes) ->
+// Produced (3, a ProductionFinishedState) -> a worker collects -> WaitingResource.
 //
 // Protocol: Initialize registers it with the BuildingManager and subscribes
 // to its states' production signals (own bus) until Dispose or destruction.

@@ -1,5 +1,6 @@
 #include "level/interactables/kinds/buttons/ButtonController.h"
 #include "level/interactables/kinds/buttons/FinalAnimationStateController.h"
+#include "level/interactables/kinds/buttons/FinalAnimationSteeringStateController.h"
 #include "level/interactables/kinds/buttons/InfinityButtonController.h"
 #include "level/interactables/kinds/buttons/MapBridgeController.h"
 #include "level/interactables/kinds/buttons/RuneStonesController.h"
@@ -144,6 +145,35 @@ TEST_F(ButtonPuzzlesTest, ASelectJumpsToItsTimedStateAndBack) {
     // The hidden drop state's step is the plain one.
     static_cast<level::ISelectStateProvider&>(select).NextState();
     EXPECT_EQ(select.GetCurrentStateIndex(), 1);
+}
+
+
+TEST_F(ButtonPuzzlesTest, AFinalAnimationSteeringFadesAtItsTargetStateThenStepsOn) {
+    BuildKindsLevel();
+    auto paths = Record<level::PathChangedSignal>();
+    auto& button = Button("Lever");
+    auto& bridge = Listener<level::FinalAnimationSteeringStateController>(std::vector<ButtonController*>{&button}, 3);
+    EXPECT_EQ(bridge.TargetState, 1);
+    button.OnInteractionFinished(1);
+    EXPECT_EQ(bridge.GetCurrentStateIndex(), 1);
+    EXPECT_TRUE(bridge.Fade.IsRunning());
+    EXPECT_EQ(paths->size(), 1u);
+    StepSeconds(1.5f, 0.05f);
+    EXPECT_EQ(bridge.GetCurrentStateIndex(), 1);
+    Step(2, 0.05f);  // 1.6 s: faded out, on to the last state
+    EXPECT_EQ(bridge.GetCurrentStateIndex(), 2);
+    EXPECT_FALSE(bridge.Fade.IsRunning());
+    EXPECT_EQ(paths->size(), 2u);
+    StepSeconds(2, 0.05f);
+    EXPECT_EQ(bridge.GetCurrentStateIndex(), 2);
+
+    // A step that does not reach the target state does not fade.
+    auto& other = Button("Other");
+    auto& late = Listener<level::FinalAnimationSteeringStateController>(std::vector<ButtonController*>{&other}, 3);
+    late.TargetState = 2;
+    other.OnInteractionFinished(1);
+    EXPECT_EQ(late.GetCurrentStateIndex(), 1);
+    EXPECT_FALSE(late.Fade.IsRunning());
 }
 
 }  // namespace

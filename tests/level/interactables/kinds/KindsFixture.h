@@ -11,6 +11,7 @@
 #include "level/workers/buildings/BuildingManager.h"
 #include "tests/level/interactables/InteractableFixture.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,11 +47,13 @@ class KindsFixture : public interactables_test::InteractableFixture {
 protected:
     KindsFixture() { level::RegisterControllerKindComponents(host().Components()); }
 
-    void BuildKindsLevel() {
+    // `more` adds bindings (real workers) before the container is built.
+    void BuildKindsLevel(const std::function<void(platform::di::DiContainer&)>& more = {}) {
         scene = std::make_unique<platform::di::DiContainer>();
         installer = std::make_unique<interactables_test::TestLevelInstaller>(gameState, *wayPoints);
         scene->Install(*installer);
         scene->Install(kindsInstaller);
+        if (more) more(*scene);
         scene->Build();
     }
 

@@ -4,13 +4,21 @@
 #include "level/interactables/kinds/production/ProductionSignals.h"
 #include "level/interactables/kinds/production/ResourceBuilding.h"
 #include "level/interactables/kinds/production/ResourceBuildingWithWorker.h"
+#include "level/interactables/states/PostProductionState.h"
+#include "level/interactables/states/ProductionFinishedState.h"
+#include "level/interactables/states/ProductionState.h"
 #include "level/interactables/states/ResourceProviderState.h"
+#include "level/interactables/states/WaitResourceState.h"
+#include "ui/hud/ProducingSignals.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonDataAsset.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace kinds_test {
 namespace {
@@ -183,6 +191,124 @@ TEST_F(ProductionCycleTest, AnEmptyCostProducesInTheFirstFrameEvenWhilePaused) {
     auto& bakery = Bakery({});
     Step();
     EXPECT_EQ(bakery.GetProductionBuildingState(), Production::EProductionBuildingState::Producing);
+}
+
+
+// The cycle through the production states themselves; nothing but the
+// building declares their signals.
+class ProductionStatesTest : public ProductionBuildingsTest {
+protected:
+    ProductionStatesTest() {
+        auto& registry = host().Components();
+        platform::di::RegisterComponent<level::ProductionState>(registry, "ProductionState");
+        platform::di::RegisterComponent<level::PostProductionState>(registry, "PostProductionState");
+        platform::di::RegisterComponent<level::ProductionFinishedState>(registry, "ProductionFinishedState");
+    }
+    using Production = level::ProductionBuildingController;
+    void BuildWithBars() {
+        BuildKindsLevel([](platform::di::DiContainer& c) {
+            c.Bus().DeclareSignal<ui::ProducingStartSignal>();
+            c.Bus().DeclareSignal<ui::ProducingStopSignal>();
+        });
+    }
+    Production& Bakery(bool toNextStateOnComplete = false) {
+        auto producing = Balance(1);
+        return MakeInteractable<Production>(
+            "Bakery", {0, 0, 0},
+            {WithBalance<level::WaitResourceState>(Costing({ResourceStack(2, EResourceType::Wood)})),
+             State<level::ProductionState>([producing, toNextStateOnComplete](level::ProductionState& p) {
+                 p.BalanceSettings = producing;
+                 p.ToNextStateOnComplete = toNextStateOnComplete;
+             }),
+             State<level::PostProductionState>(), State<level::ProductionFinishedState>()});
+    }
+};
+
+TEST_F(ProductionStatesTest, ABatchProducesForItsTimeThenPlaysItsAnimationAndWaitsForCollection) {
+    BuildWithBars();
+    using State = Production::EProductionBuildingState;
+    auto starts = Record<ui::ProducingStartSignal>();
+    auto stops = Record<ui::ProducingStopSignal>();
+    struct Case {
+        const char* name;
+        float speed;  // 0: no booster
+        bool toNextState;
+        int framesBelow;  // frames of 0.1 s that leave it producing
+    };
+    for (const Case& c : {Case{"plain", 0, false, 9}, Case{"accelerated", 2, false, 4}, Case{"to next", 0, true, 9}}) {
+        auto& bakery = Bakery(c.toNextState);
+        if (c.speed > 0) {
+            meta::BoosterSceneHandler::Settings acceleration;
+            acceleration.BoosterType = core::BoosterType::Acceleration;
+            acceleration.FloatParams = {c.speed};
+            bakery.AppliedBooster(acceleration);
+        }
+        starts->clear();
+        stops->clear();
+        bakery.CollectResource({ResourceStack(2, EResourceType::Wood)});
+        Step(1, 0.1f);
+        ASSERT_EQ(bakery.GetCurrentStateIndex(), 1) << c.name;
+        ASSERT_EQ(starts->size(), 1u) << c.name;
+        EXPECT_EQ(starts->front().State, bakery.States[1]) << c.name;
+        EXPECT_FLOAT_EQ(starts->front().Value, 1.0f) << c.name;
+        EXPECT_FLOAT_EQ(starts->front().Speed, c.speed > 0 ? c.speed : 1.0f) << c.name;
+
+        Pause().SetGamePaused(true);  // the producing timer stands still
+        Step(20, 0.1f);
+        Pause().SetGamePaused(false);
+        Step(c.framesBelow, 0.1f);
+        EXPECT_EQ(bakery.GetCurrentStateIndex(), 1) << c.name;
+        EXPECT_TRUE(stops->empty()) << c.name;
+        Step(3, 0.1f);  // runs out, then the post-production state (no animation) ends
+        EXPECT_EQ(stops->size(), 1u) << c.name;
+        EXPECT_EQ(bakery.GetCurrentStateIndex(), 3) << c.name;
+        EXPECT_EQ(bakery.GetProductionBuildingState(), State::Produced) << c.name;
+        Step(5, 0.1f);
+        EXPECT_EQ(bakery.GetCurrentStateIndex(), 3) << c.name;
+
+        bakery.OnInteractionFinished(1);
+        EXPECT_EQ(bakery.GetCurrentStateIndex(), 0) << c.name;
+        EXPECT_EQ(bakery.GetProductionBuildingState(), State::WaitingResource) << c.name;
+        Step(2, 0.1f);
+        EXPECT_EQ(bakery.GetCurrentStateIndex(), 0) << c.name;  // nothing stored for the next batch
+    }
+}
+
+TEST_F(ProductionStatesTest, ReenteringTheProducingStateRestartsItsTimer) {
+    BuildKindsLevel();
+    auto& bakery = Bakery();
+    bakery.CollectResource({ResourceStack(4, EResourceType::Wood)});
+    Step(1, 0.1f);
+    Step(5, 0.1f);
+    auto* producing = dynamic_cast<level::ProductionState*>(bakery.States[1]);
+    EXPECT_NEAR(producing->GetTimeout(), 0.5f, 1e-3);
+    bakery.OnInteractionFinished(1);  // collected early: back to waiting, the stored batch starts again
+    Step(1, 0.1f);
+    EXPECT_EQ(bakery.GetCurrentStateIndex(), 1);
+    EXPECT_NEAR(producing->GetTimeout(), 1.0f, 1e-3);
+}
+
+
+TEST_F(ProductionStatesTest, ThePostProductionStateWaitsForItsAnimation) {
+    BuildKindsLevel();
+    auto producing = Balance(1);
+    auto& bakery = MakeInteractable<Production>(
+        "Bakery", {0, 0, 0},
+        {WithBalance<level::WaitResourceState>(Costing({})), WithBalance<level::ProductionState>(producing),
+         [](SceneObject& object) -> level::BaseState& {
+             auto& skeleton = object.AddComponent<platform::anim::SkeletonAnimation>();
+             skeleton.SetSkeletonDataAsset(platform::anim::SkeletonDataAsset::FromData(platform::anim::SkeletonData::FromJson(
+                 nlohmann::json::parse(R"({"name": "oven", "animations": {"finish": {"duration": 0.5}}})"))));
+             skeleton.SetAnimationName("finish");
+             return object.AddComponent<level::PostProductionState>();
+         },
+         State<level::ProductionFinishedState>()});
+    Step(12, 0.1f);  // produced for a second
+    EXPECT_EQ(bakery.GetCurrentStateIndex(), 2);
+    Step(3, 0.1f);
+    EXPECT_EQ(bakery.GetCurrentStateIndex(), 2);
+    StepSeconds(0.5f, 0.1f);
+    EXPECT_EQ(bakery.GetCurrentStateIndex(), 3);
 }
 
 }  // namespace

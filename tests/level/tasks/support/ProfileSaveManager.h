@@ -1,41 +1,11 @@
 #pragma once
-// An ISaveManager over one in-memory profile, for the level-flow tests that
-// read the player's level line, group and records.
+// The level-flow tests read the player's level line, group and records from
+// the shared one-profile save manager.
 
-#include "save/GenericTextSaveStorage.h"
-#include "save/ISaveManager.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "tests/support/ProfileSaveManager.h"
 
 namespace tasks_test {
 
-class ProfileSaveManager final : public save::ISaveManager {
-public:
-    const save::SaveStorageReference& CreateStorage(std::string_view) override { return _reference; }
-    const save::SaveStorageReference& CreateStorage(std::string_view, std::string_view) override { return _reference; }
-    void RemoveStorage(std::string_view) override {}
-    void SetActiveStorage(std::string_view) override {}
-    std::vector<save::SaveStorageReference> GetAvailableStorageReferences() const override { return {_reference}; }
-    save::ISaveStorage* GetActiveStorage() override { return &profile; }
-    const save::SaveStorageReference* GetActiveStorageReference() const override { return &_reference; }
-    save::ISaveStorage& GetCommonStorage() override { return common; }
-    void Save(bool forceNow) override { saves.push_back(forceNow); }
-    std::vector<std::uint8_t> GetSerializablePrefsAsBytes() override { return {}; }
-    void Reload() override {}
-    void AcceptSaveData(std::string_view) override {}
-    std::string GetSaveChannel() const override { return {}; }
-    std::string ValidateSaveData(save::ISaveStorage&) override { return {}; }
-    bool IsActiveStorageRecovered() const override { return false; }
-    void ClearActiveStorageRecovered() override {}
-
-    save::GenericTextSaveStorage profile;
-    save::GenericTextSaveStorage common;
-    std::vector<bool> saves;
-
-private:
-    save::SaveStorageReference _reference{"Profile", "Profile.dat"};
-};
+using ProfileSaveManager = test_support::ProfileSaveManager;
 
 }  // namespace tasks_test

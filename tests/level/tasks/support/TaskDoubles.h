@@ -15,6 +15,7 @@
 #include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/StubWorker.h"
+#include "tests/support/StubInteractableTarget.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +75,7 @@ public:
 
 class FakeTarget : public platform::engine::Behaviour,
                    public level::ITaskTarget,
-                   public level::IInteractableTarget,
+                   public test_support::StubInteractableTarget,
                    public level::ITaskStateProvider,
                    public level::IBalanceSettingsProvider {
 public:
@@ -101,21 +102,10 @@ public:
     bool IsInputAvailable() override { return true; }
     std::string GetAchievementTag() override { return "fake"; }
 
-    // IInteractableTarget
+    // IInteractableTarget: the rest answers neutrally.
     void OnInteractionStarted() override { ++interactionsStarted; }
-    void OnInteractionProcessed(std::string_view) override {}
-    void OnInteractionFinished(int) override {}
     bool IsLightAvailable() override { return lit; }
     bool IsInteractable() override { return interactable; }
-    bool IsAvailable() override { return true; }
-    bool IsAvailableForDeadlockManager() override { return true; }
-    bool IsInteractableOrWorking() override { return true; }
-    bool IsInteractableOrWorkingForDeadlockManager() override { return true; }
-    bool IsProvideCustomPipeline() override { return false; }
-    void ProvisionCustomPipeline(level::AIController&, level::Task&, level::IAIFacade&, bool) override {}
-    bool IsProvideCustomPostPipeline() override { return false; }
-    void ProvisionCustomPostPipeline(level::AIController&, level::Task&, level::IAIFacade&, bool) override {}
-    void OnInteractionCancelled() override {}
 
     // ITaskStateProvider
     bool IsAllWorkersAtOnce() override { return true; }

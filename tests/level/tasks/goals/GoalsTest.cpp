@@ -1,0 +1,238 @@
+// Goal definitions with their faulty lines, the counting of the three live
+// goal kinds and the goal manager's completion reports.
+
+#include "level/tasks/entities/MapEntity.h"
+#include "level/tasks/goals/GoalDefinitionReader.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/goals/GoalManagerInstaller.h"
+#include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/resources/ResourceManagerInstaller.h"
+#include "level/tasks/tasks/TaskSignals.h"
+#include "level/tasks/timer/TimerSignals.h"
+#include "meta/economy/BonusAppliedSignal.h"
+#include "meta/rewards/AchievementEventSignal.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/log/Debug.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tasks_test {
+namespace {
+
+using level::EGoalMultiplier;
+using level::EResourceType;
+using level::GoalDefinition;
+
+class TagTarget : public level::MapEntity, public level::IGoalTarget {
+public:
+    platform::engine::SceneObject* GetGameObject() override { return &gameObject(); }
+    bool IsCountGoals() override { return countGoals; }
+    std::string GetGoalTag() override { return GoalTag; }
+    bool countGoals = true;
+};
+
+std::vector<std::string> Errors(const test_support::LogRecorder& log) {
+    std::vector<std::string> errors;
+    for (const auto& e : log.entries) {
+        if (e.type == platform::log::LogType::Error) errors.push_back(e.message);
+    }
+    return errors;
+}
+
+TEST(GoalDefinitionReaderTest, BadLinesAreNamedAndSkippedAMissingTypeEndsTheList) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    const std::vector<std::string> definitions = {
+        "type=count\nresource=wood\ncount=25\nicon=\"wood_icon\"",
+        "type=Count\nresource=Wood\ncount=1",                 // the type word is exact
+        "type=count\nresource = wod\ncount=3",                 // no such resource
+        "type=task\nmultiplier=huge\nguids=A",                // no such multiplier
+        "type=event\nevent=Gate",                             // an event goal without count
+        "; a comment\ntype=event\nevent=Bridge, Gate\ncount=3\nhidden=true\nmultiplier=big",
+        "type=count\nresource=Food\ncount=many",              // count fallback
+        "type=task\nguids=A,B,A\ntype=task",
+        "hidden=true",                                        // no type: reading stops
+        "type=task\nguids=C",
+    };
+    const auto goals = level::GoalDefinitionReader::Read(definitions, 12);
+
+    ASSERT_EQ(goals.size(), 4u);
+    EXPECT_EQ(goals[0].Kind, GoalDefinition::EKind::Count);
+    EXPECT_EQ(goals[0].Resource, EResourceType::Wood);
+    EXPECT_EQ(goals[0].Count, 25);
+    EXPECT_EQ(goals[0].Icon, "wood_icon");
+    EXPECT_EQ(goals[0].Multiplier, EGoalMultiplier::Small);
+    EXPECT_EQ(goals[0].TargetTags, (std::vector<std::string>{""}));
+
+    EXPECT_EQ(goals[1].Kind, GoalDefinition::EKind::Event);
+    EXPECT_EQ(goals[1].Event, "Bridge, Gate");
+    EXPECT_EQ(goals[1].TargetTags, (std::vector<std::string>{"Bridge", "Gate"}));
+    EXPECT_EQ(goals[1].Count, 3);
+    EXPECT_TRUE(goals[1].Hidden);
+    EXPECT_EQ(goals[1].Multiplier, EGoalMultiplier::Big);
+
+    EXPECT_EQ(goals[2].Resource, EResourceType::Food);
+    EXPECT_FALSE(goals[2].Count.has_value());
+
+    EXPECT_EQ(goals[3].Kind, GoalDefinition::EKind::Task);
+    EXPECT_EQ(goals[3].TargetTags, (std::vector<std::string>{"A", "B", "A"}));
+
+    const auto errors = Errors(*log);
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_NE(errors[0].find("Level 12, goal 3"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"resource = wod\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("Level 12, goal 4"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("\"multiplier=huge\""), std::string::npos) << errors[1];
+    EXPECT_NE(errors[2].find("Level 12, goal 5"), std::string::npos) << errors[2];
+    EXPECT_NE(errors[3].find(level::GoalDefinitionReader::kCountParseError), std::string::npos);
+}
+
+class GoalManagerTest : public test_support::HostFixture {
+protected:
+    GoalManagerTest() {
+        container.DeclareSignal<level::ResourceChangedSignal>();
+        container.DeclareSignal<level::LevelSettingsInitializedSignal>();
+        container.DeclareSignal<meta::AchievementEventSignal>();
+        container.DeclareSignal<meta::BonusAppliedSignal>();
+        container.DeclareSignal<level::TaskStatusChangedSignal>();
+        container.DeclareSignal<level::GoalProgressUpdatedPtr>();
+        container.DeclareSignal<level::GoalCreatedSignal>();
+        container.DeclareSignal<level::GoalCompleteSignal>();
+        container.DeclareSignal<level::AllGoalsCompletedSignal>();
+        container.DeclareSignal<level::HighlightGoalsSignal>();
+        container.DeclareSignal<level::LevelTimerStopSignal>();
+        container.Bind<level::LevelSettingsManager>().AsSingle();
+        container.Install<level::ResourceManagerInstaller>();
+        container.Install<level::GoalManagerInstaller>();
+    }
+    ~GoalManagerTest() override { container.Dispose(); }
+
+    TagTarget& Target(const std::string& tag) {
+        auto& object = platform::engine::SceneObject::Create(tag);
+        auto& target = object.AddComponent<TagTarget>();
+        target.GoalTag = tag;
+        return target;
+    }
+    void Start(std::vector<std::string> definitions) {
+        level::LevelSettings settings;
+        settings.GoalDefinitions = std::move(definitions);
+        container.Resolve<level::LevelSettingsManager>().SetLevelSettings(settings);
+        created = container.Bus().Subscribe<level::GoalCreatedSignal>([this] { ++createdCount; });
+        completed = container.Bus().Subscribe<level::GoalCompleteSignal>(
+            [this](const level::GoalCompleteSignal& s) { completions.push_back(s.Goal); });
+        all = container.Bus().Subscribe<level::AllGoalsCompletedSignal>([this] { ++allCompleted; });
+        container.Build();
+    }
+    level::GoalManager& Goals() { return container.Resolve<level::GoalManager>(); }
+    level::ResourceManager& Stock() { return container.Resolve<level::ResourceManager>(); }
+    void Event(const std::string& name, bool unhide = true, level::IGoalTarget* target = nullptr) {
+        container.Bus().Fire(std::make_shared<level::GoalEventSignal>(level::GoalEventSignal{name, target, unhide}));
+    }
+
+    platform::di::DiContainer container;
+    platform::signals::SubscriptionToken created, completed, all;
+    int createdCount = 0;
+    std::vector<level::IGoal*> completions;
+    int allCompleted = 0;
+};
+
+TEST_F(GoalManagerTest, CountGoalFollowsTheStockAndTheWinIsAnnouncedOnce) {
+    Start({"type=count\nresource=wood\ncount=25"});
+    level::IGoal* goal = Goals().GetAllGoals().at(0);
+    EXPECT_EQ(goal->GetCurrentCount(), 25);  // the stock is read at the first change only
+
+    Stock().Push({{10, EResourceType::Wood}});
+    EXPECT_EQ(goal->GetCurrentCount(), 15);
+    Stock().Push({{15, EResourceType::Wood}});
+    EXPECT_TRUE(goal->IsComplete());
+    EXPECT_EQ(allCompleted, 1);
+    Stock().Pop({{5, EResourceType::Wood}});
+    EXPECT_EQ(goal->GetCurrentCount(), 5);
+    // Completing again after a dip reports nothing more: the win starts once.
+    Stock().Push({{5, EResourceType::Wood}});
+    EXPECT_EQ(completions.size(), 1u);
+    EXPECT_EQ(allCompleted, 1);
+}
+
+TEST_F(GoalManagerTest, EventGoalCountsItsExactNameAndIsRevealedByTheSignal) {
+    auto& bridge = Target("Bridge");
+    auto& gate = Target("Gate");
+    Target("Other");
+    Start({"type=event\nevent=Bridge, Gate\ncount=3\nhidden=true", "type=count\nresource=Food\ncount=1"});
+    level::IGoal* goal = Goals().GetAllGoals().at(0);
+    EXPECT_EQ(goal->GetId(), "Bridge, Gate");
+    EXPECT_EQ(goal->GetGoalTargets(), (level::GoalTargets{&bridge, &gate}));
+
+    Event("Bridge");  // not the goal's name
+    Event("Bridge, Gate", false, &bridge);
+    EXPECT_TRUE(goal->IsHidden());
+    EXPECT_EQ(goal->GetCurrentCount(), 2);
+    EXPECT_EQ(goal->GetAliveGoalTargets(), (level::GoalTargets{&gate}));
+    Event("Bridge, Gate");
+    EXPECT_FALSE(goal->IsHidden());
+    Event("Bridge, Gate");
+    Event("Bridge, Gate");
+    EXPECT_EQ(goal->GetCurrentCount(), 0);
+    EXPECT_EQ(completions, (std::vector<level::IGoal*>{goal}));
+    EXPECT_EQ(allCompleted, 0);  // the count goal is still open
+    Stock().Push({{1, EResourceType::Food}});
+    EXPECT_EQ(allCompleted, 1);
+}
+
+TEST_F(GoalManagerTest, TaskGoalDropsEveryEntryOfAHitTarget) {
+    auto& a = Target("A");
+    auto& b = Target("B");
+    Start({"type=task\nguids=A,B,A\nhidden=true"});
+    level::IGoal* goal = Goals().GetAllGoals().at(0);
+    EXPECT_EQ(goal->GetTotalCount(), 3);
+
+    container.Bus().Fire(meta::BonusAppliedSignal{core::BonusType::Acceleration, &a.gameObject()});
+    EXPECT_EQ(goal->GetCurrentCount(), 3);  // not a bonus that hits
+    container.Bus().Fire(meta::BonusAppliedSignal{core::BonusType::MultifunctionalHammer, &a.gameObject()});
+    EXPECT_EQ(goal->GetCurrentCount(), 1);
+    EXPECT_FALSE(goal->IsHidden());
+    EXPECT_TRUE(goal->IsCompleteTarget(&a));
+    EXPECT_FALSE(goal->IsCompleteTarget(&b));
+
+    b.countGoals = false;  // may not be dropped now
+    EXPECT_FALSE(Goals().RemoveTargetFromGoals(&b));
+    b.countGoals = true;
+    EXPECT_TRUE(Goals().RemoveTargetFromGoals(&b));
+    // RemoveTarget reports no progress; only the next report completes.
+    EXPECT_EQ(allCompleted, 0);
+}
+
+TEST_F(GoalManagerTest, ASecondSettingsAnnouncementDoesNotAddTheGoalsAgain) {
+    Start({"type=count\nresource=wood\ncount=2", "type=event\nevent=Gate\ncount=1"});
+    EXPECT_EQ(createdCount, 2);
+    container.Resolve<level::LevelSettingsManager>().SetLevelSettings(level::LevelSettings{});
+    EXPECT_EQ(Goals().GetAllGoals().size(), 2u);
+    EXPECT_EQ(Goals().GetCurrentGoals().size(), 2u);
+    EXPECT_EQ(createdCount, 2);
+}
+
+TEST_F(GoalManagerTest, TwoGoalsCompletingOnOneChangeAnnounceTheWinAfterTheSecond) {
+    Start({"type=count\nresource=wood\ncount=2", "type=count\nresource=wood\ncount=3"});
+    int allWhenCompleted = -1;
+    auto watch = container.Bus().Subscribe<level::GoalCompleteSignal>([&] {
+        if (completions.size() == 2) allWhenCompleted = allCompleted;
+    });
+    Stock().Push({{3, EResourceType::Wood}});
+    EXPECT_EQ(completions.size(), 2u);
+    EXPECT_EQ(allWhenCompleted, 0);
+    EXPECT_EQ(allCompleted, 1);
+}
+
+}  // namespace
+}  // namespace tasks_test

@@ -1,0 +1,229 @@
+// The level timer: thresholds, the signals of a countdown, the no-limit rule,
+// the saved time of a restarted level and the time that is added back.
+
+#include "app/flow/IGameStateSource.h"
+#include "devtools/DevModeCommandSignal.h"
+#include "level/tasks/difficulty/DifficultyManagerInstaller.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/resources/ResourceManagerInstaller.h"
+#include "level/tasks/timer/LeveltimeSettingsJson.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "level/tasks/timer/TimeManagerInstaller.h"
+#include "level/tasks/timer/TimerSignals.h"
+#include "meta/rewards/AchievementEventSignal.h"
+#include "platform/di/DiContainer.h"
+#include "tests/level/tasks/support/ProfileSaveManager.h"
+#include "tests/support/HostFixture.h"
+#include "ui/windows/FailWindow.h"
+#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/PauseWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tasks_test {
+namespace {
+
+using level::EResourceType;
+
+class FixedGameState final : public app::IGameStateSource {
+public:
+    save::GameState GetCurrentState() const override { return state; }
+    save::GameState state = save::GameState::Gameplay;
+};
+
+class TimeManagerTest : public test_support::HostFixture {
+protected:
+    ~TimeManagerTest() override { container.Dispose(); }
+
+    level::TimeManager& Start(std::vector<int> fullTime, float hiddenTime = -1.0f, bool devModeAllowed = false) {
+        container.DeclareSignal<level::ResourceChangedSignal>();
+        container.DeclareSignal<level::LevelSettingsInitializedSignal>();
+        container.DeclareSignal<meta::AchievementEventSignal>();
+        container.Bind<save::ISaveManager>().FromInstance(saves);
+        container.Bind<app::IGameStateSource>().FromInstance(state);
+        container.Bind<ui::IWindowManager>().FromInstance(windows);
+        container.Bind<level::LevelSettingsManager>().AsSingle();
+        container.Install<level::ResourceManagerInstaller>();
+        level::TimeRestoreSettings restore;
+        restore.HiddenTime = hiddenTime;
+        restore.ResourceTimePairs = {{EResourceType::Wood, 3.0f}};
+        container.DeclareSignal<devtools::DevModeCommandSignal>();
+        installer.emplace(restore);
+        installer->IsDevModeAllowed = devModeAllowed;
+        container.Install(*installer);
+        level::LevelSettings settings;
+        settings.FullTime = std::move(fullTime);
+        container.Resolve<level::LevelSettingsManager>().SetLevelSettings(settings);
+        Listen<level::GoldTimeoutSignal>("gold");
+        Listen<level::ThirtySecondTimeoutSignal>("silver");
+        Listen<level::TimeoutSignal>("timeout");
+        Listen<level::GoldTimeRestoreSignal>("gold restore");
+        Listen<level::ThirtySecondTimeRestoreSignal>("silver restore");
+        Listen<level::BronzeTimeRestoreSignal>("bronze restore");
+        container.Build();
+        return container.Resolve<level::TimeManager>();
+    }
+    template <class S>
+    void Listen(std::string name) {
+        tokens.push_back(container.Bus().Subscribe<S>([this, name] { heard.push_back(name); }));
+    }
+
+    ProfileSaveManager saves;
+    FixedGameState state;
+    ui::LocalWindowManager windows;
+    std::optional<level::TimeManagerInstaller> installer;
+    platform::di::DiContainer container;
+    std::vector<platform::signals::SubscriptionToken> tokens;
+    std::vector<std::string> heard;
+};
+
+TEST(TimeManagerRulesTest, ChallengeTimeWithoutScript) {
+    struct Case {
+        int serial;
+        float expected;
+    };
+    for (const Case& c : std::vector<Case>{{3, 110.0f}, {5, 100.0f}, {7, 105.0f}, {10, 95.0f}, {15, 90.0f}, {11, 100.0f}}) {
+        EXPECT_FLOAT_EQ(level::TimeManager::ChallengeFullTime(100, c.serial, 15.0f), c.expected) << c.serial;
+    }
+}
+
+TEST_F(TimeManagerTest, ThresholdsFollowTheFullTime) {
+    auto& timer = Start({120});
+    EXPECT_FLOAT_EQ(timer.GetSilverTime(), 30.0f);
+    EXPECT_FLOAT_EQ(timer.GetGoldTime(), 31.0f);
+}
+
+TEST_F(TimeManagerTest, ShortAndEmptyLevelTimes) {
+    // An empty time list gives 0 with thresholds at -1; the start does not fail.
+    auto& timer = Start({});
+    EXPECT_TRUE(timer.IsInitialized());
+    EXPECT_FLOAT_EQ(timer.GetGoldTime(), -1.0f);
+    container.Resolve<level::LevelSettingsManager>().SetLevelSettings(level::LevelSettings{0, {20}});
+    EXPECT_FLOAT_EQ(timer.GetSilverTime(), 19.0f);
+    EXPECT_FLOAT_EQ(timer.GetGoldTime(), 19.0f);
+}
+
+TEST_F(TimeManagerTest, CountdownWarnsOnTheTimeBeforeTheFrameAndTimesOutOnTheHiddenThreshold) {
+    auto& timer = Start({33});
+    Step(3, 1.0f);  // 33 -> 30
+    EXPECT_TRUE(heard.empty());
+    Step(1, 1.0f);  // before 30: below gold only
+    EXPECT_EQ(heard, (std::vector<std::string>{"gold"}));
+    Step(1, 1.0f);  // before 29: below silver
+    EXPECT_EQ(heard, (std::vector<std::string>{"gold", "silver"}));
+    EXPECT_EQ(timer.GetStars(), 1);
+    // 28 more frames land exactly on the hidden threshold (-1): time is up there.
+    Step(29, 1.0f);
+    EXPECT_FLOAT_EQ(timer.GetTime(), -1.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"gold", "silver", "timeout"}));
+    Step(5, 1.0f);
+    EXPECT_FLOAT_EQ(timer.GetTime(), -1.0f);
+    EXPECT_EQ(timer.GetRestTime(), 0);
+
+    // Added time lifts the time from 0 (not from -1) and re-arms what it passes.
+    timer.IncreaseTime(5.0f);
+    EXPECT_FLOAT_EQ(timer.GetTime(), 5.0f);
+    EXPECT_EQ(heard.back(), "bronze restore");
+    timer.IncreaseTime(30.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"gold", "silver", "timeout", "bronze restore", "gold restore",
+                                               "silver restore"}));
+    EXPECT_EQ(timer.GetUserTime(), 68);
+}
+
+TEST_F(TimeManagerTest, TimerRunsOnlyInGameplayAndWhileNotStopped) {
+    auto& timer = Start({60});
+    state.state = save::GameState::PreGameplay;
+    Step(2, 1.0f);
+    EXPECT_FLOAT_EQ(timer.GetTime(), 60.0f);
+    state.state = save::GameState::Gameplay;
+    container.Bus().Fire(level::LevelTimerStopSignal{true});
+    Step(2, 1.0f);
+    EXPECT_FLOAT_EQ(timer.GetTime(), 60.0f);
+    container.Bus().Fire(level::LevelTimerStopSignal{false});
+    Step(2, 1.0f);
+    EXPECT_FLOAT_EQ(timer.GetTime(), 58.0f);
+    EXPECT_DOUBLE_EQ(timer.GetLevelRealTime(), 2.0);
+}
+
+TEST_F(TimeManagerTest, FiveThousandSecondsOrMoreIsNoLimit) {
+    auto& timer = Start({5000});
+    Step(3, 1.0f);
+    EXPECT_FLOAT_EQ(timer.GetTime(), 5000.0f);
+    EXPECT_EQ(timer.GetRestTime(), 5000);  // 9999 only above 5000
+    timer.IncreaseTime(1.0f);
+    EXPECT_EQ(timer.GetRestTime(), level::TimeManager::StaticTimeMaxValue);
+    EXPECT_EQ(timer.GetStarCountWithResources(), 0);
+}
+
+TEST_F(TimeManagerTest, RestartedLevelKeepsTheLongerSavedTime) {
+    saves.profile.SetLastLeveltimeSettings(level::LeveltimeSettings{0, 200.0f});
+    auto& timer = Start({100});
+    EXPECT_FLOAT_EQ(timer.GetFullTime(), 200.0f);
+    const auto saved = saves.profile.GetLastLeveltimeSettings<level::LeveltimeSettings>();
+    EXPECT_EQ(saved.Level, 0);
+    EXPECT_FLOAT_EQ(saved.Time, 200.0f);
+}
+
+TEST_F(TimeManagerTest, StockIsPricedInSecondsHalvesToEven) {
+    auto& timer = Start({100});
+    container.Resolve<level::ResourceManager>().Push({{2, EResourceType::Wood}});
+    timer.SetTime(12.5f);
+    EXPECT_EQ(timer.GetRestTimeWithResources(), 18);
+    EXPECT_EQ(timer.GetRestTime(), 12);
+    timer.IncreaseTime(EResourceType::Wood);  // above the full time: capped
+    timer.SetTime(99.0f);
+    timer.IncreaseTime(EResourceType::Wood);
+    EXPECT_FLOAT_EQ(timer.GetTime(), 100.0f);
+}
+
+TEST_F(TimeManagerTest, EachTimeOutInGameplayOpensTheFailWindowWithItsCount) {
+    auto& timer = Start({3});
+    auto tries = [this] {
+        auto& window = windows.GetWindow<ui::FailWindow>();
+        return window.IsShowing() ? std::any_cast<ui::FailWindow::WindowParams>(window.Args().at(0)).TryCount : 0;
+    };
+    Step(4, 1.0f);  // 3 -> -1
+    EXPECT_EQ(tries(), 1);
+    windows.Hide(windows.GetWindow<ui::FailWindow>());
+    timer.IncreaseTime(2.0f);
+    Step(3, 1.0f);
+    EXPECT_EQ(tries(), 2);
+    windows.Hide(windows.GetWindow<ui::FailWindow>());
+    state.state = save::GameState::Victory;
+    container.Bus().Fire(level::TimeoutSignal{});
+    EXPECT_EQ(tries(), 0);
+}
+
+TEST_F(TimeManagerTest, FullTimeIsTheEntryAtTheLevelsAssistStep) {
+    container.Install<level::DifficultyManagerInstaller>();
+    auto& timer = Start({100, 130});  // level 0 is an early level: step 1
+    EXPECT_FLOAT_EQ(timer.GetFullTime(), 130.0f);
+}
+
+TEST_F(TimeManagerTest, DeveloperLoseRunsTheTimeOutAndClosesThePauseWindow) {
+    auto& timer = Start({60}, -1.0f, true);
+    windows.Show(ui::PauseWindow::ClassName, {});
+    container.Bus().Fire(devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::Lost, {}});
+    EXPECT_FLOAT_EQ(timer.GetTime(), 1.0f);
+    EXPECT_FALSE(windows.IsWindowShowing<ui::PauseWindow>());
+    Step(3, 1.0f);  // 1 -> -2: the timer's own tick times out
+    EXPECT_EQ(heard.back(), "timeout");
+}
+
+TEST_F(TimeManagerTest, DeveloperLoseIsNotBoundByDefault) {
+    auto& timer = Start({60});
+    windows.Show(ui::PauseWindow::ClassName, {});
+    container.Bus().Fire(devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::Lost, {}});
+    EXPECT_FLOAT_EQ(timer.GetTime(), 60.0f);
+    EXPECT_TRUE(windows.IsWindowShowing<ui::PauseWindow>());
+}
+
+}  // namespace
+}  // namespace tasks_test
