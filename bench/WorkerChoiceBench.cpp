@@ -35,6 +35,7 @@
 #include "platform/engine/Host.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "tests/level/workers/worker/WorkerLevelBindings.h"
 #include "tests/support/StubTaskTarget.h"
 
 #include <benchmark/benchmark.h>
@@ -109,32 +110,7 @@ struct Level {
             points[at]->ConnectedGameObjects.emplace_back(&object);
             targets.push_back(&object.AddComponent<BenchTarget>());
         }
-        auto& bus = container.Bus();
-        bus.DeclareSignal<level::WorkerBusySignal>();
-        bus.DeclareSignal<level::WorkerFreeSignal>();
-        bus.DeclareSignal<level::WorkerCreatedSignal>();
-        bus.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
-        bus.DeclareSignal<level::PathChangedSignal>();
-        bus.DeclareSignal<level::TaskStatusChangedSignal>();
-        bus.DeclareSignal<app::GamePauseChangedSignal>();
-        bus.DeclareSignal<app::GameStateChangedSignalPtr>();
-        bus.DeclareSignal<app::InputPreDownSignal>();
-        container.Bind<app::IGameStateSource>().FromInstance(state);
-        container.Bind<app::GamePauseManager>().AsSingle();
-        container.Bind<app::IInputManager>().FromInstance(input);
-        container.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-        container.Bind<level::SubLevelManager>().AsSingle();
-        container.Bind<level::LevelSettingsManager>().AsSingle();
-        container.Bind<level::ResourceManager>().AsSingle();
-        std::vector<level::WayPoint*> wayPoints = points;
-        container.BindInterfacesAndSelfTo<level::PathGraph>()
-            .FromMethod([wayPoints](platform::di::DiContainer& c) {
-                return std::make_unique<level::PathGraph>(wayPoints, c.Bus(), nullptr);
-            })
-            .AsSingle();
-        container.Bind<level::BuildingManager>().AsSingle();
-        container.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-        container.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
+        tests::BindWorkerLevel(container, points, state, input);
         container.Build();
         platform::engine::Template worker = platform::engine::Template::Parse(R"({"objects": [{"name": "Worker",
             "components": [{"type": "ObjectContext"}, {"type": "WorkerInstaller"}, {"type": "WorkerFacade"}],

@@ -23,7 +23,11 @@
 #include "level/interactables/states/EffectForeachTapState.h"
 #include "level/interactables/states/ManyInteractState.h"
 #include "level/interactables/states/ManyTapState.h"
+#include "level/interactables/states/PostProductionState.h"
+#include "level/interactables/states/ProductionFinishedState.h"
+#include "level/interactables/states/ProductionState.h"
 #include "level/interactables/states/RepeatState.h"
+#include "level/interactables/states/RestoreableTicketState.h"
 #include "level/interactables/states/SuperVan.h"
 #include "level/interactables/states/SwitchRestoreableState.h"
 #include "level/interactables/states/TapableState.h"
@@ -65,6 +69,10 @@ void RegisterInteractableComponents(platform::engine::ComponentRegistry& registr
     RegisterComponentOnce<ManyInteractState>(registry, "ManyInteractState");
     RegisterComponentOnce<AccumulatorState>(registry, "AccumulatorState");
     RegisterComponentOnce<WaitResourceState>(registry, "WaitResourceState");
+    RegisterComponentOnce<ProductionState>(registry, "ProductionState");
+    RegisterComponentOnce<PostProductionState>(registry, "PostProductionState");
+    RegisterComponentOnce<ProductionFinishedState>(registry, "ProductionFinishedState");
+    RegisterComponentOnce<RestoreableTicketState>(registry, "RestoreableTicketState");
     if (!registry.Contains("StateMachine")) registry.Register<platform::fsm::StateMachineComponent>("StateMachine");
     RegisterControllerKindComponents(registry);
 }

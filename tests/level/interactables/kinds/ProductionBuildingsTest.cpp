@@ -198,12 +198,6 @@ TEST_F(ProductionCycleTest, AnEmptyCostProducesInTheFirstFrameEvenWhilePaused) {
 // building declares their signals.
 class ProductionStatesTest : public ProductionBuildingsTest {
 protected:
-    ProductionStatesTest() {
-        auto& registry = host().Components();
-        platform::di::RegisterComponent<level::ProductionState>(registry, "ProductionState");
-        platform::di::RegisterComponent<level::PostProductionState>(registry, "PostProductionState");
-        platform::di::RegisterComponent<level::ProductionFinishedState>(registry, "ProductionFinishedState");
-    }
     using Production = level::ProductionBuildingController;
     void BuildWithBars() {
         BuildKindsLevel([](platform::di::DiContainer& c) {

@@ -38,6 +38,7 @@
 #include "level/workers/view/WorkerSkinType.h"
 #include "level/workers/view/WorkerView.h"
 #include "level/workers/worker/WorkerFacade.h"
+#include "tests/level/workers/worker/WorkerLevelBindings.h"
 #include "level/workers/worker/WorkerComponents.h"
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerInstaller.h"
@@ -197,37 +198,8 @@ protected:
 
     // Builds the level container; call after the graph, homes and targets exist.
     void BuildLevel() {
-        auto& c = container;
-        auto& bus = c.Bus();
-        bus.DeclareSignal<level::WorkerBusySignal>();
-        bus.DeclareSignal<level::WorkerFreeSignal>();
-        bus.DeclareSignal<level::WorkerCreatedSignal>();
-        bus.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
-        bus.DeclareSignal<level::WorkerMovingToHomeSignal>();
-        bus.DeclareSignal<level::WorkerMovedToHomeSignal>();
-        bus.DeclareSignal<level::PathChangedSignal>();
-        bus.DeclareSignal<level::TaskStatusChangedSignal>();
-        bus.DeclareSignal<level::ResourceChangedSignal>();
-        bus.DeclareSignal<app::GamePauseChangedSignal>();
-        bus.DeclareSignal<app::GameStateChangedSignalPtr>();
-        bus.DeclareSignal<app::InputPreDownSignal>();
-        c.Bind<app::IGameStateSource>().FromInstance(gameState);
-        c.Bind<app::GamePauseManager>().AsSingle();
-        c.Bind<app::IInputManager>().FromInstance(input);
-        c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-        c.Bind<level::SubLevelManager>().AsSingle();
-        c.Bind<level::LevelSettingsManager>().AsSingle();
-        c.Bind<level::ResourceManager>().AsSingle();
-        std::vector<level::WayPoint*> wayPoints = points;
-        c.BindInterfacesAndSelfTo<level::PathGraph>()
-            .FromMethod([wayPoints](platform::di::DiContainer& container) {
-                return std::make_unique<level::PathGraph>(wayPoints, container.Bus(), nullptr);
-            })
-            .AsSingle();
-        c.Bind<level::BuildingManager>().AsSingle();
-        c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-        c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
-        c.Build();
+        tests::BindWorkerLevel(container, points, gameState, input);
+        container.Build();
     }
 
     level::WorkerFacade& MakeWorker(Vector3 position, float speed = 2.0f) {
