@@ -27,6 +27,8 @@ public:
     explicit LocalWindowManager(app::GamePauseManager* pauseManager = nullptr, app::GameManager* gameManager = nullptr)
         : _pauseManager(pauseManager), _gameManager(gameManager) {}
 
+    // Keeps the base's Show<TWindow>() visible; the override would hide it.
+    using IWindowManager::Show;
     void Show(std::string_view windowClass, std::vector<std::any> args) override {
         BaseWindow& window = GetWindow(windowClass);
         std::erase(_opened, &window);

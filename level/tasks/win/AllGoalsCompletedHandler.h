@@ -1,0 +1,74 @@
+#pragma once
+// The end of a won level: stops the timer at once, waits for comics and
+// dialogues, switches to Victory, sends the workers off, waits for the goal
+// icons, then opens the win window with the coin reward, reports
+// achievements, records the level, moves the main line on and saves. It
+// runs once per level, however often the last goal reports completion.
+
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/RoutineHandle.h"
+
+namespace platform::signals {
+class SignalBus;
+}
+namespace platform::routines {
+class RoutineRunner;
+}
+namespace save {
+class ISaveManager;
+}
+namespace meta {
+class IEconomicSystem;
+}
+namespace ui {
+class IWindowManager;
+}
+
+namespace level {
+
+class IWinScene;
+class LevelCompletedManager;
+
+class AllGoalsCompletedHandler : public platform::di::IInitializable, public platform::di::IDisposable {
+public:
+    AllGoalsCompletedHandler(platform::signals::SignalBus& signalBus, IWinScene& scene,
+                             ui::IWindowManager& windowManager, ui::IWindowManager& gameWindowManager,
+                             platform::routines::RoutineRunner& asyncManager, const meta::IEconomicSystem& coinManager,
+                             LevelCompletedManager& levelCompletedManager, save::ISaveManager& saveManager)
+        : _signalBus(signalBus),
+          _scene(scene),
+          _windowManager(windowManager),
+          _gameWindowManager(gameWindowManager),
+          _asyncManager(asyncManager),
+          _coinManager(coinManager),
+          _levelCompletedManager(levelCompletedManager),
+          _saveManager(saveManager) {}
+
+    void Initialize() override;
+    void Dispose() override;
+
+    void OnAllGoalsCompleted();
+
+private:
+    platform::routines::Routine WinRoutine();
+    platform::routines::Routine PlayEffects();
+    void RewardAndRecord();
+    void SendWorkersOff();
+
+    platform::signals::SignalBus& _signalBus;
+    IWinScene& _scene;
+    ui::IWindowManager& _windowManager;
+    ui::IWindowManager& _gameWindowManager;
+    platform::routines::RoutineRunner& _asyncManager;
+    const meta::IEconomicSystem& _coinManager;
+    LevelCompletedManager& _levelCompletedManager;
+    save::ISaveManager& _saveManager;
+    platform::routines::RoutineHandle _winCoroutine;
+    platform::routines::RoutineHandle _effectsCoroutine;
+    bool _subscribed = false;
+    bool _started = false;
+};
+
+}  // namespace level
