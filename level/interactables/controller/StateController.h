@@ -154,8 +154,9 @@ public:
                                      bool isPrimaryMode) override;
     void OnInteractionCancelled() override;
 
-    virtual bool IsCountGoals() { return true; }
-    std::string GetGoalTag() { return GoalTag; }
+    // IGoalTarget
+    bool IsCountGoals() override { return true; }
+    std::string GetGoalTag() override { return GoalTag; }
     // IHammerBonusProvider
     bool IsAvailableBonus() override;
     void ApplyHammerBonus(float multiplier) override;
