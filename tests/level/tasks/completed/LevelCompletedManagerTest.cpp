@@ -8,7 +8,7 @@
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "platform/di/DiContainer.h"
 #include "save/SaveSignals.h"
-#include "tests/level/tasks/support/ProfileSaveManager.h"
+#include "tests/support/ProfileSaveManager.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
         return saves.profile.GetLevelCompletedSettings<level::LevelCompletedManager::Settings>().CompletedLevel;
     }
 
-    ProfileSaveManager saves;
+    test_support::ProfileSaveManager saves;
     platform::di::DiContainer container;
     platform::signals::SubscriptionToken updates;
     std::vector<int> updated;

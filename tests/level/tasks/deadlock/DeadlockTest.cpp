@@ -12,7 +12,7 @@
 #include "level/tasks/registry/InteractableManagerInstaller.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
-#include "tests/level/tasks/support/ProfileSaveManager.h"
+#include "tests/support/ProfileSaveManager.h"
 #include "tests/level/tasks/support/TaskLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ public:
 
     void Change() { Bus().Fire(level::PathChangedSignal{}); }
 
-    tasks_test::ProfileSaveManager saves;
+    test_support::ProfileSaveManager saves;
     std::vector<level::DeadlockSignal> deadlocks;
     std::vector<DeadlockTarget*> added;
 };

@@ -5,7 +5,7 @@
 #include "level/tasks/difficulty/DifficultyManagerInstaller.h"
 #include "level/tasks/difficulty/LevelDifficultyDataJson.h"
 #include "platform/di/DiContainer.h"
-#include "tests/level/tasks/support/ProfileSaveManager.h"
+#include "tests/support/ProfileSaveManager.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
     DifficultyManager& Manager() { return container.Resolve<DifficultyManager>(); }
     void Boosts(int level, int count) { Manager().OnLevelPassed(level, count, false, 50, 60); }
 
-    ProfileSaveManager saves;
+    test_support::ProfileSaveManager saves;
     platform::di::DiContainer container;
     platform::signals::SubscriptionToken initialized;
     std::vector<std::pair<int, int>> heard;

@@ -15,7 +15,7 @@
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Debug.h"
-#include "tests/level/tasks/support/ProfileSaveManager.h"
+#include "tests/support/ProfileSaveManager.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
 
@@ -115,7 +115,7 @@ protected:
     }
 
     RecordProvider provider;
-    ProfileSaveManager saves;
+    test_support::ProfileSaveManager saves;
     FixedState state;
     online::LocalABTestManager abTests;
     online::LocalRemoteSettingsManager remote;

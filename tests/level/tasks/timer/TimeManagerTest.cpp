@@ -15,7 +15,7 @@
 #include "level/tasks/timer/TimerSignals.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/di/DiContainer.h"
-#include "tests/level/tasks/support/ProfileSaveManager.h"
+#include "tests/support/ProfileSaveManager.h"
 #include "tests/support/HostFixture.h"
 #include "ui/windows/FailWindow.h"
 #include "ui/windows/LocalWindowManager.h"
@@ -75,7 +75,7 @@ protected:
         tokens.push_back(container.Bus().Subscribe<S>([this, name] { heard.push_back(name); }));
     }
 
-    ProfileSaveManager saves;
+    test_support::ProfileSaveManager saves;
     FixedGameState state;
     ui::LocalWindowManager windows;
     std::optional<level::TimeManagerInstaller> installer;

@@ -18,7 +18,7 @@
 #include "platform/routines/RoutineRunner.h"
 #include "save/NeighbourSignals.h"
 #include "save/SaveSignals.h"
-#include "tests/level/tasks/support/ProfileSaveManager.h"
+#include "tests/support/ProfileSaveManager.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/StubWorker.h"
 #include "ui/windows/ComicsBubbleWindow.h"
@@ -157,7 +157,7 @@ protected:
     level::LevelCompletedManager& Completed() { return container.Resolve<level::LevelCompletedManager>(); }
 
     platform::di::DiContainer container;
-    ProfileSaveManager saves;
+    test_support::ProfileSaveManager saves;
     FakeScene scene;
     FixedEconomy economy;
     ui::LocalWindowManager windows;
