@@ -1,8 +1,8 @@
 #include "level/interactables/buildings/WorkerBuilding.h"
 
 #include "level/interactables/controller/InteractableSignals.h"
-#include "level/interactables/states/BaseState.h"
-#include "level/interactables/states/SuperVan.h"
+#include "level/interactables/states/base/BaseState.h"
+#include "level/interactables/states/supervan/SuperVan.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/buildings/BuildingManager.h"

@@ -1,7 +1,7 @@
 #include "level/interactables/controller/InteractableInputProvider.h"
 
 #include "level/interactables/controller/StateController.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "platform/engine/SceneObject.h"
 
 namespace level {

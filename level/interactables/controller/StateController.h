@@ -43,7 +43,7 @@
 #include "level/interactables/providers/ITaskStateProvider.h"
 #include "level/interactables/providers/IUpdateStateIconProvider.h"
 #include "level/interactables/providers/IWinProvider.h"
-#include "level/interactables/states/IState.h"
+#include "level/interactables/states/base/IState.h"
 #include "level/tasks/entities/MapEntity.h"
 #include "level/tasks/goals/IGoalTarget.h"
 #include "level/tasks/tasks/ITaskTarget.h"

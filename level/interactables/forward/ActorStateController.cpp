@@ -1,7 +1,7 @@
 #include "level/interactables/forward/ActorStateController.h"
 
-#include "level/interactables/states/AccumulateExecutor.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/accumulation/AccumulateExecutor.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/json/Json.h"

@@ -1,6 +1,6 @@
 #include "level/interactables/small/ManyTapStateAnimationHandler.h"
 
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/signals/SignalBus.h"

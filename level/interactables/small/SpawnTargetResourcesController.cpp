@@ -1,6 +1,6 @@
 #include "level/interactables/small/SpawnTargetResourcesController.h"
 
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 
 #include <algorithm>
 

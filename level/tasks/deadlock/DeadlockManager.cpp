@@ -9,7 +9,7 @@
 #include "level/interactables/providers/IResourceConsumer.h"
 #include "level/interactables/providers/IResourceProvider.h"
 #include "level/interactables/providers/ITaskStateProvider.h"
-#include "level/interactables/states/AnimationAfterInteractState.h"
+#include "level/interactables/states/animation/AnimationAfterInteractState.h"
 #include "level/tasks/deadlock/DeadlockSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/manager/ITaskWorkers.h"

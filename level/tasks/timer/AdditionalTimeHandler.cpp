@@ -1,7 +1,7 @@
 #include "level/tasks/timer/AdditionalTimeHandler.h"
 
 #include "level/interactables/controller/StateController.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "level/tasks/manager/ITaskWorkers.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/sublevels/ESubLevelType.h"

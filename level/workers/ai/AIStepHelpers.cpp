@@ -2,7 +2,7 @@
 
 #include "level/interactables/controller/IStateController.h"
 #include "level/interactables/providers/IInteractableTarget.h"
-#include "level/interactables/states/IState.h"
+#include "level/interactables/states/base/IState.h"
 #include "platform/engine/SceneObject.h"
 
 namespace level::ai_steps {

@@ -8,7 +8,7 @@
 #include "level/interactables/providers/IResourceDropSettingsProvider.h"
 #include "level/interactables/providers/IResourceProvider.h"
 #include "level/interactables/providers/IWorkerPositionProvider.h"
-#include "level/interactables/states/IState.h"
+#include "level/interactables/states/base/IState.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/resources/ResourceManager.h"

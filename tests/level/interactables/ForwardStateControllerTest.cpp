@@ -1,8 +1,8 @@
 #include "level/interactables/forward/ActorStateController.h"
 #include "level/interactables/forward/ForwardStateController.h"
-#include "level/interactables/states/AccumulateExecutor.h"
-#include "level/interactables/states/CustomReturnState.h"
-#include "level/interactables/states/RepeatState.h"
+#include "level/interactables/states/accumulation/AccumulateExecutor.h"
+#include "level/interactables/states/customreturn/CustomReturnState.h"
+#include "level/interactables/states/flow/RepeatState.h"
 #include "tests/level/interactables/InteractableFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "level/interactables/input/InputHandler.h"
 #include "level/interactables/providers/IAdditionalTarget.h"
-#include "level/interactables/states/ManyInteractState.h"
-#include "level/interactables/states/TapableState.h"
+#include "level/interactables/states/manyinteract/ManyInteractState.h"
+#include "level/interactables/states/tap/TapableState.h"
 #include "tests/level/interactables/InteractableFixture.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "level/interactables/controller/InteractableInstaller.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/paths/PathChangedSignal.h"

@@ -1,5 +1,5 @@
 #include "level/interactables/small/ManyTapStateAnimationHandler.h"
-#include "level/interactables/states/ManyTapState.h"
+#include "level/interactables/states/manytap/ManyTapState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "tests/level/interactables/InteractableFixture.h"

@@ -2,7 +2,7 @@
 // A state that records what the controller does with it.
 
 #include "level/interactables/providers/IRecoveryBonusProvider.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 
 #include <functional>
 

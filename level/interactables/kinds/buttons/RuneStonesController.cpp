@@ -3,7 +3,7 @@
 #include "fx/AudioManager.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/kinds/LayerSteps.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Bounds.h"

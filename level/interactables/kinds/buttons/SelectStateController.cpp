@@ -2,7 +2,7 @@
 
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/kinds/BonusRecheck.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "platform/engine/Time.h"

@@ -2,7 +2,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "fx/OutlineUpdatedSignal.h"
-#include "level/interactables/states/CooldownState.h"
+#include "level/interactables/states/cooldown/CooldownState.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/tasks/Task.h"

@@ -3,7 +3,7 @@
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
 #include "fx/AudioManager.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"

@@ -6,7 +6,7 @@
 // countdown ends or is interrupted.
 
 #include "level/interactables/forward/ForwardStateController.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/cooldown/LoopManyTapStateController.h"
 
-#include "level/interactables/states/EffectForeachTapState.h"
-#include "level/interactables/states/ManyTapState.h"
+#include "level/interactables/states/manytap/EffectForeachTapState.h"
+#include "level/interactables/states/manytap/ManyTapState.h"
 #include "platform/engine/Time.h"
 #include "platform/random/Random.h"
 

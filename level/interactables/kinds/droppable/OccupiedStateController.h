@@ -4,7 +4,7 @@
 // occupied.
 
 #include "level/interactables/forward/ForwardStateController.h"
-#include "level/interactables/states/OccupiedState.h"
+#include "level/interactables/states/flow/OccupiedState.h"
 
 namespace level {
 

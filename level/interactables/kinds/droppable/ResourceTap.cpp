@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 
 #include "app/flow/GameSignals.h"
-#include "level/interactables/states/ResourceTapState.h"
+#include "level/interactables/states/tap/ResourceTapState.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -2,7 +2,7 @@
 
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/kinds/BonusRecheck.h"
-#include "level/interactables/states/ResourceTapProviderStateSwitchable.h"
+#include "level/interactables/states/providers/ResourceTapProviderStateSwitchable.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/engine/SceneObject.h"

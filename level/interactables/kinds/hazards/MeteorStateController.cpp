@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/hazards/MeteorStateController.h"
 
-#include "level/interactables/states/BaseState.h"
-#include "level/interactables/states/ManyTapState.h"
+#include "level/interactables/states/base/BaseState.h"
+#include "level/interactables/states/manytap/ManyTapState.h"
 #include "level/workers/paths/WayPoint.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/json/Json.h"

@@ -2,7 +2,7 @@
 
 #include "app/pause/GamePauseManager.h"
 #include "level/interactables/handlers/AviabilityHandler.h"
-#include "level/interactables/states/ManyTapState.h"
+#include "level/interactables/states/manytap/ManyTapState.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/buildings/IWorkerProviderBuilding.h"

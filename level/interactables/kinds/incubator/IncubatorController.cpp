@@ -4,7 +4,7 @@
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
 #include "level/interactables/controller/InteractableSignals.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"

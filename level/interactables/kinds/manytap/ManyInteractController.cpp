@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/manytap/ManyInteractController.h"
 
 #include "level/interactables/kinds/BonusRecheck.h"
-#include "level/interactables/states/ManyInteractState.h"
+#include "level/interactables/states/manyinteract/ManyInteractState.h"
 
 namespace level {
 

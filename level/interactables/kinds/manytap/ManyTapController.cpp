@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/manytap/ManyTapController.h"
 
-#include "level/interactables/states/FinishTargetTapState.h"
-#include "level/interactables/states/ManyTapState.h"
+#include "level/interactables/states/manytap/FinishTargetTapState.h"
+#include "level/interactables/states/manytap/ManyTapState.h"
 
 namespace level {
 

@@ -2,7 +2,7 @@
 
 #include "app/flow/IGameStateSource.h"
 #include "level/interactables/kinds/BonusRecheck.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IAIAnimationController.h"

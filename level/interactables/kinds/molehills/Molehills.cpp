@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/molehills/Molehills.h"
 
-#include "level/interactables/states/TapableState.h"
+#include "level/interactables/states/tap/TapableState.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
 #include "platform/engine/SceneObject.h"

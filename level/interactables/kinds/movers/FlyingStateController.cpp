@@ -2,7 +2,7 @@
 
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/kinds/LayerSteps.h"
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/IPathGraph.h"

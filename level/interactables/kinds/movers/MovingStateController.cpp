@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/movers/MovingStateController.h"
 
-#include "level/interactables/states/BaseState.h"
-#include "level/interactables/states/ManyTapState.h"
+#include "level/interactables/states/base/BaseState.h"
+#include "level/interactables/states/manytap/ManyTapState.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/engine/SceneObject.h"
 

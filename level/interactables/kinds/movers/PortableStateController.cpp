@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/movers/PortableStateController.h"
 
-#include "level/interactables/states/PortableState.h"
+#include "level/interactables/states/portable/PortableState.h"
 #include "level/workers/paths/WayPoint.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/log/Debug.h"

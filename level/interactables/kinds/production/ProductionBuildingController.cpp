@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/production/ProductionBuildingController.h"
 
 #include "level/interactables/kinds/production/ProductionSignals.h"
-#include "level/interactables/states/IState.h"
+#include "level/interactables/states/base/IState.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "platform/json/Json.h"

@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/production/ResourceBuilding.h"
 
 #include "level/interactables/controller/InteractableSignals.h"
-#include "level/interactables/states/ResourceProviderState.h"
+#include "level/interactables/states/provider/ResourceProviderState.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "platform/engine/SceneObject.h"

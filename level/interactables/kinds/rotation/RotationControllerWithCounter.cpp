@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/rotation/RotationControllerWithCounter.h"
 
-#include "level/interactables/states/IState.h"
+#include "level/interactables/states/base/IState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/json/Json.h"
 #include "platform/tween/Shortcuts.h"

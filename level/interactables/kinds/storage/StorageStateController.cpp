@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/storage/StorageStateController.h"
 
-#include "level/interactables/states/BaseState.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "platform/json/Json.h"
 
 namespace level {

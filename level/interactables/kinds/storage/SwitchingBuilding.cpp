@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/storage/SwitchingBuilding.h"
 
-#include "level/interactables/states/SwitchableState.h"
+#include "level/interactables/states/switchable/SwitchableState.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
 #include "platform/engine/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include "level/interactables/controller/IStateController.h"
 #include "level/interactables/providers/IInteractableTarget.h"
-#include "level/interactables/states/ManyInteractState.h"
+#include "level/interactables/states/manyinteract/ManyInteractState.h"
 #include "level/workers/ai/AIStepHelpers.h"
 
 namespace level {

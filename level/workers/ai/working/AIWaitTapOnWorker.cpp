@@ -1,6 +1,6 @@
 #include "level/workers/ai/working/AIWaitTapOnWorker.h"
 
-#include "level/interactables/states/RestoreableTicketState.h"
+#include "level/interactables/states/ticket/RestoreableTicketState.h"
 #include "level/workers/ai/AIStepHelpers.h"
 #include "level/workers/worker/IWorkerTapProvider.h"
 #include "level/workers/worker/WorkerController.h"

@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/cooldown/CooldownStateController.h"
 #include "level/interactables/kinds/cooldown/LoopManyTapStateController.h"
-#include "level/interactables/states/CooldownState.h"
+#include "level/interactables/states/cooldown/CooldownState.h"
 #include "level/tasks/tasks/Task.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 #include "ui/hud/CooldownSignals.h"

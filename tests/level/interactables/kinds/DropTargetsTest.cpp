@@ -3,8 +3,8 @@
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 #include "level/interactables/kinds/droppable/ResourceTapProviderStateSwitch.h"
 #include "level/interactables/kinds/droppable/SeveralWorkerStateController.h"
-#include "level/interactables/states/ResourceTapProviderStateSwitchable.h"
-#include "level/interactables/states/ResourceTapState.h"
+#include "level/interactables/states/providers/ResourceTapProviderStateSwitchable.h"
+#include "level/interactables/states/tap/ResourceTapState.h"
 #include "level/tasks/tasks/Task.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 

@@ -3,8 +3,8 @@
 #include "level/interactables/kinds/movers/FlyingStateController.h"
 #include "level/interactables/kinds/movers/MovingStateController.h"
 #include "level/interactables/kinds/queue/QueuePath.h"
-#include "level/interactables/states/ManyTapState.h"
-#include "level/interactables/states/MovingState.h"
+#include "level/interactables/states/manytap/ManyTapState.h"
+#include "level/interactables/states/moving/MovingState.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "level/interactables/kinds/manytap/ManyInteractController.h"
 #include "level/interactables/kinds/manytap/ManyTapController.h"
 #include "level/interactables/kinds/manytap/TigerStateController.h"
-#include "level/interactables/states/ManyInteractState.h"
-#include "level/interactables/states/ManyTapState.h"
+#include "level/interactables/states/manyinteract/ManyInteractState.h"
+#include "level/interactables/states/manytap/ManyTapState.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 
 #include <gtest/gtest.h>

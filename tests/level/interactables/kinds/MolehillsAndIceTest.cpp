@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/incubator/IceForwardStateController.h"
 #include "level/interactables/kinds/molehills/Molehills.h"
-#include "level/interactables/states/ManyTapState.h"
-#include "level/interactables/states/TapableState.h"
+#include "level/interactables/states/manytap/ManyTapState.h"
+#include "level/interactables/states/tap/TapableState.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 
 #include <gtest/gtest.h>

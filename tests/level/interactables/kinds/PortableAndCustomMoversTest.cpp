@@ -1,8 +1,8 @@
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/kinds/movers/CustomMovingStateController.h"
 #include "level/interactables/kinds/movers/PortableStateController.h"
-#include "level/interactables/states/MovingState.h"
-#include "level/interactables/states/PortableState.h"
+#include "level/interactables/states/moving/MovingState.h"
+#include "level/interactables/states/portable/PortableState.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 
 #include <gtest/gtest.h>

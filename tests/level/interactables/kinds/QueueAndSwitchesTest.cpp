@@ -2,8 +2,8 @@
 #include "level/interactables/kinds/buttons/ReturnSteeringStateController.h"
 #include "level/interactables/kinds/queue/QueueAccumulateController.h"
 #include "level/interactables/kinds/storage/SwitchingBuilding.h"
-#include "level/interactables/states/AccumulatorState.h"
-#include "level/interactables/states/SwitchableState.h"
+#include "level/interactables/states/accumulation/AccumulatorState.h"
+#include "level/interactables/states/switchable/SwitchableState.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 
 #include <gtest/gtest.h>

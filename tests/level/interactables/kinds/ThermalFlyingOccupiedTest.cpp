@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/droppable/OccupiedStateController.h"
 #include "level/interactables/kinds/incubator/ThermalForwardStateController.h"
 #include "level/interactables/kinds/movers/FlyingStateController.h"
-#include "level/interactables/states/OccupiedState.h"
+#include "level/interactables/states/flow/OccupiedState.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "AIFixture.h"
 
-#include "level/interactables/states/RestoreableTicketState.h"
+#include "level/interactables/states/ticket/RestoreableTicketState.h"
 #include "level/workers/ai/working/AIWaitTapOnWorker.h"
 #include "level/workers/worker/IWorkerTapProvider.h"
 #include "ui/hud/MultiplySignals.h"

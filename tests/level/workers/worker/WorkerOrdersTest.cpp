@@ -6,7 +6,7 @@
 #include "app/input/InputSignals.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/providers/IResourceDropSettingsProvider.h"
-#include "level/interactables/states/IState.h"
+#include "level/interactables/states/base/IState.h"
 #include "level/tasks/entities/EVirtualLayer.h"
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerModel.h"

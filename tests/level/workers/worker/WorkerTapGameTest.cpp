@@ -4,7 +4,7 @@
 
 #include "tests/level/workers/worker/WorkerFixture.h"
 
-#include "level/interactables/states/RestoreableTicketState.h"
+#include "level/interactables/states/ticket/RestoreableTicketState.h"
 #include "level/workers/ai/working/AIWaitTapOnWorker.h"
 #include "level/workers/worker/WorkerModel.h"
 
