@@ -1,6 +1,13 @@
 #pragma once
-// The game-flow analytics events the level states report.
+// The analytics operations the game reports, forwarded to every sink.
+// Parameters are in the order the sinks expect them.
 
+#include "analytics/BonusUsedInfo.h"
+#include "analytics/BoosterUsedInfo.h"
+#include "analytics/CustomLevelAnalytics.h"
+#include "analytics/TimeBoosterUsedInfo.h"
+
+#include <string>
 #include <vector>
 
 namespace analytics {
@@ -12,15 +19,153 @@ public:
     virtual void FirstInteractionLevelStarted() = 0;
     // The player cancelled a task (a second tap or the cancel bonus).
     virtual void TaskCancelled(int levelNumber) = 0;
+
+    virtual void PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                    const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int progress,
+                                    int timeAssist) = 0;
+    virtual void ChallengeLevelLosed(int levelNumber, int levelSerialNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                     const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int progress,
+                                     int timeAssist, int actions, int difficulty, int hard, int baseBuildingState,
+                                     bool adBoostUsed, int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed,
+                                     bool eventStrike5, bool eventKeys, int goalsLeft,
+                                     const TimeBoosterUsedInfo& timeBoosterUsedInfo, int levelTime,
+                                     int extraTimeTotalPrice, int attempt) = 0;
+    virtual void LevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                            int boostsExtraTimeUsed, int progress, int timeAssist, int actions, int hard,
+                            int baseBuildingState, bool adBoostUsed, int attempt, float firstBoosterTime,
+                            int firstBoosterCloseness, int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed,
+                            bool eventStrike5, bool eventKeys, int goalLeft,
+                            const TimeBoosterUsedInfo& timeBoosterUsedInfo, int extraTimeTotalPrice) = 0;
+    virtual void LevelCustomLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                  const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int progress,
+                                  int timeAssist, int actions, int hard, int baseBuildingState, bool adBoostUsed,
+                                  int attempt, float firstBoosterTime, int firstBoosterCloseness,
+                                  int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5,
+                                  bool eventKeys, int goalLeft, const TimeBoosterUsedInfo& timeBoosterUsedInfo,
+                                  const CustomEventData& customEvent) = 0;
+    virtual void EventLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                 const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int progress,
+                                 int timeAssist, int actions, int hard, int baseBuildingState, bool adBoostUsed,
+                                 int attempt, float firstBoosterTime, int firstBoosterCloseness,
+                                 const std::string& eventConfig, const std::string& eventId, int eventAttempt,
+                                 int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5,
+                                 bool eventKeys, int goalLeft, bool eventHalloween, int levelTime,
+                                 int extraTimeTotalPrice) = 0;
+    virtual void PreviousLevelWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                  const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int star, int timeLeft,
+                                  int timeLeftWithReward, int timeToLoseStar, int timeAssist, int levelTime,
+                                  bool isLike) = 0;
+    virtual void LevelWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                          int boostsExtraTimeUsed, int timeLeft, int timeLeftWithReward, int timeAssist, int levelTime,
+                          int actions, int hard, int baseBuildingState, int currencyAdded, bool adBoostUsed,
+                          int attempt, int userTime, int platformTime, float firstBoosterTime,
+                          int firstBoosterCloseness, int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed,
+                          bool eventStrike5, bool eventKeys, const TimeBoosterUsedInfo& timeBoosterUsedInfo,
+                          int extraTimeTotalPrice, int star, int foods, int tools, bool isLike) = 0;
+    virtual void LevelCustomWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int timeLeft,
+                                int timeLeftWithReward, int timeAssist, int levelTime, int actions, int hard,
+                                int baseBuildingState, int currencyAdded, bool adBoostUsed, int attempt, int userTime,
+                                int platformTime, float firstBoosterTime, int firstBoosterCloseness,
+                                int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5,
+                                bool eventKeys, const TimeBoosterUsedInfo& timeBoosterUsedInfo,
+                                const CustomEventData& customEvent, int star, int foods, int tools, bool isLike) = 0;
+    virtual void EventLevelWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                               const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int timeLeft,
+                               int timeAssist, int levelTime, int actions, int hard, int baseBuildingState,
+                               int currencyAdded, bool adBoostUsed, int attempt, int userTime, int platformTime,
+                               float firstBoosterTime, const std::string& eventConfig, const std::string& eventId,
+                               int firstBoosterCloseness, int eventAttempt, int boostPreLevelUsed,
+                               int boostOnLevelUsed, int boostUsed, bool eventStrike5, bool eventKeys,
+                               bool eventHalloween, int extraTimeTotalPrice, int star, int foods, int tools,
+                               bool isLike) = 0;
+    virtual void ChallengeLevelWon(int levelNumber, int levelSerialNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                   const BonusUsedInfo& bonusUsedInfo, int boostExtraTimeUsed, int timeLeft,
+                                   int timeLeftWithReward, int timeAssist, int levelTime, int actions, int difficulty,
+                                   int hard, int baseBuildingState, bool adBoostUsed, int userTime, int platformTime,
+                                   int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5,
+                                   bool eventKeys, const TimeBoosterUsedInfo& timeBoosterUsedInfo,
+                                   int extraTimeTotalPrice, int attempt, int star, int foods, int tools,
+                                   bool isLike) = 0;
 };
 
-// Stand-in until analytics is built: counts the reports.
+// One reported operation: its name and its arguments as text, in order.
+struct AnalyticsReport {
+    std::string Operation;
+    std::vector<std::string> Values;
+};
+
+// Stand-in until analytics is built: records every report. Records print as
+// "{A,B}" (booster sets), "{Bonus:uses}" (bonus tables) and "{key=value}"
+// (custom data), with " $price" when a price is set; floats in their
+// shortest exact form.
 class LocalGameAnalyticsGroup final : public IGameAnalyticsGroup {
 public:
     void FirstInteractionLevelStarted() override { ++firstInteractionLevelStarted; }
     void TaskCancelled(int levelNumber) override { taskCancelledLevels.push_back(levelNumber); }
+
+    void PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                            int boostsExtraTimeUsed, int progress, int timeAssist) override;
+    void ChallengeLevelLosed(int levelNumber, int levelSerialNumber, const BoosterUsedInfo& boosterUsedInfo,
+                             const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int progress, int timeAssist,
+                             int actions, int difficulty, int hard, int baseBuildingState, bool adBoostUsed,
+                             int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5,
+                             bool eventKeys, int goalsLeft, const TimeBoosterUsedInfo& timeBoosterUsedInfo,
+                             int levelTime, int extraTimeTotalPrice, int attempt) override;
+    void LevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                    int boostsExtraTimeUsed, int progress, int timeAssist, int actions, int hard, int baseBuildingState,
+                    bool adBoostUsed, int attempt, float firstBoosterTime, int firstBoosterCloseness,
+                    int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5, bool eventKeys,
+                    int goalLeft, const TimeBoosterUsedInfo& timeBoosterUsedInfo, int extraTimeTotalPrice) override;
+    void LevelCustomLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                          int boostsExtraTimeUsed, int progress, int timeAssist, int actions, int hard,
+                          int baseBuildingState, bool adBoostUsed, int attempt, float firstBoosterTime,
+                          int firstBoosterCloseness, int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed,
+                          bool eventStrike5, bool eventKeys, int goalLeft,
+                          const TimeBoosterUsedInfo& timeBoosterUsedInfo, const CustomEventData& customEvent) override;
+    void EventLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                         int boostsExtraTimeUsed, int progress, int timeAssist, int actions, int hard,
+                         int baseBuildingState, bool adBoostUsed, int attempt, float firstBoosterTime,
+                         int firstBoosterCloseness, const std::string& eventConfig, const std::string& eventId,
+                         int eventAttempt, int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed,
+                         bool eventStrike5, bool eventKeys, int goalLeft, bool eventHalloween, int levelTime,
+                         int extraTimeTotalPrice) override;
+    void PreviousLevelWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                          int boostsExtraTimeUsed, int star, int timeLeft, int timeLeftWithReward, int timeToLoseStar,
+                          int timeAssist, int levelTime, bool isLike) override;
+    void LevelWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                  int boostsExtraTimeUsed, int timeLeft, int timeLeftWithReward, int timeAssist, int levelTime,
+                  int actions, int hard, int baseBuildingState, int currencyAdded, bool adBoostUsed, int attempt,
+                  int userTime, int platformTime, float firstBoosterTime, int firstBoosterCloseness,
+                  int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5, bool eventKeys,
+                  const TimeBoosterUsedInfo& timeBoosterUsedInfo, int extraTimeTotalPrice, int star, int foods,
+                  int tools, bool isLike) override;
+    void LevelCustomWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                        int boostsExtraTimeUsed, int timeLeft, int timeLeftWithReward, int timeAssist, int levelTime,
+                        int actions, int hard, int baseBuildingState, int currencyAdded, bool adBoostUsed, int attempt,
+                        int userTime, int platformTime, float firstBoosterTime, int firstBoosterCloseness,
+                        int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5, bool eventKeys,
+                        const TimeBoosterUsedInfo& timeBoosterUsedInfo, const CustomEventData& customEvent, int star,
+                        int foods, int tools, bool isLike) override;
+    void EventLevelWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+                       int boostsExtraTimeUsed, int timeLeft, int timeAssist, int levelTime, int actions, int hard,
+                       int baseBuildingState, int currencyAdded, bool adBoostUsed, int attempt, int userTime,
+                       int platformTime, float firstBoosterTime, const std::string& eventConfig,
+                       const std::string& eventId, int firstBoosterCloseness, int eventAttempt, int boostPreLevelUsed,
+                       int boostOnLevelUsed, int boostUsed, bool eventStrike5, bool eventKeys, bool eventHalloween,
+                       int extraTimeTotalPrice, int star, int foods, int tools, bool isLike) override;
+    void ChallengeLevelWon(int levelNumber, int levelSerialNumber, const BoosterUsedInfo& boosterUsedInfo,
+                           const BonusUsedInfo& bonusUsedInfo, int boostExtraTimeUsed, int timeLeft,
+                           int timeLeftWithReward, int timeAssist, int levelTime, int actions, int difficulty, int hard,
+                           int baseBuildingState, bool adBoostUsed, int userTime, int platformTime,
+                           int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5,
+                           bool eventKeys, const TimeBoosterUsedInfo& timeBoosterUsedInfo, int extraTimeTotalPrice,
+                           int attempt, int star, int foods, int tools, bool isLike) override;
+
     int firstInteractionLevelStarted = 0;
     std::vector<int> taskCancelledLevels;
+    // The level results, in the order reported.
+    std::vector<AnalyticsReport> reports;
 };
 
 }  // namespace analytics

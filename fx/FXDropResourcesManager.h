@@ -1,7 +1,8 @@
 #pragma once
-// The drop effects of collected items. A stand-in until the effects exist:
-// it keeps the event-item drops it was asked for (item and position).
+// The drop effects of collected items and of resources flying to the HUD.
+// A stand-in until the effects exist: it keeps the drops it was asked for.
 
+#include "level/tasks/records/ResourceStack.h"
 #include "meta/rewards/EItemType.h"
 #include "platform/engine/Vector3.h"
 
@@ -12,6 +13,20 @@ namespace fx {
 
 class FXDropResourcesManager {
 public:
+    struct ResourceDrop {
+        platform::engine::Vector3 Position;
+        level::ResourceStacks Stacks;
+        bool Gold = false;
+        bool Punch = false;
+    };
+
+    // The stacks' icons fly from the position to the HUD (gold style when set).
+    void DropResources(const platform::engine::Vector3& position, const level::ResourceStacks& stacks,
+                       bool gold = false, bool punch = false) {
+        _resourceDrops.push_back({position, stacks, gold, punch});
+    }
+    const std::vector<ResourceDrop>& ResourceDrops() const { return _resourceDrops; }
+
     void DropEventItem(meta::EItemType itemType, const platform::engine::Vector3& position) {
         _eventItemDrops.emplace_back(itemType, position);
     }
@@ -20,6 +35,7 @@ public:
     }
 
 private:
+    std::vector<ResourceDrop> _resourceDrops;
     std::vector<std::pair<meta::EItemType, platform::engine::Vector3>> _eventItemDrops;
 };
 

@@ -8,6 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
 namespace save {
 
 namespace {
@@ -41,46 +48,157 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-// Writes `text` between quotes. The seven usual escapes are written as such;
-// other control characters as \u00XX and bytes that are not UTF-8 as U+FFFD,
-// so that the text always reads back as JSON.
-void AppendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            std::size_t length = Utf8SequenceLength(text, i);
-            if (length == 0) {
-                out += kReplacement;
-                ++i;
-            } else {
-                out.append(text, i, length);
-                i += length;
-            }
-            continue;
+// What the writer does with a byte: copies it as part of a run, escapes it,
+// or checks the UTF-8 sequence it starts.
+enum class ByteClass : unsigned char { Plain, Escape, Lead };
+
+constexpr std::array<ByteClass, 256> MakeByteClasses() {
+    std::array<ByteClass, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        if (c < 0x20 || c == '"' || c == '\\') {
+            classes[c] = ByteClass::Escape;
+        } else if (c >= 0x80) {
+            classes[c] = ByteClass::Lead;
+        } else {
+            classes[c] = ByteClass::Plain;
         }
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\f': out += "\\f"; break;
-            case '\r': out += "\\r"; break;
-            default:
-                if (c < 0x20) {
-                    constexpr char kHex[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-        ++i;
     }
-    out += '"';
+    return classes;
 }
+constexpr std::array<ByteClass, 256> kByteClasses = MakeByteClasses();
+
+// Eight bytes at a time: a high bit in each byte that is below 0x20, a quote,
+// a backslash or at or above 0x80. The lowest one found is always exact
+// (a borrow only travels upwards from a byte that is found itself).
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+inline std::uint64_t SpecialBytes(std::uint64_t v) {
+    const std::uint64_t quote = v ^ (kOnes * '"');
+    const std::uint64_t backslash = v ^ (kOnes * '\\');
+    return (((v - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes)) & ~v & kHigh) | (v & kHigh);
+}
+
+// How many bytes from `at` on are Plain.
+std::size_t PlainRun(std::string_view text, std::size_t at) {
+    const std::size_t begin = at;
+    while (at + 8 <= text.size()) {
+        std::uint64_t v;
+        std::memcpy(&v, text.data() + at, 8);
+        if (const std::uint64_t special = SpecialBytes(v); special != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(special) / 8) - begin;
+        }
+        at += 8;
+    }
+    while (at < text.size() && kByteClasses[static_cast<unsigned char>(text[at])] == ByteClass::Plain) ++at;
+    return at - begin;
+}
+
+char* WriteEscape(char* out, unsigned char c) {
+    char second = 0;
+    switch (c) {
+        case '"': second = '"'; break;
+        case '\\': second = '\\'; break;
+        case '\b': second = 'b'; break;
+        case '\t': second = 't'; break;
+        case '\n': second = 'n'; break;
+        case '\f': second = 'f'; break;
+        case '\r': second = 'r'; break;
+        default: {
+            constexpr char kHex[] = "0123456789abcdef";
+            const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+            std::memcpy(out, escape, sizeof escape);
+            return out + sizeof escape;
+        }
+    }
+    out[0] = '\\';
+    out[1] = second;
+    return out + 2;
+}
+
+// The room WriteQuoted may use for `text`: six bytes for each (\u00XX), the
+// quotes and the last eight-byte store.
+constexpr std::size_t QuotedRoom(std::size_t size) { return 6 * size + 2 + 8; }
+
+// Writes `text` between quotes at `out` (QuotedRoom(size) bytes free) and
+// returns the end. The seven usual escapes are written as such; other
+// control characters as \u00XX and bytes that are not UTF-8 as U+FFFD, so
+// that the text always reads back as JSON. Plain bytes go eight at a time.
+char* WriteQuoted(char* out, std::string_view text) {
+    *out++ = '"';
+    const char* in = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        if (i + 8 <= size) {
+            std::uint64_t v;
+            std::memcpy(&v, in + i, 8);
+            std::memcpy(out, in + i, 8);  // the plain ones among them stay
+            const std::uint64_t special = SpecialBytes(v);
+            if (special == 0) {
+                out += 8;
+                i += 8;
+                continue;
+            }
+            const auto plain = static_cast<std::size_t>(std::countr_zero(special) / 8);
+            out += plain;
+            i += plain;
+        }
+        const auto c = static_cast<unsigned char>(in[i]);
+        switch (kByteClasses[c]) {
+            case ByteClass::Plain:
+                *out++ = static_cast<char>(c);
+                ++i;
+                break;
+            case ByteClass::Lead:
+                if (const std::size_t length = Utf8SequenceLength(text, i); length != 0) {
+                    std::memcpy(out, in + i, length);
+                    out += length;
+                    i += length;
+                } else {
+                    std::memcpy(out, kReplacement.data(), kReplacement.size());
+                    out += kReplacement.size();
+                    ++i;
+                }
+                break;
+            case ByteClass::Escape:
+                out = WriteEscape(out, c);
+                ++i;
+                break;
+        }
+    }
+    *out++ = '"';
+    return out;
+}
+
+// Appends to a buffer through a raw end, growing it ahead of each write.
+class TextWriter {
+public:
+    explicit TextWriter(std::string& buffer) : _buffer(buffer) {}
+    ~TextWriter() { _buffer.resize(_size); }
+
+    void Literal(std::string_view text) {
+        Room(text.size());
+        std::memcpy(_buffer.data() + _size, text.data(), text.size());
+        _size += text.size();
+    }
+    std::size_t Size() const { return _size; }
+    void Quoted(std::string_view text) {
+        Room(QuotedRoom(text.size()));
+        char* begin = _buffer.data() + _size;
+        _size += static_cast<std::size_t>(WriteQuoted(begin, text) - begin);
+    }
+
+private:
+    void Room(std::size_t bytes) {
+        const std::size_t need = _size + bytes;
+        if (need <= _buffer.size()) return;
+        if (need > _buffer.capacity()) _buffer.reserve(std::max(need, 2 * _buffer.capacity()));
+        _buffer.resize(need);
+    }
+
+    std::string& _buffer;
+    std::size_t _size = 0;  // the bytes written; the buffer may hold more room
+};
 
 // A key is written as it is or not at all: replacing its bytes could make it
 // another key of the map (a real U+FFFD key) that reading back would overwrite.
@@ -229,9 +347,155 @@ private:
     std::string _key;
 };
 
+// The form every profile is written in: one JSON object whose members are
+// all strings. Read by hand, straight into the map; anything else (other
+// members, a flaw of any kind) makes Read give up, and the full reader then
+// decides, so both accept and produce exactly the same.
+class PlainObjectReader {
+public:
+    explicit PlainObjectReader(std::string_view text) : _text(text) {}
+
+    bool Read(TextKeyValueStorage::Map& members) {
+        SkipSpace();
+        if (!Take('{')) return false;
+        SkipSpace();
+        if (!Take('}')) {
+            std::string key;
+            std::string value;
+            for (;;) {
+                if (!ReadString(key)) return false;
+                SkipSpace();
+                if (!Take(':')) return false;
+                SkipSpace();
+                if (!ReadString(value)) return false;
+                // Written in key order, so a member mostly goes at the end.
+                if (members.empty() || std::prev(members.end())->first < key) {
+                    members.emplace_hint(members.end(), std::move(key), std::move(value));
+                } else {
+                    members.insert_or_assign(std::move(key), std::move(value));
+                }
+                SkipSpace();
+                if (Take(',')) {
+                    SkipSpace();
+                    continue;
+                }
+                if (Take('}')) break;
+                return false;
+            }
+        }
+        SkipSpace();
+        return _at == _text.size();
+    }
+
+private:
+    void SkipSpace() {
+        while (_at < _text.size()) {
+            const char c = _text[_at];
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+            ++_at;
+        }
+    }
+    bool Take(char c) {
+        if (_at >= _text.size() || _text[_at] != c) return false;
+        ++_at;
+        return true;
+    }
+    int Hex4() {
+        if (_at + 4 > _text.size()) return -1;
+        int value = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = _text[_at++];
+            int digit = -1;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            if (digit < 0) return -1;
+            value = value * 16 + digit;
+        }
+        return value;
+    }
+    static void AppendUtf8(std::string& out, std::uint32_t code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    bool Escape(std::string& out) {
+        if (_at >= _text.size()) return false;
+        switch (_text[_at++]) {
+            case '"': out += '"'; return true;
+            case '\\': out += '\\'; return true;
+            case '/': out += '/'; return true;
+            case 'b': out += '\b'; return true;
+            case 'f': out += '\f'; return true;
+            case 'n': out += '\n'; return true;
+            case 'r': out += '\r'; return true;
+            case 't': out += '\t'; return true;
+            case 'u': break;
+            default: return false;
+        }
+        const int high = Hex4();
+        if (high < 0 || (high >= 0xDC00 && high <= 0xDFFF)) return false;
+        if (high < 0xD800 || high > 0xDBFF) {
+            AppendUtf8(out, static_cast<std::uint32_t>(high));
+            return true;
+        }
+        if (!Take('\\') || !Take('u')) return false;
+        const int low = Hex4();
+        if (low < 0xDC00 || low > 0xDFFF) return false;
+        AppendUtf8(out, 0x10000u + ((static_cast<std::uint32_t>(high) - 0xD800u) << 10) +
+                            (static_cast<std::uint32_t>(low) - 0xDC00u));
+        return true;
+    }
+    // A string at the position into `out`: runs without escapes are copied at once.
+    bool ReadString(std::string& out) {
+        if (!Take('"')) return false;
+        out.clear();
+        std::size_t run = _at;
+        while ((_at += PlainRun(_text, _at)) < _text.size()) {
+            const auto c = static_cast<unsigned char>(_text[_at]);
+            const ByteClass kind = kByteClasses[c];
+            if (kind == ByteClass::Lead) {
+                const std::size_t length = Utf8SequenceLength(_text, _at);
+                if (length == 0) return false;
+                _at += length;
+                continue;
+            }
+            if (c < 0x20) return false;
+            out.append(_text.data() + run, _at - run);
+            ++_at;
+            if (c == '"') return true;
+            if (!Escape(out)) return false;
+            run = _at;
+        }
+        return false;
+    }
+
+    std::string_view _text;
+    std::size_t _at = 0;
+};
+
 }  // namespace
 
 void TextKeyValueStorage::LoadJSON(std::string_view json) {
+    {
+        Map members;
+        if (PlainObjectReader(json).Read(members)) {
+            Storage = std::move(members);
+            return;
+        }
+    }
     MemberReader reader(_codec.Culture());
     bool complete = nlohmann::json::sax_parse(json.begin(), json.end(), &reader);
     if (!complete || !reader.TopIsObject) throw DecodeException("The save container is not a JSON object");
@@ -239,18 +503,51 @@ void TextKeyValueStorage::LoadJSON(std::string_view json) {
 }
 
 const std::string& TextKeyValueStorage::GetJSON() {
-    _stringBuilder.clear();
-    _stringBuilder += '{';
-    bool first = true;
-    for (const auto& [key, value] : Storage) {
-        if (!first) _stringBuilder += ',';
-        first = false;
-        _stringBuilder += "\n        ";
-        AppendQuoted(_stringBuilder, key);
-        _stringBuilder += " : ";
-        AppendQuoted(_stringBuilder, value);
+    // A save changes few values: an entry whose key and value are those of
+    // the last text takes its written form from there instead of escaping
+    // it again (records are JSON inside the string, quotes and all).
+    std::swap(_previousText, _stringBuilder);
+    _nextRaw.clear();
+    _nextWritten.clear();
+    std::size_t last = 0;
+    {
+        TextWriter out(_stringBuilder);
+        out.Literal("{");
+        bool first = true;
+        for (const auto& [key, value] : Storage) {
+            out.Literal(first ? std::string_view("\n        ") : std::string_view(",\n        "));
+            first = false;
+            const std::string_view previousKey = [&] {
+                while (last < _written.size()) {
+                    const WrittenEntry& entry = _written[last];
+                    const std::string_view stored(_writtenRaw.data() + entry.Raw, entry.KeySize);
+                    if (stored >= key) return stored;
+                    ++last;
+                }
+                return std::string_view();
+            }();
+            const std::size_t begin = out.Size();
+            const WrittenEntry* reused = nullptr;
+            if (last < _written.size() && previousKey == key) {
+                const WrittenEntry& entry = _written[last];
+                const std::string_view stored(_writtenRaw.data() + entry.Raw + entry.KeySize, entry.ValueSize);
+                if (stored == value) reused = &entry;
+            }
+            if (reused != nullptr) {
+                out.Literal(std::string_view(_previousText).substr(reused->Text, reused->TextSize));
+            } else {
+                out.Quoted(key);
+                out.Literal(" : ");
+                out.Quoted(value);
+            }
+            _nextWritten.push_back({_nextRaw.size(), key.size(), value.size(), begin, out.Size() - begin});
+            _nextRaw += key;
+            _nextRaw += value;
+        }
+        out.Literal("\n    }");
     }
-    _stringBuilder += "\n    }";
+    std::swap(_written, _nextWritten);
+    std::swap(_writtenRaw, _nextRaw);
     return _stringBuilder;
 }
 

@@ -7,7 +7,8 @@
 // writes (SetRaw, LoadHashtable) are for migrating legacy containers and
 // leave the log alone. LoadJSON replaces the whole map, or fails and leaves it
 // as it was. GetJSON and GetChangelog reuse one buffer and one map per
-// container. Keys are used as given: repairing keys is the profile's business
+// container; GetJSON keeps each entry's written form for the next call,
+// which copies it when the entry is unchanged. Keys are used as given: repairing keys is the profile's business
 // (SaveStorageTextBackend). Main thread only.
 
 #include "save/NumberCulture.h"
@@ -19,6 +20,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace save {
 
@@ -91,6 +93,22 @@ private:
     std::set<std::string, std::less<>> _dirtyFields;
     Map _changelog;
     std::string _stringBuilder;
+
+    // What the last GetJSON wrote, per entry in key order: its key and value
+    // (back to back in _writtenRaw) and where its written form lies in
+    // _previousText once the next call begins.
+    struct WrittenEntry {
+        std::size_t Raw;
+        std::size_t KeySize;
+        std::size_t ValueSize;
+        std::size_t Text;
+        std::size_t TextSize;
+    };
+    std::vector<WrittenEntry> _written;
+    std::string _writtenRaw;
+    std::string _previousText;
+    std::vector<WrittenEntry> _nextWritten;
+    std::string _nextRaw;
 };
 
 }  // namespace save

@@ -6,6 +6,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/flow/GameStateFactory.h"
 #include "app/pause/ResizeScreenHandler.h"
+#include "app/states/LevelLoadFailedSignal.h"
 #include "core/runtime/Exceptions.h"
 #include "devtools/DevModeNextLevelHandler.h"
 #include "devtools/DevModeRestartHandler.h"
@@ -24,6 +25,7 @@ void GameManagerInstaller::InstallBindings() {
     container.DeclareSignal<HighlightGoalsSignal>();
     container.DeclareSignal<ResizeScreenSignal>();
     container.DeclareSignal<SetupAttentionSpotSignalPtr>();
+    container.DeclareSignal<LevelLoadFailedSignal>();
 
     container.BindInstance(Settings().ChallengeSettings).WhenInjectedInto<GameManager>();
     container.BindInstance(Settings().GameSettings).WhenInjectedInto<GameManager>();

@@ -5,6 +5,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "app/flow/GameSignals.h"
 #include "app/scenes/SceneManager.h"
+#include "app/states/LevelLoadFailedSignal.h"
 #include "core/logging/LogSystem.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
@@ -24,6 +25,10 @@ LevelLoadingState::LevelLoadingState(save::ISaveManager& saveManager, SceneManag
       _windowManager(windowManager), _cameraManager(cameraManager), _signalBus(signalBus) {
     _attentionSpotToken = _signalBus.Subscribe<SetupAttentionSpotSignalPtr>(
         [this](const SetupAttentionSpotSignalPtr& signal) { _attentionPoint = signal->Position; });
+    _loadFailedToken = _signalBus.Subscribe<LevelLoadFailedSignal>([this](const LevelLoadFailedSignal& signal) {
+        _loadFailed = true;
+        _failure = signal.Reason;
+    });
 }
 
 LevelLoadingState::~LevelLoadingState() { *_alive = false; }
@@ -64,21 +69,35 @@ void LevelLoadingState::Start(const GameStateArgs&) {
 
     if (_sceneManager != nullptr && _sceneManager->IsInitialized()) {
         std::weak_ptr<bool> alive = _alive;
-        _sceneManager->SwitchScene(LevelSceneName(levelType, _level, profile.GetLevelGroup()), [this, alive](bool) {
-            if (alive.expired()) return;
-            _isReady = true;
-        });
+        _sceneManager->SwitchScene(LevelSceneName(levelType, _level, profile.GetLevelGroup()),
+                                   [this, alive](bool success) {
+                                       if (alive.expired()) return;
+                                       _isReady = true;
+                                       if (!success) {
+                                           _loadFailed = true;
+                                           _failure = "the level scene did not load";
+                                       }
+                                   });
     }
     if (_cameraManager != nullptr) _cameraManager->SetCameraPosition(platform::engine::Vector2{0, 0});
 }
 
 void LevelLoadingState::Tick() {
     if (_sceneManager != nullptr && !_sceneManager->IsReady()) return;
+    if (_loadFailed) {
+        // The menu scene already stands in for a scene that failed to load.
+        core::LogSystem::Error("[LevelLoading] Level " + std::to_string(_level) + " failed to load: " + _failure);
+        _gameManager.ChangeState(save::GameState::Menu);
+        return;
+    }
     core::LogSystem::Debug("[LevelLoading] LevelLoading scene loaded");
     _pauseManager.SetGamePaused(true);
     _gameManager.ChangeState(save::GameState::BoosterApplying, {_level, _attentionPoint});
 }
 
-void LevelLoadingState::Dispose() { _attentionSpotToken.Reset(); }
+void LevelLoadingState::Dispose() {
+    _attentionSpotToken.Reset();
+    _loadFailedToken.Reset();
+}
 
 }  // namespace app

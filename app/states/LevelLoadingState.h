@@ -8,8 +8,10 @@
 // (ready when the switch completes, whatever its result) and moves the
 // camera to (0, 0). Tick, on the first frame the scene manager is idle, sets
 // the game pause and changes to BoosterApplying with (level, attention
-// point). Without a scene manager nothing is switched and the first tick
-// moves on.
+// point). A load that failed (the switch reported it, or the level's data
+// announced LevelLoadFailedSignal while loading) goes to Menu instead, with
+// an error line. Without a scene manager nothing is switched and the first
+// tick moves on.
 
 #include "app/flow/GameStateEntity.h"
 #include "app/cameras/CameraManager.h"
@@ -65,6 +67,9 @@ private:
     int _level = 0;
     platform::engine::Vector2 _attentionPoint{0, 0};
     platform::signals::SubscriptionToken _attentionSpotToken;
+    platform::signals::SubscriptionToken _loadFailedToken;
+    bool _loadFailed = false;
+    std::string _failure;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -1,9 +1,26 @@
 #include "level/interactables/InteractableComponents.h"
 
 #include "level/interactables/buildings/CustomWorkerBuilding.h"
+#include "level/interactables/components/ComponentsRegistration.h"
 #include "level/interactables/buildings/DinosaurHungryBuilding.h"
 #include "level/interactables/buildings/WorkerBuilding.h"
-#include "level/interactables/controller/InteractableInstaller.h"
+#include "level/interactables/installers/InteractableInstaller.h"
+#include "level/interactables/installers/CustomPipelineInstaller.h"
+#include "level/interactables/installers/HighStrikerInstaller.h"
+#include "level/interactables/installers/ClampedButtonInstaller.h"
+#include "level/interactables/installers/CustomReturnOutlineInstaller.h"
+#include "level/interactables/installers/DroppableInstaller.h"
+#include "level/interactables/installers/DroppableHiddenInstaller.h"
+#include "level/interactables/installers/GoAndGetItInstaller.h"
+#include "level/interactables/installers/PortableInstaller.h"
+#include "level/interactables/installers/SeveralWorkerInstaller.h"
+#include "level/interactables/installers/EnemyMovingInstaller.h"
+#include "level/interactables/installers/InteractableWithViewInstaller.h"
+#include "level/interactables/installers/FishingTraderInstaller.h"
+#include "level/interactables/installers/RuneStonesInstaller.h"
+#include "level/interactables/installers/ToothyPlantInstaller.h"
+#include "level/interactables/installers/SelectInstaller.h"
+#include "level/interactables/installers/WorkerBuildingInstaller.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/forward/ActorStateController.h"
 #include "level/interactables/forward/ForwardStateController.h"
@@ -23,15 +40,48 @@
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 #include "level/interactables/states/manyinteract/ManyInteractState.h"
 #include "level/interactables/states/manytap/ManyTapState.h"
+#include "level/interactables/states/manytap/MeteorState.h"
+#include "level/interactables/states/manytap/MoleState.h"
+#include "level/interactables/states/manytap/SwitchTargetByManyTapState.h"
+#include "level/interactables/states/manytap/TapShakeObjectsState.h"
+#include "level/interactables/states/production/stock/ProductionState.h"
+#include "level/interactables/states/pipeline/ProducingProviderState.h"
+#include "level/interactables/states/pipeline/ResourceIncreamentProviderState.h"
+#include "level/interactables/states/providers/MetaResourcesBaseState.h"
+#include "level/interactables/states/providers/ResourceGeneratorState.h"
+#include "level/interactables/states/providers/ResourceTapProviderState.h"
+#include "level/interactables/states/random/RestoreablePlatformRandomState.h"
+#include "level/interactables/states/random/RestoreableRandomState.h"
+// Complete types of what the states above take in Construct.
+#include "level/tasks/difficulty/DifficultyManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/economy/LevelTimeBoosterManager.h"
+#include "online/backend/INetworkTimeManager.h"
+#include "online/remote/IABTestManager.h"
+#include "platform/di/DiContainer.h"
 #include "level/interactables/states/production/PostProductionState.h"
 #include "level/interactables/states/production/ProductionFinishedState.h"
 #include "level/interactables/states/production/ProductionState.h"
 #include "level/interactables/states/flow/RepeatState.h"
+#include "level/interactables/states/droppable/DroppableProducingProviderState.h"
+#include "level/interactables/states/droppable/HiddenDroppableProviderState.h"
+#include "level/interactables/states/gogetit/GoAndGetItState.h"
+#include "level/interactables/states/several/SeveralWorkerState.h"
 #include "level/interactables/states/ticket/RestoreableTicketState.h"
+#include "level/interactables/states/ticket/TicketBaseState.h"
+#include "level/interactables/states/ticket/TicketRocketBaseState.h"
 #include "level/interactables/states/supervan/SuperVan.h"
 #include "level/interactables/states/switch/SwitchRestoreableState.h"
 #include "level/interactables/states/tap/TapableState.h"
 #include "level/interactables/states/tap/TapableSwitchState.h"
+#include "level/interactables/states/tap/TapableSwitchableState.h"
+#include "level/interactables/states/tap/ResourceTapState.h"
+#include "level/interactables/states/base/BaseStateWithExitSound.h"
+#include "level/interactables/states/provider/ResourceProviderState.h"
+#include "level/interactables/states/restoreable/RestoreablePlatformState.h"
+#include "level/interactables/states/restoreable/RestoreableState.h"
+#include "level/interactables/states/restoreable/StorageRestoreableState.h"
 #include "level/interactables/states/production/WaitResourceState.h"
 #include "level/interactables/InjectionDeps.h"
 #include "platform/di/ComponentRegistration.h"
@@ -42,6 +92,22 @@ using platform::di::RegisterComponentOnce;
 
 void RegisterInteractableComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<InteractableInstaller>(registry, "InteractableInstaller");
+    RegisterComponentOnce<CustomPipelineInstaller>(registry, "CustomPipelineInstaller");
+    RegisterComponentOnce<HighStrikerInstaller>(registry, "HighStrikerInstaller");
+    RegisterComponentOnce<ClampedButtonInstaller>(registry, "ClampedButtonInstaller");
+    RegisterComponentOnce<CustomReturnOutlineInstaller>(registry, "CustomReturnOutlineInstaller");
+    RegisterComponentOnce<DroppableInstaller>(registry, "DroppableInstaller");
+    RegisterComponentOnce<DroppableHiddenInstaller>(registry, "DroppableHiddenInstaller");
+    RegisterComponentOnce<GoAndGetItInstaller>(registry, "GoAndGetItInstaller");
+    RegisterComponentOnce<PortableInstaller>(registry, "PortableInstaller");
+    RegisterComponentOnce<SeveralWorkerInstaller>(registry, "SeveralWorkerInstaller");
+    RegisterComponentOnce<EnemyMovingInstaller>(registry, "EnemyMovingInstaller");
+    RegisterComponentOnce<InteractableWithViewInstaller>(registry, "InteractableWithViewInstaller");
+    RegisterComponentOnce<FishingTraderInstaller>(registry, "FishingTraderInstaller");
+    RegisterComponentOnce<RuneStonesInstaller>(registry, "RuneStonesInstaller");
+    RegisterComponentOnce<ToothyPlantInstaller>(registry, "ToothyPlantInstaller");
+    RegisterComponentOnce<SelectInstaller>(registry, "SelectInstaller");
+    RegisterComponentOnce<WorkerBuildingInstaller>(registry, "WorkerBuildingInstaller");
     RegisterComponentOnce<StateController>(registry, "StateController");
     RegisterComponentOnce<ForwardStateController>(registry, "ForwardStateController");
     RegisterComponentOnce<ActorStateController>(registry, "ActorStateController");
@@ -57,6 +123,15 @@ void RegisterInteractableComponents(platform::engine::ComponentRegistry& registr
     RegisterComponentOnce<BaseState>(registry, "BaseState");
     RegisterComponentOnce<TapableState>(registry, "TapableState");
     RegisterComponentOnce<TapableSwitchState>(registry, "TapableSwitchState");
+    RegisterComponentOnce<TapableSwitchableState>(registry, "TapableSwitchableState");
+    RegisterComponentOnce<ResourceAttachTapState>(registry, "ResourceAttachTapState");
+    RegisterComponentOnce<ResourceAttachTapToNextState>(registry, "ResourceAttachTapToNextState");
+    RegisterComponentOnce<BaseStateWithExitSound>(registry, "BaseStateWithExitSound");
+    RegisterComponentOnce<ResourceWithWorkerProviderState>(registry, "ResourceWithWorkerProviderState");
+    RegisterComponentOnce<AccumulatorWithGoalState>(registry, "AccumulatorWithGoalState");
+    RegisterComponentOnce<RestoreableState>(registry, "RestoreableState");
+    RegisterComponentOnce<StorageRestoreableState>(registry, "StorageRestoreableState");
+    RegisterComponentOnce<RestoreablePlatformState>(registry, "RestoreablePlatformState");
     RegisterComponentOnce<BaseStateToNextState>(registry, "BaseStateToNextState");
     RegisterComponentOnce<RepeatState>(registry, "RepeatState");
     RegisterComponentOnce<EffectForeachTapState>(registry, "EffectForeachTapState");
@@ -68,13 +143,32 @@ void RegisterInteractableComponents(platform::engine::ComponentRegistry& registr
     RegisterComponentOnce<ManyTapState>(registry, "ManyTapState");
     RegisterComponentOnce<ManyInteractState>(registry, "ManyInteractState");
     RegisterComponentOnce<AccumulatorState>(registry, "AccumulatorState");
-    RegisterComponentOnce<WaitResourceState>(registry, "WaitResourceState");
-    RegisterComponentOnce<ProductionState>(registry, "ProductionState");
-    RegisterComponentOnce<PostProductionState>(registry, "PostProductionState");
-    RegisterComponentOnce<ProductionFinishedState>(registry, "ProductionFinishedState");
+    RegisterComponentOnce<ProductionBuilding::States::WaitResourceState>(registry, "WaitResourceState");
+    RegisterComponentOnce<ProductionBuilding::States::ProductionState>(registry, "ProductionState");
+    RegisterComponentOnce<ProductionBuilding::States::PostProductionState>(registry, "PostProductionState");
+    RegisterComponentOnce<ProductionBuilding::States::ProductionFinishedState>(registry, "ProductionFinishedState");
+    RegisterComponentOnce<States::ProductionState>(registry, "States.ProductionState");
+    RegisterComponentOnce<MeteorState>(registry, "MeteorState");
+    RegisterComponentOnce<SwitchTargetByManyTapState>(registry, "SwitchTargetByManyTapState");
+    RegisterComponentOnce<MoleState>(registry, "MoleState");
+    RegisterComponentOnce<TapShakeObjectsState>(registry, "TapShakeObjectsState");
+    RegisterComponentOnce<ResourceTapProviderState>(registry, "ResourceTapProviderState");
+    RegisterComponentOnce<ResourceGeneratorState>(registry, "ResourceGeneratorState");
+    RegisterComponentOnce<MetaResourcesBaseState>(registry, "MetaResourcesBaseState");
+    RegisterComponentOnce<ProducingProviderState>(registry, "ProducingProviderState");
+    RegisterComponentOnce<ResourceIncreamentProviderState>(registry, "ResourceIncreamentProviderState");
+    RegisterComponentOnce<RestoreableRandomState>(registry, "RestoreableRandomState");
+    RegisterComponentOnce<RestoreablePlatformRandomState>(registry, "RestoreablePlatformRandomState");
     RegisterComponentOnce<RestoreableTicketState>(registry, "RestoreableTicketState");
+    RegisterComponentOnce<TicketBaseState>(registry, "TicketBaseState");
+    RegisterComponentOnce<TicketRocketBaseState>(registry, "TicketRocketBaseState");
+    RegisterComponentOnce<SeveralWorkerState>(registry, "SeveralWorkerState");
+    RegisterComponentOnce<GoAndGetItState>(registry, "GoAndGetItState");
+    RegisterComponentOnce<DroppableProducingProviderState>(registry, "DroppableProducingProviderState");
+    RegisterComponentOnce<HiddenDroppableProviderState>(registry, "HiddenDroppableProviderState");
     if (!registry.Contains("StateMachine")) registry.Register<platform::fsm::StateMachineComponent>("StateMachine");
     RegisterControllerKindComponents(registry);
+    RegisterInteractableViewComponents(registry);
 }
 
 }  // namespace level

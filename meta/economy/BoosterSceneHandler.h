@@ -17,6 +17,17 @@ public:
         level::ResourceStacks Resources;
         std::vector<float> FloatParams;
     };
+
+    // The boosters applied to this level, with their scene settings.
+    std::vector<Settings> AppliedBoosters;
+
+    // The applied booster's settings; nullptr when it was not applied.
+    const Settings* GetBoosterSettings(core::BoosterType boosterType) const {
+        for (const Settings& settings : AppliedBoosters) {
+            if (settings.BoosterType == boosterType) return &settings;
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace meta

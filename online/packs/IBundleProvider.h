@@ -1,14 +1,24 @@
 #pragma once
 // A provider of asset bundles (the common one serves shared assets). Ready
 // when it has no asset load of its own pending; the scene load step and the
-// menu state wait for it.
+// menu state wait for it. GetAssetFromBundleAsync calls back once with the
+// text of the asset at the path, or with nothing when there is none.
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace online {
 
 class IBundleProvider {
 public:
+    using AssetCallback = std::function<void(std::optional<std::string>)>;
+
     virtual ~IBundleProvider() = default;
     virtual bool IsReady() const = 0;
+    virtual void GetAssetFromBundleAsync(const std::string& /*assetPath*/, AssetCallback callback) {
+        if (callback) callback(std::nullopt);
+    }
 
 protected:
     IBundleProvider() = default;

@@ -27,6 +27,15 @@ public:
     // The default also when the remote list is empty.
     virtual level::ResourceStacks GetLevelResourcesOnStart(int level, level::ResourceStacks defaultValue,
                                                            save::ELevelType levelType) = 0;
+    // One star of the win-star chest; the default when the remote balance has none.
+    virtual int GetWinChestStarCapacity(int level, int starIndex, int defaultValue, save::ELevelType levelType) {
+        const std::vector<int> capacities = GetWinChestStarCapacities(level, {}, levelType);
+        return starIndex >= 0 && starIndex < static_cast<int>(capacities.size()) ? capacities[starIndex]
+                                                                                 : defaultValue;
+    }
+    // The versions of the five-streak and seasonal level-balance patches.
+    virtual std::string GetStrike5PatchVersion() { return {}; }
+    virtual std::string GetHalloweenPatchVersion() { return {}; }
 };
 
 }  // namespace online

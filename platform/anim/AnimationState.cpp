@@ -103,7 +103,7 @@ void AnimationState::UpdateTrack(int index, float deltaTime) {
         if (track.current.get() != entry) return;  // replaced by its own callback
     }
 
-    float duration = entry->animationDuration();
+    float duration = entry->duration();
     float before = entry->_trackTime;
     float after = before + step;
     entry->_trackTime = after;
@@ -113,13 +113,14 @@ void AnimationState::UpdateTrack(int index, float deltaTime) {
     if (!events.empty() && step > 0.0f) {
         _passed.clear();
         for (const auto& event : events) {
+            if (event.Time < entry->animationStart() || event.Time > entry->animationEnd()) continue;
+            float local = event.Time - entry->animationStart();
             if (entry->_loop && duration > 0.0f) {
-                for (float at = event.Time + std::floor(before / duration) * duration; at <= after; at += duration) {
+                for (float at = local + std::floor(before / duration) * duration; at <= after; at += duration) {
                     if (at > before || (before == 0.0f && at == 0.0f)) _passed.push_back({at, &event});
                 }
-            } else if ((event.Time > before || (before == 0.0f && event.Time == 0.0f)) && event.Time <= after &&
-                       event.Time <= duration) {
-                _passed.push_back({event.Time, &event});
+            } else if ((local > before || (before == 0.0f && local == 0.0f)) && local <= after && local <= duration) {
+                _passed.push_back({local, &event});
             }
         }
         std::stable_sort(_passed.begin(), _passed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

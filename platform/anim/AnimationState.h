@@ -5,7 +5,9 @@
 // entry's Start (first update), its timed Events passed in this step, and
 // Complete at every end of the animation; a finished non-looping entry stays
 // on its track (holding its last pose) until a queued entry replaces it.
-// The state-wide callbacks run after the entry's own.
+// The state-wide callbacks run after the entry's own. An entry plays the
+// window of its animation between animationStart and animationEnd; timed
+// events outside the window do not fire.
 //
 // Callbacks may set, add or clear animations on this state; such changes act
 // from the next Update. Unknown animation names throw SkeletonException.
@@ -49,6 +51,11 @@ public:
     TrackEntry::Callback Complete;
     TrackEntry::Callback End;
     TrackEntry::EventCallback Event;
+
+    void AddStart(TrackEntry::Callback callback) { TrackEntry::Chain(Start, std::move(callback)); }
+    void AddComplete(TrackEntry::Callback callback) { TrackEntry::Chain(Complete, std::move(callback)); }
+    void AddEnd(TrackEntry::Callback callback) { TrackEntry::Chain(End, std::move(callback)); }
+    void AddEvent(TrackEntry::EventCallback callback) { TrackEntry::Chain(Event, std::move(callback)); }
 
 private:
     struct Track {

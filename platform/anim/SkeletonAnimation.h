@@ -39,7 +39,9 @@ public:
 
     // Built (has data); false before the first Initialize or without an asset.
     bool valid() const { return _state != nullptr; }
-    // Rebuilds when overwrite is set or not yet built.
+    // Set up (overwrite false): builds once and keeps a built state, with its
+    // tracks and listeners. Reset (overwrite true): a fresh skeleton and state,
+    // so every track entry and every listener of the old state is dropped.
     void Initialize(bool overwrite);
     int buildCount() const { return _buildCount; }
     // nullptr while not valid.

@@ -7,11 +7,14 @@ namespace platform::dispatch {
 void MainThreadDispatcher::Enqueue(Action action) {
     std::lock_guard lock(_mutex);
     _queue.push_back(std::move(action));
+    _queued.store(true, std::memory_order_release);
 }
 
 std::size_t MainThreadDispatcher::Drain() {
+    if (!_queued.load(std::memory_order_acquire)) return 0;
     {
         std::lock_guard lock(_mutex);
+        _queued.store(false, std::memory_order_relaxed);
         if (_queue.empty()) return 0;
         _running.swap(_queue);
     }

@@ -3,6 +3,7 @@
 // drains it once per frame, before input, so results of worker threads
 // (HTTP transfers, file reads) reach game objects only on the main thread.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
 private:
     mutable std::mutex _mutex;
+    // Set with the queue under the lock; lets a drain of nothing skip the
+    // lock (an action queued meanwhile runs at the next drain, as it would).
+    std::atomic<bool> _queued{false};
     std::vector<Action> _queue;
     std::vector<Action> _running;  // kept to reuse its capacity between drains
 };

@@ -91,6 +91,7 @@ public:
 
     // As Invoke, naming `context` in the log when a callback throws.
     void InvokeWithContext(std::string_view context, Args... args) const {
+        if (_core->entries.empty()) return;  // most lists are empty most frames
         std::shared_ptr<Core> core = _core;  // the list may die inside a callback
         ++core->depth;
         const std::size_t count = core->entries.size();
@@ -114,6 +115,9 @@ public:
         return n;
     }
     bool empty() const { return size() == 0; }
+    // False when no callback was ever added or all were removed and compacted:
+    // Invoke would call nothing. Cheaper than empty().
+    bool MayHaveCallbacks() const { return !_core->entries.empty(); }
     void Clear() {
         for (auto& entry : _core->entries) entry->alive = false;
         _core->dirty = true;

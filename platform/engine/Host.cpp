@@ -81,9 +81,13 @@ HostImpl::HostImpl(Host& owner, HostOptions options) : self(owner) {
 
 HostImpl::~HostImpl() = default;
 
-void HostImpl::RunPhaseHandlers(FramePhase which) { phaseHandlers[static_cast<int>(which)]->Invoke(); }
+void HostImpl::RunPhaseHandlers(FramePhase which) {
+    const CallbackList<>& handlers = *phaseHandlers[static_cast<int>(which)];
+    if (handlers.MayHaveCallbacks()) handlers.Invoke();
+}
 
 void HostImpl::RunStarts() {
+    if (pendingStart.empty()) return;
     startScratch.swap(pendingStart);  // behaviours enabled from here on start next frame
     for (auto& ref : startScratch) {
         Behaviour* behaviour = ref.Get();
@@ -97,14 +101,22 @@ void HostImpl::RunStarts() {
 }
 
 void HostImpl::RunUpdates(bool late) {
-    ForEachActiveBehaviour([this, late](Behaviour& behaviour) {
-        if (!behaviour._started || !behaviour._onEnableCalled) return;
+    // The walk of ForEachActiveBehaviour for enabled, started behaviours only.
+    // Enabled implies an object active in the hierarchy whenever no hook that
+    // changes either is running, as between two updates: the objects
+    // themselves are not read.
+    ++walkDepth;
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour == nullptr || behaviour->_destroying || !behaviour->_started || !behaviour->_onEnableCalled) continue;
         if (late) {
-            CallHook(behaviour, [&behaviour] { behaviour.LateUpdate(); });
+            CallHook(*behaviour, [behaviour] { behaviour->LateUpdate(); });
         } else {
-            CallHook(behaviour, [&behaviour] { behaviour.Update(); });
+            CallHook(*behaviour, [behaviour] { behaviour->Update(); });
         }
-    });
+    }
+    --walkDepth;
 }
 
 }  // namespace detail

@@ -55,6 +55,7 @@ void HostImpl::SyncComponent(Component& component) {
     if (want && !behaviour->_onEnableCalled) {
         behaviour->_onEnableCalled = true;
         ++behaviour->_enableCount;
+        LifecycleChanged();
         if (!behaviour->_started && !behaviour->_startQueued) {
             behaviour->_startQueued = true;
             pendingStart.emplace_back(behaviour);
@@ -62,6 +63,7 @@ void HostImpl::SyncComponent(Component& component) {
         CallHook(component, [behaviour] { behaviour->OnEnable(); });
     } else if (!want && behaviour->_onEnableCalled) {
         behaviour->_onEnableCalled = false;
+        LifecycleChanged();
         CallHook(component, [behaviour] { behaviour->OnDisable(); });
     }
 }
@@ -118,9 +120,11 @@ void HostImpl::QueueDestroy(Object& target) {
     if (auto* object = dynamic_cast<SceneObject*>(&target)) {
         if (object->_destroyPending || object->_destroying) return;
         object->_destroyPending = true;
+        LifecycleChanged();
     } else if (auto* component = dynamic_cast<Component*>(&target)) {
         if (component->_destroyPending || component->_destroying) return;
         component->_destroyPending = true;
+        LifecycleChanged();
     } else {
         return;
     }
@@ -128,6 +132,7 @@ void HostImpl::QueueDestroy(Object& target) {
 }
 
 void HostImpl::RunPendingDestroys() {
+    if (pendingDestroy.empty()) return;
     destroyScratch.swap(pendingDestroy);  // destroys requested from here on wait for the next frame
     for (ObjectId id : destroyScratch) {
         Object* target = Resolve(id);
@@ -146,8 +151,9 @@ void HostImpl::RunPendingDestroys() {
 }
 
 void HostImpl::CheckNoHookRunning(const SceneObject& top, std::string_view action) const {
+    if (hookObjects.empty()) return;
     std::function<void(const SceneObject&)> check = [&](const SceneObject& object) {
-        if (object._hookDepth > 0) {
+        if (HookRunning(object)) {
             throw EngineException("Cannot " + std::string(action) + " '" + top.name() + "' while a hook of '" +
                                   object.name() + "' is running; use Object::Destroy");
         }
@@ -168,6 +174,7 @@ void HostImpl::DestroyObjectNow(SceneObject& top) {
     collect(top);
     // Nothing below can be re-parented, activated or given components from here on.
     for (SceneObject* object : order) object->_destroying = true;
+    LifecycleChanged();
 
     // 1. Routines, tweens and other bound work stop.
     for (SceneObject* object : order) object->_onDestroying.InvokeWithContext(object->name(), *object);
@@ -181,6 +188,7 @@ void HostImpl::DestroyObjectNow(SceneObject& top) {
             Behaviour* behaviour = component->_behaviour;
             if (behaviour->_onEnableCalled) {
                 behaviour->_onEnableCalled = false;
+                LifecycleChanged();
                 CallHook(*component, [behaviour] { behaviour->OnDisable(); });
             }
         }
@@ -193,6 +201,7 @@ void HostImpl::DestroyObjectNow(SceneObject& top) {
             Component* component = object->_components[i].get();
             if (component == nullptr || component->_destroying) continue;
             component->_destroying = true;
+            LifecycleChanged();
             if (component->_awoken) CallHook(*component, [component] { component->OnDestroy(); });
         }
         --object->_componentLoopDepth;
@@ -207,11 +216,12 @@ void HostImpl::DestroyComponentNow(Component& component) {
     if (component._destroying) return;
     SceneObject& object = *component._gameObject;
     if (object._destroying) return;  // goes with its object
-    if (object._hookDepth > 0) {
+    if (HookRunning(object)) {
         throw EngineException("Cannot destroy a component of '" + object.name() +
                               "' at once while a hook of that object is running; use Object::Destroy");
     }
     component._destroying = true;
+    LifecycleChanged();
     if (Behaviour* behaviour = component._behaviour; behaviour != nullptr && behaviour->_onEnableCalled) {
         behaviour->_onEnableCalled = false;
         CallHook(component, [behaviour] { behaviour->OnDisable(); });

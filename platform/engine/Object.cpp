@@ -65,6 +65,7 @@ Object::~Object() {
     auto& slot = table.slots[_id.index];
     slot.object = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
+    detail::LifecycleChanged();
     table.freeSlots.push_back(_id.index);
 }
 

@@ -85,6 +85,13 @@ namespace detail {
 // The process-wide identity table.
 bool IsAlive(ObjectId id);
 Object* Resolve(ObjectId id);
+
+// Counts every change that can stop work bound to an object or component:
+// one freed, marked for destruction, enabled or disabled. While it stands
+// still, what was checked of an owner still holds (the routine scheduler
+// checks owners only when it moved).
+inline std::uint64_t g_lifecycleEpoch = 0;
+inline void LifecycleChanged() { ++g_lifecycleEpoch; }
 }  // namespace detail
 
 template <class T>

@@ -130,7 +130,6 @@ private:
     bool _activeInHierarchy = false;
     bool _destroyPending = false;
     bool _destroying = false;
-    int _hookDepth = 0;            // hooks of this object's components now running
     int _componentLoopDepth = 0;   // passes over _components now running
     bool _componentsDirty = false;
     int _sceneHandle = -1;         // for roots; -1 while detached

@@ -6,7 +6,8 @@
 // - A promise starts pending and is settled exactly once, by Resolve or
 //   Reject; settling it again throws PromiseStateException. Settle only on the
 //   main thread (workers hand results over through MainThreadDispatcher); the
-//   state takes no lock.
+//   state takes no lock. Handles, too, are made, copied and dropped on the
+//   main thread only: they count their state with a plain integer.
 // - Then, Catch and Finally return a new promise. Callbacks run synchronously
 //   when the promise settles, in the order they were added; added to a
 //   settled promise they run at once. A callback that throws rejects the
@@ -91,10 +92,15 @@ class Promise {
 public:
     using ValueType = T;
 
-    Promise() : _state(std::make_shared<State>()) {}
+    Promise() : _state(State::Make()) {}
     // Copy only: a handle always refers to a state (a moved-from handle would not).
-    Promise(const Promise&) = default;
-    Promise& operator=(const Promise&) = default;
+    Promise(const Promise& other) noexcept : _state(other._state) { _state->AddRef(); }
+    Promise& operator=(const Promise& other) noexcept {
+        other._state->AddRef();
+        std::exchange(_state, other._state)->Release();
+        return *this;
+    }
+    ~Promise() { _state->Release(); }
 
     static Promise Create() { return Promise(); }
 
@@ -127,15 +133,13 @@ public:
         requires(!std::is_void_v<T>)
     {
         CheckPending("resolve");
-        std::shared_ptr<State> keep = _state;  // a callback may drop this handle
-        keep->Resolve(std::move(value));
+        _state->Resolve(std::move(value));  // the state keeps itself while its callbacks run
     }
     void Resolve() const
         requires std::is_void_v<T>
     {
         CheckPending("resolve");
-        std::shared_ptr<State> keep = _state;
-        keep->Resolve(detail::Unit{});
+        _state->Resolve(detail::Unit{});
     }
 
     void Reject(std::exception_ptr error) const {
@@ -143,8 +147,7 @@ public:
             throw std::invalid_argument("Cannot reject a promise with an empty exception_ptr");
         }
         CheckPending("reject");
-        std::shared_ptr<State> keep = _state;
-        keep->Reject(std::move(error));
+        _state->Reject(std::move(error));
     }
     // Rejects with a copy of `error` (of its static type E).
     template <class E>
@@ -182,7 +185,7 @@ public:
     auto Then(F f) const -> Promise<detail::UnwrapT<typename detail::ThenResult<T, F>::type>> {
         using U = detail::UnwrapT<typename detail::ThenResult<T, F>::type>;
         Promise<U> out;
-        _state->OnSettled([out, f = std::move(f)](State& state) mutable {
+        auto step = [](const Promise<U>& out, F& f, State& state) {
             if (state.status == detail::Status::Rejected) {
                 out.Reject(state.error);
             } else if constexpr (std::is_void_v<T>) {
@@ -190,7 +193,18 @@ public:
             } else {
                 detail::Run(out, f, *state.value);
             }
-        });
+        };
+        if (_state->Settled()) {
+            // At once, as OnSettled would, without a callback to hold `out`.
+            _state->handled = true;
+            try {
+                step(out, f, *_state);
+            } catch (...) {
+                detail::ReportCallbackFailure(std::current_exception());
+            }
+            return out;
+        }
+        _state->OnSettled([out, f = std::move(f), step](State& state) mutable { step(out, f, state); });
         return out;
     }
 
@@ -254,7 +268,7 @@ private:
                                     (IsResolved() ? "resolved" : "rejected"));
     }
 
-    std::shared_ptr<State> _state;
+    State* _state;  // counted: see PromiseState
 };
 
 namespace detail {

@@ -42,4 +42,10 @@ std::shared_ptr<IRandomSource> GlobalRandom::Set(std::shared_ptr<IRandomSource> 
     return previous;
 }
 
+std::unique_ptr<SeededRandom> GlobalRandom::Fork() {
+    const auto high = static_cast<std::uint64_t>(Get().Range(0, 0x7fffffff));
+    const auto low = static_cast<std::uint64_t>(Get().Range(0, 0x7fffffff));
+    return std::make_unique<SeededRandom>((high << 31) ^ low);
+}
+
 }  // namespace platform::random

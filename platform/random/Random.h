@@ -42,6 +42,9 @@ public:
     static IRandomSource& Get();
     // nullptr restores a fresh default source. Returns the previous one.
     static std::shared_ptr<IRandomSource> Set(std::shared_ptr<IRandomSource> source);
+    // A generator of its own, seeded once from the global one (so a seeded
+    // global source makes it reproducible too).
+    static std::unique_ptr<SeededRandom> Fork();
 };
 
 class ScopedGlobalRandom {

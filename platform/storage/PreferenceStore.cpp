@@ -43,13 +43,18 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : _file(file
     _db->Execute("PRAGMA journal_mode=WAL");
     _db->Execute("PRAGMA synchronous=FULL");
     _db->Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+
+    // Key order: each row goes at the end of the map.
+    detail::SqliteStatement all(*_db, "SELECT key, value FROM prefs ORDER BY key");
+    while (all.Step()) _values.emplace_hint(_values.end(), all.ColumnText(0), all.ColumnText(1));
+}
+
+void PreferenceStore::PrepareWrites() {
+    if (_upsert) return;
     _upsert = std::make_unique<detail::SqliteStatement>(
         *_db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     _delete = std::make_unique<detail::SqliteStatement>(*_db, "DELETE FROM prefs WHERE key = ?1");
     _deleteAll = std::make_unique<detail::SqliteStatement>(*_db, "DELETE FROM prefs");
-
-    detail::SqliteStatement all(*_db, "SELECT key, value FROM prefs");
-    while (all.Step()) _values.emplace(all.ColumnText(0), all.ColumnText(1));
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenOrStartFresh(const std::filesystem::path& file) {
@@ -86,9 +91,19 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     // An unchanged value is no write: a save that changes nothing commits nothing.
-    if (const std::string* stored = Find(key); stored != nullptr && *stored == value) return;
-    _values.insert_or_assign(std::string(key), std::string(value));
-    _pending.insert_or_assign(std::string(key), std::string(value));
+    auto it = _values.find(key);
+    if (it != _values.end()) {
+        if (it->second == value) return;
+        it->second.assign(value);  // in place: a profile's text keeps its buffer
+    } else {
+        _values.emplace(std::string(key), std::string(value));
+    }
+    auto pending = _pending.find(key);
+    if (pending != _pending.end()) {
+        pending->second = true;
+    } else {
+        _pending.emplace(std::string(key), true);
+    }
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
@@ -108,8 +123,8 @@ float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
 void PreferenceStore::SetFloat(std::string_view key, float value) { SetString(key, FormatNumber(value)); }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    _values.erase(std::string(key));
-    _pending.insert_or_assign(std::string(key), std::nullopt);
+    if (auto it = _values.find(key); it != _values.end()) _values.erase(it);
+    _pending.insert_or_assign(std::string(key), false);
 }
 
 void PreferenceStore::DeleteAll() {
@@ -120,13 +135,15 @@ void PreferenceStore::DeleteAll() {
 
 void PreferenceStore::Save() {
     if (!HasUnsavedChanges()) return;
+    PrepareWrites();
     detail::SqliteTransaction transaction(*_db);
     try {
         if (_clearAll) _deleteAll->Run();
-        for (const auto& [key, value] : _pending) {
-            if (value) {
-                _upsert->Bind(1, key);
-                _upsert->Bind(2, *value);
+        for (const auto& [key, written] : _pending) {
+            if (written) {
+                // Both texts stay as they are until the statement is reset.
+                _upsert->BindView(1, key);
+                _upsert->BindView(2, _values.find(key)->second);
                 _upsert->Run();
             } else {
                 _delete->Bind(1, key);

@@ -58,6 +58,8 @@ public:
 
 private:
     const std::string* Find(std::string_view key) const;
+    // The statements of Save, prepared on its first use (most opens only read).
+    void PrepareWrites();
 
     std::filesystem::path _file;
     std::unique_ptr<detail::SqliteDatabase> _db;
@@ -65,7 +67,9 @@ private:
     std::unique_ptr<detail::SqliteStatement> _delete;
     std::unique_ptr<detail::SqliteStatement> _deleteAll;
     std::map<std::string, std::string, std::less<>> _values;  // what reads see, unsaved writes included
-    std::map<std::string, std::optional<std::string>, std::less<>> _pending;  // nullopt: deleted
+    // Keys written since the last Save (true) or deleted (false); a written
+    // key's value is the one in _values.
+    std::map<std::string, bool, std::less<>> _pending;
     bool _clearAll = false;
 };
 

@@ -153,6 +153,17 @@ Tween DOPunchRotation(Transform& t, const Vector3& punch, float duration, int vi
     return Punch(t, Euler(t, true), punch, duration, vibrato, elasticity, false);
 }
 
+Tween DOJump(Transform& t, const Vector3& end, float jumpPower, int numJumps, float duration, bool snapping) {
+    Pose pose = Position(t, false);
+    return Make(t, std::make_unique<detail::JumpPlugin>(pose.get, pose.set, end, jumpPower, numJumps, snapping),
+                duration);
+}
+Tween DOLocalJump(Transform& t, const Vector3& end, float jumpPower, int numJumps, float duration, bool snapping) {
+    Pose pose = Position(t, true);
+    return Make(t, std::make_unique<detail::JumpPlugin>(pose.get, pose.set, end, jumpPower, numJumps, snapping),
+                duration);
+}
+
 Tween DOShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato, float randomness,
                       bool snapping, bool fadeOut) {
     return Shake(t, Position(t, true), duration, strength, vibrato, randomness, snapping, fadeOut);

@@ -86,6 +86,13 @@ Tween DOPath(Transform& transform, std::vector<engine::Vector3> waypoints, float
 Tween DOLocalPath(Transform& transform, std::vector<engine::Vector3> waypoints, float duration,
                   PathType type = PathType::Linear, int resolution = 10, bool closePath = false);
 
+// Moves to `end` while hopping numJumps times (at least one) jumpPower high
+// on y; the hops and the move share the tween's ease.
+Tween DOJump(Transform& transform, const engine::Vector3& end, float jumpPower, int numJumps, float duration,
+             bool snapping = false);
+Tween DOLocalJump(Transform& transform, const engine::Vector3& end, float jumpPower, int numJumps, float duration,
+                  bool snapping = false);
+
 // The sprite's tint: its alpha only, or the whole colour.
 Tween DOFade(engine::SpriteRenderer& sprite, float endAlpha, float duration);
 Tween DOColor(engine::SpriteRenderer& sprite, const engine::Color& end, float duration);

@@ -19,4 +19,9 @@ struct CooldownStopSignal {
     level::BaseState* State = nullptr;
 };
 
+// The bar of that state is rebuilt from its settings.
+struct CooldownUpdatedSignal {
+    level::BaseState* State = nullptr;
+};
+
 }  // namespace ui

@@ -19,4 +19,10 @@ struct ProducingStopSignal {
     level::BaseState* State = nullptr;
 };
 
+// Value: the speed now in use.
+struct ProducingSpeedChangedSignal {
+    level::BaseState* State = nullptr;
+    float Value = 1;
+};
+
 }  // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
-// A many-tap bar was shown (Started) or moved on a tap (Updated): the state
-// whose bar it is, the taps so far and the maximum.
+// A many-tap bar was shown (Started), moved on a tap (Updated) or removed
+// (Stoped): the state whose bar it is, the taps so far and the maximum.
 
 namespace level {
 class BaseState;
@@ -18,6 +18,10 @@ struct TapableBarUpdatedSignal {
     level::BaseState* ManyInteractState = nullptr;
     int Value = 0;
     int MaxValue = 0;
+};
+
+struct TapableBarStopedSignal {
+    level::BaseState* ManyInteractState = nullptr;
 };
 
 }  // namespace ui

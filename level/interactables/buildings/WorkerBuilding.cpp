@@ -1,5 +1,6 @@
 #include "level/interactables/buildings/WorkerBuilding.h"
 
+#include "level/interactables/components/workericons/WorkerIconSignals.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/supervan/SuperVan.h"
@@ -105,11 +106,14 @@ void WorkerBuilding::WorkerEnter(IWorker& worker) {
     worker.SetSkin(worker.GetWorkerType() == EWorkerType::Worker ? GetWorkerSkinType() : WorkerSkinType::Simple);
     _workersInBuilding.push_back(&worker);
     worker.WorkerEnter(this);
+    // The icons and the worker counter follow the workers inside.
+    if (_signalBus != nullptr) _signalBus->TryFire(WorkerIcons::WorkerEnterSignal{&worker});
 }
 
 void WorkerBuilding::WorkerExit(IWorker& worker) {
     auto it = std::find(_workersInBuilding.begin(), _workersInBuilding.end(), &worker);
     if (it != _workersInBuilding.end()) _workersInBuilding.erase(it);
+    if (_signalBus != nullptr) _signalBus->TryFire(WorkerIcons::WorkerExitSignal{&worker});
 }
 
 std::vector<Vector3> WorkerBuilding::GetWorkerPositions() {
@@ -176,6 +180,7 @@ void WorkerBuilding::CreatedWorker(WorkerFacade& worker) {
         }
     }
     _workers.push_back(&worker);
+    if (_signalBus != nullptr) _signalBus->TryFire(WorkerIcons::WorkerCreatedSignal{&worker});
 }
 
 void WorkerBuilding::StartDelayedWorker() {

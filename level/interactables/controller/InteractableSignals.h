@@ -1,24 +1,37 @@
 #pragma once
 // Per-object signals of an interactable, declared on its own bus by its
-// installer; the interactable's handlers and view components listen.
+// installer (in this order); the interactable's handlers and view components
+// listen. Any other signal fired through that bus is the level's.
+
+#include "core/enums/BoosterType.h"
+#include "level/interactables/kinds/production/ProductionSignals.h"
 
 namespace level {
 
-// The interactable changed its state (also once when it is set up).
-struct StateChangedSignal {};
-// A work at the interactable finished.
-struct InteractionFinishedSignal {};
-// The light handler's verdict changed: SignalState is true when now lit.
+// The combined availability (path, resources, light) changed; listeners
+// read the availability handler.
+struct AviabilityChangedSignal {};
+// The light verdict of the object's current state, on every light update.
 struct LightChangedSignal {
     bool SignalState = false;
 };
-// The combined availability (path, resources, light, not frozen) changed.
-struct AviabilityChangedSignal {
+// The controller started, or the visible state changed.
+struct StateChangedSignal {};
+struct PathAviabilityChangedSignal {
     bool Flag = false;
 };
+struct ResourcesAviabilityChangedSignal {
+    bool Flag = false;
+};
+// A work at the interactable finished.
+struct InteractionFinishedSignal {};
+// A pre-level booster reached one of the object's states.
+struct AppliedBoosterSignal {
+    core::BoosterType BoosterType{};
+};
+// A flying controller attached itself after its move.
+struct LateCreatedSignal {};
 // A queue's accumulator took a new customer.
 struct AdditionalUpdateSignal {};
-// Fired once the interactable's handlers are all set up.
-struct LateCreatedSignal {};
 
 }  // namespace level

@@ -1,32 +1,121 @@
 #include "level/interactables/handlers/AviabilityHandler.h"
 
+#include "app/flow/GameSignals.h"
+#include "app/flow/IGameStateSource.h"
+#include "fx/LightSystem.h"
+#include "level/interactables/controller/IPathController.h"
 #include "level/interactables/controller/InteractableSignals.h"
+#include "level/tasks/manager/TaskManager.h"
+#include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/tasks/ITaskTarget.h"
+#include "level/workers/paths/IPathGraph.h"
+#include "level/workers/paths/PathChangedSignal.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
 
-void AviabilityHandler::SetPathAvailable(bool flag) {
-    _pathAvailable = flag;
-    UpdateAviability();
+AviabilityHandler::AviabilityHandler(platform::di::Lazy<IPathController> pathController,
+                                     platform::di::Lazy<ITaskTarget> taskTarget, app::IGameStateSource& gameManager,
+                                     TaskManager* taskManager, platform::signals::SignalBus& signalBus,
+                                     fx::LightSystem* lightSystem, IPathGraph* pathGraph)
+    : _pathController(pathController),
+      _taskTarget(taskTarget),
+      _gameManager(gameManager),
+      _taskManager(taskManager),
+      _signalBus(signalBus),
+      _lightSystem(lightSystem),
+      _pathGraph(pathGraph) {
+    // Nothing to wait for without a task system.
+    if (_taskManager == nullptr) _isPathAvailable = _isResourcesAvailable = _isAvailable = true;
 }
-void AviabilityHandler::SetResourcesAvailable(bool flag) {
-    _resourcesAvailable = flag;
-    UpdateAviability();
+
+void AviabilityHandler::Initialize() {
+    _subscriptions.Add<PathChangedSignal>(_signalBus, [this] { OnPathChanged(); });
+    _subscriptions.Add<ResourceChangedSignal>(_signalBus, [this] { OnResourceChanged(); });
+    _subscriptions.Add<app::GameStateChangedSignalPtr>(_signalBus, [this](const app::GameStateChangedSignalPtr& s) {
+        if (s != nullptr) OnGameStateChanged(s->NewGameState);
+    });
+    _subscriptions.Add<FrozenStateChangedSignal>(
+        _signalBus, [this](const FrozenStateChangedSignal& s) { OnFrozenStateCanged(s.Point, s.Flag); });
+    _subscriptions.Add<StateChangedSignal>(_signalBus, [this] { OnResourceChanged(); });
+    _subscriptions.Add<LightChangedSignal>(_signalBus,
+                                           [this](const LightChangedSignal& s) { OnLightChanged(s.SignalState); });
+    if (_gameManager.GetCurrentState() == save::GameState::PreGameplay) {
+        OnPathChanged();
+        OnResourceChanged();
+    }
 }
-void AviabilityHandler::SetLightAvailable(bool flag) {
-    _lightAvailable = flag;
-    UpdateAviability();
+
+void AviabilityHandler::Dispose() { _subscriptions.Clear(); }
+
+bool AviabilityHandler::CheckPath() {
+    if (_taskManager == nullptr) return true;
+    if (!_isCheckPathOnWayPoint) return _taskManager->CheckWorkerPathAvailable(*_taskTarget);
+    IPathController* pathController = &*_pathController;
+    if (pathController == nullptr || _pathGraph == nullptr) return false;
+    for (WayPoint* point : pathController->GetWayPoints()) {
+        if (point == nullptr) continue;
+        if (_taskManager->CheckPathAvailable(*_taskTarget, _pathGraph->GetWayPointIndex(point))) return true;
+    }
+    return false;
 }
-void AviabilityHandler::SetFrozenAvailable(bool flag) {
-    _frozenAvailable = flag;
+
+void AviabilityHandler::OnPathChanged() {
+    const bool available = CheckPath();
+    if (available == _isPathAvailable) return;
+    _isPathAvailable = available;
+    _signalBus.Fire(PathAviabilityChangedSignal{available});
     UpdateAviability();
 }
 
+void AviabilityHandler::OnResourceChanged() {
+    const bool available = _taskManager == nullptr || _taskManager->CheckRequireResources(*_taskTarget);
+    if (available == _isResourcesAvailable) return;
+    _isResourcesAvailable = available;
+    _signalBus.Fire(ResourcesAviabilityChangedSignal{available});
+    UpdateAviability();
+}
+
+void AviabilityHandler::OnGameStateChanged(save::GameState newState) {
+    if (newState != save::GameState::BoosterApplying && newState != save::GameState::PreGameplay) return;
+    OnPathChanged();
+    OnResourceChanged();
+    InitializeLight();
+}
+
+void AviabilityHandler::InitializeLight() {
+    bool lit = true;
+    if (_lightSystem != nullptr) {
+        platform::engine::SceneObject* object = _taskTarget->GetGameObject();
+        if (object != nullptr) {
+            const auto position = object->transform().position();
+            lit = _lightSystem->IsPointLighted(position.x, position.y);
+        }
+    }
+    _isLightAvailable = lit;
+    UpdateAviability();
+}
+
+void AviabilityHandler::OnLightChanged(bool signalState) {
+    if (signalState == _isLightAvailable) return;
+    _isLightAvailable = signalState;
+    UpdateAviability();
+}
+
+void AviabilityHandler::OnFrozenStateCanged(WayPoint* point, bool flag) {
+    if (!_pathController->CheckWayPoint(point)) return;
+    if (flag && _taskManager != nullptr) _taskManager->TryCancelTask(*_taskTarget, true);
+    _isFrozenAvailable = !flag;
+}
+
 void AviabilityHandler::UpdateAviability() {
-    const bool available = IsAvailable();
-    if (available == _lastAvailable) return;
-    _lastAvailable = available;
-    _signalBus.TryFire(AviabilityChangedSignal{available});
+    const bool available = _isPathAvailable && _isResourcesAvailable && _isLightAvailable;
+    if (available == _isAvailable) return;
+    _isAvailable = available;
+    _signalBus.Fire(AviabilityChangedSignal{});
 }
 
 }  // namespace level

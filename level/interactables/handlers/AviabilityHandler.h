@@ -1,47 +1,97 @@
 #pragma once
-// The interactable's cached availability: path, resources, light and frozen
-// (true: not frozen). IsAvailable answers all four. UpdateAviability
-// recomputes the combined flag and fires AviabilityChangedSignal on the
-// object's bus when it changed. The flags start true; the handlers that
-// watch paths, stock, light and ice set them (a stand-in until those
-// watchers exist: they are set by their owners through the setters).
+// An interactable's cached availability: path (a worker of its type can walk
+// between its home and the object), resources (the stock covers the current
+// state's cost), light and frozen (true: not frozen). IsAvailable needs all
+// four; the announced availability (AviabilityChangedSignal) is path,
+// resources and light only.
+//
+// Protocol: one per interactable, made with its sub-container. Initialize
+// subscribes (path graph, stock, game state, ice, own state, own light) and,
+// when the game is already in PreGameplay, recomputes path and resources;
+// otherwise the first recomputations come with BoosterApplying and
+// PreGameplay. Until then path and resources read false, light true. A
+// recomputation stores its flag before it fires its signal on the object's
+// bus; an unchanged result fires nothing. Dispose unsubscribes.
+//
+// A level without a task system takes every object as reachable and paid
+// for; one without a light system as lit.
 
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
+#include "platform/di/Lazy.h"
+#include "level/interactables/handlers/HandlerSubscriptions.h"
 
+namespace app {
+class IGameStateSource;
+}
+namespace fx {
+class LightSystem;
+}
 namespace platform::signals {
 class SignalBus;
+}
+namespace save {
+enum class GameState : int;
 }
 
 namespace level {
 
-class AviabilityHandler {
+class IPathController;
+class IPathGraph;
+class ITaskTarget;
+class TaskManager;
+class WayPoint;
+
+class AviabilityHandler : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<platform::signals::SignalBus&>;
-    explicit AviabilityHandler(platform::signals::SignalBus& signalBus) : _signalBus(signalBus) {}
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<platform::di::Lazy<IPathController>, platform::di::Lazy<ITaskTarget>,
+                                        app::IGameStateSource&, TaskManager*, platform::signals::SignalBus&,
+                                        fx::LightSystem*, IPathGraph*>;
+    AviabilityHandler(platform::di::Lazy<IPathController> pathController, platform::di::Lazy<ITaskTarget> taskTarget,
+                      app::IGameStateSource& gameManager, TaskManager* taskManager,
+                      platform::signals::SignalBus& signalBus, fx::LightSystem* lightSystem, IPathGraph* pathGraph);
 
-    bool IsPathAvailable() const { return _pathAvailable; }
-    bool IsResourcesAvailable() const { return _resourcesAvailable; }
-    bool IsLightAvailable() const { return _lightAvailable; }
+    void Initialize() override;
+    void Dispose() override;
+
+    bool IsAvailable() const { return _isResourcesAvailable && _isPathAvailable && _isFrozenAvailable && _isLightAvailable; }
+    bool IsPathAvailable() const { return _isPathAvailable; }
+    bool IsResourcesAvailable() const { return _isResourcesAvailable; }
+    bool IsLightAvailable() const { return _isLightAvailable; }
     // True while not frozen.
-    bool IsFrozenAvailable() const { return _frozenAvailable; }
-    bool IsAvailable() const { return _pathAvailable && _resourcesAvailable && _lightAvailable && _frozenAvailable; }
+    bool IsFrozenAvailable() const { return _isFrozenAvailable; }
 
-    void SetPathAvailable(bool flag);
-    void SetResourcesAvailable(bool flag);
-    void SetLightAvailable(bool flag);
-    void SetFrozenAvailable(bool flag);
+    void SetCheckPathOnWayPoint(bool flag) { _isCheckPathOnWayPoint = flag; }
+    void RecalculatePathAviability() { OnPathChanged(); }
     void UpdateAviability();
 
-    // Set by the ice controller: check the path to the object's waypoint.
-    bool _isCheckPathOnWayPoint = false;
+    void OnPathChanged();
+    void OnResourceChanged();
 
 private:
+    void OnGameStateChanged(save::GameState newState);
+    void OnFrozenStateCanged(WayPoint* point, bool flag);
+    void OnLightChanged(bool signalState);
+    void InitializeLight();
+    bool CheckPath();
+
+    platform::di::Lazy<IPathController> _pathController;
+    platform::di::Lazy<ITaskTarget> _taskTarget;
+    app::IGameStateSource& _gameManager;
+    TaskManager* _taskManager;
     platform::signals::SignalBus& _signalBus;
-    bool _pathAvailable = true;
-    bool _resourcesAvailable = true;
-    bool _lightAvailable = true;
-    bool _frozenAvailable = true;
-    bool _lastAvailable = true;
+    fx::LightSystem* _lightSystem;
+    IPathGraph* _pathGraph;
+    HandlerSubscriptions _subscriptions;
+
+    bool _isAvailable = false;
+    bool _isPathAvailable = false;
+    bool _isLightAvailable = true;
+    bool _isFrozenAvailable = true;
+    bool _isResourcesAvailable = false;
+    bool _isCheckPathOnWayPoint = false;
 };
 
 }  // namespace level

@@ -108,10 +108,20 @@ bool InputHandler::IsTutorialShowing() const {
     }
 }
 
+bool InputHandler::IsInputAccepted(const platform::engine::SceneObject* object) {
+    return (CheckAbilityInput() || IsTutorialShowing()) && CheckGameObject(object);
+}
+
+void InputHandler::CancelHammer() {
+    if (!_isStartHammerBonus && _signalBus != nullptr) {
+        _signalBus->Fire(meta::CancelBonusSignal{core::BonusType::MultifunctionalHammer});
+    }
+}
+
 bool InputHandler::PrepareTap(const app::InputDownSignal& signal, bool abilityInput) {
     if (!abilityInput && !IsTutorialShowing()) return false;
     if (!CheckGameObject(signal.GameObject.Get())) return false;
-    if (!_isStartHammerBonus) _signalBus->Fire(meta::CancelBonusSignal{core::BonusType::MultifunctionalHammer});
+    CancelHammer();
     if (_isDraged) _signalBus->Fire(app::WorkerDropedSignal{});
     if (_isStartHammerBonus) {
         if (auto* ignore = dynamic_cast<IIgnoreBonusProvider*>(_stateController)) {

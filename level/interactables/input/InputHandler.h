@@ -68,6 +68,10 @@ protected:
     bool CheckAbilityInput();
     bool CheckGameObject(const platform::engine::SceneObject* object);
     bool IsTutorialShowing() const;
+    // Input is allowed now (or the tutorial window shows) and the object is this one's.
+    bool IsInputAccepted(const platform::engine::SceneObject* object);
+    // Every bonus handler drops an armed hammer, unless it is armed here.
+    void CancelHammer();
     // Steps 1-4 of a tap shared by the handler kinds: false when the tap ends there.
     bool PrepareTap(const app::InputDownSignal& signal, bool abilityInput);
 

@@ -1,13 +1,58 @@
 #include "level/tasks/difficulty/DifficultyManager.h"
 
 #include "core/logging/LogSystem.h"
+#include "devtools/ICheatSystem.h"
 #include "level/tasks/difficulty/LevelDifficultyDataJson.h"
 #include "platform/signals/SignalBus.h"
 
+#include <any>
 #include <limits>
 #include <string>
 
 namespace level {
+
+void DifficultyManager::Initialize() {
+    if (_cheatSystem == nullptr) return;
+    auto cheat = [](const char* id, const char* key, int count, auto action) {
+        devtools::Cheat made;
+        made.Switchable = true;
+        for (int value = 0; value < count; ++value) made.Arguments.emplace_back(value);
+        // A value that is no whole number is the menu's fault: bad_any_cast.
+        made.Actions.emplace_back([action](const std::any& value) { action(std::any_cast<int>(value)); });
+        made.Id = id;
+        made.LocalKitId = key;
+        return made;
+    };
+    _cheatSystem->RegisterCheat(cheat(kDifficultySwitchCheat, "ui.windows.dev_menu.cheat.difficulty.switch", 2,
+                                      [this](int value) { SwitchDifficulty(value); }));
+    _cheatSystem->RegisterCheat(cheat(kFailCountSwitchCheat, "ui.windows.dev_menu.cheat.fail_count.switch", 10,
+                                      [this](int value) { SwitchFailCount(value); }));
+    _cheatsRegistered = true;
+}
+
+void DifficultyManager::Dispose() {
+    if (!_cheatsRegistered) return;
+    _cheatsRegistered = false;
+    _cheatSystem->UnregisterCheat(kDifficultySwitchCheat);
+    _cheatSystem->UnregisterCheat(kFailCountSwitchCheat);
+}
+
+void DifficultyManager::SwitchDifficulty(int timeAssist) {
+    save::ISaveStorage* profile = Profile();
+    if (!profile) return;
+    profile->SetLevelDifficultyData(profile->GetCurrentLevel(), LevelDifficultyData{timeAssist, {}});
+}
+
+void DifficultyManager::SwitchFailCount(int failCount) {
+    save::ISaveStorage* profile = Profile();
+    if (!profile) return;
+    const int level = profile->GetCurrentLevel();
+    profile->SetFailLevelCount(level, failCount, save::ELevelType::Current);
+    EnsureDifficultySettingsInitialized(level);
+    LevelDifficultyData data = GetLevelDifficultyData(level);
+    data.Records.assign(static_cast<std::size_t>(failCount) + 1, LevelDifficultyPassRecord{});
+    profile->SetLevelDifficultyData(level, data);
+}
 
 LevelDifficultyData DifficultyManager::GetLevelDifficultyData(int level) const {
     save::ISaveStorage* profile = Profile();

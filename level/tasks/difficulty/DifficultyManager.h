@@ -3,10 +3,14 @@
 // time-assist step, fixed at a level's first start from the boosts used on the
 // levels before it, and the resource assist from the failures on the level.
 // Holds no state of its own. Recording an attempt asks for a save at the end
-// of the frame.
+// of the frame. Given the cheat registry and leave (developer mode allowed in
+// the build), Initialize registers the two difficulty cheats and Dispose
+// removes them.
 
 #include "level/tasks/LevelSettings.h"
 #include "level/tasks/difficulty/LevelDifficultyData.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 #include "save/ISaveManager.h"
 
@@ -16,6 +20,9 @@
 namespace platform::signals {
 class SignalBus;
 }
+namespace devtools {
+class ICheatSystem;
+}
 
 namespace level {
 
@@ -24,8 +31,11 @@ struct DifficultyInitializedForLevelSignal {
     int TimeAssist = 0;
 };
 
-class DifficultyManager {
+class DifficultyManager : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
+    static constexpr const char* kDifficultySwitchCheat = "difficulty_switch";
+    static constexpr const char* kFailCountSwitchCheat = "fail_count_switch";
+
     struct LevelBoostUsed {
         int Level = 0;
         int BoostCount = 0;
@@ -38,10 +48,18 @@ public:
         std::vector<LevelBoostUsed> BoostAtLevel{{180, 4}, {120, 3}, {0, 2}};
     };
 
-    using Inject = platform::di::Inject<save::ISaveManager&, platform::signals::SignalBus&, Settings*>;
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<save::ISaveManager&, platform::signals::SignalBus&, Settings*,
+                                        platform::di::Id<"DifficultyCheats", devtools::ICheatSystem*>>;
     DifficultyManager(save::ISaveManager& saveManager, platform::signals::SignalBus& signalBus,
-                      Settings* settings = nullptr)
-        : _saveManager(saveManager), _signalBus(signalBus), _settings(settings ? *settings : Settings{}) {}
+                      Settings* settings = nullptr, devtools::ICheatSystem* cheatSystem = nullptr)
+        : _saveManager(saveManager),
+          _signalBus(signalBus),
+          _settings(settings ? *settings : Settings{}),
+          _cheatSystem(cheatSystem) {}
+
+    void Initialize() override;
+    void Dispose() override;
 
     void EnsureDifficultySettingsInitialized(int level);
     int GetTimeAssist(int level) const;
@@ -65,9 +83,14 @@ private:
     save::ISaveStorage* Profile() const { return _saveManager.GetActiveStorage(); }
     void Append(int level, LevelDifficultyPassRecord record);
 
+    void SwitchDifficulty(int timeAssist);
+    void SwitchFailCount(int failCount);
+
     save::ISaveManager& _saveManager;
     platform::signals::SignalBus& _signalBus;
     Settings _settings;
+    devtools::ICheatSystem* _cheatSystem;
+    bool _cheatsRegistered = false;
 };
 
 }  // namespace level

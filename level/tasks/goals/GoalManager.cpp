@@ -1,5 +1,6 @@
 #include "level/tasks/goals/GoalManager.h"
 
+#include "app/states/LevelLoadFailedSignal.h"
 #include "core/logging/LogSystem.h"
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/interactables/providers/IPlayerNotifyController.h"
@@ -21,7 +22,8 @@ GoalManager::GoalManager(platform::signals::SignalBus& signalBus, LevelSettingsM
                          GoalCountFactory& goalCountFactory, GoalEventFactory& goalEventFactory,
                          GoalTaskFactory& goalTaskFactory, InteractableManager* interactableManager,
                          save::ISaveManager* saveManager, app::IGameStateSource* gameManager,
-                         online::IRemoteSettingsManager* remoteSettingsManager, meta::IEconomicSystem* economicSystem)
+                         online::IRemoteSettingsManager* remoteSettingsManager, meta::IEconomicSystem* economicSystem,
+                         GoalAudioHandler* audioHandler)
     : _goalCountFactory(goalCountFactory),
       _goalEventFactory(goalEventFactory),
       _goalTaskFactory(goalTaskFactory),
@@ -31,7 +33,8 @@ GoalManager::GoalManager(platform::signals::SignalBus& signalBus, LevelSettingsM
       _saveManager(saveManager),
       _levelSettingsManager(levelSettingsManager),
       _economicSystem(economicSystem),
-      _remoteSettingsManager(remoteSettingsManager) {}
+      _remoteSettingsManager(remoteSettingsManager),
+      _audioHandler(audioHandler) {}
 
 GoalManager::~GoalManager() = default;
 
@@ -72,7 +75,16 @@ void GoalManager::BuildGoals() {
     const std::vector<std::string> definitions =
         _remoteSettingsManager ? _remoteSettingsManager->GetLevelGoals(level, settings.GoalDefinitions, levelType)
                                : settings.GoalDefinitions;
-    for (const GoalDefinition& definition : GoalDefinitionReader::Read(definitions, level)) {
+    const std::vector<GoalDefinition> read = GoalDefinitionReader::Read(definitions, level);
+    if (read.empty()) {
+        // No goal could ever complete: the level must not open unwinnable.
+        const std::string reason = "[GoalManager] Level " + std::to_string(level) +
+                                   " has no goal that can be read; the level cannot be played.";
+        core::LogSystem::Error(reason);
+        _signalBus.TryFire(app::LevelLoadFailedSignal{reason});
+        return;
+    }
+    for (const GoalDefinition& definition : read) {
         GoalTargets targets = FindTargets(definition.TargetTags);
         switch (definition.Kind) {
             case GoalDefinition::EKind::Event:
@@ -152,12 +164,16 @@ void GoalManager::HighlighterGoal() {
 void GoalManager::OnGoalProgressUpdated(const GoalProgressUpdatedPtr& signal) {
     IGoal* goal = signal->Goal;
     if (goal == nullptr) return;
-    if (!goal->IsComplete()) return;
+    if (!goal->IsComplete()) {
+        if (_audioHandler != nullptr) _audioHandler->GoalUpdated();
+        return;
+    }
     const auto open = std::find(_currentGoals.begin(), _currentGoals.end(), goal);
     // Completed once already: the win must not start again.
     if (open == _currentGoals.end()) return;
     _currentGoals.erase(open);
     _signalBus.Fire(GoalCompleteSignal{goal});
+    if (_audioHandler != nullptr) _audioHandler->GoalCompleted();
     if (_currentGoals.empty()) _signalBus.Fire(AllGoalsCompletedSignal{});
 }
 

@@ -10,6 +10,9 @@
 //   open list once; a goal that completes again after that (a count goal
 //   whose stock dipped) is not reported again, so AllGoalsCompletedSignal
 //   fires at most once.
+// - Definitions that make no goal at all (none given, or none readable) are
+//   a broken level: an error is logged and LevelLoadFailedSignal fired (where
+//   declared), so the level is not opened unwinnable.
 // - Citizens walking home: once as many are walking as events are missing in
 //   all open goals (in Gameplay), the level timer stops.
 
@@ -17,6 +20,7 @@
 #include "level/tasks/goals/GoalDefinitionReader.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoal.h"
+#include "level/tasks/highlight/GoalAudioHandler.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "meta/economy/IEconomicSystem.h"
@@ -43,12 +47,14 @@ public:
     using Inject =
         platform::di::Inject<platform::signals::SignalBus&, LevelSettingsManager&, GoalCountFactory&,
                              GoalEventFactory&, GoalTaskFactory&, InteractableManager*, save::ISaveManager*,
-                             app::IGameStateSource*, online::IRemoteSettingsManager*, meta::IEconomicSystem*>;
+                             app::IGameStateSource*, online::IRemoteSettingsManager*, meta::IEconomicSystem*,
+                             GoalAudioHandler*>;
     GoalManager(platform::signals::SignalBus& signalBus, LevelSettingsManager& levelSettingsManager,
                 GoalCountFactory& goalCountFactory, GoalEventFactory& goalEventFactory,
                 GoalTaskFactory& goalTaskFactory, InteractableManager* interactableManager,
                 save::ISaveManager* saveManager, app::IGameStateSource* gameManager,
-                online::IRemoteSettingsManager* remoteSettingsManager, meta::IEconomicSystem* economicSystem);
+                online::IRemoteSettingsManager* remoteSettingsManager, meta::IEconomicSystem* economicSystem,
+                GoalAudioHandler* audioHandler = nullptr);
     ~GoalManager() override;
 
     void Initialize() override;
@@ -85,6 +91,7 @@ private:
     LevelSettingsManager& _levelSettingsManager;
     meta::IEconomicSystem* _economicSystem;
     online::IRemoteSettingsManager* _remoteSettingsManager;
+    GoalAudioHandler* _audioHandler;
     std::vector<std::unique_ptr<IGoal>> _ownedGoals;
     bool _built = false;
     bool _subscribed = false;

@@ -1,7 +1,9 @@
 #include "level/tasks/manager/TaskTargetQueries.h"
 
 #include "level/interactables/providers/IBalanceSettingsProvider.h"
+#include "level/interactables/controller/IStateController.h"
 #include "level/interactables/providers/IInteractableTarget.h"
+#include "level/interactables/providers/IProgressProvider.h"
 #include "level/interactables/providers/ITaskStateProvider.h"
 #include "level/interactables/providers/IWorkerHandlerProvider.h"
 #include "level/interactables/kinds/storage/SwitchingBuilding.h"
@@ -50,8 +52,9 @@ std::shared_ptr<const BalanceSettings> TaskTargetQueries::GetBalanceSettings(ITa
 
 bool TaskTargetQueries::HoldsWorkerInProgress(ITaskTarget& target) {
     if (dynamic_cast<IWorkerHandlerProvider*>(&target) == nullptr) return false;
-    if (dynamic_cast<IInteractableTarget*>(&target) == nullptr) return false;
-    return false;
+    auto* controller = dynamic_cast<IStateController*>(&target);
+    if (controller == nullptr) return dynamic_cast<IProgressProvider*>(&target) != nullptr;
+    return dynamic_cast<IProgressProvider*>(controller->GetCurrentState()) != nullptr;
 }
 
 bool TaskTargetQueries::GetSwitchingBuildingWayPoints(ITaskTarget& target, std::vector<WayPoint*>& wayPoints) {

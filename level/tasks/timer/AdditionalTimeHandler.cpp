@@ -17,7 +17,8 @@ namespace level {
 float AdditionalTimeHandler::GetAdditionalTime() {
     // A plain sum: the average of nothing would be NaN, an empty level needs no time.
     float total = 0.0f;
-    for (IInteractableTarget* interactable : _interactableManager.GetInteractableTargets()) {
+    if (!_pathGraph || !_interactableManager || !_buildingManager || !_workerManager) return total;
+    for (IInteractableTarget* interactable : _interactableManager->GetInteractableTargets()) {
         auto* controller = dynamic_cast<StateController*>(interactable);
         if (controller == nullptr) continue;
         for (IState* state : controller->States) {
@@ -26,12 +27,12 @@ float AdditionalTimeHandler::GetAdditionalTime() {
                 baseState->BalanceSettings->Cost.empty())
                 continue;
             const EWorkerType type = baseState->BalanceSettings->WorkerType;
-            IWorkerProviderBuilding* home = _buildingManager.GetBuildingForWorkerType(type, ESubLevelType::Main);
-            IWorker* worker = _workerManager.GetWorker(type);
+            IWorkerProviderBuilding* home = _buildingManager->GetBuildingForWorkerType(type, ESubLevelType::Main);
+            IWorker* worker = _workerManager->GetWorker(type);
             platform::engine::SceneObject* object = baseState->GetGameObject();
             if (home == nullptr || worker == nullptr || object == nullptr || worker->GetSpeed() <= 0.0f) continue;
             const auto path =
-                _pathGraph.SearchPath(object->transform().position(), home->GetGameObject().transform().position());
+                _pathGraph->SearchPath(object->transform().position(), home->GetGameObject().transform().position());
             if (!path || path->PathStatus != Path::EPathStatus::Ok) continue;
             total += path->Length() / worker->GetSpeed();
         }

@@ -1,10 +1,14 @@
 #include "level/tasks/timer/TimeManager.h"
 
+#include "app/flow/GameSignals.h"
 #include "core/logging/LogSystem.h"
+#include "fx/AudioManager.h"
+#include "fx/IAudioLoader.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/timer/LeveltimeSettingsJson.h"
 #include "level/tasks/timer/TimerSignals.h"
+#include "meta/economy/BonusSignals.h"
 #include "platform/engine/Time.h"
 #include "platform/signals/SignalBus.h"
 
@@ -24,7 +28,12 @@ TimeManager::TimeManager(platform::signals::SignalBus& signalBus, LevelSettingsM
                          ResourceManager& resourceManager, save::ISaveManager* saveManager,
                          app::IGameStateSource* gameManager, app::GamePauseManager* gamePauseManager,
                          Settings* settings, TimeRestoreSettings* timeRestoreSettings,
-                         DifficultyManager* difficultyManager)
+                         DifficultyManager* difficultyManager, GoalManager* goalManager,
+                         analytics::IGameAnalyticsGroup* analyticsSystems,
+                         analytics::AnalyticsGlobalContext* analyticsGlobalContext,
+                         analytics::AnalyticsLevelContext* analyticsLevelContext, meta::EventManager* eventManager,
+                         meta::ChestManager* chestManager, online::IRemoteSettingsManager* remoteSettingsManager,
+                         fx::AudioManager* audioManager, fx::IAudioLoader* audioLoader)
     : _signalBus(signalBus),
       _levelSettingsManager(levelSettingsManager),
       _resourceManager(resourceManager),
@@ -32,13 +41,36 @@ TimeManager::TimeManager(platform::signals::SignalBus& signalBus, LevelSettingsM
       _gameManager(gameManager),
       _gamePauseManager(gamePauseManager),
       _difficultyManager(difficultyManager),
+      _goalManager(goalManager),
+      _analyticsSystems(analyticsSystems),
+      _analyticsGlobalContext(analyticsGlobalContext),
+      _analyticsLevelContext(analyticsLevelContext),
+      _eventManager(eventManager),
+      _chestManager(chestManager),
+      _remoteSettingsManager(remoteSettingsManager),
+      _audioManager(audioManager),
       _settings(settings ? *settings : Settings{}),
       _timeRestoreSettings(timeRestoreSettings ? *timeRestoreSettings : TimeRestoreSettings{}),
-      _hiddenTime(_timeRestoreSettings.HiddenTime) {}
+      _hiddenTime(_timeRestoreSettings.HiddenTime) {
+    if (audioLoader == nullptr) return;
+    std::weak_ptr<Clips> clips = _clips;
+    audioLoader->LoadAudioClipAsync("Other/red_time", [clips](const std::string& clip) {
+        if (auto alive = clips.lock()) alive->SilverTimeout = clip;
+    });
+    audioLoader->LoadAudioClipAsync("Other/end_time", [clips](const std::string& clip) {
+        if (auto alive = clips.lock()) alive->Timeout = clip;
+    });
+}
+
+TimeManager::~TimeManager() = default;
 
 void TimeManager::Initialize() {
     _signalBus.Subscribe<LevelSettingsInitializedSignal>(this, &TimeManager::OnLevelSettingsInitialized);
+    _signalBus.Subscribe<app::GameStateChangedSignalPtr>(this, &TimeManager::OnGameStateChanged);
     _signalBus.Subscribe<LevelTimerStopSignal>(this, &TimeManager::OnTimerStop);
+    // Declared by the bonus system; a level context without bonuses has none.
+    _bonusSubscribed = _signalBus.IsDeclared<meta::StartBonusSignal>();
+    if (_bonusSubscribed) _signalBus.Subscribe<meta::StartBonusSignal>(this, &TimeManager::OnStartBonusSignal);
     _subscribed = true;
     if (_levelSettingsManager.IsInitialized()) OnLevelSettingsInitialized();
 }
@@ -47,7 +79,24 @@ void TimeManager::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
     _signalBus.TryUnsubscribe<LevelSettingsInitializedSignal>(this, &TimeManager::OnLevelSettingsInitialized);
+    _signalBus.TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &TimeManager::OnGameStateChanged);
     _signalBus.TryUnsubscribe<LevelTimerStopSignal>(this, &TimeManager::OnTimerStop);
+    if (_bonusSubscribed) _signalBus.TryUnsubscribe<meta::StartBonusSignal>(this, &TimeManager::OnStartBonusSignal);
+    _bonusSubscribed = false;
+    StopWarningLoop();
+}
+
+void TimeManager::StopWarningLoop() {
+    if (_playableAudio == nullptr) return;
+    if (_audioManager != nullptr) _audioManager->Stop(_playableAudio);
+    _playableAudio = nullptr;
+}
+
+void TimeManager::OnStartBonusSignal(const meta::StartBonusSignal&) {
+    if (_bonusFirstUsed) return;
+    _bonusFirstUsed = true;
+    _bonusFirstApplied = _fullTime > 0.0f ? std::max(0.0f, 1.0f - _time / _fullTime) : 0.0f;
+    _bonusFirstAppliedCloseness = CurrentSpentProgress();
 }
 
 float TimeManager::ChallengeFullTime(int challengeTime, int serialNumber, float challengeLevelDecrease) {
@@ -115,8 +164,18 @@ void TimeManager::Tick() {
     }
     // Landing exactly on the threshold is time up: the next tick would not run.
     if (_time <= _hiddenTime && !_failBronzeTime) {
+        // Set before the signal: a listener may grant time at once.
         _failBronzeTime = true;
         _signalBus.Fire(TimeoutSignal{});
+        StopWarningLoop();
+        if (_audioManager != nullptr) {
+            _audioManager->Play(_clips->Timeout, fx::AudioManager::EPlayMode::Single, -1.0f, false,
+                                fx::AudioManager::EMixer::Sound, true);
+        }
+    }
+    if (_time > _hiddenTime && before < _silverTime && _playableAudio == nullptr && _audioManager != nullptr) {
+        _playableAudio = _audioManager->Play(_clips->SilverTimeout, fx::AudioManager::EPlayMode::Loop, -1.0f, false,
+                                             fx::AudioManager::EMixer::Sound, true);
     }
 }
 

@@ -12,6 +12,10 @@
 //   time after it. The time is up once the remaining time reaches the hidden
 //   threshold (a frame that lands exactly on it times out too).
 // - Added time above a crossed threshold re-arms that threshold.
+// - The warning loop "Other/red_time" plays while the time is below the
+//   silver threshold; time up stops it and plays "Other/end_time".
+// - On GameOver and Victory it reports the level's result: the difficulty
+//   record first, then the achievement, then the analytics event.
 // Seconds are rounded to the nearest whole number, halves to even.
 
 #include "app/flow/IGameStateSource.h"
@@ -26,15 +30,41 @@
 #include "platform/di/Inject.h"
 #include "save/ISaveManager.h"
 
+#include <memory>
+#include <string>
+
 namespace platform::signals {
 class SignalBus;
 }
 namespace platform::engine {
 class Time;
 }
+namespace analytics {
+class AnalyticsGlobalContext;
+class AnalyticsLevelContext;
+class IGameAnalyticsGroup;
+}  // namespace analytics
+namespace app {
+struct GameStateChangedSignal;
+}
+namespace fx {
+class AudioManager;
+class IAudioLoader;
+class PlayableAudio;
+}  // namespace fx
+namespace meta {
+class ChestManager;
+class EventManager;
+class IEvent;
+struct StartBonusSignal;
+}  // namespace meta
+namespace online {
+class IRemoteSettingsManager;
+}
 
 namespace level {
 
+class GoalManager;
 struct LevelSettingsInitializedSignal;
 struct LevelTimerStopSignal;
 
@@ -53,11 +83,24 @@ public:
         platform::di::Interfaces<platform::di::ITickable, platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, LevelSettingsManager&, ResourceManager&,
                                         save::ISaveManager*, app::IGameStateSource*, app::GamePauseManager*,
-                                        Settings*, TimeRestoreSettings*, DifficultyManager*>;
+                                        Settings*, TimeRestoreSettings*, DifficultyManager*, GoalManager*,
+                                        analytics::IGameAnalyticsGroup*, analytics::AnalyticsGlobalContext*,
+                                        analytics::AnalyticsLevelContext*, meta::EventManager*, meta::ChestManager*,
+                                        online::IRemoteSettingsManager*, fx::AudioManager*, fx::IAudioLoader*>;
+    // Everything after the designer records is optional: without analytics
+    // nothing is reported (the difficulty record still is), without the audio
+    // loader nothing plays, without the goal manager the reported coins are 0.
     TimeManager(platform::signals::SignalBus& signalBus, LevelSettingsManager& levelSettingsManager,
                 ResourceManager& resourceManager, save::ISaveManager* saveManager, app::IGameStateSource* gameManager,
                 app::GamePauseManager* gamePauseManager, Settings* settings, TimeRestoreSettings* timeRestoreSettings,
-                DifficultyManager* difficultyManager = nullptr);
+                DifficultyManager* difficultyManager = nullptr, GoalManager* goalManager = nullptr,
+                analytics::IGameAnalyticsGroup* analyticsSystems = nullptr,
+                analytics::AnalyticsGlobalContext* analyticsGlobalContext = nullptr,
+                analytics::AnalyticsLevelContext* analyticsLevelContext = nullptr,
+                meta::EventManager* eventManager = nullptr, meta::ChestManager* chestManager = nullptr,
+                online::IRemoteSettingsManager* remoteSettingsManager = nullptr,
+                fx::AudioManager* audioManager = nullptr, fx::IAudioLoader* audioLoader = nullptr);
+    ~TimeManager() override;
 
     void Tick() override;
     void Initialize() override;
@@ -83,6 +126,9 @@ public:
     float GetResourcePriceInTime(EResourceType resourceType) const;
     float GetPredictionRestoreTime(EResourceType resourceType) const;
     bool IsEmitTimeLimitReached(bool isAbTest) const;
+    // The win-chest stars (0 to 3): the non-meta stock plus the rest time,
+    // less each star's capacity in turn, while it stays 0 or more.
+    int GetWinStarsCount(int level) const;
 
     void IncreaseTime(float seconds);
     void IncreaseTime(EResourceType resourceType);
@@ -103,7 +149,28 @@ public:
 private:
     void OnLevelSettingsInitialized();
     void OnTimerStop(const LevelTimerStopSignal& signal);
+    void OnStartBonusSignal(const meta::StartBonusSignal& signal);
+    void OnGameStateChanged(const std::shared_ptr<app::GameStateChangedSignal>& signal);
+    void ReportLost();
+    void ReportWon();
     void RestoreThresholds();
+    void StopWarningLoop();
+    save::ELevelType LevelType() const;
+    const meta::IEvent* FindEvent() const;
+    bool HasEventKind(bool (*test)(const meta::IEvent&)) const;
+    std::string EventConfig() const;
+    int Hard() const;
+    int TimeAssist() const;
+    int Coins(int hard) const;
+    int StockCount(EResourceType type) const;
+    int CurrentSpentProgress() const;
+
+    // The loaded clips; shared with the loader's callbacks so a late answer
+    // after the timer is gone writes nowhere.
+    struct Clips {
+        std::string SilverTimeout;
+        std::string Timeout;
+    };
 
     platform::signals::SignalBus& _signalBus;
     LevelSettingsManager& _levelSettingsManager;
@@ -112,6 +179,16 @@ private:
     app::IGameStateSource* _gameManager;
     app::GamePauseManager* _gamePauseManager;
     DifficultyManager* _difficultyManager;
+    GoalManager* _goalManager;
+    analytics::IGameAnalyticsGroup* _analyticsSystems;
+    analytics::AnalyticsGlobalContext* _analyticsGlobalContext;
+    analytics::AnalyticsLevelContext* _analyticsLevelContext;
+    meta::EventManager* _eventManager;
+    meta::ChestManager* _chestManager;
+    online::IRemoteSettingsManager* _remoteSettingsManager;
+    fx::AudioManager* _audioManager;
+    std::shared_ptr<Clips> _clips = std::make_shared<Clips>();
+    std::shared_ptr<fx::PlayableAudio> _playableAudio;
     Settings _settings;
     TimeRestoreSettings _timeRestoreSettings;
     float _goldStarRelativePosition = 0.4f;
@@ -130,7 +207,11 @@ private:
     float _silverTime = 0.0f;
     float _time = 0.0f;
     float _userTime = 0.0f;
+    bool _bonusFirstUsed = false;
+    float _bonusFirstApplied = 0.0f;
+    int _bonusFirstAppliedCloseness = 0;
     bool _subscribed = false;
+    bool _bonusSubscribed = false;
 };
 
 }  // namespace level

@@ -1,6 +1,27 @@
 #include "level/tasks/timer/TimeManagerInstaller.h"
 
+#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "fx/AudioManager.h"
+#include "fx/IAudioLoader.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "meta/rewards/ChestManager.h"
+#include "meta/rewards/EventManager.h"
+#include "online/remote/IRemoteSettingsManager.h"
+#include "ui/hud/GamePlayPanel.h"
+#include "ui/windows/IncreaseLevelTimeSignal.h"
+#include "app/async/AsyncManager.h"
+#include "app/flow/GameManager.h"
+#include "fx/FXPlayer.h"
+
+#include "level/tasks/manager/ITaskWorkers.h"
+#include "level/tasks/registry/InteractableManager.h"
+#include "level/tasks/timer/AdditionalTimeHandler.h"
+#include "level/workers/buildings/BuildingManager.h"
+#include "level/workers/paths/IPathGraph.h"
 #include "level/tasks/timer/DevModeLoseHandler.h"
+#include "level/tasks/timer/IncreaseLevelTimeHandler.h"
 #include "level/tasks/timer/TimeoutHandler.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "platform/di/DiContainer.h"
@@ -21,7 +42,16 @@ void TimeManagerInstaller::InstallBindings() {
     c.Bind<level::TimeRestoreSettings>().FromInstance(TimeRestoreSettings).WhenInjectedInto<TimeManager>();
     c.Bind<TimeManager::Settings>().FromInstance(TimeManagerSettings).WhenInjectedInto<TimeManager>();
     c.BindInterfacesAndSelfTo<TimeManager>().AsSingle().NonLazy();
+    c.Bind<AdditionalTimeHandler>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<TimeoutHandler>().AsSingle().NonLazy();
+    // The fail window grants time with this signal; its framework may have
+    // declared it already.
+    if (!c.Bus().IsDeclared<ui::IncreaseLevelTimeSignal>()) c.DeclareSignal<ui::IncreaseLevelTimeSignal>();
+    c.Bind<std::string>()
+        .WithId("TimeIncreaseEffect")
+        .FromInstance(TimeIncreaseEffect)
+        .WhenInjectedInto<IncreaseLevelTimeHandler>();
+    c.BindInterfacesAndSelfTo<IncreaseLevelTimeHandler>().AsSingle().NonLazy();
     if (IsDevModeAllowed) c.BindInterfacesAndSelfTo<DevModeLoseHandler>().AsSingle().NonLazy();
 }
 

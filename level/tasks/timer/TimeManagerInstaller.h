@@ -1,12 +1,15 @@
 #pragma once
 // Declares the level timer's signals and binds TimeManager with its designer
-// records (given to it alone) and TimeoutHandler, each a single created at
-// once, and DevModeLoseHandler only where developer mode is allowed (off by
-// default). The context binds the game state and the level's window manager.
+// records (given to it alone), AdditionalTimeHandler, TimeoutHandler and
+// IncreaseLevelTimeHandler (with TimeIncreaseEffect for it alone), each a
+// single created at once, and DevModeLoseHandler only where developer mode is
+// allowed (off by default). The context binds the game state and the level's
+// window manager.
 
 #include "level/tasks/timer/TimeManager.h"
 #include "platform/di/Installer.h"
 
+#include <string>
 #include <utility>
 
 namespace level {
@@ -19,6 +22,8 @@ public:
 
     level::TimeRestoreSettings TimeRestoreSettings{};
     TimeManager::Settings TimeManagerSettings{};
+    // The effect template that rides the time bar while granted time flows in.
+    std::string TimeIncreaseEffect;
     // Whether this build allows developer mode; the developer tools decide later.
     bool IsDevModeAllowed = false;
 

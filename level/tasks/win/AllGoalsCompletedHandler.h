@@ -5,8 +5,10 @@
 // achievements, records the level, moves the main line on and saves. It
 // runs once per level, however often the last goal reports completion.
 
+#include "app/async/AsyncManager.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Inject.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 
@@ -33,6 +35,13 @@ class LevelCompletedManager;
 
 class AllGoalsCompletedHandler : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    // The common window manager holds the dialogue window, the level's the
+    // comics bubble and win windows.
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, IWinScene&, ui::IWindowManager&,
+                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>,
+                                        app::AsyncManager&, const meta::IEconomicSystem&, LevelCompletedManager&,
+                                        save::ISaveManager&>;
     AllGoalsCompletedHandler(platform::signals::SignalBus& signalBus, IWinScene& scene,
                              ui::IWindowManager& windowManager, ui::IWindowManager& gameWindowManager,
                              platform::routines::RoutineRunner& asyncManager, const meta::IEconomicSystem& coinManager,

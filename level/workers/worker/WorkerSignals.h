@@ -3,6 +3,8 @@
 // bus by WorkerManagerInstaller; the moving-home pair by the goal manager's
 // installer; the skin signal on the worker's own bus by WorkerInstaller.
 
+// The moving-home pair is the goals' (GoalSignals.h); one definition serves both.
+#include "level/tasks/goals/GoalSignals.h"
 #include "level/workers/worker/WorkerSpeedMultiplier.h"
 
 namespace level {
@@ -26,13 +28,5 @@ struct WorkerSpeedUpdatedSignal {
 };
 
 struct WorkerSkinChangedSignal {};
-
-struct WorkerMovingToHomeSignal {
-    IWorker* Worker = nullptr;
-};
-
-struct WorkerMovedToHomeSignal {
-    IWorker* Worker = nullptr;
-};
 
 }  // namespace level

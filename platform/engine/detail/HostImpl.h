@@ -120,6 +120,10 @@ struct HostImpl {
     // Calls a hook of `component`, logging an exception with the object's name.
     template <class F>
     void CallHook(Component& component, F&& hook);
+    // The objects whose hooks are running, innermost last (a stack kept here
+    // rather than a count in each object, which every update would write).
+    std::vector<SceneObject*> hookObjects;
+    bool HookRunning(const SceneObject& object) const;
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
     // Brings each component's awake/enabled state in line with its object.
@@ -169,7 +173,7 @@ struct HostImpl {
 template <class F>
 void HostImpl::CallHook(Component& component, F&& hook) {
     SceneObject& object = *component._gameObject;
-    ++object._hookDepth;
+    hookObjects.push_back(&object);
     try {
         hook();
     } catch (const std::exception& error) {
@@ -177,7 +181,14 @@ void HostImpl::CallHook(Component& component, F&& hook) {
     } catch (...) {
         platform::log::Debug::LogException(std::current_exception(), object.name());
     }
-    --object._hookDepth;
+    hookObjects.pop_back();
+}
+
+inline bool HostImpl::HookRunning(const SceneObject& object) const {
+    for (const SceneObject* running : hookObjects) {
+        if (running == &object) return true;
+    }
+    return false;
 }
 
 template <class F>

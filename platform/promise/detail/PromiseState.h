@@ -7,6 +7,10 @@
 // queued behind them so the order of adding holds. Registering a callback
 // marks the rejection as handled: a rejected state destroyed unhandled reports
 // its error to the log.
+//
+// Handles count their state without atomics (AddRef / Release): promises are
+// made, copied, settled and dropped on the main thread. The first callback
+// is kept inside the state, later ones in a list; states come from a pool.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/promise/detail/UniqueFunction.h"
+#include "platform/promise/detail/Callback.h"
+#include "platform/promise/detail/StatePool.h"
 
 namespace platform::promise::detail {
 
@@ -35,7 +40,7 @@ enum class Status : std::uint8_t { Pending, Resolved, Rejected };
 template <class T>
 class PromiseState {
 public:
-    using Callback = UniqueFunction<void(PromiseState&)>;
+    using Callback = detail::Callback<void(PromiseState&)>;
 
     PromiseState() = default;
     PromiseState(const PromiseState&) = delete;
@@ -44,6 +49,14 @@ public:
         if (status == Status::Rejected && !handled) {
             ReportUnhandledRejection(error);
         }
+    }
+
+    // Default-initialised: every member has its initialiser, and zeroing the
+    // whole block first cost more than the rest of a step.
+    static PromiseState* Make() { return ::new (Pool::Allocate()) PromiseState; }
+    void AddRef() noexcept { ++_refs; }
+    void Release() noexcept {
+        if (--_refs == 0) Destroy();
     }
 
     template <class C>
@@ -57,19 +70,26 @@ public:
             }
             return;
         }
-        _callbacks.emplace_back(std::forward<C>(callback));
+        if (!_first && _more.empty() && !_flushing) {
+            _first = Callback(std::forward<C>(callback));
+        } else {
+            _more.emplace_back(std::forward<C>(callback));
+        }
     }
+
+    // Whether callbacks are still to run or running: a callback added now waits.
+    bool Settled() const noexcept { return status != Status::Pending && !_flushing; }
 
     void Resolve(Stored<T> result) {
         value.emplace(std::move(result));
         status = Status::Resolved;
-        Flush();
+        if (_first || !_more.empty()) Flush();
     }
 
     void Reject(std::exception_ptr failure) {
         error = std::move(failure);
         status = Status::Rejected;
-        Flush();
+        if (_first || !_more.empty()) Flush();
     }
 
     Status status = Status::Pending;
@@ -78,22 +98,44 @@ public:
     std::exception_ptr error;
 
 private:
-    void Flush() {
-        _flushing = true;
-        // Index loop: a callback may queue more callbacks behind itself.
-        for (std::size_t i = 0; i < _callbacks.size(); ++i) {
-            Callback callback = std::move(_callbacks[i]);
-            try {
-                callback(*this);
-            } catch (...) {
-                ReportCallbackFailure(std::current_exception());
-            }
-        }
-        _callbacks.clear();
-        _flushing = false;
+    // Named in member bodies only, where the type is complete.
+    struct Pool {
+        static void* Allocate() { return StatePool<sizeof(PromiseState), alignof(PromiseState)>::Allocate(); }
+        static void Free(void* block) noexcept { StatePool<sizeof(PromiseState), alignof(PromiseState)>::Free(block); }
+    };
+
+    void Destroy() noexcept {
+        this->~PromiseState();
+        Pool::Free(this);
     }
 
-    std::vector<Callback> _callbacks;
+    void Flush() {
+        AddRef();  // a callback may drop the last handle
+        _flushing = true;
+        if (_first) {
+            Callback callback = std::move(_first);
+            Run(callback);
+        }
+        // Index loop: a callback may queue more callbacks behind itself.
+        for (std::size_t i = 0; i < _more.size(); ++i) {
+            Callback callback = std::move(_more[i]);
+            Run(callback);
+        }
+        _more.clear();
+        _flushing = false;
+        Release();
+    }
+    void Run(Callback& callback) {
+        try {
+            callback(*this);
+        } catch (...) {
+            ReportCallbackFailure(std::current_exception());
+        }
+    }
+
+    Callback _first;
+    std::vector<Callback> _more;
+    std::uint32_t _refs = 1;
     bool _flushing = false;
 };
 

@@ -61,7 +61,7 @@ void Scheduler::Hook() {
 Scheduler::~Scheduler() {
     // Normally empty: every owner's object was destroyed before the host's
     // phase handlers (which own this) go.
-    for (auto& entry : _entries) FreeFrame(*entry);
+    for (auto& entry : _entries) FreeFrame(entry);
 }
 
 RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, RoutineLifetime lifetime) {
@@ -77,8 +77,7 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, RoutineLifetim
     }
 
     DepthGuard guard(*this);
-    auto created = std::make_unique<Entry>();
-    Entry& entry = *created;
+    Entry& entry = _entries.emplace_back();
     entry.id = ++_nextId;
     entry.root = routine.Release();
     entry.owner = &owner;
@@ -89,7 +88,6 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, RoutineLifetim
         DepthGuard inner(*this);
         if (Entry* found = FindEntry(id)) Kill(*found);
     });
-    _entries.push_back(std::move(created));
 
     RoutineHandle handle(weak_from_this(), entry.id);
     Resume(entry);
@@ -110,7 +108,7 @@ void Scheduler::StopAll(const Behaviour& owner) {
     DepthGuard guard(*this);
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = *_entries[i];
+        Entry& entry = _entries[i];
         if (entry.alive && entry.owner.id() == owner.instanceId()) Kill(entry);
     }
 }
@@ -131,12 +129,17 @@ void Scheduler::RunPass(Pass pass) {
     const int frame = _host.Internal().time.frameCount;
     const std::size_t count = _entries.size();  // started during the pass: next pass
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = *_entries[i];
+        Entry& entry = _entries[i];
         if (!entry.alive) continue;
         Wait& wait = Leaf(entry.root).promise()._wait;
         const bool endOfFrame = wait.kind == WaitKind::EndOfFrame;
         if ((pass == Pass::EndOfFrame) != endOfFrame) continue;  // the other pass's business
-        if (CheckOwner(entry) == nullptr) continue;
+        if (!OwnerMayRun(entry)) continue;
+        if (wait.kind == WaitKind::NextFrame) {
+            // The common wait, decided here: no outside code runs to find out.
+            if (wait.frame < frame) Resume(entry);
+            continue;
+        }
         // A predicate may stop this routine (or free its owner): keep the frame until it returns.
         entry.running = true;
         const bool ready = IsReady(wait, pass, frame);
@@ -150,7 +153,7 @@ void Scheduler::RunPass(Pass pass) {
             continue;
         }
         // Only a predicate runs outside code that could have changed the owner.
-        if (wait.kind != WaitKind::Predicate || CheckOwner(entry) != nullptr) Resume(entry);
+        if (wait.kind != WaitKind::Predicate || OwnerMayRun(entry)) Resume(entry);
     }
 }
 
@@ -163,6 +166,14 @@ Behaviour* Scheduler::CheckOwner(Entry& entry) {
     if (keep) return owner;
     Kill(entry);
     return nullptr;
+}
+
+bool Scheduler::OwnerMayRun(Entry& entry) {
+    const std::uint64_t epoch = platform::engine::detail::g_lifecycleEpoch;
+    if (entry.checkedEpoch == epoch) return true;
+    if (CheckOwner(entry) == nullptr) return false;
+    entry.checkedEpoch = epoch;
+    return true;
 }
 
 bool Scheduler::IsReady(Wait& wait, Pass pass, int frame) {
@@ -236,13 +247,13 @@ void Scheduler::FreeFrame(Entry& entry) {
 
 Scheduler::Entry* Scheduler::FindEntry(std::uint64_t id) const {
     auto it = std::lower_bound(_entries.begin(), _entries.end(), id,
-                               [](const std::unique_ptr<Entry>& entry, std::uint64_t value) { return entry->id < value; });
-    return it != _entries.end() && (*it)->id == id ? it->get() : nullptr;
+                               [](const Entry& entry, std::uint64_t value) { return entry.id < value; });
+    return it != _entries.end() && it->id == id ? const_cast<Entry*>(&*it) : nullptr;
 }
 
 void Scheduler::Compact() {
     if (!_dirty) return;
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) { return !entry->alive; });
+    std::erase_if(_entries, [](const Entry& entry) { return !entry.alive; });
     _dirty = false;
 }
 

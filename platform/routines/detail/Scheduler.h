@@ -5,7 +5,7 @@
 // registry keyed by the Host. It lives in the Host's phase handlers (they own
 // it), so it dies with the Host, after every scene object is gone.
 //
-// Entries are kept in start order (ids increase). Every operation that can
+// Entries are kept in start order (ids increase), in one deque. Every operation that can
 // run routine code (a pass, a start, a stop that frees a frame) counts
 // itself in `_depth`; dead entries are removed only when it is back to zero,
 // and a pass visits only the entries present when it began. An entry whose
@@ -20,6 +20,7 @@
 #include "platform/routines/RoutineHandle.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,16 +52,20 @@ public:
     bool IsRunning(const RoutineHandle& handle, const platform::engine::Behaviour* owner = nullptr) const;
 
 private:
+    // What a pass reads first comes first.
     struct Entry {
-        std::uint64_t id = 0;
         RoutinePromise::Handle root;
-        platform::engine::ObjectRef<platform::engine::Behaviour> owner;
-        std::string ownerName;  // for the log when the owner is gone
-        RoutineLifetime lifetime = RoutineLifetime::UntilDestroyed;
-        std::uint32_t enableCount = 0;
-        platform::engine::CallbackToken destroyToken;
         bool alive = true;
         bool running = false;
+        RoutineLifetime lifetime = RoutineLifetime::UntilDestroyed;
+        // detail::g_lifecycleEpoch when the owner last passed CheckOwner; a
+        // later pass with the same count skips the check.
+        std::uint64_t checkedEpoch = ~std::uint64_t{0};
+        std::uint64_t id = 0;
+        platform::engine::ObjectRef<platform::engine::Behaviour> owner;
+        std::uint32_t enableCount = 0;
+        std::string ownerName;  // for the log when the owner is gone
+        platform::engine::CallbackToken destroyToken;
     };
     enum class Pass { Routines, EndOfFrame };
 
@@ -81,6 +86,9 @@ private:
     void RunPass(Pass pass);
     // The owner when the entry may still run, else stops the entry and gives nullptr.
     platform::engine::Behaviour* CheckOwner(Entry& entry);
+    // CheckOwner unless nothing that could stop an owner happened since the
+    // entry's last check.
+    bool OwnerMayRun(Entry& entry);
     bool IsReady(Wait& wait, Pass pass, int frame);
     void Resume(Entry& entry);
     void Stamp(Wait& wait);
@@ -95,7 +103,9 @@ private:
     }
 
     platform::engine::Host& _host;
-    std::vector<std::unique_ptr<Entry>> _entries;
+    // A deque: entries keep their places while a pass (or a start inside
+    // one) adds more; Compact moves them only when no pass runs.
+    std::deque<Entry> _entries;
     std::uint64_t _nextId = 0;
     int _depth = 0;
     bool _dirty = false;

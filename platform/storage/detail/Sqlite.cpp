@@ -105,6 +105,12 @@ void SqliteStatement::Bind(int index, std::string_view text) {
     }
 }
 
+void SqliteStatement::BindView(int index, std::string_view text) {
+    if (sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+        _db.Fail("bind a value");
+    }
+}
+
 bool SqliteStatement::Step() {
     int result = sqlite3_step(_statement);
     if (result == SQLITE_ROW) return true;

@@ -40,6 +40,8 @@ public:
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     void Bind(int index, std::string_view text);
+    // Binds without a copy: `text` must stay unchanged until Reset.
+    void BindView(int index, std::string_view text);
     // Runs one step: true while a row is available. Throws on failure.
     bool Step();
     std::string ColumnText(int column) const;

@@ -35,6 +35,16 @@ void PunchPlugin::Apply(float u, int) {
     _setter(_snapping ? Snap(value) : value);
 }
 
+void JumpPlugin::Apply(float u, int) {
+    Vector3 value = _start + (_end - _start) * u;
+    if (u > 0.0f && u < 1.0f) {
+        const float hops = u * static_cast<float>(_numJumps);
+        const float t = hops - std::floor(hops);
+        value.y += _jumpPower * 4.0f * t * (1.0f - t);
+    }
+    _setter(_snapping ? Snap(value) : value);
+}
+
 std::vector<Vector3> ShakeOffsets(float duration, const Vector3& strength, int vibrato, float randomness,
                                   bool fadeOut) {
     auto& random = platform::random::GlobalRandom::Get();

@@ -164,6 +164,30 @@ private:
     TweenPath _path;
 };
 
+// A straight move from the start to the end with numJumps hops of
+// jumpPower on y on top of it; each hop is a parabola that is 0 at its ends.
+class JumpPlugin final : public TweenPlugin {
+public:
+    JumpPlugin(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+               const engine::Vector3& end, float jumpPower, int numJumps, bool snapping)
+        : _getter(std::move(getter)), _setter(std::move(setter)), _end(end), _jumpPower(jumpPower),
+          _numJumps(numJumps < 1 ? 1 : numJumps), _snapping(snapping) {}
+    void Startup(bool relative) override {
+        _start = _getter();
+        if (relative) _end = _start + _end;
+    }
+    void Apply(float u, int increments) override;
+
+private:
+    std::function<engine::Vector3()> _getter;
+    std::function<void(engine::Vector3)> _setter;
+    engine::Vector3 _end;
+    float _jumpPower;
+    int _numJumps;
+    bool _snapping;
+    engine::Vector3 _start;
+};
+
 class VirtualPlugin final : public TweenPlugin {
 public:
     VirtualPlugin(float from, float to, std::function<void(float)> onUpdate)

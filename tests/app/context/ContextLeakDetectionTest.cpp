@@ -74,9 +74,9 @@ TEST_F(ContextLeakDetectionTest, LevelLoadingAlwaysTracesTheReport) {
     RecordedLog log;
     Game().ChangeState(GameState::LevelLoading);
     EXPECT_THAT(log.Lines(), Not(Contains("Error: [Error] Menu context leaking!")));
-    // The level-loading state itself watches the attention spot.
+    // The level-loading state itself watches the attention spot and a failed load.
     EXPECT_THAT(log.Lines(), Contains("Log: [Trace] Context report: Menu = 1, Game = 0, SignalBus Subscribers: " +
-                                      std::to_string(subscribers + 1)));
+                                      std::to_string(subscribers + 2)));
     const auto report = std::find_if(log.Lines().begin(), log.Lines().end(),
                                      [](const std::string& l) { return l.find("HighlightGoalsSignal") != std::string::npos; });
     ASSERT_NE(report, log.Lines().end());

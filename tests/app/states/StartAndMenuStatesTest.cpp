@@ -1,10 +1,11 @@
 // The start and menu states without a scene stack: the profile values the
 // first state initialises, the menu's loading window and arguments, and the
-// level-loading state's choice of level and scene, its hand-over arguments
-// and the attention spot.
+// level-loading state's choice of level and scene, its hand-over arguments,
+// the attention spot and a level that cannot be played.
 
 #include "tests/app/LevelFlowStatesFixture.h"
 
+#include "app/states/LevelLoadFailedSignal.h"
 #include "app/states/LevelLoadingState.h"
 #include "app/states/MenuState.h"
 #include "meta/economy/EnergyManagerJson.h"
@@ -126,6 +127,18 @@ TEST_F(StartAndMenuStatesTest, LevelLoadingPicksTheLevelByTypeAndHandsItOn) {
         EXPECT_EQ(container->Resolve<meta::LocalBoosterHandler>().LastLevel(), c.expected);
         Game().ChangeState(GameState::Menu);
     }
+}
+
+TEST_F(StartAndMenuStatesTest, ALevelThatCannotBePlayedGoesBackToTheMenu) {
+    Profile().SetCurrentLevel(6);
+    Game().ChangeState(GameState::LevelLoading);
+    container->Bus().Fire(app::LevelLoadFailedSignal{"no goal can be read"});
+    app_test::RecordedLog log;
+    events.clear();
+    Step();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "start:LevelLoading>Menu") << "the level is not opened";
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("Level 6 failed to load: no goal can be read")));
 }
 
 TEST_F(StartAndMenuStatesTest, NegativeLevelIsAssertedAndLoadsLevelZero) {

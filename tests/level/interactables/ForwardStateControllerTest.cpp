@@ -128,7 +128,7 @@ TEST_F(ForwardStateControllerTest, ActorAnimatesOnlyTheFirstResourceWhenBothArri
                                      level::ResourceStack(1, level::EResourceType::Wood)};
     actor.TryAnimate(both, executor);  // needs nothing: no animation
     EXPECT_FALSE(actor.HaveFirstResource());
-    executor.Load(both);
+    executor.SetResources(both);
     actor.TryAnimate(both, executor);
     EXPECT_TRUE(actor.HaveFirstResource());
     EXPECT_FALSE(actor.HaveSecondResource());

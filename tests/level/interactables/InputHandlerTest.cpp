@@ -61,7 +61,11 @@ TEST_F(InputHandlerTest, GameStatePauseAndTheInputFlagGateTaps) {
     };
     BuildLevel();
     for (const Case& test : cases) {
-        auto& c = MakeInteractable<StateController>("Bell", {0, 0, 0}, {State<level::TapableState>()});
+        // A cost makes the bell a hammer target.
+        auto cost = std::make_shared<level::BalanceSettings>();
+        cost->Cost = {level::ResourceStack(1, level::EResourceType::Wood)};
+        auto& c = MakeInteractable<StateController>(
+            "Bell", {0, 0, 0}, {State<level::TapableState>([cost](level::TapableState& s) { s.BalanceSettings = cost; })});
         int finished = 0, hammered = 0;
         auto token = c.GetSignalBus().Subscribe<level::InteractionFinishedSignal>([&] { ++finished; });
         gameState.state = test.state;
@@ -99,7 +103,7 @@ TEST_F(InputHandlerTest, AStartedManyInteractStateTakesTheTapAndAnInertObjectPas
     auto* state = dynamic_cast<level::ManyInteractState*>(many.States[0]);
     many.OnInteractionStarted();
     Tap(many.gameObject());
-    EXPECT_EQ(state->TapCount(), 1);
+    EXPECT_EQ(state->TapCount(), 2);  // 1 for the worker's start, 1 for the tap
 
     auto& inert = MakeInteractable<StateController>(
         "Statue", {0, 0, 0}, {State<ProbeState>([](ProbeState& s) { s.Interactable = false; })},

@@ -12,7 +12,7 @@
 #include "level/interactables/InjectionDeps.h"
 #include "level/interactables/InteractableComponents.h"
 #include "app/input/InputProxy.h"
-#include "level/interactables/controller/InteractableInstaller.h"
+#include "level/interactables/installers/InteractableInstaller.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/base/BaseState.h"

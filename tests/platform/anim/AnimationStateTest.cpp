@@ -1,6 +1,7 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonException.h"
+#include "platform/anim/SkeletonTimeScale.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/HostFixture.h"
 
@@ -97,6 +98,37 @@ TEST(AnimationStateTest, ReplacingOrClearingEndsTheEntryOnce) {
     EXPECT_EQ(state.GetCurrent(0), nullptr);
 }
 
+
+TEST(AnimationStateTest, WindowSetsDurationCompletionAndWhichEventsFire) {
+    SkeletonData data = Worker();
+    AnimationState state(&data);
+    Journal journal;
+    journal.Attach(state);
+    TrackEntry& entry = state.SetAnimation(0, "work", false);
+    entry.SetAnimationStart(0.4f);  // the swing at 0.25 lies before the window
+    EXPECT_FLOAT_EQ(entry.animationEnd(), 1.0f);
+    EXPECT_FLOAT_EQ(entry.duration(), 0.6f);
+    state.Update(0.5f);
+    EXPECT_FALSE(entry.IsComplete());
+    state.Update(0.1f);
+    EXPECT_THAT(journal.lines, ElementsAre("start work", "event hit", "complete work"));
+}
+
+TEST(AnimationStateTest, AddedListenersRunAfterEarlierOnesAndSurviveReplacingTheSlot) {
+    SkeletonData data = Worker();
+    AnimationState state(&data);
+    std::vector<std::string> lines;
+    TrackEntry& entry = state.SetAnimation(0, "hello", false);
+    entry.Complete = [&](TrackEntry&) { lines.push_back("designer"); };
+    entry.AddComplete([&](TrackEntry& e) {
+        lines.push_back("waiter");
+        e.Complete = nullptr;  // a one-shot listener that unhooks the slot it runs in
+    });
+    state.AddComplete([&](TrackEntry&) { lines.push_back("state"); });
+    state.Update(0.5f);
+    EXPECT_THAT(lines, ElementsAre("designer", "waiter", "state"));
+}
+
 class SkeletonAnimationTest : public test_support::HostFixture {};
 
 TEST_F(SkeletonAnimationTest, ComponentAdvancesByScaledFrameTimeAndRebuildsOnDemand) {
@@ -114,6 +146,39 @@ TEST_F(SkeletonAnimationTest, ComponentAdvancesByScaledFrameTimeAndRebuildsOnDem
     EXPECT_EQ(skeleton.skeleton()->skinName(), "skin1");
     EXPECT_EQ(skeleton.buildCount(), 2);
     EXPECT_EQ(skeleton.skeletonDataAsset()->loadCount(), 1);
+}
+
+TEST_F(SkeletonAnimationTest, SetUpKeepsListenersAndResetDropsThem) {
+    auto& object = platform::engine::SceneObject::Create("well");
+    auto& skeleton = object.AddComponent<SkeletonAnimation>();
+    skeleton.SetSkeletonDataAsset(SkeletonDataAsset::FromData(Worker()));
+    skeleton.Initialize(false);
+    int completions = 0;
+    skeleton.animationState()->Complete = [&](TrackEntry&) { ++completions; };
+    skeleton.animationState()->SetAnimation(0, "hello", true);
+    skeleton.Initialize(false);
+    Step(31, 1.0f / 60.0f);
+    EXPECT_EQ(completions, 1);
+    skeleton.Initialize(true);
+    EXPECT_EQ(skeleton.animationState()->GetCurrent(0), nullptr);
+    skeleton.animationState()->SetAnimation(0, "hello", true);
+    Step(31, 1.0f / 60.0f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SkeletonAnimationTest, TimeScaleReachesEverySkeletonBelowIncludingInactiveOnes) {
+    auto& root = platform::engine::SceneObject::Create("building");
+    auto& look = platform::engine::SceneObject::Create("look");
+    look.transform().SetParent(&root.transform());
+    look.SetActive(false);
+    auto& own = root.AddComponent<SkeletonAnimation>();
+    auto& hidden = look.AddComponent<SkeletonAnimation>();
+    EXPECT_EQ(SetSkeletonTimeScale(root, 0.0f), 2);
+    EXPECT_FLOAT_EQ(own.timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(hidden.timeScale(), 0.0f);
+    EXPECT_EQ(SetSkeletonTimeScale(look, 1.5f), 1);
+    EXPECT_FLOAT_EQ(own.timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(hidden.timeScale(), 1.5f);
 }
 
 }  // namespace

@@ -51,4 +51,19 @@ TEST(GlobalRandom, ScopedReplacementIsRestored) {
     EXPECT_EQ(&GlobalRandom::Get(), before);
 }
 
+TEST(GlobalRandom, ForksRepeatWithTheGlobalSeedAndGoTheirOwnWay) {
+    auto draws = [](std::uint64_t seed) {
+        ScopedGlobalRandom seeded(seed);
+        auto first = GlobalRandom::Fork();
+        auto second = GlobalRandom::Fork();
+        std::vector<int> values;
+        for (int i = 0; i < 4; ++i) values.push_back(first->Next(1000));
+        for (int i = 0; i < 4; ++i) values.push_back(second->Next(1000));
+        return values;
+    };
+    const auto once = draws(5);
+    EXPECT_EQ(once, draws(5));
+    EXPECT_NE(std::vector<int>(once.begin(), once.begin() + 4), std::vector<int>(once.begin() + 4, once.end()));
+}
+
 }  // namespace

@@ -190,3 +190,33 @@ TEST_F(EffectsTest, SnappingRoundsWrittenValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EffectsTest, JumpsHopOnTheWayAndLandExactlyOnTheEnd) {
+    struct Case {
+        int jumps;
+        int landings;  // times the hop comes back down to the straight line inside the tween
+    };
+    for (const Case& c : {Case{1, 0}, Case{2, 1}}) {
+        auto& t = NewTransform();
+        t.SetPosition({0, 1, 5});
+        Tween jump = DOJump(t, {2, 1, 5}, 0.5f, c.jumps, 1.0f).SetEase(Ease::Linear);
+        float highest = 1.0f;
+        int landings = 0;
+        bool wasUp = false;
+        for (auto& p : Track(t, jump, 0.05f)) {
+            EXPECT_GE(p.y, 1.0f - 1e-5f);
+            EXPECT_EQ(p.z, 5.0f);
+            highest = std::max(highest, p.y);
+            const bool up = p.y > 1.0f + 1e-4f;
+            if (wasUp && !up && p.x < 2.0f) ++landings;
+            wasUp = up;
+        }
+        EXPECT_NEAR(highest, 1.5f, 1e-3f) << c.jumps;
+        EXPECT_EQ(landings, c.landings) << c.jumps;
+        EXPECT_EQ(t.position(), Vector3(2, 1, 5)) << c.jumps;
+    }
+}
+
+}  // namespace

@@ -39,7 +39,7 @@ void IceForwardStateController::Initialize() {
     } else {
         _timeout = FreezingTime;
     }
-    _aviabilityHandler->_isCheckPathOnWayPoint = true;
+    _aviabilityHandler->SetCheckPathOnWayPoint(true);
     _pathChanged = _signalBus->Subscribe<PathChangedSignal>([this] { OnPathChanged(); });
 }
 

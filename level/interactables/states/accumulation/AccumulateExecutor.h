@@ -1,5 +1,10 @@
 #pragma once
-// The bookkeeping of an accumulation: what is still needed of a cost.
+// The bookkeeping of an accumulation: two lists of what a cost still needs,
+// one stack per cost entry in cost order, counts only going down and never
+// below 0. _needResources counts what has arrived; the list without
+// pre-accumulation also counts what is on its way, so new tasks ask only for
+// what nobody carries yet. ExistsResources (designer data) count as
+// delivered when SetResources starts the accumulation.
 
 #include "level/tasks/records/ResourceStack.h"
 
@@ -7,24 +12,26 @@ namespace level {
 
 class AccumulateExecutor {
 public:
-    // Starts over needing (a copy of) these stacks.
-    void Load(const ResourceStacks& needed) { _needed = CopyStacks(needed); }
-    // Counts delivered stacks against what is needed (never below 0).
-    void Accumulate(const ResourceStacks& delivered) {
-        for (const ResourceStack& stack : delivered) {
-            for (ResourceStack& need : _needed) need.RemoveResource(stack);
-        }
-    }
-    bool IsNeedResources() const {
-        for (const ResourceStack& need : _needed) {
-            if (need.ResourceCount > 0) return true;
-        }
-        return false;
-    }
-    const ResourceStacks& GetNeeded() const { return _needed; }
+    ResourceStacks ExistsResources;
+
+    void SetResources(const ResourceStacks& stacks);
+    // Throws AccumulateExecutorInitializeException before SetResources. True
+    // when nothing more has to arrive.
+    bool TryAccummulate(const ResourceStacks& stacks);
+    bool TryPreAccummulate(const ResourceStacks& stacks);
+    // The stacks above 0, in cost order.
+    ResourceStacks GetNeedResources() const;
+    ResourceStacks GetNeedWithoutPreAccummulateResources() const;
+    bool IsNeedResources() const;
+    bool IsInitialized() const { return _isInitialize; }
 
 private:
-    ResourceStacks _needed;
+    static void Reduce(ResourceStacks& need, const ResourceStacks& by);
+    bool IsAllArrived() const;
+
+    bool _isInitialize = false;
+    ResourceStacks _needResources;
+    ResourceStacks _needWithoutPreAccummulateResources;
 };
 
 }  // namespace level

@@ -1,30 +1,117 @@
 #include "level/interactables/states/accumulation/AccumulatorState.h"
 
 #include "level/interactables/controller/InteractableSignals.h"
+#include "level/interactables/controller/StateController.h"
 #include "level/interactables/forward/ActorStateController.h"
+#include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/goals/IGoalTarget.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "platform/json/Json.h"
+#include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
+#include "ui/hud/UIHint.h"
 
 namespace level {
 
-void AccumulatorState::Init() {
-    BaseState::Init();
-    _executor.Load(BalanceSettings != nullptr ? BalanceSettings->Cost : ResourceStacks{});
-    if (_signalBus != nullptr) {
-        _signalBus->TryFire(StateChangedSignal{});
-        if (CurrentStateController != nullptr) _signalBus->TryFire(StateChangedGlobalSignal{CurrentStateController});
+void AccumulatorState::ReadFields(const nlohmann::json& fields) {
+    BaseState::ReadFields(fields);
+    FireworkIncreaseAllIn =
+        platform::json::Optional<bool>(fields, "FireworkIncreaseAllIn", FireworkIncreaseAllIn, "AccumulatorState");
+    if (auto it = fields.find("AccumulateExecutor"); it != fields.end() && it->is_object()) {
+        AccumulateExecutor.ExistsResources.clear();
+        if (auto exists = it->find("ExistsResources"); exists != it->end() && exists->is_array()) {
+            for (const auto& entry : *exists) {
+                ResourceStack stack;
+                stack.ResourceType = static_cast<EResourceType>(platform::json::Optional<int>(
+                    entry, "ResourceType", static_cast<int>(stack.ResourceType), "ExistsResources"));
+                stack.ResourceCount =
+                    platform::json::Optional<std::int32_t>(entry, "ResourceCount", stack.ResourceCount, "ExistsResources");
+                AccumulateExecutor.ExistsResources.push_back(stack);
+            }
+        }
     }
 }
 
-void AccumulatorState::Accumulate(const ResourceStacks& delivered) {
+StateController* AccumulatorState::OwnController() {
+    return _signalBus != nullptr ? dynamic_cast<StateController*>(&*_stateController) : nullptr;
+}
+
+void AccumulatorState::Init() {
+    BaseState::Init();
+    AccumulateExecutor.SetResources(BalanceSettings != nullptr ? CopyStacks(BalanceSettings->Cost) : ResourceStacks{});
+    if (_signalBus == nullptr) return;
+    _signalBus->TryFire(StateChangedSignal{});
+    _signalBus->TryFire(StateChangedGlobalSignal{OwnController()});
+}
+
+void AccumulatorState::PreAccumulate(const ResourceStacks& stacks) {
+    Interactable = false;
+    ++_preaccumulatedCount;
+    AccumulateExecutor.TryPreAccummulate(stacks);
+    if (_signalBus != nullptr) _signalBus->TryFire(StateChangedGlobalSignal{OwnController()});
+}
+
+void AccumulatorState::Accumulate(const ResourceStacks& stacks) {
+    ++_accumulatedCount;
+    if (_accumulatedCount == _preaccumulatedCount) Interactable = true;
+    if (AccumulateExecutor.TryAccummulate(stacks)) {
+        if (auto* own = dynamic_cast<IInteractableTarget*>(OwnController())) own->OnInteractionFinished(1);
+    } else if (_signalBus != nullptr) {
+        _signalBus->TryFire(StateChangedSignal{});
+        _signalBus->TryFire(StateChangedGlobalSignal{OwnController()});
+    }
     if (auto* actor = dynamic_cast<ActorStateController*>(CurrentStateController)) {
-        actor->TryAnimate(delivered, _executor);
+        actor->TryAnimate(stacks, AccumulateExecutor);
     }
-    _executor.Accumulate(delivered);
-    if (!_executor.IsNeedResources() && _signalBus != nullptr) {
-        auto* own = dynamic_cast<IInteractableTarget*>(&*_stateController);
-        if (own != nullptr) own->OnInteractionFinished(1);
+}
+
+ResourceStacks AccumulatorState::GetNeedResources() {
+    return AccumulateExecutor.IsInitialized() ? AccumulateExecutor.GetNeedResources() : ResourceStacks{};
+}
+
+ResourceStacks AccumulatorState::GetCostResources() {
+    return AccumulateExecutor.IsInitialized() ? AccumulateExecutor.GetNeedWithoutPreAccummulateResources()
+                                              : ResourceStacks{};
+}
+
+void AccumulatorState::OnHintShown(ui::UIHint* hint) {
+    auto balance = GetBalanceSettings();
+    if (hint == nullptr || balance == nullptr || balance->Cost.empty()) return;
+    hint->SetType(ui::UIHintType::Require).SetPosition(GetHintPosition(EHintPositionType::Up));
+    ui::UIRowDefinitionNegative row;
+    row.Resources = GetNeedResources();
+    hint->AddRow(row).FitToScreen();
+}
+
+bool AccumulatorState::TryChangeStateAfterFireworkRocketHit() {
+    const ResourceStacks open = GetCostResources();
+    if (open.empty()) return false;
+    const int picked = platform::random::GlobalRandom::Get().Range(0, static_cast<int>(open.size()));
+    ResourceStacks delivery;
+    if (FireworkIncreaseAllIn && BalanceSettings != nullptr) {
+        delivery = CopyStacks(BalanceSettings->Cost);
+    } else {
+        delivery.push_back(ResourceStack(1, open[picked].ResourceType));
     }
+    PreAccumulate(delivery);
+    Accumulate(delivery);
+    return false;
+}
+
+void AccumulatorWithGoalState::Construct(IGoalTarget* goalTarget) { _goalTarget = goalTarget; }
+
+void AccumulatorWithGoalState::Exit() {
+    CountGoal();
+    AccumulatorState::Exit();
+}
+
+void AccumulatorWithGoalState::CountGoal() {
+    IGoalTarget* target = _goalTarget != nullptr ? _goalTarget : dynamic_cast<IGoalTarget*>(OwnController());
+    if (target == nullptr || _signalBus == nullptr) return;
+    auto signal = std::make_shared<GoalEventSignal>();
+    signal->String = target->GetGoalTag();
+    signal->GoalTarget = target;
+    _signalBus->TryFire(GoalEventSignalPtr(std::move(signal)));
 }
 
 }  // namespace level

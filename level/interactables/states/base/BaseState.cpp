@@ -1,23 +1,37 @@
 #include "level/interactables/states/base/BaseState.h"
 
+#include "app/scenes/SceneManager.h"
+#include "core/scene/GameObjectExtensions.h"
+#include "fx/AudioManager.h"
+#include "fx/FXDropResourcesManager.h"
+#include "fx/FXFloatingResourcesManager.h"
+#include "fx/FXPlayer.h"
+#include "fx/VectorPositionProvider.h"
+#include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/handlers/AviabilityHandler.h"
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/workers/ai/DropResources.h"
 #include "meta/economy/BonusSignals.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+#include "ui/hud/UIHint.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace level {
 namespace {
@@ -61,12 +75,31 @@ std::shared_ptr<const BalanceSettings> ReadBalance(const nlohmann::json& fields)
     return balance;
 }
 
+using platform::json::Optional;
+
+// A nested designer record, when the scene gives it.
+const nlohmann::json* Record(const nlohmann::json& fields, const char* name) {
+    auto it = fields.find(name);
+    return it != fields.end() && it->is_object() ? &*it : nullptr;
+}
+
+void ReadText(const nlohmann::json& record, const char* name, std::string& into, std::string_view where) {
+    into = Optional<std::string>(record, name, into, where);
+}
+
+void ReadVector(const nlohmann::json& record, const char* name, Vector3& into, std::string_view where) {
+    into = Optional<Vector3>(record, name, into, where);
+}
+
 }  // namespace
 
 void BaseState::Construct(platform::di::Lazy<IStateController> stateController, AviabilityHandler* aviabilityHandler,
                           platform::di::Lazy<IPathController> pathController, platform::signals::SignalBus& signalBus,
                           platform::di::Lazy<ISubLevelProvider> levelProvider, MaterialAnimator* materialAnimator,
-                          save::ISaveManager* saveManager, ResourceManager* resourceManager) {
+                          save::ISaveManager* saveManager, ResourceManager* resourceManager,
+                          fx::AudioManager* audioManager, fx::FXPlayer* fxPlayer,
+                          fx::FXDropResourcesManager* fxDropResourcesManager,
+                          fx::FXFloatingResourcesManager* fxFloatingResourcesManager, app::SceneManager* sceneManager) {
     _resourceManager = resourceManager;
     _stateController = stateController;
     _aviabilityHandler = aviabilityHandler;
@@ -74,6 +107,10 @@ void BaseState::Construct(platform::di::Lazy<IStateController> stateController, 
     _signalBus = &signalBus;
     _levelProvider = levelProvider;
     _materialAnimator = materialAnimator;
+    _audioManager = audioManager;
+    _fxPlayer = fxPlayer;
+    _fxDropResourcesManager = fxDropResourcesManager;
+    _fxFloatingResourcesManager = fxFloatingResourcesManager;
     save::ISaveStorage* storage = saveManager != nullptr ? saveManager->GetActiveStorage() : nullptr;
     if (storage != nullptr) {
         // Group A uses the default record; the others the group-B one when there is one.
@@ -81,12 +118,27 @@ void BaseState::Construct(platform::di::Lazy<IStateController> stateController, 
             storage->GetLevelGroup() == core::GameLevelGroup::A || BalanceSettingsGroupB == nullptr;
         _isReturnHome = storage->GetIsReturnHome();
     }
+    if (sceneManager != nullptr && sceneManager->IsInitialized() && GetBalanceSettings() == nullptr && Interactable) {
+        throw std::runtime_error("Can't construct object, because balance settings is null: " +
+                                 core::GameObjectExtensions::GetScenePath(gameObject()));
+    }
+    _renderer = GetComponentInChildren<platform::engine::Renderer>();
+    _animator = GetComponentInChildren<platform::anim::SkeletonAnimation>();
+    _animators.clear();
+    if (AppearanceSettings.UseAllAnimationsForInteract) {
+        _animators = GetComponentsInChildren<platform::anim::SkeletonAnimation>();
+    }
     _appliedBoosters.clear();
 }
 
 void BaseState::Awake() {
     _renderer = GetComponentInChildren<platform::engine::Renderer>();
     _animator = GetComponentInChildren<platform::anim::SkeletonAnimation>();
+}
+
+void BaseState::OnDestroy() {
+    if (_audioManager != nullptr && _idleAudio != nullptr) _audioManager->Stop(_idleAudio);
+    _idleAudio.reset();
 }
 
 void BaseState::ReadFields(const nlohmann::json& fields) {
@@ -102,6 +154,73 @@ void BaseState::ReadFields(const nlohmann::json& fields) {
     }
     if (auto it = fields.find("PathSettings"); it != fields.end()) {
         PathSettings.Attached = platform::json::Optional<bool>(*it, "Attached", PathSettings.Attached, "PathSettings");
+    }
+    ReadVector(fields, "TapResourceSpawnPosition", TapResourceSpawnPosition, where);
+    ReadVector(fields, "EventItemSpawnPosition", EventItemSpawnPosition, where);
+    if (const auto* r = Record(fields, "AudioSettings")) {
+        auto& a = AudioSettings;
+        for (auto [name, clip] : {std::pair<const char*, std::string*>{"OnEnter", &a.OnEnter}, {"Idle", &a.Idle},
+                                  {"StartInteraction", &a.StartInteraction}, {"Interaction", &a.Interaction},
+                                  {"Finish", &a.Finish}, {"Special1", &a.Special1}, {"Special2", &a.Special2}}) {
+            ReadText(*r, name, *clip, "AudioSettings");
+        }
+    }
+    if (const auto* r = Record(fields, "FXSettings")) {
+        auto& f = FXSettings;
+        ReadVector(*r, "Position", f.Position, "FXSettings");
+        for (auto [name, effect] :
+             {std::pair<const char*, std::string*>{"OnFinished", &f.OnFinished}, {"OnStarted", &f.OnStarted},
+              {"OnProcessed", &f.OnProcessed}, {"OnBonusApplyed", &f.OnBonusApplyed},
+              {"OnSuperProcessed", &f.OnSuperProcessed}, {"OnSuperStarted", &f.OnSuperStarted}}) {
+            ReadText(*r, name, *effect, "FXSettings");
+        }
+    }
+    if (const auto* r = Record(fields, "HintSettings")) {
+        ReadVector(*r, "UpPosition", HintSettings.UpPosition, "HintSettings");
+        ReadVector(*r, "RightPosition", HintSettings.RightPosition, "HintSettings");
+        ReadVector(*r, "DownPosition", HintSettings.DownPosition, "HintSettings");
+        ReadVector(*r, "LeftPosition", HintSettings.LeftPosition, "HintSettings");
+    }
+    if (const auto* r = Record(fields, "ProgressBarSettings")) {
+        ReadVector(*r, "Position", ProgressBarSettings.Position, "ProgressBarSettings");
+        ReadVector(*r, "PositionRoundBar", ProgressBarSettings.PositionRoundBar, "ProgressBarSettings");
+    }
+    if (const auto* r = Record(fields, "HammerBonusSettings")) {
+        ReadVector(*r, "Position", HammerBonusSettings.Position, "HammerBonusSettings");
+    }
+    if (const auto* r = Record(fields, "GoalAttentionSettings")) {
+        ReadVector(*r, "Position", GoalAttentionSettings.Position, "GoalAttentionSettings");
+    }
+    if (const auto* r = Record(fields, "TaskMarkerSettings")) {
+        ReadVector(*r, "Position", TaskMarkerSettings.Position, "TaskMarkerSettings");
+        ReadVector(*r, "CancelButtonPosition", TaskMarkerSettings.CancelButtonPosition, "TaskMarkerSettings");
+    }
+    if (const auto* r = Record(fields, "OutlineSettings")) {
+        auto& o = OutlineSettings;
+        ReadVector(*r, "Position", o.Position, "OutlineSettings");
+        o.Size = Optional<float>(*r, "Size", o.Size, "OutlineSettings");
+        o.Thickness = static_cast<EOutlineThickness>(
+            Optional<int>(*r, "Thickness", static_cast<int>(o.Thickness), "OutlineSettings"));
+        o.CustomOutlineType = static_cast<level::CustomOutlineType>(
+            Optional<int>(*r, "CustomOutlineType", static_cast<int>(o.CustomOutlineType), "OutlineSettings"));
+    }
+    if (const auto* r = Record(fields, "HighlightSettings")) {
+        auto& h = HighlightSettings;
+        h.Enabled = Optional<bool>(*r, "Enabled", h.Enabled, "HighlightSettings");
+        h.TimeMax = Optional<float>(*r, "TimeMax", h.TimeMax, "HighlightSettings");
+        h.TimeMin = Optional<float>(*r, "TimeMin", h.TimeMin, "HighlightSettings");
+    }
+    if (const auto* r = Record(fields, "AppearanceSettings")) {
+        auto& a = AppearanceSettings;
+        a.ResetAnimationOnExit = Optional<bool>(*r, "ResetAnimationOnExit", a.ResetAnimationOnExit, "AppearanceSettings");
+        a.UseAllAnimationsForInteract =
+            Optional<bool>(*r, "UseAllAnimationsForInteract", a.UseAllAnimationsForInteract, "AppearanceSettings");
+        a.UseAnimationForJumping =
+            Optional<bool>(*r, "UseAnimationForJumping", a.UseAnimationForJumping, "AppearanceSettings");
+    }
+    if (const auto* r = Record(fields, "HintTutorialSettings")) {
+        HintTutorialSettings.HintPosition = static_cast<EHintPositionType>(Optional<int>(
+            *r, "HintPosition", static_cast<int>(HintTutorialSettings.HintPosition), "HintTutorialSettings"));
     }
 }
 
@@ -124,9 +243,24 @@ void BaseState::Enter() {
         }
     }
     _isIgnoreOnFinishedFX = false;
+    if (_audioManager == nullptr) return;
+    // A loop left from an earlier visit would otherwise keep playing beside the new one.
+    if (_idleAudio != nullptr) _audioManager->Stop(_idleAudio);
+    _idleAudio.reset();
+    auto enter = PlayOnce(AudioSettings.OnEnter);
+    if (enter != nullptr) {
+        _idleAudio = _audioManager->PlayAfterPlayableAudio(enter, AudioSettings.Idle, fx::AudioManager::EPlayMode::Loop,
+                                                           -1.0f, false, fx::AudioManager::EMixer::Sound, true);
+    } else {
+        _idleAudio = _audioManager->Play(AudioSettings.Idle, fx::AudioManager::EPlayMode::Loop, -1.0f, false,
+                                         fx::AudioManager::EMixer::Sound, true);
+    }
 }
 
 void BaseState::Exit() {
+    if (!_isIgnoreOnFinishedFX) PlayFX(FXSettings.OnFinished, GetFXPosition(), 2.0f);
+    if (_audioManager != nullptr && _idleAudio != nullptr) _audioManager->Stop(_idleAudio);
+    _idleAudio.reset();
     gameObject().SetActive(false);
     if (AppearanceSettings.ResetAnimationOnExit && _animator != nullptr) _animator->Initialize(true);
 }
@@ -145,16 +279,43 @@ std::shared_ptr<const level::BalanceSettings> BaseState::GetBalanceSettings() {
     return UseDefaultBalanceSettings ? BalanceSettings : BalanceSettingsGroupB;
 }
 
+ESubLevelType BaseState::GetCurrentSubLevel() { return _levelProvider->GetSubLevelType(); }
+
+std::shared_ptr<fx::PlayableAudio> BaseState::PlayOnce(const std::string& clip) {
+    if (_audioManager == nullptr || clip.empty()) return nullptr;
+    return _audioManager->Play(clip, fx::AudioManager::EPlayMode::Single, -1.0f, false, fx::AudioManager::EMixer::Sound,
+                               true);
+}
+
+void BaseState::PlayFX(const std::string& effectTemplate, const Vector3& position, float timeout) {
+    if (_fxPlayer == nullptr || effectTemplate.empty()) return;
+    _fxPlayer->Play(effectTemplate, fx::VectorPositionProvider(position), timeout);
+}
+
 void BaseState::OnInteractionStarted() {
     _isInteractaion = true;
     if (_signalBus != nullptr) _signalBus->TryFire(meta::UpdateBonusSignal{core::BonusType::MultifunctionalHammer});
+    if (_isSuperWorkerApplied) {
+        PlayFX(FXSettings.OnSuperStarted, GetFXPosition(), -1.0f);
+    } else {
+        auto balance = GetBalanceSettings();
+        PlayFX(FXSettings.OnStarted, GetFXPosition(), balance != nullptr ? balance->InteractionTime : -1.0f);
+    }
+    PlayOnce(AudioSettings.StartInteraction);
 }
 
-void BaseState::OnInteractionProcessed(std::string_view eventName) { (void)eventName; }
+void BaseState::OnInteractionProcessed(std::string_view eventName) {
+    (void)eventName;
+    Jump();
+    // No fallback to the plain effect: a super worker's beat without its own effect shows none.
+    const std::string& effect = _isSuperWorkerApplied ? FXSettings.OnSuperProcessed : FXSettings.OnProcessed;
+    PlayFX(effect, GetFXPosition() - Vector3(0, 0, 2), -1.0f);
+}
 
 void BaseState::OnInteractionFinished(int multiplier) {
     (void)multiplier;
     _isInteractaion = false;
+    PlayOnce(AudioSettings.Finish);
     // In return-home mode the worker carries the yield home (GetDropResources).
     if (_isReturnHome) return;
     auto balance = GetBalanceSettings();
@@ -166,11 +327,44 @@ void BaseState::OnInteractionFinished(int multiplier) {
     DropResources(GetPosition(), drop);
 }
 
+namespace {
+
+// Each stack raised (or lowered) by the count of the same type in `by`.
+ResourceStacks Adjusted(const ResourceStacks& stacks, const ResourceStacks& by, int sign) {
+    ResourceStacks out = CopyStacks(stacks);
+    for (ResourceStack& stack : out) {
+        for (const ResourceStack& other : by) {
+            if (other.ResourceType == stack.ResourceType) {
+                stack.ResourceCount += sign * other.ResourceCount;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+bool SharesType(const ResourceStack& stack, const ResourceStacks& stacks) {
+    for (const ResourceStack& other : stacks) {
+        if (other.ResourceType == stack.ResourceType) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void BaseState::DropResources(const Vector3& position, const ResourceStacks& resources) {
-    (void)position;
-    if (resources.empty() || _resourceManager == nullptr) return;
-    _resourceManager->Push(resources);
-    if (_isAdditionalResources) _resourceManager->Push(_additionalResourceStacks);
+    if (resources.empty()) return;
+    const ResourceStacks floating =
+        _isAdditionalResources ? Adjusted(resources, _additionalResourceStacks, 1) : CopyStacks(resources);
+    if (_fxDropResourcesManager != nullptr) _fxDropResourcesManager->DropResources(position, resources, false, false);
+    if (_resourceManager != nullptr) _resourceManager->Push(resources);
+    if (_isAdditionalResources) {
+        if (_fxDropResourcesManager != nullptr) {
+            _fxDropResourcesManager->DropResources(position, _additionalResourceStacks, true, false);
+        }
+        if (_resourceManager != nullptr) _resourceManager->Push(_additionalResourceStacks);
+    }
+    if (_fxFloatingResourcesManager != nullptr) _fxFloatingResourcesManager->DropResources(position, floating, false);
 }
 
 bool BaseState::IsLightAvailable() { return _aviabilityHandler == nullptr || _aviabilityHandler->IsLightAvailable(); }
@@ -207,19 +401,17 @@ std::shared_ptr<level::DropResources> BaseState::GetDropResources() {
     auto drop = std::make_shared<level::DropResources>();
     auto balance = GetBalanceSettings();
     if (balance == nullptr) return drop;
-    drop->ResourceStacks = CopyStacks(balance->Give);
-    if (_isAdditionalResources) {
-        for (ResourceStack& stack : drop->ResourceStacks) {
-            for (const ResourceStack& extra : _additionalResourceStacks) {
-                if (extra.ResourceType == stack.ResourceType) {
-                    stack.ResourceCount += extra.ResourceCount;
-                    break;
-                }
-            }
-        }
-    }
+    drop->ResourceStacks =
+        _isAdditionalResources ? Adjusted(balance->Give, _additionalResourceStacks, 1) : CopyStacks(balance->Give);
     drop->AdditionalResources = _isAdditionalResources;
     return drop;
+}
+
+void BaseState::NotifyDefault() { JumpTween(); }
+
+void BaseState::NotifyCanProvideResources(bool softMode) {
+    if (_materialAnimator != nullptr) _materialAnimator->PunchHighlight();
+    if (!softMode) Rotate();
 }
 
 void BaseState::NotifyHighlightGoal() {
@@ -228,11 +420,43 @@ void BaseState::NotifyHighlightGoal() {
 
 void BaseState::NotifyHighlightEntity() {
     if (_materialAnimator != nullptr) _materialAnimator->PunchHighlight();
+    Rotate();
 }
 
 platform::engine::Bounds BaseState::GetBounds() {
     if (_renderer != nullptr) return _renderer->bounds();
     return platform::engine::Bounds(GetPosition(), Vector3(1, 1, 1));
+}
+
+bool BaseState::IsShowingHint() {
+    auto balance = GetBalanceSettings();
+    if (balance == nullptr || (balance->Cost.empty() && balance->Give.empty())) return false;
+    return _aviabilityHandler == nullptr || _aviabilityHandler->IsFrozenAvailable();
+}
+
+void BaseState::OnHintShown(ui::UIHint* hint) {
+    auto balance = GetBalanceSettings();
+    if (hint == nullptr || balance == nullptr) return;
+    if (!balance->Cost.empty()) {
+        hint->SetType(ui::UIHintType::Require).SetPosition(GetHintPosition(EHintPositionType::Up));
+        ui::UIRowDefinitionNegative row;
+        row.Resources = _isDiscountResources ? Adjusted(balance->Cost, _discountResourcesStack, -1)
+                                             : CopyStacks(balance->Cost);
+        hint->AddRow(row).FitToScreen();
+    }
+    if (!balance->Give.empty()) {
+        hint->SetType(ui::UIHintType::Give).SetPosition(GetHintPosition(EHintPositionType::Up));
+        ui::UIRowDefinition row;
+        row.Resources = _isAdditionalResources ? Adjusted(balance->Give, _additionalResourceStacks, 1)
+                                               : CopyStacks(balance->Give);
+        hint->AddRow(row).FitToScreen();
+    }
+}
+
+Vector3 BaseState::FlipOnX(const Vector3& offset) {
+    Vector3 out = offset;
+    if (transform().lossyScale().x < 0) out.x = -out.x;
+    return out;
 }
 
 Vector3 BaseState::GetHintPosition(EHintPositionType side) { return GetPosition() + HintSettings.GetPosition(side); }
@@ -244,58 +468,190 @@ Vector3 BaseState::GetCancelButtonPosition() { return GetPosition() + TaskMarker
 Vector3 BaseState::GetHammerBonusIconPosition() { return GetPosition() + HammerBonusSettings.Position; }
 Vector3 BaseState::GetTapResourceSpawnPosition() { return GetPosition() + TapResourceSpawnPosition; }
 Vector3 BaseState::GetGoalAttentionPosition() { return GetPosition() + GoalAttentionSettings.Position; }
-Vector3 BaseState::GetOutlinePosition() { return GetPosition() + OutlineSettings.Position; }
+Vector3 BaseState::GetOutlinePosition() { return GetPosition() + FlipOnX(OutlineSettings.Position); }
 Vector3 BaseState::GetEventItemSpawnPosition() { return GetPosition() + EventItemSpawnPosition; }
 
-bool BaseState::IsAvailableBonus() { return IsHammerBonusAviable && IsInteractable(); }
+bool BaseState::IsAvailableBonus() {
+    if (!IsHammerBonusAviable || IsInteractaion() || _isApplyingBonus) return false;
+    auto balance = GetBalanceSettings();
+    return balance != nullptr && !balance->Cost.empty();
+}
 
 void BaseState::ApplyHammerBonus(float multiplier) {
     (void)multiplier;
+    if (FXSettings.OnBonusApplyed.empty()) return;
+    PlayFX(FXSettings.OnBonusApplyed, GetFXPosition(), 2.0f);
     _isIgnoreOnFinishedFX = true;
 }
 
-bool BaseState::CanBeFireworkRocketTarget() { return CanBeRocketTarget && IsInteractable(); }
+bool BaseState::CanBeFireworkRocketTarget() { return CanBeRocketTarget; }
 
-void BaseState::OnFireworkRocketHit() { _isIgnoreOnFinishedFX = true; }
+void BaseState::OnFireworkRocketHit() {
+    if (FXSettings.OnBonusApplyed.empty()) return;
+    PlayFX(FXSettings.OnBonusApplyed, GetFXPosition(), 2.0f);
+    _isIgnoreOnFinishedFX = true;
+}
 
-bool BaseState::TryChangeStateAfterFireworkRocketHit() { return IsInteractable(); }
+bool BaseState::TryChangeStateAfterFireworkRocketHit() { return true; }
 
-bool BaseState::IsShowingOutline() { return IsInteractable(); }
+bool BaseState::IsShowingOutline() {
+    return IsInteractable() && (_aviabilityHandler == nullptr || _aviabilityHandler->IsFrozenAvailable());
+}
 
 void BaseState::AppliedBooster(const meta::BoosterSceneHandler::Settings& settings) {
+    auto balance = GetBalanceSettings();
+    if (settings.BoosterType == core::BoosterType::SuperWorker) {
+        _isSuperWorkerApplied = true;
+        if (balance != nullptr && !balance->Cost.empty()) {
+            _discountResourcesStack.clear();
+            for (const ResourceStack& stack : settings.Resources) {
+                if (SharesType(stack, balance->Cost)) _discountResourcesStack.push_back(stack.Copy());
+            }
+            _isDiscountResources = !_discountResourcesStack.empty();
+        }
+    } else if (settings.BoosterType == core::BoosterType::StartPack) {
+        if (balance != nullptr && !balance->Give.empty()) {
+            _additionalResourceStacks.clear();
+            for (const ResourceStack& stack : settings.Resources) {
+                if (SharesType(stack, balance->Give)) _additionalResourceStacks.push_back(stack.Copy());
+            }
+            _isAdditionalResources = !_additionalResourceStacks.empty();
+        }
+    } else {
+        return;
+    }
     _appliedBoosters.push_back(settings);
-    if (settings.BoosterType == core::BoosterType::SuperWorker) _isSuperWorkerApplied = true;
+    if (_signalBus != nullptr) _signalBus->TryFire(AppliedBoosterSignal{settings.BoosterType});
 }
 
 void BaseState::AppliedBonus(core::BonusType bonusType, const ResourceStacks& stacks) {
-    (void)stacks;
-    if (bonusType == core::BonusType::SuperWorker) _isSuperWorkerApplied = true;
+    if (bonusType != core::BonusType::SuperWorker) return;
+    _isSuperWorkerApplied = true;
+    auto balance = GetBalanceSettings();
+    if (balance == nullptr || balance->Cost.empty()) return;
+    _discountResourcesStack.clear();
+    for (const ResourceStack& stack : stacks) {
+        if (SharesType(stack, balance->Cost)) _discountResourcesStack.push_back(stack.Copy());
+    }
+    _isDiscountResources = !_discountResourcesStack.empty();
 }
 
 void BaseState::RemoveBonus(core::BonusType bonusType) {
-    if (bonusType == core::BonusType::SuperWorker) _isSuperWorkerApplied = false;
+    if (bonusType != core::BonusType::SuperWorker) return;
+    _isDiscountResources = false;
+    _isSuperWorkerApplied = false;
+    _discountResourcesStack.clear();
 }
 
 ResourceStacks BaseState::GetGiveResources() {
-    if (!GetCostResources().empty()) return {};
+    auto balance = GetBalanceSettings();
+    if (balance == nullptr || !balance->Cost.empty()) return {};
     return GetProvidedResources();
 }
 
+void BaseState::StartLighting() {
+    StartJolting();
+    _isLight = true;
+}
+
+void BaseState::StopLighting() {
+    StopJolting();
+    _isLight = false;
+}
+
 void BaseState::StartJolting() {
-    if (_joltingSequence.IsPlaying()) return;
+    if (_joltingTweenSequence.IsPlaying()) return;
+    using platform::tween::RotateMode;
     auto& own = transform();
-    _joltingSequence = platform::tween::Tween::Sequence()
-                           .Append(platform::tween::DOLocalRotate(own, Vector3(0, 0, 7), 0.08f))
-                           .Append(platform::tween::DOLocalRotate(own, Vector3(0, 0, 0), 0.08f))
-                           .Append(platform::tween::DOLocalRotate(own, Vector3(0, 0, -7), 0.08f))
-                           .Append(platform::tween::DOLocalRotate(own, Vector3(0, 0, 0), 0.08f))
-                           .SetLoops(-1);
+    _joltingTweenSequence = platform::tween::Tween::Sequence()
+                                .Append(platform::tween::DORotate(own, Vector3(0, 0, 7), 0.08f, RotateMode::Fast))
+                                .Append(platform::tween::DORotate(own, Vector3(0, 0, 0), 0.08f, RotateMode::Fast))
+                                .Append(platform::tween::DORotate(own, Vector3(0, 0, -7), 0.08f, RotateMode::Fast))
+                                .Append(platform::tween::DORotate(own, Vector3(0, 0, 0), 0.08f, RotateMode::Fast))
+                                .SetLoops(-1);
 }
 
 void BaseState::StopJolting() {
-    if (!_joltingSequence.IsPlaying()) return;
-    _joltingSequence.Kill();
-    platform::tween::DOLocalRotate(transform(), Vector3(0, 0, 0), 0.1f);
+    if (!_joltingTweenSequence.IsPlaying()) return;
+    _joltingTweenSequence.Kill();
+    platform::tween::DORotate(transform(), Vector3(0, 0, 0), 0.1f, platform::tween::RotateMode::Fast);
+}
+
+void BaseState::Punch() {
+    auto& own = transform();
+    if (platform::tween::IsTweening(own)) return;
+    platform::tween::DOPunchScale(own, Vector3(0.2f, 0.2f, 0.2f), 0.5f, 10, 1.0f);
+    platform::tween::DOPunchPosition(own, Vector3(0, 0.2f, 0), 0.5f, 10, 1.0f, false);
+}
+
+void BaseState::Rotate() {
+    auto& own = transform();
+    if (platform::tween::IsTweening(own)) return;
+    // A failed cue costs nothing but the cue.
+    try {
+        platform::tween::DOPunchRotation(own, Vector3(0, 0, 5), 0.5f, 10, 1.0f);
+    } catch (const std::exception&) {
+    }
+}
+
+void BaseState::ReplayFromStart(platform::anim::SkeletonAnimation& animation) {
+    platform::anim::AnimationState* state = animation.animationState();
+    platform::anim::TrackEntry* entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+    if (entry == nullptr || entry->loop()) return;
+    entry->SetTimeScale(1.1f);
+    entry->SetTrackTime(0.001f);
+    entry->Complete = [](platform::anim::TrackEntry& done) {
+        done.SetTimeScale(0.0f);
+        done.SetTrackTime(0.001f);
+    };
+}
+
+namespace {
+
+std::string CurrentAnimationName(const platform::anim::SkeletonAnimation& animation) {
+    platform::anim::AnimationState* state = animation.animationState();
+    platform::anim::TrackEntry* entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+    return entry != nullptr ? entry->animationName() : animation.animationName();
+}
+
+bool HasCurrentEntry(const platform::anim::SkeletonAnimation& animation) {
+    return animation.animationState() != nullptr && animation.animationState()->GetCurrent(0) != nullptr;
+}
+
+}  // namespace
+
+void BaseState::Jump() {
+    if (AppearanceSettings.UseAllAnimationsForInteract) {
+        for (platform::anim::SkeletonAnimation* animation : _animators) {
+            if (animation == nullptr) continue;
+            if (!AppearanceSettings.UseAnimationForJumping || CurrentAnimationName(*animation).empty()) {
+                JumpTween();
+                continue;
+            }
+            if (!HasCurrentEntry(*animation)) continue;
+            if (_isInteractaion) PlayOnce(AudioSettings.Interaction);
+            ReplayFromStart(*animation);
+        }
+        return;
+    }
+    if (AppearanceSettings.UseAnimationForJumping && _animator != nullptr && !CurrentAnimationName(*_animator).empty()) {
+        if (_isInteractaion) PlayOnce(AudioSettings.Interaction);
+        ReplayFromStart(*_animator);
+        return;
+    }
+    JumpTween();
+}
+
+void BaseState::JumpTween() {
+    if (_jumpTweenSequence.IsPlaying()) return;
+    auto& own = transform();
+    const float y = own.position().y;
+    _jumpTweenSequence = platform::tween::Tween::Sequence()
+                             .AppendCallback([this] {
+                                 if (_isInteractaion) PlayOnce(AudioSettings.Interaction);
+                             })
+                             .Append(platform::tween::DOMoveY(own, y + 0.3f, 0.125f))
+                             .Append(platform::tween::DOMoveY(own, y, 0.15f));
 }
 
 }  // namespace level

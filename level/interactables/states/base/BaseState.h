@@ -4,12 +4,16 @@
 // default answer to every query the controller forwards.
 //
 // Protocol: the interactable's sub-container injects it (Construct: the
-// controller and its services, the save manager for the level group), then
-// the controller calls Init (start position, sub-level), Enter and Exit
-// around the time the state is current, Tick or PauseTick every frame, and
-// passes on the interactions that workers and taps drive. Kinds override
-// what differs and call the base where they need its behaviour. A kind with
-// its own Construct names the base: `using InjectBase = BaseState;`.
+// controller and its services, the effects and sound players, the scene
+// manager and the save manager for the level group), then the controller
+// calls Init (start position, sub-level), Enter and Exit around the time the
+// state is current, Tick or PauseTick every frame, and passes on the
+// interactions that workers and taps drive. Kinds override what differs and
+// call the base where they need its behaviour. A kind with its own Construct
+// names the base: `using InjectBase = BaseState;`.
+//
+// Enter starts the state's idle loop (after its enter sound); Exit stops it,
+// so a state entered again never stacks a second loop.
 
 #include "app/input/EInputType.h"
 #include "level/interactables/controller/IPathController.h"
@@ -47,6 +51,16 @@
 #include <memory>
 #include <vector>
 
+namespace app {
+class SceneManager;
+}
+namespace fx {
+class AudioManager;
+class FXDropResourcesManager;
+class FXFloatingResourcesManager;
+class FXPlayer;
+class PlayableAudio;
+}  // namespace fx
 namespace platform::anim {
 class SkeletonAnimation;
 }
@@ -116,15 +130,20 @@ public:
     // Which balance record GetBalanceSettings answers; Construct decides.
     bool UseDefaultBalanceSettings = true;
 
+    // Fails in normal play (an initialised scene manager) for an interactable
+    // state without a balance record.
     void Construct(platform::di::Lazy<IStateController> stateController, AviabilityHandler* aviabilityHandler,
                    platform::di::Lazy<IPathController> pathController, platform::signals::SignalBus& signalBus,
                    platform::di::Lazy<ISubLevelProvider> levelProvider, MaterialAnimator* materialAnimator,
-                   save::ISaveManager* saveManager, ResourceManager* resourceManager);
+                   save::ISaveManager* saveManager, ResourceManager* resourceManager, fx::AudioManager* audioManager,
+                   fx::FXPlayer* fxPlayer, fx::FXDropResourcesManager* fxDropResourcesManager,
+                   fx::FXFloatingResourcesManager* fxFloatingResourcesManager, app::SceneManager* sceneManager);
 
     // "Interactable", "BalanceSettings" / "BalanceSettingsGroupB" (Cost, Give as
     // [{"ResourceType", "ResourceCount"}], FloatParam0, InteractionTime,
     // InteractionType, MoveType, WorkerCount, WorkerType, HandleType,
-    // MoveTypeBefore), "PathSettings" {"Attached"}, "FloatParam0" shortcuts none.
+    // MoveTypeBefore), "PathSettings" {"Attached"}, the other records by their
+    // field names (vectors as {"x", "y", "z"}), and the two spawn offsets.
     void ReadFields(const nlohmann::json& fields) override;
 
     // IState
@@ -168,10 +187,13 @@ public:
     ResourceStacks GetProvidedResourcesForDeadlockManager() override { return GetProvidedResources(); }
 
     // IPlayerNotifyController
-    void NotifyStartTask() override {}
-    void NotifyPathBlocked() override {}
-    void NotifyCanProvideResources(bool softMode) override { (void)softMode; }
-    void NotifyFailedTask(ETaskFailedReason reason) override { (void)reason; }
+    void NotifyStartTask() override { NotifyDefault(); }
+    void NotifyPathBlocked() override { NotifyDefault(); }
+    void NotifyCanProvideResources(bool softMode) override;
+    void NotifyFailedTask(ETaskFailedReason reason) override {
+        (void)reason;
+        NotifyDefault();
+    }
     void NotifyHighlightGoal() override;
     void NotifyHighlightEntity() override;
     const level::HighlightSettings* GetHighlightSettings() override { return &HighlightSettings; }
@@ -179,8 +201,8 @@ public:
     platform::engine::Bounds GetBounds() override;
 
     // ui::IHintProvider
-    bool IsShowingHint() override { return false; }
-    void OnHintShown(ui::UIHint* hint) override { (void)hint; }
+    bool IsShowingHint() override;
+    void OnHintShown(ui::UIHint* hint) override;
     platform::engine::Vector3 GetHintPosition(EHintPositionType side) override;
 
     platform::engine::Vector3 GetFXPosition() override;
@@ -190,10 +212,12 @@ public:
     platform::engine::Vector3 GetCancelButtonPosition() override;
 
     // IBonusEffectProvider
-    void StartLightRestorable() override { _isLightRestorable = true; }
-    void StopLightRestorable() override { _isLightRestorable = false; }
-    void StartLighting() override { _isLight = true; }
-    void StopLighting() override { _isLight = false; }
+    // Nothing here; regrowing and producing states flash.
+    void StartLightRestorable() override {}
+    void StopLightRestorable() override {}
+    // The hammer's wobble.
+    void StartLighting() override;
+    void StopLighting() override;
     bool IsLight() override { return _isLight; }
     bool IsLightRestorable() override { return _isLightRestorable; }
 
@@ -249,21 +273,41 @@ public:
     // The object input on the state stands for; nullptr: the controller's own.
     virtual platform::engine::SceneObject* GetInputGameObject() { return nullptr; }
 
+    // Drop icons and push into the level stock (and the additional yield as
+    // gold), then the rising numbers; nothing for an empty list.
+    virtual void DropResources(const platform::engine::Vector3& position, const ResourceStacks& resources);
+
     // An endless wobble of the state's own object (7, 0, -7, 0 degrees,
     // 0.08 s a step); a second start while it plays does nothing. Stop turns
     // it back to 0 over 0.1 s.
-    // Pushes the stacks into the level stock at the position (the drop and
-    // floating effects come with the effects subsystem).
-    virtual void DropResources(const platform::engine::Vector3& position, const ResourceStacks& resources);
-
     virtual void StartJolting();
     virtual void StopJolting();
+
+    // Small cues: Punch (scale and position), Rotate (a rotation punch), both
+    // skipped while any tween runs on the object; Jump with each work beat
+    // (a skeletal replay where the state has one, else JumpTween).
+    virtual void Punch();
+    virtual void Rotate();
+    virtual void Jump();
+    // A hop of 0.3 up and back; nothing while the last one still plays.
+    void JumpTween();
+    // The outline anchor of a mirrored object is mirrored too.
+    platform::engine::Vector3 FlipOnX(const platform::engine::Vector3& offset);
+    ESubLevelType GetCurrentSubLevel();
 
     platform::anim::SkeletonAnimation* GetAnimator() const { return _animator; }
     void SetInteractable(bool flag) { Interactable = flag; }
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
+
+    // Single play on the sound mixer, no time-out; nullptr for an absent clip.
+    std::shared_ptr<fx::PlayableAudio> PlayOnce(const std::string& clip);
+    // The effect at the position; nothing for an absent template.
+    void PlayFX(const std::string& effectTemplate, const platform::engine::Vector3& position, float timeout);
+    void NotifyDefault();
+    bool IsSuperWorkerApplied() const { return _isSuperWorkerApplied; }
 
     platform::di::Lazy<IStateController> _stateController;
     AviabilityHandler* _aviabilityHandler = nullptr;
@@ -272,8 +316,13 @@ protected:
     platform::di::Lazy<ISubLevelProvider> _levelProvider;
     MaterialAnimator* _materialAnimator = nullptr;
     ResourceManager* _resourceManager = nullptr;
+    fx::AudioManager* _audioManager = nullptr;
+    fx::FXPlayer* _fxPlayer = nullptr;
+    fx::FXDropResourcesManager* _fxDropResourcesManager = nullptr;
+    fx::FXFloatingResourcesManager* _fxFloatingResourcesManager = nullptr;
     platform::engine::Renderer* _renderer = nullptr;
     platform::anim::SkeletonAnimation* _animator = nullptr;
+    std::vector<platform::anim::SkeletonAnimation*> _animators;
 
     bool _isReturnHome = true;
     platform::engine::Vector3 _initializePosition;
@@ -288,7 +337,13 @@ protected:
     bool _isApplyingBonus = false;
     bool _isLight = false;
     bool _isLightRestorable = false;
-    platform::tween::Sequence _joltingSequence;
+    platform::tween::Sequence _jumpTweenSequence;
+    platform::tween::Sequence _joltingTweenSequence;
+    // The idle loop Enter started (or queued behind the enter sound).
+    std::shared_ptr<fx::PlayableAudio> _idleAudio;
+
+private:
+    void ReplayFromStart(platform::anim::SkeletonAnimation& animation);
 };
 
 }  // namespace level

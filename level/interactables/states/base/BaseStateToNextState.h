@@ -1,10 +1,22 @@
 #pragma once
-// A state that steps its controller itself; the forward controller does not step after it.
+// A state that steps its controller itself after a finish: to the designer's
+// state when _customNextState is set, else to the next one. A
+// non-interactable one with a custom next state passes straight through on
+// entering. The forward controller does not step after it.
 
 #include "level/interactables/states/base/BaseState.h"
 
 namespace level {
 
-class BaseStateToNextState : public BaseState {};
+class BaseStateToNextState : public BaseState {
+public:
+    // "_customNextState", "_customNextStateNumber" and the base's.
+    void ReadFields(const nlohmann::json& fields) override;
+    void Enter() override;
+    void OnInteractionFinished(int multiplier) override;
+
+    bool _customNextState = false;
+    int _customNextStateNumber = 0;
+};
 
 }  // namespace level

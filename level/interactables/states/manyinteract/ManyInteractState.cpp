@@ -1,31 +1,61 @@
 #include "level/interactables/states/manyinteract/ManyInteractState.h"
-#include "level/interactables/states/manytap/RequiredTaps.h"
 
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
+#include "platform/signals/SignalBus.h"
+#include "ui/hud/TapableBarSignals.h"
 
 namespace level {
 
-void ManyInteractState::OnInteractionStarted() {
-    BaseState::OnInteractionStarted();
-    _isStarted = true;
+float ManyInteractState::Threshold() {
+    auto balance = GetBalanceSettings();
+    return balance != nullptr ? balance->FloatParam0 : 0.0f;
 }
 
-void ManyInteractState::Tap() {
-    if (!_isStarted || IsEndInteraction()) return;
-    _tapping = true;
-    if (++_tapCount >= RequiredOf(*this)) _isCompleted = true;
+void ManyInteractState::Enter() {
+    BaseState::Enter();
+    ResetState();
 }
 
 void ManyInteractState::ResetState() {
-    _tapping = false;
-    _isStarted = false;
-    _isFailed = false;
-    _isCompleted = false;
-    _tapCount = 0;
-    _isInteractaion = false;
+    _state = EState::None;
+    _processInteract = 0;
+    if (_signalBus != nullptr) _signalBus->TryFire(ui::TapableBarStopedSignal{this});
+}
+
+void ManyInteractState::OnInteractionStarted() {
+    BaseState::OnInteractionStarted();
+    ++_processInteract;
+    if (_signalBus != nullptr) {
+        _signalBus->TryFire(ui::TapableBarStartedSignal{this, _processInteract, ThresholdMarks()});
+    }
+    _state = EState::Process;
+}
+
+void ManyInteractState::Tap() {
+    if (_state != EState::Process) return;
+    _isTap = true;
+    ++_processInteract;
+    if (Threshold() < static_cast<float>(_processInteract)) {
+        _state = EState::Complete;
+        if (_signalBus != nullptr) _signalBus->TryFire(ui::TapableBarUpdatedSignal{this, 1, 0});
+    }
+}
+
+bool ManyInteractState::Tapping() {
+    const bool tap = _isTap;
+    _isTap = false;
+    return tap;
+}
+
+void ManyInteractState::OnInteractionFinished(int multiplier) {
+    Jump();
+    BaseState::OnInteractionFinished(multiplier);
+    if (_signalBus != nullptr) _signalBus->TryFire(ui::TapableBarStopedSignal{this});
+}
+
+void ManyInteractState::Tick() {
+    if (_state == EState::Process && _signalBus != nullptr) {
+        _signalBus->TryFire(ui::TapableBarUpdatedSignal{this, _processInteract, ThresholdMarks()});
+    }
 }
 
 }  // namespace level

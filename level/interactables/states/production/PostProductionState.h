@@ -1,29 +1,29 @@
 #pragma once
 // The post-production state of a production building. Enter plays its Finish
-// clip; once the skeletal animation on its track 0 has completed (at once
-// without an animator or animation) the next Tick fires
-// ProductionBuilding_PostProductionFinishedSignal with its own object, once
-// per entry.
+// clip and waits for any animation of the skeletal animation on its own
+// object to complete, then fires ProductionBuilding_PostProductionFinishedSignal
+// with its object. Without an animation to wait for it fires on its first
+// tick instead, so the building does not stall. Exit drops the wait.
 
 #include "level/interactables/states/base/BaseState.h"
 
-namespace fx {
-class AudioManager;
-}
+#include <memory>
 
-namespace level {
+namespace level::ProductionBuilding::States {
 
-class PostProductionState : public BaseState {
+class PostProductionState : public level::BaseState {
 public:
-    using InjectBase = BaseState;
-    void Construct(fx::AudioManager* audioManager) { _audioManager = audioManager; }
-
     void Enter() override;
     void Tick() override;
+    void Exit() override;
+
+    void OnPostProductionAnimationComplete();
 
 protected:
-    fx::AudioManager* _audioManager = nullptr;
-    bool _isWaiting = false;
+    platform::anim::SkeletonAnimation* _postProductionAnimation = nullptr;
+    // Shared with the completion callback; cleared on Exit.
+    std::shared_ptr<bool> _waiting;
+    bool _finishOnTick = false;
 };
 
-}  // namespace level
+}  // namespace level::ProductionBuilding::States

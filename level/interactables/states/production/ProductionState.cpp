@@ -4,9 +4,9 @@
 #include "platform/engine/Time.h"
 #include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/ProducingSignals.h"
+#include "ui/hud/RoundBarSignals.h"
 
-namespace level {
+namespace level::ProductionBuilding::States {
 
 void ProductionState::ReadFields(const nlohmann::json& fields) {
     BaseState::ReadFields(fields);
@@ -14,29 +14,22 @@ void ProductionState::ReadFields(const nlohmann::json& fields) {
         platform::json::Optional<bool>(fields, "ToNextStateOnComplete", ToNextStateOnComplete, "ProductionState");
 }
 
-float ProductionState::GetSpeed() {
-    for (const auto& booster : _appliedBoosters) {
-        if (booster.BoosterType == core::BoosterType::Acceleration && !booster.FloatParams.empty()) {
-            return booster.FloatParams[0];
-        }
-    }
-    return 1.0f;
-}
-
 void ProductionState::Enter() {
     BaseState::Enter();
     auto balance = GetBalanceSettings();
-    _timeout = balance != nullptr ? balance->FloatParam0 : 0.0f;
-    _isProducing = true;
-    _signalBus->TryFire(ui::ProducingStartSignal{this, GetSpeed(), _timeout});
+    _currentTimeout = balance != nullptr ? balance->FloatParam0 : 0.0f;
+    _finished = false;
+    if (_signalBus != nullptr) {
+        _signalBus->TryFire(ui::RoundBarStartSignal{this, EResourceType{}, _currentTimeout, _currentTimeout, _speed});
+    }
 }
 
 void ProductionState::Tick() {
-    if (!_isProducing) return;
-    _timeout -= platform::engine::Time::deltaTime() * GetSpeed();
-    if (_timeout >= 0) return;
-    _isProducing = false;
-    _signalBus->TryFire(ui::ProducingStopSignal{this});
+    if (_finished) return;
+    _currentTimeout -= platform::engine::Time::deltaTime() * _speed;
+    if (_currentTimeout >= 0) return;
+    _finished = true;
+    _signalBus->TryFire(ui::RoundBarStopSignal{this});
     if (ToNextStateOnComplete) {
         _stateController->NextState();
     } else {
@@ -44,4 +37,16 @@ void ProductionState::Tick() {
     }
 }
 
-}  // namespace level
+void ProductionState::Exit() {
+    BaseState::Exit();
+    if (_signalBus != nullptr) _signalBus->TryFire(ui::RoundBarStopSignal{this});
+}
+
+void ProductionState::AppliedBooster(const meta::BoosterSceneHandler::Settings& settings) {
+    BaseState::AppliedBooster(settings);
+    if (settings.BoosterType != core::BoosterType::Acceleration || settings.FloatParams.empty()) return;
+    _speed = settings.FloatParams[0];
+    if (_signalBus != nullptr) _signalBus->TryFire(ui::RoundBarSpeedChangedSignal{this, _speed});
+}
+
+}  // namespace level::ProductionBuilding::States

@@ -1,17 +1,17 @@
 #pragma once
-// The producing state of a production building. Enter starts a countdown of
-// the balance's FloatParam0 seconds and its producing bar; Tick counts it
-// down by the frame time times the speed (an applied Acceleration booster
-// sets the speed from its first float parameter). When it runs out the bar
-// stops and the state either moves its controller on (ToNextStateOnComplete)
-// or fires ProductionBuilding_ProductionFinishedSignal with its own object,
-// once per entry.
+// The producing state of a production building: Enter starts a countdown of
+// the balance's FloatParam0 seconds with its round bar; Tick counts it down
+// by the frame time times the speed (an Acceleration booster sets it, the bar
+// follows at once). When it runs out the bar stops and the state moves its
+// controller on (ToNextStateOnComplete) or fires
+// ProductionBuilding_ProductionFinishedSignal with its own object, once per
+// entry. The building's own bus declares that signal.
 
 #include "level/interactables/states/base/BaseState.h"
 
-namespace level {
+namespace level::ProductionBuilding::States {
 
-class ProductionState : public BaseState {
+class ProductionState : public level::BaseState {
 public:
     // Designer.
     bool ToNextStateOnComplete = false;
@@ -19,13 +19,16 @@ public:
     void ReadFields(const nlohmann::json& fields) override;
     void Enter() override;
     void Tick() override;
+    void Exit() override;
+    void AppliedBooster(const meta::BoosterSceneHandler::Settings& settings) override;
 
-    float GetTimeout() const { return _timeout; }
-    float GetSpeed();
+    float GetTimeout() const { return _currentTimeout; }
+    float GetSpeed() const { return _speed; }
 
 protected:
-    float _timeout = 0;
-    bool _isProducing = false;
+    float _speed = 1;
+    float _currentTimeout = 0;
+    bool _finished = false;
 };
 
-}  // namespace level
+}  // namespace level::ProductionBuilding::States

@@ -1,10 +1,11 @@
 #pragma once
-// Shown while a production building waits for its batch cost; no behaviour of its own.
+// Shown while a production building waits for its batch cost; the
+// controller does the waiting.
 
 #include "level/interactables/states/base/BaseState.h"
 
-namespace level {
+namespace level::ProductionBuilding::States {
 
-class WaitResourceState : public BaseState {};
+class WaitResourceState : public level::BaseState {};
 
-}  // namespace level
+}  // namespace level::ProductionBuilding::States

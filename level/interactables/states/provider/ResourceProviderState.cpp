@@ -1,39 +1,103 @@
 #include "level/interactables/states/provider/ResourceProviderState.h"
 
-#include "level/interactables/handlers/AviabilityHandler.h"
+#include "app/flow/IGameStateSource.h"
+#include "fx/FXFloatingResourcesManager.h"
+#include "level/interactables/view/MaterialAnimator.h"
+#include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/resources/ResourceManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/signals/SignalBus.h"
+#include "ui/hud/ProducingSignals.h"
 
 #include <limits>
 
 namespace level {
-namespace {
 
-float Period(BaseState& state) {
-    auto balance = state.GetBalanceSettings();
+void ResourceProviderState::Construct(app::IGameStateSource* gameManager) { _gameManager = gameManager; }
+
+float ResourceProviderState::Period() {
+    auto balance = GetBalanceSettings();
     return balance != nullptr ? balance->FloatParam0 : 0.0f;
 }
 
-}  // namespace
-
 void ResourceProviderState::Enter() {
     BaseState::Enter();
-    _timeout = Period(*this);
+    DropResources();
+    Restart();
+    if (_signalBus == nullptr) return;
+    _signalBus->TryFire(ui::ProducingStartSignal{this, _currentMultiplier, Period()});
+    if (_signalBus->IsDeclared<FrozenStateChangedSignal>()) {
+        _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &ResourceProviderState::OnFrozenStateChanged);
+        _signalBus->Subscribe<FrozenStateChangedSignal>(this, &ResourceProviderState::OnFrozenStateChanged);
+    }
+}
+
+void ResourceProviderState::Exit() {
+    BaseState::Exit();
+    if (_signalBus == nullptr) return;
+    _signalBus->TryFire(ui::ProducingStopSignal{this});
+    _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &ResourceProviderState::OnFrozenStateChanged);
 }
 
 void ResourceProviderState::Tick() {
-    if (_aviabilityHandler != nullptr && !_aviabilityHandler->IsFrozenAvailable()) return;
-    _timeout -= platform::engine::Time::deltaTime();
-    if (_timeout > 0) return;
-    // A zero period would give every frame; it gives once and waits.
-    const float period = Period(*this);
-    _timeout = period > 0 ? period : std::numeric_limits<float>::max();
+    if (_gameManager != nullptr && _gameManager->GetCurrentState() != save::GameState::Gameplay) return;
+    _currentTimeout -= platform::engine::Time::deltaTime() * _currentMultiplier;
+    if (_currentTimeout >= 0) return;
+    if (_signalBus != nullptr) _signalBus->TryFire(ui::ProducingStopSignal{this});
+    DropResources();
+    Restart();
+    if (_signalBus != nullptr) _signalBus->TryFire(ui::ProducingStartSignal{this, _currentMultiplier, Period()});
 }
 
-float ResourceProviderState::GetLastTime() {
-    if (_aviabilityHandler != nullptr && !_aviabilityHandler->IsFrozenAvailable()) {
-        return std::numeric_limits<float>::max();
+void ResourceProviderState::DropResources() {
+    auto balance = GetBalanceSettings();
+    if (balance == nullptr) return;
+    if (_resourceManager != nullptr) _resourceManager->Push(balance->Give);
+    PlayOnce(AudioSettings.Finish);
+    if (_fxFloatingResourcesManager != nullptr) {
+        _fxFloatingResourcesManager->DropResources(transform().position(), balance->Give, false);
     }
-    return _timeout;
+}
+
+void ResourceProviderState::Restart() { _currentTimeout = Period(); }
+
+float ResourceProviderState::GetLastTime() {
+    return _isFrozen ? std::numeric_limits<float>::max() : _currentTimeout;
+}
+
+void ResourceProviderState::SetSpeedMultiplier(float multiplier) {
+    _speedMultiplier = multiplier;
+    _currentMultiplier = _isFrozen ? 0.0f : multiplier;
+    if (_signalBus != nullptr) _signalBus->TryFire(ui::ProducingSpeedChangedSignal{this, _currentMultiplier});
+}
+
+bool ResourceProviderState::TrySetSpeedMultiplier(float multiplier) {
+    SetSpeedMultiplier(multiplier);
+    return true;
+}
+
+void ResourceProviderState::OnFrozenStateChanged(const FrozenStateChangedSignal& signal) {
+    if (!_pathController->CheckWayPoint(signal.Point)) return;
+    _isFrozen = signal.Flag;
+    SetSpeedMultiplier(_speedMultiplier);
+}
+
+void ResourceProviderState::AppliedBooster(const meta::BoosterSceneHandler::Settings& settings) {
+    BaseState::AppliedBooster(settings);
+    if (settings.BoosterType == core::BoosterType::Acceleration && !settings.FloatParams.empty()) {
+        SetSpeedMultiplier(settings.FloatParams.front());
+    }
+}
+
+void ResourceProviderState::StartLightRestorable() {
+    if (_materialAnimator != nullptr) _materialAnimator->StartFlashing();
+    _isLight = true;
+}
+
+void ResourceProviderState::StopLightRestorable() {
+    if (_materialAnimator != nullptr) _materialAnimator->StopFlashing();
+    _isLight = false;
 }
 
 }  // namespace level

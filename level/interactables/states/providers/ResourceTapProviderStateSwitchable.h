@@ -1,23 +1,43 @@
 #pragma once
-// A resource-giving state with a primary and a secondary balance set;
-// Switch flips which one is in use (GetBalanceSettings answers it).
+// A tap provider with two balance sets; the switch controller toggles them
+// (Switch). The set in use survives re-entry; switching collects a resource
+// object that still waits, and shows the objects of the set now in use.
 
-#include "level/interactables/states/base/BaseState.h"
+#include "level/interactables/states/providers/ResourceTapProviderState.h"
+
+#include <vector>
+
+namespace save {
+class ISaveManager;
+}
 
 namespace level {
 
-class ResourceTapProviderStateSwitchable : public BaseState {
+class ResourceTapProviderStateSwitchable : public ResourceTapProviderState {
 public:
-    // Designer: the secondary set.
-    std::shared_ptr<const level::BalanceSettings> SecondaryBalanceSettings;
+    using InjectBase = ResourceTapProviderState;
+    void Construct(save::ISaveManager* saveManager);
 
     bool _useSecondarySet = false;
+    // Designer: the second set.
+    std::shared_ptr<const level::BalanceSettings> SecondaryBalanceSettings;
+    std::shared_ptr<const level::BalanceSettings> SecondaryBalanceSettingsGroupB;
+    std::string SecondaryOverrideIcon;
+    std::vector<platform::engine::SceneObject*> FirstBalanceActivateObject;
+    std::vector<platform::engine::SceneObject*> SecondaryBalanceActivateObject;
 
-    void Switch() { _useSecondarySet = !_useSecondarySet; }
-    std::shared_ptr<const level::BalanceSettings> GetBalanceSettings() override {
-        return _useSecondarySet && SecondaryBalanceSettings != nullptr ? SecondaryBalanceSettings
-                                                                       : BaseState::GetBalanceSettings();
-    }
+    std::shared_ptr<const level::BalanceSettings> GetBalanceSettings() override;
+    // The second set's record for the player's level group.
+    std::shared_ptr<const level::BalanceSettings> GetSecondaryBalanceSettings();
+    bool IsUseSecondarySet() const { return _useSecondarySet; }
+    std::string GetOverrideIcon() override;
+    void Enter() override;
+    void Switch();
+
+protected:
+    void ShowSetObjects();
+
+    bool _isGroupB = false;
 };
 
 }  // namespace level

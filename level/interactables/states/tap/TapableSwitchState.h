@@ -1,10 +1,21 @@
 #pragma once
-// A tap state that chooses its next state itself; the forward controller does not step after it.
+// A tap state that switches its controller to the designer's state index
+// (NextState) when tapped; the forward controller does not step after it.
 
 #include "level/interactables/states/tap/TapableState.h"
 
 namespace level {
 
-class TapableSwitchState : public TapableState {};
+class TapableSwitchState : public TapableState {
+public:
+    int NextState = 0;
+
+    // "NextState" and the base's.
+    void ReadFields(const nlohmann::json& fields) override;
+    void OnInteractionFinished(int multiplier) override {
+        TapableState::OnInteractionFinished(multiplier);
+        _stateController->SetState(NextState);
+    }
+};
 
 }  // namespace level

@@ -9,7 +9,7 @@
 #include "level/interactables/states/production/ProductionState.h"
 #include "level/interactables/states/provider/ResourceProviderState.h"
 #include "level/interactables/states/production/WaitResourceState.h"
-#include "ui/hud/ProducingSignals.h"
+#include "ui/hud/RoundBarSignals.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
@@ -80,9 +80,12 @@ TEST_F(ProductionBuildingsTest, UpgradeBoosterRaisesOneLevelBelowTheMaximumOnly)
     building.SetState(2);
     building.AppliedBooster(upgrade);
     EXPECT_EQ(building.GetCurrentStateIndex(), 2);
-    // Every state still hears of the booster.
+    // Every state still hears of the boosters; the base keeps those it acts on.
+    meta::BoosterSceneHandler::Settings pack;
+    pack.BoosterType = core::BoosterType::StartPack;
+    building.AppliedBooster(pack);
     for (auto* state : building.States) {
-        EXPECT_EQ(dynamic_cast<level::BaseState*>(state)->GetAppliedBoosters()->size(), 2u);
+        EXPECT_EQ(dynamic_cast<level::BaseState*>(state)->GetAppliedBoosters()->size(), 1u);
     }
 }
 
@@ -137,19 +140,9 @@ protected:
         auto& bakery = MakeInteractable<Production>(
             "Bakery", {0, 0, 0},
             {WithBalance<ProbeState>(Costing(std::move(cost))), State<ProbeState>(), State<ProbeState>(),
-             State<ProbeState>()},
-            [](Production&, SceneObject& root) {
-                // The production signals live on the building's own bus.
-                root.GetComponent<platform::di::ObjectContext>()->AddInstaller(std::make_unique<SignalsInstaller>());
-            });
+             State<ProbeState>()});
         return bakery;
     }
-    struct SignalsInstaller final : platform::di::Installer {
-        void InstallBindings() override {
-            Container().DeclareSignal<level::ProductionBuilding_ProductionFinishedSignal>();
-            Container().DeclareSignal<level::ProductionBuilding_PostProductionFinishedSignal>();
-        }
-    };
     static SceneObject* StateObject(Production& p, int index) { return p.States[index]->GetGameObject(); }
 };
 
@@ -201,28 +194,28 @@ protected:
     using Production = level::ProductionBuildingController;
     void BuildWithBars() {
         BuildKindsLevel([](platform::di::DiContainer& c) {
-            c.Bus().DeclareSignal<ui::ProducingStartSignal>();
-            c.Bus().DeclareSignal<ui::ProducingStopSignal>();
+            c.Bus().DeclareSignal<ui::RoundBarStartSignal>();
+            c.Bus().DeclareSignal<ui::RoundBarStopSignal>();
         });
     }
     Production& Bakery(bool toNextStateOnComplete = false) {
         auto producing = Balance(1);
         return MakeInteractable<Production>(
             "Bakery", {0, 0, 0},
-            {WithBalance<level::WaitResourceState>(Costing({ResourceStack(2, EResourceType::Wood)})),
-             State<level::ProductionState>([producing, toNextStateOnComplete](level::ProductionState& p) {
+            {WithBalance<level::ProductionBuilding::States::WaitResourceState>(Costing({ResourceStack(2, EResourceType::Wood)})),
+             State<level::ProductionBuilding::States::ProductionState>([producing, toNextStateOnComplete](level::ProductionBuilding::States::ProductionState& p) {
                  p.BalanceSettings = producing;
                  p.ToNextStateOnComplete = toNextStateOnComplete;
              }),
-             State<level::PostProductionState>(), State<level::ProductionFinishedState>()});
+             State<level::ProductionBuilding::States::PostProductionState>(), State<level::ProductionBuilding::States::ProductionFinishedState>()});
     }
 };
 
 TEST_F(ProductionStatesTest, ABatchProducesForItsTimeThenPlaysItsAnimationAndWaitsForCollection) {
     BuildWithBars();
     using State = Production::EProductionBuildingState;
-    auto starts = Record<ui::ProducingStartSignal>();
-    auto stops = Record<ui::ProducingStopSignal>();
+    auto starts = Record<ui::RoundBarStartSignal>();
+    auto stops = Record<ui::RoundBarStopSignal>();
     struct Case {
         const char* name;
         float speed;  // 0: no booster
@@ -244,7 +237,7 @@ TEST_F(ProductionStatesTest, ABatchProducesForItsTimeThenPlaysItsAnimationAndWai
         ASSERT_EQ(bakery.GetCurrentStateIndex(), 1) << c.name;
         ASSERT_EQ(starts->size(), 1u) << c.name;
         EXPECT_EQ(starts->front().State, bakery.States[1]) << c.name;
-        EXPECT_FLOAT_EQ(starts->front().Value, 1.0f) << c.name;
+        EXPECT_FLOAT_EQ(starts->front().Timeout, 1.0f) << c.name;
         EXPECT_FLOAT_EQ(starts->front().Speed, c.speed > 0 ? c.speed : 1.0f) << c.name;
 
         Pause().SetGamePaused(true);  // the producing timer stands still
@@ -254,7 +247,7 @@ TEST_F(ProductionStatesTest, ABatchProducesForItsTimeThenPlaysItsAnimationAndWai
         EXPECT_EQ(bakery.GetCurrentStateIndex(), 1) << c.name;
         EXPECT_TRUE(stops->empty()) << c.name;
         Step(3, 0.1f);  // runs out, then the post-production state (no animation) ends
-        EXPECT_EQ(stops->size(), 1u) << c.name;
+        EXPECT_EQ(stops->size(), 2u) << c.name;  // when it runs out and when it is left
         EXPECT_EQ(bakery.GetCurrentStateIndex(), 3) << c.name;
         EXPECT_EQ(bakery.GetProductionBuildingState(), State::Produced) << c.name;
         Step(5, 0.1f);
@@ -274,7 +267,7 @@ TEST_F(ProductionStatesTest, ReenteringTheProducingStateRestartsItsTimer) {
     bakery.CollectResource({ResourceStack(4, EResourceType::Wood)});
     Step(1, 0.1f);
     Step(5, 0.1f);
-    auto* producing = dynamic_cast<level::ProductionState*>(bakery.States[1]);
+    auto* producing = dynamic_cast<level::ProductionBuilding::States::ProductionState*>(bakery.States[1]);
     EXPECT_NEAR(producing->GetTimeout(), 0.5f, 1e-3);
     bakery.OnInteractionFinished(1);  // collected early: back to waiting, the stored batch starts again
     Step(1, 0.1f);
@@ -288,15 +281,15 @@ TEST_F(ProductionStatesTest, ThePostProductionStateWaitsForItsAnimation) {
     auto producing = Balance(1);
     auto& bakery = MakeInteractable<Production>(
         "Bakery", {0, 0, 0},
-        {WithBalance<level::WaitResourceState>(Costing({})), WithBalance<level::ProductionState>(producing),
+        {WithBalance<level::ProductionBuilding::States::WaitResourceState>(Costing({})), WithBalance<level::ProductionBuilding::States::ProductionState>(producing),
          [](SceneObject& object) -> level::BaseState& {
              auto& skeleton = object.AddComponent<platform::anim::SkeletonAnimation>();
              skeleton.SetSkeletonDataAsset(platform::anim::SkeletonDataAsset::FromData(platform::anim::SkeletonData::FromJson(
                  nlohmann::json::parse(R"({"name": "oven", "animations": {"finish": {"duration": 0.5}}})"))));
              skeleton.SetAnimationName("finish");
-             return object.AddComponent<level::PostProductionState>();
+             return object.AddComponent<level::ProductionBuilding::States::PostProductionState>();
          },
-         State<level::ProductionFinishedState>()});
+         State<level::ProductionBuilding::States::ProductionFinishedState>()});
     Step(12, 0.1f);  // produced for a second
     EXPECT_EQ(bakery.GetCurrentStateIndex(), 2);
     Step(3, 0.1f);

@@ -44,7 +44,7 @@ TEST_F(QueueAndSwitchesTest, AQueueServesItsCustomersOneByOneFromItsDeliveries) 
     ASSERT_EQ(queue.GetCurrentStateIndex(), 1);
     auto& accumulator = *dynamic_cast<level::AccumulatorState*>(queue.CurrentState());
     EXPECT_EQ(accumulator.CurrentStateController, &first);
-    EXPECT_EQ(accumulator.GetExecutor().GetNeeded().front().ResourceType, EResourceType::Wood);
+    EXPECT_EQ(accumulator.GetNeedResources().front().ResourceType, EResourceType::Wood);
 
     accumulator.Accumulate({ResourceStack(1, EResourceType::Wood)});
     EXPECT_EQ(queue.GetCurrentStateIndex(), 2);  // the first leaves, the second walks up
@@ -55,7 +55,7 @@ TEST_F(QueueAndSwitchesTest, AQueueServesItsCustomersOneByOneFromItsDeliveries) 
     ASSERT_EQ(queue.GetCurrentStateIndex(), 3);
     auto& next = *dynamic_cast<level::AccumulatorState*>(queue.CurrentState());
     EXPECT_EQ(next.CurrentStateController, &second);
-    EXPECT_EQ(next.GetExecutor().GetNeeded().front().ResourceType, EResourceType::Bone);
+    EXPECT_EQ(next.GetNeedResources().front().ResourceType, EResourceType::Bone);
 }
 
 TEST_F(QueueAndSwitchesTest, APausedGameFreezesTheQueueMoves) {

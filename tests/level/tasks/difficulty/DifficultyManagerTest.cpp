@@ -1,6 +1,7 @@
-// The time-assist step at a level's first start, the resource assist and the
-// attempt records.
+// The time-assist step at a level's first start, the resource assist, the
+// attempt records, and the two cheats offered where developer mode is allowed.
 
+#include "devtools/CheatSystemInstaller.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/difficulty/DifficultyManagerInstaller.h"
 #include "level/tasks/difficulty/LevelDifficultyDataJson.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -81,6 +83,53 @@ TEST_F(DifficultyManagerTest, FailuresRaiseTheResourceAssist) {
     saves.profile.SetTypeLevel(save::ELevelType::Random);
     EXPECT_EQ(Manager().GetResourceAssistLevel(settings), 0);
     EXPECT_EQ(saves.saves, (std::vector<bool>{false, false}));
+}
+
+class DifficultyCheatsTest : public test_support::HostFixture {
+protected:
+    ~DifficultyCheatsTest() override { container.Dispose(); }
+    void Build(bool devModeAllowed) {
+        level::DifficultyManagerInstallerSettings settings;
+        settings.IsDevModeAllowed = devModeAllowed;
+        container.Bind<save::ISaveManager>().FromInstance(saves);
+        container.Install<devtools::CheatSystemInstaller>();
+        container.Install<level::DifficultyManagerInstaller>(settings);
+        container.Build();
+    }
+    std::vector<devtools::Cheat> Cheats() { return container.Resolve<devtools::CheatSystem>().GetCheats(); }
+    static void Run(const devtools::Cheat& cheat, std::any value) { cheat.Actions.at(0)(value); }
+
+    test_support::ProfileSaveManager saves;
+    platform::di::DiContainer container;
+};
+
+TEST_F(DifficultyCheatsTest, WithoutDeveloperModeNoCheatIsOffered) {
+    Build(false);
+    EXPECT_TRUE(Cheats().empty());
+}
+
+TEST_F(DifficultyCheatsTest, CheatsSetTheStepAndTheFailuresOfTheCurrentLevel) {
+    Build(true);
+    saves.profile.SetCurrentLevel(30);
+    const auto cheats = Cheats();  // in id order
+    ASSERT_EQ(cheats.size(), 2u);
+    EXPECT_EQ(cheats[0].Id, "difficulty_switch");
+    EXPECT_EQ(cheats[0].Arguments.size(), 2u);
+    EXPECT_EQ(cheats[1].Id, "fail_count_switch");
+    EXPECT_EQ(cheats[1].LocalKitId, "ui.windows.dev_menu.cheat.fail_count.switch");
+    EXPECT_EQ(cheats[1].Arguments.size(), 10u);
+
+    Run(cheats[0], 0);
+    EXPECT_EQ(container.Resolve<DifficultyManager>().GetTimeAssist(30), 0);
+    Run(cheats[1], 3);
+    EXPECT_EQ(saves.profile.GetFailLevelCount(30, save::ELevelType::Current), 3);
+    const auto data = container.Resolve<DifficultyManager>().GetLevelDifficultyData(30);
+    EXPECT_EQ(data.TimeAssistLevel, 0) << "the step is kept";
+    EXPECT_EQ(data.GetFailCount(), 4);
+    EXPECT_THROW(Run(cheats[1], std::string("three")), std::bad_any_cast);
+
+    container.Resolve<DifficultyManager>().Dispose();
+    EXPECT_TRUE(Cheats().empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Goal definitions with their faulty lines, the counting of the three live
-// goal kinds and the goal manager's completion reports.
+// goal kinds, the menu's display-only kinds, the goal manager's completion
+// reports and a level whose goals cannot be read.
 
+#include "app/states/LevelLoadFailedSignal.h"
 #include "level/tasks/entities/MapEntity.h"
 #include "level/tasks/goals/GoalDefinitionReader.h"
 #include "level/tasks/goals/GoalManager.h"
@@ -98,9 +100,19 @@ TEST(GoalDefinitionReaderTest, BadLinesAreNamedAndSkippedAMissingTypeEndsTheList
     EXPECT_NE(errors[3].find(level::GoalDefinitionReader::kCountParseError), std::string::npos);
 }
 
+// The level's goal bindings without the win sequence (no game manager,
+// timer or workers here).
+class GoalsOnlyInstaller final : public level::GoalManagerInstaller {
+public:
+    GoalsOnlyInstaller() : GoalManagerInstaller(level::GoalManagerInstallerSettings{}) {}
+
+protected:
+    void BindWinSequence() override {}
+};
+
 class GoalManagerTest : public test_support::HostFixture {
 protected:
-    GoalManagerTest() {
+    explicit GoalManagerTest(bool menu = false) {
         container.DeclareSignal<level::ResourceChangedSignal>();
         container.DeclareSignal<level::LevelSettingsInitializedSignal>();
         container.DeclareSignal<meta::AchievementEventSignal>();
@@ -112,9 +124,14 @@ protected:
         container.DeclareSignal<level::AllGoalsCompletedSignal>();
         container.DeclareSignal<level::HighlightGoalsSignal>();
         container.DeclareSignal<level::LevelTimerStopSignal>();
+        container.DeclareSignal<app::LevelLoadFailedSignal>();
         container.Bind<level::LevelSettingsManager>().AsSingle();
         container.Install<level::ResourceManagerInstaller>();
-        container.Install<level::GoalManagerInstaller>();
+        if (menu) {
+            container.Install<level::MenuGoalManagerInstaller>();
+        } else {
+            container.Install<GoalsOnlyInstaller>();
+        }
     }
     ~GoalManagerTest() override { container.Dispose(); }
 
@@ -132,6 +149,9 @@ protected:
         completed = container.Bus().Subscribe<level::GoalCompleteSignal>(
             [this](const level::GoalCompleteSignal& s) { completions.push_back(s.Goal); });
         all = container.Bus().Subscribe<level::AllGoalsCompletedSignal>([this] { ++allCompleted; });
+        progress = container.Bus().Subscribe<level::GoalProgressUpdatedPtr>([this] { ++progressReports; });
+        failed = container.Bus().Subscribe<app::LevelLoadFailedSignal>(
+            [this](const app::LevelLoadFailedSignal& s) { failures.push_back(s.Reason); });
         container.Build();
     }
     level::GoalManager& Goals() { return container.Resolve<level::GoalManager>(); }
@@ -141,8 +161,10 @@ protected:
     }
 
     platform::di::DiContainer container;
-    platform::signals::SubscriptionToken created, completed, all;
+    platform::signals::SubscriptionToken created, completed, all, progress, failed;
     int createdCount = 0;
+    int progressReports = 0;
+    std::vector<std::string> failures;
     std::vector<level::IGoal*> completions;
     int allCompleted = 0;
 };
@@ -232,6 +254,58 @@ TEST_F(GoalManagerTest, TwoGoalsCompletingOnOneChangeAnnounceTheWinAfterTheSecon
     EXPECT_EQ(completions.size(), 2u);
     EXPECT_EQ(allWhenCompleted, 0);
     EXPECT_EQ(allCompleted, 1);
+}
+
+TEST_F(GoalManagerTest, ALevelWithoutAReadableGoalFailsItsLoad) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    Start({"type=count\nresource=gold\ncount=3", "type=event\nevent=Gate"});
+    EXPECT_TRUE(Goals().GetAllGoals().empty());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("Level 0 has no goal that can be read"), std::string::npos) << failures[0];
+    EXPECT_EQ(Errors(*log).size(), 3u) << "each bad line, then the level";
+}
+
+TEST_F(GoalManagerTest, OneReadableGoalKeepsTheLevelPlayable) {
+    Start({"type=count\nresource=gold\ncount=3", "type=event\nevent=Gate\ncount=1"});
+    EXPECT_EQ(Goals().GetAllGoals().size(), 1u);
+    EXPECT_TRUE(failures.empty());
+}
+
+class MenuGoalsTest : public GoalManagerTest {
+protected:
+    MenuGoalsTest() : GoalManagerTest(true) {}
+};
+
+TEST_F(MenuGoalsTest, MenuGoalsShowTheDefinitionsAndNeverCount) {
+    auto& bridge = Target("Bridge");
+    Start({"type=count\nresource=wood\ncount=25\nguids=Bridge", "type=event\nevent=Bridge\ncount=2\nhidden=true",
+           "type=task\nguids=Bridge,Bridge"});
+    const auto& goals = Goals().GetAllGoals();
+    ASSERT_EQ(goals.size(), 3u);
+    level::IGoal* count = goals[0];
+    level::IGoal* event = goals[1];
+    level::IGoal* task = goals[2];
+    EXPECT_EQ(count->GetTotalCount(), 25);
+    EXPECT_EQ(count->GetCurrentCount(), 0);
+    EXPECT_FALSE(count->IsComplete());
+    EXPECT_EQ(event->GetId(), "Bridge");
+    EXPECT_EQ(event->GetCurrentCount(), 2);
+    EXPECT_EQ(task->GetTotalCount(), 2);
+    EXPECT_FALSE(task->HasTarget(&bridge));
+
+    Stock().Push({{30, EResourceType::Wood}});
+    Event("Bridge");
+    container.Bus().Fire(meta::BonusAppliedSignal{core::BonusType::MultifunctionalHammer, &bridge.gameObject()});
+    EXPECT_EQ(event->GetCurrentCount(), 2);
+    EXPECT_EQ(task->GetCurrentCount(), 2);
+    EXPECT_EQ(progressReports, 0);
+    EXPECT_EQ(allCompleted, 0);
+
+    event->Visible(true);
+    EXPECT_FALSE(event->IsHidden());
+    EXPECT_EQ(progressReports, 0) << "a menu goal reports nothing";
+    EXPECT_THROW(task->RemoveTarget(&bridge.gameObject()), std::logic_error);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(AdditionalTimeHandlerTest, NothingToWalkForIsZero) {
     level::InteractableManager registry(Bus());
     registry.Initialize();
     AddWorker();
-    level::AdditionalTimeHandler handler(Graph(), registry, buildings, *taskWorkers);
+    level::AdditionalTimeHandler handler(&Graph(), &registry, &buildings, taskWorkers.get());
     EXPECT_EQ(handler.GetAdditionalTime(), 0.0f) << "empty registry";
 
     // Interactables that are not state controllers have no states to count.

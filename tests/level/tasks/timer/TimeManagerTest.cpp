@@ -1,8 +1,11 @@
 // The level timer: thresholds, the signals of a countdown, the no-limit rule,
 // the saved time of a restarted level and the time that is added back.
 
+#include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "devtools/DevModeCommandSignal.h"
+#include "fx/AudioManager.h"
+#include "fx/IAudioLoader.h"
 #include "level/tasks/difficulty/DifficultyManagerInstaller.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -46,6 +49,9 @@ protected:
         container.DeclareSignal<level::ResourceChangedSignal>();
         container.DeclareSignal<level::LevelSettingsInitializedSignal>();
         container.DeclareSignal<meta::AchievementEventSignal>();
+        container.DeclareSignal<app::GameStateChangedSignalPtr>();
+        container.Bind<fx::AudioManager>().FromInstance(audio);
+        container.Bind<fx::IAudioLoader>().FromInstance(loader);
         container.Bind<save::ISaveManager>().FromInstance(saves);
         container.Bind<app::IGameStateSource>().FromInstance(state);
         container.Bind<ui::IWindowManager>().FromInstance(windows);
@@ -78,6 +84,8 @@ protected:
     test_support::ProfileSaveManager saves;
     FixedGameState state;
     ui::LocalWindowManager windows;
+    fx::AudioManager audio;
+    fx::LocalAudioLoader loader;
     std::optional<level::TimeManagerInstaller> installer;
     platform::di::DiContainer container;
     std::vector<platform::signals::SubscriptionToken> tokens;
@@ -135,6 +143,42 @@ TEST_F(TimeManagerTest, CountdownWarnsOnTheTimeBeforeTheFrameAndTimesOutOnTheHid
     EXPECT_EQ(heard, (std::vector<std::string>{"gold", "silver", "timeout", "bronze restore", "gold restore",
                                                "silver restore"}));
     EXPECT_EQ(timer.GetUserTime(), 68);
+}
+
+// The warning loop starts in the first frame that begins below the silver
+// threshold and gives way to the time-up clip; a clip still loading plays
+// nothing, and Victory stops the loop.
+TEST_F(TimeManagerTest, WarningLoopBelowSilverThenTheTimeUpClip) {
+    auto playing = [this] {
+        std::vector<std::string> clips;
+        for (const auto& sound : audio.Playing()) clips.push_back(sound->Clip + (sound->IsLoop ? " loop" : ""));
+        return clips;
+    };
+    auto& timer = Start({32});
+    Step(2, 1.0f);  // 32 -> 30: every frame began at or above 30
+    EXPECT_TRUE(playing().empty());
+    Step(1, 1.0f);  // began at 30: not below
+    EXPECT_TRUE(playing().empty());
+    Step(1, 1.0f);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"Other/red_time loop"}));
+    Step(28, 1.0f);  // 28 -> 0
+    EXPECT_EQ(playing().size(), 1u);
+    Step(1, 1.0f);  // 0 -> -1: time up
+    EXPECT_EQ(playing(), (std::vector<std::string>{"Other/end_time"}));
+
+    timer.IncreaseTime(5.0f);
+    Step(1, 1.0f);
+    EXPECT_EQ(playing().back(), "Other/red_time loop");
+    container.Bus().Fire(std::make_shared<app::GameStateChangedSignal>(
+        app::GameStateChangedSignal{save::GameState::Victory, save::GameState::Gameplay}));
+    EXPECT_EQ(playing(), (std::vector<std::string>{"Other/end_time"}));
+}
+
+TEST_F(TimeManagerTest, ClipsThatHaveNotArrivedPlayNothing) {
+    loader.HoldCallbacks = true;
+    Start({10});
+    Step(12, 1.0f);
+    EXPECT_EQ(audio.PlayCount(), 0);
 }
 
 TEST_F(TimeManagerTest, TimerRunsOnlyInGameplayAndWhileNotStopped) {

@@ -1,0 +1,23 @@
+#pragma once
+// The optional level-scene object with the designer's analytics
+// configuration: a level that has one reports its won and lost events as the
+// custom kinds, with these extra parameters.
+
+#include "platform/engine/Behaviour.h"
+
+#include <map>
+#include <string>
+
+namespace analytics {
+
+// Parameter name to value, as text.
+using CustomEventData = std::map<std::string, std::string>;
+
+class CustomLevelAnalytics : public platform::engine::Behaviour {
+public:
+    CustomEventData GetEventData() const { return EventData; }
+
+    CustomEventData EventData;
+};
+
+}  // namespace analytics

@@ -1,0 +1,203 @@
+#include "analytics/IGameAnalyticsGroup.h"
+
+#include "core/text/EnumInfo.h"
+
+#include <charconv>
+#include <string>
+
+namespace analytics {
+
+namespace {
+
+std::string Text(int value) { return std::to_string(value); }
+std::string Text(bool value) { return value ? "true" : "false"; }
+std::string Text(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+std::string Text(const std::string& value) { return value; }
+
+std::string WithPrice(std::string text, int price) {
+    if (price != 0) text += " $" + std::to_string(price);
+    return text;
+}
+
+template <class Set>
+std::string SetText(const Set& set) {
+    std::string text = "{";
+    for (const auto& item : set) {
+        if (text.size() > 1) text += ",";
+        text += core::EnumToString(item);
+    }
+    return text + "}";
+}
+
+std::string Text(const BoosterUsedInfo& value) { return WithPrice(SetText(value.Info), value.Price); }
+std::string Text(const TimeBoosterUsedInfo& value) { return SetText(value.Info); }
+std::string Text(const BonusUsedInfo& value) {
+    std::string text = "{";
+    for (const auto& [bonus, uses] : value.Info) {
+        if (text.size() > 1) text += ",";
+        text += core::EnumToString(bonus) + ":" + std::to_string(uses);
+    }
+    return WithPrice(text + "}", value.Price);
+}
+std::string Text(const CustomEventData& value) {
+    std::string text = "{";
+    for (const auto& [key, entry] : value) {
+        if (text.size() > 1) text += ",";
+        text += key + "=" + entry;
+    }
+    return text + "}";
+}
+
+template <class... Args>
+AnalyticsReport Report(std::string operation, const Args&... args) {
+    return AnalyticsReport{std::move(operation), {Text(args)...}};
+}
+
+}  // namespace
+
+void LocalGameAnalyticsGroup::PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                                 const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed,
+                                                 int progress, int timeAssist) {
+    reports.push_back(Report("PreviousLevelLosed", levelNumber, boosterUsedInfo, bonusUsedInfo, boostsExtraTimeUsed,
+                             progress, timeAssist));
+}
+
+void LocalGameAnalyticsGroup::ChallengeLevelLosed(
+    int levelNumber, int levelSerialNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
+    int boostsExtraTimeUsed, int progress, int timeAssist, int actions, int difficulty, int hard, int baseBuildingState,
+    bool adBoostUsed, int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed, bool eventStrike5, bool eventKeys,
+    int goalsLeft, const TimeBoosterUsedInfo& timeBoosterUsedInfo, int levelTime, int extraTimeTotalPrice,
+    int attempt) {
+    reports.push_back(Report("ChallengeLevelLosed", levelNumber, levelSerialNumber, boosterUsedInfo, bonusUsedInfo,
+                             boostsExtraTimeUsed, progress, timeAssist, actions, difficulty, hard, baseBuildingState,
+                             adBoostUsed, boostPreLevelUsed, boostOnLevelUsed, boostUsed, eventStrike5, eventKeys,
+                             goalsLeft, timeBoosterUsedInfo, levelTime, extraTimeTotalPrice, attempt));
+}
+
+void LocalGameAnalyticsGroup::LevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                         const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int progress,
+                                         int timeAssist, int actions, int hard, int baseBuildingState,
+                                         bool adBoostUsed, int attempt, float firstBoosterTime,
+                                         int firstBoosterCloseness, int boostPreLevelUsed, int boostOnLevelUsed,
+                                         int boostUsed, bool eventStrike5, bool eventKeys, int goalLeft,
+                                         const TimeBoosterUsedInfo& timeBoosterUsedInfo, int extraTimeTotalPrice) {
+    reports.push_back(Report("LevelLosed", levelNumber, boosterUsedInfo, bonusUsedInfo, boostsExtraTimeUsed, progress,
+                             timeAssist, actions, hard, baseBuildingState, adBoostUsed, attempt, firstBoosterTime,
+                             firstBoosterCloseness, boostPreLevelUsed, boostOnLevelUsed, boostUsed, eventStrike5,
+                             eventKeys, goalLeft, timeBoosterUsedInfo, extraTimeTotalPrice));
+}
+
+void LocalGameAnalyticsGroup::LevelCustomLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                               const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed,
+                                               int progress, int timeAssist, int actions, int hard,
+                                               int baseBuildingState, bool adBoostUsed, int attempt,
+                                               float firstBoosterTime, int firstBoosterCloseness,
+                                               int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed,
+                                               bool eventStrike5, bool eventKeys, int goalLeft,
+                                               const TimeBoosterUsedInfo& timeBoosterUsedInfo,
+                                               const CustomEventData& customEvent) {
+    reports.push_back(Report("LevelCustomLosed", levelNumber, boosterUsedInfo, bonusUsedInfo, boostsExtraTimeUsed,
+                             progress, timeAssist, actions, hard, baseBuildingState, adBoostUsed, attempt,
+                             firstBoosterTime, firstBoosterCloseness, boostPreLevelUsed, boostOnLevelUsed, boostUsed,
+                             eventStrike5, eventKeys, goalLeft, timeBoosterUsedInfo, customEvent));
+}
+
+void LocalGameAnalyticsGroup::EventLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                              const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed,
+                                              int progress, int timeAssist, int actions, int hard,
+                                              int baseBuildingState, bool adBoostUsed, int attempt,
+                                              float firstBoosterTime, int firstBoosterCloseness,
+                                              const std::string& eventConfig, const std::string& eventId,
+                                              int eventAttempt, int boostPreLevelUsed, int boostOnLevelUsed,
+                                              int boostUsed, bool eventStrike5, bool eventKeys, int goalLeft,
+                                              bool eventHalloween, int levelTime, int extraTimeTotalPrice) {
+    reports.push_back(Report("EventLevelLosed", levelNumber, boosterUsedInfo, bonusUsedInfo, boostsExtraTimeUsed,
+                             progress, timeAssist, actions, hard, baseBuildingState, adBoostUsed, attempt,
+                             firstBoosterTime, firstBoosterCloseness, eventConfig, eventId, eventAttempt,
+                             boostPreLevelUsed, boostOnLevelUsed, boostUsed, eventStrike5, eventKeys, goalLeft,
+                             eventHalloween, levelTime, extraTimeTotalPrice));
+}
+
+void LocalGameAnalyticsGroup::PreviousLevelWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                               const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int star,
+                                               int timeLeft, int timeLeftWithReward, int timeToLoseStar,
+                                               int timeAssist, int levelTime, bool isLike) {
+    reports.push_back(Report("PreviousLevelWon", levelNumber, boosterUsedInfo, bonusUsedInfo, boostsExtraTimeUsed,
+                             star, timeLeft, timeLeftWithReward, timeToLoseStar, timeAssist, levelTime, isLike));
+}
+
+void LocalGameAnalyticsGroup::LevelWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                       const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int timeLeft,
+                                       int timeLeftWithReward, int timeAssist, int levelTime, int actions, int hard,
+                                       int baseBuildingState, int currencyAdded, bool adBoostUsed, int attempt,
+                                       int userTime, int platformTime, float firstBoosterTime,
+                                       int firstBoosterCloseness, int boostPreLevelUsed, int boostOnLevelUsed,
+                                       int boostUsed, bool eventStrike5, bool eventKeys,
+                                       const TimeBoosterUsedInfo& timeBoosterUsedInfo, int extraTimeTotalPrice,
+                                       int star, int foods, int tools, bool isLike) {
+    reports.push_back(Report("LevelWon", levelNumber, boosterUsedInfo, bonusUsedInfo, boostsExtraTimeUsed, timeLeft,
+                             timeLeftWithReward, timeAssist, levelTime, actions, hard, baseBuildingState,
+                             currencyAdded, adBoostUsed, attempt, userTime, platformTime, firstBoosterTime,
+                             firstBoosterCloseness, boostPreLevelUsed, boostOnLevelUsed, boostUsed, eventStrike5,
+                             eventKeys, timeBoosterUsedInfo, extraTimeTotalPrice, star, foods, tools, isLike));
+}
+
+void LocalGameAnalyticsGroup::LevelCustomWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                             const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed,
+                                             int timeLeft, int timeLeftWithReward, int timeAssist, int levelTime,
+                                             int actions, int hard, int baseBuildingState, int currencyAdded,
+                                             bool adBoostUsed, int attempt, int userTime, int platformTime,
+                                             float firstBoosterTime, int firstBoosterCloseness,
+                                             int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed,
+                                             bool eventStrike5, bool eventKeys,
+                                             const TimeBoosterUsedInfo& timeBoosterUsedInfo,
+                                             const CustomEventData& customEvent, int star, int foods, int tools,
+                                             bool isLike) {
+    reports.push_back(Report("LevelCustomWon", levelNumber, boosterUsedInfo, bonusUsedInfo, boostsExtraTimeUsed,
+                             timeLeft, timeLeftWithReward, timeAssist, levelTime, actions, hard, baseBuildingState,
+                             currencyAdded, adBoostUsed, attempt, userTime, platformTime, firstBoosterTime,
+                             firstBoosterCloseness, boostPreLevelUsed, boostOnLevelUsed, boostUsed, eventStrike5,
+                             eventKeys, timeBoosterUsedInfo, customEvent, star, foods, tools, isLike));
+}
+
+void LocalGameAnalyticsGroup::EventLevelWon(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                            const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int timeLeft,
+                                            int timeAssist, int levelTime, int actions, int hard,
+                                            int baseBuildingState, int currencyAdded, bool adBoostUsed, int attempt,
+                                            int userTime, int platformTime, float firstBoosterTime,
+                                            const std::string& eventConfig, const std::string& eventId,
+                                            int firstBoosterCloseness, int eventAttempt, int boostPreLevelUsed,
+                                            int boostOnLevelUsed, int boostUsed, bool eventStrike5, bool eventKeys,
+                                            bool eventHalloween, int extraTimeTotalPrice, int star, int foods,
+                                            int tools, bool isLike) {
+    reports.push_back(Report("EventLevelWon", levelNumber, boosterUsedInfo, bonusUsedInfo, boostsExtraTimeUsed,
+                             timeLeft, timeAssist, levelTime, actions, hard, baseBuildingState, currencyAdded,
+                             adBoostUsed, attempt, userTime, platformTime, firstBoosterTime, eventConfig, eventId,
+                             firstBoosterCloseness, eventAttempt, boostPreLevelUsed, boostOnLevelUsed, boostUsed,
+                             eventStrike5, eventKeys, eventHalloween, extraTimeTotalPrice, star, foods, tools,
+                             isLike));
+}
+
+void LocalGameAnalyticsGroup::ChallengeLevelWon(int levelNumber, int levelSerialNumber,
+                                                const BoosterUsedInfo& boosterUsedInfo,
+                                                const BonusUsedInfo& bonusUsedInfo, int boostExtraTimeUsed,
+                                                int timeLeft, int timeLeftWithReward, int timeAssist, int levelTime,
+                                                int actions, int difficulty, int hard, int baseBuildingState,
+                                                bool adBoostUsed, int userTime, int platformTime,
+                                                int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed,
+                                                bool eventStrike5, bool eventKeys,
+                                                const TimeBoosterUsedInfo& timeBoosterUsedInfo,
+                                                int extraTimeTotalPrice, int attempt, int star, int foods, int tools,
+                                                bool isLike) {
+    reports.push_back(Report("ChallengeLevelWon", levelNumber, levelSerialNumber, boosterUsedInfo, bonusUsedInfo,
+                             boostExtraTimeUsed, timeLeft, timeLeftWithReward, timeAssist, levelTime, actions,
+                             difficulty, hard, baseBuildingState, adBoostUsed, userTime, platformTime,
+                             boostPreLevelUsed, boostOnLevelUsed, boostUsed, eventStrike5, eventKeys,
+                             timeBoosterUsedInfo, extraTimeTotalPrice, attempt, star, foods, tools, isLike));
+}
+
+}  // namespace analytics

@@ -1,0 +1,16 @@
+#pragma once
+// Toothy plants keep their skeletal animations running while the game is paused.
+
+#include "level/interactables/installers/InteractableInstaller.h"
+
+namespace level {
+
+class ToothyPlantInstaller : public InteractableInstaller {
+public:
+    void InstallBindings() override {
+        PauseAnimationsWhenGamePaused = false;
+        InteractableInstaller::InstallBindings();
+    }
+};
+
+}  // namespace level

@@ -1,0 +1,13 @@
+#pragma once
+// An accumulation used before SetResources started it.
+
+#include <exception>
+
+namespace level {
+
+class AccumulateExecutorInitializeException : public std::exception {
+public:
+    const char* what() const noexcept override { return ""; }
+};
+
+}  // namespace level

@@ -1,0 +1,42 @@
+#include "level/interactables/states/manytap/EffectForeachTapState.h"
+
+#include "level/workers/kinds/GoalEffectMapEntity.h"
+#include "platform/json/Json.h"
+
+namespace level {
+
+void EffectForeachTapState::ReadFields(const nlohmann::json& fields) {
+    ManyTapState::ReadFields(fields);
+    constexpr std::string_view where = "EffectForeachTapState";
+    _skipFirstTap = platform::json::Optional<bool>(fields, "_skipFirstTap", _skipFirstTap, where);
+    _resetAllEffectsOnEnter =
+        platform::json::Optional<bool>(fields, "_resetAllEffectsOnEnter", _resetAllEffectsOnEnter, where);
+    _forceNextStateAfterInteract =
+        platform::json::Optional<bool>(fields, "_forceNextStateAfterInteract", _forceNextStateAfterInteract, where);
+    IgnoreForwardStateController =
+        platform::json::Optional<bool>(fields, "IgnoreForwardStateController", IgnoreForwardStateController, where);
+}
+
+void EffectForeachTapState::Enter() {
+    ManyTapState::Enter();
+    if (_resetAllEffectsOnEnter) {
+        for (GoalEffectMapEntity* effect : _goalEffects) {
+            if (effect != nullptr) effect->StopEffect();
+        }
+    }
+    if (_skipFirstTap && !_goalEffects.empty() && _goalEffects[0] != nullptr) _goalEffects[0]->PlayEffect();
+}
+
+void EffectForeachTapState::Interact() {
+    const int index = _processInteract + (_skipFirstTap ? 1 : 0);
+    if (index >= 0 && index < static_cast<int>(_goalEffects.size())) {
+        if (index > 0 && _goalEffects[index - 1] != nullptr) _goalEffects[index - 1]->StopEffect();
+        if (_goalEffects[index] != nullptr) _goalEffects[index]->PlayEffect();
+    }
+    ManyTapState::Interact();
+    if (_forceNextStateAfterInteract && TapTarget() <= static_cast<float>(_processInteract)) {
+        _stateController->NextState();
+    }
+}
+
+}  // namespace level

@@ -1,0 +1,20 @@
+#include "level/interactables/states/manytap/TapShakeObjectsState.h"
+
+#include "level/interactables/states/manytap/ManyTapState.h"
+#include "platform/engine/Transform.h"
+
+namespace level {
+
+void TapShakeObjectsState::Enter() {
+    for (platform::engine::Transform* object : ShakeObjects) {
+        if (object != nullptr) _sequences.push_back(ManyTapState::BuildShake(*object, 7.0f));
+    }
+}
+
+void TapShakeObjectsState::Exit() {
+    TapableState::Exit();
+    for (auto& sequence : _sequences) sequence.Kill();
+    _sequences.clear();
+}
+
+}  // namespace level

@@ -1,0 +1,28 @@
+#include "level/tasks/highlight/GoalAudioHandler.h"
+
+#include "fx/AudioManager.h"
+#include "fx/IAudioLoader.h"
+
+namespace level {
+
+void GoalAudioHandler::Initialize() {
+    if (_audioLoaderResource == nullptr) return;
+    std::weak_ptr<Clips> clips = _clips;
+    _audioLoaderResource->LoadAudioClipAsync("Goal/Updated", [clips](const std::string& clip) {
+        if (auto alive = clips.lock()) alive->Updated = clip;
+    });
+    _audioLoaderResource->LoadAudioClipAsync("Goal/Completed", [clips](const std::string& clip) {
+        if (auto alive = clips.lock()) alive->Completed = clip;
+    });
+}
+
+void GoalAudioHandler::GoalUpdated() { Play(_clips->Updated); }
+void GoalAudioHandler::GoalCompleted() { Play(_clips->Completed); }
+
+void GoalAudioHandler::Play(const std::string& clip) {
+    if (_audioManager == nullptr || clip.empty()) return;
+    _audioManager->Play(clip, fx::AudioManager::EPlayMode::Single, -1.0f, false, fx::AudioManager::EMixer::Sound,
+                        true);
+}
+
+}  // namespace level

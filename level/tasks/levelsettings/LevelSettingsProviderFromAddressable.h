@@ -1,0 +1,54 @@
+#pragma once
+// The level-settings provider over remote asset groups. Each operation waits
+// for the asset catalogs (the asset manager's readiness promise), then, in a
+// routine on the shared runner, looks up "{prefix}Level{n}Settings{group}"
+// (prefix "", "Strike" or "HalloweenEvent"; group suffix empty for A, else
+// the letter), falls back to the group-A key when nothing is found, and
+// loads the record at the first location. The callback gets the record only
+// when it loaded and the provider is not disposed; nothing found, a failed
+// load and a record that does not read are never called back (the last two
+// are logged).
+
+#include "app/async/AsyncManager.h"
+#include "level/tasks/levelsettings/ILevelSettingsProvider.h"
+#include "online/packs/AddressableManager.h"
+#include "online/packs/IAssetLoader.h"
+#include "online/packs/IRemoteAssetSystem.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/Inject.h"
+
+#include <memory>
+#include <string>
+
+namespace level {
+
+class LevelSettingsProviderFromAddressable : public ILevelSettingsProvider, public platform::di::IDisposable {
+public:
+    using Interfaces = platform::di::Interfaces<ILevelSettingsProvider, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<online::AddressableManager&, online::IRemoteAssetSystem&, online::IAssetLoader&,
+                                        app::AsyncManager&>;
+    LevelSettingsProviderFromAddressable(online::AddressableManager& addressableManager,
+                                         online::IRemoteAssetSystem& assets, online::IAssetLoader& loader,
+                                         app::AsyncManager& asyncManager)
+        : _addressableManager(addressableManager), _assets(assets), _loader(loader), _asyncManager(asyncManager) {}
+    ~LevelSettingsProviderFromAddressable() override { *_disposed = true; }
+
+    void GetLevelSettings(int level, core::GameLevelGroup group, Callback callback) override;
+    void GetStrikeLevelSettings(int level, core::GameLevelGroup group, Callback callback) override;
+    void GetHalloweenLevelSettings(int level, core::GameLevelGroup group, Callback callback) override;
+    void Dispose() override { *_disposed = true; }
+
+    // "{prefix}Level{level}Settings{suffix}".
+    static std::string Key(const std::string& prefix, int level, core::GameLevelGroup group);
+
+private:
+    void Load(std::string prefix, int level, core::GameLevelGroup group, Callback callback);
+
+    online::AddressableManager& _addressableManager;
+    online::IRemoteAssetSystem& _assets;
+    online::IAssetLoader& _loader;
+    app::AsyncManager& _asyncManager;
+    std::shared_ptr<bool> _disposed = std::make_shared<bool>(false);
+};
+
+}  // namespace level

@@ -1,0 +1,275 @@
+// The level timer's report of a finished level: the difficulty record, the
+// achievement of a super hard level won without help, and the won or lost
+// analytics event of the level's kind.
+
+#include "level/tasks/timer/TimeManager.h"
+
+#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/CustomLevelAnalytics.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/flow/GameSignals.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/records/ResourceDescription.h"
+#include "meta/rewards/AchievementEventSignal.h"
+#include "meta/rewards/ChestManager.h"
+#include "meta/rewards/EventManager.h"
+#include "online/remote/IRemoteSettingsManager.h"
+#include "platform/engine/Object.h"
+#include "platform/signals/SignalBus.h"
+
+#include <algorithm>
+
+namespace level {
+
+namespace {
+
+const analytics::AnalyticsLevelContext& LevelContextOr(const analytics::AnalyticsLevelContext* context) {
+    static const analytics::AnalyticsLevelContext empty;
+    return context != nullptr ? *context : empty;
+}
+const analytics::AnalyticsGlobalContext& GlobalContextOr(const analytics::AnalyticsGlobalContext* context) {
+    static const analytics::AnalyticsGlobalContext empty;
+    return context != nullptr ? *context : empty;
+}
+
+bool IsStrikeFive(const meta::IEvent& event) { return dynamic_cast<const meta::IEventStrikeFive*>(&event); }
+bool IsCollectItem(const meta::IEvent& event) { return dynamic_cast<const meta::IEventCollectItemOnLevel*>(&event); }
+bool IsHalloween(const meta::IEvent& event) { return dynamic_cast<const meta::IEventHalloween*>(&event); }
+
+analytics::CustomLevelAnalytics* FindCustomAnalytics() {
+    return platform::engine::Object::FindObjectOfType<analytics::CustomLevelAnalytics>();
+}
+
+}  // namespace
+
+int TimeManager::GetWinStarsCount(int level) const {
+    int left = GetRestTime();
+    for (const auto& stack : _resourceManager.GetStack()) {
+        if (!ResourceDescription::IsMetaResource(stack.ResourceType)) left += stack.ResourceCount;
+    }
+    int stars = 0;
+    for (int star = 0; star < 3; ++star) {
+        int capacity = _chestManager != nullptr ? _chestManager->GetWinStarChestStarCapacity(level - 1, star) : 0;
+        if (_remoteSettingsManager != nullptr) {
+            capacity = _remoteSettingsManager->GetWinChestStarCapacity(level - 1, star, capacity,
+                                                                       save::ELevelType::Current);
+        }
+        left -= capacity;
+        if (left >= 0) ++stars;
+    }
+    return stars;
+}
+
+save::ELevelType TimeManager::LevelType() const {
+    save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
+    return profile != nullptr ? profile->GetTypeLevel() : save::ELevelType::Current;
+}
+
+bool TimeManager::HasEventKind(bool (*test)(const meta::IEvent&)) const {
+    const auto* events = _eventManager != nullptr ? _eventManager->GetCurrentEvents() : nullptr;
+    if (events == nullptr) return false;
+    return std::any_of(events->begin(), events->end(), [test](const auto& event) { return event && test(*event); });
+}
+
+const meta::IEvent* TimeManager::FindEvent() const {
+    const auto* events = _eventManager != nullptr ? _eventManager->GetCurrentEvents() : nullptr;
+    if (events == nullptr) return nullptr;
+    for (const auto& event : *events) {
+        if (event == nullptr || event->GetEventState() != meta::EEventState::Active) continue;
+        const auto type = event->GetEventType();
+        if (type == meta::EEventType::StrikeFive || type == meta::EEventType::Halloween) return event.get();
+    }
+    return nullptr;
+}
+
+std::string TimeManager::EventConfig() const {
+    if (_remoteSettingsManager == nullptr) return {};
+    return LevelType() == save::ELevelType::Halloween ? _remoteSettingsManager->GetHalloweenPatchVersion()
+                                                       : _remoteSettingsManager->GetStrike5PatchVersion();
+}
+
+int TimeManager::Hard() const {
+    return _levelSettingsManager.IsInitialized() ? _levelSettingsManager.GetLevelSettings().Hard : 0;
+}
+
+int TimeManager::TimeAssist() const {
+    return _difficultyManager != nullptr ? _difficultyManager->GetTimeAssist(_levelSettingsManager.GetCurrentLevel())
+                                         : 0;
+}
+
+int TimeManager::Coins(int hard) const {
+    return std::max(1, hard + 1) * (_goalManager != nullptr ? _goalManager->GetPredictedCoinReward() : 0);
+}
+
+int TimeManager::StockCount(EResourceType type) const { return _resourceManager.GetResourceCount(type); }
+
+int TimeManager::CurrentSpentProgress() const {
+    return LevelContextOr(_analyticsLevelContext).GetCurrentSpentProgress();
+}
+
+void TimeManager::OnGameStateChanged(const std::shared_ptr<app::GameStateChangedSignal>& signal) {
+    if (signal == nullptr) return;
+    if (signal->NewGameState == save::GameState::GameOver) ReportLost();
+    else if (signal->NewGameState == save::GameState::Victory) ReportWon();
+}
+
+void TimeManager::ReportLost() {
+    const auto& lc = LevelContextOr(_analyticsLevelContext);
+    const auto& gc = GlobalContextOr(_analyticsGlobalContext);
+    const int hard = Hard();
+    const int allBoosts = lc.GetBoosterAndBonusUsedCount();
+    auto* sink = _analyticsSystems;
+    if (lc.IsPreviousLevelPlaying()) {
+        if (sink) {
+            sink->PreviousLevelLosed(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
+                                     lc._additionalTimeUsed, lc.GetCurrentSpentProgress(), TimeAssist());
+        }
+        return;
+    }
+    const bool strike5 = HasEventKind(IsStrikeFive);
+    const bool keys = HasEventKind(IsCollectItem);
+    const int levelTime = static_cast<int>(_fullTime);
+    if (lc.IsRandomLevelPlaying()) {
+        if (sink) {
+            sink->ChallengeLevelLosed(gc.GetCurrentChallengeLevel(), gc.GetCurrentChallengeLevelSerial(),
+                                      lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(), lc._additionalTimeUsed,
+                                      lc.GetCurrentSpentProgress(), TimeAssist(), lc._finishedTasksCount,
+                                      gc.GetChallengeLevelDifficulty(), hard, lc._baseBuildingState, gc._isAdBoostUsed,
+                                      lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
+                                      lc.GetGoalsLeftCount(), lc.GetTimeBoosterUsedInfo(), levelTime,
+                                      lc.GetExtraTimeUsedPrice(), gc.GetAttemptForCurrentLevel());
+        }
+        return;
+    }
+    if (_difficultyManager != nullptr) {
+        _difficultyManager->OnLevelFailed(_levelSettingsManager.GetCurrentLevel(), allBoosts);
+    }
+    if (sink == nullptr) return;
+    switch (LevelType()) {
+        case save::ELevelType::Current:
+            if (auto* custom = FindCustomAnalytics()) {
+                sink->LevelCustomLosed(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
+                                       lc._additionalTimeUsed, lc.GetCurrentSpentProgress(), TimeAssist(),
+                                       lc._finishedTasksCount, hard, lc._baseBuildingState, gc._isAdBoostUsed,
+                                       gc.GetAttemptForCurrentLevel(), _bonusFirstApplied,
+                                       _bonusFirstAppliedCloseness, lc.GetUsedBoostersCount(),
+                                       lc.GetUsedBonusesCount(), allBoosts, strike5, keys, lc.GetGoalsLeftCount(),
+                                       lc.GetTimeBoosterUsedInfo(), custom->GetEventData());
+            } else {
+                sink->LevelLosed(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
+                                 lc._additionalTimeUsed, lc.GetCurrentSpentProgress(), TimeAssist(),
+                                 lc._finishedTasksCount, hard, lc._baseBuildingState, gc._isAdBoostUsed,
+                                 gc.GetAttemptForCurrentLevel(), _bonusFirstApplied, _bonusFirstAppliedCloseness,
+                                 lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
+                                 lc.GetGoalsLeftCount(), lc.GetTimeBoosterUsedInfo(), lc.GetExtraTimeUsedPrice());
+            }
+            break;
+        case save::ELevelType::Strike5:
+        case save::ELevelType::Halloween:
+            if (const meta::IEvent* event = FindEvent()) {
+                sink->EventLevelLosed(event->GetCurrentLevelIndex() + 1, lc.GetBoosterUsedInfo(),
+                                      lc.GetBonusUsedInfo(), lc._additionalTimeUsed, lc.GetCurrentSpentProgress(),
+                                      TimeAssist(), lc._finishedTasksCount, hard, lc._baseBuildingState,
+                                      gc._isAdBoostUsed, gc.GetAttemptForCurrentLevel(), _bonusFirstApplied,
+                                      _bonusFirstAppliedCloseness, EventConfig(), event->GetId(),
+                                      event->GetEventAttempt(), lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(),
+                                      allBoosts, strike5, keys, lc.GetGoalsLeftCount(), HasEventKind(IsHalloween),
+                                      levelTime, lc.GetExtraTimeUsedPrice());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void TimeManager::ReportWon() {
+    const auto& lc = LevelContextOr(_analyticsLevelContext);
+    const auto& gc = GlobalContextOr(_analyticsGlobalContext);
+    const int hard = Hard();
+    StopWarningLoop();
+    const int allBoosts = lc.GetBoosterAndBonusUsedCount();
+    auto* sink = _analyticsSystems;
+    const int levelTime = static_cast<int>(_fullTime);
+    if (lc.IsPreviousLevelPlaying()) {
+        if (sink) {
+            sink->PreviousLevelWon(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
+                                   lc._additionalTimeUsed, GetStarCountWithResources(), GetRestTime(),
+                                   GetRestTimeWithResources(), GetRestTimeToStarWithResources(), TimeAssist(),
+                                   levelTime, lc._isLikeLevel);
+        }
+        return;
+    }
+    const bool strike5 = HasEventKind(IsStrikeFive);
+    const bool keys = HasEventKind(IsCollectItem);
+    const int currentLevel = _levelSettingsManager.GetCurrentLevel();
+    const int foods = StockCount(EResourceType::Food);
+    const int tools = StockCount(EResourceType::Wood);
+    if (lc.IsRandomLevelPlaying()) {
+        if (sink) {
+            sink->ChallengeLevelWon(gc.GetCurrentChallengeLevel(), gc.GetCurrentChallengeLevelSerial(),
+                                    lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(), lc._additionalTimeUsed,
+                                    GetRestTime(), GetRestTimeWithResources(), TimeAssist(), levelTime,
+                                    lc._finishedTasksCount, gc.GetChallengeLevelDifficulty(), hard,
+                                    lc._baseBuildingState, gc._isAdBoostUsed, GetUserTime(), GetPlatformTime(),
+                                    lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
+                                    lc.GetTimeBoosterUsedInfo(), lc.GetExtraTimeUsedPrice(),
+                                    gc.GetAttemptForCurrentLevel(), GetWinStarsCount(currentLevel), foods, tools,
+                                    lc._isLikeLevel);
+        }
+        return;
+    }
+    if (_difficultyManager != nullptr) {
+        const int userTime = _levelSettingsManager.IsInitialized() ? _levelSettingsManager.GetLevelSettings().UserTime
+                                                                   : 0;
+        _difficultyManager->OnLevelPassed(currentLevel, allBoosts, IsStarWithResources(),
+                                          static_cast<int>(_fullTime - static_cast<float>(GetRestTime())), userTime);
+    }
+    const auto bonuses = lc.GetBonusUsedInfo();
+    const auto boosters = lc.GetBoosterUsedInfo();
+    if (bonuses.Info.empty() && boosters.Info.empty() && lc._additionalTimeUsed == 0 && hard == 2) {
+        _signalBus.Fire(meta::AchievementEventSignal{
+            meta::EAchievementEventType::SuperHardLevelCompleteWithoutBoosters, 1, {}});
+    }
+    if (sink == nullptr) return;
+    switch (LevelType()) {
+        case save::ELevelType::Current: {
+            const int level = gc.GetCurrentLevel();
+            if (auto* custom = FindCustomAnalytics()) {
+                sink->LevelCustomWon(level, boosters, bonuses, lc._additionalTimeUsed, GetRestTime(),
+                                     GetRestTimeWithResources(), TimeAssist(), levelTime, lc._finishedTasksCount, hard,
+                                     lc._baseBuildingState, Coins(hard), gc._isAdBoostUsed,
+                                     gc.GetAttemptForCurrentLevel(), GetUserTime(), GetPlatformTime(),
+                                     _bonusFirstApplied, _bonusFirstAppliedCloseness, lc.GetUsedBoostersCount(),
+                                     lc.GetUsedBonusesCount(), allBoosts, strike5, keys, lc.GetTimeBoosterUsedInfo(),
+                                     custom->GetEventData(), GetWinStarsCount(level), foods, tools, lc._isLikeLevel);
+            } else {
+                sink->LevelWon(level, boosters, bonuses, lc._additionalTimeUsed, GetRestTime(),
+                               GetRestTimeWithResources(), TimeAssist(), levelTime, lc._finishedTasksCount, hard,
+                               lc._baseBuildingState, Coins(hard), gc._isAdBoostUsed, gc.GetAttemptForCurrentLevel(),
+                               GetUserTime(), GetPlatformTime(), _bonusFirstApplied, _bonusFirstAppliedCloseness,
+                               lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
+                               lc.GetTimeBoosterUsedInfo(), lc.GetExtraTimeUsedPrice(), GetWinStarsCount(level),
+                               foods, tools, lc._isLikeLevel);
+            }
+            break;
+        }
+        case save::ELevelType::Strike5:
+        case save::ELevelType::Halloween:
+            if (const meta::IEvent* event = FindEvent()) {
+                sink->EventLevelWon(event->GetCurrentLevelIndex() + 1, boosters, bonuses, lc._additionalTimeUsed,
+                                    GetRestTime(), TimeAssist(), levelTime, lc._finishedTasksCount, hard,
+                                    lc._baseBuildingState, Coins(hard), gc._isAdBoostUsed,
+                                    gc.GetAttemptForCurrentLevel(), GetUserTime(), GetPlatformTime(),
+                                    _bonusFirstApplied, EventConfig(), event->GetId(), _bonusFirstAppliedCloseness,
+                                    event->GetEventAttempt(), lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(),
+                                    allBoosts, strike5, keys, HasEventKind(IsHalloween), lc.GetExtraTimeUsedPrice(),
+                                    GetWinStarsCount(currentLevel), foods, tools, lc._isLikeLevel);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace level

@@ -1,0 +1,14 @@
+#pragma once
+// Level-wide: the hammer bonus struck a map object.
+
+namespace level {
+class IHammerBonusProvider;
+}
+
+namespace meta {
+
+struct HammerBonusApplied {
+    level::IHammerBonusProvider* Target = nullptr;
+};
+
+}  // namespace meta

@@ -1,0 +1,36 @@
+#pragma once
+// A live event as the level reads it: its kind, state, current level, id and
+// attempt. The kinds are told apart by the marker interface an event
+// implements. Stand-in until live events are built.
+
+#include <string>
+
+namespace meta {
+
+enum class EEventType : int { CollectItemOnLevel = 1, StrikeFive = 3, Halloween = 4 };
+enum class EEventState : int { Active = 1 };
+
+class IEvent {
+public:
+    virtual ~IEvent() = default;
+    virtual EEventType GetEventType() const = 0;
+    virtual EEventState GetEventState() const = 0;
+    virtual int GetCurrentLevelIndex() const = 0;
+    virtual std::string GetId() const = 0;
+    virtual int GetEventAttempt() const = 0;
+};
+
+class IEventStrikeFive {
+public:
+    virtual ~IEventStrikeFive() = default;
+};
+class IEventCollectItemOnLevel {
+public:
+    virtual ~IEventCollectItemOnLevel() = default;
+};
+class IEventHalloween {
+public:
+    virtual ~IEventHalloween() = default;
+};
+
+}  // namespace meta

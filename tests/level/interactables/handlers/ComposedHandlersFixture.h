@@ -1,0 +1,66 @@
+#pragma once
+// The handlers level plus what the effect and hint handlers use: the
+// booster aura, the applied pre-level boosters, the hint bubbles. The
+// standard installer binds the effect handlers; the hint handlers are added
+// by installers of their own.
+
+#include "fx/FXBoosterAuraManager.h"
+#include "level/interactables/handlers/effects/BoosterEffectHandler.h"
+#include "level/interactables/handlers/effects/HighlighterHandler.h"
+#include "level/interactables/handlers/effects/LightHandler.h"
+#include "level/interactables/handlers/hints/AdditionalTutorialHandler.h"
+#include "level/interactables/handlers/hints/NeedWaterHintHandler.h"
+#include "level/interactables/installers/InteractableInstaller.h"
+#include "meta/economy/BoosterSceneHandler.h"
+#include "tests/level/interactables/handlers/HandlersFixture.h"
+#include "ui/hud/UIHintManager.h"
+#include "ui/hud/UIHintPool.h"
+
+namespace handlers_test {
+
+// A hint-tutorial level's composition (this level has no save manager, so
+// the standard installer leaves the tutorial handler out).
+class TutorialInstaller : public level::InteractableInstaller {
+public:
+    void InstallBindings() override {
+        InteractableInstaller::InstallBindings();
+        BindHandler<level::AdditionalTutorialHandler>();
+    }
+};
+
+// A hidden drop target's need-water hint.
+class NeedWaterInstaller : public level::InteractableInstaller {
+public:
+    void InstallBindings() override {
+        InteractableInstaller::InstallBindings();
+        BindHandler<level::NeedWaterHintHandler>();
+    }
+};
+
+class ComposedHandlersFixture : public HandlersFixture {
+protected:
+    // `more` adds bindings before the container is built.
+    void BuildComposedLevel(const std::function<void(platform::di::DiContainer&)>& more = {}) {
+        levelInstaller = std::make_unique<HandlersLevelInstaller>(input);
+        BuildLevel([this, more](platform::di::DiContainer& c) {
+            c.Install(*levelInstaller);
+            if (more) more(c);
+            c.Bind<fx::FXBoosterAuraManager>().FromInstance(auras);
+            c.Bind<meta::BoosterSceneHandler>().FromInstance(boosters);
+            c.Bind<ui::UIHintPool>().FromInstance(hintPool);
+            c.Bind<ui::UIHintManager>().FromInstance(hintManager);
+        });
+    }
+
+    static std::shared_ptr<level::Task> TaskFor(level::ITaskTarget& target) {
+        return std::make_shared<level::Task>(target, level::ResourceStacks{}, 0.0f, level::ETaskPriority::Low, false,
+                                             level::ETaskType::Sync);
+    }
+
+    fx::FXBoosterAuraManager auras;
+    meta::BoosterSceneHandler boosters;
+    ui::UIHintPool hintPool;
+    ui::UIHintManager hintManager;
+};
+
+}  // namespace handlers_test

@@ -1,0 +1,355 @@
+// The level's result report when the game enters GameOver or Victory: which
+// analytics event of which kind, with which values in which order, the
+// difficulty record beside it and the achievement of a super hard level won
+// without help.
+
+#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/CustomLevelAnalytics.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/flow/GameSignals.h"
+#include "app/flow/IGameStateSource.h"
+#include "level/tasks/difficulty/DifficultyManager.h"
+#include "level/tasks/difficulty/DifficultyManagerInstaller.h"
+#include "level/tasks/goals/GoalCount.h"
+#include "level/tasks/goals/GoalEvent.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/goals/GoalTask.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/resources/ResourceManagerInstaller.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "level/tasks/timer/TimeManagerInstaller.h"
+#include "meta/economy/BonusSignals.h"
+#include "meta/economy/IEconomicSystem.h"
+#include "meta/rewards/AchievementEventSignal.h"
+#include "meta/rewards/ChestManager.h"
+#include "meta/rewards/EventManager.h"
+#include "online/remote/LocalRemoteSettingsManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/SceneObject.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/ProfileSaveManager.h"
+#include "ui/windows/LocalWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tasks_test {
+namespace {
+
+using level::EResourceType;
+using save::ELevelType;
+using save::GameState;
+using Values = std::vector<std::string>;
+
+class FixedState final : public app::IGameStateSource {
+public:
+    save::GameState GetCurrentState() const override { return state; }
+    save::GameState state = save::GameState::Gameplay;
+};
+
+class FixedEconomy final : public meta::IEconomicSystem {
+public:
+    const meta::Economy& CurrentEconomy() const override { return economy; }
+    meta::Economy economy{{0, 40}};
+};
+
+class PatchedRemote final : public online::LocalRemoteSettingsManager {
+public:
+    std::string GetStrike5PatchVersion() override { return "s5-v2"; }
+    std::string GetHalloweenPatchVersion() override { return "hw-v7"; }
+};
+
+class FakeEvent : public meta::IEvent {
+public:
+    FakeEvent(meta::EEventType type, bool active) : _type(type), _active(active) {}
+    meta::EEventType GetEventType() const override { return _type; }
+    meta::EEventState GetEventState() const override {
+        return _active ? meta::EEventState::Active : static_cast<meta::EEventState>(0);
+    }
+    int GetCurrentLevelIndex() const override { return 3; }
+    std::string GetId() const override { return "event-9"; }
+    int GetEventAttempt() const override { return 2; }
+
+private:
+    meta::EEventType _type;
+    bool _active;
+};
+class StrikeFiveEvent final : public FakeEvent, public meta::IEventStrikeFive {
+public:
+    explicit StrikeFiveEvent(bool active) : FakeEvent(meta::EEventType::StrikeFive, active) {}
+};
+class HalloweenEvent final : public FakeEvent, public meta::IEventHalloween {
+public:
+    explicit HalloweenEvent(bool active) : FakeEvent(meta::EEventType::Halloween, active) {}
+};
+class KeysEvent final : public FakeEvent, public meta::IEventCollectItemOnLevel {
+public:
+    KeysEvent() : FakeEvent(meta::EEventType::CollectItemOnLevel, true) {}
+};
+
+class LevelResultTest : public test_support::HostFixture {
+protected:
+    ~LevelResultTest() override { container->Dispose(); }
+
+    // A new level: a fresh profile, context and report list.
+    void Fresh() {
+        container->Dispose();
+        tokens.clear();
+        container = std::make_unique<platform::di::DiContainer>();
+        saves = std::make_unique<test_support::ProfileSaveManager>();
+        reports.reports.clear();
+        achievements.clear();
+        events = meta::EventManager{};
+    }
+
+    level::TimeManager& Start(ELevelType type = ELevelType::Current, int hard = 1) {
+        saves->profile.SetTypeLevel(type);
+        auto& container = *this->container;
+        container.DeclareSignal<level::ResourceChangedSignal>();
+        container.DeclareSignal<level::LevelSettingsInitializedSignal>();
+        container.DeclareSignal<meta::AchievementEventSignal>();
+        container.DeclareSignal<app::GameStateChangedSignalPtr>();
+        container.DeclareSignal<meta::StartBonusSignal>();
+        container.DeclareSignal<level::GoalProgressUpdatedPtr>();
+        container.DeclareSignal<level::GoalCreatedSignal>();
+        container.DeclareSignal<level::GoalCompleteSignal>();
+        container.DeclareSignal<level::AllGoalsCompletedSignal>();
+        container.DeclareSignal<level::HighlightGoalsSignal>();
+        container.DeclareSignal<level::WorkerMovingToHomeSignal>();
+        container.DeclareSignal<level::WorkerMovedToHomeSignal>();
+        container.Bind<save::ISaveManager>().FromInstance(*saves);
+        container.Bind<app::IGameStateSource>().FromInstance(state);
+        container.Bind<ui::IWindowManager>().FromInstance(windows);
+        container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reports);
+        container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(global);
+        container.Bind<analytics::AnalyticsLevelContext>().FromInstance(context);
+        container.Bind<meta::EventManager>().FromInstance(events);
+        container.Bind<meta::ChestManager>().FromInstance(chests);
+        container.Bind<meta::IEconomicSystem>().FromInstance(economy);
+        container.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
+        container.Bind<level::LevelSettingsManager>().AsSingle();
+        container.Install<level::ResourceManagerInstaller>();
+        container.Install<level::DifficultyManagerInstaller>();
+        container.BindFactory<level::GoalTaskFactory>().To<level::GoalTask>();
+        container.BindFactory<level::GoalEventFactory>().To<level::GoalEvent>();
+        container.BindFactory<level::GoalCountFactory>().To<level::GoalCount>();
+        container.BindInterfacesAndSelfTo<level::GoalManager>().AsSingle().NonLazy();
+        level::TimeRestoreSettings restore;
+        restore.ResourceTimePairs = {{EResourceType::Wood, 3.0f}};
+        installer.emplace(restore);
+        container.Install(*installer);
+        level::LevelSettings settings;
+        settings.FullTime = {100};
+        settings.Hard = hard;
+        settings.UserTime = 90;
+        container.Resolve<level::LevelSettingsManager>().SetLevelSettings(settings);
+        tokens.push_back(container.Bus().Subscribe<meta::AchievementEventSignal>(
+            [this](const meta::AchievementEventSignal& signal) { achievements.push_back(signal); }));
+        container.Build();
+        return container.Resolve<level::TimeManager>();
+    }
+
+    void Enter(GameState state) {
+        container->Bus().Fire(std::make_shared<app::GameStateChangedSignal>(
+            app::GameStateChangedSignal{state, GameState::Gameplay}));
+    }
+    std::vector<std::string> Operations() const {
+        std::vector<std::string> names;
+        for (const auto& report : reports.reports) names.push_back(report.Operation);
+        return names;
+    }
+    std::vector<level::LevelDifficultyPassRecord> Records() {
+        return container->Resolve<level::DifficultyManager>().GetLevelDifficultyData(0).Records;
+    }
+
+    std::unique_ptr<test_support::ProfileSaveManager> saves = std::make_unique<test_support::ProfileSaveManager>();
+    FixedState state;
+    ui::LocalWindowManager windows;
+    analytics::LocalGameAnalyticsGroup reports;
+    analytics::AnalyticsGlobalContext global;
+    analytics::AnalyticsLevelContext context;
+    meta::EventManager events;
+    meta::ChestManager chests;
+    FixedEconomy economy;
+    PatchedRemote remote;
+    std::optional<level::TimeManagerInstaller> installer;
+    std::unique_ptr<platform::di::DiContainer> container = std::make_unique<platform::di::DiContainer>();
+    std::vector<platform::signals::SubscriptionToken> tokens;
+    std::vector<meta::AchievementEventSignal> achievements;
+};
+
+// A won main-line level: every value in the order the sinks take it, the
+// first bonus's share and closeness, the coins with the difficulty factor,
+// the win-chest stars and the pass record.
+TEST_F(LevelResultTest, WonLevelReportsItsFiguresInOrder) {
+    global.SetCurrentLevel(5);
+    global._isAdBoostUsed = true;
+    global.AttemptForCurrentLevel = 3;
+    context.BoosterUsed.Info = {core::BoosterType::Acceleration};
+    context.BonusUsed.Info = {{core::BonusType::MultifunctionalHammer, 2}};
+    context.TimeBoosterUsed.Info = {core::BoosterType::SuperWorker};
+    context._additionalTimeUsed = 1;
+    context._finishedTasksCount = 7;
+    context._baseBuildingState = 2;
+    context._isLikeLevel = true;
+    context.UsedBoostersCount = 1;
+    context.UsedBonusesCount = 2;
+    context.ExtraTimeUsedPrice = 15;
+    context.CurrentSpentProgress = 12;
+    events.SetCurrentEvents({std::make_shared<KeysEvent>()});
+    chests.WinStarCapacities[4] = {20, 30, 20};
+    auto& timer = Start();
+    container->Resolve<level::ResourceManager>().Push({{3, EResourceType::Food}, {2, EResourceType::Wood}});
+
+    Step(25, 1.0f);  // 100 -> 75
+    container->Bus().Fire(meta::StartBonusSignal{core::BonusType::MultifunctionalHammer});
+    context.CurrentSpentProgress = 40;
+    Step(10, 1.0f);
+    container->Bus().Fire(meta::StartBonusSignal{core::BonusType::Acceleration});  // only the first counts
+    Step(5, 1.0f);  // 60 left
+    Enter(GameState::Victory);
+
+    ASSERT_EQ(Operations(), (Values{"LevelWon"}));
+    EXPECT_EQ(reports.reports[0].Values,
+              (Values{"5", "{Acceleration}", "{MultifunctionalHammer:2}", "1", "60", "69", "1", "100", "7", "1", "2",
+                      "80", "true", "3", "100", "0", "0.25", "12", "1", "2", "3", "false", "true", "{SuperWorker}",
+                      "15", "2", "3", "2", "true"}));
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Flags, 7);  // victory, boost used, star
+    EXPECT_EQ(records[0].LevelTime, 40);
+    EXPECT_EQ(records[0].UserTime, 90);
+    EXPECT_EQ(records[0].BoostUsed, 3);
+    EXPECT_TRUE(achievements.empty());
+    EXPECT_EQ(timer.GetRestTime(), 60);
+}
+
+TEST_F(LevelResultTest, LostLevelIsRecordedAndReportedAsItsKind) {
+    struct Case {
+        const char* name;
+        ELevelType type;
+        bool previous;
+        bool challenge;
+        std::shared_ptr<meta::IEvent> event;
+        Values operations;
+        std::size_t records;
+    };
+    const std::vector<Case> cases{
+        {"main line", ELevelType::Current, false, false, nullptr, {"LevelLosed"}, 1},
+        {"replayed previous level", ELevelType::Previous, true, false, nullptr, {"PreviousLevelLosed"}, 0},
+        {"challenge", ELevelType::Random, false, true, nullptr, {"ChallengeLevelLosed"}, 0},
+        {"five-streak", ELevelType::Strike5, false, false, std::make_shared<StrikeFiveEvent>(true),
+         {"EventLevelLosed"}, 1},
+        {"five-streak over", ELevelType::Strike5, false, false, std::make_shared<StrikeFiveEvent>(false), {}, 1},
+        {"seasonal without events", ELevelType::Halloween, false, false, nullptr, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        context.PreviousLevelPlaying = c.previous;
+        context.RandomLevelPlaying = c.challenge;
+        if (c.event) events.SetCurrentEvents({c.event});
+        Start(c.type);
+        Enter(GameState::GameOver);
+        EXPECT_EQ(Operations(), c.operations);
+        EXPECT_EQ(Records().size(), c.records);
+        if (c.records == 1) EXPECT_FALSE(Records()[0].IsVictory());
+    }
+}
+
+TEST_F(LevelResultTest, EventLevelNamesTheEventAndItsPatch) {
+    events.SetCurrentEvents({std::make_shared<HalloweenEvent>(true)});
+    Start(ELevelType::Halloween);
+    Enter(GameState::GameOver);
+    ASSERT_EQ(Operations(), (Values{"EventLevelLosed"}));
+    const Values& values = reports.reports[0].Values;
+    EXPECT_EQ(values[0], "4");  // level index 3 + 1
+    EXPECT_EQ(values[13], "hw-v7");
+    EXPECT_EQ(values[14], "event-9");
+    EXPECT_EQ(values[15], "2");
+    EXPECT_EQ(values[22], "true");  // seasonal
+}
+
+TEST_F(LevelResultTest, WonLevelOfEachKind) {
+    struct Case {
+        const char* name;
+        ELevelType type;
+        bool previous;
+        bool challenge;
+        Values operations;
+        std::size_t records;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"replayed previous level", ELevelType::Previous, true, false, {"PreviousLevelWon"}, 0},
+             {"challenge", ELevelType::Random, false, true, {"ChallengeLevelWon"}, 0},
+             {"five-streak over", ELevelType::Strike5, false, false, {}, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        context.PreviousLevelPlaying = c.previous;
+        context.RandomLevelPlaying = c.challenge;
+        events.SetCurrentEvents({std::make_shared<StrikeFiveEvent>(false)});
+        Start(c.type);
+        Enter(GameState::Victory);
+        EXPECT_EQ(Operations(), c.operations);
+        EXPECT_EQ(Records().size(), c.records);
+    }
+}
+
+TEST_F(LevelResultTest, CoinsCountTheDifficultyFromNormalUp) {
+    for (const auto& [hard, coins] : std::vector<std::pair<int, std::string>>{{-1, "40"}, {0, "40"}, {2, "120"}}) {
+        SCOPED_TRACE(hard);
+        Fresh();
+        Start(ELevelType::Current, hard);
+        Enter(GameState::Victory);
+        ASSERT_EQ(Operations(), (Values{"LevelWon"}));
+        EXPECT_EQ(reports.reports[0].Values[11], coins);
+    }
+}
+
+TEST_F(LevelResultTest, SuperHardLevelWonWithoutHelpEarnsTheAchievementOnce) {
+    Start(ELevelType::Current, 2);
+    Enter(GameState::Victory);
+    ASSERT_EQ(achievements.size(), 1u);
+    EXPECT_EQ(achievements[0].EventType, meta::EAchievementEventType::SuperHardLevelCompleteWithoutBoosters);
+    EXPECT_EQ(achievements[0].Count, 1);
+}
+
+TEST_F(LevelResultTest, OneBonusUsedForfeitsTheAchievement) {
+    context.BonusUsed.Info = {{core::BonusType::CancelTask, 1}};
+    Start(ELevelType::Current, 2);
+    Enter(GameState::Victory);
+    EXPECT_TRUE(achievements.empty());
+}
+
+TEST_F(LevelResultTest, CustomAnalyticsObjectReportsTheCustomKindWithItsData) {
+    auto& object = platform::engine::SceneObject::Create("LevelAnalytics");
+    object.AddComponent<analytics::CustomLevelAnalytics>().EventData = {{"stage", "boss"}};
+    Start();
+    Enter(GameState::Victory);
+    Enter(GameState::GameOver);
+    ASSERT_EQ(Operations(), (Values{"LevelCustomWon", "LevelCustomLosed"}));
+    EXPECT_EQ(reports.reports[0].Values[24], "{stage=boss}");
+    EXPECT_EQ(reports.reports[1].Values[20], "{stage=boss}");
+}
+
+TEST_F(LevelResultTest, OtherStatesReportNothing) {
+    Start();
+    for (GameState state : {GameState::Menu, GameState::PreGameplay, GameState::Gameplay, GameState::Comics}) {
+        Enter(state);
+    }
+    EXPECT_TRUE(reports.reports.empty());
+    EXPECT_TRUE(Records().empty());
+}
+
+}  // namespace
+}  // namespace tasks_test

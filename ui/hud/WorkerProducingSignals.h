@@ -1,0 +1,21 @@
+#pragma once
+// The worker-production bar over a workshop while a worker works inside:
+// Start shows it for Value seconds running at Speed, Stop hides it.
+
+namespace level {
+class BaseState;
+}
+
+namespace ui {
+
+struct WorkerProducingStartSignal {
+    level::BaseState* State = nullptr;
+    float Value = 0;
+    float Speed = 1;
+};
+
+struct WorkerProducingStopSignal {
+    level::BaseState* State = nullptr;
+};
+
+}  // namespace ui
