@@ -1,8 +1,9 @@
-// The host's frame against a hand-written frame loop. With 1,000 started
-// behaviours (one per object): Host::Step against two loops over the same
-// number of heap objects calling a virtual Update, then a virtual
-// LateUpdate, on each active one. Empty: Host::Step against advancing the
-// same clock and calling ten empty handler lists.
+// The host's frame against a hand-written frame loop over the same
+// behaviours. With 1,000 started behaviours (one per object): Host::Step
+// against advancing the same clock, calling ten empty handler lists and two
+// loops over those very heap objects calling their virtual Update, then
+// LateUpdate, on each enabled one. Empty: Host::Step against the clock and
+// the ten empty lists.
 
 #include "PairRatio.h"
 #include "platform/engine/Behaviour.h"
@@ -13,7 +14,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -22,20 +22,13 @@ using bench_pairs::PairTimer;
 
 constexpr int kBehaviours = 1000;
 
+// Update and LateUpdate are public so the peer's loop can call the same
+// virtual functions the host calls.
 class CountingBehaviour : public platform::engine::Behaviour {
 public:
     int updates = 0;
-
-protected:
     void Update() override { ++updates; }
-};
-
-struct PlainBehaviour {
-    virtual ~PlainBehaviour() = default;
-    virtual void Update() { ++updates; }
-    virtual void LateUpdate() {}
-    bool active = true;
-    int updates = 0;
+    void LateUpdate() override {}
 };
 
 struct PlainFrame {
@@ -44,39 +37,52 @@ struct PlainFrame {
     int frameCount = 0;
     std::array<std::vector<std::function<void()>>, 10> phases;
 
-    void Step(float dt, std::vector<std::unique_ptr<PlainBehaviour>>& behaviours) {
+    void Step(float dt, const std::vector<CountingBehaviour*>& behaviours) {
         ++frameCount;
         deltaTime = dt;
         time += dt;
         for (auto& phase : phases) {
             for (auto& handler : phase) handler();
         }
-        for (auto& behaviour : behaviours) {
-            if (behaviour->active) behaviour->Update();
+        // Through the vtable, as the host calls them: the compiler sees the
+        // final type here and would otherwise inline Update and drop LateUpdate.
+        void (CountingBehaviour::*update)() = &CountingBehaviour::Update;
+        void (CountingBehaviour::*lateUpdate)() = &CountingBehaviour::LateUpdate;
+        benchmark::DoNotOptimize(update);
+        benchmark::DoNotOptimize(lateUpdate);
+        for (CountingBehaviour* behaviour : behaviours) {
+            if (behaviour->enabled()) (behaviour->*update)();
         }
-        for (auto& behaviour : behaviours) {
-            if (behaviour->active) behaviour->LateUpdate();
+        for (CountingBehaviour* behaviour : behaviours) {
+            if (behaviour->enabled()) (behaviour->*lateUpdate)();
         }
     }
 };
 
-void RunHost(benchmark::State& state, int behaviours, const char* pair) {
-    platform::engine::Host host;
-    CountingBehaviour* first = nullptr;
-    for (int i = 0; i < behaviours; ++i) {
-        auto& behaviour = platform::engine::SceneObject::Create("object").AddComponent<CountingBehaviour>();
-        if (first == nullptr) first = &behaviour;
+std::vector<CountingBehaviour*> MakeBehaviours(int count) {
+    std::vector<CountingBehaviour*> made;
+    for (int i = 0; i < count; ++i) {
+        made.push_back(&platform::engine::SceneObject::Create("object").AddComponent<CountingBehaviour>());
     }
+    return made;
+}
+
+void RunHost(benchmark::State& state, int count, const char* pair) {
+    platform::engine::Host host;
+    std::vector<CountingBehaviour*> behaviours = MakeBehaviours(count);
     host.Step(1.0f / 60.0f);  // Start runs here
     PairTimer timer(state);
     for (auto _ : state) host.Step(1.0f / 60.0f);
     timer.Finish(pair, true);
-    if (first != nullptr) benchmark::DoNotOptimize(first->updates);
+    if (!behaviours.empty()) benchmark::DoNotOptimize(behaviours.front()->updates);
 }
 
+// The same behaviours, made and started by a host in the same way; the
+// loop calls them itself.
 void RunPlain(benchmark::State& state, int count, const char* pair) {
-    std::vector<std::unique_ptr<PlainBehaviour>> behaviours;
-    for (int i = 0; i < count; ++i) behaviours.push_back(std::make_unique<PlainBehaviour>());
+    platform::engine::Host host;
+    std::vector<CountingBehaviour*> behaviours = MakeBehaviours(count);
+    host.Step(1.0f / 60.0f);
     PlainFrame frame;
     PairTimer timer(state);
     for (auto _ : state) {
@@ -85,6 +91,7 @@ void RunPlain(benchmark::State& state, int count, const char* pair) {
     }
     timer.Finish(pair, false);
     benchmark::DoNotOptimize(frame.frameCount);
+    if (!behaviours.empty()) benchmark::DoNotOptimize(behaviours.front()->updates);
 }
 
 void BM_HostStep1000Behaviours(benchmark::State& state, bool ours) {

@@ -3,7 +3,7 @@
 
 namespace fx {
 
-enum class AudioClip : int { GameOver = 18 };
+enum class AudioClip : int { PreVictory = 7, GameOver = 18 };
 
 // Plays the clip and fades the music out; the music returns after
 // ReturnMusicDelay seconds when ReturnMusic is set.

@@ -20,6 +20,8 @@ class IEconomicSystem {
 public:
     virtual ~IEconomicSystem() = default;
     virtual const Economy& CurrentEconomy() const = 0;
+    // The base coin reward of a won level.
+    int GetCoinsPerLevel() const { return CurrentEconomy().Coin.CoinsPerLevel; }
 };
 
 }  // namespace meta

@@ -6,16 +6,44 @@
 
 namespace meta {
 
+// The values are stored with achievement progress: explicit, never renumbered.
 enum class EAchievementEventType : int {
-    LevelCompleted = 0,
-    LevelStarted = 1,
+    LevelComplete = 0,
+    ChallengeLevelComplete = 1,
     LevelFailed = 2,
+    EventStarted = 3,
+    EventLosed = 4,
+    EventWon = 5,
+    JoinTeam = 6,
+    CreateTeam = 7,
+    ResourceOver100 = 8,
     EnergyDrinkCollected = 9,
+    TaskCompleted = 10,
+    TaskCancelled = 11,
+    BonusUsed = 12,
+    BoosterUsed = 13,
+    EnergyStorageIsFull = 14,
+    EnergyStorageIsEmpty = 15,
+    SendTeamHelp = 16,
+    ReceiveTeamHelp = 17,
+    MedalCountIncreased = 18,
+    ResourceChestReceived = 19,
+    AllBoostersUsedSimultaneously = 20,
+    SendTeamMessage = 21,
+    DailyRewardReceived = 22,
+    ExtraTimeUsed = 23,
+    OneSecondRestLevelComplete = 24,
+    LevelPassedFor30Seconds = 25,
+    CoinRewardReceived = 26,
+    SuperHardLevelComplete = 27,
+    HardLevelComplete = 28,
+    TaskCreated = 29,
     SuperHardLevelCompleteWithoutBoosters = 30,
+    FacebookConnected = 31,
 };
 
 struct AchievementEventSignal {
-    EAchievementEventType EventType = EAchievementEventType::LevelCompleted;
+    EAchievementEventType EventType = EAchievementEventType::LevelComplete;
     int Count = 1;
     std::vector<std::string> Param;
 };

@@ -95,19 +95,27 @@ void HostImpl::RunStarts() {
         behaviour->_startQueued = false;
         if (behaviour->_started || !behaviour->_onEnableCalled || behaviour->_destroying) continue;
         behaviour->_started = true;
+        LifecycleChanged();  // joins the update walk
         CallHook(*behaviour, [behaviour] { behaviour->Start(); });
     }
     startScratch.clear();
 }
 
-void HostImpl::RunUpdates(bool late) {
-    // The walk of ForEachActiveBehaviour for enabled, started behaviours only.
+void HostImpl::RebuildUpdateList() {
+    updateList.clear();
+    for (Behaviour* behaviour : behaviours) {
+        if (behaviour != nullptr && !behaviour->_destroying && behaviour->_started && behaviour->_onEnableCalled) {
+            updateList.push_back(behaviour);
+        }
+    }
+    updateListEpoch = g_lifecycleEpoch;
+}
+
+void HostImpl::RunUpdatesChecked(bool late, std::size_t from, std::size_t end) {
     // Enabled implies an object active in the hierarchy whenever no hook that
     // changes either is running, as between two updates: the objects
     // themselves are not read.
-    ++walkDepth;
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = from; i < end; ++i) {
         Behaviour* behaviour = behaviours[i];
         if (behaviour == nullptr || behaviour->_destroying || !behaviour->_started || !behaviour->_onEnableCalled) continue;
         if (late) {
@@ -116,6 +124,47 @@ void HostImpl::RunUpdates(bool late) {
             CallHook(*behaviour, [behaviour] { behaviour->Update(); });
         }
     }
+}
+
+void HostImpl::RunUpdates(bool late) {
+    ++walkDepth;  // no compaction: indices into `behaviours` hold for the walk
+    const std::size_t end = behaviours.size();
+    if (walkDepth != 1) {
+        RunUpdatesChecked(late, 0, end);
+        --walkDepth;
+        return;
+    }
+    if (updateListEpoch != g_lifecycleEpoch) RebuildUpdateList();
+    // While nothing is enabled, disabled, started or destroyed, the list is
+    // exactly what the checked walk would call. Once a hook changes that,
+    // the rest of the walk goes back to checking each behaviour, from the
+    // one after the last called (entries of the list may be freed by then).
+    // The walk's hook slot names the object whose update runs, so the hook
+    // checks see it without a push and pop per call.
+    const std::uint64_t epoch = updateListEpoch;
+    const std::size_t slot = hookObjects.size();
+    hookObjects.push_back(nullptr);
+    std::size_t next = 0;  // creation-order position after the last called
+    const std::size_t count = updateList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (g_lifecycleEpoch != epoch) break;
+        Behaviour* behaviour = updateList[i];
+        next = behaviour->_walkIndex + 1;
+        hookObjects[slot] = behaviour->_gameObject;
+        try {
+            if (late) {
+                behaviour->LateUpdate();
+            } else {
+                behaviour->Update();
+            }
+        } catch (const std::exception& error) {
+            platform::log::Debug::LogException(error, hookObjects[slot]->name());
+        } catch (...) {
+            platform::log::Debug::LogException(std::current_exception(), hookObjects[slot]->name());
+        }
+    }
+    hookObjects.pop_back();
+    if (g_lifecycleEpoch != epoch && next < end) RunUpdatesChecked(late, next, end);
     --walkDepth;
 }
 

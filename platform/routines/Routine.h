@@ -117,9 +117,11 @@ private:
     friend class Routine;
     friend class detail::Scheduler;
 
+    // What the scheduler's pass reads comes first, next to the frame's resume
+    // pointer: one cache line per routine.
+    Handle _child;  // the routine this one awaits
     detail::Wait _wait;
     Handle _parent;  // the routine awaiting this one
-    Handle _child;   // the routine this one awaits
     std::exception_ptr _error;
 };
 

@@ -33,7 +33,7 @@ void LampController::Construct(platform::signals::SignalBus& signalBus, app::IGa
                                fx::AudioManager* audioManager) {
     _signalBus = &signalBus;
     _audioManager = audioManager;
-    _signalBus->Subscribe<app::GameStateChangedSignal>(this, &LampController::OnGameStateChanged);
+    _signalBus->Subscribe<app::GameStateChangedSignalPtr>(this, &LampController::OnGameStateChanged);
     SetLampsState(gameState.GetCurrentState());
 }
 
@@ -58,12 +58,15 @@ void LampController::StopAudioPlayback() {
     _playing.reset();
 }
 
-void LampController::OnGameStateChanged(const app::GameStateChangedSignal& signal) { SetLampsState(signal.NewGameState); }
+// The game manager fires the shared form of the state change.
+void LampController::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {
+    if (signal != nullptr) SetLampsState(signal->NewGameState);
+}
 
 void LampController::OnDestroy() {
     StopAudioPlayback();
     if (_signalBus != nullptr) {
-        _signalBus->TryUnsubscribe<app::GameStateChangedSignal>(this, &LampController::OnGameStateChanged);
+        _signalBus->TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &LampController::OnGameStateChanged);
     }
 }
 

@@ -43,7 +43,7 @@ public:
 
 protected:
     void OnDestroy() override;
-    void OnGameStateChanged(const app::GameStateChangedSignal& signal);
+    void OnGameStateChanged(const app::GameStateChangedSignalPtr& signal);
     bool IsSoundState(save::GameState state) const;
 
     platform::signals::SignalBus* _signalBus = nullptr;

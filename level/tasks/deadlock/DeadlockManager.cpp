@@ -49,7 +49,7 @@ DeadlockManager::DeadlockManager(platform::signals::SignalBus& signalBus, app::I
 void DeadlockManager::Initialize() {
     _signalBus.Subscribe<PathChangedSignal>(this, &DeadlockManager::OnSituationChanged);
     _signalBus.Subscribe<ResourceChangedSignal>(this, &DeadlockManager::OnSituationChanged);
-    _signalBus.Subscribe<app::GameStateChangedSignal>(this, &DeadlockManager::OnGameStateChanged);
+    _signalBus.Subscribe<app::GameStateChangedSignalPtr>(this, &DeadlockManager::OnGameStateChanged);
     _signalBus.Subscribe<TaskRemovedSignal>(this, &DeadlockManager::OnTaskRemovedSignal);
     _subscribed = true;
     save::ISaveStorage* profile = _saveManager ? _saveManager->GetActiveStorage() : nullptr;
@@ -62,12 +62,12 @@ void DeadlockManager::Dispose() {
     _subscribed = false;
     _signalBus.TryUnsubscribe<PathChangedSignal>(this, &DeadlockManager::OnSituationChanged);
     _signalBus.TryUnsubscribe<ResourceChangedSignal>(this, &DeadlockManager::OnSituationChanged);
-    _signalBus.TryUnsubscribe<app::GameStateChangedSignal>(this, &DeadlockManager::OnGameStateChanged);
+    _signalBus.TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &DeadlockManager::OnGameStateChanged);
     _signalBus.TryUnsubscribe<TaskRemovedSignal>(this, &DeadlockManager::OnTaskRemovedSignal);
 }
 
-void DeadlockManager::OnGameStateChanged(const app::GameStateChangedSignal& signal) {
-    if (signal.NewGameState == save::GameState::Gameplay) _isNeedToCheck = true;
+void DeadlockManager::OnGameStateChanged(const std::shared_ptr<app::GameStateChangedSignal>& signal) {
+    if (signal && signal->NewGameState == save::GameState::Gameplay) _isNeedToCheck = true;
 }
 
 void DeadlockManager::Tick() {

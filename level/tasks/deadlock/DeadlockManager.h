@@ -15,6 +15,7 @@
 #include "save/ISaveManager.h"
 
 #include <array>
+#include <memory>
 
 namespace platform::signals {
 class SignalBus;
@@ -54,7 +55,8 @@ public:
 private:
     void OnSituationChanged() { _isNeedToCheck = true; }
     void OnTaskRemovedSignal() { _isNeedToCheck = true; }
-    void OnGameStateChanged(const app::GameStateChangedSignal& signal);
+    // The game manager fires the shared form of the state change.
+    void OnGameStateChanged(const std::shared_ptr<app::GameStateChangedSignal>& signal);
     // A target that needs all its workers at once and has too few of them registered.
     bool LacksWorkers(ITaskTarget& target) const;
     bool IsNotCausingDeadlock(EResourceType type) const;

@@ -22,7 +22,9 @@ class TimeManager;
 class DevModeLoseHandler : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus&, TimeManager&, ui::IWindowManager&>;
+    // The pause window belongs to the level scene's window manager.
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, TimeManager&,
+                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>>;
     DevModeLoseHandler(platform::signals::SignalBus& signalBus, TimeManager& timeManager,
                        ui::IWindowManager& windowManager)
         : _signalBus(signalBus), _timeManager(timeManager), _windowManager(windowManager) {}

@@ -39,8 +39,8 @@ void TimeManagerInstaller::InstallBindings() {
     c.DeclareSignal<TimeManagerInitializedSignal>();
     c.DeclareSignal<AdditionalTimeAddedSignal>();
     c.DeclareSignal<LevelTimerStopSignal>();
-    c.Bind<level::TimeRestoreSettings>().FromInstance(TimeRestoreSettings).WhenInjectedInto<TimeManager>();
-    c.Bind<TimeManager::Settings>().FromInstance(TimeManagerSettings).WhenInjectedInto<TimeManager>();
+    c.Bind<level::TimeRestoreSettings>().FromInstance(Settings().TimeRestoreSettings).WhenInjectedInto<TimeManager>();
+    c.Bind<TimeManager::Settings>().FromInstance(Settings().TimeManagerSettings).WhenInjectedInto<TimeManager>();
     c.BindInterfacesAndSelfTo<TimeManager>().AsSingle().NonLazy();
     c.Bind<AdditionalTimeHandler>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<TimeoutHandler>().AsSingle().NonLazy();
@@ -49,10 +49,10 @@ void TimeManagerInstaller::InstallBindings() {
     if (!c.Bus().IsDeclared<ui::IncreaseLevelTimeSignal>()) c.DeclareSignal<ui::IncreaseLevelTimeSignal>();
     c.Bind<std::string>()
         .WithId("TimeIncreaseEffect")
-        .FromInstance(TimeIncreaseEffect)
+        .FromInstance(Settings().TimeIncreaseEffect)
         .WhenInjectedInto<IncreaseLevelTimeHandler>();
     c.BindInterfacesAndSelfTo<IncreaseLevelTimeHandler>().AsSingle().NonLazy();
-    if (IsDevModeAllowed) c.BindInterfacesAndSelfTo<DevModeLoseHandler>().AsSingle().NonLazy();
+    if (Settings().IsDevModeAllowed) c.BindInterfacesAndSelfTo<DevModeLoseHandler>().AsSingle().NonLazy();
 }
 
 }  // namespace level

@@ -18,7 +18,9 @@ namespace level {
 class TimeoutHandler : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<app::IGameStateSource&, platform::signals::SignalBus&, ui::IWindowManager&>;
+    // The fail window belongs to the level scene's window manager.
+    using Inject = platform::di::Inject<app::IGameStateSource&, platform::signals::SignalBus&,
+                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>>;
     TimeoutHandler(app::IGameStateSource& gameManager, platform::signals::SignalBus& signalBus,
                    ui::IWindowManager& windowManager)
         : _gameManager(gameManager), _signalBus(signalBus), _windowManager(windowManager) {}

@@ -30,17 +30,6 @@ using platform::routines::NextFrame;
 using platform::routines::WaitForSeconds;
 using platform::routines::WaitWhile;
 
-// Interface clip and achievement numbers the neighbours' enumerations do not name yet.
-constexpr int kPreVictoryClip = 7;
-enum : int {
-    kLevelComplete = 0,
-    kChallengeLevelComplete = 1,
-    kOneSecondRestLevelComplete = 24,
-    kLevelPassedFor30Seconds = 25,
-    kSuperHardLevelComplete = 27,
-    kHardLevelComplete = 28,
-};
-
 }  // namespace
 
 void AllGoalsCompletedHandler::Initialize() {
@@ -71,7 +60,7 @@ platform::routines::Routine AllGoalsCompletedHandler::WinRoutine() {
     co_await WaitWhile([&comics, &dialogue] { return comics.IsShowing() || dialogue.IsShowing(); });
 
     fx::UIAudioPlaySignalMusicCrowdingOut audio;
-    audio.AudioClip = static_cast<fx::AudioClip>(kPreVictoryClip);
+    audio.AudioClip = fx::AudioClip::PreVictory;
     audio.ReturnMusic = false;
     _signalBus.Fire(audio);
     _scene.ChangeState(save::GameState::Victory);
@@ -123,20 +112,20 @@ void AllGoalsCompletedHandler::RewardAndRecord() {
     int reward = 0;
     if (type != save::ELevelType::Random && type != save::ELevelType::Strike5 &&
         !_levelCompletedManager.IsLevelGetHardGem(level)) {
-        reward = _coinManager.CurrentEconomy().Coin.CoinsPerLevel * (hard + 1);
+        reward = _coinManager.GetCoinsPerLevel() * (hard + 1);
     }
     _gameWindowManager.Show<ui::WinWindow>({ui::WinWindow::WindowParams{level, hard, reward}});
 
-    auto achievement = [this](int kind, std::vector<std::string> param = {}) {
-        _signalBus.Fire(meta::AchievementEventSignal{static_cast<meta::EAchievementEventType>(kind), 1, std::move(param)});
+    auto achievement = [this](meta::EAchievementEventType kind, std::vector<std::string> param = {}) {
+        _signalBus.Fire(meta::AchievementEventSignal{kind, 1, std::move(param)});
     };
     const int rest = _scene.GetRestTime();
-    if (rest <= 1) achievement(kOneSecondRestLevelComplete);
-    if (_scene.GetFullTime() - static_cast<float>(rest) <= 30.0f && level > 10) achievement(kLevelPassedFor30Seconds);
-    achievement(kLevelComplete, {std::to_string(level)});
-    if (settingsHard == 1) achievement(kHardLevelComplete);
-    if (settingsHard == 2) achievement(kSuperHardLevelComplete);
-    if (type == save::ELevelType::Random) achievement(kChallengeLevelComplete);
+    if (rest <= 1) achievement(meta::EAchievementEventType::OneSecondRestLevelComplete);
+    if (_scene.GetFullTime() - static_cast<float>(rest) <= 30.0f && level > 10) achievement(meta::EAchievementEventType::LevelPassedFor30Seconds);
+    achievement(meta::EAchievementEventType::LevelComplete, {std::to_string(level)});
+    if (settingsHard == 1) achievement(meta::EAchievementEventType::HardLevelComplete);
+    if (settingsHard == 2) achievement(meta::EAchievementEventType::SuperHardLevelComplete);
+    if (type == save::ELevelType::Random) achievement(meta::EAchievementEventType::ChallengeLevelComplete);
 
     if (type == save::ELevelType::Random || type == save::ELevelType::Current) {
         _levelCompletedManager.LevelCompleted(level, _scene.IsStar(), true);

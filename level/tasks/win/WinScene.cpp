@@ -29,7 +29,7 @@ WinScene::WinScene(app::GameManager& gameManager, LevelSettingsManager& levelSet
       _subLevelManager(subLevelManager),
       _exitTarget(exitTarget),
       _winEffect(std::move(winEffect)),
-      _flyingGoals(flyingGoals),
+      _fxFlyingGoalManager(flyingGoals),
       _fxPlayer(fxPlayer) {}
 
 save::GameState WinScene::GetCurrentState() const { return _gameManager.GetCurrentState(); }
@@ -67,7 +67,9 @@ platform::engine::SceneObject* WinScene::GetHomeObject(EWorkerType type, ESubLev
     return home != nullptr ? &home->GetGameObject() : nullptr;
 }
 
-bool WinScene::IsFlyingGoalsInProgress() const { return _flyingGoals != nullptr && _flyingGoals->IsInProgress(); }
+bool WinScene::IsFlyingGoalsInProgress() const {
+    return _fxFlyingGoalManager != nullptr && _fxFlyingGoalManager->IsInProgress();
+}
 
 std::string WinScene::GetActiveSceneName() const { return platform::engine::Scenes::GetActiveScene().name(); }
 

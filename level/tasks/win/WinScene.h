@@ -66,7 +66,7 @@ private:
     SubLevelManager* _subLevelManager;
     platform::engine::SceneObject* _exitTarget;
     std::string _winEffect;
-    fx::FXFlyingGoalManager* _flyingGoals;
+    fx::FXFlyingGoalManager* _fxFlyingGoalManager;
     fx::FXPlayer* _fxPlayer;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/dispatch/MainThreadDispatcher.h"
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -100,6 +101,10 @@ struct HostImpl {
     std::vector<Behaviour*> behaviours;
     std::size_t behaviourHoles = 0;
     int walkDepth = 0;
+    // The behaviours the update walks call (started, enabled, not being
+    // destroyed), in creation order; rebuilt when g_lifecycleEpoch moves.
+    std::vector<Behaviour*> updateList;
+    std::uint64_t updateListEpoch = ~std::uint64_t{0};
     std::vector<ObjectRef<Behaviour>> pendingStart;
     std::vector<ObjectRef<Behaviour>> startScratch;
     std::vector<Collider2D*> colliders;
@@ -111,6 +116,9 @@ struct HostImpl {
     void RunPhaseHandlers(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
+    void RebuildUpdateList();
+    // The creation-order walk of RunUpdates from `from` up to `end`, checking each behaviour.
+    void RunUpdatesChecked(bool late, std::size_t from, std::size_t end);
     void CompactBehaviours();
     static void CallQuit(Behaviour& behaviour) { behaviour.OnApplicationQuit(); }
     template <class F>

@@ -76,15 +76,17 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, RoutineLifetim
         return {};
     }
 
+    auto cold = std::make_unique<Cold>();
+    cold->owner = &owner;
+    cold->ownerName = object.name();
+    cold->enableCount = owner.enableCount();
     DepthGuard guard(*this);
     Entry& entry = _entries.emplace_back();
     entry.id = ++_nextId;
     entry.root = routine.Release();
-    entry.owner = &owner;
-    entry.ownerName = object.name();
+    entry.cold = std::move(cold);
     entry.lifetime = lifetime;
-    entry.enableCount = owner.enableCount();
-    entry.destroyToken = object.OnDestroying().Add([this, id = entry.id](SceneObject&) {
+    entry.cold->destroyToken = object.OnDestroying().Add([this, id = entry.id](SceneObject&) {
         DepthGuard inner(*this);
         if (Entry* found = FindEntry(id)) Kill(*found);
     });
@@ -99,7 +101,7 @@ bool Scheduler::Stop(const RoutineHandle& handle, const Behaviour* owner) {
     DepthGuard guard(*this);
     Entry* entry = FindEntry(handle._id);
     if (entry == nullptr || !entry->alive) return false;
-    if (owner != nullptr && entry->owner.id() != owner->instanceId()) return false;
+    if (owner != nullptr && entry->cold->owner.id() != owner->instanceId()) return false;
     Kill(*entry);
     return true;
 }
@@ -109,7 +111,7 @@ void Scheduler::StopAll(const Behaviour& owner) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = _entries[i];
-        if (entry.alive && entry.owner.id() == owner.instanceId()) Kill(entry);
+        if (entry.alive && entry.cold->owner.id() == owner.instanceId()) Kill(entry);
     }
 }
 
@@ -117,7 +119,7 @@ bool Scheduler::IsRunning(const RoutineHandle& handle, const Behaviour* owner) c
     if (handle._scheduler.lock().get() != this) return false;
     const Entry* entry = FindEntry(handle._id);
     if (entry == nullptr || !entry->alive) return false;
-    return owner == nullptr || entry->owner.id() == owner->instanceId();
+    return owner == nullptr || entry->cold->owner.id() == owner->instanceId();
 }
 
 void Scheduler::RunPass(Pass pass) {
@@ -128,16 +130,27 @@ void Scheduler::RunPass(Pass pass) {
     DepthGuard guard(*this);
     const int frame = _host.Internal().time.frameCount;
     const std::size_t count = _entries.size();  // started during the pass: next pass
+    // Walked by iterator (indexing a deque divides); a start during the pass
+    // (it takes a new id) grows the deque and voids iterators, so the walk
+    // finds its place again.
+    std::uint64_t lastId = _nextId;
+    auto it = _entries.begin();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = _entries[i];
+        if (_nextId != lastId) {
+            lastId = _nextId;
+            it = _entries.begin() + static_cast<std::ptrdiff_t>(i);
+        }
+        Entry& entry = *it;
+        ++it;
         if (!entry.alive) continue;
-        Wait& wait = Leaf(entry.root).promise()._wait;
+        const RoutinePromise::Handle leaf = Leaf(entry.root);
+        Wait& wait = leaf.promise()._wait;
         const bool endOfFrame = wait.kind == WaitKind::EndOfFrame;
         if ((pass == Pass::EndOfFrame) != endOfFrame) continue;  // the other pass's business
         if (!OwnerMayRun(entry)) continue;
         if (wait.kind == WaitKind::NextFrame) {
             // The common wait, decided here: no outside code runs to find out.
-            if (wait.frame < frame) Resume(entry);
+            if (wait.frame < frame) Resume(entry, leaf);
             continue;
         }
         // A predicate may stop this routine (or free its owner): keep the frame until it returns.
@@ -158,10 +171,10 @@ void Scheduler::RunPass(Pass pass) {
 }
 
 Behaviour* Scheduler::CheckOwner(Entry& entry) {
-    Behaviour* owner = entry.owner.Get();
+    Behaviour* owner = entry.cold->owner.Get();
     bool keep = owner != nullptr && !owner->IsBeingDestroyed();
     if (keep && entry.lifetime == RoutineLifetime::UntilDeactivated) {
-        keep = owner->isActiveAndEnabled() && owner->enableCount() == entry.enableCount;
+        keep = owner->isActiveAndEnabled() && owner->enableCount() == entry.cold->enableCount;
     }
     if (keep) return owner;
     Kill(entry);
@@ -201,8 +214,7 @@ bool Scheduler::IsReady(Wait& wait, Pass pass, int frame) {
     return false;
 }
 
-void Scheduler::Resume(Entry& entry) {
-    RoutinePromise::Handle leaf = Leaf(entry.root);
+void Scheduler::Resume(Entry& entry, RoutinePromise::Handle leaf) {
     leaf.promise()._wait.kind = WaitKind::None;
     entry.running = true;
     leaf.resume();  // never throws: the routine's promise keeps its exception
@@ -210,8 +222,8 @@ void Scheduler::Resume(Entry& entry) {
 
     if (entry.root.done()) {
         if (const std::exception_ptr& error = entry.root.promise()._error) {
-            Behaviour* owner = entry.owner.Get();
-            platform::log::Debug::LogException(error, owner != nullptr ? owner->name() : entry.ownerName);
+            Behaviour* owner = entry.cold->owner.Get();
+            platform::log::Debug::LogException(error, owner != nullptr ? owner->name() : entry.cold->ownerName);
         }
         Kill(entry);
     } else if (!entry.alive) {
@@ -235,7 +247,7 @@ void Scheduler::Stamp(Wait& wait) {
 void Scheduler::Kill(Entry& entry) {
     entry.alive = false;
     _dirty = true;
-    entry.destroyToken.Reset();
+    entry.cold->destroyToken.Reset();
     if (!entry.running) FreeFrame(entry);
 }
 

@@ -52,7 +52,14 @@ public:
     bool IsRunning(const RoutineHandle& handle, const platform::engine::Behaviour* owner = nullptr) const;
 
 private:
-    // What a pass reads first comes first.
+    // What a pass does not read lives apart, so that the entries the pass
+    // walks stay small (40 bytes rather than over 100).
+    struct Cold {
+        platform::engine::ObjectRef<platform::engine::Behaviour> owner;
+        std::uint32_t enableCount = 0;
+        std::string ownerName;  // for the log when the owner is gone
+        platform::engine::CallbackToken destroyToken;
+    };
     struct Entry {
         RoutinePromise::Handle root;
         bool alive = true;
@@ -62,10 +69,7 @@ private:
         // later pass with the same count skips the check.
         std::uint64_t checkedEpoch = ~std::uint64_t{0};
         std::uint64_t id = 0;
-        platform::engine::ObjectRef<platform::engine::Behaviour> owner;
-        std::uint32_t enableCount = 0;
-        std::string ownerName;  // for the log when the owner is gone
-        platform::engine::CallbackToken destroyToken;
+        std::unique_ptr<Cold> cold;
     };
     enum class Pass { Routines, EndOfFrame };
 
@@ -90,7 +94,9 @@ private:
     // entry's last check.
     bool OwnerMayRun(Entry& entry);
     bool IsReady(Wait& wait, Pass pass, int frame);
-    void Resume(Entry& entry);
+    void Resume(Entry& entry) { Resume(entry, Leaf(entry.root)); }
+    // `leaf`: Leaf(entry.root), when the caller has it.
+    void Resume(Entry& entry, RoutinePromise::Handle leaf);
     void Stamp(Wait& wait);
     void Kill(Entry& entry);
     void FreeFrame(Entry& entry);

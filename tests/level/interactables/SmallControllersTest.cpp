@@ -40,7 +40,7 @@ TEST_F(SmallControllersTest, SpawnTargetChoosesEachOpenPairOnceAndSkipsTheRest) 
 TEST_F(SmallControllersTest, TimerLampStopsItsSoundAfterTheDelayAndRestartsOnReentry) {
     fx::AudioManager audio;
     platform::signals::SignalBus bus;
-    bus.DeclareSignal<app::GameStateChangedSignal>();
+    bus.DeclareSignal<app::GameStateChangedSignalPtr>();
     gameState.state = save::GameState::Menu;
     auto& object = SceneObject::Create("Lamp");
     auto& lamp = object.AddComponent<level::TimerLampController>();
@@ -49,7 +49,9 @@ TEST_F(SmallControllersTest, TimerLampStopsItsSoundAfterTheDelayAndRestartsOnRee
     lamp.Construct(bus, gameState, &audio);
     EXPECT_FALSE(lamp.IsSoundPlaying());
 
-    lamp.SetLampsState(save::GameState::PreGameplay);
+    // The state change arrives as the game manager fires it.
+    bus.Fire(std::make_shared<app::GameStateChangedSignal>(
+        app::GameStateChangedSignal{save::GameState::PreGameplay, save::GameState::Menu}));
     EXPECT_TRUE(lamp.IsSoundPlaying());
     StepSeconds(0.3f);
     lamp.SetLampsState(save::GameState::PreGameplay);  // again: sound and timer restart

@@ -110,6 +110,33 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsInTheNextFrame) {
     EXPECT_THAT(Only("B."), ElementsAre("B.Awake", "B.OnEnable", "B.Start", "B.Update", "B.LateUpdate"));
 }
 
+// The walks call a list kept between frames: a change made by an update
+// counts for the behaviours not yet visited, in that walk and the late one.
+TEST_F(LifecycleTest, EnableChangesDuringTheUpdateWalkReachBehavioursNotYetVisited) {
+    Probe& a = AddProbe(SceneObject::Create("a"), "A");
+    Probe& b = AddProbe(SceneObject::Create("b"), "B");
+    AddProbe(SceneObject::Create("c"), "C");
+    Probe& d = AddProbe(SceneObject::Create("d"), "D");
+    Step(1);
+    b.SetEnabled(false);
+    a.onUpdate = [&b, &d](Probe&) {
+        b.SetEnabled(true);
+        d.SetEnabled(false);
+    };
+    journal.clear();
+    Step(1);
+    EXPECT_THAT(Only("Update"), ElementsAre("A.Update", "B.Update", "C.Update", "A.LateUpdate", "B.LateUpdate",
+                                            "C.LateUpdate"));
+
+    a.onUpdate = nullptr;
+    d.onUpdate = [&a](Probe&) { a.SetEnabled(false); };  // too late for A's update, in time for its late one
+    d.SetEnabled(true);
+    journal.clear();
+    Step(1);
+    EXPECT_THAT(Only("Update"), ElementsAre("A.Update", "B.Update", "C.Update", "D.Update", "B.LateUpdate",
+                                            "C.LateUpdate", "D.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourAwakesButWaitsForEnableBeforeStartAndUpdate) {
     SceneObject& object = SceneObject::Create("object");
     object.SetActive(false);

@@ -129,6 +129,32 @@ TEST_F(Lifetime, RoutinesResumeInStartOrderAndOnesStartedDuringAPassWaitForTheNe
                             "a@2:Routines", "d@2:Routines", "c@2:Routines"}));
 }
 
+Routine CountsFrames(long& resumptions) {
+    for (;;) {
+        co_await NextFrame();
+        ++resumptions;
+    }
+}
+
+Routine StartsMany(RoutineRunner& runner, long& resumptions, int count) {
+    co_await NextFrame();
+    for (int i = 0; i < count; ++i) runner.StartRoutine(CountsFrames(resumptions));
+}
+
+// Enough starts inside a pass to grow the entry storage many times over: the
+// routines after the starter still run in that pass, once each.
+TEST_F(Lifetime, ManyStartsDuringAPassLeaveTheRestOfThePassIntact) {
+    long early = 0, started = 0;
+    runner.StartRoutine(StartsMany(runner, started, 500));
+    for (int i = 0; i < 40; ++i) runner.StartRoutine(CountsFrames(early));
+    Step(1);
+    EXPECT_EQ(early, 40);
+    EXPECT_EQ(started, 0);
+    Step(1);
+    EXPECT_EQ(early, 80);
+    EXPECT_EQ(started, 500);
+}
+
 TEST_F(Lifetime, DestroyingTheOwnersObjectFreesTheFrameWhileTheObjectExists) {
     SceneObject& child = SceneObject::Create("Child");
     child.SetParent(&runnerObject);

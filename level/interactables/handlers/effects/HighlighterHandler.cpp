@@ -5,6 +5,9 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
+#include "level/interactables/providers/IInteractableTarget.h"
+#include "level/interactables/providers/IPlayerNotifyController.h"
+#include "level/interactables/states/base/IState.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/engine/Time.h"
@@ -33,10 +36,18 @@ HighlighterHandler::HighlighterHandler(app::GamePauseManager* gamePauseManager,
 
 void HighlighterHandler::Dispose() { _subscriptions.Clear(); }
 
+void HighlighterHandler::Follow(IState* state) {
+    _state = state;
+    _notify = dynamic_cast<IPlayerNotifyController*>(state);
+    _target = dynamic_cast<IInteractableTarget*>(state);
+}
+
 void HighlighterHandler::Tick() {
     StateController& controller = *_stateController;
-    if (controller.CurrentState() == nullptr) return;  // past its last state, about to go
-    const HighlightSettings* settings = controller.GetHighlightSettings();
+    IState* state = controller.CurrentState();
+    if (state == nullptr) return;  // past its last state, about to go
+    if (state != _state) Follow(state);
+    const HighlightSettings* settings = _notify != nullptr ? _notify->GetHighlightSettings() : nullptr;
     if (settings == nullptr) {
         if (!_reportedMissingSettings) {
             _reportedMissingSettings = true;
@@ -47,7 +58,7 @@ void HighlighterHandler::Tick() {
     }
     if (!settings->Enabled) return;
     if (_gamePauseManager == nullptr || _gamePauseManager->IsPaused()) return;
-    if (!controller.IsAvailable() || !controller.IsInteractable() || _isTaskCreated) return;
+    if (_isTaskCreated || _target == nullptr || !_target->IsInteractable() || !controller.IsAvailable()) return;
     if (_timeout < 0.0f) {
         controller.NotifyHighlightEntity();
         ResetTimer();

@@ -28,6 +28,9 @@ class SignalBus;
 
 namespace level {
 
+class IInteractableTarget;
+class IPlayerNotifyController;
+class IState;
 class StateController;
 struct TaskCreatedSignal;
 struct TaskRemovedSignal;
@@ -52,6 +55,9 @@ public:
     float GetTimeout() const { return _timeout; }
 
 private:
+    // Re-resolves the cached interfaces when the controller has moved to another state.
+    void Follow(IState* state);
+
     app::GamePauseManager* _gamePauseManager;
     platform::di::Lazy<StateController> _stateController;
     platform::signals::SignalBus& _signalBus;
@@ -59,6 +65,10 @@ private:
     float _timeout = kStartTimeout;
     bool _isTaskCreated = false;
     bool _reportedMissingSettings = false;
+    // The current state's interfaces, cast once per state instead of every frame.
+    IState* _state = nullptr;
+    IPlayerNotifyController* _notify = nullptr;
+    IInteractableTarget* _target = nullptr;
 };
 
 }  // namespace level

@@ -52,10 +52,8 @@ void MulticlickOutlineHandler::Initialize() {
     });
     _subscriptions.Add<StateChangedSignal>(bus, [this] { CheckOutline(); });
     _subscriptions.Add<InteractionFinishedSignal>(bus, [this] { CheckOutline(); });
-    _subscriptions.Add<ResourceChangedSignal>(bus, [this] {
-        CheckWorkerPathAvailable();
-        CheckOutline();
-    });
+    // A change of stock moves no worker and no blocker: the cached path flag stands.
+    _subscriptions.Add<ResourceChangedSignal>(bus, [this] { CheckOutline(); });
     _subscriptions.Add<PathChangedSignal>(bus, [this] {
         if (ObjectWorkerType() != EWorkerType::Player) CheckWorkerPathAvailable();
         CheckOutline();
@@ -118,11 +116,17 @@ void MulticlickOutlineHandler::CheckWorkerPathAvailable() {
     }
     StateController& c = Controller();
     const EWorkerType own = ObjectWorkerType();
-    std::vector<IWorker*> workers;
+    // Only whether some worker gets there counts: ask one worker at a time and stop at the first.
+    std::vector<IWorker*> one(1);
+    _isWorkerPathAvailable = false;
     for (IWorker* worker : _workerManager->GetAllWorkers(c.GetSubLevelType())) {
-        if (worker != nullptr && worker->GetWorkerType() == own) workers.push_back(worker);
+        if (worker == nullptr || worker->GetWorkerType() != own) continue;
+        one[0] = worker;
+        if (!_taskManager->CheckPathAvailableWithPrediction(c, one).empty()) {
+            _isWorkerPathAvailable = true;
+            return;
+        }
     }
-    _isWorkerPathAvailable = !_taskManager->CheckPathAvailableWithPrediction(c, workers).empty();
 }
 
 void MulticlickOutlineHandler::OnWorkerDraged(const app::WorkerDragedSignal&) {

@@ -86,7 +86,7 @@ protected:
     CameraAccumulatesQueueComponent* camera = nullptr;
 };
 
-TEST_F(CameraAccumulatesQueueTest, DISABLED_ServingTasksMoveTheFrontCustomerAndTheFlagIsDecidedOncePerCustomer) {
+TEST_F(CameraAccumulatesQueueTest, ServingTasksMoveTheFrontCustomerAndTheFlagIsDecidedOncePerCustomer) {
     Build();
     EXPECT_THAT(camera->GetControllers(), ::testing::ElementsAre(first, second));
     ChangeGameState(save::GameState::PreGameplay);
@@ -98,7 +98,10 @@ TEST_F(CameraAccumulatesQueueTest, DISABLED_ServingTasksMoveTheFrontCustomerAndT
     EXPECT_TRUE(ServingState().Interactable);
     EXPECT_THAT(camera->GetAlreadyActivateControllers(), ::testing::ElementsAre(first));
     ServingState().Interactable = false;
-    queue->NextState();  // not an accumulator, but the front customer was decided already
+    // Not an accumulator, but the front customer was decided already. A jump,
+    // not NextState: the next state is the move, which changes the front.
+    queue->SetState(0);
+    ASSERT_EQ(queue->CurrentController(), first);
     EXPECT_FALSE(ServingState().Interactable);
 
     const int before = first->GetCurrentStateIndex();
@@ -113,32 +116,32 @@ TEST_F(CameraAccumulatesQueueTest, DISABLED_ServingTasksMoveTheFrontCustomerAndT
     EXPECT_TRUE(ServingState().Interactable);
 }
 
-TEST_F(CameraAccumulatesQueueTest, DISABLED_AStartedMoveSendsTheFrontCustomerToStateZero) {
+TEST_F(CameraAccumulatesQueueTest, AStartedMoveSendsTheFrontCustomerToStateZero) {
     Build();
     ChangeGameState(save::GameState::PreGameplay);
-    Step();
-    queue->SetState(2);
-    queue->NextState();  // into the move state: the first leaves, the second walks up
+    Step();  // the queue serves from its accumulating state 1
+    queue->NextState();  // into the move state 2: the first leaves, the second walks up
     ASSERT_EQ(queue->CurrentController(), second);
     Step();  // the moves begin
     EXPECT_EQ(second->GetCurrentStateIndex(), 0);
 }
 
-TEST_F(CameraAccumulatesQueueTest, DISABLED_ACustomReturnServingStateAdvancesEachCustomerOnce) {
+TEST_F(CameraAccumulatesQueueTest, ACustomReturnServingStateAdvancesEachCustomerOnce) {
     Build<level::CustomReturnState>();
     ChangeGameState(save::GameState::PreGameplay);
-    Step();
+    Step();  // the queue's accumulating state has advanced the front customer itself
     ASSERT_EQ(queue->CurrentController(), first);
+    const int served = first->GetCurrentStateIndex();
     Status(*serving, level::ETaskStatus::Running);  // only a finish counts for this state kind
-    EXPECT_EQ(first->GetCurrentStateIndex(), 1);
+    EXPECT_EQ(first->GetCurrentStateIndex(), served);
     Status(*serving, level::ETaskStatus::Finished);
-    EXPECT_EQ(first->GetCurrentStateIndex(), 2);
+    EXPECT_EQ(first->GetCurrentStateIndex(), served + 1);
     EXPECT_THAT(camera->GetControllers(), ::testing::ElementsAre(second));
     Status(*serving, level::ETaskStatus::Finished);  // already served
-    EXPECT_EQ(first->GetCurrentStateIndex(), 2);
+    EXPECT_EQ(first->GetCurrentStateIndex(), served + 1);
 
     camera->OnCurrentControllerStartMove(*second, false);  // the last customer leaving
-    EXPECT_EQ(first->GetCurrentStateIndex(), 2);
+    EXPECT_EQ(first->GetCurrentStateIndex(), served + 1);
     camera->OnCurrentControllerStartMove(*second, true);
     EXPECT_EQ(first->GetCurrentStateIndex(), 0);
 }

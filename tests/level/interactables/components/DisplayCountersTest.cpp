@@ -101,7 +101,7 @@ TEST_F(DisplayCountersTest, ALinearInteractableCountsTheStatesAheadAndOtherKinds
     EXPECT_EQ(stacks.text(), "1");
 }
 
-TEST_F(DisplayCountersTest, DISABLED_ATraderOnAMirroredBuildingShowsItsTradesUnmirroredOnTheFirstRenderer) {
+TEST_F(DisplayCountersTest, ATraderOnAMirroredBuildingShowsItsTradesUnmirroredOnTheFirstRenderer) {
     BuildKindsLevel();
     platform::ui::Text* text = nullptr;
     platform::ui::Canvas* canvas = nullptr;
@@ -109,7 +109,6 @@ TEST_F(DisplayCountersTest, DISABLED_ATraderOnAMirroredBuildingShowsItsTradesUnm
     MakeInteractable<level::TraderStateController>(
         "Trader", {0, 0, 0}, {Giving(1), Giving(1), Giving(1)}, [&](level::TraderStateController& t, SceneObject& root) {
             t.CountTrading = 3;
-            root.transform().SetLocalScale({-1, 1, 1});
             root.AddComponent<level::TradeCounterInstaller>();
             auto& board = Child(root, "board");
             canvas = &board.AddComponent<platform::ui::Canvas>();
@@ -117,6 +116,8 @@ TEST_F(DisplayCountersTest, DISABLED_ATraderOnAMirroredBuildingShowsItsTradesUnm
             board.AddComponent<level::TradeCounter>();
             renderers.push_back(&Child(board, "sign0").AddComponent<platform::engine::SpriteRenderer>());
             renderers.push_back(&Child(board, "sign1").AddComponent<platform::engine::SpriteRenderer>());
+            // Mirrored after the board is placed, so the board keeps its authored local scale of 1.
+            root.transform().SetLocalScale({-1, 1, 1});
         });
     EXPECT_EQ(text->text(), "3");
     EXPECT_FLOAT_EQ(canvas->transform().localScale().x, -1.0f);

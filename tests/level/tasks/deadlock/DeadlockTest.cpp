@@ -1,7 +1,11 @@
 // Deadlock detection and relief on the small task level: extra targets stand
 // on the tree's and the bush's waypoints and are announced to the registry.
 
+#include "app/async/AsyncProcessorInstaller.h"
+#include "app/flow/GameManager.h"
+#include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
+#include "app/flow/LevelFlowStandInsInstaller.h"
 #include "level/interactables/kinds/movers/IMovingProvider.h"
 #include "level/interactables/providers/IResourceConsumer.h"
 #include "level/interactables/providers/IResourceProvider.h"
@@ -12,12 +16,16 @@
 #include "level/tasks/registry/InteractableManagerInstaller.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "online/packs/IBundleProvider.h"
+#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
+#include "ui/windows/WindowManagerStandInInstaller.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/level/tasks/support/TaskLevelFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,10 +55,12 @@ public:
 
 class DeadlockTest : public tasks_test::TaskLevelFixture {
 public:
+    explicit DeadlockTest(bool withProject = false) : TaskLevelFixture(withProject) {}
+
     void StartLevel(int level = 5) {
         saves.profile.SetCurrentLevel(level);
         container.Bind<save::ISaveManager>().FromInstance(saves);
-        container.DeclareSignal<app::GameStateChangedSignal>();
+        if (!project) container.DeclareSignal<app::GameStateChangedSignalPtr>();
         container.Install<level::InteractableManagerInstaller>();
         container.Install<level::DeadlockManagerInstaller>();
         AddWorker();
@@ -193,11 +203,47 @@ TEST_F(DeadlockTest, EnteringGameplayAsksForACheck) {
     StepSeconds(1.05f);
     EXPECT_TRUE(deadlocks.empty()) << "the pending check ran outside Gameplay and was cleared";
 
-    Bus().Fire(app::GameStateChangedSignal{save::GameState::PreGameplay, save::GameState::Gameplay});
+    Bus().Fire(std::make_shared<app::GameStateChangedSignal>(
+        app::GameStateChangedSignal{save::GameState::PreGameplay, save::GameState::Gameplay}));
     StepSeconds(1.05f);
     EXPECT_TRUE(deadlocks.empty()) << "leaving Gameplay asks for nothing";
-    Bus().Fire(app::GameStateChangedSignal{save::GameState::Gameplay, save::GameState::PreGameplay});
+    Bus().Fire(std::make_shared<app::GameStateChangedSignal>(
+        app::GameStateChangedSignal{save::GameState::Gameplay, save::GameState::PreGameplay}));
     StepSeconds(1.05f);
+    EXPECT_EQ(deadlocks.size(), 1u);
+}
+
+// The level context under the project-wide context of the real game manager,
+// which announces a state change in its shared form.
+class DeadlockInGameFlowTest : public DeadlockTest {
+public:
+    DeadlockInGameFlowTest() : DeadlockTest(true) {}
+
+    void BuildGameFlow() {
+        project->Bind<save::ISaveManager>().FromInstance(saves);
+        project->Install<app::AsyncProcessorInstaller>();
+        project->Install<ui::WindowManagerStandInInstaller>();
+        project->Install<app::LevelFlowStandInsInstaller>();
+        project->Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+        project->Install<online::RemoteSettingsSignalsStandInInstaller>();
+        project->Install<app::GameManagerInstaller>();
+        project->Build();
+        Step();
+    }
+    app::GameManager& Game() { return project->Resolve<app::GameManager>(); }
+};
+
+TEST_F(DeadlockInGameFlowTest, TheGameManagerEnteringGameplayAsksForACheck) {
+    BuildGameFlow();
+    StartLevel();
+    Add("Tree", {{3, EResourceType::Wood}});
+    StepSeconds(1.05f);
+    ASSERT_NE(Game().GetCurrentState(), save::GameState::Gameplay);
+    EXPECT_TRUE(deadlocks.empty()) << "the pending check ran outside Gameplay and was cleared";
+
+    Game().ChangeState(save::GameState::Gameplay);
+    StepSeconds(1.05f);
+    ASSERT_EQ(Game().GetCurrentState(), save::GameState::Gameplay);
     EXPECT_EQ(deadlocks.size(), 1u);
 }
 

@@ -209,12 +209,10 @@ protected:
     bool Shown(ui::LocalWindowManager& windows, std::string_view windowClass) {
         return windows.GetWindow(windowClass).IsShowing();
     }
-    // The fail window, in whichever window manager the timeout handler reaches.
+    // The fail window, which belongs to the level scene's window manager.
     ui::BaseWindow* FailWindow() {
-        for (ui::LocalWindowManager* windows : {&levelWindows, &Windows()}) {
-            if (Shown(*windows, ui::FailWindow::ClassName)) return &windows->GetWindow(ui::FailWindow::ClassName);
-        }
-        return nullptr;
+        if (!Shown(levelWindows, ui::FailWindow::ClassName)) return nullptr;
+        return &levelWindows.GetWindow(ui::FailWindow::ClassName);
     }
 
     LevelRecords records;
@@ -266,6 +264,7 @@ TEST_F(LevelFlowTest, TimeRunningOutLosesTheLevelAndCountsTheFailure) {
     StepSeconds(7.0f);
     ui::BaseWindow* fail = FailWindow();
     ASSERT_NE(fail, nullptr) << "time is up";
+    EXPECT_FALSE(Showing(ui::FailWindow::ClassName)) << "not in the common window manager";
     EXPECT_EQ(std::any_cast<ui::FailWindow::WindowParams>(fail->Args().at(0)).TryCount, 1);
     EXPECT_EQ(saveManager.profile.GetFailLevelCount(kLevel, save::ELevelType::Current), 0);
 

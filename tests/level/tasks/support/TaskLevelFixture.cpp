@@ -123,7 +123,8 @@ level::IWorker* PathTaskWorkers::GetPriorityWorker(level::EWorkerType type, floa
     return best;
 }
 
-TaskLevelFixture::TaskLevelFixture() {
+TaskLevelFixture::TaskLevelFixture(bool withProject)
+    : project(withProject ? std::make_unique<platform::di::DiContainer>() : nullptr), container(project.get()) {
     auto& registry = host().Components();
     RegisterOnce<level::WayPoint>(registry, "WayPoint");
     RegisterOnce<FakeTarget>(registry, "TasksTestTarget");
@@ -175,7 +176,7 @@ FakeWorker& TaskLevelFixture::AddWorker(level::EWorkerType type) {
 void TaskLevelFixture::Start(float predictionTime) {
     container.Bind<level::IPathGraph>().FromInstance(*graph);
     container.Bind<level::BuildingManager>().FromInstance(buildings);
-    container.Bind<app::IGameStateSource>().FromInstance(gameState);
+    if (!project) container.Bind<app::IGameStateSource>().FromInstance(gameState);
     container.Bind<fx::AudioManager>().FromInstance(audio);
     container.Bind<level::LevelSettingsManager>().AsSingle();
     container.Install<level::ResourceManagerInstaller>();

@@ -68,7 +68,9 @@ private:
 
 class TaskLevelFixture : public test_support::HostFixture {
 public:
-    TaskLevelFixture();
+    // With a project-wide parent context, built by the test before Start; the
+    // game state then comes from what the parent binds.
+    explicit TaskLevelFixture(bool withProject = false);
     ~TaskLevelFixture() override;
 
     // Builds the level context; call once the test set its mode and workers.
@@ -92,6 +94,7 @@ public:
     std::unique_ptr<PathTaskWorkers> taskWorkers;
     std::map<std::string, FakeTarget*> targets;
     FakeBlocker* rock = nullptr;
+    std::unique_ptr<platform::di::DiContainer> project;
     platform::di::DiContainer container;
     std::vector<platform::signals::SubscriptionToken> tokens;
     bool started = false;

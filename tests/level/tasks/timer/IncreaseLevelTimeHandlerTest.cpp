@@ -37,9 +37,9 @@ protected:
             c.Bind<level::LevelSettingsManager>().AsSingle();
             c.Install<level::ResourceManagerInstaller>();
             c.Bind<fx::FXPlayer>().FromInstance(effects);
+            c.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(levelWindows);
             c.Bind<ui::GamePlayPanel>().FromInstance(panel);
-            installer.emplace();
-            installer->TimeIncreaseEffect = "TimeIncrease";
+            installer.emplace(level::TimeManagerInstallerSettings{.TimeIncreaseEffect = "TimeIncrease"});
             c.Install(*installer);
         });
         container->Resolve<ui::GameWindowManagerMirror>().windowManager = &levelWindows;

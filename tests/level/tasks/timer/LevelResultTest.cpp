@@ -128,7 +128,7 @@ protected:
         container.DeclareSignal<level::WorkerMovedToHomeSignal>();
         container.Bind<save::ISaveManager>().FromInstance(*saves);
         container.Bind<app::IGameStateSource>().FromInstance(state);
-        container.Bind<ui::IWindowManager>().FromInstance(windows);
+        container.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(windows);
         container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reports);
         container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(global);
         container.Bind<analytics::AnalyticsLevelContext>().FromInstance(context);

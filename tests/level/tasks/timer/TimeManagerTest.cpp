@@ -54,7 +54,8 @@ protected:
         container.Bind<fx::IAudioLoader>().FromInstance(loader);
         container.Bind<save::ISaveManager>().FromInstance(saves);
         container.Bind<app::IGameStateSource>().FromInstance(state);
-        container.Bind<ui::IWindowManager>().FromInstance(windows);
+        container.Bind<ui::IWindowManager>().FromInstance(commonWindows);
+        container.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(windows);
         container.Bind<level::LevelSettingsManager>().AsSingle();
         container.Install<level::ResourceManagerInstaller>();
         level::TimeRestoreSettings restore;
@@ -62,7 +63,7 @@ protected:
         restore.ResourceTimePairs = {{EResourceType::Wood, 3.0f}};
         container.DeclareSignal<devtools::DevModeCommandSignal>();
         installer.emplace(restore);
-        installer->IsDevModeAllowed = devModeAllowed;
+        installer->Settings().IsDevModeAllowed = devModeAllowed;
         container.Install(*installer);
         level::LevelSettings settings;
         settings.FullTime = std::move(fullTime);
@@ -83,6 +84,8 @@ protected:
 
     test_support::ProfileSaveManager saves;
     FixedGameState state;
+    ui::LocalWindowManager commonWindows;
+    // The level scene's window manager.
     ui::LocalWindowManager windows;
     fx::AudioManager audio;
     fx::LocalAudioLoader loader;
@@ -235,6 +238,7 @@ TEST_F(TimeManagerTest, EachTimeOutInGameplayOpensTheFailWindowWithItsCount) {
     };
     Step(4, 1.0f);  // 3 -> -1
     EXPECT_EQ(tries(), 1);
+    EXPECT_FALSE(commonWindows.IsWindowShowing<ui::FailWindow>()) << "the level's window manager shows it";
     windows.Hide(windows.GetWindow<ui::FailWindow>());
     timer.IncreaseTime(2.0f);
     Step(3, 1.0f);

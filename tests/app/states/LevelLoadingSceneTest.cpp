@@ -1,0 +1,140 @@
+// The level-loading state over a real scene manager: a level whose scene
+// cannot be found leaves the game in the menu, not in the booster step over
+// the menu scene that stood in for it.
+
+#include "app/async/AsyncProcessorInstaller.h"
+#include "app/flow/GameManager.h"
+#include "app/flow/GameManagerInstaller.h"
+#include "app/flow/GameSignals.h"
+#include "app/flow/LevelFlowStandInsInstaller.h"
+#include "core/text/EnumInfo.h"
+#include "online/packs/IBundleProvider.h"
+#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
+#include "platform/di/InstallerRegistry.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/Object.h"
+#include "platform/signals/SubscriptionToken.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/ProfileSaveManager.h"
+#include "ui/windows/WindowManagerStandInInstaller.h"
+
+#include "app/cameras/CameraComponents.h"
+#include "app/cameras/CameraManagerInstaller.h"
+#include "app/scenes/LoadingLevelSignals.h"
+#include "app/scenes/SceneManager.h"
+#include "app/scenes/SceneManagerInstaller.h"
+#include "app/transitions/LocalUIGlobalCanvas.h"
+#include "app/transitions/TransitionManagerInstaller.h"
+#include "online/packs/AddressableManager.h"
+#include "online/packs/LocalPackAssetSystem.h"
+#include "platform/engine/Scenes.h"
+#include "platform/log/Debug.h"
+#include "platform/ui/UiComponents.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using save::GameState;
+
+// What the project context holds beside the scene stack: the profile, the
+// states' neighbours, an asset system whose packs hold no level, and the game
+// manager.
+class FlowInstaller final : public platform::di::Installer {
+public:
+    FlowInstaller(save::ISaveManager& saves, std::filesystem::path packs) : _saves(saves), _packs(std::move(packs)) {}
+    void InstallBindings() override {
+        auto& c = Container();
+        c.Bind<save::ISaveManager>().FromInstance(_saves);
+        c.Install<ui::WindowManagerStandInInstaller>();
+        c.Install<app::LevelFlowStandInsInstaller>();
+        c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+        c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<app::LoadingLevelPrepareSignal>();
+        c.DeclareSignal<app::LoadingLevelStartedSignal>();
+        c.Bind<online::IRemoteAssetSystem>()
+            .FromMethod([path = _packs] { return std::make_unique<online::LocalPackAssetSystem>(path); })
+            .AsSingle();
+        c.Bind<online::AddressableManager>().AsSingle();
+        c.Install<app::GameManagerInstaller>();
+    }
+
+private:
+    save::ISaveManager& _saves;
+    std::filesystem::path _packs;
+};
+
+class LevelLoadingSceneTest : public test_support::HostFixture {
+protected:
+    using ProjectContext = platform::di::ProjectContext;
+
+    LevelLoadingSceneTest() {
+        platform::ui::RegisterComponents(host().Components());
+        app::RegisterCameraComponents(host().Components());
+    }
+    ~LevelLoadingSceneTest() override {
+        if (ProjectContext* context = ProjectContext::Find()) {
+            platform::engine::Object::DestroyImmediate(&context->gameObject());
+        }
+    }
+
+    void Start() {
+        platform::di::InstallerRegistry installers;
+        installers.Register<app::LocalUIGlobalCanvasInstaller>("LocalUIGlobalCanvasInstaller");
+        installers.Register<app::CameraManagerInstaller>("CameraManagerInstaller");
+        installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
+        installers.Register<app::AsyncProcessorInstaller>("AsyncProcessorInstaller");
+        installers.Register("FlowInstaller", [this] {
+            return std::unique_ptr<platform::di::Installer>(std::make_unique<FlowInstaller>(saves, packs.path()));
+        });
+        installers.Register<app::SceneManagerInstaller>("SceneManagerInstaller");
+        ProjectContext& project = ProjectContext::Create(
+            host(), std::move(installers),
+            {"LocalUIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
+             "AsyncProcessorInstaller", "FlowInstaller", "SceneManagerInstaller"});
+        tokens.push_back(project.Container().Bus().Subscribe<app::GameStateChangedSignalPtr>(
+            [this](const app::GameStateChangedSignalPtr& s) {
+                changes.push_back(core::EnumToString(s->OldGameState) + ">" + core::EnumToString(s->NewGameState));
+            }));
+    }
+    app::GameManager& Game() { return ProjectContext::Find()->Container().Resolve<app::GameManager>(); }
+    bool Heard(const std::string& change) { return std::find(changes.begin(), changes.end(), change) != changes.end(); }
+    // Steps while the game stays in `state`; false when it never left.
+    bool StepWhileIn(GameState state, int limit = 300) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (Game().GetCurrentState() != state) return true;
+            Step();
+        }
+        return false;
+    }
+
+    test_support::ProfileSaveManager saves;
+    test_support::TempDir packs;
+    std::vector<std::string> changes;
+    std::vector<platform::signals::SubscriptionToken> tokens;
+};
+
+TEST_F(LevelLoadingSceneTest, ALevelSceneThatDoesNotLoadGoesBackToTheMenu) {
+    Start();
+    ASSERT_TRUE(StepWhileIn(GameState::Empty)) << "the first state waits for the scene manager";
+    Step(60);  // the menu scene's switch
+    ASSERT_EQ(Game().GetCurrentState(), GameState::Menu);
+    ASSERT_EQ(platform::engine::Scenes::GetActiveScene().name(), "menu");
+    saves.profile.SetCurrentLevel(99);
+    changes.clear();
+    Game().ChangeState(GameState::LevelLoading);
+    ASSERT_TRUE(StepWhileIn(GameState::LevelLoading)) << "the failed switch still ends the loading";
+    EXPECT_EQ(Game().GetCurrentState(), GameState::Menu);
+    EXPECT_TRUE(Heard("LevelLoading>Menu"));
+    EXPECT_FALSE(Heard("LevelLoading>BoosterApplying"));
+    EXPECT_EQ(platform::engine::Scenes::GetActiveScene().name(), "menu");
+}
+
+}  // namespace
