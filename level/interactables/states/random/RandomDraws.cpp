@@ -2,7 +2,9 @@
 
 #include "level/interactables/controller/StateController.h"
 #include "level/tasks/manager/TaskManager.h"
+#include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/tasks/Task.h"
+#include "level/workers/ai/DropResources.h"
 #include "platform/random/Random.h"
 
 #include <algorithm>
@@ -41,6 +43,25 @@ WorkerSpeedMultiplier EnergyDrinkBoost(int seconds) {
     boost.timeLimited = true;
     boost.time = static_cast<float>(seconds);
     return boost;
+}
+
+std::shared_ptr<DropResources> DropOfCurrent(const ResourceStack& current, bool isAdditionalResources,
+                                             const std::vector<ResourceStack>& additionalResources) {
+    auto drop = std::make_shared<DropResources>();
+    if (!ResourceDescription::IsMetaResource(current.ResourceType)) {
+        ResourceStack stack = current.Copy();
+        if (isAdditionalResources) {
+            for (const ResourceStack& extra : additionalResources) {
+                if (extra.ResourceType == stack.ResourceType) {
+                    stack.ResourceCount += extra.ResourceCount;
+                    break;
+                }
+            }
+        }
+        drop->ResourceStacks.push_back(stack);
+    }
+    drop->AdditionalResources = isAdditionalResources;
+    return drop;
 }
 
 }  // namespace level::random_draws

@@ -7,6 +7,7 @@
 #include "level/workers/worker/WorkerSpeedMultiplier.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform::signals {
@@ -17,6 +18,7 @@ namespace level {
 
 class IWorker;
 class StateController;
+struct DropResources;
 
 namespace random_draws {
 
@@ -29,6 +31,11 @@ ResourceStack Choose(const std::vector<const RestoreablePlatformRandomState::Ran
 
 // The first worker assigned to the open task on the controller, or none.
 IWorker* FirstAssignedWorker(TaskManager* taskManager, StateController* controller);
+
+// The drop of a random restoreable: its current stack (none for a meta
+// resource), raised by the start-pack extra of the same type when one applies.
+std::shared_ptr<DropResources> DropOfCurrent(const ResourceStack& current, bool isAdditionalResources,
+                                             const std::vector<ResourceStack>& additionalResources);
 
 // The speed boost of an energy drink lasting `seconds`.
 WorkerSpeedMultiplier EnergyDrinkBoost(int seconds);

@@ -181,20 +181,7 @@ void RestoreableRandomState::Exit() {
 }
 
 std::shared_ptr<level::DropResources> RestoreableRandomState::GetDropResources() {
-    auto drop = std::make_shared<level::DropResources>();
-    if (!ResourceDescription::IsMetaResource(_currentResource.ResourceType)) {
-        ResourceStack stack = _currentResource.Copy();
-        if (_isAdditionalResources) {
-            for (const ResourceStack& extra : _additionalResourceStacks) {
-                if (extra.ResourceType == stack.ResourceType) {
-                    stack.ResourceCount += extra.ResourceCount;
-                    break;
-                }
-            }
-        }
-        drop->ResourceStacks.push_back(stack);
-    }
-    drop->AdditionalResources = _isAdditionalResources;
+    auto drop = random_draws::DropOfCurrent(_currentResource, _isAdditionalResources, _additionalResourceStacks);
     // Its number was shown rising at the object already.
     drop->IsDropEffect = false;
     return drop;
