@@ -44,6 +44,11 @@ public:
     float GetLastTimeCurrentTask() const;
     AITask* GetCurrentTask() const { return _queue.empty() ? nullptr : _queue.front().get(); }
     int GetTaskCount() const { return static_cast<int>(_queue.size()); }
+    // The queued step at `index`, head first; null outside the queue. Read
+    // only: lets tools and tests see a pipeline without running it.
+    const AITask* GetTask(int index) const {
+        return index >= 0 && index < GetTaskCount() ? _queue[static_cast<std::size_t>(index)].get() : nullptr;
+    }
     void SendEvent(std::string_view ev);
 
 private:

@@ -71,6 +71,13 @@ protected:
 
     level::WorkerManager& Workers() { return scene->Resolve<level::WorkerManager>(); }
 
+    // A worker made from the template at (x, 0), given nothing to do.
+    level::WorkerFacade& NewWorker(float x) {
+        auto& made = scene->InstantiatePrefab(WorkerOriginal());
+        made.transform().SetPosition({x, 0, 0});
+        return *made.GetComponent<level::WorkerFacade>();
+    }
+
     worker_test::FakeInputManager input;
     SceneObject* prefabs = nullptr;
 };

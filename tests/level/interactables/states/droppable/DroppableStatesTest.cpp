@@ -10,6 +10,7 @@
 #include "level/tasks/tasks/Task.h"
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
+#include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/support/LogRecorder.h"
 #include "ui/hud/DroppableBarSignals.h"
 
@@ -165,6 +166,19 @@ TEST_F(DroppableStatesTest, FrozenTheBuildingKeepsItsTimeAndALeftStateHearsNoMor
     EXPECT_EQ(producing->GetCurrentMultiplier(), 2);
 }
 
+TEST_F(DroppableStatesTest, AWorkerDroppedOnTheBakeryWalksInTeleportsHidesAndStaysUntilTakenOut) {
+    BuildBakery({{1, 0, 0}});
+    auto task = std::make_shared<level::Task>(*bakery, level::ResourceStacks{}, 0.0f, level::ETaskPriority::Low, false,
+                                              level::ETaskType::Sync);
+    auto& worker = NewWorker(3);
+    EXPECT_EQ(states_test::PipelineSteps(*producing, *task, worker, true, gameState, Pause()),
+              (std::vector<std::string>{"AIMoveToPositionWithCancelCallbackTask", "AITeleportToPositionTask",
+                                        "AIFunctionTask", "AIFunctionTask", "AIFunctionTask", "AIWaitAndFunction"}));
+    EXPECT_EQ(states_test::PipelineSteps(*producing, *task, worker, false, gameState, Pause()),
+              (std::vector<std::string>{"AIMoveToPositionWithCancelCallbackTask", "AITeleportToPositionTask",
+                                        "AIFunctionTask", "AIWaitAndFunction"}));
+}
+
 class HiddenSpotTest : public DroppableStatesTest {
 protected:
     void BuildSpot(bool withFlower) {
@@ -209,6 +223,15 @@ TEST_F(HiddenSpotTest, TheWorkerWorksOnceHiddenAndWaitsForTheFlowerToMoveOn) {
     EXPECT_EQ(tasks[0]->GetStatus(), level::ETaskStatus::Finished);
     const Vector3 at = worker.transform().position();
     EXPECT_LT(std::hypot(at.x - 4, at.y - 1), 0.3f);  // at the spawn point, within the arrival distance
+}
+
+TEST_F(HiddenSpotTest, TheHiddenWorkerIsDraggedInWorksAndWaitsForTheFlower) {
+    BuildSpot(true);
+    auto task = std::make_shared<level::Task>(*spot, level::ResourceStacks{}, 0.0f, level::ETaskPriority::Low, false,
+                                              level::ETaskType::Sync);
+    EXPECT_EQ(states_test::PipelineSteps(*hidden, *task, NewWorker(2), true, gameState, Pause()),
+              (std::vector<std::string>{"AIFunctionTask", "AIDragAndDropTask", "AIFunctionTask", "AIInteractTask",
+                                        "AIFunctionTask", "AIFunctionTask", "AIWaitAviabilityTask"}));
 }
 
 TEST_F(HiddenSpotTest, WithoutAFlowerTheSpotSaysSoAndTakesNoWork) {

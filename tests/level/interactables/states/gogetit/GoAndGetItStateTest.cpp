@@ -13,6 +13,7 @@
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
+#include "tests/level/interactables/states/PipelineSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,17 @@ TEST_F(GoAndGetItStateTest, TheNearestReachableBuildingServesAndOneWithoutAWayNe
     EXPECT_EQ(lone->GetCurrentStateIndex(), 0);
 }
 
+TEST_F(GoAndGetItStateTest, TheWorkerFetchesFromTheNearestBuildingThenWalksWorksHere) {
+    Build();
+    auto task = NewTask();
+    const std::vector<std::string> work{"AIMoveToPositionWithCancelCallbackTask", "AIFunctionTask", "AIInteractTask"};
+    auto fetch = std::vector<std::string>{"AIMoveToObjectTask", "AIFunctionTask", "AIInteractTask", "AIFunctionTask"};
+    fetch.insert(fetch.end(), work.begin(), work.end());
+    EXPECT_EQ(states_test::PipelineSteps(*state, *task, NewWorker(9), true, gameState, Pause()), fetch);
+    // Every worker of the task gets the same steps.
+    EXPECT_EQ(states_test::PipelineSteps(*state, *task, NewWorker(9), false, gameState, Pause()), fetch);
+}
+
 TEST_F(GoAndGetItStateTest, AWorkerTakenOffOnTheWayBackGivesBackExactlyOnce) {
     Build();
     auto task = NewTask();
@@ -246,6 +258,12 @@ TEST_F(GoAndGetItNoStorageTest, WithoutAnyQualifyingBuildingTheTapFailsNamingThe
     EXPECT_FALSE(state->CheckCustomAbilityCreateTask());
     ASSERT_EQ(blocked->size(), 1u);
     EXPECT_EQ(blocked->front().TaskTarget, static_cast<level::ITaskTarget*>(well));
+}
+
+TEST_F(GoAndGetItNoStorageTest, WithNoBuildingToFetchFromTheWorkerOnlyWalksAndWorksHere) {
+    auto task = NewTask();
+    EXPECT_EQ(states_test::PipelineSteps(*state, *task, NewWorker(9), true, gameState, Pause()),
+              (std::vector<std::string>{"AIMoveToPositionWithCancelCallbackTask", "AIFunctionTask", "AIInteractTask"}));
 }
 
 TEST_F(GoAndGetItTapTest, AnOpenTaskOrNoLightRefusesSilently) {

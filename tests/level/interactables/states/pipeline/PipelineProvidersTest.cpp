@@ -4,6 +4,8 @@
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/ai/AIController.h"
 #include "level/workers/worker/IAIFacade.h"
+#include "tests/level/interactables/kinds/RealWorkersFixture.h"
+#include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/level/interactables/states/StateFamilyFixture.h"
 #include "ui/hud/ProducingSignals.h"
 #include "ui/hud/WorkerProducingSignals.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace states_test {
 namespace {
@@ -43,11 +47,10 @@ protected:
         owner = &controller;
         return *dynamic_cast<TState*>(controller.CurrentState());
     }
-    int Steps(level::BaseState& state, bool primary) {
-        level::AIController queue(facade, gameState, Pause());
+    int Steps(level::BaseState& state, bool primary) { return static_cast<int>(Kinds(state, primary).size()); }
+    std::vector<std::string> Kinds(level::BaseState& state, bool primary) {
         level::Task task(*owner, {}, 0.0f, level::ETaskPriority::Low, false, level::ETaskType::Sync);
-        state.ProvisionCustomPipeline(queue, task, facade, primary);
-        return queue.GetTaskCount();
+        return PipelineSteps(state, task, facade, primary, gameState, Pause());
     }
 
     QueuedOnlyFacade facade;
@@ -59,6 +62,16 @@ TEST_F(PipelineProvidersTest, OnlyThePrimaryWorkerSwitchesTheWorkshopBusy) {
     EXPECT_TRUE(workshop.IsProvideCustomPipeline());
     EXPECT_EQ(Steps(workshop, true), 6);
     EXPECT_EQ(Steps(workshop, false), 5);
+}
+
+TEST_F(PipelineProvidersTest, AWorkshopQueuesShowWalkInWaitForTheOthersAndStayWhileBusy) {
+    auto& workshop = Workshop<level::ProducingProviderState>(1);
+    const std::vector<std::string> primary{"AIFunctionTask",        "AIMoveToObjectTask", "AIFunctionTask",
+                                           "AIWaitForOtherWorkers", "AIFunctionTask",     "AIWaitWhileBusyTask"};
+    EXPECT_EQ(Kinds(workshop, true), primary);
+    auto other = primary;
+    other.erase(other.begin() + 4);  // only the primary worker switches the workshop busy
+    EXPECT_EQ(Kinds(workshop, false), other);
 }
 
 TEST_F(PipelineProvidersTest, AWorkshopProducesOnlyWhileBusy) {
@@ -89,6 +102,24 @@ TEST_F(PipelineProvidersTest, AnIncrementProviderGivesNoStepsToAnythingButAStand
     auto& target = Workshop<level::ResourceIncreamentProviderState>(1);
     EXPECT_TRUE(target.IsDroppableState());
     EXPECT_EQ(Steps(target, true), 0);
+}
+
+// A standard worker dropped on the increment provider walks to it, waits for
+// its co-workers and works there; nothing is carried home.
+class IncrementProviderStepsTest : public kinds_test::RealWorkersFixture {};
+
+TEST_F(IncrementProviderStepsTest, AStandardWorkerWalksWaitsAndWorksWithoutCarryingHome) {
+    AddWayPoint({0, 0, 0});
+    BuildWorkersLevel();
+    auto balance = Costing({}, {ResourceStack(1, EResourceType::Bread)});
+    auto& target = MakeInteractable<level::StateController>(
+        "Drop", {0, 0, 0}, {WithBalance<level::ResourceIncreamentProviderState>(balance), State<ProbeState>()});
+    auto& state = *dynamic_cast<level::BaseState*>(target.CurrentState());
+    level::Task task(target, {}, 0.0f, level::ETaskPriority::Low, false, level::ETaskType::Sync);
+    EXPECT_EQ(PipelineSteps(state, task, NewWorker(0), true, gameState, Pause()),
+              (std::vector<std::string>{"AIMoveToObjectTask", "AIFunctionTask", "AIWaitForOtherWorkers",
+                                        "AIFunctionTask", "AIInteractTask"}));
+    EXPECT_EQ(task.GetStatus(), level::ETaskStatus::Preparing);
 }
 
 }  // namespace

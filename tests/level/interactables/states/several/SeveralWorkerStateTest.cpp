@@ -8,6 +8,7 @@
 #include "level/tasks/tasks/Task.h"
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
+#include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/support/LogRecorder.h"
 #include "ui/hud/SeveralWorkerSignals.h"
 
@@ -175,6 +176,21 @@ TEST_F(SeveralWorkerStateTest, AWorkerWithoutAStandPositionIsRefusedWithTheScene
     }
     EXPECT_TRUE(named);
     EXPECT_NEAR(SecondsToFinish(), 10.0f, 0.1f);
+}
+
+
+TEST_F(SeveralWorkerStateTest, ThePrimaryWorkerQueuesTheWorkAndTheOthersJoinIt) {
+    Build(10, 1.5f);
+    auto& first = NewWorker(0);
+    auto& second = NewWorker(1);
+    task->AssignWorker(first);
+    EXPECT_EQ(states_test::PipelineSteps(*state, *task, first, true, gameState, Pause()),
+              (std::vector<std::string>{"AIFunctionTask", "AIMoveToPositionWithCancelCallbackTask", "AIFunctionTask",
+                                        "AIInteractProgressPrimaryTask"}));
+    task->AssignWorker(second);
+    EXPECT_EQ(states_test::PipelineSteps(*state, *task, second, false, gameState, Pause()),
+              (std::vector<std::string>{"AIFunctionTask", "AIMoveToPositionWithCancelCallbackTask", "AIFunctionTask",
+                                        "AIInteractProgressOtherTask", "AIFunctionTask"}));
 }
 
 }  // namespace

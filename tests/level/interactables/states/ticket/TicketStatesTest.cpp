@@ -11,6 +11,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
+#include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/support/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,21 @@ TEST_F(TicketStatesTest, TheSimpleTicketsMoveOnOrPayOnTheSpot) {
     rocket.OnInteractionFinished(1);
     EXPECT_EQ(rocket.GetCurrentStateIndex(), 0);
     EXPECT_EQ(Wood(), 4);
+}
+
+
+TEST_F(TicketStatesTest, WithNothingToFetchTheWorkerWalksToTheTicketPointAndOnlyThePrimaryPlays) {
+    Build();
+    level::Task own(*striker, {}, 0.0f, level::ETaskPriority::Low, false, level::ETaskType::Sync);
+    auto& worker = NewWorker(0);
+    const std::vector<std::string> walk{"AIFunctionTask", "AIMoveToPositionTask", "AIFunctionTask",
+                                        "AIWaitForOtherWorkers"};
+    auto primary = walk;
+    for (const char* step : {"AIFunctionTask", "AIWaitTapOnWorker", "AIFunctionTask", "AIInteractTask", "AIFunctionTask"}) {
+        primary.push_back(step);
+    }
+    EXPECT_EQ(states_test::PipelineSteps(*ticket, own, worker, true, gameState, Pause()), primary);
+    EXPECT_EQ(states_test::PipelineSteps(*ticket, own, worker, false, gameState, Pause()), walk);
 }
 
 }  // namespace
