@@ -5,7 +5,7 @@
 #include "app/cameras/MainCamera.h"
 #include "app/input/TouchInputManager.h"
 #include "core/diagnostics/TestDetector.h"
-#include "devtools/TestInputManager.h"
+#include "devtools/harness/TestInputManager.h"
 #include "platform/di/DiContainer.h"
 
 namespace app {

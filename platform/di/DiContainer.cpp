@@ -482,6 +482,18 @@ void DiContainer::RunInstaller(Installer& installer) {
     installer.InstallBindings();
 }
 
+int DiContainer::UnbindContract(meta::TypeId contract, std::string_view id) {
+    if (_state->phase != Phase::Installing) {
+        throw DiException("cannot unbind in " + _state->name + ": it is already built");
+    }
+    const std::size_t before = _state->bindings.size();
+    std::erase_if(_state->bindings, [&](const std::unique_ptr<Binding>& binding) {
+        return binding->id == id && binding->FindContract(contract) != nullptr;
+    });
+    _state->indexDirty = true;
+    return static_cast<int>(before - _state->bindings.size());
+}
+
 void DiContainer::OwnInstaller(std::unique_ptr<Installer> installer) { _state->installers.push_back(std::move(installer)); }
 
 void DiContainer::Install(Installer& installer) { RunInstaller(installer); }

@@ -158,6 +158,14 @@ public:
     void DeclareSignal() {
         Bus().DeclareSignal<TSignal>();
     }
+    // Drops this container's bindings of T under `id` while it is being
+    // filled, so that a following Bind<T>() replaces them (a driver swapping
+    // one service of an installed context). Answers how many were dropped;
+    // DiException once the container is built.
+    template <class T>
+    int Unbind(std::string_view id = {}) {
+        return UnbindContract(meta::TypeId::Of<T>(), id);
+    }
     // Runs an installer built here with `args` first, then its Inject list;
     // the container keeps it.
     template <class TInstaller, class... Args>
@@ -221,6 +229,7 @@ private:
     void RunInstaller(Installer& installer);
     void OwnInstaller(std::unique_ptr<Installer> installer);
     detail::Binding& AddBinding();
+    int UnbindContract(meta::TypeId contract, std::string_view id);
     // Steps 1-2 for the objects below `roots` (`contextRoot`'s own object context is this one).
     void BuildCore(const std::vector<engine::SceneObject*>& roots, engine::SceneObject* contextRoot);
     void Start();

@@ -211,6 +211,21 @@ TEST_F(DiTest, InstancesAreReferencedOrCopied) {
     EXPECT_EQ(container.Resolve<Settings>().Title, "const");
 }
 
+TEST_F(DiTest, UnbindLetsALaterBindingReplaceOnlyThatContractAndId) {
+    Bow spare;
+    DiContainer container;
+    container.BindInterfacesTo<Sword>().AsSingle();
+    container.Bind<IWeapon>().WithId("spare").FromInstance(spare);
+    EXPECT_EQ(container.Unbind<IWeapon>(), 1);  // the sword's binding, with its other contract
+    EXPECT_EQ(container.Unbind<IWeapon>(), 0);
+    container.Bind<IWeapon>().To<Bow>().AsSingle();
+    container.Build();
+    EXPECT_EQ(container.Resolve<IWeapon>().Name(), "bow");
+    EXPECT_EQ(container.TryResolve<IRepairable>(), nullptr);
+    EXPECT_EQ(&container.Resolve<IWeapon>("spare"), &spare);
+    EXPECT_THROW(container.Unbind<IWeapon>("spare"), DiException);
+}
+
 TEST_F(DiTest, MethodsAndResolveBindings) {
     DiContainer container;
     int calls = 0;

@@ -1,0 +1,76 @@
+#pragma once
+// Plays a level by itself: each Tick taps the first interactable, in the
+// level's registration order, that has no task, can be served now, is worth
+// collecting (a regrowing resource source whose yield the stock already holds
+// more than 100 of is not) and has a free worker able to serve it. Time-outs
+// are answered with 15 seconds of extra time (not counted as a purchase) and
+// the fail window is closed, so the timer never ends a simulated level.
+//
+// Taps go through the test input manager; with another input manager bound
+// the controller cannot tap and Tick does nothing.
+
+#include "devtools/harness/IGameSimulationController.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/Inject.h"
+#include "platform/signals/SubscriptionToken.h"
+
+namespace app {
+class IGameStateSource;
+class IInputManager;
+}  // namespace app
+
+namespace level {
+class IInteractableTarget;
+class InteractableManager;
+class ResourceManager;
+class TaskManager;
+struct TimeoutSignal;
+}  // namespace level
+
+namespace platform::signals {
+class SignalBus;
+}
+
+namespace ui {
+class IWindowManager;
+}
+
+namespace devtools {
+
+class TestInputManager;
+
+class GameSimulationController : public IGameSimulationController, public platform::di::IDisposable {
+public:
+    // Above this many held, a regrowing source's yield is not worth a tap.
+    static constexpr int kEnoughHeld = 100;
+    static constexpr float kExtraSeconds = 15.0f;
+
+    using Interfaces = platform::di::Interfaces<IGameSimulationController, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<app::IInputManager&, app::IGameStateSource&, platform::signals::SignalBus&,
+                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>>;
+    GameSimulationController(app::IInputManager& inputManager, app::IGameStateSource& gameManager,
+                             platform::signals::SignalBus& signalBus, ui::IWindowManager& windowManager);
+    ~GameSimulationController() override;
+
+    void InjectSceneContext(platform::di::DiContainer& sceneContainer) override;
+    bool IsSimulationFinished() const override;
+    void Tick() override;
+    void Dispose() override;
+
+private:
+    bool IsWorthTapping(level::IInteractableTarget& target) const;
+    void OnTimeout(const level::TimeoutSignal& signal);
+
+    app::IGameStateSource& _gameManager;
+    platform::signals::SignalBus& _signalBus;
+    // The level scene's bus: its time signals are declared there.
+    platform::signals::SignalBus* _sceneBus = nullptr;
+    TestInputManager* _inputManager = nullptr;
+    ui::IWindowManager& _windowManager;
+    level::InteractableManager* _interactableManager = nullptr;
+    level::TaskManager* _taskManager = nullptr;
+    level::ResourceManager* _resourceManager = nullptr;
+    platform::signals::SubscriptionToken _timeout;
+};
+
+}  // namespace devtools
