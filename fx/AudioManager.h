@@ -20,6 +20,7 @@ public:
     bool IsLoop = false;
     bool IsPlaying = true;
     float TimeLeft = 0;  // 0: no time-out
+    bool IgnorePause = false;  // recorded: a headless sound never pauses
 };
 
 class AudioManager {
@@ -31,7 +32,6 @@ public:
     std::shared_ptr<PlayableAudio> Play(std::string_view clip, EPlayMode mode = EPlayMode::Single, float timeout = 0,
                                         bool ignorePause = false, EMixer mixer = EMixer::Sound,
                                         bool autoDespawn = true) {
-        (void)ignorePause;
         (void)mixer;
         (void)autoDespawn;
         if (clip.empty()) return nullptr;
@@ -39,6 +39,7 @@ public:
         audio->Clip = std::string(clip);
         audio->IsLoop = mode == EPlayMode::Loop;
         audio->TimeLeft = timeout > 0 ? timeout : 0;
+        audio->IgnorePause = ignorePause;
         _playing.push_back(audio);
         ++_playCount;
         return audio;

@@ -1,8 +1,9 @@
 #pragma once
 // Binds the level's stand-in effects the interactables call (the light
-// system, the outlines, the hammer look) and declares LightSystemUpdated,
-// until the effects subsystem installs its own.
+// system, the outlines, the hammer look, the pointing arrow) and declares
+// LightSystemUpdated, until the effects subsystem installs its own.
 
+#include "fx/FXArrowManager.h"
 #include "fx/FXHammerManager.h"
 #include "fx/FXOutlineManager.h"
 #include "fx/LightSystem.h"
@@ -19,6 +20,7 @@ public:
         c.Bind<LightSystem>().AsSingle();
         c.BindInterfacesAndSelfTo<FXOutlineManager>().AsSingle();
         c.BindInterfacesAndSelfTo<FXHammerManager>().AsSingle();
+        c.Bind<FXArrowManager>().AsSingle();
     }
 };
 

@@ -27,15 +27,19 @@
 #include "level/interactables/kinds/KindComponents.h"
 #include "level/interactables/input/HighStrikerInputHandler.h"
 #include "level/interactables/input/InputHandler.h"
-#include "level/interactables/small/LampController.h"
-#include "level/interactables/small/ManyTapStateAnimationHandler.h"
-#include "level/interactables/small/SpawnTargetResourcesController.h"
-#include "level/interactables/small/TimerLampController.h"
+#include "level/interactables/components/lamps/LampController.h"
+#include "level/interactables/components/animation/ManyTapStateAnimationHandler.h"
+#include "level/interactables/components/controllers/SpawnTargetResourcesController.h"
+#include "level/interactables/components/lamps/TimerLampController.h"
 #include "level/interactables/states/accumulation/AccumulatorState.h"
 #include "level/interactables/states/animation/AnimationAfterInteractState.h"
+#include "level/interactables/states/animation/AnimationStateComponents.h"
+#include "level/interactables/states/handlers/StateHandlerComponents.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/base/BaseStateToNextState.h"
 #include "level/interactables/states/cooldown/CooldownState.h"
+#include "level/interactables/states/bigobject/BigObjectCustomReturnState.h"
+#include "level/interactables/states/bigobject/BigObjectState.h"
 #include "level/interactables/states/customreturn/CustomReturnState.h"
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 #include "level/interactables/states/manyinteract/ManyInteractState.h"
@@ -53,6 +57,13 @@
 #include "level/interactables/states/random/RestoreablePlatformRandomState.h"
 #include "level/interactables/states/random/RestoreableRandomState.h"
 // Complete types of what the states above take in Construct.
+#include "fx/FXFlyingGoalManager.h"
+#include "app/cameras/InterfaceCamera.h"
+#include "app/flow/IGameStateSource.h"
+#include "app/pause/GamePauseManager.h"
+#include "level/tasks/sublevels/SubLevelManager.h"
+#include "meta/economy/BoosterSceneHandler.h"
+#include "platform/engine/Template.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/timer/TimeManager.h"
@@ -64,6 +75,11 @@
 #include "level/interactables/states/production/ProductionFinishedState.h"
 #include "level/interactables/states/production/ProductionState.h"
 #include "level/interactables/states/flow/RepeatState.h"
+#include "level/interactables/states/flow/FlowStateComponents.h"
+#include "level/interactables/states/moving/MovingStateComponents.h"
+#include "level/interactables/states/spawn/SpawnStateComponents.h"
+#include "level/interactables/states/spawnmove/SpawnMoveStateComponents.h"
+#include "level/interactables/states/enemy/EnemyStateComponents.h"
 #include "level/interactables/states/droppable/DroppableProducingProviderState.h"
 #include "level/interactables/states/droppable/HiddenDroppableProviderState.h"
 #include "level/interactables/states/gogetit/GoAndGetItState.h"
@@ -72,6 +88,12 @@
 #include "level/interactables/states/ticket/TicketBaseState.h"
 #include "level/interactables/states/ticket/TicketRocketBaseState.h"
 #include "level/interactables/states/supervan/SuperVan.h"
+#include "level/interactables/states/supervan/SuperVanSublevelHandler.h"
+#include "level/interactables/states/maptrigger/MapTriggerState.h"
+#include "level/interactables/states/switchable/SwitchTargetState.h"
+#include "level/interactables/states/switchable/TotemState.h"
+#include "level/interactables/states/codelock/CryptexItemState.h"
+#include "level/interactables/states/codelock/CryptexState.h"
 #include "level/interactables/states/switch/SwitchRestoreableState.h"
 #include "level/interactables/states/tap/TapableState.h"
 #include "level/interactables/states/tap/TapableSwitchState.h"
@@ -83,6 +105,16 @@
 #include "level/interactables/states/restoreable/RestoreableState.h"
 #include "level/interactables/states/restoreable/StorageRestoreableState.h"
 #include "level/interactables/states/production/WaitResourceState.h"
+#include "level/interactables/states/speed/WorkerSpeedChangeState.h"
+#include "level/interactables/states/tapdrop/DropRandomTapResourcesState.h"
+#include "level/interactables/states/tapdrop/DropTapResourceState.h"
+#include "level/interactables/states/tapdrop/GardenBedGrowState.h"
+#include "level/interactables/states/tapdrop/GardenBedTapState.h"
+#include "level/interactables/states/tapdrop/TicketTapState.h"
+#include "level/interactables/states/waiting/BlockObjectToggleState.h"
+#include "level/interactables/states/waiting/GoalProviderState.h"
+#include "level/interactables/states/waiting/WaitResourceCountState.h"
+#include "level/interactables/states/waiting/WaitTargetsState.h"
 #include "level/interactables/InjectionDeps.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/fsm/StateMachineComponent.h"
@@ -137,8 +169,16 @@ void RegisterInteractableComponents(platform::engine::ComponentRegistry& registr
     RegisterComponentOnce<EffectForeachTapState>(registry, "EffectForeachTapState");
     RegisterComponentOnce<AnimationAfterInteractState>(registry, "AnimationAfterInteractState");
     RegisterComponentOnce<CustomReturnState>(registry, "CustomReturnState");
+    RegisterComponentOnce<BigObjectState>(registry, "BigObjectState");
+    RegisterComponentOnce<BigObjectCustomReturnState>(registry, "BigObjectCustomReturnState");
     RegisterComponentOnce<SwitchRestoreableState>(registry, "SwitchRestoreableState");
     RegisterComponentOnce<SuperVan>(registry, "SuperVan");
+    RegisterComponentOnce<SuperVanSublevelHandler>(registry, "SuperVanSublevelHandler");
+    RegisterComponentOnce<MapTriggerState>(registry, "MapTriggerState");
+    RegisterComponentOnce<SwitchTargetState>(registry, "SwitchTargetState");
+    RegisterComponentOnce<TotemState>(registry, "TotemState");
+    RegisterComponentOnce<CryptexState>(registry, "CryptexState");
+    RegisterComponentOnce<CryptexItemState>(registry, "CryptexItemState");
     RegisterComponentOnce<CooldownState>(registry, "CooldownState");
     RegisterComponentOnce<ManyTapState>(registry, "ManyTapState");
     RegisterComponentOnce<ManyInteractState>(registry, "ManyInteractState");
@@ -166,9 +206,26 @@ void RegisterInteractableComponents(platform::engine::ComponentRegistry& registr
     RegisterComponentOnce<GoAndGetItState>(registry, "GoAndGetItState");
     RegisterComponentOnce<DroppableProducingProviderState>(registry, "DroppableProducingProviderState");
     RegisterComponentOnce<HiddenDroppableProviderState>(registry, "HiddenDroppableProviderState");
+    RegisterComponentOnce<WaitTargetsState>(registry, "WaitTargetsState");
+    RegisterComponentOnce<WaitResourceCountState>(registry, "WaitResourceCountState");
+    RegisterComponentOnce<GoalProviderState>(registry, "GoalProviderState");
+    RegisterComponentOnce<BlockObjectToggleState>(registry, "BlockObjectToggleState");
+    RegisterComponentOnce<WorkerSpeedChangeState>(registry, "WorkerSpeedChangeState");
+    RegisterComponentOnce<DropTapResourceState>(registry, "DropTapResourceState");
+    RegisterComponentOnce<DropRandomTapResourcesState>(registry, "DropRandomTapResourcesState");
+    RegisterComponentOnce<GardenBedGrowState>(registry, "GardenBedGrowState");
+    RegisterComponentOnce<GardenBedTapState>(registry, "GardenBedTapState");
+    RegisterComponentOnce<TicketTapState>(registry, "TicketTapState");
     if (!registry.Contains("StateMachine")) registry.Register<platform::fsm::StateMachineComponent>("StateMachine");
+    RegisterFlowStateComponents(registry);
+    RegisterMovingStateComponents(registry);
+    RegisterSpawnStateComponents(registry);
+    RegisterSpawnMoveStateComponents(registry);
+    RegisterEnemyStateComponents(registry);
     RegisterControllerKindComponents(registry);
     RegisterInteractableViewComponents(registry);
+    RegisterAnimationStateComponents(registry);
+    RegisterStateHandlerComponents(registry);
 }
 
 }  // namespace level

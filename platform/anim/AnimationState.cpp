@@ -24,6 +24,15 @@ void AnimationState::EndEntry(std::unique_ptr<TrackEntry> entry) {
     entry->_ended = true;
     if (entry->End) entry->End(*entry);
     if (End) End(*entry);
+    RetireEntry(std::move(entry));
+}
+
+void AnimationState::RetireEntry(std::unique_ptr<TrackEntry> entry) {
+    if (_updateDepth > 0) _retired.push_back(std::move(entry));
+}
+
+void AnimationState::ReleaseRetired() {
+    if (_updateDepth == 0) _retired.clear();
 }
 
 TrackEntry& AnimationState::SetAnimation(int trackIndex, std::string_view animationName, bool loop) {
@@ -80,6 +89,14 @@ void AnimationState::ClearTracks() {
 }
 
 void AnimationState::Update(float deltaTime) {
+    struct Depth {
+        AnimationState& state;
+        explicit Depth(AnimationState& s) : state(s) { ++state._updateDepth; }
+        ~Depth() {
+            --state._updateDepth;
+            state.ReleaseRetired();
+        }
+    } depth(*this);
     float scaled = deltaTime * _timeScale;
     for (int i = 0; i < trackCount(); ++i) UpdateTrack(i, scaled);
 }

@@ -10,7 +10,10 @@
 // events outside the window do not fire.
 //
 // Callbacks may set, add or clear animations on this state; such changes act
-// from the next Update. Unknown animation names throw SkeletonException.
+// from the next Update. An entry ended during Update (by a callback) stays
+// alive until that Update returns, so the callback still running on it and
+// the state-wide ones after it see a live entry. Unknown animation names
+// throw SkeletonException.
 
 #include "platform/anim/TrackEntry.h"
 
@@ -66,11 +69,15 @@ private:
     Track& TrackAt(int index);
     void EndEntry(std::unique_ptr<TrackEntry> entry);
     void UpdateTrack(int index, float deltaTime);
+    void RetireEntry(std::unique_ptr<TrackEntry> entry);
+    void ReleaseRetired();
 
     const SkeletonData* _data;
     std::vector<Track> _tracks;
     float _timeScale = 1.0f;
     std::vector<std::pair<float, const AnimationEventData*>> _passed;
+    int _updateDepth = 0;
+    std::vector<std::unique_ptr<TrackEntry>> _retired;
 };
 
 }  // namespace platform::anim

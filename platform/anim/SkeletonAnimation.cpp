@@ -18,8 +18,7 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
 
 void SkeletonAnimation::Initialize(bool overwrite) {
     if (valid() && !overwrite) return;
-    _state.reset();
-    _skeleton.reset();
+    RetireBuilt();
     if (!_asset) return;
     const SkeletonData& data = _asset->GetSkeletonData();
     auto skeleton = std::make_unique<Skeleton>(&data);
@@ -32,10 +31,30 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     ++_buildCount;
 }
 
+void SkeletonAnimation::RetireBuilt() {
+    if (_updating && _state) {
+        _retiredStates.push_back(std::move(_state));
+        _retiredSkeleton = std::move(_skeleton);
+    }
+    _state.reset();
+    _skeleton.reset();
+}
+
 void SkeletonAnimation::Awake() { Initialize(false); }
 
 void SkeletonAnimation::Update() {
-    if (_state) _state->Update(engine::Time::deltaTime() * _timeScale);
+    if (!_state) return;
+    struct Updating {
+        SkeletonAnimation& owner;
+        explicit Updating(SkeletonAnimation& o) : owner(o) { owner._updating = true; }
+        ~Updating() {
+            owner._updating = false;
+            owner._retiredStates.clear();
+            owner._retiredSkeleton.reset();
+        }
+    } updating(*this);
+    AnimationState* state = _state.get();
+    state->Update(engine::Time::deltaTime() * _timeScale);
 }
 
 void SkeletonAnimation::ReadFields(const nlohmann::json& fields) {

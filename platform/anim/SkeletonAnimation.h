@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::anim {
 
@@ -41,7 +42,9 @@ public:
     bool valid() const { return _state != nullptr; }
     // Set up (overwrite false): builds once and keeps a built state, with its
     // tracks and listeners. Reset (overwrite true): a fresh skeleton and state,
-    // so every track entry and every listener of the old state is dropped.
+    // so every track entry and every listener of the old state is dropped. A
+    // reset from a callback of this component's own Update keeps the old state
+    // alive until that Update returns.
     void Initialize(bool overwrite);
     int buildCount() const { return _buildCount; }
     // nullptr while not valid.
@@ -55,6 +58,8 @@ protected:
     void Update() override;
 
 private:
+    void RetireBuilt();
+
     std::shared_ptr<SkeletonDataAsset> _asset;
     std::string _initialSkinName;
     bool _initialFlipX = false;
@@ -64,6 +69,9 @@ private:
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     int _buildCount = 0;
+    bool _updating = false;
+    std::unique_ptr<Skeleton> _retiredSkeleton;
+    std::vector<std::unique_ptr<AnimationState>> _retiredStates;
 };
 
 // Registers "SkeletonAnimation" for scene and template documents.

@@ -77,10 +77,11 @@ public:
     bool IsShowingHint() override;
 
     const std::vector<IWorker*>& GetWorkers() const { return _workers; }
+    // Adopts a worker made elsewhere (a spawning state): skins, name, sub-level, speeds.
+    void CreatedWorker(WorkerFacade& worker);
 
 protected:
     WorkerFacade* CreateWorker(int index, bool isEnable);
-    void CreatedWorker(WorkerFacade& worker);
     void UpgradeBuilding();
     void StartDelayedWorker();
     void SetAllSkins(WorkerSkinType skin);

@@ -14,7 +14,23 @@
 #include "level/interactables/components/counters/WoodpileCounterComponent.h"
 #include "level/interactables/components/counters/WorkerCounter.h"
 #include "level/interactables/components/counters/WorkerCounterInstaller.h"
+#include "level/interactables/components/animation/SkeletonAnimationDelay.h"
+#include "level/interactables/components/animation/SkeletonAnimationIdleController.h"
+#include "level/interactables/components/animation/SkeletonAnimationIdleWithAudioController.h"
+#include "level/interactables/components/animation/SkeletonAnimationIdleWithSignController.h"
+#include "level/interactables/components/animation/SkeletonAnimationOffset.h"
+#include "level/interactables/components/animation/SkeletonAnimationPlayAndHideController.h"
+#include "level/interactables/components/lamps/Lamp.h"
 #include "level/interactables/components/queue/CameraAccumulatesQueueComponent.h"
+#include "level/interactables/components/small/DisableNotification.h"
+#include "level/interactables/components/small/GameCanvasFullScreenComponent.h"
+#include "level/interactables/components/small/PeriodicForwardAnimator.h"
+#include "level/interactables/components/small/ReverseTransformComponent.h"
+#include "level/interactables/components/sounds/AudioOnEnableComponent.h"
+#include "level/interactables/components/sounds/PhonecallAudioComponent.h"
+#include "level/interactables/components/sounds/TrashcanShakingAudioComponent.h"
+#include "level/interactables/components/stateicon/BuildingStateIcon.h"
+#include "level/interactables/components/stateicon/BuildingStateIconInstaller.h"
 #include "level/interactables/components/workericons/WorkerIcon.h"
 #include "level/interactables/components/workericons/WorkerIconController.h"
 #include "level/interactables/components/workericons/WorkerIconControllerInstaller.h"
@@ -24,6 +40,8 @@
 #include "level/interactables/kinds/storage/TraderStateController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/ComponentRegistration.h"
+#include "fx/FXArrowManager.h"
+#include "ui/windows/IWindowManager.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -51,6 +69,23 @@ void RegisterInteractableViewComponents(platform::engine::ComponentRegistry& reg
     RegisterComponentOnce<TradeCounterInstaller>(registry, "TradeCounterInstaller");
     RegisterComponentOnce<TruckCounterComponent>(registry, "TruckCounterComponent");
     RegisterComponentOnce<WoodpileCounterComponent>(registry, "WoodpileCounterComponent");
+    RegisterComponentOnce<BuildingStateIcon>(registry, "BuildingStateIcon");
+    RegisterComponentOnce<BuildingStateIconInstaller>(registry, "BuildingStateIconInstaller");
+    RegisterComponentOnce<SkeletonAnimationIdleController>(registry, "SkeletonAnimationIdleController");
+    RegisterComponentOnce<SkeletonAnimationIdleWithAudioController>(registry, "SkeletonAnimationIdleWithAudioController");
+    RegisterComponentOnce<SkeletonAnimationIdleWithSignController>(registry, "SkeletonAnimationIdleWithSignController");
+    RegisterComponentOnce<SkeletonAnimationDelay>(registry, "SkeletonAnimationDelay");
+    RegisterComponentOnce<SkeletonAnimationOffset>(registry, "SkeletonAnimationOffset");
+    RegisterComponentOnce<SkeletonAnimationPlayAndHideController>(registry, "SkeletonAnimationPlayAndHideController");
+    // The lamp controller constructs its lamps; the container must not.
+    if (!registry.Contains("Lamp")) registry.Register<Lamp>("Lamp");
+    RegisterComponentOnce<AudioOnEnableComponent>(registry, "AudioOnEnableComponent");
+    RegisterComponentOnce<PhonecallAudioComponent>(registry, "PhonecallAudioComponent");
+    RegisterComponentOnce<TrashcanShakingAudioComponent>(registry, "TrashcanShakingAudioComponent");
+    RegisterComponentOnce<DisableNotification>(registry, "DisableNotification");
+    RegisterComponentOnce<GameCanvasFullScreenComponent>(registry, "GameCanvasFullScreenComponent");
+    RegisterComponentOnce<PeriodicForwardAnimator>(registry, "PeriodicForwardAnimator");
+    RegisterComponentOnce<ReverseTransformComponent>(registry, "ReverseTransformComponent");
 }
 
 }  // namespace level

@@ -176,15 +176,25 @@ void TaskManager::StartWork(const TaskPtr& task, IWorker& worker) {
     worker.RunTask(task);
 }
 
-int TaskManager::TargetWayPoint(ITaskTarget& target) const {
-    platform::engine::SceneObject* object = target.GetGameObject();
+int TaskManager::TargetWayPoint(ITaskTarget& target) const { return ObjectWayPoint(target.GetGameObject()); }
+
+int TaskManager::ObjectWayPoint(platform::engine::SceneObject* object) const {
     if (object == nullptr) return -1;
-    // Attachments change only with a PathChangedSignal, which clears this.
+    const std::uint64_t version = _pathGraph.GetAttachmentVersion(object);
     auto it = _targetWayPoints.find(object);
-    if (it != _targetWayPoints.end() && it->second.first.Get() == object) return it->second.second;
+    if (it != _targetWayPoints.end() && it->second.object.Get() == object && it->second.version == version) {
+        return it->second.index;
+    }
     const int index = _pathGraph.GetWayPointIndex(object);
-    _targetWayPoints[object] = {platform::engine::ObjectRef<platform::engine::SceneObject>(object), index};
+    _targetWayPoints[object] = {platform::engine::ObjectRef<platform::engine::SceneObject>(object), version, index};
     return index;
+}
+
+bool TaskManager::HasOpenTask() const {
+    return std::any_of(_tasks.begin(), _tasks.end(), [](const TaskPtr& task) {
+        const ETaskStatus status = task->GetStatus();
+        return status != ETaskStatus::Finished && status != ETaskStatus::Cancelled && status != ETaskStatus::Done;
+    });
 }
 
 int TaskManager::WorkerWayPoint(IWorker& worker) const {
@@ -195,14 +205,31 @@ int TaskManager::WorkerWayPoint(IWorker& worker) const {
 }
 
 int TaskManager::FindWorkerWayPoint(IWorker& worker) const {
-    if (auto* facade = dynamic_cast<IAIFacade*>(&worker)) {
-        if (WayPoint* latest = facade->GetMovementController().GetLatestWayPoint()) {
-            const int index = _pathGraph.GetWayPointIndex(latest);
-            if (index != -1) return index;
-        }
+    platform::engine::SceneObject& object = worker.GetGameObject();
+    const auto [it, added] = _workerPoints.try_emplace(&worker);
+    WorkerPoint& point = it->second;
+    if (added || point.object.Get() != &object) {
+        point.object = platform::engine::ObjectRef<platform::engine::SceneObject>(&object);
+        point.facade = dynamic_cast<IAIFacade*>(&worker);
+        point.positions = 0;
     }
-    WayPoint* nearest = _pathGraph.GetWayPoint(worker.GetGameObject().transform().position());
-    return nearest != nullptr ? _pathGraph.GetWayPointIndex(nearest) : -1;
+    WayPoint* latest = point.facade != nullptr ? point.facade->GetMovementController().GetLatestWayPoint() : nullptr;
+    const platform::engine::Vector3 position = object.transform().position();
+    const std::uint64_t positions = _pathGraph.GetPositionsVersion();
+    if (positions != 0 && point.positions == positions && point.latest == latest && point.position.x == position.x &&
+        point.position.y == position.y && point.position.z == position.z) {
+        return point.index;
+    }
+    int index = latest != nullptr ? _pathGraph.GetWayPointIndex(latest) : -1;
+    if (index == -1) {
+        WayPoint* nearest = _pathGraph.GetWayPoint(position);
+        index = nearest != nullptr ? _pathGraph.GetWayPointIndex(nearest) : -1;
+    }
+    point.latest = latest;
+    point.position = position;
+    point.positions = positions;
+    point.index = index;
+    return index;
 }
 
 platform::engine::SceneObject* TaskManager::HomeObject(EWorkerType type, ESubLevelType subLevel) const {
@@ -211,8 +238,7 @@ platform::engine::SceneObject* TaskManager::HomeObject(EWorkerType type, ESubLev
 }
 
 int TaskManager::HomeWayPoint(EWorkerType type, ESubLevelType subLevel) const {
-    platform::engine::SceneObject* home = HomeObject(type, subLevel);
-    return home != nullptr ? _pathGraph.GetWayPointIndex(home) : -1;
+    return ObjectWayPoint(HomeObject(type, subLevel));
 }
 
 platform::engine::SceneObject* TaskManager::FirstPathBlocker(const Path& path) const {
@@ -344,7 +370,21 @@ std::vector<IWorker*> TaskManager::CheckPathAvailableWithPrediction(ITaskTarget&
     return ReachableWithPrediction(target, workers, false);
 }
 
+bool TaskManager::CheckAnyPathAvailableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers) {
+    return AnyReachableWithPrediction(target, workers);
+}
+
 bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers) {
+    const int from = TargetWayPoint(target);
+    if (from < 0) return false;
+    _endsScratch.clear();
+    for (IWorker* worker : workers) {
+        const int to = WorkerWayPoint(*worker);
+        if (to >= 0) _endsScratch.push_back(to);
+    }
+    if (_pathGraph.IsAnyPathOk(from, _endsScratch)) return true;
+    // Without an open way, only a blocker that a task clears soon lets a worker through.
+    if (!HasOpenTask()) return false;
     return !ReachableWithPrediction(target, workers, true).empty();
 }
 
@@ -357,12 +397,15 @@ std::vector<IWorker*> TaskManager::ReachableWithPrediction(ITaskTarget& target, 
         if (firstOnly && !result.empty()) break;
         const int to = WorkerWayPoint(*worker);
         if (to < 0) continue;
-        const PathPtr path = _pathGraph.SearchPath(from, to, false);
-        if (path == nullptr || path->PathStatus == Path::EPathStatus::NotFound) continue;
-        if (path->PathStatus == Path::EPathStatus::Ok) {
+        const Path::EPathStatus status = _pathGraph.GetPathStatus(from, to);
+        if (status == Path::EPathStatus::NotFound) continue;
+        if (status == Path::EPathStatus::Ok) {
             result.push_back(worker);
             continue;
         }
+        if (!HasOpenTask()) continue;
+        const PathPtr path = _pathGraph.SearchPath(from, to, false);
+        if (path == nullptr || path->PathStatus != Path::EPathStatus::Blocked) continue;
         platform::engine::SceneObject* blocker = FirstPathBlocker(*path);
         if (blocker == nullptr || !blocker->GetComponent<IPathBlockedProvider>()->IsPathWillUnblocked()) continue;
         const TaskPtr clearing = FirstTaskOnObject(blocker, true);
@@ -376,7 +419,7 @@ std::vector<IWorker*> TaskManager::ReachableWithPrediction(ITaskTarget& target, 
 
 bool TaskManager::CheckPathAvailableFromBuild(ITaskTarget& target, platform::engine::SceneObject* home) {
     const int from = TargetWayPoint(target);
-    const int to = home != nullptr ? _pathGraph.GetWayPointIndex(home) : -1;
+    const int to = ObjectWayPoint(home);
     if (from < 0 || to < 0) return false;
     const PathPtr path = _pathGraph.SearchPath(from, to, false);
     if (path == nullptr || path->PathStatus == Path::EPathStatus::NotFound) return false;
@@ -397,8 +440,7 @@ std::vector<IWorker*> TaskManager::CheckBlockedPathHome(ITaskTarget& target, con
         bool allOk = !homePoints.empty();
         for (WayPoint* point : homePoints) {
             const int from = point != nullptr ? _pathGraph.GetWayPointIndex(point) : -1;
-            const PathPtr path = from >= 0 ? _pathGraph.SearchPath(from, to, false) : nullptr;
-            if (path == nullptr || path->PathStatus != Path::EPathStatus::Ok) {
+            if (from < 0 || _pathGraph.GetPathStatus(from, to) != Path::EPathStatus::Ok) {
                 allOk = false;
                 break;
             }
@@ -441,8 +483,7 @@ std::vector<IWorker*> TaskManager::CheckPathAvailable(ITaskTarget& target, const
     for (IWorker* worker : workers) {
         const int to = WorkerWayPoint(*worker);
         if (to < 0) continue;
-        const PathPtr path = _pathGraph.SearchPath(from, to, false);
-        if (path != nullptr && path->PathStatus == Path::EPathStatus::Ok) result.push_back(worker);
+        if (_pathGraph.GetPathStatus(from, to) == Path::EPathStatus::Ok) result.push_back(worker);
     }
     return result;
 }
@@ -801,7 +842,8 @@ bool TaskManager::TryCancelTask(ITaskTarget& target, bool /*checkTime*/) {
 
 void TaskManager::OnPathChanged() {
     _frameWayPoints.clear();
-    _targetWayPoints.clear();
+    // A graph that keeps no attachment versions gives no other sign of a change.
+    if (_pathGraph.GetAttachmentVersion(nullptr) == 0) _targetWayPoints.clear();
     // Refunds fire stock signals whose listeners may push tasks.
     const std::vector<WaitingEntry> waiting = _waitingTasks;
     for (const WaitingEntry& entry : waiting) {

@@ -45,6 +45,7 @@ class SignalBus;
 namespace level {
 
 class BuildingManager;
+class IAIFacade;
 class CancelCommandFactory;
 class IPathGraph;
 class ITaskTarget;
@@ -52,6 +53,7 @@ class IWorker;
 class Path;
 class ResourceManager;
 class Task;
+class WayPoint;
 enum class ESubLevelType : int;
 enum class EWorkerType : int;
 
@@ -119,6 +121,8 @@ public:
     std::vector<IWorker*> CheckFreeWorkerAvailableWithoutPrediction(ITaskTarget& target) const;
     std::vector<IWorker*> GetBusyWorkersAvailableWithoutPrediction(ITaskTarget& target) const;
     std::vector<IWorker*> CheckPathAvailableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers);
+    // Whether CheckPathAvailableWithPrediction would keep any of the workers.
+    bool CheckAnyPathAvailableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers);
     bool CheckPathAvailableFromBuild(ITaskTarget& target, platform::engine::SceneObject* home);
     std::vector<IWorker*> CheckBlockedPathHome(ITaskTarget& target, const std::vector<IWorker*>& workers);
     static bool IsMulticlickAvailableForWorker(EWorkerType worker);
@@ -153,8 +157,11 @@ private:
     void OnPathChanged();
 
     int TargetWayPoint(ITaskTarget& target) const;
+    int ObjectWayPoint(platform::engine::SceneObject* object) const;
     int WorkerWayPoint(IWorker& worker) const;
     int FindWorkerWayPoint(IWorker& worker) const;
+    // Some task is still open, so a blocker on a way may be cleared soon.
+    bool HasOpenTask() const;
     bool AnyReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers);
     std::vector<IWorker*> ReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers,
                                                   bool firstOnly);
@@ -188,11 +195,27 @@ private:
     std::unordered_map<const Task*, ResourceStacks> _paid;
     std::unordered_map<const Task*, bool> _owing;
     // Waypoint indices of workers, kept for one tick, and of targets' objects,
-    // kept until the graph's attachments change.
+    // kept until the object's attachment changes (or, with a graph that keeps
+    // no versions, until the next PathChangedSignal).
     mutable std::unordered_map<const void*, int> _frameWayPoints;
-    mutable std::unordered_map<const platform::engine::SceneObject*,
-                               std::pair<platform::engine::ObjectRef<platform::engine::SceneObject>, int>>
-        _targetWayPoints;
+    struct ObjectPoint {
+        platform::engine::ObjectRef<platform::engine::SceneObject> object;
+        std::uint64_t version = 0;
+        int index = -1;
+    };
+    mutable std::unordered_map<const platform::engine::SceneObject*, ObjectPoint> _targetWayPoints;
+    // Outside the tick a worker's waypoint is looked up again only when what
+    // decides it changed: its latest waypoint, its position or the graph's.
+    struct WorkerPoint {
+        platform::engine::ObjectRef<platform::engine::SceneObject> object;
+        IAIFacade* facade = nullptr;
+        WayPoint* latest = nullptr;
+        platform::engine::Vector3 position;
+        std::uint64_t positions = 0;
+        int index = -1;
+    };
+    mutable std::unordered_map<const IWorker*, WorkerPoint> _workerPoints;
+    std::vector<int> _endsScratch;
     bool _inTick = false;
 };
 

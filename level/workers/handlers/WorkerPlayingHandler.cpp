@@ -12,6 +12,7 @@
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/WayPoint.h"
+#include "level/workers/paths/WorkerHomeCheck.h"
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "level/workers/worker/WorkerSignals.h"
@@ -20,6 +21,20 @@
 #include <algorithm>
 
 namespace level {
+
+namespace {
+// Whether CountBlockedPoints() would be above 0; stops at the first blocked
+// waypoint, since looking for a home among the objects is the costly part.
+bool HasBlockedPoint(const Path& path) {
+    for (const WayPoint* wp : path.WayPoints) {
+        if (wp->ConnectedGameObjects.empty() || wp->IsTeleport()) continue;
+        const bool home = std::any_of(wp->ConnectedGameObjects.begin(), wp->ConnectedGameObjects.end(),
+                                      [](const auto& ref) { return IsWorkerHome(ref.Get()); });
+        if (!home) return true;
+    }
+    return false;
+}
+}  // namespace
 
 WorkerPlayingHandler::WorkerPlayingHandler(BuildingManager& buildingManager, IPathGraph& pathGraph,
                                            TaskManager* taskManager, WorkerFacade& workerFacade,
@@ -64,7 +79,7 @@ Path::EPathStatus WorkerPlayingHandler::CheckPathStatus() const {
     if (start == end) return Path::EPathStatus::Ok;
     PathPtr path = _pathGraph.SearchPath(start, end);
     if (_workerFacade.GetWorkerType() == EWorkerType::Cloud) return Path::EPathStatus::Ok;
-    return path && path->CountBlockedPoints() > 0 ? Path::EPathStatus::Blocked : Path::EPathStatus::Ok;
+    return path && HasBlockedPoint(*path) ? Path::EPathStatus::Blocked : Path::EPathStatus::Ok;
 }
 
 void WorkerPlayingHandler::OnPathChanged(const PathChangedSignal&) {

@@ -8,6 +8,7 @@
 #include "level/workers/paths/Path.h"
 #include "platform/engine/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +55,24 @@ public:
     // Typical link length; 0 when no link counts.
     virtual float AverageDistanceBetweenPoints() const = 0;
     virtual bool IsPathOk(int wayPoint, int homeWayPoint) = 0;
+    // The status SearchPath(from, to) reports, without building the path
+    // where the graph can tell it otherwise.
+    virtual Path::EPathStatus GetPathStatus(int from, int to) {
+        const PathPtr path = SearchPath(from, to, false);
+        return path != nullptr ? path->PathStatus : Path::EPathStatus::NotFound;
+    }
+    // Whether GetPathStatus(from, end) is Ok for any of the ends.
+    virtual bool IsAnyPathOk(int from, const std::vector<int>& ends) {
+        for (int end : ends) {
+            if (GetPathStatus(from, end) == Path::EPathStatus::Ok) return true;
+        }
+        return false;
+    }
+    // Versions for callers' caches; 0 means unknown (do not cache). The
+    // object's version moves whenever go is attached or detached; the
+    // positions' version whenever a waypoint's world position changed.
+    virtual std::uint64_t GetAttachmentVersion(const platform::engine::SceneObject* /*go*/) const { return 0; }
+    virtual std::uint64_t GetPositionsVersion() { return 0; }
     // Objects standing between the workers' home and each waypoint, as found
     // at construction.
     virtual const std::unordered_map<const WayPoint*, int>& GetWaypointsWeightDictionary() const = 0;

@@ -109,6 +109,31 @@ PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::Signal
     _heap.reserve(count);
     _heapSlot.assign(count, 0);
 
+    // Parts of the graph by links alone; links never change.
+    _graphPart.assign(count, -1);
+    _walk.reserve(count);
+    int parts = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (_graphPart[i] >= 0) continue;
+        _graphPart[i] = parts;
+        _walk.assign(1, static_cast<int>(i));
+        while (!_walk.empty()) {
+            const int u = _walk.back();
+            _walk.pop_back();
+            for (int k = _linkStart[u]; k < _linkStart[u + 1]; ++k) {
+                if (_graphPart[_links[k]] >= 0) continue;
+                _graphPart[_links[k]] = parts;
+                _walk.push_back(_links[k]);
+            }
+        }
+        ++parts;
+    }
+    _freePart.assign(count, -1);
+    _freePartSize.reserve(count);
+    _endAt.assign(count, 0);
+    _nearEnd.assign(count, 0);
+    _endPart.assign(count, 0);
+
     float sum = 1.0f;
     int links = 1;
     for (std::size_t i = 0; i < count; ++i) {
@@ -127,18 +152,160 @@ PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::Signal
     FillWeights();
 }
 
-void PathGraph::RefreshPositions() {
+void PathGraph::RefreshPositions() const {
     const std::uint64_t counter = platform::engine::Transform::ChangeCounter();
     if (counter == _positionsCounter) return;
+    bool moved = false;
     for (std::size_t i = 0; i < _transforms.size(); ++i) {
         const Vector3 p = _transforms[i]->position();
         Vector3& cached = _positions[i];
         if (p.x != cached.x || p.y != cached.y || p.z != cached.z) {
             cached = p;
             ++_positionVersion[i];
+            moved = true;
         }
     }
+    if (moved) ++_positionsEpoch;
     _positionsCounter = counter;
+}
+
+std::uint64_t PathGraph::GetPositionsVersion() {
+    RefreshPositions();
+    return _positionsEpoch;
+}
+
+std::uint64_t PathGraph::GetAttachmentVersion(const SceneObject* go) const {
+    const auto it = _objectVersions.find(go);
+    return it != _objectVersions.end() ? it->second : 1;
+}
+
+void PathGraph::RefreshReach() {
+    if (_reachVersion == _attachmentVersion) return;
+    const int count = WayPointCount();
+    _freePart.assign(count, -1);
+    _freePartSize.clear();
+    for (int i = 0; i < count; ++i) {
+        if (_freePart[i] >= 0 || !IsFree(i)) continue;
+        const int part = static_cast<int>(_freePartSize.size());
+        int size = 1;
+        _freePart[i] = part;
+        _walk.assign(1, i);
+        while (!_walk.empty()) {
+            const int u = _walk.back();
+            _walk.pop_back();
+            for (int k = _linkStart[u]; k < _linkStart[u + 1]; ++k) {
+                const int v = _links[k];
+                if (_freePart[v] >= 0 || !IsFree(v)) continue;
+                _freePart[v] = part;
+                ++size;
+                _walk.push_back(v);
+            }
+        }
+        _freePartSize.push_back(size);
+    }
+    _reachVersion = _attachmentVersion;
+}
+
+void PathGraph::RefreshLongestLink() {
+    RefreshPositions();
+    if (_longestLinkEpoch == _positionsEpoch) return;
+    std::int64_t longest = 0;
+    for (int u = 0; u < WayPointCount(); ++u) {
+        for (int k = _linkStart[u]; k < _linkStart[u + 1]; ++k) {
+            const std::int64_t length =
+                1 + RoundHalfEven(100.0f * Vector3::Distance(PositionOf(u), PositionOf(_links[k])));
+            longest = std::max(longest, length);
+        }
+    }
+    _longestLink = longest;
+    _longestLinkEpoch = _positionsEpoch;
+}
+
+bool PathGraph::IsFree(int index) const { return _wayPoints[index]->ConnectedGameObjects.empty(); }
+
+bool PathGraph::FreeWayFits(int part) const {
+    return static_cast<std::int64_t>(_freePartSize[part]) * _longestLink <= kObjectCost;
+}
+
+bool PathGraph::SharesFreePart(int from, int to, bool& fits) {
+    const auto touches = [this](int index, int part) {
+        if (IsFree(index)) return _freePart[index] == part;
+        for (int k = _linkStart[index]; k < _linkStart[index + 1]; ++k) {
+            if (_freePart[_links[k]] == part) return true;
+        }
+        return false;
+    };
+    bool shared = false;
+    fits = false;
+    RefreshLongestLink();
+    const auto consider = [&](int part) {
+        if (part < 0 || !touches(to, part)) return;
+        shared = true;
+        if (FreeWayFits(part)) fits = true;
+    };
+    if (IsFree(from)) {
+        consider(_freePart[from]);
+    } else {
+        for (int k = _linkStart[from]; k < _linkStart[from + 1] && !fits; ++k) consider(_freePart[_links[k]]);
+    }
+    return shared;
+}
+
+Path::EPathStatus PathGraph::GetPathStatus(int from, int to) {
+    if (from == to) return Path::EPathStatus::Ok;
+    if (_graphPart[from] != _graphPart[to]) return Path::EPathStatus::NotFound;
+    // The read-back steps from a neighbour of the start straight to it.
+    for (int k = _linkStart[from]; k < _linkStart[from + 1]; ++k) {
+        if (_links[k] == to) return Path::EPathStatus::Ok;
+    }
+    RefreshReach();
+    bool fits = false;
+    if (!SharesFreePart(from, to, fits)) return Path::EPathStatus::Blocked;
+    if (fits) return Path::EPathStatus::Ok;
+    return SearchPath(from, to, false)->PathStatus;
+}
+
+bool PathGraph::IsAnyPathOk(int from, const std::vector<int>& ends) {
+    RefreshReach();
+    RefreshLongestLink();
+    if (_endsReachVersion != _reachVersion || ends != _ends) {
+        if (++_endsStamp == 0) {
+            std::fill(_endAt.begin(), _endAt.end(), 0u);
+            std::fill(_nearEnd.begin(), _nearEnd.end(), 0u);
+            std::fill(_endPart.begin(), _endPart.end(), 0u);
+            _endsStamp = 1;
+        }
+        for (int end : ends) {
+            if (end < 0) continue;
+            _endAt[end] = _endsStamp;
+            for (int k = _linkStart[end]; k < _linkStart[end + 1]; ++k) {
+                const int v = _links[k];
+                _nearEnd[v] = _endsStamp;
+                if (!IsFree(end) && _freePart[v] >= 0) _endPart[_freePart[v]] = _endsStamp;
+            }
+            if (IsFree(end)) _endPart[_freePart[end]] = _endsStamp;
+        }
+        _ends = ends;
+        _endsReachVersion = _reachVersion;
+    }
+    const std::uint32_t stamp = _endsStamp;
+    if (_endAt[from] == stamp || _nearEnd[from] == stamp) return true;
+    bool unsure = false;
+    const auto consider = [&](int part) {
+        if (part < 0 || _endPart[part] != stamp) return false;
+        if (FreeWayFits(part)) return true;
+        unsure = true;
+        return false;
+    };
+    if (IsFree(from)) {
+        if (consider(_freePart[from])) return true;
+    } else {
+        for (int k = _linkStart[from]; k < _linkStart[from + 1]; ++k) {
+            if (consider(_freePart[_links[k]])) return true;
+        }
+    }
+    // A free way too long for the bound: ask each end.
+    return unsure && IPathGraph::IsAnyPathOk(from, ends);
 }
 
 std::int64_t PathGraph::LastCost(int index) const {
@@ -363,22 +530,16 @@ PathPtr PathGraph::SearchPathFull(const Vector3& from, const Vector3& to, bool) 
 }
 
 bool PathGraph::IsPathOk(int wayPoint, int homeWayPoint) {
-    if (auto it = _searchCache.find(Key(wayPoint, homeWayPoint)); it != _searchCache.end()) {
-        return it->second->PathStatus == Path::EPathStatus::Ok;
-    }
-    if (!Search(wayPoint, homeWayPoint, false)) return false;
-    for (int i = 1; i + 1 < _pathCollectedLength; ++i) {
-        if (AttachedCount(*_wayPoints[_pathCollectedTmp[i]]) > 0) return false;
-    }
-    return true;
+    return GetPathStatus(wayPoint, homeWayPoint) == Path::EPathStatus::Ok;
 }
 
 std::pair<int, int> PathGraph::NearestPair(const Vector3& from, const Vector3& to) const {
     int start = -1, end = -1;
     float startDistance = std::numeric_limits<float>::infinity();
     float endDistance = std::numeric_limits<float>::infinity();
+    RefreshPositions();
     for (int i = 0; i < WayPointCount(); ++i) {
-        const Vector3 p = _wayPoints[i]->transform().position();
+        const Vector3& p = PositionOf(i);
         const float ds = Vector3::Distance2D(p, from);
         if (start < 0 || ds < startDistance) {
             start = i;
@@ -396,9 +557,11 @@ std::pair<int, int> PathGraph::NearestPair(const Vector3& from, const Vector3& t
 WayPoint* PathGraph::Nearest(const Vector3& position, bool mainOnly) const {
     WayPoint* best = nullptr;
     float bestDistance = 0.0f;
-    for (WayPoint* wp : _wayPoints) {
+    RefreshPositions();
+    for (int i = 0; i < WayPointCount(); ++i) {
+        WayPoint* wp = _wayPoints[i];
         if (mainOnly && wp->Type == EWayPointType::Additional) continue;
-        const float d = Vector3::Distance2D(wp->transform().position(), position);
+        const float d = Vector3::Distance2D(PositionOf(i), position);
         if (best == nullptr || d < bestDistance) {
             best = wp;
             bestDistance = d;
@@ -458,6 +621,7 @@ void PathGraph::ToggleGameObjectAttachment(WayPoint* wp, SceneObject* go, bool f
     } else {
         return;
     }
+    _objectVersions[go] = ++_attachmentVersion;
     _searchCache.clear();
     _signalBus.Fire(PathChangedSignal{});
 }

@@ -19,6 +19,16 @@
 // unless the heap's bound proves it too expensive, so the read-back sees the
 // same costs as a full relaxation. Heap ties go by waypoint index. Debug
 // searches run without heuristic and stop (full costs for the labels).
+//
+// Statuses without a search: labels of the walk graph's parts (by links) and
+// of its free parts (waypoints without objects, joined by links) are worked
+// out on the first question after an attachment change. The read-back from
+// a neighbour of the start steps straight to it (Ok). Otherwise it is Ok only
+// through a free part touched by both ends (Blocked without one): entering a
+// waypoint with an object costs more than 10000, while every waypoint of a
+// free part the start touches costs at most (its size x the longest link),
+// so where that is at most 10000 the read-back stays in the part (Ok); where
+// it is more, a search decides.
 
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/di/Inject.h"
@@ -75,6 +85,10 @@ public:
     const std::unordered_map<const WayPoint*, int>& GetWaypointsWeightDictionary() const override {
         return _waypointsWeightDictionary;
     }
+    Path::EPathStatus GetPathStatus(int from, int to) override;
+    bool IsAnyPathOk(int from, const std::vector<int>& ends) override;
+    std::uint64_t GetAttachmentVersion(const platform::engine::SceneObject* go) const override;
+    std::uint64_t GetPositionsVersion() override;
 
     int WayPointCount() const { return static_cast<int>(_wayPoints.size()); }
     // The cost the last search found from its start (exact where settled,
@@ -99,7 +113,19 @@ private:
     // Re-reads the waypoints' world positions when any transform changed
     // since the last reading; a waypoint whose position differs gets a new
     // version, which invalidates the cached lengths of its links.
-    void RefreshPositions();
+    void RefreshPositions() const;
+    // Rebuilds the free parts' labels after an attachment change.
+    void RefreshReach();
+    // Recomputes the longest link after a waypoint moved.
+    void RefreshLongestLink();
+    bool IsFree(int index) const;
+    // Whether every waypoint of the free part costs at most 10000 from a
+    // start that touches it (see above).
+    bool FreeWayFits(int part) const;
+    // Whether a free part touched by `from` (its own, or a free neighbour's
+    // when objects stand on it) is touched by `to` too; `fits` tells whether
+    // one such part passes FreeWayFits.
+    bool SharesFreePart(int from, int to, bool& fits);
     void DrawCosts(int end);
     void DrawPath(const Path& path, int start);
     void FillWeights();
@@ -122,11 +148,31 @@ private:
     std::uint32_t _searchStamp = 0;
     std::vector<std::uint32_t> _costStamp;
     std::vector<std::uint32_t> _settledStamp;
-    // World positions kept between searches (see RefreshPositions).
-    std::vector<platform::engine::Vector3> _positions;
+    // World positions kept between searches (see RefreshPositions); caches,
+    // refreshed by const look-ups too.
+    mutable std::vector<platform::engine::Vector3> _positions;
     std::vector<const platform::engine::Transform*> _transforms;
-    std::uint64_t _positionsCounter = 0;
-    std::vector<std::uint32_t> _positionVersion;
+    mutable std::uint64_t _positionsCounter = 0;
+    mutable std::vector<std::uint32_t> _positionVersion;
+    mutable std::uint64_t _positionsEpoch = 1;  // moves when any waypoint moved
+
+    // Reachability labels (see RefreshReach), valid for _reachVersion.
+    std::uint64_t _attachmentVersion = 1;
+    std::unordered_map<const platform::engine::SceneObject*, std::uint64_t> _objectVersions;
+    std::vector<int> _graphPart;
+    std::vector<int> _freePart;  // -1 where objects stand
+    std::vector<int> _freePartSize;
+    std::vector<int> _walk;
+    std::uint64_t _reachVersion = 0;
+    std::int64_t _longestLink = 0;
+    std::uint64_t _longestLinkEpoch = 0;
+    // The last set of ends IsAnyPathOk was asked about, marked by stamp.
+    std::vector<int> _ends;
+    std::uint64_t _endsReachVersion = 0;
+    std::uint32_t _endsStamp = 0;
+    std::vector<std::uint32_t> _endAt;
+    std::vector<std::uint32_t> _nearEnd;
+    std::vector<std::uint32_t> _endPart;
     std::vector<std::int64_t> _linkLength;  // 1 + round(100 x distance)
     std::vector<std::uint32_t> _linkVersionFrom;
     std::vector<std::uint32_t> _linkVersionTo;

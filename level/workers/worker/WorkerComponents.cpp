@@ -1,5 +1,6 @@
 #include "level/workers/worker/WorkerComponents.h"
 
+#include "level/workers/kinds/WorkerKindComponents.h"
 #include "level/workers/view/IWorkerView.h"
 #include "level/workers/view/WorkerAnimationController.h"
 #include "level/workers/view/WorkerAnimatorEventListener.h"
@@ -20,6 +21,7 @@ void RegisterWorkerComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponent<WorkerView>(registry, "WorkerView");
     platform::di::RegisterComponent<WorkerAnimatorEventListener>(registry, "WorkerAnimatorEventListener");
     platform::anim::RegisterAnimComponents(registry);
+    RegisterWorkerKindComponents(registry);
 }
 
 }  // namespace level

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the worker's scene components ("WorkerInstaller", "WorkerFacade",
-// "WorkerView", "WorkerAnimatorEventListener" and the skeletal animation) for
-// scene and template documents.
+// "WorkerView", "WorkerAnimatorEventListener", the skeletal animation and the
+// worker kinds' installers) for scene and template documents.
 
 namespace platform::engine {
 class ComponentRegistry;

@@ -42,7 +42,7 @@ TEST_F(ForwardStateControllerTest, FinishedWorkStepsAndTheLastOneRemovesTheObjec
 
 TEST_F(ForwardStateControllerTest, StatesThatStepThemselvesAreNotStepped) {
     BuildLevel();
-    auto& repeat = Make({State<level::RepeatState>(), State<ProbeState>()});
+    auto& repeat = Make({State<level::RepeatState>([](level::RepeatState& s) { s.RepeatCount = 3; }), State<ProbeState>()});
     repeat.OnInteractionFinished(1);
     repeat.OnInteractionFinished(1);
     EXPECT_EQ(repeat.GetCurrentStateIndex(), 0);

@@ -1,4 +1,4 @@
-#include "level/interactables/small/ManyTapStateAnimationHandler.h"
+#include "level/interactables/components/animation/ManyTapStateAnimationHandler.h"
 #include "level/interactables/states/manytap/ManyTapState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"

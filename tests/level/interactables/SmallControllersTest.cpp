@@ -1,6 +1,6 @@
 #include "fx/AudioManager.h"
-#include "level/interactables/small/SpawnTargetResourcesController.h"
-#include "level/interactables/small/TimerLampController.h"
+#include "level/interactables/components/controllers/SpawnTargetResourcesController.h"
+#include "level/interactables/components/lamps/TimerLampController.h"
 #include "tests/level/interactables/InteractableFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ TEST_F(SmallControllersTest, TimerLampStopsItsSoundAfterTheDelayAndRestartsOnRee
     gameState.state = save::GameState::Menu;
     auto& object = SceneObject::Create("Lamp");
     auto& lamp = object.AddComponent<level::TimerLampController>();
-    lamp.Sound = "Lamp/Hum";
+    lamp.AudioClip = "Lamp/Hum";
     lamp._stopTimerDelay = 0.5f;
     lamp.Construct(bus, gameState, &audio);
     EXPECT_FALSE(lamp.IsSoundPlaying());

@@ -116,17 +116,12 @@ void MulticlickOutlineHandler::CheckWorkerPathAvailable() {
     }
     StateController& c = Controller();
     const EWorkerType own = ObjectWorkerType();
-    // Only whether some worker gets there counts: ask one worker at a time and stop at the first.
-    std::vector<IWorker*> one(1);
-    _isWorkerPathAvailable = false;
+    // Only whether some worker gets there counts; each worker is judged on its own.
+    _ownWorkers.clear();
     for (IWorker* worker : _workerManager->GetAllWorkers(c.GetSubLevelType())) {
-        if (worker == nullptr || worker->GetWorkerType() != own) continue;
-        one[0] = worker;
-        if (!_taskManager->CheckPathAvailableWithPrediction(c, one).empty()) {
-            _isWorkerPathAvailable = true;
-            return;
-        }
+        if (worker != nullptr && worker->GetWorkerType() == own) _ownWorkers.push_back(worker);
     }
+    _isWorkerPathAvailable = _taskManager->CheckAnyPathAvailableWithPrediction(c, _ownWorkers);
 }
 
 void MulticlickOutlineHandler::OnWorkerDraged(const app::WorkerDragedSignal&) {

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace fx {
 class FXOutlineManager;
@@ -30,6 +31,7 @@ class SignalBus;
 
 namespace level {
 
+class IWorker;
 class ResourceManager;
 class StateController;
 class Task;
@@ -77,6 +79,7 @@ protected:
     bool _isWorkerAvailable = false;
     bool _isWorkerPathAvailable = false;
     bool _isDraged = false;
+    std::vector<IWorker*> _ownWorkers;  // scratch of CheckWorkerPathAvailable
 };
 
 }  // namespace level

@@ -2,6 +2,8 @@
 
 #include "level/interactables/states/accumulation/AccumulateExecutorInitializeException.h"
 
+#include <algorithm>
+
 namespace level {
 namespace {
 
@@ -46,6 +48,15 @@ bool AccumulateExecutor::TryPreAccummulate(const ResourceStacks& stacks) {
     if (!_isInitialize) throw AccumulateExecutorInitializeException();
     Reduce(_needWithoutPreAccummulateResources, stacks);
     return IsAllArrived();
+}
+
+void AccumulateExecutor::UndoPreAccummulate(const ResourceStacks& taken) {
+    if (!_isInitialize || taken.size() != _needWithoutPreAccummulateResources.size()) return;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        ResourceStack& entry = _needWithoutPreAccummulateResources[i];
+        if (taken[i].ResourceType != entry.ResourceType || taken[i].ResourceCount <= 0) continue;
+        entry.ResourceCount = std::min(entry.ResourceCount + taken[i].ResourceCount, _needResources[i].ResourceCount);
+    }
 }
 
 ResourceStacks AccumulateExecutor::GetNeedResources() const { return Positive(_needResources); }

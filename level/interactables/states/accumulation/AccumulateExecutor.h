@@ -22,6 +22,11 @@ public:
     // The stacks above 0, in cost order.
     ResourceStacks GetNeedResources() const;
     ResourceStacks GetNeedWithoutPreAccummulateResources() const;
+    // Every entry of that list, zeros included, in cost order.
+    const ResourceStacks& GetNeedWithoutPreAccummulateEntries() const { return _needWithoutPreAccummulateResources; }
+    // Gives back what an announced load took (`taken` per entry, as the
+    // entries above); an entry never rises above what has still to arrive.
+    void UndoPreAccummulate(const ResourceStacks& taken);
     bool IsNeedResources() const;
     bool IsInitialized() const { return _isInitialize; }
 

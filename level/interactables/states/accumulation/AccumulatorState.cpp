@@ -65,6 +65,14 @@ void AccumulatorState::Accumulate(const ResourceStacks& stacks) {
     }
 }
 
+void AccumulatorState::CancelPreAccumulate(const ResourceStacks& taken) {
+    if (_preaccumulatedCount <= _accumulatedCount) return;
+    --_preaccumulatedCount;
+    AccumulateExecutor.UndoPreAccummulate(taken);
+    if (_accumulatedCount == _preaccumulatedCount) Interactable = true;
+    if (_signalBus != nullptr) _signalBus->TryFire(StateChangedGlobalSignal{OwnController()});
+}
+
 ResourceStacks AccumulatorState::GetNeedResources() {
     return AccumulateExecutor.IsInitialized() ? AccumulateExecutor.GetNeedResources() : ResourceStacks{};
 }

@@ -29,6 +29,10 @@ public:
     void Init() override;
     void PreAccumulate(const ResourceStacks& stacks) override;
     void Accumulate(const ResourceStacks& stacks) override;
+    // An announced load that will not arrive (its worker was called off):
+    // `taken` is what its PreAccumulate took, per entry of
+    // GetNeedWithoutPreAccummulateEntries.
+    void CancelPreAccumulate(const ResourceStacks& taken);
     ResourceStacks GetNeedResources() override;
     ResourceStacks GetCostResources() override;
     void OnHintShown(ui::UIHint* hint) override;

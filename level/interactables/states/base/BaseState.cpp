@@ -9,6 +9,7 @@
 #include "fx/VectorPositionProvider.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/handlers/AviabilityHandler.h"
+#include "level/interactables/states/handlers/SkeletonAnimationWaitInteractHandler.h"
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/resources/ResourceManager.h"
@@ -124,6 +125,7 @@ void BaseState::Construct(platform::di::Lazy<IStateController> stateController, 
     }
     _renderer = GetComponentInChildren<platform::engine::Renderer>();
     _animator = GetComponentInChildren<platform::anim::SkeletonAnimation>();
+    _skAnimationWaitInteractHandler = GetComponent<SkeletonAnimationWaitInteractHandler>();
     _animators.clear();
     if (AppearanceSettings.UseAllAnimationsForInteract) {
         _animators = GetComponentsInChildren<platform::anim::SkeletonAnimation>();
@@ -407,7 +409,13 @@ std::shared_ptr<level::DropResources> BaseState::GetDropResources() {
     return drop;
 }
 
-void BaseState::NotifyDefault() { JumpTween(); }
+void BaseState::NotifyDefault() {
+    if (_skAnimationWaitInteractHandler != nullptr && _skAnimationWaitInteractHandler->IsNotifyJumpAllowed()) {
+        _skAnimationWaitInteractHandler->Notify();
+        return;
+    }
+    JumpTween();
+}
 
 void BaseState::NotifyCanProvideResources(bool softMode) {
     if (_materialAnimator != nullptr) _materialAnimator->PunchHighlight();
@@ -634,8 +642,13 @@ void BaseState::Jump() {
         }
         return;
     }
-    if (AppearanceSettings.UseAnimationForJumping && _animator != nullptr && !CurrentAnimationName(*_animator).empty()) {
+    const bool named = _animator != nullptr && !CurrentAnimationName(*_animator).empty();
+    if (AppearanceSettings.UseAnimationForJumping && (named || _skAnimationWaitInteractHandler != nullptr)) {
         if (_isInteractaion) PlayOnce(AudioSettings.Interaction);
+        if (_skAnimationWaitInteractHandler != nullptr) {
+            _skAnimationWaitInteractHandler->Jump();
+            return;
+        }
         ReplayFromStart(*_animator);
         return;
     }

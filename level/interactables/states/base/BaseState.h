@@ -79,6 +79,7 @@ namespace level {
 class AviabilityHandler;
 class MaterialAnimator;
 class ResourceManager;
+class SkeletonAnimationWaitInteractHandler;
 
 class BaseState : public platform::engine::Behaviour,
                   public IState,
@@ -323,6 +324,8 @@ protected:
     platform::engine::Renderer* _renderer = nullptr;
     platform::anim::SkeletonAnimation* _animator = nullptr;
     std::vector<platform::anim::SkeletonAnimation*> _animators;
+    // The waiting/working pair on the state's own object, when it has one.
+    SkeletonAnimationWaitInteractHandler* _skAnimationWaitInteractHandler = nullptr;
 
     bool _isReturnHome = true;
     platform::engine::Vector3 _initializePosition;

@@ -140,6 +140,12 @@ void CooldownState::OnTaskRemoved(const TaskRemovedSignal& signal) {
     FireStart(_lastTime, _maxTime);
 }
 
+void CooldownState::ResumeTimer() {
+    if (_state != EState::Waiting) return;
+    // PauseTimer left the bar as it was, so there is nothing to restart.
+    _state = EState::Process;
+}
+
 void CooldownState::OnInteractionStarted() {
     BaseState::OnInteractionStarted();
     FireStop();

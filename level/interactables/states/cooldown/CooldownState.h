@@ -50,6 +50,8 @@ public:
     bool IsCompleted() const { return _state == EState::Completed; }
     // Stops the clock until a task on the interactable is removed.
     void PauseTimer() { _state = EState::Waiting; }
+    // Undoes PauseTimer while the clock still waits (a delivery called off).
+    void ResumeTimer();
 
     EState GetState() const { return _state; }
     float GetTimeLeft() const { return _lastTime; }

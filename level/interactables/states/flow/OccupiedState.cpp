@@ -4,9 +4,9 @@
 
 namespace level {
 
-void OccupiedState::Occupied() {
-    _isOccupied = true;
-    if (WaitForOccupied) _stateController->NextState();
+void OccupiedState::Tick() {
+    BaseState::Tick();
+    if (WaitForOccupied && _isOccupied) _stateController->NextState();
 }
 
 void OccupiedState::ReadFields(const nlohmann::json& fields) {

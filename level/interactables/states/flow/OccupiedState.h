@@ -1,7 +1,9 @@
 #pragma once
-// A state with an occupied flag that a spawning state sets and clears. With
-// WaitForOccupied it refuses taps and moves the object on as soon as it is
-// occupied.
+// A place a runner can occupy. The runner-spawning state (through the
+// occupied controller) and the hungry-dinosaur state call Occupied and
+// Freed; the flag survives entries, only Freed clears it. With
+// WaitForOccupied the state refuses taps and, on the first tick in which it
+// is occupied, moves its interactable on.
 
 #include "level/interactables/states/base/BaseState.h"
 
@@ -12,10 +14,11 @@ public:
     // Designer.
     bool WaitForOccupied = false;
 
-    void Occupied();
+    void Occupied() { _isOccupied = true; }
     void Freed() { _isOccupied = false; }
     bool IsOccupied() const { return _isOccupied; }
     bool IsInteractable() override { return !WaitForOccupied && BaseState::IsInteractable(); }
+    void Tick() override;
     void ReadFields(const nlohmann::json& fields) override;
 
 private:

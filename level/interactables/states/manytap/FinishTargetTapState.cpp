@@ -1,7 +1,7 @@
 #include "level/interactables/states/manytap/FinishTargetTapState.h"
 
 #include "level/interactables/controller/StateController.h"
-#include "level/interactables/small/SpawnTargetResourcesController.h"
+#include "level/interactables/components/controllers/SpawnTargetResourcesController.h"
 #include "level/workers/kinds/GoalEffectMapEntity.h"
 #include "platform/json/Json.h"
 

@@ -46,6 +46,8 @@ public:
     virtual float GetLastTime();
 
     float GetSpeedMultiplier() const { return _currentMultiplier; }
+    // The multiplier last set, before a frozen waypoint stops it.
+    float GetRequestedSpeedMultiplier() const { return _speedMultiplier; }
 
 protected:
     float Period();

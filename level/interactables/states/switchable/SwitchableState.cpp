@@ -1,29 +1,34 @@
 #include "level/interactables/states/switchable/SwitchableState.h"
 
+#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Shortcuts.h"
+#include "platform/tween/Tween.h"
 
 namespace level {
 
-void SwitchableState::Enter() {
-    BaseState::Enter();
-    _recordedPosition = transform().position();
+void SwitchableState::ReadFields(const nlohmann::json& fields) {
+    BaseState::ReadFields(fields);
+    platform::engine::ReadField(fields, "NextStatePosition", NextStatePosition);
 }
 
+void SwitchableState::Enter() { _startPosition = transform().position(); }
+
 void SwitchableState::Exit() {
-    _move.Kill();
-    transform().SetPosition(_recordedPosition);
     BaseState::Exit();
+    transform().SetPosition(_startPosition);
 }
 
 void SwitchableState::Moving() {
-    if (_move.IsActive()) return;
+    if (_movingTweenSequence.IsPlaying()) return;
     auto balance = GetBalanceSettings();
     const float duration = (balance != nullptr ? balance->InteractionTime : 0.0f) + 0.001f;
-    _move = platform::tween::DOMove(transform(), NextStatePosition, duration).OnComplete([this] {
-        transform().SetPosition(_recordedPosition);
-    });
+    auto& own = transform();
+    _movingTweenSequence = platform::tween::Tween::Sequence()
+                               .Append(platform::tween::DOMove(own, NextStatePosition, duration))
+                               .AppendCallback([this] { transform().SetPosition(_startPosition); })
+                               .SetTarget(this);
 }
 
 }  // namespace level

@@ -134,6 +134,7 @@ TEST_F(MoversTest, AFlightArcsOverTheMidpoint) {
 TEST_F(MoversTest, AMoverWalksOneWaypointPerTapAndLeavesItsMovingStateAfterTheLast) {
     auto& a = AddWayPoint({2, 0, 0});
     auto& b = AddWayPoint({4, 0, 0});
+    a.ConnectedWayPoints.emplace_back(&b);  // the walk follows the graph
     BuildKindsLevel();
     auto& mover = MakeInteractable<level::MovingStateController>(
         "Cart", {0, 0, 0}, {State<ProbeState>(), State<level::MovingState>(), State<ProbeState>()},
@@ -154,6 +155,8 @@ TEST_F(MoversTest, AFireworkRocketSendsAMoverStraightToItsLastWaypoint) {
     auto& a = AddWayPoint({2, 0, 0});
     auto& b = AddWayPoint({4, 0, 0});
     auto& c = AddWayPoint({6, 0, 0});
+    a.ConnectedWayPoints.emplace_back(&b);  // the walk follows the graph
+    b.ConnectedWayPoints.emplace_back(&c);
     BuildKindsLevel();
     auto& mover = MakeInteractable<level::MovingStateController>(
         "Cart", {0, 0, 0}, {State<ProbeState>(), State<level::MovingState>(), State<ProbeState>()},

@@ -54,6 +54,7 @@ TEST_F(PortableAndCustomMoversTest, ACarriedObjectIsPutDownAtEachWaypointAndTheL
 TEST_F(PortableAndCustomMoversTest, ACustomMoverWorksAtEachStopAndLeavesPastItsExitStateAfterTheLast) {
     auto& a = AddWayPoint({2, 0, 0});
     auto& b = AddWayPoint({4, 0, 0});
+    a.ConnectedWayPoints.emplace_back(&b);  // the walk follows the graph
     BuildKindsLevel();
     // 0 tap, 1 walk, 2 work at a stop (first loop state), 3 exit, 4 gone.
     auto& cart = MakeInteractable<level::CustomMovingStateController>(

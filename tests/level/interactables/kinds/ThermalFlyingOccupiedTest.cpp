@@ -60,6 +60,7 @@ TEST_F(ThermalFlyingOccupiedTest, AnOccupiedTargetIsReservedThroughItsState) {
     EXPECT_FALSE(waiting.IsOccupied());
     EXPECT_FALSE(waiting.IsInteractable());
     waiting.Occupied();
+    Step();  // the occupied state moves on in its next tick
     EXPECT_EQ(waiting.GetCurrentStateIndex(), 1);
 }
 

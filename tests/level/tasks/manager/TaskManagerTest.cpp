@@ -21,6 +21,7 @@ using level::ETaskPriority;
 using level::ETaskStatus;
 using Mode = level::TaskManager::ETaskManagerMode;
 using ::testing::ElementsAre;
+using platform::engine::SceneObject;
 
 class TaskManagerTest : public TaskLevelFixture {
 protected:
@@ -244,6 +245,33 @@ TEST_F(TaskManagerTest, WayBehindARockOpensOnceSomeoneWorksOnTheRock) {
     rockTarget.checkPath = false;
     ASSERT_TRUE(Tasks().TryPushTask(rockTarget, ETaskPriority::Low, false));
     EXPECT_TRUE(Tap("House"));
+}
+
+// Waypoints of workers and targets are kept between questions; a worker that
+// walked and a target attached elsewhere are looked up again.
+TEST_F(TaskManagerTest, WorkersThatWalkedAndTargetsThatMovedAreLookedUpAgain) {
+    FakeWorker& worker = AddWorker();
+    Start();
+    const std::vector<level::IWorker*> workers = {&worker};
+    const auto reaches = [&](const std::string& name) {
+        const bool any = Tasks().CheckAnyPathAvailableWithPrediction(Target(name), workers);
+        EXPECT_EQ(any, !Tasks().CheckPathAvailableWithPrediction(Target(name), workers).empty()) << name;
+        return any;
+    };
+    EXPECT_FALSE(reaches("House"));  // behind the rock
+    EXPECT_TRUE(reaches("Tree"));
+    worker.transform().SetPosition(platform::engine::Vector3(8, 0, 0));
+    EXPECT_TRUE(reaches("House"));
+    EXPECT_FALSE(reaches("Tree"));
+    worker.transform().SetPosition(platform::engine::Vector3(0, 0, 0));
+    EXPECT_TRUE(reaches("Tree"));
+
+    SceneObject& tree = Target("Tree").gameObject();
+    Graph().ToggleGameObjectAttachment(Graph().GetWayPoint(&tree), &tree, false);
+    Graph().ToggleGameObjectAttachment(Graph().GetWayPoint(platform::engine::Vector3(8, 0, 0)), &tree, true);
+    EXPECT_FALSE(reaches("Tree"));
+    EXPECT_FALSE(Tasks().CheckWorkerPathHomeAvailable(Target("Tree")));
+    EXPECT_TRUE(Tasks().CheckWorkerPathHomeAvailable(Target("Bush")));
 }
 
 TEST_F(TaskManagerTest, CancelGivesBackWhatTheTaskPaidOnce) {

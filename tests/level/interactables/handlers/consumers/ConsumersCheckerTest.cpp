@@ -23,8 +23,8 @@ using level::StateController;
 
 class ConsumersCheckerTest : public HandlersFixture {
 protected:
-    void SetUpLevel() {
-        Line(4);
+    void SetUpLevel(int wayPoints = 4) {
+        Line(wayPoints);
         BuildHandlersLevel();
         Home({0, 0, 0});
         ChangeGameState(save::GameState::PreGameplay);
@@ -70,10 +70,12 @@ protected:
     }
 };
 
-TEST_F(ConsumersCheckerTest, DISABLED_LosingTheLastConsumerSwitchesOffCancelsTheTaskAndANewOneSwitchesBack) {
-    SetUpLevel();
+TEST_F(ConsumersCheckerTest, LosingTheLastConsumerSwitchesOffCancelsTheTaskAndANewOneSwitchesBack) {
+    // The mill stands beyond the forest: on the line between the forest and
+    // the worker's home it would block the way, and the tap would be refused.
+    SetUpLevel(5);
     Worker({0, 0, 0});
-    auto& consumer = MakeInteractable<StateController>("Mill", {1, 0, 0},
+    auto& consumer = MakeInteractable<StateController>("Mill", {4, 0, 0},
                                                        {Wants(EResourceType::Wood), State<ProbeState>(), Wants(EResourceType::Wood)});
     auto& producer = Producer("Forest", {Gives(EResourceType::Wood), Gives(EResourceType::Wood)});
     Step();  // the checker's first check

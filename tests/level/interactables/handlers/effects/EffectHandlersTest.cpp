@@ -2,6 +2,7 @@
 // through frames of a level with tasks, workers and lights.
 
 #include "fx/LightSystem.h"
+#include "platform/di/ComponentRegistration.h"
 #include "tests/level/interactables/handlers/ComposedHandlersFixture.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,9 @@ public:
 
 class EffectHandlersTest : public ComposedHandlersFixture {
 protected:
+    // Only registered components are injected; an uninjected state never
+    // attaches to its waypoint, so no path would reach it.
+    EffectHandlersTest() { platform::di::RegisterComponent<HighlightProbe>(host().Components(), "HighlightProbe"); }
     void SetUpLevel() {
         Line(3);
         BuildComposedLevel();
@@ -62,7 +66,7 @@ TEST_F(EffectHandlersTest, EveryLightUpdateFiresTheVerdictForTheStatePositionCha
     EXPECT_THAT(verdicts, ::testing::ElementsAre(true, true, false, true));
 }
 
-TEST_F(EffectHandlersTest, DISABLED_HighlightFlashesOnTheFirstFrameBelowZeroThenRedrawsItsWait) {
+TEST_F(EffectHandlersTest, HighlightFlashesOnTheFirstFrameBelowZeroThenRedrawsItsWait) {
     SetUpLevel();
     auto& hut = Compose<level::InteractableInstaller, level::StateController>("Hut", {2, 0, 0}, {Highlighting(true)});
     EXPECT_FLOAT_EQ(Highlighter(hut).GetTimeout(), 1.0f);  // the start's state change drew the wait
@@ -75,7 +79,7 @@ TEST_F(EffectHandlersTest, DISABLED_HighlightFlashesOnTheFirstFrameBelowZeroThen
     EXPECT_FLOAT_EQ(Highlighter(hut).GetTimeout(), 1.0f);
 }
 
-TEST_F(EffectHandlersTest, DISABLED_PauseTaskOrUnavailabilityHoldTheCountdownWhereItWas) {
+TEST_F(EffectHandlersTest, PauseTaskOrUnavailabilityHoldTheCountdownWhereItWas) {
     SetUpLevel();
     auto& hut = Compose<level::InteractableInstaller, level::StateController>("Hut", {2, 0, 0}, {Highlighting(true)});
     ChangeGameState(save::GameState::PreGameplay);

@@ -1,5 +1,5 @@
 #include "level/interactables/kinds/manytap/ManyTapController.h"
-#include "level/interactables/small/SpawnTargetResourcesController.h"
+#include "level/interactables/components/controllers/SpawnTargetResourcesController.h"
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 #include "level/interactables/states/manytap/FinishTargetTapState.h"
 #include "level/interactables/states/manytap/ManyTapState.h"

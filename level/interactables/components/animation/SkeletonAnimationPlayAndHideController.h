@@ -1,0 +1,37 @@
+#pragma once
+// Fades its skeletal animation out over 0.5 s after the first completion of
+// any animation there, then hides the component's own object.
+//
+// Protocol: the first frame listens to the animation state's completions
+// (SkeletonAnimation, or the one on this object when empty); each completion
+// starts a fade of "_Color" alpha from 1 to 0 through the renderer's
+// property block. Without a built skeletal animation (bad level data) it
+// logs an error with the scene path and does nothing.
+// Document field: "SkeletonAnimation" (a designer reference path).
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/MaterialPropertyBlock.h"
+
+#include <string>
+
+namespace platform::anim {
+class SkeletonAnimation;
+}
+
+namespace level {
+
+class SkeletonAnimationPlayAndHideController : public platform::engine::Behaviour {
+public:
+    platform::anim::SkeletonAnimation* SkeletonAnimation = nullptr;
+
+    void ReadFields(const nlohmann::json& fields) override;
+    void OnTrackComplete();
+
+protected:
+    void Start() override;
+
+private:
+    std::string _animationPath;
+};
+
+}  // namespace level

@@ -1,0 +1,30 @@
+#include "level/interactables/components/lamps/Lamp.h"
+
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/json/Json.h"
+
+namespace level {
+
+void Lamp::ReadFields(const nlohmann::json& fields) {
+    IsDisableParent = platform::json::Optional<bool>(fields, "IsDisableParent", IsDisableParent, "Lamp");
+}
+
+void Lamp::Construct() {
+    _animation = GetComponent<platform::anim::SkeletonAnimation>();
+    _parentRenderer = gameObject().GetComponentInParent<platform::engine::SpriteRenderer>(true);
+    Stop();
+}
+
+void Lamp::Play() {
+    if (_parentRenderer != nullptr && IsDisableParent) _parentRenderer->SetEnabled(false);
+    gameObject().SetActive(true);
+}
+
+void Lamp::Stop() {
+    if (_parentRenderer != nullptr && IsDisableParent) _parentRenderer->SetEnabled(true);
+    gameObject().SetActive(false);
+}
+
+}  // namespace level

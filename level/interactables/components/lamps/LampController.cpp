@@ -1,0 +1,76 @@
+#include "level/interactables/components/lamps/LampController.h"
+
+#include "app/flow/IGameStateSource.h"
+#include "fx/AudioManager.h"
+#include "level/interactables/components/lamps/Lamp.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/json/Json.h"
+#include "platform/signals/SignalBus.h"
+
+#include <algorithm>
+
+namespace level {
+
+void LampController::ReadFields(const nlohmann::json& fields) {
+    AudioClip = platform::json::Optional<std::string>(fields, "AudioClip", AudioClip, "LampController");
+}
+
+void LampController::Construct(platform::signals::SignalBus& signalBus, app::IGameStateSource& gameManager,
+                               fx::AudioManager* audioManager) {
+    _signalBus = &signalBus;
+    _gameManager = &gameManager;
+    _audioManager = audioManager;
+    _lamps = GetComponentsInChildren<Lamp>(false);
+    for (Lamp* lamp : _lamps) lamp->Construct();
+    SetLampsState(_gameManager->GetCurrentState());
+    _signalBus->Subscribe<app::GameStateChangedSignalPtr>(this, &LampController::OnGameStateChanged);
+}
+
+bool LampController::IsSoundState(save::GameState state) const {
+    return std::find(_gameStatesAudio.begin(), _gameStatesAudio.end(), state) != _gameStatesAudio.end();
+}
+
+bool LampController::IsLampState(save::GameState state) const {
+    return std::find(_gameStates.begin(), _gameStates.end(), state) != _gameStates.end();
+}
+
+bool LampController::IsSoundPlaying() const { return _audio != nullptr && _audio->IsPlaying; }
+
+void LampController::SetLampsState(save::GameState state) {
+    const bool lit = IsLampState(state);
+    for (Lamp* lamp : _lamps) {
+        if (lamp == nullptr) continue;
+        if (lit) {
+            lamp->Play();
+        } else {
+            lamp->Stop();
+        }
+    }
+    if (!IsSoundState(state)) {
+        StopAudioPlayback();
+        return;
+    }
+    if (_audio == nullptr && _audioManager != nullptr) {
+        _audio = _audioManager->Play(AudioClip, fx::AudioManager::EPlayMode::Single, -1, true,
+                                     fx::AudioManager::EMixer::Sound, true);
+    }
+}
+
+void LampController::StopAudioPlayback() {
+    if (_audio == nullptr) return;
+    if (_audioManager != nullptr) _audioManager->Stop(_audio);
+    _audio.reset();
+}
+
+void LampController::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {
+    if (signal != nullptr) SetLampsState(signal->NewGameState);
+}
+
+void LampController::OnDestroy() {
+    StopAudioPlayback();
+    if (_signalBus != nullptr) {
+        _signalBus->TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &LampController::OnGameStateChanged);
+    }
+}
+
+}  // namespace level

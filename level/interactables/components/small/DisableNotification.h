@@ -1,0 +1,45 @@
+#pragma once
+// Tells the player why a tap on an interactable that cannot be served did
+// nothing: the toast with NotificationId's text and an arrow one unit above
+// TargetObject, each only when set.
+//
+// Protocol: a component on the interactable's root, bound by its
+// sub-container as the additional tap target; the input handler calls OnTap.
+// Document fields: "NotificationId", "TargetObject" (a designer reference
+// path).
+
+#include "level/interactables/providers/IAdditionalTarget.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/SceneObject.h"
+
+#include <string>
+
+namespace fx {
+class FXArrowManager;
+}
+namespace ui {
+class IWindowManager;
+}
+
+namespace level {
+
+class DisableNotification : public platform::engine::Behaviour, public IAdditionalTarget {
+public:
+    std::string NotificationId;
+    platform::engine::ObjectRef<platform::engine::SceneObject> TargetObject;
+
+    void ReadFields(const nlohmann::json& fields) override;
+    void Construct(fx::FXArrowManager* arrowManager, ui::IWindowManager* windowManager);
+    void OnTap() override;
+
+protected:
+    void Awake() override;
+
+private:
+    fx::FXArrowManager* _arrowManager = nullptr;
+    ui::IWindowManager* _windowManager = nullptr;
+    std::string _targetPath;
+};
+
+}  // namespace level

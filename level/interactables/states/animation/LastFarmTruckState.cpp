@@ -1,0 +1,39 @@
+#include "level/interactables/states/animation/LastFarmTruckState.h"
+
+#include "level/interactables/states/animation/AnimationQueueState.h"
+#include "level/interactables/states/handlers/SkeletonTrack.h"
+#include "level/tasks/registry/InteractableSignals.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/json/Json.h"
+#include "platform/signals/SignalBus.h"
+
+namespace level {
+namespace {
+constexpr std::string_view kWho = "LastFarmTruckState";
+}
+
+void LastFarmTruckState::ReadFields(const nlohmann::json& fields) {
+    BaseState::ReadFields(fields);
+    Animations = platform::json::Optional<std::vector<std::string>>(fields, "Animations", Animations, kWho);
+    LoopLatest = platform::json::Optional<bool>(fields, "LoopLatest", LoopLatest, kWho);
+}
+
+void LastFarmTruckState::Awake() {
+    BaseState::Awake();
+    if (SkeletonAnimation == nullptr) SkeletonAnimation = GetComponent<platform::anim::SkeletonAnimation>();
+}
+
+void LastFarmTruckState::Enter() {
+    BaseState::Enter();
+    if (_signalBus != nullptr) {
+        _signalBus->TryFire(FarmTruckStateChangedSignal{true});
+        _signalBus->TryFire(CheckFreeTruckSignal{});
+    }
+    if (SkeletonAnimation == nullptr) {
+        if (!Animations.empty()) SkeletonTrack::LogDataError(kWho, "no skeletal animation", gameObject());
+        return;
+    }
+    AnimationQueueState::PlayQueue(*SkeletonAnimation, Animations, LoopLatest, 0.0f, gameObject(), kWho);
+}
+
+}  // namespace level

@@ -1,0 +1,42 @@
+#include "level/interactables/states/handlers/SkeletonAnimationRacoonInTrash.h"
+
+#include "level/interactables/states/handlers/SkeletonTrack.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/json/Json.h"
+#include "platform/signals/SignalBus.h"
+
+namespace level {
+namespace {
+constexpr std::string_view kWho = "SkeletonAnimationRacoonInTrash";
+}
+
+void SkeletonAnimationRacoonInTrash::ReadFields(const nlohmann::json& fields) {
+    StartAnim = platform::json::Optional<std::string>(fields, "StartAnim", StartAnim, kWho);
+    IdleAnim = platform::json::Optional<std::string>(fields, "IdleAnim", IdleAnim, kWho);
+    PlayStartAnimOnWin = platform::json::Optional<bool>(fields, "PlayStartAnimOnWin", PlayStartAnimOnWin, kWho);
+}
+
+void SkeletonAnimationRacoonInTrash::Construct(platform::signals::SignalBus& signalBus) {
+    _signalBus = &signalBus;
+    if (SkeletonAnimation == nullptr) SkeletonAnimation = GetComponent<platform::anim::SkeletonAnimation>();
+    if (SkeletonAnimation == nullptr) {
+        SkeletonTrack::LogDataError(kWho, "no skeletal animation", gameObject());
+    } else if (SkeletonTrack::Set(*SkeletonAnimation, StartAnim, false, gameObject(), kWho) != nullptr) {
+        SkeletonTrack::Add(*SkeletonAnimation, IdleAnim, true, 0.0f, gameObject(), kWho);
+    }
+    if (PlayStartAnimOnWin) {
+        _signalBus->Subscribe<app::GameStateChangedSignalPtr>(this, &SkeletonAnimationRacoonInTrash::OnGameStateChanged);
+    }
+}
+
+void SkeletonAnimationRacoonInTrash::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {
+    if (signal == nullptr || signal->NewGameState != save::GameState::Victory || SkeletonAnimation == nullptr) return;
+    SkeletonTrack::Set(*SkeletonAnimation, StartAnim, true, gameObject(), kWho);
+}
+
+void SkeletonAnimationRacoonInTrash::OnDestroy() {
+    if (_signalBus == nullptr) return;
+    _signalBus->TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &SkeletonAnimationRacoonInTrash::OnGameStateChanged);
+}
+
+}  // namespace level

@@ -1,0 +1,22 @@
+#pragma once
+// The passengers of a boat: the boat state seats one by its name, and the
+// first free passenger of that name starts its parade.
+
+#include "level/interactables/states/handlers/SkeletonAnimationShipPassengerSkin.h"
+#include "platform/engine/Behaviour.h"
+
+#include <string>
+#include <vector>
+
+namespace level {
+
+class SkeletonAnimationShipBoatHandler : public platform::engine::Behaviour {
+public:
+    // Designer.
+    std::vector<SkeletonAnimationShipPassengerSkin> _animationShipPassengerSkins;
+
+    // Nothing when no free passenger has exactly this name.
+    void PassengerInBoat(const std::string& passenger);
+};
+
+}  // namespace level

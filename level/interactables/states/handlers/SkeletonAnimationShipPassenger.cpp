@@ -1,0 +1,56 @@
+#include "level/interactables/states/handlers/SkeletonAnimationShipPassenger.h"
+
+#include "level/interactables/states/handlers/SkeletonTrack.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/SceneObject.h"
+
+namespace level {
+namespace {
+constexpr std::string_view kWho = "SkeletonAnimationShipPassenger";
+}
+
+void SkeletonAnimationShipPassenger::Awake() { Prepare(); }
+
+void SkeletonAnimationShipPassenger::Prepare() {
+    if (_prepared) return;
+    _prepared = true;
+    for (const auto& combination : _skeletonAnimationSequence) {
+        if (combination.SkeletonAnimation != nullptr) combination.SkeletonAnimation->gameObject().SetActive(false);
+        _queue.push_back(combination);
+    }
+}
+
+void SkeletonAnimationShipPassenger::Play() {
+    Prepare();
+    _isPlaying = true;
+    if (_queue.empty()) return;
+    SkeletonAnimationCombination combination = _queue.front();
+    _queue.pop_front();
+    platform::anim::SkeletonAnimation* animation = combination.SkeletonAnimation;
+    if (animation == nullptr || combination.Animations.empty()) {
+        SkeletonTrack::LogDataError(kWho, "a combination without a skeletal animation or names", gameObject());
+        return;
+    }
+    animation->gameObject().SetActive(true);
+    const bool lastCombination = _queue.empty();
+    const auto& names = combination.Animations;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool loop = i > 0 && i + 1 == names.size() && lastCombination;
+        auto* entry = i == 0 ? SkeletonTrack::Set(*animation, names[i], false, gameObject(), kWho)
+                             : SkeletonTrack::Add(*animation, names[i], loop, 0.0f, gameObject(), kWho);
+        if (entry == nullptr) return;
+    }
+    if (lastCombination) return;
+    // Any completion on this animation moves on, once.
+    auto fired = std::make_shared<bool>(false);
+    std::weak_ptr<bool> alive = _alive;
+    animation->animationState()->AddComplete([this, alive, fired, animation](platform::anim::TrackEntry&) {
+        if (*fired || alive.expired()) return;
+        *fired = true;
+        animation->gameObject().SetActive(false);
+        Play();
+    });
+}
+
+}  // namespace level

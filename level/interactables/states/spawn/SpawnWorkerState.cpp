@@ -1,0 +1,100 @@
+#include "level/interactables/states/spawn/SpawnWorkerState.h"
+
+#include "level/interactables/buildings/WorkerBuilding.h"
+#include "level/interactables/controller/StateController.h"
+#include "level/interactables/states/spawn/SpawnedWorker.h"
+#include "level/tasks/sublevels/SubLevelManager.h"
+#include "level/workers/buildings/BuildingManager.h"
+#include "level/workers/kinds/CitizenController.h"
+#include "level/workers/manager/WorkerManager.h"
+#include "level/workers/worker/WorkerController.h"
+#include "level/workers/worker/WorkerFacade.h"
+#include "platform/json/Json.h"
+
+namespace level {
+
+void SpawnWorkerState::Construct(BuildingManager* buildingManager, WorkerManager* workerManager,
+                                 SubLevelManager* subLevelManager) {
+    _buildingManager = buildingManager;
+    _workerManager = workerManager;
+    _subLevelManager = subLevelManager;
+}
+
+void SpawnWorkerState::ReadFields(const nlohmann::json& fields) {
+    BaseState::ReadFields(fields);
+    constexpr std::string_view where = "SpawnWorkerState";
+    SpawnOnEnter = platform::json::Optional<bool>(fields, "SpawnOnEnter", SpawnOnEnter, where);
+    IsRegisterWorker = platform::json::Optional<bool>(fields, "IsRegisterWorker", IsRegisterWorker, where);
+    ToNextStateAfterSpawn = platform::json::Optional<bool>(fields, "ToNextStateAfterSpawn", ToNextStateAfterSpawn, where);
+    WorkerIndex = platform::json::Optional<int>(fields, "WorkerIndex", WorkerIndex, where);
+}
+
+StateController* SpawnWorkerState::Owner() {
+    return _signalBus != nullptr ? dynamic_cast<StateController*>(&_stateController.Get()) : nullptr;
+}
+
+void SpawnWorkerState::Enter() {
+    BaseState::Enter();
+    if (!SpawnOnEnter) return;
+    SpawnWorker();
+    if (ToNextStateAfterSpawn) _stateController->NextState();
+}
+
+void SpawnWorkerState::OnInteractionFinished(int multiplier) {
+    BaseState::OnInteractionFinished(multiplier);
+    if (!SpawnOnEnter) SpawnWorker();
+}
+
+WorkerFacade* SpawnWorkerState::CreateWorker(int workerIndex) {
+    return SpawnedWorker::Create(_workerManager, WorkerPrefab, workerIndex, gameObject());
+}
+
+void SpawnWorkerState::Place(WorkerFacade& worker) {
+    if (_signalBus == nullptr) return;
+    SpawnedWorker::Place(worker, SpawnPoint, _pathController.Get());
+}
+
+void SpawnWorkerState::JoinWorkerHome(WorkerFacade& worker) {
+    if (worker.GetWorkerType() != EWorkerType::Worker) return;
+    _workerManager->RegisterWorker(worker);
+    if (_buildingManager == nullptr) return;
+    auto* home = dynamic_cast<WorkerBuilding*>(
+        _buildingManager->GetBuildingForWorkerType(EWorkerType::Worker, ESubLevelType::Main));
+    if (home == nullptr) return;
+    home->CreatedWorker(worker);
+    home->WorkerEnter(worker);
+}
+
+void SpawnWorkerState::RegisterWhenAsked(WorkerFacade& worker) {
+    // The registry ignores a second registration of the same worker.
+    if (IsRegisterWorker) _workerManager->RegisterWorker(worker);
+}
+
+void SpawnWorkerState::SetSubLevel(WorkerFacade& worker) {
+    if (_subLevelManager != nullptr) {
+        worker.SetSubLevelType(_subLevelManager->GetSubLevelTypeForObject(worker.transform().position()));
+    }
+}
+
+void SpawnWorkerState::FirePathChanged() { SpawnedWorker::FirePathChanged(_signalBus); }
+
+void SpawnWorkerState::SpawnWorker() {
+    WorkerFacade* worker = CreateWorker(WorkerIndex);
+    if (worker == nullptr) return;
+    if (worker->GetWorkerType() != EWorkerType::Worker) {
+        if (WorkerController* controller = worker->GetWorkerController()) {
+            controller->SetGoalTarget(Owner());
+            auto* citizen = dynamic_cast<CitizenController*>(controller);
+            if (worker->GetWorkerType() == EWorkerType::Citizen && HomeTarget != nullptr && citizen != nullptr) {
+                citizen->SetHomeTarget(HomeTarget);
+            }
+        }
+    }
+    JoinWorkerHome(*worker);
+    Place(*worker);
+    RegisterWhenAsked(*worker);
+    SetSubLevel(*worker);
+    FirePathChanged();
+}
+
+}  // namespace level

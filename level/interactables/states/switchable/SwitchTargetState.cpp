@@ -1,0 +1,38 @@
+#include "level/interactables/states/switchable/SwitchTargetState.h"
+
+#include "core/logging/LogSystem.h"
+#include "core/scene/GameObjectExtensions.h"
+#include "level/interactables/controller/StateController.h"
+#include "platform/engine/SceneJson.h"
+
+#include <string>
+
+namespace level {
+
+void SwitchTargetState::ReadFields(const nlohmann::json& fields) {
+    BaseState::ReadFields(fields);
+    platform::engine::ReadField(fields, "_customState", _customState);
+}
+
+void SwitchTargetState::OnInteractionFinished(int multiplier) {
+    BaseState::OnInteractionFinished(multiplier);
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        StateController* target = _targets[i];
+        if (target == nullptr) {
+            core::LogSystem::Error("SwitchTargetState: target " + std::to_string(i) + " is empty on " +
+                                   core::GameObjectExtensions::GetScenePath(gameObject()));
+            continue;
+        }
+        if (_customState < 0) {
+            target->NextState();
+        } else if (_customState >= target->GetStatesCount()) {
+            core::LogSystem::Error("SwitchTargetState: state " + std::to_string(_customState) + " is past the " +
+                                   std::to_string(target->GetStatesCount()) + " states of target " +
+                                   std::to_string(i) + " on " + core::GameObjectExtensions::GetScenePath(gameObject()));
+        } else {
+            target->SetState(_customState);
+        }
+    }
+}
+
+}  // namespace level

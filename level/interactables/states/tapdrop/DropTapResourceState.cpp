@@ -1,0 +1,81 @@
+#include "level/interactables/states/tapdrop/DropTapResourceState.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/json/Json.h"
+#include "ui/hud/UIHint.h"
+
+namespace level {
+
+void DropTapResourceState::Construct(platform::di::DiContainer& container) { _container = &container; }
+
+void DropTapResourceState::ReadFields(const nlohmann::json& fields) {
+    BaseState::ReadFields(fields);
+    ResourceDropSettings = TapResourceThrow::ReadEntries(fields, "ResourceDropSettings");
+    SpawnResourceOnEnterAndNextState = platform::json::Optional<bool>(
+        fields, "SpawnResourceOnEnterAndNextState", SpawnResourceOnEnterAndNextState, "DropTapResourceState");
+}
+
+platform::engine::Transform& DropTapResourceState::InteractableTransform() {
+    auto* parent = transform().parent();
+    return parent != nullptr ? *parent : transform();
+}
+
+void DropTapResourceState::Enter() {
+    BaseState::Enter();
+    if (!SpawnResourceOnEnterAndNextState) return;
+    DropResources();
+    _stateController->NextState();
+}
+
+void DropTapResourceState::OnInteractionFinished(int multiplier) {
+    BaseState::OnInteractionFinished(multiplier);
+    DropResources();
+}
+
+void DropTapResourceState::DropResources() {
+    PlayOnce(AudioSettings.Finish);
+    if (_container == nullptr) return;
+    // Copied: a dropped object's own set-up may reach level content that edits the list.
+    const auto entries = ResourceDropSettings;
+    for (const auto& entry : entries) {
+        const platform::engine::Template* prefab = _throw.Prefab(entry.ResourcePrefab, gameObject());
+        if (prefab == nullptr) continue;
+        auto& dropped = TapResourceThrow::Throw(*_container, *prefab, InteractableTransform(),
+                                                GetStartResourceDropSettings(entry), entry, entry.EndDropPosition,
+                                                GetOverrideIcon(entry), _isAdditionalResources);
+        Resource = &dropped;
+    }
+}
+
+ResourceStacks DropTapResourceState::GetFullResourceStack(const std::vector<AdditionalResourceDropSettings>& list) {
+    ResourceStacks stacks;
+    for (const auto& entry : list) stacks.push_back(ResourceStack(entry.Count, entry.ResourceType));
+    return stacks;
+}
+
+ResourceStacks DropTapResourceState::GetProvidedResources(const AdditionalResourceDropSettings& entry) {
+    return {ResourceStack(entry.Count, entry.ResourceType)};
+}
+
+std::string DropTapResourceState::GetOverrideIcon(const AdditionalResourceDropSettings& entry) {
+    return entry.OverrideIcon;
+}
+
+platform::engine::Vector3 DropTapResourceState::GetStartResourceDropSettings(const AdditionalResourceDropSettings& entry) {
+    return InteractableTransform().position() + entry.StartDropPosition;
+}
+
+platform::engine::Vector3 DropTapResourceState::GetEndResourceDropSettings(const AdditionalResourceDropSettings& entry) {
+    return InteractableTransform().position() + entry.EndDropPosition;
+}
+
+void DropTapResourceState::OnHintShown(ui::UIHint* hint) {
+    if (hint == nullptr || GetBalanceSettings() == nullptr) return;
+    ui::UIRowDefinition row;
+    row.Resources = GetFullResourceStack(ResourceDropSettings);
+    hint->SetType(ui::UIHintType::Give).SetPosition(GetHintPosition(EHintPositionType::Up)).AddRow(row).FitToScreen();
+}
+
+}  // namespace level

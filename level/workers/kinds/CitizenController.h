@@ -1,0 +1,24 @@
+#pragma once
+// The controller of a citizen with a home of its own. A stand-in for the
+// worker kinds: it holds the home target that spawning states set.
+
+#include "level/workers/worker/WorkerController.h"
+
+namespace platform::engine {
+class SceneObject;
+}
+
+namespace level {
+
+class CitizenController : public WorkerController {
+public:
+    using WorkerController::WorkerController;
+
+    void SetHomeTarget(platform::engine::SceneObject* homeTarget) { _homeTarget = homeTarget; }
+    platform::engine::SceneObject* GetHomeTarget() const { return _homeTarget; }
+
+private:
+    platform::engine::SceneObject* _homeTarget = nullptr;
+};
+
+}  // namespace level
