@@ -319,7 +319,7 @@ double PathGraph::Heuristic(int index) {
     const double dx = static_cast<double>(p.x) - _endPosition.x;
     const double dy = static_cast<double>(p.y) - _endPosition.y;
     const double dz = static_cast<double>(p.z) - _endPosition.z;
-    return 100.0 * std::sqrt(dx * dx + dy * dy + dz * dz);
+    return 100.0 * std::sqrt(dx * dx + dy * dy + dz * dz) + (index == _endIndex ? 0.0 : _endPenalty);
 }
 
 void PathGraph::HeapUp(std::size_t slot) {
@@ -423,6 +423,8 @@ bool PathGraph::Search(int start, int end, bool fullCosts) {
     RefreshPositions();
     _useHeuristic = !fullCosts;
     _endPosition = PositionOf(end);
+    _endIndex = end;
+    _endPenalty = static_cast<double>(kObjectCost * AttachedCount(*_wayPoints[end]));
 
     _searchData[start] = 0;
     _costStamp[start] = stamp;

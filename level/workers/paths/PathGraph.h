@@ -11,9 +11,10 @@
 // 1 + round-half-even(100 x 3D distance) + 10000 per object attached to v.
 // A* over a binary heap on reusable arrays (the scratch slots carry a search
 // stamp, so nothing is cleared or allocated per search but the result), with
-// 100 x the straight 3D distance to the end as its heuristic: every step
-// costs more than that, so the heuristic is consistent and settled costs are
-// exact. It stops once the end is settled. The read-back descends from the
+// 100 x the straight 3D distance to the end as its heuristic, plus, away
+// from the end, what entering the end costs for its objects: every step costs
+// more than the distance part and every way in pays the end's objects, so the
+// heuristic is consistent and settled costs are exact. It stops once the end is settled. The read-back descends from the
 // end to the neighbour of smallest cost below the current one (the first in
 // link order on ties); a neighbour not settled yet is settled on demand
 // unless the heap's bound proves it too expensive, so the read-back sees the
@@ -197,6 +198,9 @@ private:
     std::vector<std::uint32_t> _heapSlot;
     bool _useHeuristic = false;
     platform::engine::Vector3 _endPosition;
+    // A consumer standing on its own waypoint would otherwise open the whole graph.
+    int _endIndex = -1;
+    double _endPenalty = 0.0;
     int _lastSettled = -1;
 };
 
