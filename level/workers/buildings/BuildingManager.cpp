@@ -9,13 +9,15 @@
 
 namespace level {
 
-void BuildingManager::RegisterBuilding(IBuilding& building) { _buildings.push_back(&building); }
+void BuildingManager::RegisterBuilding(IBuilding& building) {
+    _buildings.push_back(&building);
+    if (auto* home = dynamic_cast<IWorkerProviderBuilding*>(&building)) _homes.emplace_back(home, &building);
+}
 
 IWorkerProviderBuilding* BuildingManager::GetBuildingForWorkerType(EWorkerType workerType,
                                                                   ESubLevelType levelType) const {
-    for (IBuilding* building : _buildings) {
-        auto* home = dynamic_cast<IWorkerProviderBuilding*>(building);
-        if (home == nullptr || !home->IsProvideWorkers() || home->GetProvidedWorkerType() != workerType) continue;
+    for (const auto& [home, building] : _homes) {
+        if (!home->IsProvideWorkers() || home->GetProvidedWorkerType() != workerType) continue;
         auto& target = dynamic_cast<ITaskTarget&>(*building);  // std::bad_cast for a home that is no task target
         if (target.GetSubLevelType() == levelType) return home;
     }

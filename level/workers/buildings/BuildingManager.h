@@ -5,6 +5,7 @@
 
 #include "level/workers/worker/EWorkerType.h"
 
+#include <utility>
 #include <vector>
 
 namespace level {
@@ -27,6 +28,9 @@ public:
 
 private:
     std::vector<IBuilding*> _buildings;
+    // The worker homes among them, in the same order, cast once: the home
+    // question is asked for every path check.
+    std::vector<std::pair<IWorkerProviderBuilding*, IBuilding*>> _homes;
 };
 
 }  // namespace level
