@@ -45,33 +45,10 @@ protected:
         AddWayPoint({2, 2, 0});
         Link(2, 7);
         Link(7, 8);
-        BuildKindsLevel([this](platform::di::DiContainer& c) {
+        BuildWorkersLevelWithTasks([](platform::di::DiContainer& c) {
             auto& bus = c.Bus();
-            bus.DeclareSignal<level::WorkerBusySignal>();
-            bus.DeclareSignal<level::WorkerFreeSignal>();
-            bus.DeclareSignal<level::WorkerCreatedSignal>();
-            bus.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
-            bus.DeclareSignal<level::WorkerMovingToHomeSignal>();
-            bus.DeclareSignal<level::WorkerMovedToHomeSignal>();
-            bus.DeclareSignal<level::ResourceChangedSignal>();
-            bus.DeclareSignal<app::InputPreDownSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughWorkersSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughFreeWorkersSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedPathBlockedSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
-            bus.DeclareSignal<level::CancelCommandCreatedSignal>();
             bus.DeclareSignal<level::TimeoutSignal>();
             bus.DeclareSignal<ui::IncreaseLevelTimeSignal>();
-            c.Bind<app::IInputManager>().FromInstance(input);
-            c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-            c.Bind<level::LevelSettingsManager>().AsSingle();
-            c.Bind<level::ResourceManager>().AsSingle();
-            c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::WorkerManagerTaskWorkers>().AsSingle();
-            c.Bind<float>().WithId("PredictionTimeForNewTask").FromInstance(1.0f);
-            c.Bind<level::CancelCommandFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::TaskManager>().AsSingle();
         });
         auto& homeObject = SceneObject::Create("home");
         home = &homeObject.AddComponent<worker_test::Home>();

@@ -4,9 +4,14 @@
 // as in the game. The template's original sits under an inactive holder, so
 // it never runs while its copies do.
 
+#include "level/tasks/cancel/CancelCommandFactory.h"
+#include "level/tasks/cancel/CancelSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/manager/TaskManager.h"
+#include "level/tasks/manager/WorkerManagerTaskWorkers.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/tasks/TaskSignals.h"
 #include "level/workers/manager/WorkerCreatedSignal.h"
 #include "level/workers/manager/WorkerFromPrefabFactory.h"
 #include "level/workers/manager/WorkerManager.h"
@@ -17,6 +22,8 @@
 #include "platform/engine/Template.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 #include "tests/level/workers/worker/WorkerFixture.h"
+
+#include <functional>
 
 namespace kinds_test {
 
@@ -32,23 +39,26 @@ protected:
         scene.reset();  // the workers hold the input stand-in
     }
 
-    void BuildWorkersLevel() {
-        BuildKindsLevel([this](platform::di::DiContainer& c) {
+    void BuildWorkersLevel(const std::function<void(platform::di::DiContainer&)>& more = {}) {
+        BuildKindsLevel([this, more](platform::di::DiContainer& c) {
+            BindWorkers(c);
+            if (more) more(c);
+        });
+    }
+    // The same with the task manager and the signals of its refusals.
+    void BuildWorkersLevelWithTasks(const std::function<void(platform::di::DiContainer&)>& more = {}) {
+        BuildWorkersLevel([more](platform::di::DiContainer& c) {
             auto& bus = c.Bus();
-            bus.DeclareSignal<level::WorkerBusySignal>();
-            bus.DeclareSignal<level::WorkerFreeSignal>();
-            bus.DeclareSignal<level::WorkerCreatedSignal>();
-            bus.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
-            bus.DeclareSignal<level::WorkerMovingToHomeSignal>();
-            bus.DeclareSignal<level::WorkerMovedToHomeSignal>();
-            bus.DeclareSignal<level::ResourceChangedSignal>();
-            bus.DeclareSignal<app::InputPreDownSignal>();
-            c.Bind<app::IInputManager>().FromInstance(input);
-            c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-            c.Bind<level::LevelSettingsManager>().AsSingle();
-            c.Bind<level::ResourceManager>().AsSingle();
-            c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
+            bus.DeclareSignal<level::TaskCreationFailedNotEnoughWorkersSignal>();
+            bus.DeclareSignal<level::TaskCreationFailedNotEnoughFreeWorkersSignal>();
+            bus.DeclareSignal<level::TaskCreationFailedPathBlockedSignal>();
+            bus.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
+            bus.DeclareSignal<level::CancelCommandCreatedSignal>();
+            c.BindInterfacesAndSelfTo<level::WorkerManagerTaskWorkers>().AsSingle();
+            c.Bind<float>().WithId("PredictionTimeForNewTask").FromInstance(1.0f);
+            c.Bind<level::CancelCommandFactory>().AsSingle();
+            c.BindInterfacesAndSelfTo<level::TaskManager>().AsSingle();
+            if (more) more(c);
         });
     }
 
@@ -79,6 +89,27 @@ protected:
     }
 
     worker_test::FakeInputManager input;
+
+private:
+    void BindWorkers(platform::di::DiContainer& c) {
+        auto& bus = c.Bus();
+        bus.DeclareSignal<level::WorkerBusySignal>();
+        bus.DeclareSignal<level::WorkerFreeSignal>();
+        bus.DeclareSignal<level::WorkerCreatedSignal>();
+        bus.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
+        bus.DeclareSignal<level::WorkerMovingToHomeSignal>();
+        bus.DeclareSignal<level::WorkerMovedToHomeSignal>();
+        bus.DeclareSignal<level::ResourceChangedSignal>();
+        bus.DeclareSignal<app::InputPreDownSignal>();
+        c.Bind<app::IInputManager>().FromInstance(input);
+        c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
+        c.Bind<level::LevelSettingsManager>().AsSingle();
+        c.Bind<level::ResourceManager>().AsSingle();
+        c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
+        c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
+    }
+
+protected:
     SceneObject* prefabs = nullptr;
 };
 

@@ -56,33 +56,10 @@ protected:
         for (int i = 1; i <= 12; ++i) down.push_back(&AddWayPoint({20, -static_cast<float>(i), 0}));
         Link(down);
         AddWayPoint({0, 8, 0});
-        BuildKindsLevel([this](platform::di::DiContainer& c) {
+        BuildWorkersLevelWithTasks([this](platform::di::DiContainer& c) {
             auto& bus = c.Bus();
-            bus.DeclareSignal<level::WorkerBusySignal>();
-            bus.DeclareSignal<level::WorkerFreeSignal>();
-            bus.DeclareSignal<level::WorkerCreatedSignal>();
-            bus.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
-            bus.DeclareSignal<level::WorkerMovingToHomeSignal>();
-            bus.DeclareSignal<level::WorkerMovedToHomeSignal>();
-            bus.DeclareSignal<level::ResourceChangedSignal>();
-            bus.DeclareSignal<app::InputPreDownSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughWorkersSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughFreeWorkersSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedPathBlockedSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
-            bus.DeclareSignal<level::CancelCommandCreatedSignal>();
             bus.DeclareSignal<level::TaskResourcesBorrowedSignal>();
             bus.DeclareSignal<level::SubLevelChangedSignal>();
-            c.Bind<app::IInputManager>().FromInstance(input);
-            c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-            c.Bind<level::LevelSettingsManager>().AsSingle();
-            c.Bind<level::ResourceManager>().AsSingle();
-            c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::WorkerManagerTaskWorkers>().AsSingle();
-            c.Bind<float>().WithId("PredictionTimeForNewTask").FromInstance(1.0f);
-            c.Bind<level::CancelCommandFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::TaskManager>().AsSingle();
             c.Bind<save::ISaveManager>().FromInstance(saveManager);
             c.Bind<fx::FXFloatingResourcesManager>().FromInstance(floating);
         });

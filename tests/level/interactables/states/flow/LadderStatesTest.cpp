@@ -60,32 +60,7 @@ protected:
         line[3]->ConnectedWayPoints.emplace_back(branch);
         branch->ConnectedWayPoints.emplace_back(line[3]);
         AddWayPoint({0, 5, 0});
-        BuildKindsLevel([this](platform::di::DiContainer& c) {
-            auto& bus = c.Bus();
-            bus.DeclareSignal<level::WorkerBusySignal>();
-            bus.DeclareSignal<level::WorkerFreeSignal>();
-            bus.DeclareSignal<level::WorkerCreatedSignal>();
-            bus.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
-            bus.DeclareSignal<level::WorkerMovingToHomeSignal>();
-            bus.DeclareSignal<level::WorkerMovedToHomeSignal>();
-            bus.DeclareSignal<level::ResourceChangedSignal>();
-            bus.DeclareSignal<app::InputPreDownSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughWorkersSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughFreeWorkersSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedPathBlockedSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
-            bus.DeclareSignal<level::CancelCommandCreatedSignal>();
-            c.Bind<app::IInputManager>().FromInstance(input);
-            c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-            c.Bind<level::LevelSettingsManager>().AsSingle();
-            c.Bind<level::ResourceManager>().AsSingle();
-            c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::WorkerManagerTaskWorkers>().AsSingle();
-            c.Bind<float>().WithId("PredictionTimeForNewTask").FromInstance(1.0f);
-            c.Bind<level::CancelCommandFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::TaskManager>().AsSingle();
-        });
+        BuildWorkersLevelWithTasks();
         // Standing on their waypoints, as the path checks find objects.
         auto attached = [](level::BaseState& s) { s.PathSettings.Attached = true; };
         home = &MakeInteractable<level::WorkerBuilding>("Home", {0, 0, 0},

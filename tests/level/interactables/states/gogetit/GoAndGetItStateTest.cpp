@@ -66,35 +66,6 @@ protected:
         ChangeGameState(save::GameState::PreGameplay);
         ChangeGameState(save::GameState::Gameplay);
     }
-    // The workers' level of RealWorkersFixture plus the task manager.
-    void BuildWorkersLevelWithTasks() {
-        BuildKindsLevel([this](platform::di::DiContainer& c) {
-            auto& bus = c.Bus();
-            bus.DeclareSignal<level::WorkerBusySignal>();
-            bus.DeclareSignal<level::WorkerFreeSignal>();
-            bus.DeclareSignal<level::WorkerCreatedSignal>();
-            bus.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
-            bus.DeclareSignal<level::WorkerMovingToHomeSignal>();
-            bus.DeclareSignal<level::WorkerMovedToHomeSignal>();
-            bus.DeclareSignal<level::ResourceChangedSignal>();
-            bus.DeclareSignal<app::InputPreDownSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughWorkersSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughFreeWorkersSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedPathBlockedSignal>();
-            bus.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
-            bus.DeclareSignal<level::CancelCommandCreatedSignal>();
-            c.Bind<app::IInputManager>().FromInstance(input);
-            c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-            c.Bind<level::LevelSettingsManager>().AsSingle();
-            c.Bind<level::ResourceManager>().AsSingle();
-            c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::WorkerManagerTaskWorkers>().AsSingle();
-            c.Bind<float>().WithId("PredictionTimeForNewTask").FromInstance(1.0f);
-            c.Bind<level::CancelCommandFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<level::TaskManager>().AsSingle();
-        });
-    }
     level::StorageBuilding& Storage(const std::string& name, const Vector3& at) {
         auto gives = Costing({}, {ResourceStack(3, EResourceType::Wood)});
         gives->InteractionTime = 0.5f;
