@@ -6,7 +6,7 @@ JOBS  ?= $(shell nproc)
 ARGS  ?= --seconds 10
 GAME  := $(BUILD)/apps/game/game
 
-.PHONY: all setup configure build run test bench fuzz clean
+.PHONY: all setup configure build run play test bench fuzz clean
 
 all: build
 
@@ -23,6 +23,12 @@ build: configure
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target game
 	$(GAME) $(ARGS)
+
+# The first shipped level played headless on the assembled game, the test
+# harness tapping, with the game's log (see README, "Playing a level headless").
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target test_apps_game
+	$(BUILD)/tests/apps/game/test_apps_game --gtest_filter='LevelRoadTest.TheSimulationWins*'
 
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300

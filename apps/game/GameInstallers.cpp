@@ -22,12 +22,33 @@
 #include "app/transitions/TransitionManagerInstaller.h"
 #include "app/version/UpdateMessageManagerInstaller.h"
 #include "app/version/VersionManagerInstaller.h"
+#include "analytics/AnalyticsSignalsStandInInstaller.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/CheatSystemInstaller.h"
+#include "devtools/DevModeSignalsStandInInstaller.h"
+#include "fx/FXLevelStandInInstaller.h"
+#include "level/tasks/cancel/CancelManagerInstaller.h"
+#include "level/tasks/completed/LevelCompletedInstaller.h"
+#include "level/tasks/deadlock/DeadlockManagerInstaller.h"
+#include "level/tasks/difficulty/DifficultyManagerInstaller.h"
+#include "level/tasks/goals/GoalManagerInstaller.h"
+#include "level/tasks/levelsettings/LevelPacksSettingsStandInInstaller.h"
+#include "level/tasks/levelsettings/LevelSettingsManagerInstaller.h"
+#include "level/tasks/manager/TaskManagerInstaller.h"
+#include "level/tasks/registry/InteractableManagerInstaller.h"
+#include "level/tasks/resources/ResourceManagerInstaller.h"
+#include "level/tasks/sublevels/SubLevelManagerInstaller.h"
+#include "level/tasks/timer/TimeManagerInstaller.h"
+#include "level/workers/buildings/BuildingManagerInstaller.h"
+#include "level/workers/manager/WorkerManagerInstaller.h"
+#include "meta/economy/BonusStandInInstaller.h"
+#include "meta/economy/EconomicSystemStandInInstaller.h"
+#include "online/backend/BackendSignalsStandInInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "save/SaveManagerInstaller.h"
+#include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
 namespace apps::game {
@@ -62,6 +83,29 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::SwipeInputManagerInstaller>("SwipeInputManagerInstaller");
     installers.Register<app::UpdateMessageManagerInstaller>("UpdateMessageManagerInstaller");
     installers.Register<app::StubManagerInstaller>("StubManagerInstaller");
+    // What the project keeps of the levels: their records, the won levels, the assists.
+    installers.Register<analytics::AnalyticsSignalsStandInInstaller>("AnalyticsSignalsStandInInstaller");
+    installers.Register<online::BackendSignalsStandInInstaller>("BackendSignalsStandInInstaller");
+    installers.Register<devtools::DevModeSignalsStandInInstaller>("DevModeSignalsStandInInstaller");
+    installers.Register<meta::EconomicSystemStandInInstaller>("EconomicSystemStandInInstaller");
+    installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
+    installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
+    installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
+    installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");
+    // A level scene's context (its "GameSceneContext" object names them).
+    installers.Register<ui::GameWindowManagerStandInInstaller>("GameWindowManagerStandInInstaller");
+    installers.Register<fx::FXLevelStandInInstaller>("FXLevelStandInInstaller");
+    installers.Register<meta::BonusStandInInstaller>("BonusStandInInstaller");
+    installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
+    installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");
+    installers.Register<level::WorkerManagerInstaller>("WorkerManagerInstaller");
+    installers.Register<level::InteractableManagerInstaller>("InteractableManagerInstaller");
+    installers.Register<level::ResourceManagerInstaller>("ResourceManagerInstaller");
+    installers.Register<level::TimeManagerInstaller>("TimeManagerInstaller");
+    installers.Register<level::GoalManagerInstaller>("GoalManagerInstaller");
+    installers.Register<level::TaskManagerInstaller>("TaskManagerInstaller");
+    installers.Register<level::CancelManagerInstaller>("CancelManagerInstaller");
+    installers.Register<level::DeadlockManagerInstaller>("DeadlockManagerInstaller");
     return installers;
 }
 

@@ -6,6 +6,7 @@
 #include "app/scenes/BrokenInstall.h"
 #include "app/version/VersionManagerInstaller.h"
 #include "core/logging/BaseLogHandler.h"
+#include "level/context/LevelComponents.h"
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "platform/ui/UiComponents.h"
@@ -55,6 +56,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     platform::ui::RegisterComponents(host.Components());
     app::RegisterCameraComponents(host.Components());
     app::RegisterBootComponents(host.Components());
+    level::RegisterLevelComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder) {

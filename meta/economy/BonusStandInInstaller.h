@@ -1,9 +1,11 @@
 #pragma once
-// Binds the stand-in bonus records and declares HammerBonusApplied, until
-// the economy subsystem installs the bonuses.
+// Binds the stand-in bonus records and declares HammerBonusApplied and the
+// bonuses' start, stop and cancel signals (where the context has none yet),
+// until the economy subsystem installs the bonuses.
 
 #include "meta/economy/BonusManager.h"
 #include "meta/economy/HammerBonusApplied.h"
+#include "meta/economy/BonusSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 
@@ -13,7 +15,16 @@ class BonusStandInInstaller : public platform::di::Installer {
 public:
     void InstallBindings() override {
         Container().DeclareSignal<HammerBonusApplied>();
+        DeclareOnce<StartBonusSignal>();
+        DeclareOnce<StopBonusSignal>();
+        DeclareOnce<CancelBonusSignal>();
         Container().Bind<BonusManager>().AsSingle();
+    }
+
+private:
+    template <class TSignal>
+    void DeclareOnce() {
+        if (!Container().Bus().IsDeclared<TSignal>()) Container().DeclareSignal<TSignal>();
     }
 };
 

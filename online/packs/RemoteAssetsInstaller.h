@@ -1,11 +1,14 @@
 #pragma once
 // Binds the local stand-in of the remote asset system (level packs from
 // <content>/packs/), the AddressableManager that initialises it, and the
-// common bundle provider, all as singles of the context that installs it
-// (the project context).
+// common bundle provider and the local asset loader, all as singles of the
+// context that installs it (the project context); declares
+// LoadedLevelPackSignal, which the pack manager fires once it exists.
 
 #include "online/packs/AddressableManager.h"
 #include "online/packs/IBundleProvider.h"
+#include "online/packs/LoadedLevelPackSignal.h"
+#include "online/packs/LocalAssetLoader.h"
 #include "online/packs/LocalPackAssetSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
@@ -26,6 +29,8 @@ public:
             .AsSingle();
         Container().Bind<AddressableManager>().AsSingle().NonLazy();
         Container().Bind<IBundleProvider>().To<LocalBundleProvider>().AsSingle();
+        Container().Bind<IAssetLoader>().To<LocalAssetLoader>().AsSingle();
+        Container().DeclareSignal<LoadedLevelPackSignal>();
     }
 };
 

@@ -11,11 +11,25 @@ namespace platform::di {
 
 SceneContext::SceneContext() = default;
 
-SceneContext::SceneContext(const SceneContext& other) : engine::Component(other), _installerNames(other._installerNames) {}
+SceneContext::SceneContext(const SceneContext& other)
+    : engine::Component(other), _installerNames(other._installerNames), _installerObjects(other._installerObjects) {}
 
 SceneContext::~SceneContext() { Retire(); }
 
-void SceneContext::ReadFields(const nlohmann::json& fields) { engine::ReadField(fields, "installers", _installerNames); }
+void SceneContext::ReadFields(const nlohmann::json& fields) {
+    engine::ReadField(fields, "installers", _installerNames);
+    engine::ReadField(fields, "installerObjects", _installerObjects);
+}
+
+namespace {
+
+void InstallComponents(DiContainer& container, engine::SceneObject& object) {
+    for (engine::Component* component : object.GetAllComponents()) {
+        if (auto* installer = dynamic_cast<Installer*>(component)) container.Install(*installer);
+    }
+}
+
+}  // namespace
 
 void SceneContext::OnDestroy() { Teardown(); }
 
@@ -43,8 +57,14 @@ void SceneContext::Build(ProjectContext& owner) {
     _container->Configure(&object, nullptr, "scene context of '" + scene.name() + "'");
     _destroying = object.OnDestroying().Add([this](engine::SceneObject&) { Teardown(); });
     for (const std::string& name : _installerNames) _container->Install(name);
-    for (engine::Component* component : object.GetAllComponents()) {
-        if (auto* installer = dynamic_cast<Installer*>(component)) _container->Install(*installer);
+    InstallComponents(*_container, object);
+    for (const std::string& path : _installerObjects) {
+        engine::SceneObject* holder = scene.FindObject(path);
+        if (holder == nullptr) {
+            throw DiException("the scene context of '" + scene.name() + "' names the installer object '" + path +
+                              "', which the scene lacks");
+        }
+        InstallComponents(*_container, *holder);
     }
     _container->BuildCore(scene.GetRootGameObjects(), nullptr);
 }

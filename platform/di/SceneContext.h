@@ -38,6 +38,10 @@ public:
 
     const std::vector<std::string>& InstallerNames() const { return _installerNames; }
     void SetInstallerNames(std::vector<std::string> names) { _installerNames = std::move(names); }
+    // Scene objects ("WayPoints", "Map/WayPoints") whose installer components
+    // run after the context's own, in this order.
+    const std::vector<std::string>& InstallerObjects() const { return _installerObjects; }
+    void SetInstallerObjects(std::vector<std::string> paths) { _installerObjects = std::move(paths); }
     // nullptr until built (and after a failed build).
     DiContainer* Container() const { return _container.get(); }
 
@@ -53,6 +57,7 @@ private:
     void Retire();
 
     std::vector<std::string> _installerNames;
+    std::vector<std::string> _installerObjects;
     std::unique_ptr<DiContainer> _container;
     engine::ObjectRef<ProjectContext> _owner;
     int _sceneHandle = -1;

@@ -45,4 +45,17 @@ std::vector<SceneObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
+SceneObject* Scene::FindObject(std::string_view path) const {
+    const std::string_view top = path.substr(0, path.find('/'));
+    if (top.empty()) return nullptr;
+    if (const detail::SceneRecord* record = RecordOf(_host, _handle)) {
+        for (const auto& root : record->roots) {
+            if (root->name() != top) continue;
+            if (top.size() == path.size()) return root.get();
+            if (SceneObject* found = root->Find(path.substr(top.size() + 1))) return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace platform::engine

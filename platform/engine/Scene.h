@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::engine {
@@ -28,6 +29,9 @@ public:
     bool isAwake() const;
     int rootCount() const;
     std::vector<SceneObject*> GetRootGameObjects() const;
+    // A root object by name, or an object below one by path ("Map/WayPoints");
+    // nullptr when nothing has that path.
+    SceneObject* FindObject(std::string_view path) const;
 
     bool operator==(const Scene& o) const { return _host == o._host && _handle == o._handle; }
     bool operator!=(const Scene& o) const { return !(*this == o); }

@@ -1,8 +1,12 @@
 #pragma once
 // Binds the stand-in common window manager (LocalWindowManager, also as
 // IWindowManager) and the two window-manager mirrors, empty, as singles,
-// until the window framework installs its own.
+// until the window framework installs its own; declares, project-wide, the
+// goal and level-record signals the level windows listen to.
 
+#include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "ui/windows/LocalWindowManager.h"
@@ -16,6 +20,12 @@ public:
         Container().Bind<IWindowManager, LocalWindowManager>().To<LocalWindowManager>().AsSingle();
         Container().Bind<MenuWindowManagerMirror>().AsSingle();
         Container().Bind<GameWindowManagerMirror>().AsSingle();
+        Container().DeclareSignal<level::GoalCreatedSignal>();
+        Container().DeclareSignal<level::GoalProgressUpdatedPtr>();
+        Container().DeclareSignal<level::GoalCompleteSignal>();
+        Container().DeclareSignal<level::AllGoalsCompletedSignal>();
+        Container().DeclareSignal<level::LevelSettingsInitializedSignal>();
+        Container().DeclareSignal<level::LevelSettingsUpdatedSignal>();
     }
 };
 

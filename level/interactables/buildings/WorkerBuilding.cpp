@@ -13,7 +13,10 @@
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "app/flow/GameSignals.h"
+#include "core/logging/LogSystem.h"
+#include "core/scene/GameObjectExtensions.h"
 #include "app/flow/IGameStateSource.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/json/Json.h"
@@ -47,6 +50,7 @@ void WorkerBuilding::ReadFields(const nlohmann::json& fields) {
     MaximumState = platform::json::Optional<int>(fields, "MaximumState", MaximumState, "WorkerBuilding");
     WorkerType = static_cast<EWorkerType>(
         platform::json::Optional<int>(fields, "WorkerType", static_cast<int>(WorkerType), "WorkerBuilding"));
+    WorkerPrefabPath = platform::json::Optional<std::string>(fields, "WorkerPrefab", WorkerPrefabPath, "WorkerBuilding");
 }
 
 void WorkerBuilding::Construct(BuildingManager* buildingManager, WorkerManager* workerManager) {
@@ -55,6 +59,13 @@ void WorkerBuilding::Construct(BuildingManager* buildingManager, WorkerManager* 
 }
 
 void WorkerBuilding::Initialize() {
+    if (WorkerPrefab.Get() == nullptr && !WorkerPrefabPath.empty()) {
+        WorkerPrefab = gameObject().scene().FindObject(WorkerPrefabPath);
+        if (WorkerPrefab.Get() == nullptr) {
+            core::LogSystem::Error("[WorkerBuilding] " + core::GameObjectExtensions::GetScenePath(gameObject()) +
+                                   ": no worker template at \"" + WorkerPrefabPath + "\"; no worker is made");
+        }
+    }
     UpdateState();
     StateController::Initialize();
     if (IsReverseIcon()) WorkerBuildingSettings.ReverseIcon();

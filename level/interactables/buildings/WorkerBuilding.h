@@ -20,6 +20,7 @@
 #include "level/workers/worker/EWorkerType.h"
 #include "platform/engine/ObjectRef.h"
 
+#include <string>
 #include <vector>
 
 namespace level {
@@ -38,6 +39,9 @@ public:
     level::WorkerBuildingSettings WorkerBuildingSettings;
     EWorkerType WorkerType = EWorkerType::Worker;
     platform::engine::ObjectRef<platform::engine::SceneObject> WorkerPrefab;
+    // Scene documents name the template by its path in the scene
+    // ("Prefabs/Worker", under an inactive holder so it never runs itself).
+    std::string WorkerPrefabPath;
     int MaximumState = 0;
 
     void ReadFields(const nlohmann::json& fields) override;

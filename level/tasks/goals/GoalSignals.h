@@ -2,6 +2,7 @@
 // The goals' signals. GoalEventSignal and GoalProgressUpdated are shared
 // objects (one per fire); the others are values.
 
+#include "app/flow/GameSignals.h"
 #include "level/tasks/goals/IGoal.h"
 
 #include <memory>
@@ -31,7 +32,8 @@ struct GoalCompleteSignal {
     IGoal* Goal = nullptr;
 };
 struct AllGoalsCompletedSignal {};
-struct HighlightGoalsSignal {};
+// The game manager's installer declares it project-wide.
+using HighlightGoalsSignal = app::HighlightGoalsSignal;
 
 struct WorkerMovingToHomeSignal {
     IWorker* Worker = nullptr;

@@ -18,6 +18,7 @@
 #include "online/packs/RemoteAssetsInstaller.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/di/ProjectContext.h"
+#include "level/context/LevelComponents.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scenes.h"
@@ -351,16 +352,18 @@ TEST_F(SceneManagerTest, GameSwitchesFromMenuToLevelAndBack) {
     ASSERT_NE(Scenes::GetActiveScene().GetRootGameObjects().size(), 0u);
     EXPECT_EQ(Scenes::GetActiveScene().GetRootGameObjects()[0]->name(), "MenuCanvas");
 
-    Manager().SwitchScene("level_1", Record("level_1"));
+    // The level's map objects load; its context's installers are not this test's.
+    level::RegisterLevelComponents(host().Components());
+    Manager().SwitchScene("level_0", Record("level_0"));
     StepUntilReady();
-    EXPECT_EQ(ActiveScene(), "level_1");
-    EXPECT_NE(Scenes::GetActiveScene().GetRootGameObjects()[0]->Find("Sawmill"), nullptr);
+    EXPECT_EQ(ActiveScene(), "level_0");
+    EXPECT_NE(Scenes::GetActiveScene().FindObject("WayPoints/wp0"), nullptr);
 
     Manager().SwitchScene("menu", Record("menu again"));
     StepUntilReady();
     EXPECT_EQ(ActiveScene(), "menu");
-    EXPECT_THAT(swaps, ElementsAre("menu covered", "level_1 covered", "menu covered"));
-    EXPECT_THAT(journal, ElementsAre("menu loaded", "level_1 loaded", "menu again loaded"));
+    EXPECT_THAT(swaps, ElementsAre("menu covered", "level_0 covered", "menu covered"));
+    EXPECT_THAT(journal, ElementsAre("menu loaded", "level_0 loaded", "menu again loaded"));
     EXPECT_FALSE(camera.IsGone());  // the cameras live in the project context
     EXPECT_FLOAT_EQ(Fader().alpha(), 0.0f);
 }

@@ -4,6 +4,7 @@
 #include "DiTestSupport.h"
 
 #include "platform/di/ComponentRegistration.h"
+#include "platform/di/InstallerComponent.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/di/ObjectContext.h"
 #include "platform/di/ProjectContext.h"
@@ -134,11 +135,21 @@ public:
     Hinge* hinge = nullptr;
 };
 
+// A scene installer on an object of its own: it binds what it finds there.
+struct Graph {
+    std::string holder;
+};
+class GraphInstaller final : public InstallerComponent {
+public:
+    void InstallBindings() override { Container().BindInstance(Graph{gameObject().name()}); }
+};
+
 class ContextsTest : public DiTest {
 protected:
     ContextsTest() {
         RegisterComponent<Door>(host().Components(), "Door");
         RegisterComponent<DoorLeaf>(host().Components(), "DoorLeaf");
+        host().Components().Register<GraphInstaller>("GraphInstaller");
         WriteContent("scenes/level.json", R"({"objects": [
             {"name": "Context", "components": [{"type": "SceneContext", "installers": ["LevelInstaller"]}]},
             {"name": "Door", "components": [{"type": "Door"}],
@@ -236,6 +247,24 @@ TEST_F(ContextsTest, AFailingSceneContextIsLoggedAndTheSceneStillLoads) {
     ASSERT_FALSE(logs().empty());
     EXPECT_EQ(logs().back().context, "scene context of 'broken'");
     EXPECT_THAT(logs().back().message, HasSubstr("Unknown installer \"NoSuchInstaller\""));
+}
+
+TEST_F(ContextsTest, SceneContextRunsTheInstallersOfTheObjectsItNames) {
+    WriteContent("scenes/map.json", R"({"objects": [
+        {"name": "Context", "components": [{"type": "SceneContext", "installerObjects": ["Map/WayPoints"]}]},
+        {"name": "Map", "children": [{"name": "WayPoints", "components": [{"type": "GraphInstaller"}]}]}]})");
+    WriteContent("scenes/lacking.json", R"({"objects": [
+        {"name": "Context", "components": [{"type": "SceneContext", "installerObjects": ["Map/WayPoints"]}]},
+        {"name": "Map"}]})");
+    CreateProject();
+    Scene map = Scenes::LoadScene("map");
+    ASSERT_NE(ContextOf(map).Container(), nullptr);
+    EXPECT_EQ(ContextOf(map).Container()->Resolve<Graph>().holder, "WayPoints");
+
+    Scene lacking = Scenes::LoadScene("lacking");
+    EXPECT_EQ(ContextOf(lacking).Container(), nullptr);
+    ASSERT_FALSE(logs().empty());
+    EXPECT_THAT(logs().back().message, HasSubstr("names the installer object 'Map/WayPoints', which the scene lacks"));
 }
 
 TEST_F(ContextsTest, ScenesLoadedBeforeTheProjectContextGetTheirContextToo) {

@@ -1,0 +1,116 @@
+// The road of a level on the assembled game: the shipped project context,
+// the shipped first level from the packs, its own scene context, driven by
+// the test harness.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "level/tasks/completed/LevelCompletedManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "level/tasks/timer/TimerSignals.h"
+#include "ui/windows/FailWindow.h"
+#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/WinWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using save::GameState;
+
+class LevelRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(road.Boot()) << "the boot reaches the test scene with its project context";
+        ASSERT_TRUE(road.ToMenu());
+    }
+    void PlayFirstLevel() {
+        ASSERT_EQ(road.Profile().GetCurrentLevel(), 0);
+        ASSERT_TRUE(road.LoadLevel()) << "state " << static_cast<int>(road.Game().GetCurrentState());
+        ASSERT_NE(road.LevelContainer(), nullptr) << "the level scene's context is built; " << road.LevelState();
+        ASSERT_TRUE(road.StartLevel());
+    }
+    ui::LocalWindowManager& LevelWindows() {
+        return road.LevelContainer()->Resolve<ui::LocalWindowManager>("GameWindowManager");
+    }
+
+    game_test::LevelRoad road;
+};
+
+TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) {
+    PlayFirstLevel();
+    if (HasFatalFailure()) return;
+    road.Simulate();
+    const int frames = road.SimulateUntilFinished(60 * 60);
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+    road.Step(60 * 3);
+    EXPECT_TRUE(LevelWindows().GetWindow(ui::WinWindow::ClassName).IsShowing());
+
+    road.BackToMenu();
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Menu);
+    auto& completed = road.Project().Resolve<level::LevelCompletedManager>();
+    EXPECT_EQ(completed.GetLevelCompletedCount(), 1);
+    EXPECT_TRUE(completed.IsLevelGetStar(0));
+    EXPECT_EQ(road.Profile().GetCurrentLevel(), 1);
+
+    road.Kill();
+    const nlohmann::json stored = road.StoredProfile();
+    EXPECT_EQ(stored.value("current_lvl", ""), "1") << stored.dump();
+}
+
+TEST_F(LevelRoadTest, WithoutTapsTheLevelIsLostOnTimeAndTheFailureCounted) {
+    PlayFirstLevel();
+    if (HasFatalFailure()) return;
+    const level::LevelSettings record = road.Project().Resolve<level::LevelSettingsManager>().GetLevelSettings();
+    ASSERT_FALSE(record.FullTime.empty());
+    road.Step(60 * (record.FullTime[0] + 2));
+    ASSERT_TRUE(LevelWindows().GetWindow(ui::FailWindow::ClassName).IsShowing()) << "time is up";
+
+    // Closing the fail window without extra time gives the level up.
+    LevelWindows().Hide(LevelWindows().GetWindow(ui::FailWindow::ClassName));
+    road.Game().ChangeState(GameState::GameOver, {record});
+    road.Step(60 * 2);
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::GameOver);
+    EXPECT_EQ(road.Profile().GetFailLevelCount(0, save::ELevelType::Current), 1);
+    EXPECT_EQ(road.Profile().GetCurrentLevel(), 0);
+}
+
+// A level too short to win in its time: each time-out's fail window is
+// answered with 15 s more, not bought, and the simulation still wins.
+TEST(LevelRoadExtraTimeTest, TheSimulationTakesTheExtraTimeOfTheFailWindowAndStillWins) {
+    game_test::LevelRoad road;
+    road.Write("packs/levels/Level0Settings.json",
+               R"({"Level": 0, "FullTime": [3, 3], "GoalDefinitions": ["type=count\nresource=wood\ncount=4"]})");
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    int timeouts = 0;
+    auto token = road.LevelContainer()->Bus().Subscribe<level::TimeoutSignal>(
+        [&timeouts](const level::TimeoutSignal&) { ++timeouts; });
+    road.Simulate();
+    road.SimulateUntilFinished(60 * 60);
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory);
+    EXPECT_GE(timeouts, 1) << "the 3 s ran out before the win";
+    EXPECT_EQ(road.Profile().GetLevelsFailCount(), 0) << "a time-out answered is no failure";
+}
+
+TEST_F(LevelRoadTest, KillingTheGameMidLevelLeavesTheProfileReadableAndAsBeforeTheLevel) {
+    road.Project().Resolve<save::ISaveManager>().Save(true);
+    const nlohmann::json before = road.StoredProfile();
+    PlayFirstLevel();
+    if (HasFatalFailure()) return;
+    road.Simulate();
+    road.SimulateUntilFinished(60 * 3);
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Gameplay) << "still midway";
+    road.Kill();
+
+    const nlohmann::json after = road.StoredProfile();
+    EXPECT_EQ(after.value("current_lvl", "0"), before.value("current_lvl", "0"));
+    EXPECT_EQ(after.value("total_fail_count", "0"), before.value("total_fail_count", "0"));
+    // The next start reads it and stands where the player was.
+    ASSERT_TRUE(road.Boot());
+    EXPECT_EQ(road.Profile().GetCurrentLevel(), 0);
+}
+
+}  // namespace
