@@ -28,6 +28,7 @@
 #include "devtools/DevModeSignalsStandInInstaller.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "level/tasks/cancel/CancelManagerInstaller.h"
+#include "level/tasks/check/LevelContentCheckInstaller.h"
 #include "level/tasks/completed/LevelCompletedInstaller.h"
 #include "level/tasks/deadlock/DeadlockManagerInstaller.h"
 #include "level/tasks/difficulty/DifficultyManagerInstaller.h"
@@ -106,6 +107,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<level::TaskManagerInstaller>("TaskManagerInstaller");
     installers.Register<level::CancelManagerInstaller>("CancelManagerInstaller");
     installers.Register<level::DeadlockManagerInstaller>("DeadlockManagerInstaller");
+    installers.Register<level::LevelContentCheckInstaller>("LevelContentCheckInstaller");
     return installers;
 }
 

@@ -47,14 +47,17 @@ std::string LineOf(const std::string& definition, const std::string& key) {
     return found.empty() ? key + " (missing)" : found;
 }
 
-void Fault(int level, std::size_t index, const std::string& line, const std::string& why) {
-    core::LogSystem::Error("[GoalManager] Level " + std::to_string(level) + ", goal " + std::to_string(index + 1) +
-                           ": " + why + " in line \"" + line + "\"; this goal is skipped.");
+void Fault(int level, std::size_t index, const std::string& line, const std::string& why,
+           std::vector<std::string>* faults) {
+    const std::string fault = "goal " + std::to_string(index + 1) + ": " + why + " in line \"" + line + "\"";
+    core::LogSystem::Error("[GoalManager] Level " + std::to_string(level) + ", " + fault + "; this goal is skipped.");
+    if (faults != nullptr) faults->push_back(fault);
 }
 
 }  // namespace
 
-std::vector<GoalDefinition> GoalDefinitionReader::Read(const std::vector<std::string>& definitions, int level) {
+std::vector<GoalDefinition> GoalDefinitionReader::Read(const std::vector<std::string>& definitions, int level,
+                                                      std::vector<std::string>* faults) {
     std::vector<GoalDefinition> goals;
     for (std::size_t index = 0; index < definitions.size(); ++index) {
         const std::string& text = definitions[index];
@@ -74,7 +77,7 @@ std::vector<GoalDefinition> GoalDefinitionReader::Read(const std::vector<std::st
         if (section.ContainsKey("multiplier")) {
             const auto multiplier = core::EnumFromName<EGoalMultiplier>(section["multiplier"].GetString(), true);
             if (!multiplier) {
-                Fault(level, index, LineOf(text, "multiplier"), "no such multiplier");
+                Fault(level, index, LineOf(text, "multiplier"), "no such multiplier", faults);
                 continue;
             }
             goal.Multiplier = *multiplier;
@@ -86,7 +89,7 @@ std::vector<GoalDefinition> GoalDefinitionReader::Read(const std::vector<std::st
                 int count = 0;
                 if (!section["count"].TryConvertInt(count)) {
                     // Without a count the goal would be complete from the start and never report.
-                    Fault(level, index, LineOf(text, "count"), "an event goal needs a count");
+                    Fault(level, index, LineOf(text, "count"), "an event goal needs a count", faults);
                     continue;
                 }
                 goal.Count = count;
@@ -95,7 +98,7 @@ std::vector<GoalDefinition> GoalDefinitionReader::Read(const std::vector<std::st
             case GoalDefinition::EKind::Count: {
                 const auto resource = core::EnumFromName<EResourceType>(section["resource"].GetString(), true);
                 if (!resource) {
-                    Fault(level, index, LineOf(text, "resource"), "no such resource");
+                    Fault(level, index, LineOf(text, "resource"), "no such resource", faults);
                     continue;
                 }
                 goal.Resource = *resource;

@@ -34,8 +34,10 @@ struct GoalDefinition {
 class GoalDefinitionReader {
 public:
     static constexpr const char* kCountParseError = "Can't parse count, consider to fill it with right value.";
-    // Errors go to the log.
-    static std::vector<GoalDefinition> Read(const std::vector<std::string>& definitions, int level);
+    // Errors go to the log; each level-data fault is also appended to
+    // `faults` ("goal 2: no such resource in line ...") when given.
+    static std::vector<GoalDefinition> Read(const std::vector<std::string>& definitions, int level,
+                                            std::vector<std::string>* faults = nullptr);
 };
 
 }  // namespace level

@@ -75,11 +75,16 @@ void GoalManager::BuildGoals() {
     const std::vector<std::string> definitions =
         _remoteSettingsManager ? _remoteSettingsManager->GetLevelGoals(level, settings.GoalDefinitions, levelType)
                                : settings.GoalDefinitions;
-    const std::vector<GoalDefinition> read = GoalDefinitionReader::Read(definitions, level);
+    std::vector<std::string> faults;
+    const std::vector<GoalDefinition> read = GoalDefinitionReader::Read(definitions, level, &faults);
     if (read.empty()) {
         // No goal could ever complete: the level must not open unwinnable.
-        const std::string reason = "[GoalManager] Level " + std::to_string(level) +
-                                   " has no goal that can be read; the level cannot be played.";
+        // The reason names the first goal at fault, so the broken data can be found.
+        const std::string why = !faults.empty()         ? faults.front()
+                                : definitions.empty()   ? "it defines no goal"
+                                                        : "goal 1: its type is missing or unknown";
+        const std::string reason = "[GoalManager] Level " + std::to_string(level) + " has no goal that can be read (" +
+                                   why + "); the level cannot be played.";
         core::LogSystem::Error(reason);
         _signalBus.TryFire(app::LevelLoadFailedSignal{reason});
         return;

@@ -11,8 +11,9 @@
 //   whose stock dipped) is not reported again, so AllGoalsCompletedSignal
 //   fires at most once.
 // - Definitions that make no goal at all (none given, or none readable) are
-//   a broken level: an error is logged and LevelLoadFailedSignal fired (where
-//   declared), so the level is not opened unwinnable.
+//   a broken level: an error naming the level and the first goal at fault
+//   is logged and LevelLoadFailedSignal fired with it (where declared), so
+//   the level is not opened unwinnable.
 // - Citizens walking home: once as many are walking as events are missing in
 //   all open goals (in Gameplay), the level timer stops.
 

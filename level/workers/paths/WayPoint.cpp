@@ -78,7 +78,8 @@ void WayPoint::ResolveDesignerLinks() {
         SceneObject* object = parent != nullptr ? parent->Find(name) : nullptr;
         WayPoint* neighbour = object != nullptr ? object->GetComponent<WayPoint>() : nullptr;
         if (neighbour == nullptr) {
-            throw std::invalid_argument("WayPoint '" + gameObject().name() + "': no sibling waypoint '" + name + "'");
+            _missingNeighbours.push_back(name);
+            continue;
         }
         ConnectedWayPoints.emplace_back(neighbour);
     }

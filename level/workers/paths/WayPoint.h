@@ -46,8 +46,12 @@ public:
 
     void ReadFields(const nlohmann::json& fields) override;
     // Turns the neighbour names of the document into links (once; Awake and
-    // the graph's construction call it, whichever comes first).
+    // the graph's construction call it, whichever comes first). A name with
+    // no sibling waypoint makes no link and is kept for the level's content
+    // check to report; the other links still resolve.
     void ResolveDesignerLinks();
+    // Neighbour names of the document that named no sibling waypoint.
+    const std::vector<std::string>& MissingDesignerLinks() const { return _missingNeighbours; }
 
 protected:
     void Awake() override;
@@ -58,6 +62,7 @@ private:
     platform::engine::ObjectRef<platform::engine::Object> _teleportObject;
     bool _teleportIsObject = false;
     std::vector<std::string> _neighbourNames;
+    std::vector<std::string> _missingNeighbours;
 };
 
 }  // namespace level

@@ -5,6 +5,7 @@
 #include "tests/apps/game/LevelRoad.h"
 
 #include "level/tasks/completed/LevelCompletedManager.h"
+#include "platform/log/Debug.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "level/tasks/timer/TimerSignals.h"
@@ -13,6 +14,13 @@
 #include "ui/windows/WinWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +119,38 @@ TEST_F(LevelRoadTest, KillingTheGameMidLevelLeavesTheProfileReadableAndAsBeforeT
     // The next start reads it and stands where the player was.
     ASSERT_TRUE(road.Boot());
     EXPECT_EQ(road.Profile().GetCurrentLevel(), 0);
+}
+
+// The shipped level with a link to a waypoint it lacks: the load goes back
+// to the menu, the log naming the level and the waypoint.
+TEST(LevelRoadContentTest, ABrokenLevelGoesBackToTheMenuNamingTheObject) {
+    struct Recorder final : platform::log::ILogHandler {
+        void LogFormat(platform::log::LogType, std::string_view, std::string_view message) override {
+            lines.emplace_back(message);
+        }
+        void LogException(const std::exception& exception, std::string_view) override { lines.emplace_back(exception.what()); }
+        std::vector<std::string> lines;
+    };
+    auto recorder = std::make_shared<Recorder>();
+    platform::log::ScopedLogHandler scope(recorder);
+    game_test::LevelRoad road;
+    const auto scene = road.LevelScenePath(0);
+    std::ifstream in(scene);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string link = R"("ConnectedWayPoints": ["wp0"]})";
+    ASSERT_NE(text.find(link), std::string::npos);
+    text.replace(text.find(link), link.size(), R"("ConnectedWayPoints": ["wp0", "wp9"]})");
+    road.Write("packs/levels/level_0.json", text);
+
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    EXPECT_FALSE(road.LoadLevel());
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Menu);
+    const bool named = std::any_of(recorder->lines.begin(), recorder->lines.end(), [](const std::string& line) {
+        return line.find("Level 0 failed to load") != std::string::npos && line.find("level_0") != std::string::npos &&
+               line.find("wp9") != std::string::npos;
+    });
+    EXPECT_TRUE(named);
 }
 
 }  // namespace
