@@ -57,6 +57,7 @@
 #include "platform/log/Debug.h"
 #include "save/NeighbourSignals.h"
 #include "save/SaveSignals.h"
+#include "tests/level/tasks/support/HandMadeLevelContext.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/Paths.h"
@@ -154,35 +155,7 @@ public:
     explicit LevelInstaller(Project& project) : _project(project) {}
     void InstallBindings() override {
         auto& c = Container();
-        for (auto declare : {&Declare<app::InputDownSignal>, &Declare<app::InputOverSignal>,
-                             &Declare<app::InputPreDownSignal>, &Declare<app::WorkerDragedSignal>,
-                             &Declare<app::WorkerDropedSignal>, &Declare<level::PathChangedSignal>,
-                             &Declare<meta::UpdateBonusSignal>, &Declare<meta::CancelBonusSignal>,
-                             &Declare<meta::BonusAppliedSignal>, &Declare<level::WorkerBusySignal>,
-                             &Declare<level::WorkerFreeSignal>, &Declare<level::WorkerCreatedSignal>,
-                             &Declare<level::WorkerSpeedUpdatedSignal>, &Declare<level::TaskStatusChangedSignal>,
-                             &Declare<level::TaskRemovedSignal>, &Declare<level::ResourceChangedSignal>}) {
-            declare(c);
-        }
-        c.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(_project.levelWindows);
-        c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-        c.BindInterfacesAndSelfTo<level::SubLevelManager>().AsSingle();
-        SceneObject* wayPoints = c.ContextObject()->scene().FindObject("WayPoints");
-        c.Bind<level::PathGraph, level::IPathGraph>()
-            .FromMethod([wayPoints](platform::di::DiContainer& container) {
-                return std::make_unique<level::PathGraph>(level::PathServiceInstaller::CollectWayPoints(*wayPoints),
-                                                          container.Bus());
-            })
-            .AsSingle();
-        c.Bind<level::BuildingManager>().AsSingle();
-        c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-        c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
-        c.Bind<fx::FXPlayer>().AsSingle();
-        c.Bind<fx::FXFlyingGoalManager>().AsSingle();
-        c.Install<level::InteractableManagerInstaller>();
-        c.Install<level::ResourceManagerInstaller>();
-        c.Install<level::TimeManagerInstaller>();
-        c.Install<level::GoalManagerInstaller>();
+        tasks_test::BindHandMadeLevel(c, _project.levelWindows, *c.ContextObject()->scene().FindObject("WayPoints"));
     }
 
 private:

@@ -48,6 +48,7 @@
 #include "save/NeighbourSignals.h"
 #include "save/SaveSignals.h"
 #include "tests/app/LevelFlowStatesFixture.h"
+#include "tests/level/tasks/support/HandMadeLevelContext.h"
 #include "tests/support/Paths.h"
 #include "ui/windows/BriefingWindow.h"
 #include "ui/windows/FailWindow.h"
@@ -146,39 +147,7 @@ protected:
             test_support::FixtureDir("level") / "scenes" / "level_small.json", platform::engine::LoadSceneMode::Additive);
         scene = std::make_unique<platform::di::DiContainer>(container.get());
         auto& c = *scene;
-        for (auto declare : {&Declare<app::InputDownSignal>, &Declare<app::InputOverSignal>,
-                             &Declare<app::InputPreDownSignal>, &Declare<app::WorkerDragedSignal>,
-                             &Declare<app::WorkerDropedSignal>, &Declare<level::PathChangedSignal>,
-                             &Declare<meta::UpdateBonusSignal>, &Declare<meta::CancelBonusSignal>,
-                             &Declare<meta::BonusAppliedSignal>, &Declare<level::WorkerBusySignal>,
-                             &Declare<level::WorkerFreeSignal>, &Declare<level::WorkerCreatedSignal>,
-                             &Declare<level::WorkerSpeedUpdatedSignal>, &Declare<level::TaskStatusChangedSignal>,
-                             &Declare<level::TaskRemovedSignal>, &Declare<level::ResourceChangedSignal>}) {
-            declare(c);
-        }
-        c.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(levelWindows);
-        c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-        c.BindInterfacesAndSelfTo<level::SubLevelManager>().AsSingle();
-        SceneObject* wayPoints = Find("WayPoints");
-        c.Bind<level::PathGraph, level::IPathGraph>()
-            .FromMethod([wayPoints](platform::di::DiContainer& container) {
-                return std::make_unique<level::PathGraph>(level::PathServiceInstaller::CollectWayPoints(*wayPoints),
-                                                          container.Bus());
-            })
-            .AsSingle();
-        c.Bind<level::BuildingManager>().AsSingle();
-        c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-        c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
-        c.Bind<fx::FXPlayer>().AsSingle();
-        c.Bind<fx::FXFlyingGoalManager>().AsSingle();
-        c.Install<level::InteractableManagerInstaller>();
-        c.Install<level::ResourceManagerInstaller>();
-        c.Install<level::TimeManagerInstaller>();
-        if (goals) {
-            c.Install<level::GoalManagerInstaller>(*goals);
-        } else {
-            c.Install<level::GoalManagerInstaller>();
-        }
+        tasks_test::BindHandMadeLevel(c, levelWindows, *Find("WayPoints"), goals);
         c.Build();
         for (const char* name : {"Home", "Tree", "Bell"}) c.InjectGameObject(*Find(name));
     }
