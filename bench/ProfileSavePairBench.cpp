@@ -6,6 +6,9 @@
 //   transaction, on a file with the same journal and sync settings.
 // - Load from the file: the preference store opened and the manager made,
 //   against opening the same file with sqlite3 and selecting the profile row.
+// - Save without the sync: the same pair on SQLite's default file system
+//   with its sync made a no-op for both sides, so the CPU difference is the
+//   work ours adds, not the kernel's flush.
 // - Load on an open store: the manager made (no peer; the goal is absolute).
 
 #include "BenchAllocations.h"
@@ -26,6 +29,8 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,7 +129,48 @@ void Check(int result, sqlite3* db, const char* what) {
 
 void Exec(sqlite3* db, const char* sql) { Check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db, sql); }
 
-void BM_ProfileSaveDurable(benchmark::State& state, bool ours) {
+// SQLite's default file system, but a sync does nothing: installed as the
+// default while it lives, so every connection opened meanwhile uses it.
+class SyncOff {
+public:
+    SyncOff() : _base(sqlite3_vfs_find(nullptr)) {
+        _vfs = *_base;
+        _vfs.zName = "bench-sync-off";
+        _vfs.pAppData = this;
+        _vfs.xOpen = &Open;
+        sqlite3_vfs_register(&_vfs, 1);
+    }
+    ~SyncOff() {
+        sqlite3_vfs_register(_base, 1);
+        sqlite3_vfs_unregister(&_vfs);
+    }
+    SyncOff(const SyncOff&) = delete;
+    SyncOff& operator=(const SyncOff&) = delete;
+
+private:
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto& self = *static_cast<SyncOff*>(vfs->pAppData);
+        const int result = self._base->xOpen(self._base, name, file, flags, outFlags);
+        if (result == SQLITE_OK && file->pMethods != nullptr) file->pMethods = self.MethodsFor(file->pMethods);
+        return result;
+    }
+    static int NoSync(sqlite3_file*, int) { return SQLITE_OK; }
+    const sqlite3_io_methods* MethodsFor(const sqlite3_io_methods* original) {
+        for (auto& [from, to] : _methods) {
+            if (from == original) return to.get();
+        }
+        auto copy = std::make_unique<sqlite3_io_methods>(*original);
+        copy->xSync = &NoSync;
+        _methods.emplace_back(original, std::move(copy));
+        return _methods.back().second.get();
+    }
+
+    sqlite3_vfs* _base;
+    sqlite3_vfs _vfs{};
+    std::vector<std::pair<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>>> _methods;
+};
+
+void BM_ProfileSave(benchmark::State& state, bool ours, const char* pair) {
     SavedProfile profile;
     const std::string stored = profile.Store().GetString("Profile");
     if (ours) {
@@ -135,7 +181,7 @@ void BM_ProfileSaveDurable(benchmark::State& state, bool ours) {
         };
         PairTimer timer(state);
         for (auto _ : state) next();
-        timer.Finish("ProfileSaveDurable", true);
+        timer.Finish(pair, true);
         bench_pairs::CountAllocations(state, 20, next);
     } else {
         const std::string file = (profile.Folder() / "peer.sqlite").string();
@@ -166,12 +212,19 @@ void BM_ProfileSaveDurable(benchmark::State& state, bool ours) {
             sqlite3_reset(upsert);
             Exec(db, "COMMIT");
         }
-        timer.Finish("ProfileSaveDurable", false);
+        timer.Finish(pair, false);
         sqlite3_finalize(upsert);
         sqlite3_close(db);
     }
     state.counters["profile_bytes"] = static_cast<double>(stored.size());
     state.counters["keys"] = static_cast<double>(profile.Manager().GetActiveStorage()->Data.Storage.size());
+}
+
+void BM_ProfileSaveDurable(benchmark::State& state, bool ours) { BM_ProfileSave(state, ours, "ProfileSaveDurable"); }
+
+void BM_ProfileSaveNoSync(benchmark::State& state, bool ours) {
+    SyncOff syncOff;
+    BM_ProfileSave(state, ours, "ProfileSaveNoSync");
 }
 
 void BM_ProfileLoadFromFile(benchmark::State& state, bool ours) {
@@ -227,6 +280,8 @@ void BM_ProfileLoadOpenStore(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_ProfileSaveDurable, ours, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ProfileSaveDurable, peer, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProfileSaveNoSync, ours, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProfileSaveNoSync, peer, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ProfileLoadFromFile, ours, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ProfileLoadFromFile, peer, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProfileLoadOpenStore)->Unit(benchmark::kMicrosecond);

@@ -190,6 +190,8 @@ void ISaveStorage::SecureCredentials() {
     const std::string key = GetFacebookLoginKey();
     const std::string* text = Data.Find(key);
     if (!text) return;
+    // Without the member's name, plain or escaped, there is no token to move.
+    if (text->find("AccessToken") == std::string::npos && text->find("\\u") == std::string::npos) return;
     auto record = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (record.is_discarded() || !record.is_object()) return;
     auto token = record.find("AccessToken");

@@ -162,7 +162,9 @@ std::shared_ptr<ICredentialStorage> PrefsSaveManager::Credentials() const {
 std::string PrefsSaveManager::ScopeOf(std::string_view fileName) { return std::string(fileName) + "/"; }
 
 PrefsSaveManager::LoadedContainer PrefsSaveManager::ReadStored(std::string_view key, std::string_view fileName) {
-    const std::string text = _prefs.GetString(key);
+    // Reading a container writes nothing to the store, so its text stays put.
+    const std::string* stored = _prefs.Find(key);
+    const std::string_view text = stored != nullptr ? std::string_view(*stored) : std::string_view();
     LoadedContainer loaded = ReadContainer(text, Credentials(), ScopeOf(fileName));
     if (loaded.Damaged) KeepDamaged(key, text);
     return loaded;

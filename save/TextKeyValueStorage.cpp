@@ -15,6 +15,10 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace save {
 
 namespace {
@@ -389,8 +393,18 @@ public:
 
 private:
     void SkipSpace() {
+        // Every member is indented by eight blanks.
+        constexpr std::uint64_t kEightBlanks = kOnes * ' ';
         while (_at < _text.size()) {
             const char c = _text[_at];
+            if (c == ' ' && _at + 8 <= _text.size()) {
+                std::uint64_t v;
+                std::memcpy(&v, _text.data() + _at, 8);
+                if (v == kEightBlanks) {
+                    _at += 8;
+                    continue;
+                }
+            }
             if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
             ++_at;
         }
@@ -414,76 +428,154 @@ private:
         }
         return value;
     }
-    static void AppendUtf8(std::string& out, std::uint32_t code) {
+    static char* WriteUtf8(char* out, std::uint32_t code) {
         if (code < 0x80) {
-            out += static_cast<char>(code);
+            *out++ = static_cast<char>(code);
         } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *out++ = static_cast<char>(0xC0 | (code >> 6));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *out++ = static_cast<char>(0xE0 | (code >> 12));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *out++ = static_cast<char>(0xF0 | (code >> 18));
+            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
         }
+        return out;
     }
-    bool Escape(std::string& out) {
-        if (_at >= _text.size()) return false;
+    // The escape after a backslash, unescaped at `out`; nullptr when it is none.
+    char* Escape(char* out) {
+        if (_at >= _text.size()) return nullptr;
         switch (_text[_at++]) {
-            case '"': out += '"'; return true;
-            case '\\': out += '\\'; return true;
-            case '/': out += '/'; return true;
-            case 'b': out += '\b'; return true;
-            case 'f': out += '\f'; return true;
-            case 'n': out += '\n'; return true;
-            case 'r': out += '\r'; return true;
-            case 't': out += '\t'; return true;
+            case '"': *out = '"'; return out + 1;
+            case '\\': *out = '\\'; return out + 1;
+            case '/': *out = '/'; return out + 1;
+            case 'b': *out = '\b'; return out + 1;
+            case 'f': *out = '\f'; return out + 1;
+            case 'n': *out = '\n'; return out + 1;
+            case 'r': *out = '\r'; return out + 1;
+            case 't': *out = '\t'; return out + 1;
             case 'u': break;
-            default: return false;
+            default: return nullptr;
         }
         const int high = Hex4();
-        if (high < 0 || (high >= 0xDC00 && high <= 0xDFFF)) return false;
-        if (high < 0xD800 || high > 0xDBFF) {
-            AppendUtf8(out, static_cast<std::uint32_t>(high));
-            return true;
-        }
-        if (!Take('\\') || !Take('u')) return false;
+        if (high < 0 || (high >= 0xDC00 && high <= 0xDFFF)) return nullptr;
+        if (high < 0xD800 || high > 0xDBFF) return WriteUtf8(out, static_cast<std::uint32_t>(high));
+        if (!Take('\\') || !Take('u')) return nullptr;
         const int low = Hex4();
-        if (low < 0xDC00 || low > 0xDFFF) return false;
-        AppendUtf8(out, 0x10000u + ((static_cast<std::uint32_t>(high) - 0xD800u) << 10) +
-                            (static_cast<std::uint32_t>(low) - 0xDC00u));
-        return true;
+        if (low < 0xDC00 || low > 0xDFFF) return nullptr;
+        return WriteUtf8(out, 0x10000u + ((static_cast<std::uint32_t>(high) - 0xD800u) << 10) +
+                                  (static_cast<std::uint32_t>(low) - 0xDC00u));
     }
-    // A string at the position into `out`: runs without escapes are copied at once.
+    // A string at the position into `out`, which is allocated once, at its
+    // size: a string without escapes is copied straight from the text, one
+    // with escapes is unescaped into a buffer first (no longer than the rest
+    // of the text: no escape is shorter than what it stands for).
     bool ReadString(std::string& out) {
         if (!Take('"')) return false;
-        out.clear();
-        std::size_t run = _at;
-        while ((_at += PlainRun(_text, _at)) < _text.size()) {
-            const auto c = static_cast<unsigned char>(_text[_at]);
-            const ByteClass kind = kByteClasses[c];
-            if (kind == ByteClass::Lead) {
-                const std::size_t length = Utf8SequenceLength(_text, _at);
-                if (length == 0) return false;
-                _at += length;
-                continue;
+        StringScan scan{_at, _at, nullptr};
+        std::size_t at = _at;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time, and every special byte of a block from
+        // its mask: a record's escaped quotes come every few bytes, and
+        // finding each from a fresh load would wait on the one before.
+        const __m128i space = _mm_set1_epi8(0x20);
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        while (at + 16 <= _text.size()) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(_text.data() + at));
+            // As signed bytes, those below 0x20 and those at or above 0x80
+            // are exactly the ones below 0x20.
+            auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+                _mm_cmplt_epi8(v, space), _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)))));
+            std::size_t next = at + 16;
+            while (mask != 0) {
+                const std::size_t after = Special(scan, at + static_cast<std::size_t>(std::countr_zero(mask)));
+                if (after == kFailed) return false;
+                if (after == kClosed) return Close(scan, out);
+                if (after >= next) {
+                    next = after;
+                    break;
+                }
+                mask &= ~0u << (after - at);
             }
-            if (c < 0x20) return false;
-            out.append(_text.data() + run, _at - run);
-            ++_at;
-            if (c == '"') return true;
-            if (!Escape(out)) return false;
-            run = _at;
+            at = next;
         }
-        return false;
+#endif
+        for (;;) {
+            at += PlainRun(_text, at);
+            if (at >= _text.size()) return false;
+            at = Special(scan, at);
+            if (at == kFailed) return false;
+            if (at == kClosed) return Close(scan, out);
+        }
+    }
+
+    // A string being read: the plain bytes from `run` are not copied yet;
+    // `written` is the end of the unescaped text once there was an escape.
+    struct StringScan {
+        std::size_t begin;
+        std::size_t run;
+        char* written;
+    };
+    static constexpr std::size_t kFailed = ~std::size_t{0};
+    static constexpr std::size_t kClosed = kFailed - 1;
+
+    // The special byte at `at` (a quote, a backslash, a control byte or a
+    // UTF-8 lead): the position after it and what it took, kClosed for the
+    // closing quote (at `_at`), kFailed for a flaw.
+    std::size_t Special(StringScan& scan, std::size_t at) {
+        const auto c = static_cast<unsigned char>(_text[at]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8SequenceLength(_text, at);
+            return length == 0 ? kFailed : at + length;
+        }
+        if (c < 0x20) return kFailed;
+        if (scan.written == nullptr) {
+            if (c == '"') {
+                _at = at;
+                return kClosed;
+            }
+            if (_buffer.size() < _text.size()) _buffer.resize(_text.size());
+            scan.written = _buffer.data();
+        }
+        std::memcpy(scan.written, _text.data() + scan.run, at - scan.run);
+        scan.written += at - scan.run;
+        if (c == '"') {
+            _at = at;
+            return kClosed;
+        }
+        // Records are JSON inside the string: an escaped quote is the common case.
+        if (at + 1 < _text.size() && _text[at + 1] == '"') {
+            *scan.written++ = '"';
+            scan.run = at + 2;
+            return scan.run;
+        }
+        _at = at + 1;
+        scan.written = Escape(scan.written);
+        if (scan.written == nullptr) return kFailed;
+        scan.run = _at;
+        return _at;
+    }
+    // The string closed by the quote at `_at`, into `out`.
+    bool Close(const StringScan& scan, std::string& out) {
+        if (scan.written == nullptr) {
+            out.assign(_text.data() + scan.begin, _at - scan.begin);
+        } else {
+            out.assign(_buffer.data(), static_cast<std::size_t>(scan.written - _buffer.data()));
+        }
+        ++_at;
+        return true;
     }
 
     std::string_view _text;
     std::size_t _at = 0;
+    // Unescaped strings: kept between reads (main thread only, like the
+    // containers), grown to the longest text read.
+    static inline std::string _buffer;
 };
 
 }  // namespace

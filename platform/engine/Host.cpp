@@ -135,6 +135,10 @@ void HostImpl::RunUpdates(bool late) {
         return;
     }
     if (updateListEpoch != g_lifecycleEpoch) RebuildUpdateList();
+    if (updateList.empty()) {  // no hook runs, so nothing can change under the walk
+        --walkDepth;
+        return;
+    }
     // While nothing is enabled, disabled, started or destroyed, the list is
     // exactly what the checked walk would call. Once a hook changes that,
     // the rest of the walk goes back to checking each behaviour, from the

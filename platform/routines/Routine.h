@@ -112,6 +112,10 @@ public:
 
     detail::Wait& wait() noexcept { return _wait; }
     const std::exception_ptr& error() const noexcept { return _error; }
+    // Rethrows (once) what a wait's test threw while this routine waited.
+    void RethrowWaitError() {
+        if (_error) std::rethrow_exception(std::exchange(_error, nullptr));
+    }
 
 private:
     friend class Routine;
@@ -122,6 +126,9 @@ private:
     Handle _child;  // the routine this one awaits
     detail::Wait _wait;
     Handle _parent;  // the routine awaiting this one
+    // The exception that ended the routine; while it waits, one that the
+    // wait's test threw, rethrown inside it when it resumes (the two never
+    // meet: a routine that ended waits no more).
     std::exception_ptr _error;
 };
 

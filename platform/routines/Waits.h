@@ -62,9 +62,7 @@ public:
     double seconds() const noexcept { return _seconds; }
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> routine) const noexcept {
-        Wait& wait = routine.promise().wait();
-        wait.Request(Kind);
-        wait.seconds = _seconds < 0.0 ? 0.0 : _seconds;
+        routine.promise().wait().RequestSeconds(Kind, _seconds < 0.0 ? 0.0 : _seconds);
     }
     void await_resume() const noexcept {}
 
@@ -91,13 +89,14 @@ public:
 
     bool await_ready() { return Test(this); }
     void await_suspend(std::coroutine_handle<RoutinePromise> routine) {
-        _wait = &routine.promise().wait();
-        _wait->Request(WaitKind::Predicate);
-        _wait->test = &PredicateWait::Test;
-        _wait->context = this;
+        _routine = &routine.promise();
+        Wait& wait = _routine->wait();
+        wait.Request(WaitKind::Predicate);
+        wait.test = &PredicateWait::Test;
+        wait.context = this;
     }
     void await_resume() {
-        if (_wait != nullptr) _wait->RethrowIfFailed();
+        if (_routine != nullptr) _routine->RethrowWaitError();
     }
 
 private:
@@ -106,7 +105,7 @@ private:
     }
 
     F _predicate;
-    Wait* _wait = nullptr;
+    RoutinePromise* _routine = nullptr;
 };
 }  // namespace detail
 

@@ -38,15 +38,34 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : _file(file
                                       error.message());
     }
     _db = std::make_unique<detail::SqliteDatabase>(_file, "preference store");
-    // Reads the schema before anything may write, so a damaged file is found untouched.
-    _db->Execute("SELECT count(*) FROM sqlite_master");
-    _db->Execute("PRAGMA journal_mode=WAL");
+    // The schema is read before anything may write, so a damaged file is
+    // found untouched. The reads share one transaction: in WAL mode each
+    // statement outside one takes and drops the read lock on its own.
+    bool hasTable = false;
+    _db->Execute("BEGIN");
+    try {
+        {
+            detail::SqliteStatement probe(*_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+            hasTable = probe.Step();
+        }
+        if (hasTable) {
+            // Key order: each row goes at the end of the map.
+            detail::SqliteStatement all(*_db, "SELECT key, value FROM prefs ORDER BY key");
+            while (all.Step()) _values.emplace_hint(_values.end(), all.ColumnText(0), all.ColumnText(1));
+        }
+        _db->Execute("COMMIT");
+    } catch (...) {
+        _db->Rollback();
+        throw;
+    }
+    // A store opened before needs neither its journal mode nor its table set
+    // again; the synchronous setting is the connection's own (and cannot
+    // change inside a transaction).
     _db->Execute("PRAGMA synchronous=FULL");
-    _db->Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
-
-    // Key order: each row goes at the end of the map.
-    detail::SqliteStatement all(*_db, "SELECT key, value FROM prefs ORDER BY key");
-    while (all.Step()) _values.emplace_hint(_values.end(), all.ColumnText(0), all.ColumnText(1));
+    if (!_db->OpenedInWal()) _db->Execute("PRAGMA journal_mode=WAL");
+    if (!hasTable) {
+        _db->Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+    }
 }
 
 void PreferenceStore::PrepareWrites() {

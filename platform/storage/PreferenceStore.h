@@ -43,6 +43,9 @@ public:
 
     bool Has(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // The stored text without a copy, nullptr when the key is absent; valid
+    // until that key is written or deleted (or DeleteAll).
+    const std::string* Find(std::string_view key) const;
     void SetString(std::string_view key, std::string_view value);
     int GetInt(std::string_view key, int fallback = 0) const;
     void SetInt(std::string_view key, int value);
@@ -57,7 +60,6 @@ public:
     const std::filesystem::path& File() const { return _file; }
 
 private:
-    const std::string* Find(std::string_view key) const;
     // The statements of Save, prepared on its first use (most opens only read).
     void PrepareWrites();
 

@@ -54,14 +54,15 @@ std::shared_ptr<Scheduler> Scheduler::For(Host& host) {
 
 void Scheduler::Hook() {
     auto self = shared_from_this();
-    _routinesPhase = _host.AddPhaseHandler(FramePhase::Routines, [self] { self->RunPass(Pass::Routines); });
-    _endOfFramePhase = _host.AddPhaseHandler(FramePhase::EndOfFrame, [self] { self->RunPass(Pass::EndOfFrame); });
+    _routinesPhase = _host.AddPhaseHandler(FramePhase::Routines, [self] { self->RunPass<Pass::Routines>(); });
+    _endOfFramePhase = _host.AddPhaseHandler(FramePhase::EndOfFrame, [self] { self->RunPass<Pass::EndOfFrame>(); });
 }
 
 Scheduler::~Scheduler() {
     // Normally empty: every owner's object was destroyed before the host's
     // phase handlers (which own this) go.
     for (auto& entry : _entries) FreeFrame(entry);
+    for (auto& entry : _started) FreeFrame(entry);
 }
 
 RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, RoutineLifetime lifetime) {
@@ -81,7 +82,7 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, RoutineLifetim
     cold->ownerName = object.name();
     cold->enableCount = owner.enableCount();
     DepthGuard guard(*this);
-    Entry& entry = _entries.emplace_back();
+    Entry& entry = _started.emplace_back();
     entry.id = ++_nextId;
     entry.root = routine.Release();
     entry.cold = std::move(cold);
@@ -92,7 +93,7 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, RoutineLifetim
     });
 
     RoutineHandle handle(weak_from_this(), entry.id);
-    Resume(entry);
+    Resume(entry, entry.root, Now());
     return handle;
 }
 
@@ -108,9 +109,13 @@ bool Scheduler::Stop(const RoutineHandle& handle, const Behaviour* owner) {
 
 void Scheduler::StopAll(const Behaviour& owner) {
     DepthGuard guard(*this);
-    const std::size_t count = _entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = _entries[i];
+    // Kill may run routine code that starts more: those go on running.
+    for (Entry& entry : _entries) {
+        if (entry.alive && entry.cold->owner.id() == owner.instanceId()) Kill(entry);
+    }
+    const std::size_t started = _started.size();
+    for (std::size_t i = 0; i < started; ++i) {
+        Entry& entry = _started[i];
         if (entry.alive && entry.cold->owner.id() == owner.instanceId()) Kill(entry);
     }
 }
@@ -122,40 +127,34 @@ bool Scheduler::IsRunning(const RoutineHandle& handle, const Behaviour* owner) c
     return owner == nullptr || entry->cold->owner.id() == owner->instanceId();
 }
 
-void Scheduler::RunPass(Pass pass) {
-    if (pass == Pass::EndOfFrame) {
+template <Scheduler::Pass pass>
+void Scheduler::RunPass() {
+    if constexpr (pass == Pass::EndOfFrame) {
         if (!_endOfFrameWanted) return;
         _endOfFrameWanted = false;
     }
     DepthGuard guard(*this);
-    const int frame = _host.Internal().time.frameCount;
-    const std::size_t count = _entries.size();  // started during the pass: next pass
-    // Walked by iterator (indexing a deque divides); a start during the pass
-    // (it takes a new id) grows the deque and voids iterators, so the walk
-    // finds its place again.
-    std::uint64_t lastId = _nextId;
-    auto it = _entries.begin();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (_nextId != lastId) {
-            lastId = _nextId;
-            it = _entries.begin() + static_cast<std::ptrdiff_t>(i);
-        }
-        Entry& entry = *it;
-        ++it;
+    // Nothing a routine does moves the host's frame or clock within a pass.
+    const Moment now = Now();
+    const int frame = now.frame;
+    // Started during the pass (in _started): first resumed in the next pass.
+    Entry* const end = _entries.data() + _entries.size();
+    for (Entry* next = _entries.data(); next != end; ++next) {
+        Entry& entry = *next;
         if (!entry.alive) continue;
         const RoutinePromise::Handle leaf = Leaf(entry.root);
         Wait& wait = leaf.promise()._wait;
+        if (wait.kind == WaitKind::NextFrame) {
+            // The common wait, decided here: no outside code runs to find out.
+            if (pass == Pass::Routines && OwnerMayRun(entry) && wait.frame < frame) Resume(entry, leaf, now);
+            continue;
+        }
         const bool endOfFrame = wait.kind == WaitKind::EndOfFrame;
         if ((pass == Pass::EndOfFrame) != endOfFrame) continue;  // the other pass's business
         if (!OwnerMayRun(entry)) continue;
-        if (wait.kind == WaitKind::NextFrame) {
-            // The common wait, decided here: no outside code runs to find out.
-            if (wait.frame < frame) Resume(entry, leaf);
-            continue;
-        }
         // A predicate may stop this routine (or free its owner): keep the frame until it returns.
         entry.running = true;
-        const bool ready = IsReady(wait, pass, frame);
+        const bool ready = IsReady(leaf.promise(), pass, frame);
         entry.running = false;
         if (!entry.alive) {
             FreeFrame(entry);
@@ -166,7 +165,7 @@ void Scheduler::RunPass(Pass pass) {
             continue;
         }
         // Only a predicate runs outside code that could have changed the owner.
-        if (wait.kind != WaitKind::Predicate || OwnerMayRun(entry)) Resume(entry);
+        if (wait.kind != WaitKind::Predicate || OwnerMayRun(entry)) Resume(entry, Leaf(entry.root), now);
     }
 }
 
@@ -189,7 +188,8 @@ bool Scheduler::OwnerMayRun(Entry& entry) {
     return true;
 }
 
-bool Scheduler::IsReady(Wait& wait, Pass pass, int frame) {
+bool Scheduler::IsReady(RoutinePromise& leaf, Pass pass, int frame) {
+    Wait& wait = leaf._wait;
     if (pass == Pass::EndOfFrame) {
         return wait.kind == WaitKind::EndOfFrame &&
                (wait.frame < frame || (wait.frame == frame && wait.beforeEndOfFrame));
@@ -205,7 +205,7 @@ bool Scheduler::IsReady(Wait& wait, Pass pass, int frame) {
             try {
                 return wait.test(wait.context);
             } catch (...) {
-                wait.error = std::current_exception();  // rethrown inside the routine
+                leaf._error = std::current_exception();  // rethrown inside the routine
                 return true;
             }
         case WaitKind::None:
@@ -214,34 +214,32 @@ bool Scheduler::IsReady(Wait& wait, Pass pass, int frame) {
     return false;
 }
 
-void Scheduler::Resume(Entry& entry, RoutinePromise::Handle leaf) {
+Moment Scheduler::Now() {
+    const auto& impl = _host.Internal();
+    return {impl.time.frameCount, impl.inStep && impl.phase < FramePhase::EndOfFrame, impl.time.time,
+            impl.time.unscaledTime, &_endOfFrameWanted};
+}
+
+inline void Scheduler::Resume(Entry& entry, RoutinePromise::Handle leaf, const Moment& now) {
     leaf.promise()._wait.kind = WaitKind::None;
     entry.running = true;
+    const Moment* outer = std::exchange(g_resumeMoment, &now);  // a routine may start one on another host
     leaf.resume();  // never throws: the routine's promise keeps its exception
+    g_resumeMoment = outer;
     entry.running = false;
+    if (!entry.alive || entry.root.done()) Finish(entry);
+}
 
+void Scheduler::Finish(Entry& entry) {
     if (entry.root.done()) {
         if (const std::exception_ptr& error = entry.root.promise()._error) {
             Behaviour* owner = entry.cold->owner.Get();
             platform::log::Debug::LogException(error, owner != nullptr ? owner->name() : entry.cold->ownerName);
         }
         Kill(entry);
-    } else if (!entry.alive) {
-        FreeFrame(entry);
     } else {
-        Stamp(Leaf(entry.root).promise()._wait);
+        FreeFrame(entry);  // stopped while it ran
     }
-}
-
-void Scheduler::Stamp(Wait& wait) {
-    if (wait.stamped) return;
-    const auto& impl = _host.Internal();
-    wait.stamped = true;
-    wait.frame = impl.time.frameCount;
-    wait.beforeEndOfFrame = impl.inStep && impl.phase < FramePhase::EndOfFrame;
-    if (wait.kind == WaitKind::EndOfFrame) _endOfFrameWanted = true;
-    if (wait.kind == WaitKind::Seconds) wait.seconds += impl.time.time;
-    if (wait.kind == WaitKind::SecondsRealtime) wait.seconds += impl.time.unscaledTime;
 }
 
 void Scheduler::Kill(Entry& entry) {
@@ -258,15 +256,22 @@ void Scheduler::FreeFrame(Entry& entry) {
 }
 
 Scheduler::Entry* Scheduler::FindEntry(std::uint64_t id) const {
-    auto it = std::lower_bound(_entries.begin(), _entries.end(), id,
-                               [](const Entry& entry, std::uint64_t value) { return entry.id < value; });
-    return it != _entries.end() && it->id == id ? const_cast<Entry*>(&*it) : nullptr;
+    auto byId = [](const Entry& entry, std::uint64_t value) { return entry.id < value; };
+    auto it = std::lower_bound(_entries.begin(), _entries.end(), id, byId);
+    if (it != _entries.end() && it->id == id) return const_cast<Entry*>(&*it);
+    auto started = std::lower_bound(_started.begin(), _started.end(), id, byId);
+    return started != _started.end() && started->id == id ? const_cast<Entry*>(&*started) : nullptr;
 }
 
 void Scheduler::Compact() {
-    if (!_dirty) return;
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.alive; });
-    _dirty = false;
+    if (_dirty) {
+        std::erase_if(_entries, [](const Entry& entry) { return !entry.alive; });
+        _dirty = false;
+    }
+    for (Entry& entry : _started) {
+        if (entry.alive) _entries.push_back(std::move(entry));
+    }
+    _started.clear();
 }
 
 }  // namespace platform::routines::detail

@@ -5,12 +5,14 @@
 // registry keyed by the Host. It lives in the Host's phase handlers (they own
 // it), so it dies with the Host, after every scene object is gone.
 //
-// Entries are kept in start order (ids increase), in one deque. Every operation that can
+// Entries are kept in start order (ids increase). Every operation that can
 // run routine code (a pass, a start, a stop that frees a frame) counts
-// itself in `_depth`; dead entries are removed only when it is back to zero,
-// and a pass visits only the entries present when it began. An entry whose
-// routine is running is never freed under it: its frame is freed when the
-// resume returns.
+// itself in `_depth`. While it is above zero `_entries` neither grows nor
+// shrinks, so a pass walks it by pointer: a start goes to `_started` (a
+// deque, whose entries keep their places), dead entries stay in place, and
+// both are settled when the depth is back to zero. A pass visits only the
+// entries present when it began. An entry whose routine is running is never
+// freed under it: its frame is freed when the resume returns.
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/CallbackList.h"
@@ -87,17 +89,20 @@ private:
     };
 
     void Hook();
-    void RunPass(Pass pass);
+    template <Pass pass>
+    void RunPass();
     // The owner when the entry may still run, else stops the entry and gives nullptr.
     platform::engine::Behaviour* CheckOwner(Entry& entry);
     // CheckOwner unless nothing that could stop an owner happened since the
     // entry's last check.
     bool OwnerMayRun(Entry& entry);
-    bool IsReady(Wait& wait, Pass pass, int frame);
-    void Resume(Entry& entry) { Resume(entry, Leaf(entry.root)); }
-    // `leaf`: Leaf(entry.root), when the caller has it.
-    void Resume(Entry& entry, RoutinePromise::Handle leaf);
-    void Stamp(Wait& wait);
+    bool IsReady(RoutinePromise& leaf, Pass pass, int frame);
+    // The host's frame and clocks, which a wait is stamped with.
+    Moment Now();
+    // `leaf`: Leaf(entry.root).
+    void Resume(Entry& entry, RoutinePromise::Handle leaf, const Moment& now);
+    // After a resume that ended the routine or found it stopped.
+    void Finish(Entry& entry);
     void Kill(Entry& entry);
     void FreeFrame(Entry& entry);
     Entry* FindEntry(std::uint64_t id) const;
@@ -109,9 +114,9 @@ private:
     }
 
     platform::engine::Host& _host;
-    // A deque: entries keep their places while a pass (or a start inside
-    // one) adds more; Compact moves them only when no pass runs.
-    std::deque<Entry> _entries;
+    std::vector<Entry> _entries;
+    // Started since the depth was last zero; their ids follow _entries'.
+    std::deque<Entry> _started;
     std::uint64_t _nextId = 0;
     int _depth = 0;
     bool _dirty = false;

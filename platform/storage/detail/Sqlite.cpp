@@ -6,7 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform::storage::detail {
 
@@ -37,23 +38,36 @@ StorageFailure FailureOf(sqlite3* db, int result) {
     }
 }
 
-// A file that exists but does not start as every SQLite database does; such
-// a file is refused before SQLite may touch it or its journal.
-bool IsForeignFile(const std::filesystem::path& file) {
+enum class FileHead { Missing, Foreign, Rollback, Wal };
+
+// What the first bytes of `file` say. A file that exists but does not start
+// as every SQLite database does is refused before SQLite may touch it or its
+// journal; bytes 18 and 19 are 2 in a database in WAL mode.
+FileHead ReadHead(const std::filesystem::path& file) {
     static constexpr char kMagic[] = "SQLite format 3";  // with its NUL: 16 bytes
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    char head[sizeof kMagic] = {};
-    in.read(head, sizeof head);
-    const auto read = in.gcount();
-    return read > 0 && (read < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kMagic, sizeof head) != 0);
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return FileHead::Missing;
+    unsigned char head[20] = {};
+    std::size_t read = 0;
+    while (read < sizeof head) {
+        const ::ssize_t got = ::read(in, head + read, sizeof head - read);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        read += static_cast<std::size_t>(got);
+    }
+    ::close(in);
+    if (read == 0) return FileHead::Missing;  // empty (or unreadable): SQLite decides
+    if (read < sizeof kMagic || std::memcmp(head, kMagic, sizeof kMagic) != 0) return FileHead::Foreign;
+    return read == sizeof head && head[18] == 2 && head[19] == 2 ? FileHead::Wal : FileHead::Rollback;
 }
 
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::string what)
     : _file(file), _what(std::move(what)) {
-    if (IsForeignFile(file)) {
+    const FileHead head = ReadHead(file);
+    _wal = head == FileHead::Wal;
+    if (head == FileHead::Foreign) {
         throw StorageError(_what + " " + _file.string() + ": cannot open: the file is not a database",
                            StorageFailure::NotADatabase);
     }
@@ -82,6 +96,10 @@ SqliteDatabase::~SqliteDatabase() { sqlite3_close(_db); }
 
 void SqliteDatabase::Execute(const char* sql) {
     if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("run \"" + std::string(sql) + "\"");
+}
+
+void SqliteDatabase::Rollback() noexcept {
+    if (sqlite3_get_autocommit(_db) == 0) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void SqliteDatabase::Fail(std::string_view action) const { Fail(action, sqlite3_errmsg(_db)); }

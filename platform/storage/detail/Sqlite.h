@@ -20,7 +20,11 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     void Execute(const char* sql);
+    // Ends an open transaction without its changes; never throws.
+    void Rollback() noexcept;
     sqlite3* Handle() const { return _db; }
+    // The file was a database in WAL mode when it was opened.
+    bool OpenedInWal() const { return _wal; }
     // Throws StorageError "<what> <file>: cannot <action>: <sqlite's message>".
     [[noreturn]] void Fail(std::string_view action) const;
     // `code`: the SQLite result that failed (-1: the connection's last one).
@@ -30,6 +34,7 @@ private:
     std::filesystem::path _file;
     std::string _what;
     sqlite3* _db = nullptr;
+    bool _wal = false;
 };
 
 class SqliteStatement {

@@ -176,4 +176,41 @@ TEST_F(PreferenceStoreTest, AFileThatIsNoStoreIsAnErrorAndStaysAsItWas) {
     EXPECT_EQ(platform::storage::AtomicFile::ReadAll(file), content);
 }
 
+
+// A store from an earlier release may still journal by rollback, and a
+// database may not hold the table yet: opening sets both, keeping the rows.
+TEST_F(PreferenceStoreTest, AStoreNotYetInWalModeOrWithoutItsTableIsSetUpAndKeepsItsRows) {
+    struct Case {
+        const char* name;
+        const char* setup;
+        const char* kept;  // the value under "a", if any
+    };
+    const Case cases[] = {
+        {"rollback journal", "PRAGMA journal_mode=DELETE; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
+                             "value TEXT NOT NULL) WITHOUT ROWID; INSERT INTO prefs VALUES ('a', '1');", "1"},
+        {"no table yet", "PRAGMA journal_mode=DELETE; CREATE TABLE other (x);", nullptr},
+        {"wal without the table", "PRAGMA journal_mode=WAL; CREATE TABLE other (x);", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK) << c.name;
+        ASSERT_EQ(sqlite3_exec(db, c.setup, nullptr, nullptr, nullptr), SQLITE_OK) << c.name;
+        sqlite3_close(db);
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.Has("a"), c.kept != nullptr) << c.name;
+            if (c.kept != nullptr) EXPECT_EQ(store.GetString("a"), c.kept) << c.name;
+            store.SetString("b", "2");
+            store.Save();
+        }
+        // Bytes 18 and 19 of the header: 2 once the database journals by WAL.
+        const std::string head = platform::storage::AtomicFile::ReadAll(file).substr(0, 20);
+        EXPECT_EQ(head.substr(18, 2), std::string("\x02\x02", 2)) << c.name;
+        PreferenceStore reopened(file);
+        EXPECT_EQ(reopened.GetString("b"), "2") << c.name;
+    }
+}
+
 }  // namespace
