@@ -1,10 +1,12 @@
 #pragma once
 // Binds the stand-in bonus records and declares HammerBonusApplied and the
-// bonuses' start, stop and cancel signals (where the context has none yet),
+// bonuses' start, stop, cancel and applied signals (where the context has
+// none yet),
 // until the economy subsystem installs the bonuses.
 
 #include "meta/economy/BonusManager.h"
 #include "meta/economy/HammerBonusApplied.h"
+#include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
@@ -18,6 +20,7 @@ public:
         DeclareOnce<StartBonusSignal>();
         DeclareOnce<StopBonusSignal>();
         DeclareOnce<CancelBonusSignal>();
+        DeclareOnce<BonusAppliedSignal>();
         Container().Bind<BonusManager>().AsSingle();
     }
 

@@ -16,7 +16,8 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "app/flow/IGameStateSource.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/json/Json.h"
@@ -26,6 +27,7 @@
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace level {
 namespace {
@@ -50,7 +52,7 @@ void WorkerBuilding::ReadFields(const nlohmann::json& fields) {
     MaximumState = platform::json::Optional<int>(fields, "MaximumState", MaximumState, "WorkerBuilding");
     WorkerType = static_cast<EWorkerType>(
         platform::json::Optional<int>(fields, "WorkerType", static_cast<int>(WorkerType), "WorkerBuilding"));
-    WorkerPrefabPath = platform::json::Optional<std::string>(fields, "WorkerPrefab", WorkerPrefabPath, "WorkerBuilding");
+    WorkerPrefabName = platform::json::Optional<std::string>(fields, "WorkerPrefab", WorkerPrefabName, "WorkerBuilding");
 }
 
 void WorkerBuilding::Construct(BuildingManager* buildingManager, WorkerManager* workerManager) {
@@ -59,13 +61,7 @@ void WorkerBuilding::Construct(BuildingManager* buildingManager, WorkerManager* 
 }
 
 void WorkerBuilding::Initialize() {
-    if (WorkerPrefab.Get() == nullptr && !WorkerPrefabPath.empty()) {
-        WorkerPrefab = gameObject().scene().FindObject(WorkerPrefabPath);
-        if (WorkerPrefab.Get() == nullptr) {
-            core::LogSystem::Error("[WorkerBuilding] " + core::GameObjectExtensions::GetScenePath(gameObject()) +
-                                   ": no worker template at \"" + WorkerPrefabPath + "\"; no worker is made");
-        }
-    }
+    if (WorkerPrefab.Get() == nullptr && !WorkerPrefabName.empty()) MakeWorkerOriginal();
     UpdateState();
     StateController::Initialize();
     if (IsReverseIcon()) WorkerBuildingSettings.ReverseIcon();
@@ -79,6 +75,19 @@ void WorkerBuilding::Initialize() {
     for (int i = 0; i < static_cast<int>(States.size()); ++i) {
         if (i == _currentState || States[i] == nullptr) continue;
         if (auto* object = States[i]->GetGameObject()) object->SetActive(false);
+    }
+}
+
+void WorkerBuilding::MakeWorkerOriginal() {
+    try {
+        const platform::engine::Template worker = platform::engine::Template::Load(WorkerPrefabName);
+        platform::engine::SceneObject& holder = platform::engine::SceneObject::Create("WorkerTemplates");
+        holder.SetActive(false);
+        WorkerPrefab = &platform::engine::Object::Instantiate(worker, &holder);
+    } catch (const std::exception& error) {
+        core::LogSystem::Error("[WorkerBuilding] " + core::GameObjectExtensions::GetScenePath(gameObject()) +
+                               ": no worker template \"" + WorkerPrefabName + "\" (" + error.what() +
+                               "); no worker is made");
     }
 }
 

@@ -39,9 +39,10 @@ public:
     level::WorkerBuildingSettings WorkerBuildingSettings;
     EWorkerType WorkerType = EWorkerType::Worker;
     platform::engine::ObjectRef<platform::engine::SceneObject> WorkerPrefab;
-    // Scene documents name the template by its path in the scene
-    // ("Prefabs/Worker", under an inactive holder so it never runs itself).
-    std::string WorkerPrefabPath;
+    // Scene documents name the template of content/prefabs ("Worker"); its
+    // original is made once, under an inactive holder that no container
+    // injects, so it never counts as a worker itself.
+    std::string WorkerPrefabName;
     int MaximumState = 0;
 
     void ReadFields(const nlohmann::json& fields) override;
@@ -89,6 +90,7 @@ protected:
     void UpgradeBuilding();
     void StartDelayedWorker();
     void SetAllSkins(WorkerSkinType skin);
+    void MakeWorkerOriginal();
 
     std::vector<IWorker*> _workers;
     BuildingManager* _buildingManager = nullptr;

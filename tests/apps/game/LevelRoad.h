@@ -10,6 +10,8 @@
 // host, so a test can kill the game and read what it left on disk.
 
 #include "app/flow/GameManager.h"
+#include "app/flow/IGameStateSource.h"
+#include "app/input/IInputManager.h"
 #include "app/scenes/SceneManager.h"
 #include "apps/game/ProjectContext.h"
 #include "devtools/harness/GameSimulationController.h"
@@ -26,6 +28,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "save/ISaveManager.h"
 #include "tests/support/FakeClock.h"
+#include "ui/windows/IWindowManager.h"
 #include "tests/support/Paths.h"
 
 #include <filesystem>

@@ -1,0 +1,101 @@
+// Whole levels on the assembled game, driven by the test harness as the
+// end-to-end tests drive them (tests/apps/game/LevelRoad.h): one frame of
+// the busy level in play, and the first level simulated to Victory as fast
+// as the host runs.
+
+#include "BenchAllocations.h"
+#include "app/flow/IGameStateSource.h"
+#include "app/input/IInputManager.h"
+#include "level/interactables/providers/IInteractableTarget.h"
+#include "level/tasks/registry/InteractableManager.h"
+#include "level/workers/manager/WorkerManager.h"
+#include "level/workers/worker/IWorker.h"
+#include "level/workers/paths/WorkerHomeCheck.h"
+#include "tests/apps/game/LevelRoad.h"
+#include "ui/windows/IWindowManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace {
+
+using save::GameState;
+
+// A fresh game at the start tap of `level`, simulation on; nullptr (and the
+// benchmark skipped) when the level does not get there.
+std::unique_ptr<game_test::LevelRoad> PlayLevel(benchmark::State& state, int level) {
+    auto road = std::make_unique<game_test::LevelRoad>();
+    if (!road->Boot()) {
+        state.SkipWithError("the game does not boot");
+        return nullptr;
+    }
+    if (!road->ToMenu()) {
+        state.SkipWithError("the game does not reach the menu");
+        return nullptr;
+    }
+    // The menu scene's load may still be queued; the level must not be replaced by it.
+    road->Step(120);
+    road->Profile().SetCurrentLevel(level);
+    if (!road->LoadLevel() || !road->StartLevel()) {
+        state.SkipWithError(("level " + std::to_string(level) + " does not reach Gameplay").c_str());
+        return nullptr;
+    }
+    road->Simulate();
+    return road;
+}
+
+// One host frame of the busy level: the simulation taps, 20 workers walk and
+// work, 300 interactables tick. Measured after 15 s of play, so the crew is
+// spread over the map; the frames counted for allocations follow the timed ones.
+void BM_BusyLevelFrame(benchmark::State& state) {
+    auto road = PlayLevel(state, 2);
+    if (!road) return;
+    road->SimulateUntilFinished(60 * 15);
+    platform::di::DiContainer& level = *road->LevelContainer();
+    int workers = 0;
+    for (level::IWorker* worker : level.Resolve<level::WorkerManager>().GetAllWorkersOnAllSubLevel()) {
+        if (worker->GetGameObject().activeInHierarchy()) ++workers;
+    }
+    state.counters["workers"] = workers;
+    int interactables = 0;
+    for (level::IInteractableTarget* target : level.Resolve<level::InteractableManager>().GetInteractableTargets()) {
+        if (!level::IsWorkerHome(target->GetGameObject())) ++interactables;
+    }
+    state.counters["interactables"] = interactables;
+    for (auto _ : state) road->SimulateUntilFinished(1);
+    bench_pairs::CountAllocations(state, 600, [&] { road->SimulateUntilFinished(1); });
+    if (road->Game().GetCurrentState() != GameState::Gameplay) state.SkipWithError("the level left Gameplay");
+}
+BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// The first level from the start tap to Victory at the fixed 60 Hz step.
+// "speedup" is simulated seconds over wall seconds of that loop.
+void BM_FirstLevelToVictory(benchmark::State& state) {
+    double simulated = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto road = PlayLevel(state, 0);
+        if (!road) return;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const int frames = road->SimulateUntilFinished(60 * 600);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += frames * game_test::LevelRoad::kFrame;
+        state.PauseTiming();
+        if (road->Game().GetCurrentState() != GameState::Victory) {
+            state.SkipWithError("level 0 is not won");
+            return;
+        }
+        road.reset();
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["speedup"] = wall > 0 ? simulated / wall : 0;
+}
+BENCHMARK(BM_FirstLevelToVictory)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

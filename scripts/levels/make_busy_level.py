@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Writes the busy level (level_2.json and Level2Settings.json in
+content/packs/levels/): a grid of road waypoints, four worker homes with five
+workers each and 300 interactables, each on a waypoint of its own beside the
+road, so no object stands in another's way.
+
+The output is deterministic (fixed seed, sorted layout); run it again after
+changing the numbers below and keep both files in the tree:
+
+    python3 scripts/levels/make_busy_level.py
+"""
+
+import json
+import pathlib
+import random
+import sys
+
+LEVEL = 2
+COLUMNS = 10
+ROWS = 10
+SPACING = 6
+# Where a roadside spot sits from its road waypoint: one slot in each corner.
+SLOTS = [(2, 2), (-2, 2), (2, -2), (-2, -2)]
+HOME_NODES = [(2, 2), (7, 2), (2, 7), (7, 7)]
+WORKERS_PER_HOME = 5
+# Kinds and how many of each; most are worked again and again, so the level keeps busy.
+KINDS = [("tree", 150), ("bush", 100), ("sawmill", 30), ("store", 20)]
+# Works a source gives before it is spent: more than one level's play needs.
+REPEATS = 1000
+SEED = 20261227
+
+WOOD, FOOD, LOG = 1, 0, 24
+
+# The workers are made from the template content/prefabs/Worker.json.
+WORKER_PREFAB = "Worker"
+
+INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "BonusStandInInstaller",
+              "SubLevelManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller", "InteractableManagerInstaller",
+              "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
+              "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
+              "LevelContentCheckInstaller"]
+
+SETTINGS = {
+    "Level": LEVEL,
+    "FullTime": [600, 600],
+    "Hard": 0,
+    "GoalDefinitions": [
+        "type=count\nresource=food\ncount=90",
+        "type=count\nresource=log\ncount=20",
+    ],
+    "StarCapacity": [1, 2, 3],
+}
+
+
+def stack(resource, count):
+    return {"ResourceType": resource, "ResourceCount": count}
+
+
+def balance(time, give=None, cost=None):
+    record = {}
+    if cost:
+        record["Cost"] = cost
+    if give:
+        record["Give"] = give
+    record["InteractionTime"] = time
+    record["WorkerCount"] = 1
+    record["WorkerType"] = 0
+    return record
+
+
+def interactable(name, position, controller, states, collider):
+    return {"name": name, "transform": {"position": position},
+            "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"}, controller,
+                           {"type": "BoxCollider2D", "size": collider}],
+            "children": states}
+
+
+def repeating(name, record, repeats, spent):
+    # A source worked again and again: each finished work returns it to its
+    # first state until `repeats` are done, then it stands spent.
+    return [{"name": name, "components": [{"type": "RepeatState", "RepeatCount": repeats, "_repeatStateNumber": 0,
+                                           "BalanceSettings": record}]},
+            {"name": spent, "components": [{"type": "BaseState", "Interactable": False,
+                                            "PathSettings": {"Attached": False}}]}]
+
+
+def make_kind(kind, name, position, rng):
+    if kind == "tree":
+        record = balance(rng.choice([2, 2.5, 3]), give=[stack(WOOD, 2)])
+        return interactable(name, position, {"type": "ForwardStateController", "GoalTag": "tree"},
+                            repeating("Grown", record, REPEATS, "Stump"), [1, 2])
+    if kind == "bush":
+        record = balance(rng.choice([1.5, 2]), give=[stack(FOOD, 2)])
+        return interactable(name, position, {"type": "ForwardStateController", "GoalTag": "bush"},
+                            repeating("Berries", record, REPEATS, "Bare"), [1, 1])
+    if kind == "sawmill":
+        record = balance(3, give=[stack(LOG, 1)], cost=[stack(WOOD, 2)])
+        return interactable(name, position, {"type": "ForwardStateController", "GoalTag": "sawmill"},
+                            repeating("Saw", record, REPEATS, "WornOut"), [1, 1])
+    if kind == "store":
+        portion = {"type": "BaseState", "BalanceSettings": balance(2, give=[stack(FOOD, 3)])}
+        states = [{"name": "Full", "components": [portion]}, {"name": "Half", "components": [portion]},
+                  {"name": "Empty", "components": [{"type": "BaseState", "Interactable": False,
+                                                    "PathSettings": {"Attached": False}}]}]
+        return interactable(name, position, {"type": "StorageStateController", "GoalTag": "store", "Count": 4},
+                            states, [1, 1])
+    raise ValueError(kind)
+
+
+def home(name, position):
+    states = [{"name": "Level%d" % i, "components": [{"type": "BaseState"}]} for i in range(WORKERS_PER_HOME + 1)]
+    controller = {"type": "WorkerBuilding", "StartState": WORKERS_PER_HOME, "MaximumState": WORKERS_PER_HOME,
+                  "WorkerType": 0, "WorkerPrefab": WORKER_PREFAB}
+    return {"name": name, "transform": {"position": position},
+            "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"}, controller,
+                           {"type": "BoxCollider2D", "size": [1, 1]}],
+            "children": states}
+
+
+def road_name(column, row):
+    return "r%d_%d" % (column, row)
+
+
+def build():
+    rng = random.Random(SEED)
+    spots = [(c, r, s) for r in range(ROWS) for c in range(COLUMNS) for s in range(len(SLOTS))]
+    home_spots = [(c, r, len(SLOTS) - 1) for (c, r) in HOME_NODES]
+    free = [spot for spot in spots if spot not in home_spots]
+    total = sum(count for _, count in KINDS)
+    if total > len(free):
+        raise SystemExit("%d interactables do not fit %d roadside spots" % (total, len(free)))
+    kinds = [kind for kind, count in KINDS for _ in range(count)]
+    rng.shuffle(kinds)
+    # Every road waypoint gets at least its first slot filled, the rest are spread at random.
+    rng.shuffle(free)
+    free.sort(key=lambda spot: spot[2] != 0)
+    chosen = sorted(free[:total])
+
+    def position(spot):
+        c, r, s = spot
+        dx, dy = SLOTS[s]
+        return [c * SPACING + dx, r * SPACING + dy, 0]
+
+    def spot_name(spot):
+        return "s%d_%d_%d" % spot
+
+    links = {road_name(c, r): [] for r in range(ROWS) for c in range(COLUMNS)}
+    for r in range(ROWS):
+        for c in range(COLUMNS):
+            for dc, dr in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+                if 0 <= c + dc < COLUMNS and 0 <= r + dr < ROWS:
+                    links[road_name(c, r)].append(road_name(c + dc, r + dr))
+    used = sorted(chosen + home_spots)
+    for spot in used:
+        links[road_name(spot[0], spot[1])].append(spot_name(spot))
+
+    waypoints = []
+    for r in range(ROWS):
+        for c in range(COLUMNS):
+            name = road_name(c, r)
+            waypoints.append({"name": name, "transform": {"position": [c * SPACING, r * SPACING, 0]},
+                              "components": [{"type": "WayPoint", "ConnectedWayPoints": links[name]}]})
+    for spot in used:
+        waypoints.append({"name": spot_name(spot), "transform": {"position": position(spot)},
+                          "components": [{"type": "WayPoint", "ConnectedWayPoints": [road_name(spot[0], spot[1])]}]})
+
+    objects = [
+        {"name": "GameSceneContext",
+         "components": [{"type": "SceneContext", "installers": INSTALLERS, "installerObjects": ["WayPoints"]}]},
+        {"name": "Ground", "transform": {"position": [0, 0, 10]},
+         "components": [{"type": "SpriteRenderer", "sprite": "ground_meadow"}]},
+        {"name": "WayPoints", "components": [{"type": "PathServiceInstaller"}], "children": waypoints},
+    ]
+    for index, spot in enumerate(home_spots):
+        objects.append(home("Home%d" % (index + 1), position(spot)))
+    counters = {}
+    for spot, kind in zip(chosen, kinds):
+        counters[kind] = counters.get(kind, 0) + 1
+        objects.append(make_kind(kind, "%s%03d" % (kind.capitalize(), counters[kind]), position(spot), rng))
+    return {"objects": objects}
+
+
+def main():
+    root = pathlib.Path(__file__).resolve().parents[2]
+    folder = root / "content" / "packs" / "levels"
+    scene = build()
+    (folder / ("level_%d.json" % LEVEL)).write_text(json.dumps(scene, indent=1) + "\n", encoding="utf-8")
+    (folder / ("Level%dSettings.json" % LEVEL)).write_text(json.dumps(SETTINGS, indent=2) + "\n", encoding="utf-8")
+    interactables = len(scene["objects"]) - 3 - len(HOME_NODES)
+    print("level_%d: %d homes, %d workers, %d interactables" %
+          (LEVEL, len(HOME_NODES), len(HOME_NODES) * WORKERS_PER_HOME, interactables))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

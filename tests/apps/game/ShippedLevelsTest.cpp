@@ -1,0 +1,154 @@
+// The levels shipped in the packs, each played on the assembled game through
+// the test harness: they load clean, the medium one is won by the simulation
+// in its time, and the busy one keeps its whole crew and map alive in play.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "level/interactables/controller/StateController.h"
+#include "level/interactables/providers/IInteractableTarget.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/manager/TaskManager.h"
+#include "level/tasks/records/EResourceType.h"
+#include "level/tasks/registry/InteractableManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/workers/manager/WorkerManager.h"
+#include "level/workers/paths/WorkerHomeCheck.h"
+#include "level/workers/worker/IWorker.h"
+#include "tests/support/LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+namespace {
+
+using save::GameState;
+
+// The level numbers of the scenes in the packs ("level_<n>.json").
+std::vector<int> ShippedLevels() {
+    std::vector<int> levels;
+    const std::regex name(R"(level_(\d+)\.json)");
+    for (const auto& entry : std::filesystem::directory_iterator(test_support::ContentDir() / "packs" / "levels")) {
+        std::smatch match;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, match, name)) levels.push_back(std::stoi(match[1].str()));
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+// Brings a fresh game to the tap that starts `level`.
+::testing::AssertionResult OpenLevel(game_test::LevelRoad& road, int level) {
+    if (!road.Boot()) return ::testing::AssertionFailure() << "boot";
+    if (!road.ToMenu()) return ::testing::AssertionFailure() << "no menu";
+    // The menu scene's load may still be queued; the level must not be replaced by it.
+    road.Step(120);
+    road.Profile().SetCurrentLevel(level);
+    if (!road.LoadLevel()) {
+        return ::testing::AssertionFailure() << "no PreGameplay; state "
+                                             << static_cast<int>(road.Game().GetCurrentState());
+    }
+    if (road.LevelContainer() == nullptr) {
+        return ::testing::AssertionFailure() << "no level container: " << road.LevelState();
+    }
+    if (!road.StartLevel()) return ::testing::AssertionFailure() << "the first tap starts no Gameplay";
+    return ::testing::AssertionSuccess();
+}
+
+// The lines of a log that blame the level's content: the content check, the
+// goal definitions and a failed load, one a line.
+std::string Faults(const test_support::LogRecorder& log) {
+    std::string lines;
+    for (const test_support::LogEntry& entry : log.entries) {
+        if (entry.type != platform::log::LogType::Error && entry.type != platform::log::LogType::Exception) continue;
+        const std::string& text = entry.message;
+        if (text.find("[LevelContentCheck]") != std::string::npos || text.find("[GoalManager]") != std::string::npos ||
+            text.find("failed to load") != std::string::npos || text.find("installer") != std::string::npos) {
+            lines += text + "\n";
+        }
+    }
+    return lines;
+}
+
+// The interactable of the level called `name`, as the level registered it.
+level::StateController* Controller(game_test::LevelRoad& road, const std::string& name) {
+    for (level::IInteractableTarget* target :
+         road.LevelContainer()->Resolve<level::InteractableManager>().GetInteractableTargets()) {
+        platform::engine::SceneObject* object = target->GetGameObject();
+        if (object != nullptr && object->name() == name) return dynamic_cast<level::StateController*>(target);
+    }
+    return nullptr;
+}
+
+TEST(ShippedLevelsTest, EveryShippedLevelLoadsWithoutAContentErrorAndReachesGameplay) {
+    const std::vector<int> levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 3u);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i], static_cast<int>(i)) << "levels are numbered from 0 without gaps";
+    }
+    for (int level : levels) {
+        SCOPED_TRACE("level_" + std::to_string(level));
+        auto log = std::make_shared<test_support::LogRecorder>();
+        platform::log::ScopedLogHandler scope(log);
+        game_test::LevelRoad road;
+        ASSERT_TRUE(OpenLevel(road, level)) << Faults(*log);
+        road.Step(30);
+        EXPECT_EQ(road.Game().GetCurrentState(), GameState::Gameplay);
+        EXPECT_EQ(road.Project().Resolve<level::LevelSettingsManager>().GetLevelSettings().Level, level)
+            << "the level's own record is read";
+        EXPECT_EQ(Faults(*log), "");
+    }
+}
+
+// The medium level: its trees, bushes, store and sawmill feed the count
+// goals, the harvest grows behind the boulder and the bananas behind the
+// two-lever gate, so a win proves each of them worked.
+TEST(ShippedLevelsTest, TheSimulationWinsTheMediumLevelWithinItsTime) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(OpenLevel(road, 1));
+    const level::LevelSettings record = road.Project().Resolve<level::LevelSettingsManager>().GetLevelSettings();
+    ASSERT_FALSE(record.FullTime.empty());
+    road.Simulate();
+    const int frames = road.SimulateUntilFinished(60 * record.FullTime[0]);
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+
+    for (const char* name : {"Boulder", "Gate"}) {
+        level::StateController* controller = Controller(road, name);
+        ASSERT_NE(controller, nullptr) << name;
+        EXPECT_TRUE(controller->IsLastState()) << name << " is cleared; state " << controller->GetCurrentStateIndex();
+    }
+    auto& resources = road.LevelContainer()->Resolve<level::ResourceManager>();
+    EXPECT_GE(resources.GetResourceCount(level::EResourceType::Log), 3) << "the sawmill turned wood into logs";
+    level::StateController* store = Controller(road, "FoodStore");
+    ASSERT_NE(store, nullptr);
+    EXPECT_GT(store->GetCurrentStateIndex(), 0) << "the store was drawn on";
+}
+
+TEST(ShippedLevelsTest, TheBusyLevelKeepsTwentyWorkersAndThreeHundredInteractablesAtWork) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(OpenLevel(road, 2));
+    platform::di::DiContainer& level = *road.LevelContainer();
+    road.Simulate();
+    road.SimulateUntilFinished(60 * 30);
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Gameplay) << "still playing after 30 s";
+
+    // The worker template stays under its inactive holder; only the made workers are on the map.
+    int workers = 0;
+    for (level::IWorker* worker : level.Resolve<level::WorkerManager>().GetAllWorkersOnAllSubLevel()) {
+        if (worker->GetGameObject().activeInHierarchy()) ++workers;
+    }
+    EXPECT_EQ(workers, 20);
+    int interactables = 0;
+    for (level::IInteractableTarget* target : level.Resolve<level::InteractableManager>().GetInteractableTargets()) {
+        platform::engine::SceneObject* object = target->GetGameObject();
+        if (object != nullptr && object->activeInHierarchy() && !level::IsWorkerHome(object)) ++interactables;
+    }
+    EXPECT_EQ(interactables, 300);
+    EXPECT_GE(level.Resolve<level::TaskManager>().GetTasks().size(), 10u) << "most of the crew has a task";
+    EXPECT_GT(level.Resolve<level::ResourceManager>().GetResourceCount(level::EResourceType::Food), 0)
+        << "work is finished and brought home";
+}
+
+}  // namespace
