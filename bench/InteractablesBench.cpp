@@ -13,6 +13,7 @@
 #include "level/tasks/manager/TaskManagerInstaller.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "level/workers/worker/WorkerComponents.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "meta/economy/BonusAppliedSignal.h"
@@ -87,6 +88,7 @@ struct Level {
         c.DeclareSignal<level::WorkerMovingToHomeSignal>();
         c.DeclareSignal<level::WorkerMovedToHomeSignal>();
         c.DeclareSignal<level::PathChangedSignal>();
+        c.DeclareSignal<level::SubLevelChangedSignal>();  // the sub-level manager's, on game-state changes
         c.DeclareSignal<level::ResourceChangedSignal>();
         c.DeclareSignal<app::GamePauseChangedSignal>();
         c.DeclareSignal<app::GameStateChangedSignalPtr>();
@@ -99,9 +101,11 @@ struct Level {
         c.Bind<level::LevelSettingsManager>().AsSingle();
         c.Bind<level::ResourceManager>().AsSingle();
         auto wayPoints = points;
+        // As the level's path service binds it: with the game state, so changes made
+        // while loading are announced once.
         c.BindInterfacesAndSelfTo<level::PathGraph>()
-            .FromMethod([wayPoints](platform::di::DiContainer& container) {
-                return std::make_unique<level::PathGraph>(wayPoints, container.Bus(), nullptr);
+            .FromMethod([wayPoints, this](platform::di::DiContainer& container) {
+                return std::make_unique<level::PathGraph>(wayPoints, container.Bus(), nullptr, &state);
             })
             .AsSingle();
         c.Bind<level::BuildingManager>().AsSingle();

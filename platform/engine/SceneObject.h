@@ -20,10 +20,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -118,6 +121,13 @@ private:
     friend class ComponentRegistry;
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& original);
+    // The component as a T, or nullptr. Look-ups mostly fail, and a failed
+    // dynamic_cast walks every base comparing type names; so where T sits in
+    // each dynamic type met is kept per T. A component being destroyed is cast
+    // directly (its dynamic type is then a base's, whose virtual bases may lie
+    // elsewhere than in a whole object of that type).
+    template <class T>
+    T* CastComponent(Component& component) const;
     template <class T>
     static std::unique_ptr<Component> MakeRegistered();
 
@@ -174,10 +184,27 @@ T& SceneObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+T* SceneObject::CastComponent(Component& component) const {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return &component;
+    } else {
+        if (_destroying || component._destroying) return dynamic_cast<T*>(&component);
+        constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        auto* bytes = reinterpret_cast<char*>(&component);
+        const auto [it, added] = offsets.try_emplace(&typeid(component), kNotA);
+        if (added) {
+            if (T* t = dynamic_cast<T*>(&component)) it->second = reinterpret_cast<const char*>(t) - bytes;
+        }
+        return it->second == kNotA ? nullptr : reinterpret_cast<T*>(bytes + it->second);
+    }
+}
+
+template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : _components) {
         if (!component) continue;
-        if (T* t = dynamic_cast<T*>(component.get())) return t;
+        if (T* t = CastComponent<T>(*component)) return t;
     }
     return nullptr;
 }
@@ -186,7 +213,7 @@ template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& component : _components) {
         if (!component) continue;
-        if (T* t = dynamic_cast<T*>(component.get())) out.push_back(t);
+        if (T* t = CastComponent<T>(*component)) out.push_back(t);
     }
 }
 

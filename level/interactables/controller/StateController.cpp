@@ -56,6 +56,11 @@ void StateController::Construct(std::vector<IState*> states, IPathGraph& pathGra
     RegisterWithSubLevels();
 }
 
+std::size_t StateController::NextStateCastSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 IState* StateController::CurrentState() const {
     if (_currentState < 0 || _currentState >= static_cast<int>(States.size())) return nullptr;
     return States[_currentState];

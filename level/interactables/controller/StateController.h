@@ -50,6 +50,7 @@
 #include "app/input/EInputType.h"
 #include "ui/hud/IHintProvider.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -280,9 +281,21 @@ protected:
     void Tick() override;
     void OnDestroyed() override;
     // The current state as interface I, or nullptr.
+    // The cross-cast is cached per interface while the current state stays
+    // the same object: handlers ask it on every signal, and a sideways
+    // dynamic_cast over the many interfaces of a state is slow.
     template <class I>
     I* StateAs() const {
-        return dynamic_cast<I*>(CurrentState());
+        IState* state = CurrentState();
+        if (state == nullptr) return nullptr;
+        const std::size_t slot = StateCastSlot<I>();
+        if (slot >= _stateCasts.size()) _stateCasts.resize(slot + 1);
+        StateCast& cast = _stateCasts[slot];
+        if (cast.state != state) {
+            cast.state = state;
+            cast.as = const_cast<void*>(static_cast<const void*>(dynamic_cast<I*>(state)));
+        }
+        return static_cast<I*>(cast.as);
     }
     // Enters the state at the current index: activate, Enter, restorable light.
     void EnterCurrent();
@@ -308,6 +321,18 @@ protected:
     bool _isInputAvailable = true;
     bool _isLight = false;
     bool _isLightRestorable = false;
+
+    struct StateCast {
+        const IState* state = nullptr;
+        void* as = nullptr;
+    };
+    static std::size_t NextStateCastSlot();
+    template <class I>
+    static std::size_t StateCastSlot() {
+        static const std::size_t slot = NextStateCastSlot();
+        return slot;
+    }
+    mutable std::vector<StateCast> _stateCasts;  // by StateCastSlot
 };
 
 }  // namespace level

@@ -47,20 +47,19 @@ void InputHandler::Construct(app::IGameStateSource& gameState, app::GameManager*
 }
 
 void InputHandler::Initialize() {
-    _signalBus->Subscribe<app::InputDownSignal>(this, &InputHandler::OnInputDown);
-    _signalBus->Subscribe<app::InputOverSignal>(this, &InputHandler::OnInputOver);
-    _signalBus->Subscribe<app::WorkerDragedSignal>(this, &InputHandler::OnWorkerDraged);
-    _signalBus->Subscribe<app::WorkerDropedSignal>(this, &InputHandler::OnWorkerDroped);
-    _subscribed = true;
+    if (IsSubscribed()) return;
+    auto& bus = *_signalBus;
+    auto& tokens = _subscriptions.tokens;
+    tokens.push_back(bus.Subscribe<app::InputDownSignal>([this](const app::InputDownSignal& s) { OnInputDown(s); }));
+    tokens.push_back(bus.Subscribe<app::InputOverSignal>([this](const app::InputOverSignal& s) { OnInputOver(s); }));
+    tokens.push_back(
+        bus.Subscribe<app::WorkerDragedSignal>([this](const app::WorkerDragedSignal& s) { OnWorkerDraged(s); }));
+    tokens.push_back(bus.Subscribe<app::WorkerDropedSignal>([this] { OnWorkerDroped(); }));
 }
 
 void InputHandler::OnDestroy() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    _signalBus->TryUnsubscribe<app::InputDownSignal>(this, &InputHandler::OnInputDown);
-    _signalBus->TryUnsubscribe<app::InputOverSignal>(this, &InputHandler::OnInputOver);
-    _signalBus->TryUnsubscribe<app::WorkerDragedSignal>(this, &InputHandler::OnWorkerDraged);
-    _signalBus->TryUnsubscribe<app::WorkerDropedSignal>(this, &InputHandler::OnWorkerDroped);
+    for (auto& token : _subscriptions.tokens) token.Reset();
+    _subscriptions.tokens.clear();
 }
 
 void InputHandler::StartBonus(std::function<void()> callback) {

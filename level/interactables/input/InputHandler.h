@@ -13,8 +13,10 @@
 #include "app/input/InputSignals.h"
 #include "level/interactables/input/IInputHandler.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/signals/SubscriptionToken.h"
 
 #include <functional>
+#include <vector>
 
 namespace analytics {
 class AnalyticsGlobalContext;
@@ -90,7 +92,19 @@ protected:
     IAdditionalTarget* _additionalTarget = nullptr;
     analytics::IGameAnalyticsGroup* _gameAnalyticsGroup = nullptr;
     analytics::AnalyticsGlobalContext* _analyticsGlobalContext = nullptr;
-    bool _subscribed = false;
+    bool IsSubscribed() const { return !_subscriptions.tokens.empty(); }
+
+private:
+    // Callable subscriptions: a member subscription checks the whole list
+    // for a duplicate, which made composing a level quadratic. A copy (a
+    // template instantiated) starts unsubscribed.
+    struct Subscriptions {
+        Subscriptions() = default;
+        Subscriptions(const Subscriptions&) {}
+        Subscriptions& operator=(const Subscriptions&) { return *this; }
+        std::vector<platform::signals::SubscriptionToken> tokens;
+    };
+    Subscriptions _subscriptions;
 };
 
 }  // namespace level

@@ -12,13 +12,14 @@ SkeletonAnimationPauseController::SkeletonAnimationPauseController(platform::sig
     : _signalBus(signalBus), _transform(transform) {}
 
 void SkeletonAnimationPauseController::Initialize() {
-    _signalBus.Subscribe<app::GamePauseChangedSignal>(this, &SkeletonAnimationPauseController::OnGamePauseChanged);
+    _pauseChanged = _signalBus.Subscribe<app::GamePauseChangedSignal>(
+        [this](const app::GamePauseChangedSignal& signal) { OnGamePauseChanged(signal); });
     _skeletonAnimations = _transform.gameObject().GetComponentsInChildren<platform::anim::SkeletonAnimation>(true);
     _skeletonAnimationTimeScales.assign(_skeletonAnimations.size(), 1.0f);
 }
 
 void SkeletonAnimationPauseController::Dispose() {
-    _signalBus.TryUnsubscribe<app::GamePauseChangedSignal>(this, &SkeletonAnimationPauseController::OnGamePauseChanged);
+    _pauseChanged.Reset();
 }
 
 void SkeletonAnimationPauseController::OnGamePauseChanged(const app::GamePauseChangedSignal& signal) {

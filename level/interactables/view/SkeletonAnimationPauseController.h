@@ -14,6 +14,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
+#include "platform/signals/SubscriptionToken.h"
 
 #include <vector>
 
@@ -44,6 +45,8 @@ private:
     std::vector<platform::anim::SkeletonAnimation*> _skeletonAnimations;
     std::vector<float> _skeletonAnimationTimeScales;
     bool _paused = false;
+    // A callable subscription: no scan of every other object's for a duplicate.
+    platform::signals::SubscriptionToken _pauseChanged;
 };
 
 }  // namespace level

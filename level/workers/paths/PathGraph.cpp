@@ -1,5 +1,8 @@
 #include "level/workers/paths/PathGraph.h"
 
+#include "app/flow/GameSignals.h"
+#include "app/flow/IGameStateSource.h"
+
 #include "devtools/IVisualDebugManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/WayPoint.h"
@@ -54,8 +57,18 @@ PathPtr NotFound() { return std::make_shared<const Path>(Path::EPathStatus::NotF
 }  // namespace
 
 PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::SignalBus& signalBus,
-                     devtools::IVisualDebugManager* visualDebug)
+                     devtools::IVisualDebugManager* visualDebug, app::IGameStateSource* gameState)
     : _signalBus(signalBus), _visualDebug(visualDebug), _wayPoints(std::move(wayPoints)) {
+    // Without the signal nobody would hear the end of the loading: announce at once then.
+    if (gameState != nullptr && _signalBus.IsDeclared<app::GameStateChangedSignalPtr>()) {
+        _gameState = gameState;
+        _gameStateChanged = _signalBus.Subscribe<app::GameStateChangedSignalPtr>(
+            [this](const app::GameStateChangedSignalPtr& signal) {
+                if (signal != nullptr && signal->NewGameState != save::GameState::LevelLoading && _pathChangePending) {
+                    FirePathChanged();
+                }
+            });
+    }
     _wayPoints.erase(std::remove(_wayPoints.begin(), _wayPoints.end(), nullptr), _wayPoints.end());
     for (WayPoint* wp : _wayPoints) wp->ResolveDesignerLinks();
     for (WayPoint* wp : _wayPoints) {
@@ -625,6 +638,19 @@ void PathGraph::ToggleGameObjectAttachment(WayPoint* wp, SceneObject* go, bool f
     }
     _objectVersions[go] = ++_attachmentVersion;
     _searchCache.clear();
+    if (IsLoading()) {
+        _pathChangePending = true;
+        return;
+    }
+    FirePathChanged();
+}
+
+bool PathGraph::IsLoading() const {
+    return _gameState != nullptr && _gameState->GetCurrentState() == save::GameState::LevelLoading;
+}
+
+void PathGraph::FirePathChanged() {
+    _pathChangePending = false;
     _signalBus.Fire(PathChangedSignal{});
 }
 

@@ -30,9 +30,18 @@
 // free part the start touches costs at most (its size x the longest link),
 // so where that is at most 10000 the read-back stays in the part (Ok); where
 // it is more, a search decides.
+//
+// Announcements: with a game-state source, attachment changes made while the
+// level is loading (LevelLoading) are gathered into one PathChangedSignal,
+// fired when the game state leaves LevelLoading (the graph hears that change
+// before the handlers made after it) or with the next change made later.
+// Questions are answered from the live attachments all the time; only the
+// signal waits, so the handlers of a level of n objects are not asked n
+// times each while it is composed.
 
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/di/Inject.h"
+#include "platform/signals/SubscriptionToken.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +57,9 @@ class SignalBus;
 namespace devtools {
 class IVisualDebugManager;
 }
+namespace app {
+class IGameStateSource;
+}
 
 namespace level {
 
@@ -58,7 +70,7 @@ public:
     using Interfaces = platform::di::Interfaces<IPathGraph>;
 
     PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::SignalBus& signalBus,
-              devtools::IVisualDebugManager* visualDebug = nullptr);
+              devtools::IVisualDebugManager* visualDebug = nullptr, app::IGameStateSource* gameState = nullptr);
 
     using IPathGraph::GetWayPoint;
     using IPathGraph::GetWayPointIndex;
@@ -140,6 +152,12 @@ private:
     std::vector<std::int64_t> _searchData;
     platform::signals::SignalBus& _signalBus;
     devtools::IVisualDebugManager* _visualDebug;
+    // Loading-time announcements (see above): null without a source.
+    app::IGameStateSource* _gameState = nullptr;
+    bool _pathChangePending = false;
+    platform::signals::SubscriptionToken _gameStateChanged;
+    bool IsLoading() const;
+    void FirePathChanged();
     std::vector<WayPoint*> _wayPoints;
     int _pathCollectedLength = 0;
     std::unordered_map<const WayPoint*, int> _waypointsWeightDictionary;

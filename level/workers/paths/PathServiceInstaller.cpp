@@ -1,5 +1,6 @@
 #include "level/workers/paths/PathServiceInstaller.h"
 
+#include "app/flow/IGameStateSource.h"
 #include "devtools/IVisualDebugManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/PathGraph.h"
@@ -38,7 +39,8 @@ void PathServiceInstaller::InstallBindings() {
             std::vector<WayPoint*> wayPoints;
             if (SceneObject* object = root.Get()) wayPoints = CollectWayPoints(*object);
             return std::make_unique<PathGraph>(std::move(wayPoints), container.Bus(),
-                                               container.TryResolve<devtools::IVisualDebugManager>());
+                                               container.TryResolve<devtools::IVisualDebugManager>(),
+                                               container.TryResolve<app::IGameStateSource>());
         })
         .AsSingle();
 }

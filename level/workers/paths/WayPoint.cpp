@@ -37,8 +37,15 @@ bool WayPoint::IsTeleport() const {
 }
 
 bool WayPoint::IsAttached(const SceneObject* go) const {
+    if (go == nullptr) {
+        return std::any_of(ConnectedGameObjects.begin(), ConnectedGameObjects.end(),
+                           [](const ObjectHandle& h) { return h.Get() == nullptr; });
+    }
+    // A live object's id names it alone: no liveness look-up per entry (the
+    // graph asks this of every waypoint for every object it places).
+    const platform::engine::ObjectId id = go->instanceId();
     return std::any_of(ConnectedGameObjects.begin(), ConnectedGameObjects.end(),
-                       [go](const ObjectHandle& h) { return h.Get() == go; });
+                       [id](const ObjectHandle& h) { return h.id() == id; });
 }
 
 void WayPoint::AddGameObjectLink(SceneObject* go) {

@@ -19,7 +19,7 @@ void DroppableCustomInputHandler::Initialize() {
 }
 
 void DroppableCustomInputHandler::OnDestroy() {
-    const bool subscribed = _subscribed;
+    const bool subscribed = IsSubscribed();
     InputHandler::OnDestroy();
     if (!subscribed) return;
     _signalBus->TryUnsubscribe<app::InputPreDownSignal>(this, &DroppableCustomInputHandler::OnInputPreDown);

@@ -3,6 +3,8 @@
 
 #include "PathFixture.h"
 
+#include "app/flow/GameSignals.h"
+#include "app/flow/IGameStateSource.h"
 #include "devtools/VisualDebugManager.h"
 #include "platform/random/Random.h"
 
@@ -219,6 +221,72 @@ TEST_F(PathGraphTest, CacheHandsOutTheSameObjectUntilAnAttachmentChanges) {
     graph->ToggleGameObjectAttachment(points[1], &rock, false);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(graph->SearchPath(0, 2)->PathStatus, Path::EPathStatus::Ok);
+}
+
+class LoadingGameState : public app::IGameStateSource {
+public:
+    save::GameState GetCurrentState() const override { return state; }
+    save::GameState state = save::GameState::LevelLoading;
+};
+
+class PathGraphLoadingTest : public PathFixture {
+protected:
+    level::PathGraph& BuildLine(bool declareGameState) {
+        Add({0, 0});
+        Add({1, 0});
+        Add({2, 0});
+        Chain({0, 1, 2});
+        if (declareGameState) bus.DeclareSignal<app::GameStateChangedSignalPtr>();
+        graph = std::make_unique<level::PathGraph>(points, bus, nullptr, &gameState);
+        return *graph;
+    }
+    void Enter(save::GameState next) {
+        auto signal = std::make_shared<app::GameStateChangedSignal>();
+        signal->OldGameState = gameState.state;
+        signal->NewGameState = next;
+        gameState.state = next;
+        bus.Fire(app::GameStateChangedSignalPtr(signal));
+    }
+    LoadingGameState gameState;
+};
+
+TEST_F(PathGraphLoadingTest, ChangesWhileLoadingAreAnnouncedOnceWhenTheLoadingEnds) {
+    BuildLine(true);
+    SceneObject& rock = SceneObject::Create("rock");
+    SceneObject& tree = SceneObject::Create("tree");
+    graph->ToggleGameObjectAttachment(points[1], &rock, true);
+    graph->ToggleGameObjectAttachment(points[2], &tree, true);
+    EXPECT_EQ(changes, 0);
+    // Questions see the attachments at once.
+    EXPECT_EQ(graph->SearchPath(0, 2)->PathStatus, Path::EPathStatus::Blocked);
+    graph->ToggleGameObjectAttachment(points[1], &rock, false);
+    EXPECT_EQ(graph->GetPathStatus(0, 1), Path::EPathStatus::Ok);
+
+    Enter(save::GameState::BoosterApplying);
+    EXPECT_EQ(changes, 1);
+    Enter(save::GameState::PreGameplay);  // nothing left to announce
+    EXPECT_EQ(changes, 1);
+    graph->ToggleGameObjectAttachment(points[1], &rock, true);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(PathGraphLoadingTest, WithoutTheGameStateSignalOrOnceLoadedChangesAreAnnouncedAtOnce) {
+    {
+        BuildLine(false);  // nobody would announce the end of the loading
+        SceneObject& rock = SceneObject::Create("rock");
+        graph->ToggleGameObjectAttachment(points[1], &rock, true);
+        EXPECT_EQ(changes, 1);
+    }
+    changes = 0;
+    points.clear();
+    BuildLine(true);
+    SceneObject& tree = SceneObject::Create("tree");
+    graph->ToggleGameObjectAttachment(points[1], &tree, true);
+    EXPECT_EQ(changes, 0);
+    // The state moved on without a signal: the next change announces both.
+    gameState.state = save::GameState::Gameplay;
+    graph->ToggleGameObjectAttachment(points[2], &tree, true);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(PathGraphTest, CacheKeysStayApartBeyondTenThousandWaypoints) {
