@@ -98,33 +98,7 @@ struct Level {
             }
         }
         auto& c = container;
-        c.DeclareSignal<level::WorkerBusySignal>();
-        c.DeclareSignal<level::WorkerFreeSignal>();
-        c.DeclareSignal<level::WorkerCreatedSignal>();
-        c.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
-        c.DeclareSignal<level::WorkerMovingToHomeSignal>();
-        c.DeclareSignal<level::WorkerMovedToHomeSignal>();
-        c.DeclareSignal<level::PathChangedSignal>();
-        c.DeclareSignal<level::ResourceChangedSignal>();
-        c.DeclareSignal<app::GamePauseChangedSignal>();
-        c.DeclareSignal<app::GameStateChangedSignalPtr>();
-        c.DeclareSignal<app::InputPreDownSignal>();
-        c.Bind<app::IGameStateSource>().FromInstance(state);
-        c.Bind<app::GamePauseManager>().AsSingle();
-        c.Bind<app::IInputManager>().FromInstance(input);
-        c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-        c.Bind<level::SubLevelManager>().AsSingle();
-        c.Bind<level::LevelSettingsManager>().AsSingle();
-        c.Bind<level::ResourceManager>().AsSingle();
-        auto wayPoints = points;
-        c.BindInterfacesAndSelfTo<level::PathGraph>()
-            .FromMethod([wayPoints](platform::di::DiContainer& container) {
-                return std::make_unique<level::PathGraph>(wayPoints, container.Bus(), nullptr);
-            })
-            .AsSingle();
-        c.Bind<level::BuildingManager>().AsSingle();
-        c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-        c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
+        tests::BindWorkerLevel(c, points, state, input, {.declareTaskStatus = false});
         c.DeclareSignal<app::InputDownSignal>();
         c.DeclareSignal<app::InputOverSignal>();
         c.DeclareSignal<app::InputUpSignal>();

@@ -80,37 +80,11 @@ struct Level {
             }
         }
         auto& c = container;
-        // The worker level's bindings; the task signals come with the task installer.
-        c.DeclareSignal<level::WorkerBusySignal>();
-        c.DeclareSignal<level::WorkerFreeSignal>();
-        c.DeclareSignal<level::WorkerCreatedSignal>();
-        c.DeclareSignal<level::WorkerSpeedUpdatedSignal>();
-        c.DeclareSignal<level::WorkerMovingToHomeSignal>();
-        c.DeclareSignal<level::WorkerMovedToHomeSignal>();
-        c.DeclareSignal<level::PathChangedSignal>();
+        // The task signals come with the task installer; the graph hears the game
+        // state as the level's path service binds it, so changes made while loading
+        // are announced once.
+        tests::BindWorkerLevel(c, points, state, input, {.declareTaskStatus = false, .graphHearsGameState = true});
         c.DeclareSignal<level::SubLevelChangedSignal>();  // the sub-level manager's, on game-state changes
-        c.DeclareSignal<level::ResourceChangedSignal>();
-        c.DeclareSignal<app::GamePauseChangedSignal>();
-        c.DeclareSignal<app::GameStateChangedSignalPtr>();
-        c.DeclareSignal<app::InputPreDownSignal>();
-        c.Bind<app::IGameStateSource>().FromInstance(state);
-        c.Bind<app::GamePauseManager>().AsSingle();
-        c.Bind<app::IInputManager>().FromInstance(input);
-        c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
-        c.Bind<level::SubLevelManager>().AsSingle();
-        c.Bind<level::LevelSettingsManager>().AsSingle();
-        c.Bind<level::ResourceManager>().AsSingle();
-        auto wayPoints = points;
-        // As the level's path service binds it: with the game state, so changes made
-        // while loading are announced once.
-        c.BindInterfacesAndSelfTo<level::PathGraph>()
-            .FromMethod([wayPoints, this](platform::di::DiContainer& container) {
-                return std::make_unique<level::PathGraph>(wayPoints, container.Bus(), nullptr, &state);
-            })
-            .AsSingle();
-        c.Bind<level::BuildingManager>().AsSingle();
-        c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
-        c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
         c.DeclareSignal<app::InputDownSignal>();
         c.DeclareSignal<app::InputOverSignal>();
         c.DeclareSignal<app::InputUpSignal>();

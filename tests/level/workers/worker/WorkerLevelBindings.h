@@ -3,7 +3,10 @@
 // worker tests and the worker-choice bench both build it: the worker signals,
 // the game state and input stand-ins given by the caller, pause, floors, the
 // level settings and stock, the walk graph over `wayPoints`, homes and the
-// worker registry. The caller builds the container afterwards.
+// worker registry. The caller builds the container afterwards. Callers that
+// install the task manager leave its task-status signal to it; the graph may
+// hear the game state as the level's path service binds it (changes made
+// while the level loads announced once).
 
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
@@ -30,9 +33,14 @@
 
 namespace tests {
 
+struct WorkerLevelOptions {
+    bool declareTaskStatus = true;
+    bool graphHearsGameState = false;
+};
+
 template <class GameState, class Input>
 void BindWorkerLevel(platform::di::DiContainer& c, std::vector<level::WayPoint*> wayPoints, GameState& gameState,
-                     Input& input) {
+                     Input& input, WorkerLevelOptions options = {}) {
     auto& bus = c.Bus();
     bus.DeclareSignal<level::WorkerBusySignal>();
     bus.DeclareSignal<level::WorkerFreeSignal>();
@@ -41,7 +49,7 @@ void BindWorkerLevel(platform::di::DiContainer& c, std::vector<level::WayPoint*>
     bus.DeclareSignal<level::WorkerMovingToHomeSignal>();
     bus.DeclareSignal<level::WorkerMovedToHomeSignal>();
     bus.DeclareSignal<level::PathChangedSignal>();
-    bus.DeclareSignal<level::TaskStatusChangedSignal>();
+    if (options.declareTaskStatus) bus.DeclareSignal<level::TaskStatusChangedSignal>();
     bus.DeclareSignal<level::ResourceChangedSignal>();
     bus.DeclareSignal<app::GamePauseChangedSignal>();
     bus.DeclareSignal<app::GameStateChangedSignalPtr>();
@@ -53,9 +61,10 @@ void BindWorkerLevel(platform::di::DiContainer& c, std::vector<level::WayPoint*>
     c.Bind<level::SubLevelManager>().AsSingle();
     c.Bind<level::LevelSettingsManager>().AsSingle();
     c.Bind<level::ResourceManager>().AsSingle();
+    app::IGameStateSource* heard = options.graphHearsGameState ? &gameState : nullptr;
     c.BindInterfacesAndSelfTo<level::PathGraph>()
-        .FromMethod([wayPoints](platform::di::DiContainer& container) {
-            return std::make_unique<level::PathGraph>(wayPoints, container.Bus(), nullptr);
+        .FromMethod([wayPoints, heard](platform::di::DiContainer& container) {
+            return std::make_unique<level::PathGraph>(wayPoints, container.Bus(), nullptr, heard);
         })
         .AsSingle();
     c.Bind<level::BuildingManager>().AsSingle();
