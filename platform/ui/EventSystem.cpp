@@ -3,6 +3,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EnabledBehaviours.h"
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
@@ -11,7 +12,19 @@
 
 namespace platform::ui {
 
+void EventSystem::OnEnable() { detail::EnabledBehaviours<EventSystem>::Add(*this); }
+void EventSystem::OnDisable() { detail::EnabledBehaviours<EventSystem>::Remove(*this); }
+
 EventSystem* EventSystem::current() {
+    EventSystem* only = nullptr;
+    int count = 0;
+    detail::EnabledBehaviours<EventSystem>::ForEach([&](EventSystem& system) {
+        if (!system.isActiveAndEnabled() || system.IsBeingDestroyed()) return true;
+        only = &system;
+        return ++count < 2;
+    });
+    if (count < 2) return only;
+    // Several: the first in the scene walk.
     for (EventSystem* system : engine::Object::FindObjectsOfType<EventSystem>()) {
         if (system->isActiveAndEnabled() && !system->IsBeingDestroyed()) return system;
     }
@@ -32,6 +45,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(engine::Vector2 screenPositio
         std::size_t canvasOrder;  // position of the root canvas in the walk
         std::size_t order;        // position of the graphic in the walk
     };
+    if (!Graphic::AnyRaycastHit(screenPosition)) return {};
     // Walk positions of the root canvases, so canvases compare by walk order.
     std::map<const Canvas*, std::size_t> canvasOrder;
     for (Canvas* canvas : engine::Object::FindObjectsOfType<Canvas>()) {

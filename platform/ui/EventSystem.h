@@ -12,7 +12,9 @@
 //
 // current() is the first active and enabled event system in the scene walk
 // (scenes in load order, the kept-objects scene last), nullptr when none;
-// the game keeps exactly one (its event-system manager).
+// the game keeps exactly one (its event-system manager). Both answer from
+// the enabled event systems and graphics without a scene walk when the walk
+// cannot change the answer (one system; no graphic under the point).
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Vector2.h"
@@ -31,6 +33,10 @@ public:
     bool IsPointerOverGameObject(int pointerId = BaseInputModule::kMousePointerId) const;
     // The first enabled input module on this object, or nullptr.
     BaseInputModule* currentInputModule() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace platform::ui

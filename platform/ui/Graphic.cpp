@@ -4,6 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EnabledBehaviours.h"
 #include "platform/ui/RectTransform.h"
 
 #include <string>
@@ -27,6 +28,14 @@ bool Graphic::IsRaycastHit(engine::Vector2 screenPoint) const {
     const std::optional<engine::Rect> rect = screenRect();
     if (!rect || !rect->Contains(screenPoint)) return false;
     return CanvasGroup::AllowsRaycasts(gameObject());
+}
+
+void Graphic::OnEnable() { detail::EnabledBehaviours<Graphic>::Add(*this); }
+void Graphic::OnDisable() { detail::EnabledBehaviours<Graphic>::Remove(*this); }
+
+bool Graphic::AnyRaycastHit(engine::Vector2 screenPoint) {
+    return !detail::EnabledBehaviours<Graphic>::ForEach(
+        [screenPoint](const Graphic& graphic) { return !graphic.IsRaycastHit(screenPoint); });
 }
 
 void Graphic::ReadFields(const nlohmann::json& fields) {

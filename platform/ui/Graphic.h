@@ -38,9 +38,14 @@ public:
     // "color", "raycastTarget", "material" (a shader name).
     void ReadFields(const nlohmann::json& fields) override;
 
+    // Whether any enabled graphic is hit at `screenPoint`.
+    static bool AnyRaycastHit(engine::Vector2 screenPoint);
+
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Color _color = engine::Color::white();

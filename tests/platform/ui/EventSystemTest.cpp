@@ -192,6 +192,43 @@ TEST_F(EventSystemTest, CurrentIsTheFirstActiveEnabledSystem) {
     EXPECT_EQ(EventSystem::current(), nullptr);
 }
 
+TEST_F(EventSystemTest, EnablingAgainBringsBackHitsAndTheCurrentSystem) {
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    Image& image = MakeImage("Toggled", canvas, {0, 0, 100, 100});
+    EventSystem* system = events.GetComponent<EventSystem>();
+    image.SetEnabled(false);
+    system->SetEnabled(false);
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    system->SetEnabled(true);
+    image.SetEnabled(true);
+    ASSERT_EQ(EventSystem::current(), system);
+    EXPECT_THAT(HitsAt({10, 10}), ElementsAre("Toggled"));
+    canvas.SetActive(false);
+    EXPECT_THAT(HitsAt({10, 10}), IsEmpty());
+    canvas.SetActive(true);
+    EXPECT_THAT(HitsAt({10, 10}), ElementsAre("Toggled"));
+}
+
+// The enabled lists live across hosts: what a torn-down host held is never answered.
+TEST(EventSystemAcrossHosts, NothingOfAnEarlierHostIsAnswered) {
+    {
+        test_support::HostHarness first;
+        SceneObject& events = SceneObject::Create("EventSystem");
+        events.AddComponent<EventSystem>();
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        SceneObject& image = SceneObject::Create("Image");
+        image.SetParent(&canvas);
+        image.AddComponent<RectTransform>().SetFullStretch();
+        image.AddComponent<Image>();
+        ASSERT_NE(EventSystem::current(), nullptr);
+        ASSERT_TRUE(Graphic::AnyRaycastHit({10, 10}));
+    }
+    test_support::HostHarness second;
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    EXPECT_FALSE(Graphic::AnyRaycastHit({10, 10}));
+}
+
 TEST_F(EventSystemTest, ButtonPressesOnlyWhenInteractable) {
     SceneObject& canvas = MakeCanvas("Canvas", 0);
     Image& image = MakeImage("Play", canvas, {0, 0, 10, 10});
