@@ -96,6 +96,6 @@ void BM_FirstLevelToVictory(benchmark::State& state) {
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["speedup"] = wall > 0 ? simulated / wall : 0;
 }
-BENCHMARK(BM_FirstLevelToVictory)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstLevelToVictory)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,8 @@ bool IsInterfaceHit(platform::engine::Vector2 screenPosition) {
     const platform::ui::EventSystem* eventSystem = platform::ui::EventSystem::current();
     if (eventSystem == nullptr) return false;
     if (!std::isfinite(screenPosition.x) || !std::isfinite(screenPosition.y)) return false;
-    return !eventSystem->RaycastAll(screenPosition).empty();
+    // Any hit will do: no need for the ordered list.
+    return platform::ui::Graphic::AnyRaycastHit(screenPosition);
 }
 
 std::vector<IInputProvider*> SortedProviders(const std::vector<platform::engine::Collider2D*>& colliders,
