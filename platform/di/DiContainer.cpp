@@ -140,12 +140,16 @@ void ContainerState::RunTicks(bool late) {
     if (phase != Phase::Started) return;
     auto& list = late ? lateTicks : ticks;
     ++tickDepth;
+    bool sawDead = false;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && phase == Phase::Started; ++i) {
         LifecycleEntry& entry = list[i];
-        if (entry.dead) continue;
+        if (entry.dead) {
+            sawDead = true;
+            continue;
+        }
         if (!Alive(entry.component)) {
-            entry.dead = true;
+            entry.dead = sawDead = true;
             continue;
         }
         void* target = entry.target;
@@ -162,10 +166,14 @@ void ContainerState::RunTicks(bool late) {
     }
     --tickDepth;
     if (tickDepth > 0) return;
-    std::erase_if(ticks, [](const LifecycleEntry& e) { return e.dead; });
-    std::erase_if(lateTicks, [](const LifecycleEntry& e) { return e.dead; });
-    for (auto& entry : std::exchange(tickAdds, {})) AddTick(false, entry);
-    for (auto& entry : std::exchange(lateTickAdds, {})) AddTick(true, entry);
+    // The other list's dead entries go when its own walk meets them.
+    if (sawDead) std::erase_if(list, [](const LifecycleEntry& e) { return e.dead; });
+    if (!tickAdds.empty()) {
+        for (auto& entry : std::exchange(tickAdds, {})) AddTick(false, entry);
+    }
+    if (!lateTickAdds.empty()) {
+        for (auto& entry : std::exchange(lateTickAdds, {})) AddTick(true, entry);
+    }
     if (freePending) FreeAll();
 }
 
