@@ -28,9 +28,11 @@ bool CancelManager::IsAviability() {
 }
 
 void CancelManager::Tick() {
-    // A command's tick may fire signals whose listeners change the stack.
-    const auto commands = _stackCommands;
-    for (const auto& command : commands) command->Tick();
+    // A command's tick may fire signals whose listeners change the stack:
+    // the walk goes over the stack as it found it.
+    _tickCommands.assign(_stackCommands.begin(), _stackCommands.end());
+    for (const auto& command : _tickCommands) command->Tick();
+    _tickCommands.clear();
 }
 
 void CancelManager::OnCancelCommandCreated(const CancelCommandCreatedSignal& signal) {

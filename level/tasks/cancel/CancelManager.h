@@ -51,6 +51,8 @@ private:
 
     platform::signals::SignalBus& _signalBus;
     std::vector<std::shared_ptr<CancelCommand>> _stackCommands;
+    // The stack as a tick found it, kept between ticks for its capacity.
+    std::vector<std::shared_ptr<CancelCommand>> _tickCommands;
 };
 
 }  // namespace level
