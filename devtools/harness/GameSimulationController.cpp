@@ -42,12 +42,27 @@ bool GameSimulationController::IsSimulationFinished() const {
     return _gameManager.GetCurrentState() == save::GameState::Victory;
 }
 
-bool GameSimulationController::IsWorthTapping(level::IInteractableTarget& target) const {
-    auto* controller = dynamic_cast<level::IStateController*>(&target);
-    auto* restoreable = controller != nullptr ? dynamic_cast<level::RestoreableState*>(controller->GetCurrentState())
-                                              : nullptr;
-    if (restoreable == nullptr) return true;
-    for (const level::ResourceStack& stack : restoreable->GetProvidedResources()) {
+std::vector<GameSimulationController::Candidate>& GameSimulationController::Candidates() {
+    const std::uint64_t version = _interactableManager->GetTargetsVersion();
+    if (version == _candidatesVersion) return _candidates;
+    _candidates.clear();
+    for (level::IInteractableTarget* target : _interactableManager->GetInteractableTargets()) {
+        _candidates.push_back({target, dynamic_cast<level::ITaskTarget*>(target),
+                               dynamic_cast<level::IStateController*>(target), nullptr, nullptr});
+    }
+    _candidatesVersion = version;
+    return _candidates;
+}
+
+bool GameSimulationController::IsWorthTapping(Candidate& candidate) const {
+    if (candidate.controller == nullptr) return true;
+    level::IState* state = candidate.controller->GetCurrentState();
+    if (state != candidate.state) {
+        candidate.state = state;
+        candidate.restoreable = dynamic_cast<level::RestoreableState*>(state);
+    }
+    if (candidate.restoreable == nullptr) return true;
+    for (const level::ResourceStack& stack : candidate.restoreable->GetProvidedResources()) {
         if (_resourceManager->GetResourceCount(stack.ResourceType) > kEnoughHeld) return false;
     }
     return true;
@@ -55,12 +70,13 @@ bool GameSimulationController::IsWorthTapping(level::IInteractableTarget& target
 
 void GameSimulationController::Tick() {
     if (_inputManager == nullptr || _interactableManager == nullptr) return;
-    for (level::IInteractableTarget* target : _interactableManager->GetInteractableTargets()) {
-        auto* taskTarget = dynamic_cast<level::ITaskTarget*>(target);
-        if (taskTarget == nullptr || !_taskManager->CheckTaskNotDuplicated(*taskTarget)) continue;
+    // Nothing below changes the registry before the tap, which ends the walk.
+    for (Candidate& candidate : Candidates()) {
+        level::IInteractableTarget* target = candidate.target;
+        if (candidate.taskTarget == nullptr || !_taskManager->CheckTaskNotDuplicated(*candidate.taskTarget)) continue;
         if (!target->IsInteractable() || !target->IsAvailable()) continue;
-        if (!IsWorthTapping(*target)) continue;
-        if (_taskManager->CheckFreeWorkerAvailable(*taskTarget).empty()) continue;
+        if (!IsWorthTapping(candidate)) continue;
+        if (_taskManager->CheckFreeWorkerAvailable(*candidate.taskTarget).empty()) continue;
         platform::engine::SceneObject* object = target->GetGameObject();
         if (object == nullptr) continue;
         _inputManager->Click(object->transform().position());

@@ -14,6 +14,9 @@
 #include "platform/di/Inject.h"
 #include "platform/signals/SubscriptionToken.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace app {
 class IGameStateSource;
 class IInputManager;
@@ -21,7 +24,11 @@ class IInputManager;
 
 namespace level {
 class IInteractableTarget;
+class IState;
+class IStateController;
+class ITaskTarget;
 class InteractableManager;
+class RestoreableState;
 class ResourceManager;
 class TaskManager;
 struct TimeoutSignal;
@@ -58,7 +65,18 @@ public:
     void Dispose() override;
 
 private:
-    bool IsWorthTapping(level::IInteractableTarget& target) const;
+    // An interactable with its casts, asked of every target every tick; kept
+    // while the registry's list stands.
+    struct Candidate {
+        level::IInteractableTarget* target;
+        level::ITaskTarget* taskTarget;
+        level::IStateController* controller;
+        level::IState* state;  // the controller's state `restoreable` was cast from
+        level::RestoreableState* restoreable;
+    };
+
+    std::vector<Candidate>& Candidates();
+    bool IsWorthTapping(Candidate& candidate) const;
     void OnTimeout(const level::TimeoutSignal& signal);
 
     app::IGameStateSource& _gameManager;
@@ -71,6 +89,8 @@ private:
     level::TaskManager* _taskManager = nullptr;
     level::ResourceManager* _resourceManager = nullptr;
     platform::signals::SubscriptionToken _timeout;
+    std::vector<Candidate> _candidates;
+    std::uint64_t _candidatesVersion = ~std::uint64_t{0};
 };
 
 }  // namespace devtools

@@ -24,6 +24,7 @@ void InteractableManager::Dispose() {
 void InteractableManager::OnInteractableCreated(const InteractableCreatedSignal& signal) {
     if (signal.InteractableTarget == nullptr) return;
     _interactableTargets.push_back(signal.InteractableTarget);
+    ++_targetsVersion;
     if (_isDroppableTargets || dynamic_cast<IDroppableTarget*>(signal.InteractableTarget) == nullptr) return;
     _isDroppableTargets = true;
     _signalBus->Fire(DroppableTargetCreatedSignal{signal.InteractableTarget});
@@ -31,7 +32,9 @@ void InteractableManager::OnInteractableCreated(const InteractableCreatedSignal&
 
 void InteractableManager::OnInteractableDestroyed(const InteractableDestroyedSignal& signal) {
     const auto it = std::find(_interactableTargets.begin(), _interactableTargets.end(), signal.InteractableTarget);
-    if (it != _interactableTargets.end()) _interactableTargets.erase(it);
+    if (it == _interactableTargets.end()) return;
+    _interactableTargets.erase(it);
+    ++_targetsVersion;
 }
 
 }  // namespace level

@@ -9,6 +9,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform::signals {
@@ -32,6 +33,8 @@ public:
 
     // An interactable announced twice stands twice.
     const std::vector<IInteractableTarget*>& GetInteractableTargets() const { return _interactableTargets; }
+    // Moves whenever the list changes, so a reader can keep what it derived from it.
+    std::uint64_t GetTargetsVersion() const { return _targetsVersion; }
     bool IsDroppableTargets() const { return _isDroppableTargets; }
 
 private:
@@ -40,6 +43,7 @@ private:
 
     platform::signals::SignalBus* _signalBus;
     std::vector<IInteractableTarget*> _interactableTargets;
+    std::uint64_t _targetsVersion = 0;
     bool _isDroppableTargets = false;
 };
 

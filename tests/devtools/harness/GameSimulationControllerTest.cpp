@@ -119,6 +119,24 @@ TEST_F(GameSimulationControllerTest, TapsTheFirstInteractableThatCanBeServedOnce
     EXPECT_TRUE(simulation->IsSimulationFinished());
 }
 
+// The walk follows the registry: a source removed during play is never
+// looked at again, and the next one is tapped.
+TEST_F(GameSimulationControllerTest, ASourceRemovedDuringPlayIsPassedOver) {
+    Workers().RegisterWorker(NewWorker(0));  // a second worker, free for the next source
+    auto& first = Bush("First", 3);
+    auto& next = Bush("Next", 5);
+    Play();
+    simulation->Tick();
+    ASSERT_TRUE(Tapped(first.transform().position()));
+    Step(1);
+
+    first.SafeDestroy();
+    Step(1);  // its object is gone now
+    tapper->Click(Vector3(-9, -9, 0));
+    simulation->Tick();
+    EXPECT_TRUE(Tapped(next.transform().position()));
+}
+
 TEST_F(GameSimulationControllerTest, ASourceWhoseYieldIsHeldMoreThanAHundredTimesIsSkipped) {
     Bush("First", 3);
     auto& second = MakeInteractable<level::StateController>("Field", {2, 2, 0}, {State<kinds_test::ProbeState>()});
