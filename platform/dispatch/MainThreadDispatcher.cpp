@@ -10,8 +10,7 @@ void MainThreadDispatcher::Enqueue(Action action) {
     _queued.store(true, std::memory_order_release);
 }
 
-std::size_t MainThreadDispatcher::Drain() {
-    if (!_queued.load(std::memory_order_acquire)) return 0;
+std::size_t MainThreadDispatcher::DrainQueued() {
     {
         std::lock_guard lock(_mutex);
         _queued.store(false, std::memory_order_relaxed);

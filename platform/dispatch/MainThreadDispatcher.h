@@ -4,6 +4,7 @@
 // (HTTP transfers, file reads) reach game objects only on the main thread.
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -20,12 +21,19 @@ public:
     // Main thread only. Runs the actions queued before the call, in order;
     // actions they enqueue run at the next drain. An action that throws is
     // logged and the rest still run. Returns how many ran.
-    std::size_t Drain();
+    std::size_t Drain() {
+        if (!_queued.load(std::memory_order_acquire)) return 0;
+        return DrainQueued();
+    }
+    // Main thread only: whether a drain may run something.
+    bool MayHaveQueued() const { return _queued.load(std::memory_order_acquire); }
 
     // Thread-safe.
     std::size_t Pending() const;
 
 private:
+    std::size_t DrainQueued();
+
     mutable std::mutex _mutex;
     // Set with the queue under the lock; lets a drain of nothing skip the
     // lock (an action queued meanwhile runs at the next drain, as it would).

@@ -81,9 +81,19 @@ HostImpl::HostImpl(Host& owner, HostOptions options) : self(owner) {
 
 HostImpl::~HostImpl() = default;
 
-void HostImpl::RunPhaseHandlers(FramePhase which) {
+void HostImpl::RunPhaseHandlersListed(FramePhase which) {
     const CallbackList<>& handlers = *phaseHandlers[static_cast<int>(which)];
-    if (handlers.MayHaveCallbacks()) handlers.Invoke();
+    if (handlers.MayHaveCallbacks()) {
+        handlers.Invoke();
+    } else {
+        phaseHandlerMask &= ~(1u << static_cast<int>(which));
+    }
+}
+
+bool HostImpl::FrameIsIdle() const {
+    return phaseHandlerMask == 0 && !dispatcher.MayHaveQueued() && input.LatchIsIdle() && pendingStart.empty() &&
+           updateListEpoch == g_lifecycleEpoch && updateList.empty() && pendingDestroy.empty() && sceneJobs.empty() &&
+           behaviourHoles == 0;
 }
 
 void HostImpl::RunStarts() {
@@ -211,6 +221,12 @@ void Host::Step(float dt) {
     time.unscaledTime += dt;
     time.time += time.deltaTime;
 
+    if (impl.FrameIsIdle()) {
+        impl.phase = FramePhase::Render;  // where a full frame ends
+        impl.inStep = false;
+        return;
+    }
+
     auto run = [&impl](FramePhase phase, auto&& builtIn) {
         impl.phase = phase;
         Guarded(phase, builtIn);
@@ -244,7 +260,9 @@ PhaseHandlerToken Host::AddPhaseHandler(FramePhase phase, std::function<void()> 
     int index = static_cast<int>(phase);
     if (index < 0 || index >= kFramePhaseCount) throw std::invalid_argument("unknown frame phase");
     if (!handler) throw std::invalid_argument("AddPhaseHandler: empty handler");
-    return _impl->phaseHandlers[index]->Add(std::move(handler));
+    PhaseHandlerToken token = _impl->phaseHandlers[index]->Add(std::move(handler));
+    _impl->phaseHandlerMask |= 1u << index;
+    return token;
 }
 
 bool Host::inFrame() const { return _impl->inStep; }

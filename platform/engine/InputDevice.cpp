@@ -32,6 +32,7 @@ void InputDevice::QueueMousePosition(Vector2 position) {
 void InputDevice::QueueKey(KeyCode key, bool pressed) { _queuedEvents.push_back({false, CheckKey(key), pressed}); }
 
 void InputDevice::Latch() {
+    if (LatchIsIdle()) return;
     // swap + clear keeps both buffers' capacity: no allocation per frame
     _touches.swap(_queuedTouches);
     _queuedTouches.clear();
@@ -43,6 +44,7 @@ void InputDevice::Latch() {
     _mouseUp.reset();
     _keyDown.reset();
     _keyUp.reset();
+    _eventsLatched = !_queuedEvents.empty();
     for (const Event& event : _queuedEvents) {
         if (event.isMouse) {
             if (event.pressed && !_mouseHeld[event.code]) _mouseDown[event.code] = true;

@@ -32,6 +32,12 @@ public:
 
     // Called by the host's Input phase.
     void Latch();
+    // Whether a latch now would change nothing: nothing queued, and neither
+    // touches nor down/up flags of the last latch to clear.
+    bool LatchIsIdle() const {
+        return _queuedTouches.empty() && _touches.empty() && _queuedEvents.empty() && !_hasQueuedPosition &&
+               !_eventsLatched;
+    }
 
     std::span<const Touch> touches() const { return _touches; }
     int touchCount() const { return static_cast<int>(_touches.size()); }
@@ -54,6 +60,7 @@ private:
     std::vector<Touch> _touches;
     std::vector<Event> _queuedEvents;
     bool _hasQueuedPosition = false;
+    bool _eventsLatched = false;  // the last latch may have set down/up flags
     Vector2 _queuedPosition;
     Vector2 _mousePosition;
     std::bitset<kMouseButtons> _mouseHeld, _mouseDown, _mouseUp;

@@ -83,6 +83,11 @@ void Pass(const Promise<T>& out, PromiseState<T>& state);
 template <class U, class F, class... Args>
 void Run(const Promise<U>& out, F& f, const Args&... args);
 
+// Calls f(args...), which returns a value or nothing, and gives a promise
+// settled with the outcome; a throw rejects it.
+template <class U, class F, class... Args>
+Promise<U> Settle(F& f, const Args&... args);
+
 }  // namespace detail
 
 template <class T>
@@ -93,11 +98,18 @@ public:
     using ValueType = T;
 
     Promise() : _state(State::Make()) {}
-    // Copy only: a handle always refers to a state (a moved-from handle would not).
+    // No move constructor: a handle always refers to a state (a moved-from
+    // one would not). Move assignment swaps, so both keep one.
     Promise(const Promise& other) noexcept : _state(other._state) { _state->AddRef(); }
     Promise& operator=(const Promise& other) noexcept {
         other._state->AddRef();
         std::exchange(_state, other._state)->Release();
+        return *this;
+    }
+    // Swaps: the moved-from handle keeps a state (this one's old one) and
+    // releases it when it goes, so `p = p.Then(...)` counts nothing.
+    Promise& operator=(Promise&& other) noexcept {
+        std::swap(_state, other._state);
         return *this;
     }
     ~Promise() { _state->Release(); }
@@ -184,7 +196,7 @@ public:
     template <class F>
     auto Then(F f) const -> Promise<detail::UnwrapT<typename detail::ThenResult<T, F>::type>> {
         using U = detail::UnwrapT<typename detail::ThenResult<T, F>::type>;
-        Promise<U> out;
+        using R = std::remove_cvref_t<typename detail::ThenResult<T, F>::type>;
         auto step = [](const Promise<U>& out, F& f, State& state) {
             if (state.status == detail::Status::Rejected) {
                 out.Reject(state.error);
@@ -194,9 +206,22 @@ public:
                 detail::Run(out, f, *state.value);
             }
         };
+        if constexpr (!detail::IsPromise<R>::value) {
+            // The common case: the result is made settled, with no step to
+            // run and no pending state to settle afterwards. (A resolved
+            // state has no rejection to mark handled.)
+            if (_state->status == detail::Status::Resolved && _state->Settled()) {
+                if constexpr (std::is_void_v<T>) {
+                    return detail::Settle<U>(f);
+                } else {
+                    return detail::Settle<U>(f, *_state->value);
+                }
+            }
+        }
         if (_state->Settled()) {
             // At once, as OnSettled would, without a callback to hold `out`.
             _state->handled = true;
+            Promise<U> out;
             try {
                 step(out, f, *_state);
             } catch (...) {
@@ -204,6 +229,7 @@ public:
             }
             return out;
         }
+        Promise<U> out;
         _state->OnSettled([out, f = std::move(f), step](State& state) mutable { step(out, f, state); });
         return out;
     }
@@ -261,9 +287,13 @@ private:
     friend struct detail::PromiseAccess;
 
     void CheckPending(const char* operation) const {
-        if (IsPending()) {
+        if (IsPending()) [[likely]] {
             return;
         }
+        ThrowSettled(operation);
+    }
+    // Out of line, so that a settle inlines to its few stores.
+    [[gnu::noinline, gnu::cold]] void ThrowSettled(const char* operation) const {
         throw PromiseStateException(std::string("Cannot ") + operation + " a promise that is already " +
                                     (IsResolved() ? "resolved" : "rejected"));
     }
@@ -281,6 +311,22 @@ void Pass(const Promise<T>& out, PromiseState<T>& state) {
         out.Resolve();
     } else {
         out.Resolve(*state.value);
+    }
+}
+
+template <class U, class F, class... Args>
+[[gnu::always_inline]] inline Promise<U> Settle(F& f, const Args&... args) {
+    using R = std::remove_cvref_t<std::invoke_result_t<F&, const Args&...>>;
+    try {
+        if constexpr (std::is_void_v<R>) {
+            static_assert(std::is_void_v<U>, "a handler that returns nothing gives a Promise<void>");
+            std::invoke(f, args...);
+            return Promise<U>::Resolved();
+        } else {
+            return Promise<U>::Resolved(std::invoke(f, args...));
+        }
+    } catch (...) {
+        return Promise<U>::Rejected(std::current_exception());
     }
 }
 

@@ -77,6 +77,9 @@ struct HostImpl {
     platform::dispatch::MainThreadDispatcher dispatcher;
     ComponentRegistry registry;
     std::array<std::unique_ptr<CallbackList<>>, kFramePhaseCount> phaseHandlers;
+    // Bit i: phase i's list may hold handlers (set on add, cleared when its
+    // run finds the list empty), so an empty phase costs one bit test.
+    std::uint32_t phaseHandlerMask = 0;
     bool inStep = false;
     FramePhase phase = FramePhase::Dispatch;
     bool paused = false;
@@ -113,7 +116,13 @@ struct HostImpl {
     std::vector<ObjectId> destroyScratch;
 
     // --- frame (Host.cpp) ---
-    void RunPhaseHandlers(FramePhase phase);
+    void RunPhaseHandlers(FramePhase phase) {
+        if ((phaseHandlerMask >> static_cast<int>(phase)) & 1u) RunPhaseHandlersListed(phase);
+    }
+    void RunPhaseHandlersListed(FramePhase phase);
+    // Whether a frame would call nothing: no handler, queued action, input,
+    // start, update, destroy, scene job or compaction is waiting.
+    bool FrameIsIdle() const;
     void RunStarts();
     void RunUpdates(bool late);
     void RebuildUpdateList();

@@ -77,8 +77,9 @@ private:
         if (_ops != nullptr) _ops->move(other._storage, _storage);
     }
 
-    alignas(std::max_align_t) unsigned char _storage[kInline];
+    // The table first: a state checks it on every drop, next to its flags.
     const Ops* _ops = nullptr;
+    alignas(std::max_align_t) unsigned char _storage[kInline];
 };
 
 }  // namespace platform::promise::detail

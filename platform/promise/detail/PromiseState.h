@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -70,10 +71,11 @@ public:
             }
             return;
         }
-        if (!_first && _more.empty() && !_flushing) {
+        if (!_first && !_more && !_flushing) {
             _first = Callback(std::forward<C>(callback));
         } else {
-            _more.emplace_back(std::forward<C>(callback));
+            if (!_more) _more = std::make_unique<std::vector<Callback>>();
+            _more->emplace_back(std::forward<C>(callback));
         }
     }
 
@@ -83,21 +85,32 @@ public:
     void Resolve(Stored<T> result) {
         value.emplace(std::move(result));
         status = Status::Resolved;
-        if (_first || !_more.empty()) Flush();
+        if (_first || _more) Flush();
     }
 
     void Reject(std::exception_ptr failure) {
         error = std::move(failure);
         status = Status::Rejected;
-        if (_first || !_more.empty()) Flush();
+        if (_first || _more) Flush();
     }
 
+    // The flags and the count share the state's first word: a state is made
+    // and dropped per step of a chain.
     Status status = Status::Pending;
     bool handled = false;
+
+private:
+    bool _flushing = false;
+    std::uint32_t _refs = 1;
+
+public:
     std::optional<Stored<T>> value;
     std::exception_ptr error;
 
 private:
+    std::unique_ptr<std::vector<Callback>> _more;  // the second callback on, rare
+    Callback _first;
+
     // Named in member bodies only, where the type is complete.
     struct Pool {
         static void* Allocate() { return StatePool<sizeof(PromiseState), alignof(PromiseState)>::Allocate(); }
@@ -117,11 +130,13 @@ private:
             Run(callback);
         }
         // Index loop: a callback may queue more callbacks behind itself.
-        for (std::size_t i = 0; i < _more.size(); ++i) {
-            Callback callback = std::move(_more[i]);
-            Run(callback);
+        if (_more) {
+            for (std::size_t i = 0; i < _more->size(); ++i) {
+                Callback callback = std::move((*_more)[i]);
+                Run(callback);
+            }
+            _more.reset();
         }
-        _more.clear();
         _flushing = false;
         Release();
     }
@@ -132,11 +147,6 @@ private:
             ReportCallbackFailure(std::current_exception());
         }
     }
-
-    Callback _first;
-    std::vector<Callback> _more;
-    std::uint32_t _refs = 1;
-    bool _flushing = false;
 };
 
 }  // namespace platform::promise::detail

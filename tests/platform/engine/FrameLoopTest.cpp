@@ -123,6 +123,61 @@ TEST_F(FrameLoopTest, InputIsLatchedPerFrame) {
     EXPECT_THROW(input.QueueMouseButton(3, true), std::out_of_range);
 }
 
+TEST_F(FrameLoopTest, AFrameWithNothingQueuedClearsLastFramesTouchesAndEdges) {
+    InputDevice& input = host().Input();
+    input.QueueTouch({3, TouchPhase::Began, {1, 2}, {}});
+    input.QueueMouseButton(1, true);
+    Step(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_TRUE(Input::GetMouseButtonDown(1));
+
+    Step(1);  // nothing queued
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));
+    EXPECT_TRUE(Input::GetMouseButton(1));
+
+    input.QueueMouseButton(1, false);
+    Step(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    Step(1);
+    EXPECT_FALSE(Input::GetMouseButtonUp(1));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+}
+
+// A host with nothing to do skips its phases; whatever arrives later must
+// still run in the next frame.
+TEST_F(FrameLoopTest, WorkArrivingAtAnIdleHostRunsInTheNextFrame) {
+    Step(2);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_EQ(host().currentPhase(), FramePhase::Render);
+
+    std::optional<PhaseHandlerToken> tick = host().AddPhaseHandler(FramePhase::Tick, [this] { journal.push_back("tick"); });
+    Step(1);
+    tick.reset();
+    Step(1);  // its phase is empty again
+    PhaseHandlerToken late = host().AddPhaseHandler(FramePhase::LateTick, [this] { journal.push_back("lateTick"); });
+    PhaseHandlerToken again = host().AddPhaseHandler(FramePhase::Tick, [this] { journal.push_back("tick again"); });
+    host().Dispatcher().Enqueue([this] { journal.push_back("dispatched"); });
+    Step(1);
+    EXPECT_THAT(journal, ElementsAre("tick", "dispatched", "tick again", "lateTick"));
+    late.Reset();
+    again.Reset();
+    Step(1);
+
+    journal.clear();
+    SceneObject& object = SceneObject::Create("object");
+    AddProbe(object, "P");
+    journal.clear();
+    Step(1);
+    EXPECT_THAT(journal, ElementsAre("P.Start", "P.Update", "P.LateUpdate"));
+    Object::Destroy(&object);
+    Step(1);
+    journal.clear();
+    Step(1);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(Time::frameCount(), 9);
+}
+
 TEST_F(FrameLoopTest, QuitCallsQuitHooksOnceAndSetsTheFlag) {
     SceneObject& object = SceneObject::Create("object");
     AddProbe(object, "P");

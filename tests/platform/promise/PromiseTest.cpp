@@ -87,6 +87,23 @@ TEST_F(PromiseTest, ThrowInThenRejectsAndRejectionsSkipLaterThens) {
     EXPECT_EQ(WhatOf(rejecting.Error()), "network error");
 }
 
+TEST_F(PromiseTest, ThenOnAResolvedPromiseSettlesItsResultAtOnce) {
+    EXPECT_EQ(Promise<void>::Resolved().Then([] { return 3; }).Value(), 3);
+    EXPECT_TRUE(Promise<int>::Resolved(2).Then([](int) {}).IsResolved());
+    const std::string text(40, 'x');  // not a small string
+    EXPECT_EQ(Promise<std::string>::Resolved(text).Then([](const std::string& s) { return s + "!"; }).Value(), text + "!");
+
+    // A handle assigned over the last one of a rejected state reports it
+    // within that statement, as a copy assignment would.
+    Promise<int> p = Promise<int>::Rejected(NotFound());
+    p = p.Then([](int v) { return v; });
+    EXPECT_TRUE(log->Exceptions().empty());  // passed on to the new end
+    p = Promise<int>::Resolved(1);
+    expectedLog.emplace_back("not found", "Promise");
+    EXPECT_EQ(log->Exceptions(), expectedLog);
+    EXPECT_EQ(p.Value(), 1);
+}
+
 TEST_F(PromiseTest, CatchRecoversAndPassesValuesOn) {
     std::vector<std::string> seen;
     Promise<int> source;
