@@ -38,8 +38,10 @@ protected:
 
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults mark the behaviour when they run, and the host's
+    // walks leave it out from then on; so an override must not call them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
@@ -55,6 +57,14 @@ private:
     bool _startQueued = false;
     std::uint32_t _enableCount = 0;
     std::size_t _walkIndex = 0;  // position in the host's update walk
+    bool _emptyUpdate = false;      // its Update is the empty default
+    bool _emptyLateUpdate = false;  // its LateUpdate is the empty default
 };
+
+namespace detail {
+// Moves when a behaviour is first found to have an empty hook: the host's
+// update lists are rebuilt without it.
+inline std::uint64_t g_emptyHookEpoch = 0;
+}  // namespace detail
 
 }  // namespace platform::engine

@@ -30,6 +30,16 @@ Behaviour::Behaviour() = default;
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
 
+void Behaviour::Update() {
+    _emptyUpdate = true;
+    ++detail::g_emptyHookEpoch;
+}
+
+void Behaviour::LateUpdate() {
+    _emptyLateUpdate = true;
+    ++detail::g_emptyHookEpoch;
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -92,7 +92,7 @@ void HostImpl::RunPhaseHandlersListed(FramePhase which) {
 
 bool HostImpl::FrameIsIdle() const {
     return phaseHandlerMask == 0 && !dispatcher.MayHaveQueued() && input.LatchIsIdle() && pendingStart.empty() &&
-           updateListEpoch == g_lifecycleEpoch && updateList.empty() && pendingDestroy.empty() && sceneJobs.empty() &&
+           UpdateListsStand() && updateList.empty() && lateUpdateList.empty() && pendingDestroy.empty() && sceneJobs.empty() &&
            behaviourHoles == 0;
 }
 
@@ -111,14 +111,17 @@ void HostImpl::RunStarts() {
     startScratch.clear();
 }
 
-void HostImpl::RebuildUpdateList() {
+void HostImpl::RebuildUpdateLists() {
     updateList.clear();
+    lateUpdateList.clear();
     for (Behaviour* behaviour : behaviours) {
         if (behaviour != nullptr && !behaviour->_destroying && behaviour->_started && behaviour->_onEnableCalled) {
-            updateList.push_back(behaviour);
+            if (!behaviour->_emptyUpdate) updateList.push_back(behaviour);
+            if (!behaviour->_emptyLateUpdate) lateUpdateList.push_back(behaviour);
         }
     }
     updateListEpoch = g_lifecycleEpoch;
+    updateListEmptyHookEpoch = detail::g_emptyHookEpoch;
 }
 
 void HostImpl::RunUpdatesChecked(bool late, std::size_t from, std::size_t end) {
@@ -128,6 +131,7 @@ void HostImpl::RunUpdatesChecked(bool late, std::size_t from, std::size_t end) {
     for (std::size_t i = from; i < end; ++i) {
         Behaviour* behaviour = behaviours[i];
         if (behaviour == nullptr || behaviour->_destroying || !behaviour->_started || !behaviour->_onEnableCalled) continue;
+        if (late ? behaviour->_emptyLateUpdate : behaviour->_emptyUpdate) continue;
         if (late) {
             CallHook(*behaviour, [behaviour] { behaviour->LateUpdate(); });
         } else {
@@ -144,8 +148,9 @@ void HostImpl::RunUpdates(bool late) {
         --walkDepth;
         return;
     }
-    if (updateListEpoch != g_lifecycleEpoch) RebuildUpdateList();
-    if (updateList.empty()) {  // no hook runs, so nothing can change under the walk
+    if (!UpdateListsStand()) RebuildUpdateLists();
+    const std::vector<Behaviour*>& list = late ? lateUpdateList : updateList;
+    if (list.empty()) {  // no hook runs, so nothing can change under the walk
         --walkDepth;
         return;
     }
@@ -159,10 +164,10 @@ void HostImpl::RunUpdates(bool late) {
     const std::size_t slot = hookObjects.size();
     hookObjects.push_back(nullptr);
     std::size_t next = 0;  // creation-order position after the last called
-    const std::size_t count = updateList.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (g_lifecycleEpoch != epoch) break;
-        Behaviour* behaviour = updateList[i];
+        Behaviour* behaviour = list[i];
         next = behaviour->_walkIndex + 1;
         hookObjects[slot] = behaviour->_gameObject;
         try {

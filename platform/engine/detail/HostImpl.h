@@ -107,7 +107,9 @@ struct HostImpl {
     // The behaviours the update walks call (started, enabled, not being
     // destroyed), in creation order; rebuilt when g_lifecycleEpoch moves.
     std::vector<Behaviour*> updateList;
+    std::vector<Behaviour*> lateUpdateList;
     std::uint64_t updateListEpoch = ~std::uint64_t{0};
+    std::uint64_t updateListEmptyHookEpoch = ~std::uint64_t{0};
     std::vector<ObjectRef<Behaviour>> pendingStart;
     std::vector<ObjectRef<Behaviour>> startScratch;
     std::vector<Collider2D*> colliders;
@@ -125,7 +127,10 @@ struct HostImpl {
     bool FrameIsIdle() const;
     void RunStarts();
     void RunUpdates(bool late);
-    void RebuildUpdateList();
+    void RebuildUpdateLists();
+    bool UpdateListsStand() const {
+        return updateListEpoch == g_lifecycleEpoch && updateListEmptyHookEpoch == detail::g_emptyHookEpoch;
+    }
     // The creation-order walk of RunUpdates from `from` up to `end`, checking each behaviour.
     void RunUpdatesChecked(bool late, std::size_t from, std::size_t end);
     void CompactBehaviours();

@@ -137,6 +137,57 @@ TEST_F(LifecycleTest, EnableChangesDuringTheUpdateWalkReachBehavioursNotYetVisit
                                             "C.LateUpdate", "D.LateUpdate"));
 }
 
+// Behaviours with one hook of their own: the walks leave out the empty
+// defaults once met, and keep every hook a behaviour does have, in order.
+class UpdateOnly : public Behaviour {
+public:
+    Journal* journal = nullptr;
+    void Update() override { journal->push_back("U.Update"); }
+};
+class LateOnly : public Behaviour {
+public:
+    Journal* journal = nullptr;
+    void LateUpdate() override { journal->push_back("L.LateUpdate"); }
+};
+class LateOnlyChild : public LateOnly {};
+class NoHooks : public Behaviour {};
+
+TEST_F(LifecycleTest, BehavioursWithOneHookGetItEveryFrameInCreationOrder) {
+    AddProbe(SceneObject::Create("a"), "A");
+    SceneObject& holder = SceneObject::Create("holder");
+    holder.AddComponent<LateOnlyChild>().journal = &journal;
+    holder.AddComponent<UpdateOnly>().journal = &journal;
+    holder.AddComponent<NoHooks>();
+    AddProbe(SceneObject::Create("b"), "B");
+    Step(1);
+    for (int frame = 0; frame < 3; ++frame) {
+        journal.clear();
+        Step(1);
+        EXPECT_THAT(journal, ElementsAre("A.Update", "U.Update", "B.Update", "A.LateUpdate", "L.LateUpdate",
+                                         "B.LateUpdate"));
+    }
+    // Disabled and enabled again: the hooks it has come back, the empty ones stay out.
+    holder.SetActive(false);
+    holder.SetActive(true);
+    journal.clear();
+    Step(1);
+    EXPECT_THAT(journal, ElementsAre("A.Update", "U.Update", "B.Update", "A.LateUpdate", "L.LateUpdate",
+                                     "B.LateUpdate"));
+}
+
+// A host whose behaviours have no hooks of their own goes idle after their
+// first frame, and wakes for a behaviour that has one.
+TEST_F(LifecycleTest, BehavioursWithoutHooksLetTheFrameGoIdle) {
+    SceneObject& holder = SceneObject::Create("holder");
+    holder.AddComponent<NoHooks>();
+    Step(2);
+    SceneObject& other = SceneObject::Create("other");
+    other.AddComponent<UpdateOnly>().journal = &journal;
+    journal.clear();
+    Step(2);
+    EXPECT_THAT(journal, ElementsAre("U.Update", "U.Update"));
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourAwakesButWaitsForEnableBeforeStartAndUpdate) {
     SceneObject& object = SceneObject::Create("object");
     object.SetActive(false);
