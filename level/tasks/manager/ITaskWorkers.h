@@ -18,6 +18,11 @@ class ITaskWorkers {
 public:
     virtual ~ITaskWorkers() = default;
     virtual std::vector<IWorker*> GetAllWorkers(ESubLevelType subLevel) const = 0;
+    // The same into a kept buffer (emptied first), for the queries asked every frame.
+    virtual void CollectAllWorkers(ESubLevelType subLevel, std::vector<IWorker*>& out) const {
+        const std::vector<IWorker*> workers = GetAllWorkers(subLevel);
+        out.assign(workers.begin(), workers.end());
+    }
     // Any worker of the type; nullptr when none.
     virtual IWorker* GetWorker(EWorkerType type) const = 0;
     // Among workers in building or free, nearest by path; nullptr when none.
@@ -27,6 +32,12 @@ public:
     // The candidate with the shortest expected time to start the target's work; nullptr when none.
     virtual IWorker* GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* target,
                                        const std::vector<IWorker*>& candidates) const = 0;
+    // While held, the choice may reuse what it read of a worker since the
+    // last ForgetWorkerFacts (the main queue asks it for every open task in a
+    // row). The holder holds only while nothing but its own queries runs, and
+    // forgets after anything it does that may change a worker.
+    virtual void HoldWorkerFacts(bool /*hold*/) {}
+    virtual void ForgetWorkerFacts() {}
 };
 
 }  // namespace level

@@ -198,21 +198,27 @@ bool TaskManager::HasOpenTask() const {
 }
 
 int TaskManager::WorkerWayPoint(IWorker& worker) const {
-    if (!_inTick) return FindWorkerWayPoint(worker);
-    const auto [it, added] = _frameWayPoints.try_emplace(&worker, -1);
-    if (added) it->second = FindWorkerWayPoint(worker);
-    return it->second;
-}
-
-int TaskManager::FindWorkerWayPoint(IWorker& worker) const {
-    platform::engine::SceneObject& object = worker.GetGameObject();
     const auto [it, added] = _workerPoints.try_emplace(&worker);
     WorkerPoint& point = it->second;
+    // Fixed for the rest of the tick once looked up in it.
+    if (_inTick && !added && point.frame == _frameStamp) return point.index;
+    platform::engine::SceneObject& object = worker.GetGameObject();
     if (added || point.object.Get() != &object) {
         point.object = platform::engine::ObjectRef<platform::engine::SceneObject>(&object);
         point.facade = dynamic_cast<IAIFacade*>(&worker);
         point.positions = 0;
+        point.frame = 0;
     }
+    if (!_inTick) return FindWorkerWayPoint(worker, point);
+    if (point.frame != _frameStamp) {
+        point.index = FindWorkerWayPoint(worker, point);
+        point.frame = _frameStamp;
+    }
+    return point.index;
+}
+
+int TaskManager::FindWorkerWayPoint(IWorker& worker, WorkerPoint& point) const {
+    platform::engine::SceneObject& object = worker.GetGameObject();
     WayPoint* latest = point.facade != nullptr ? point.facade->GetMovementController().GetLatestWayPoint() : nullptr;
     const platform::engine::Vector3 position = object.transform().position();
     const std::uint64_t positions = _pathGraph.GetPositionsVersion();
@@ -334,17 +340,18 @@ std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(ITaskTarget& target,
     return result;
 }
 
-std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(ITaskTarget& target) const {
+const std::vector<IWorker*>& TaskManager::CheckFreeWorkerAvailable(ITaskTarget& target) const {
     const EWorkerType type = target.GetWorkerType();
-    std::vector<IWorker*> result;
-    for (IWorker* worker : _workerManager.GetAllWorkers(ESubLevelType::Main)) {
+    _workerManager.CollectAllWorkers(ESubLevelType::Main, _queryWorkers);
+    _freeWorkers.clear();
+    for (IWorker* worker : _queryWorkers) {
         if (worker->GetWorkerType() != type) continue;
         if (!IsBusy(*worker) ||
             (!(worker->GetLastTimeCurrentTask() > _currentPredictionTime) && !IsWorkerWaiting(*worker))) {
-            result.push_back(worker);
+            _freeWorkers.push_back(worker);
         }
     }
-    return result;
+    return _freeWorkers;
 }
 
 std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailableWithoutPrediction(ITaskTarget& target) const {
@@ -431,23 +438,30 @@ bool TaskManager::CheckPathAvailableFromBuild(ITaskTarget& target, platform::eng
 }
 
 std::vector<IWorker*> TaskManager::CheckBlockedPathHome(ITaskTarget& target, const std::vector<IWorker*>& workers) {
-    std::vector<WayPoint*> homePoints;
-    if (!TaskTargetQueries::GetSwitchingBuildingWayPoints(target, homePoints)) return workers;
     std::vector<IWorker*> result;
+    const std::vector<IWorker*>& kept = KeepSafeHomePaths(target, workers, result);
+    if (&kept == &workers) return workers;
+    return result;
+}
+
+const std::vector<IWorker*>& TaskManager::KeepSafeHomePaths(ITaskTarget& target, const std::vector<IWorker*>& workers,
+                                                            std::vector<IWorker*>& out) {
+    out.clear();
+    if (!TaskTargetQueries::GetSwitchingBuildingWayPoints(target, _homePoints)) return workers;
     for (IWorker* worker : workers) {
         const int to = WorkerWayPoint(*worker);
         if (to < 0) continue;
-        bool allOk = !homePoints.empty();
-        for (WayPoint* point : homePoints) {
+        bool allOk = !_homePoints.empty();
+        for (WayPoint* point : _homePoints) {
             const int from = point != nullptr ? _pathGraph.GetWayPointIndex(point) : -1;
             if (from < 0 || _pathGraph.GetPathStatus(from, to) != Path::EPathStatus::Ok) {
                 allOk = false;
                 break;
             }
         }
-        if (allOk) result.push_back(worker);
+        if (allOk) out.push_back(worker);
     }
-    return result;
+    return out;
 }
 
 bool TaskManager::CheckPathAvailable(ITaskTarget& target, IWorker* worker) {
@@ -841,7 +855,7 @@ bool TaskManager::TryCancelTask(ITaskTarget& target, bool /*checkTime*/) {
 }
 
 void TaskManager::OnPathChanged() {
-    _frameWayPoints.clear();
+    ++_frameStamp;
     // A graph that keeps no attachment versions gives no other sign of a change.
     if (_pathGraph.GetAttachmentVersion(nullptr) == 0) _targetWayPoints.clear();
     // Refunds fire stock signals whose listeners may push tasks.
@@ -860,7 +874,7 @@ void TaskManager::OnPathChanged() {
 void TaskManager::Tick() {
     if (_gameManager.GetCurrentState() != save::GameState::Gameplay) return;
     // Within one frame's passes nobody walks: waypoints are looked up once.
-    _frameWayPoints.clear();
+    ++_frameStamp;
     _inTick = true;
     try {
         Pass1MainQueue();
@@ -875,25 +889,39 @@ void TaskManager::Tick() {
 }
 
 void TaskManager::Pass1MainQueue() {
+    // The choices of one pass read the workers as they stand since this
+    // pass last changed one (see ITaskWorkers::HoldWorkerFacts).
+    struct Hold {
+        ITaskWorkers& workers;
+        explicit Hold(ITaskWorkers& w) : workers(w) { workers.HoldWorkerFacts(true); }
+        ~Hold() { workers.HoldWorkerFacts(false); }
+    };
+    _workerManager.ForgetWorkerFacts();
     for (std::size_t i = 0; i < _tasks.size(); ++i) {
         const TaskPtr task = _tasks[i];
         ITaskTarget& target = task->GetTarget();
         IWorker* park = nullptr;
         if (IsAssignable(task->GetStatus()) && task->GetAssignedWorkersCount() < target.GetWorkerCount()) {
-            const std::vector<IWorker*> candidates =
-                CheckBlockedPathHome(target, _workerManager.GetAllWorkers(target.GetSubLevelType()));
-            IWorker* worker =
-                _workerManager.GetPriorityWorker(target.GetWorkerType(), _currentPredictionTime, &target, candidates);
+            _workerManager.CollectAllWorkers(target.GetSubLevelType(), _passWorkers);
+            const std::vector<IWorker*>& candidates = KeepSafeHomePaths(target, _passWorkers, _passCandidates);
+            IWorker* worker = nullptr;
+            {
+                const Hold hold(_workerManager);
+                worker = _workerManager.GetPriorityWorker(target.GetWorkerType(), _currentPredictionTime, &target,
+                                                          candidates);
+            }
             const bool pathCheck = TaskTargetQueries::IsCheckPathToTarget(target);
             if (IsMulticlickTask(target)) {
                 if (worker != nullptr) {
                     if ((!pathCheck || CheckPathAvailable(target, worker)) && !IsBusy(*worker) &&
                         IsPaidOrCanPay(task)) {
                         StartWork(task, *worker);
+                        _workerManager.ForgetWorkerFacts();
                     }
                 } else {
-                    if (!AnyReachableWithPrediction(target, _workerManager.GetAllWorkers(target.GetSubLevelType()))) {
+                    if (!AnyReachableWithPrediction(target, _passWorkers)) {
                         TryCancelTask(target, false);
+                        _workerManager.ForgetWorkerFacts();
                     }
                 }
             } else if (worker != nullptr) {
@@ -903,6 +931,7 @@ void TaskManager::Pass1MainQueue() {
                 } else {
                     StartWork(task, *worker);
                     if (_mode == ETaskManagerMode::Normal) CreateCancelCommand(target, worker, task);
+                    _workerManager.ForgetWorkerFacts();
                 }
             }
         }

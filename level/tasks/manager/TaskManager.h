@@ -117,7 +117,9 @@ public:
     bool CheckWorkerTypeAvailable(ITaskTarget& target) const;
     static bool CheckOnResourceType(ITaskTarget& taskTarget, EResourceType type);
     std::vector<IWorker*> CheckFreeWorkerAvailable(ITaskTarget& target, const std::vector<IWorker*>& workers) const;
-    std::vector<IWorker*> CheckFreeWorkerAvailable(ITaskTarget& target) const;
+    // The workers of the main sub-level; a buffer kept for the next call
+    // (the simulation asks it of every target each frame).
+    const std::vector<IWorker*>& CheckFreeWorkerAvailable(ITaskTarget& target) const;
     std::vector<IWorker*> CheckFreeWorkerAvailableWithoutPrediction(ITaskTarget& target) const;
     std::vector<IWorker*> GetBusyWorkersAvailableWithoutPrediction(ITaskTarget& target) const;
     std::vector<IWorker*> CheckPathAvailableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers);
@@ -159,7 +161,11 @@ private:
     int TargetWayPoint(ITaskTarget& target) const;
     int ObjectWayPoint(platform::engine::SceneObject* object) const;
     int WorkerWayPoint(IWorker& worker) const;
-    int FindWorkerWayPoint(IWorker& worker) const;
+    struct WorkerPoint;
+    int FindWorkerWayPoint(IWorker& worker, WorkerPoint& point) const;
+    // CheckBlockedPathHome into out, or workers itself when the target is no switching building.
+    const std::vector<IWorker*>& KeepSafeHomePaths(ITaskTarget& target, const std::vector<IWorker*>& workers,
+                                                   std::vector<IWorker*>& out);
     // Some task is still open, so a blocker on a way may be cleared soon.
     bool HasOpenTask() const;
     bool AnyReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers);
@@ -194,10 +200,11 @@ private:
     // What each task paid, and the tasks that still owe their cost.
     std::unordered_map<const Task*, ResourceStacks> _paid;
     std::unordered_map<const Task*, bool> _owing;
-    // Waypoint indices of workers, kept for one tick, and of targets' objects,
-    // kept until the object's attachment changes (or, with a graph that keeps
-    // no versions, until the next PathChangedSignal).
-    mutable std::unordered_map<const void*, int> _frameWayPoints;
+    // Waypoint indices of workers, kept for one tick (stamped with
+    // _frameStamp), and of targets' objects, kept until the object's
+    // attachment changes (or, with a graph that keeps no versions, until the
+    // next PathChangedSignal).
+    std::uint64_t _frameStamp = 1;
     struct ObjectPoint {
         platform::engine::ObjectRef<platform::engine::SceneObject> object;
         std::uint64_t version = 0;
@@ -213,9 +220,17 @@ private:
         platform::engine::Vector3 position;
         std::uint64_t positions = 0;
         int index = -1;
+        std::uint64_t frame = 0;  // _frameStamp of the tick that fixed index
     };
     mutable std::unordered_map<const IWorker*, WorkerPoint> _workerPoints;
     std::vector<int> _endsScratch;
+    // Buffers kept between calls: the main queue's worker lists, the
+    // queries' worker list and result, a switching building's waypoints.
+    std::vector<IWorker*> _passWorkers;
+    std::vector<IWorker*> _passCandidates;
+    mutable std::vector<IWorker*> _queryWorkers;
+    mutable std::vector<IWorker*> _freeWorkers;
+    std::vector<WayPoint*> _homePoints;
     bool _inTick = false;
 };
 

@@ -10,6 +10,14 @@ std::vector<IWorker*> WorkerManagerTaskWorkers::GetAllWorkers(ESubLevelType subL
     return _workerManager.GetAllWorkers(subLevel);
 }
 
+void WorkerManagerTaskWorkers::CollectAllWorkers(ESubLevelType subLevel, std::vector<IWorker*>& out) const {
+    _workerManager.CollectAllWorkers(subLevel, out);
+}
+
+void WorkerManagerTaskWorkers::HoldWorkerFacts(bool hold) { _workerManager.HoldWorkerFacts(hold); }
+
+void WorkerManagerTaskWorkers::ForgetWorkerFacts() { _workerManager.ForgetWorkerFacts(); }
+
 IWorker* WorkerManagerTaskWorkers::GetWorker(EWorkerType type) const { return _workerManager.GetWorker(type); }
 
 IWorker* WorkerManagerTaskWorkers::GetNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const {

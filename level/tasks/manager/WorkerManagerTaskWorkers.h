@@ -15,11 +15,14 @@ public:
     explicit WorkerManagerTaskWorkers(WorkerManager& workerManager) : _workerManager(workerManager) {}
 
     std::vector<IWorker*> GetAllWorkers(ESubLevelType subLevel) const override;
+    void CollectAllWorkers(ESubLevelType subLevel, std::vector<IWorker*>& out) const override;
     IWorker* GetWorker(EWorkerType type) const override;
     IWorker* GetNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const override;
     IWorker* GetAnyNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const override;
     IWorker* GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* target,
                                const std::vector<IWorker*>& candidates) const override;
+    void HoldWorkerFacts(bool hold) override;
+    void ForgetWorkerFacts() override;
 
 private:
     WorkerManager& _workerManager;

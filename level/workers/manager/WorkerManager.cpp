@@ -3,6 +3,7 @@
 #include "core/logging/LogSystem.h"
 #include "level/interactables/providers/IBalanceSettingsProvider.h"
 #include "level/interactables/providers/ITaskStateProvider.h"
+#include "level/tasks/manager/CachedCast.h"
 #include "level/tasks/records/EWorkerStateExtention.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/tasks/Task.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <typeinfo>
 
 namespace level {
 
@@ -102,10 +104,15 @@ int WorkerManager::GetWorkerCount(EWorkerType type) const {
 
 std::vector<IWorker*> WorkerManager::GetAllWorkers(ESubLevelType subLevel) const {
     std::vector<IWorker*> result;
-    for (IWorker* worker : _workers) {
-        if (worker->GetSubLevelType() == subLevel) result.push_back(worker);
-    }
+    CollectAllWorkers(subLevel, result);
     return result;
+}
+
+void WorkerManager::CollectAllWorkers(ESubLevelType subLevel, std::vector<IWorker*>& out) const {
+    out.clear();
+    for (IWorker* worker : _workers) {
+        if (worker->GetSubLevelType() == subLevel) out.push_back(worker);
+    }
 }
 
 bool WorkerManager::HasWorkers(EWorkerType type, int count) const { return GetWorkerCount(type) >= count; }
@@ -179,7 +186,9 @@ struct WorkerManager::ChoiceContext {
 
 bool WorkerManager::ExpectedTime(IWorker& worker, const ChoiceContext& context, float& expected) const {
     if (worker.GetWorkerType() != context.type) return false;
-    auto& facade = dynamic_cast<WorkerFacade&>(worker);
+    auto* asFacade = CachedCast<WorkerFacade>(&worker);
+    if (asFacade == nullptr) throw std::bad_cast();
+    WorkerFacade& facade = *asFacade;
     IAIMovementController& movement = facade.GetMovementController();
     if (movement.IsBetweenSubLevel()) return false;
     if (context.givesDrink && !context.allBoosted && HasEnergyDrink(worker)) return false;
@@ -190,23 +199,25 @@ bool WorkerManager::ExpectedTime(IWorker& worker, const ChoiceContext& context, 
         if (home == nullptr) throw std::runtime_error("worker without a home for a target with a cost");
         start = _pathGraph.GetWayPointIndex(&home->GetGameObject());
     }
+    // A worker busy for longer than the prediction never qualifies, whatever its way.
+    const bool busy = EWorkerStateExtention::IsBusy(worker.GetWorkerState());
+    const float remaining = busy ? TimeLeft(worker) : 0.0f;
+    if (busy && remaining > context.predictionTime) return false;
     const int end = EndWayPointIndex(facade);
     if (start < 0 || end < 0) return false;
-    PathPtr path = _pathGraph.SearchPath(start, end, false);
-    if (!path || path->PathStatus == Path::EPathStatus::NotFound) return false;
+    // Only the way's figures matter here; its waypoints only for a checked, blocked way.
+    const IPathGraph::PathMeasure measure = _pathGraph.MeasurePath(start, end);
+    if (measure.status == Path::EPathStatus::NotFound) return false;
 
-    const bool busy = EWorkerStateExtention::IsBusy(worker.GetWorkerState());
-    if (path->PathStatus == Path::EPathStatus::Ok || !context.checkPath) {
-        expected = path->Length() / worker.GetSpeed();
-        if (busy) {
-            float remaining = worker.GetLastTimeCurrentTask();
-            if (remaining > context.predictionTime) return false;
-            expected += remaining;
-        }
+    if (measure.status == Path::EPathStatus::Ok || !context.checkPath) {
+        expected = measure.length / worker.GetSpeed();
+        if (busy) expected += remaining;
         return true;
     }
     // Blocked on a checked path: only a worker already clearing the one obstacle may take it after.
     if (!busy) return false;
+    PathPtr path = _pathGraph.SearchPath(start, end, false);
+    if (!path) return false;
     platform::engine::SceneObject* obstacle = nullptr;
     for (WayPoint* wayPoint : path->WayPoints) {
         if (wayPoint == nullptr) continue;
@@ -221,10 +232,18 @@ bool WorkerManager::ExpectedTime(IWorker& worker, const ChoiceContext& context, 
     auto* obstacleTarget = obstacle->GetComponent<ITaskTarget>();
     std::shared_ptr<Task> current = worker.GetCurrentTask();
     if (obstacleTarget == nullptr || !current || &current->GetTarget() != obstacleTarget) return false;
-    float remaining = worker.GetLastTimeCurrentTask();
-    if (remaining > context.predictionTime) return false;
-    expected = path->Length() / worker.GetSpeed() + remaining;
+    expected = measure.length / worker.GetSpeed() + remaining;
     return true;
+}
+
+float WorkerManager::TimeLeft(IWorker& worker) const {
+    if (!_factsHeld) return worker.GetLastTimeCurrentTask();
+    HeldTime& held = _heldTimes[&worker];
+    if (held.generation != _factsGeneration) {
+        held.value = worker.GetLastTimeCurrentTask();
+        held.generation = _factsGeneration;
+    }
+    return held.value;
 }
 
 int WorkerManager::EndWayPointIndex(WorkerFacade& facade) const {
@@ -243,10 +262,10 @@ int WorkerManager::EndWayPointIndex(WorkerFacade& facade) const {
 IWorker* WorkerManager::GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* taskTarget,
                                           const std::vector<IWorker*>& workers) const {
     if (taskTarget == nullptr || workers.empty()) return nullptr;
-    auto* balanceProvider = dynamic_cast<IBalanceSettingsProvider*>(taskTarget);
+    auto* balanceProvider = CachedCast<IBalanceSettingsProvider>(taskTarget);
     std::shared_ptr<const BalanceSettings> balance = balanceProvider != nullptr ? balanceProvider->GetBalanceSettings() : nullptr;
     if (!balance) return nullptr;  // a target without balance gets no worker
-    auto* taskState = dynamic_cast<ITaskStateProvider*>(taskTarget);
+    auto* taskState = CachedCast<ITaskStateProvider>(taskTarget);
     platform::engine::SceneObject* targetObject = taskTarget->GetGameObject();
     const ChoiceContext context{
         type,

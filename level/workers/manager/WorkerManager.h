@@ -48,6 +48,7 @@ public:
     void Dispose() override {
         _workers.clear();
         _nearestWayPoints.clear();
+        _heldTimes.clear();
     }
 
     void RegisterWorker(IWorker& worker);
@@ -64,6 +65,8 @@ public:
     IWorker* GetFreeWorker(EWorkerType type) const;
     int GetWorkerCount(EWorkerType type) const;
     std::vector<IWorker*> GetAllWorkers(ESubLevelType subLevel) const;
+    // The same into out (emptied first), which keeps its room between calls.
+    void CollectAllWorkers(ESubLevelType subLevel, std::vector<IWorker*>& out) const;
     std::vector<IWorker*> GetAllWorkersOnAllSubLevel() const { return _workers; }
     bool HasWorkers(EWorkerType type, int count) const;
     bool HasWorkers(EWorkerType type, EWorkerState state, int count) const;
@@ -81,6 +84,10 @@ public:
                                const std::vector<IWorker*>& workers) const;
     IWorker* GetPriorityWorker(EWorkerType type, float predictionTime,
                                const platform::engine::Vector3& position) const;
+    // While held, the target choice keeps each worker's time left since the
+    // last ForgetWorkerFacts (see ITaskWorkers).
+    void HoldWorkerFacts(bool hold) { _factsHeld = hold; }
+    void ForgetWorkerFacts() { ++_factsGeneration; }
 
 private:
     template <class Filter>
@@ -92,6 +99,7 @@ private:
     // for the frame while the worker has not moved (the choice runs for every
     // open task each frame).
     int EndWayPointIndex(WorkerFacade& facade) const;
+    float TimeLeft(IWorker& worker) const;
 
     WorkerFromPrefabFactory& _workerFromPrefabFactory;
     std::vector<IWorker*> _workers;
@@ -104,6 +112,13 @@ private:
     };
     // By the worker object's id, never by an address a new worker may reuse.
     mutable std::unordered_map<std::uint64_t, NearestWayPoint> _nearestWayPoints;
+    bool _factsHeld = false;
+    std::uint64_t _factsGeneration = 1;
+    struct HeldTime {
+        std::uint64_t generation = 0;
+        float value = 0.0f;
+    };
+    mutable std::unordered_map<const IWorker*, HeldTime> _heldTimes;
 };
 
 }  // namespace level

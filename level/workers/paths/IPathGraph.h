@@ -9,6 +9,7 @@
 #include "platform/engine/Vector3.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +61,18 @@ public:
     virtual Path::EPathStatus GetPathStatus(int from, int to) {
         const PathPtr path = SearchPath(from, to, false);
         return path != nullptr ? path->PathStatus : Path::EPathStatus::NotFound;
+    }
+    // The status and Length() of the path SearchPath(from, to) gives (the
+    // largest float as length when NotFound), without building the path
+    // where the graph can work it out otherwise.
+    struct PathMeasure {
+        Path::EPathStatus status = Path::EPathStatus::NotFound;
+        float length = 0.0f;
+    };
+    virtual PathMeasure MeasurePath(int from, int to) {
+        const PathPtr path = SearchPath(from, to, false);
+        if (path == nullptr) return {Path::EPathStatus::NotFound, std::numeric_limits<float>::max()};
+        return {path->PathStatus, path->Length()};
     }
     // Whether GetPathStatus(from, end) is Ok for any of the ends.
     virtual bool IsAnyPathOk(int from, const std::vector<int>& ends) {

@@ -13,12 +13,13 @@ using platform::engine::Vector3;
 Path::Path(EPathStatus status, std::vector<WayPoint*> wayPoints) : PathStatus(status), WayPoints(std::move(wayPoints)) {
     Vector3Points.reserve(WayPoints.size());
     for (const WayPoint* wp : WayPoints) Vector3Points.push_back(wp->transform().position());
+    _length = PolylineLength(Vector3Points.data(), Vector3Points.size());
 }
 
-float Path::Length() const {
-    if (Vector3Points.size() == 1) return 0.0f;
+float Path::PolylineLength(const Vector3* points, std::size_t count) {
+    if (count == 1) return 0.0f;
     float sum = 0.0f;
-    for (std::size_t i = 1; i < Vector3Points.size(); ++i) sum += Vector3::Distance2D(Vector3Points[i - 1], Vector3Points[i]);
+    for (std::size_t i = 1; i < count; ++i) sum += Vector3::Distance2D(points[i - 1], points[i]);
     return sum > 0.0f ? sum : std::numeric_limits<float>::max();
 }
 

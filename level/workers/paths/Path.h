@@ -8,6 +8,7 @@
 #include "level/workers/paths/PathStep.h"
 #include "platform/engine/Vector3.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace level {
@@ -25,14 +26,21 @@ public:
     std::vector<WayPoint*> WayPoints;
 
     // Planar length of the polyline; 0 for one point; the largest float when
-    // the sum is not above 0 (no points, or all coinciding).
-    float Length() const;
+    // the sum is not above 0 (no points, or all coinciding). Worked out once,
+    // at creation (the worker choice asks it for every candidate each frame).
+    float Length() const { return _length; }
+    // The same sum over positions in path order, for callers that measure a
+    // path without making one.
+    static float PolylineLength(const platform::engine::Vector3* points, std::size_t count);
     // Waypoints with an attached object that are neither an available
     // teleport nor home to a worker building.
     int CountBlockedPoints() const;
     bool OnPath(const WayPoint* point) const;
     // Marks `step` apart walked from the end toward the start.
     std::vector<PathStep> GetSteppedPathFull(float step) const;
+
+private:
+    float _length = 0.0f;
 };
 
 }  // namespace level

@@ -88,15 +88,21 @@ PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::Signal
     }
 
     const std::size_t count = _wayPoints.size();
-    std::unordered_map<const WayPoint*, int> indexOf;
-    indexOf.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) indexOf.emplace(_wayPoints[i], static_cast<int>(i));
+    _indexOf.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) _indexOf.emplace(_wayPoints[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < count; ++i) {
+        _ownWayPoint.try_emplace(IdKey(_wayPoints[i]->gameObject().instanceId()), static_cast<int>(i));
+        for (const auto& ref : _wayPoints[i]->ConnectedGameObjects) {
+            std::vector<int>& at = _attachedAt[IdKey(ref.id())];
+            if (at.empty() || at.back() != static_cast<int>(i)) at.push_back(static_cast<int>(i));
+        }
+    }
     _linkStart.reserve(count + 1);
     _linkStart.push_back(0);
     for (WayPoint* wp : _wayPoints) {
         for (const auto& ref : wp->ConnectedWayPoints) {
-            auto it = indexOf.find(ref.Get());
-            if (it == indexOf.end()) {
+            auto it = _indexOf.find(ref.Get());
+            if (it == _indexOf.end()) {
                 throw std::invalid_argument("WayPoint '" + wp->gameObject().name() + "' links to '" +
                                             ref.Get()->gameObject().name() + "', which is not in the walk graph");
             }
@@ -121,6 +127,9 @@ PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::Signal
     _linkVersionTo.assign(_links.size(), 0);
     _heap.reserve(count);
     _heapSlot.assign(count, 0);
+    _costFieldOf.assign(count, -1);
+    _costFields.reserve(static_cast<std::size_t>(CostFieldCapacity()));
+    _measurePoints.assign(count, Vector3::zero());
 
     // Parts of the graph by links alone; links never change.
     _graphPart.assign(count, -1);
@@ -275,7 +284,97 @@ Path::EPathStatus PathGraph::GetPathStatus(int from, int to) {
     bool fits = false;
     if (!SharesFreePart(from, to, fits)) return Path::EPathStatus::Blocked;
     if (fits) return Path::EPathStatus::Ok;
-    return SearchPath(from, to, false)->PathStatus;
+    return MeasurePath(from, to).status;
+}
+
+const std::vector<std::int64_t>& PathGraph::CostsFrom(int start) {
+    RefreshPositions();
+    int slot = _costFieldOf[start];
+    if (slot < 0) {
+        if (static_cast<int>(_costFields.size()) < CostFieldCapacity()) {
+            slot = static_cast<int>(_costFields.size());
+            _costFields.emplace_back();
+            _costFields.back().cost.assign(_wayPoints.size(), -1);
+            _costFields.back().measured.assign(_wayPoints.size(), 0);
+            _costFields.back().measure.resize(_wayPoints.size());
+        } else {
+            slot = 0;
+            for (int i = 1; i < static_cast<int>(_costFields.size()); ++i) {
+                if (_costFields[i].used < _costFields[slot].used) slot = i;
+            }
+            _costFieldOf[_costFields[slot].start] = -1;
+        }
+        _costFields[slot].start = start;
+        _costFields[slot].attachments = 0;
+        _costFieldOf[start] = slot;
+    }
+    CostField& field = _costFields[slot];
+    field.used = ++_costFieldClock;
+    if (field.attachments != _attachmentVersion || field.positions != _positionsEpoch) {
+        Search(start, start, true);
+        for (int i = 0; i < WayPointCount(); ++i) field.cost[i] = _costStamp[i] == _searchStamp ? _searchData[i] : -1;
+        field.attachments = _attachmentVersion;
+        field.positions = _positionsEpoch;
+        if (++field.generation == 0) {
+            std::fill(field.measured.begin(), field.measured.end(), 0u);
+            field.generation = 1;
+        }
+    }
+    return field.cost;
+}
+
+int PathGraph::CostFieldCapacity() const {
+    const std::size_t count = std::max<std::size_t>(_wayPoints.size(), 1);
+    return static_cast<int>(std::min(count, std::max<std::size_t>(128, kCostFieldBudget / count)));
+}
+
+IPathGraph::PathMeasure PathGraph::MeasurePath(int from, int to) {
+    RefreshPositions();
+    if (_searchCacheEpoch != 0 && _searchCacheEpoch != _positionsEpoch) {
+        // A path kept from before a waypoint moved is what SearchPath answers.
+        if (auto it = _searchCache.find(Key(from, to)); it != _searchCache.end()) {
+            return {it->second->PathStatus, it->second->Length()};
+        }
+    }
+    const std::vector<std::int64_t>& cost = CostsFrom(from);
+    CostField& field = _costFields[_costFieldOf[from]];
+    if (field.measured[to] != field.generation) {
+        field.measure[to] = Descend(cost, to);
+        field.measured[to] = field.generation;
+    }
+    return field.measure[to];
+}
+
+IPathGraph::PathMeasure PathGraph::Descend(const std::vector<std::int64_t>& cost, int to) {
+    if (cost[to] < 0) return {Path::EPathStatus::NotFound, std::numeric_limits<float>::max()};
+    // The read-back's descent, end first.
+    int length = 0;
+    int current = to;
+    _pathCollectedTmp[length++] = current;
+    while (true) {
+        int best = -1;
+        std::int64_t bestCost = cost[current];
+        for (int k = _linkStart[current]; k < _linkStart[current + 1]; ++k) {
+            const std::int64_t c = cost[_links[k]];
+            if (c >= 0 && c < bestCost) {
+                best = _links[k];
+                bestCost = c;
+            }
+        }
+        if (best < 0) break;
+        current = best;
+        _pathCollectedTmp[length++] = current;
+    }
+    Path::EPathStatus status = Path::EPathStatus::Ok;
+    for (int i = 1; i + 1 < length; ++i) {
+        if (AttachedCount(*_wayPoints[_pathCollectedTmp[i]]) > 0) {
+            status = Path::EPathStatus::Blocked;
+            break;
+        }
+    }
+    for (int i = 0; i < length; ++i) _measurePoints[i] = PositionOf(_pathCollectedTmp[length - 1 - i]);
+    _pathCollectedLength = 0;
+    return {status, Path::PolylineLength(_measurePoints.data(), static_cast<std::size_t>(length))};
 }
 
 bool PathGraph::IsAnyPathOk(int from, const std::vector<int>& ends) {
@@ -495,6 +594,7 @@ PathPtr PathGraph::SearchPath(int from, int to, bool debug) {
     if (!found) return NotFound();
     PathPtr path = BuildPath(EStatusRule::Inner);
     if (draw) DrawPath(*path, from);
+    if (_searchCache.empty()) _searchCacheEpoch = _positionsEpoch;
     _searchCache.emplace(key, path);
     return path;
 }
@@ -597,33 +697,71 @@ WayPoint* PathGraph::GetWayPoint(int index) const {
     return index >= 0 && index < WayPointCount() ? _wayPoints[index] : nullptr;
 }
 
-WayPoint* PathGraph::GetWayPoint(const SceneObject* go) const {
-    for (WayPoint* wp : _wayPoints) {
-        if (wp->IsAttached(go)) return wp;
+const std::vector<int>* PathGraph::AttachedAt(const SceneObject* go) const {
+    const std::uint64_t key = IdKey(go->instanceId());
+    const auto it = _attachedAt.find(key);
+    if (it != _attachedAt.end() && !it->second.empty()) return &it->second;
+    // Not placed through the graph: an object written into ConnectedGameObjects
+    // directly is looked for once it is asked about, and kept from then on.
+    std::vector<int>* found = nullptr;
+    for (int i = 0; i < WayPointCount(); ++i) {
+        if (!_wayPoints[i]->IsAttached(go)) continue;
+        if (found == nullptr) {
+            found = &_attachedAt[key];
+            found->clear();
+        }
+        found->push_back(i);
     }
-    return nullptr;
+    return found;
+}
+
+void PathGraph::IndexAttachment(const SceneObject* go, int index, bool attached) {
+    if (index < 0) return;
+    std::vector<int>& at = _attachedAt[IdKey(go->instanceId())];
+    const auto it = std::lower_bound(at.begin(), at.end(), index);
+    const bool present = it != at.end() && *it == index;
+    if (attached && !present) at.insert(it, index);
+    if (!attached && present) at.erase(it);
+}
+
+WayPoint* PathGraph::GetWayPoint(const SceneObject* go) const {
+    if (go == nullptr) {
+        // A destroyed object's entry matches "nothing".
+        for (WayPoint* wp : _wayPoints) {
+            if (wp->IsAttached(go)) return wp;
+        }
+        return nullptr;
+    }
+    const std::vector<int>* at = AttachedAt(go);
+    return at != nullptr ? _wayPoints[at->front()] : nullptr;
 }
 
 std::vector<WayPoint*> PathGraph::GetWayPoints(const SceneObject* go) const {
     std::vector<WayPoint*> result;
-    for (WayPoint* wp : _wayPoints) {
-        if (wp->IsAttached(go)) result.push_back(wp);
+    if (go == nullptr) {
+        for (WayPoint* wp : _wayPoints) {
+            if (wp->IsAttached(go)) result.push_back(wp);
+        }
+        return result;
+    }
+    if (const std::vector<int>* at = AttachedAt(go)) {
+        for (int index : *at) result.push_back(_wayPoints[index]);
     }
     return result;
 }
 
 int PathGraph::GetWayPointIndex(const SceneObject* go) const {
     if (go == nullptr) return -1;
-    for (int i = 0; i < WayPointCount(); ++i) {
-        if (&_wayPoints[i]->gameObject() == go || _wayPoints[i]->IsAttached(go)) return i;
-    }
-    return -1;
+    int index = -1;
+    if (const auto own = _ownWayPoint.find(IdKey(go->instanceId())); own != _ownWayPoint.end()) index = own->second;
+    if (const std::vector<int>* at = AttachedAt(go)) index = index < 0 ? at->front() : std::min(index, at->front());
+    return index;
 }
 
 int PathGraph::GetWayPointIndex(const WayPoint* wp) const {
     if (wp == nullptr) return -1;
-    auto it = std::find(_wayPoints.begin(), _wayPoints.end(), wp);
-    return it == _wayPoints.end() ? -1 : static_cast<int>(it - _wayPoints.begin());
+    const auto it = _indexOf.find(wp);
+    return it == _indexOf.end() ? -1 : it->second;
 }
 
 void PathGraph::ToggleGameObjectAttachment(WayPoint* wp, SceneObject* go, bool flag) {
@@ -636,8 +774,10 @@ void PathGraph::ToggleGameObjectAttachment(WayPoint* wp, SceneObject* go, bool f
     } else {
         return;
     }
+    IndexAttachment(go, GetWayPointIndex(wp), flag);
     _objectVersions[go] = ++_attachmentVersion;
     _searchCache.clear();
+    _searchCacheEpoch = 0;
     if (IsLoading()) {
         _pathChangePending = true;
         return;

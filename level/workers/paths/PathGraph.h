@@ -31,6 +31,22 @@
 // so where that is at most 10000 the read-back stays in the part (Ok); where
 // it is more, a search decides.
 //
+// Measures (MeasurePath): a pair the search cache holds answers from its
+// path. Otherwise the graph keeps, per start, the full least costs (one
+// search without heuristic or early stop) while no attachment changed and no
+// waypoint moved, and descends from the end over them by the read-back's
+// rule; the costs are the exact ones the read-back sees, so the waypoints,
+// the status and the length are those SearchPath would give; each end's
+// figures are kept with the field. Every start is kept up to a budget of
+// kCostFieldBudget costs in all (a busy level asks for hundreds of starts
+// each frame); past it the least recently used start makes room.
+//
+// Object look-ups: the objects standing on waypoints are indexed by id,
+// kept by ToggleGameObjectAttachment; an object written into
+// ConnectedGameObjects directly after construction is found by a scan the
+// first time it is asked about (a second waypoint written directly for an
+// object already indexed is not seen, as the search cache does not see it).
+//
 // Announcements: with a game-state source, attachment changes made while the
 // level is loading (LevelLoading) are gathered into one PathChangedSignal,
 // fired when the game state leaves LevelLoading (the graph hears that change
@@ -41,6 +57,7 @@
 
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/di/Inject.h"
+#include "platform/engine/Object.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <cstdint>
@@ -99,6 +116,7 @@ public:
         return _waypointsWeightDictionary;
     }
     Path::EPathStatus GetPathStatus(int from, int to) override;
+    PathMeasure MeasurePath(int from, int to) override;
     bool IsAnyPathOk(int from, const std::vector<int>& ends) override;
     std::uint64_t GetAttachmentVersion(const platform::engine::SceneObject* go) const override;
     std::uint64_t GetPositionsVersion() override;
@@ -108,6 +126,10 @@ public:
     // an upper bound elsewhere), -1 where it did not reach. For the debug
     // labels and tests.
     std::int64_t LastCost(int index) const;
+
+    static constexpr std::size_t kCostFieldBudget = std::size_t{1} << 21;
+    // How many starts the graph keeps cost fields for.
+    int CostFieldCapacity() const;
 
 private:
     enum class EStatusRule { Inner, Strict };
@@ -143,6 +165,15 @@ private:
     void DrawPath(const Path& path, int start);
     void FillWeights();
     int FindHomeWayPoint() const;
+    // The least costs from start (-1 where it does not reach), worked out
+    // again when stale.
+    const std::vector<std::int64_t>& CostsFrom(int start);
+    static std::uint64_t IdKey(platform::engine::ObjectId id) {
+        return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+    }
+    void IndexAttachment(const platform::engine::SceneObject* go, int index, bool attached);
+    // Ascending indices of the waypoints go stands on; nullptr when none.
+    const std::vector<int>* AttachedAt(const platform::engine::SceneObject* go) const;
 
     // Links as one table: the neighbours of i are _links[_linkStart[i] .. _linkStart[i+1]).
     std::vector<int> _linkStart;
@@ -195,6 +226,30 @@ private:
     std::vector<std::int64_t> _linkLength;  // 1 + round(100 x distance)
     std::vector<std::uint32_t> _linkVersionFrom;
     std::vector<std::uint32_t> _linkVersionTo;
+    // Cost fields (see MeasurePath), a slot per kept start.
+    struct CostField {
+        int start = -1;
+        std::uint64_t attachments = 0;
+        std::uint64_t positions = 0;
+        std::uint64_t used = 0;
+        std::uint32_t generation = 0;  // moves with every recomputation
+        std::vector<std::int64_t> cost;
+        // Figures per end, valid where measured equals generation.
+        std::vector<std::uint32_t> measured;
+        std::vector<PathMeasure> measure;
+    };
+    PathMeasure Descend(const std::vector<std::int64_t>& cost, int to);
+    std::vector<CostField> _costFields;
+    std::vector<int> _costFieldOf;  // per start: its slot, or -1
+    std::uint64_t _costFieldClock = 0;
+    // Positions epoch of the oldest entry of the search cache; 0 when empty.
+    // Only entries older than the positions can differ from a cost field.
+    std::uint64_t _searchCacheEpoch = 0;
+    std::vector<platform::engine::Vector3> _measurePoints;
+    // Object look-ups: who stands where, and each waypoint's own object.
+    mutable std::unordered_map<std::uint64_t, std::vector<int>> _attachedAt;
+    std::unordered_map<std::uint64_t, int> _ownWayPoint;
+    std::unordered_map<const WayPoint*, int> _indexOf;
     double Heuristic(int index);
     // Settles and expands the open waypoint of least key.
     void SettleNext();

@@ -35,9 +35,11 @@ WorkerMovementController::WorkerMovementController(PathSeeker& pathSeeker, platf
       _workerFacade(workerFacade),
       _isExpired([](const WorkerSpeedMultiplier& m) { return m.timeLimited && m.time <= 0.0f; }) {}
 
-float WorkerMovementController::GetSpeed() const {
-    float factor = 1.0f;
+float WorkerMovementController::LevelGroupFactor() const {
     save::ISaveStorage* storage = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
+    const int frame = platform::engine::Time::frameCount();
+    if (storage == _groupStorage && frame == _groupFrame) return _groupFactor;
+    float factor = 1.0f;
     if (storage != nullptr) {
         switch (static_cast<int>(storage->GetLevelGroup())) {
             case 2: factor = 1.25f; break;
@@ -46,7 +48,14 @@ float WorkerMovementController::GetSpeed() const {
             default: break;
         }
     }
-    return _speed * factor * _workerFacade.GetMovementMultiplier();
+    _groupStorage = storage;
+    _groupFrame = frame;
+    _groupFactor = factor;
+    return factor;
+}
+
+float WorkerMovementController::GetSpeed() const {
+    return _speed * LevelGroupFactor() * _workerFacade.GetMovementMultiplier();
 }
 
 void WorkerMovementController::Reset() { _pathSeeker.Reset(); }

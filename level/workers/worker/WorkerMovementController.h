@@ -26,7 +26,8 @@ class IGameStateSource;
 }  // namespace app
 namespace save {
 class ISaveManager;
-}
+class ISaveStorage;
+}  // namespace save
 
 namespace level {
 
@@ -56,12 +57,16 @@ public:
     bool IsBetweenSubLevel() const override { return _isBetweenSubLevel; }
 
     // Base speed x level-group factor x the worker's movement multiplier.
+    // The level group is read from the profile once per frame (the worker
+    // choice asks every worker's speed for every open task each frame; the
+    // group does not change while a level plays).
     float GetSpeed() const;
     WayPoint* GetLatestTeleportWayPoint() const { return _latestTeleportPoint; }
     float GetEpsilon() const { return _epsilon; }
 
 private:
     bool TryTeleport(WayPoint* wayPoint);
+    float LevelGroupFactor() const;
 
     float _epsilon;
     app::IGameStateSource& _gameManager;
@@ -76,6 +81,9 @@ private:
     bool _isBetweenSubLevel = false;
     WorkerFacade& _workerFacade;
     const WorkerSpeedMultiplierPredicate _isExpired;
+    mutable const save::ISaveStorage* _groupStorage = nullptr;
+    mutable int _groupFrame = -1;
+    mutable float _groupFactor = 1.0f;
 };
 
 }  // namespace level

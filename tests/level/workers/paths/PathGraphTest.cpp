@@ -339,6 +339,29 @@ TEST_F(PathGraphTest, ObjectLookupsByAttachmentAndOwnObject) {
     EXPECT_EQ(graph->GetWayPoint(&SceneObject::Create("nowhere")), nullptr);
 }
 
+TEST_F(PathGraphTest, ObjectLookupsFollowAttachmentChanges) {
+    for (int i = 0; i < 4; ++i) Add({static_cast<float>(i), 0});
+    Build();
+    SceneObject& rock = SceneObject::Create("rock");
+    graph->ToggleGameObjectAttachment(points[2], &rock, true);
+    graph->ToggleGameObjectAttachment(points[1], &rock, true);
+    EXPECT_EQ(graph->GetWayPointIndex(&rock), 1);
+    EXPECT_EQ(graph->GetWayPoint(&rock), points[1]);
+    EXPECT_THAT(graph->GetWayPoints(&rock), ElementsAre(points[1], points[2]));
+    graph->ToggleGameObjectAttachment(points[1], &rock, false);
+    EXPECT_EQ(graph->GetWayPointIndex(&rock), 2);
+    graph->ToggleGameObjectAttachment(points[2], &rock, false);
+    EXPECT_EQ(graph->GetWayPointIndex(&rock), -1);
+    EXPECT_EQ(graph->GetWayPoint(&rock), nullptr);
+    EXPECT_TRUE(graph->GetWayPoints(&rock).empty());
+    // A waypoint's own object placed on a lower waypoint is found there first.
+    graph->ToggleGameObjectAttachment(points[0], &points[3]->gameObject(), true);
+    EXPECT_EQ(graph->GetWayPointIndex(&points[3]->gameObject()), 0);
+    graph->ToggleGameObjectAttachment(points[0], &points[3]->gameObject(), false);
+    EXPECT_EQ(graph->GetWayPointIndex(&points[3]->gameObject()), 3);
+    EXPECT_EQ(graph->GetWayPointIndex(points[3]), 3);
+}
+
 TEST_F(PathGraphTest, RemovingALinkMovesTheLastEntryIntoItsPlace) {
     auto& wp = Add({0, 0});
     SceneObject& a = SceneObject::Create("a");

@@ -29,5 +29,26 @@ TEST_F(PathSearchAllocationTest, SearchesReuseTheirScratchArrays) {
     EXPECT_EQ(test_support::AllocationsDuring([&] { path = graph->SearchPath(0, 59); }), 0);
 }
 
+TEST_F(PathSearchAllocationTest, MeasuresAllocateOnlyTheFirstFieldOfAStart) {
+    for (int i = 0; i < 60; ++i) Add({static_cast<float>(i % 10), static_cast<float>(i / 10)});
+    for (int i = 0; i < 60; ++i) {
+        if (i % 10 != 9) Link(i, i + 1);
+        if (i + 10 < 60) Link(i, i + 10);
+    }
+    Put(33);
+    Build();
+    graph->MeasurePath(0, 59);  // the start's field
+    EXPECT_EQ(test_support::AllocationsDuring([&] {
+                  for (int end = 0; end < 60; ++end) graph->MeasurePath(0, end);
+              }),
+              0);
+    // After an attachment change the field is worked out again in place.
+    SceneObject& rock = SceneObject::Create("rock");
+    graph->ToggleGameObjectAttachment(points[40], &rock, true);
+    graph->MeasurePath(0, 59);
+    graph->ToggleGameObjectAttachment(points[40], &rock, false);
+    EXPECT_EQ(test_support::AllocationsDuring([&] { graph->MeasurePath(0, 59); }), 0);
+}
+
 }  // namespace
 }  // namespace paths_test
