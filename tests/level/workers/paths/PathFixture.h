@@ -10,6 +10,7 @@
 #include "tests/support/HostFixture.h"
 
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,28 @@ protected:
         object.transform().SetPosition(points[index]->transform().position());
         points[index]->ConnectedGameObjects.emplace_back(&object);
         return object;
+    }
+    // `count` waypoints spread at random over `spread` units, twice as many
+    // random links and four objects; the graph is built.
+    void BuildRandomGraph(std::mt19937& random, float spread, int count) {
+        points.clear();
+        root = nullptr;
+        std::uniform_real_distribution<float> coordinate(0.0f, spread);
+        std::uniform_int_distribution<int> pick(0, count - 1);
+        for (int i = 0; i < count; ++i) Add({coordinate(random), coordinate(random)});
+        for (int e = 0; e < count * 2; ++e) Link(pick(random), pick(random));
+        for (int k = 0; k < 4; ++k) Put(pick(random));
+        Build();
+    }
+    // A 10 x 6 grid of unit links with an object on waypoint 33; built.
+    void BuildGridWithObject() {
+        for (int i = 0; i < 60; ++i) Add({static_cast<float>(i % 10), static_cast<float>(i / 10)});
+        for (int i = 0; i < 60; ++i) {
+            if (i % 10 != 9) Link(i, i + 1);
+            if (i + 10 < 60) Link(i, i + 10);
+        }
+        Put(33);
+        Build();
     }
     level::PathGraph& Build(devtools::IVisualDebugManager* debug = nullptr) {
         graph = std::make_unique<level::PathGraph>(points, bus, debug);

@@ -61,15 +61,9 @@ TEST_F(PathMeasureTest, StatusAndPlanarLengthOfSmallWays) {
 TEST_F(PathMeasureTest, MeasuresFollowAttachmentsAndMovesOnRandomGraphs) {
     std::mt19937 random(5);
     for (float spread : {6.0f, 40.0f, 400.0f}) {
-        points.clear();
-        root = nullptr;
         const int count = 30;
-        std::uniform_real_distribution<float> coordinate(0.0f, spread);
+        BuildRandomGraph(random, spread, count);
         std::uniform_int_distribution<int> pick(0, count - 1);
-        for (int i = 0; i < count; ++i) Add({coordinate(random), coordinate(random)});
-        for (int e = 0; e < count * 2; ++e) Link(pick(random), pick(random));
-        for (int k = 0; k < 4; ++k) Put(pick(random));
-        Build();
         ExpectAllMeasuresMatchSearch("built");
         std::vector<SceneObject*> rocks;
         for (int step = 0; step < 6; ++step) {

@@ -13,13 +13,7 @@ namespace {
 using PathSearchAllocationTest = PathFixture;
 
 TEST_F(PathSearchAllocationTest, SearchesReuseTheirScratchArrays) {
-    for (int i = 0; i < 60; ++i) Add({static_cast<float>(i % 10), static_cast<float>(i / 10)});
-    for (int i = 0; i < 60; ++i) {
-        if (i % 10 != 9) Link(i, i + 1);
-        if (i + 10 < 60) Link(i, i + 10);
-    }
-    Put(33);
-    Build();
+    BuildGridWithObject();
     graph->SearchPathFull(0, 59);  // warm
     level::PathPtr path;
     // The shared Path object and its two arrays.
@@ -30,13 +24,7 @@ TEST_F(PathSearchAllocationTest, SearchesReuseTheirScratchArrays) {
 }
 
 TEST_F(PathSearchAllocationTest, MeasuresAllocateOnlyTheFirstFieldOfAStart) {
-    for (int i = 0; i < 60; ++i) Add({static_cast<float>(i % 10), static_cast<float>(i / 10)});
-    for (int i = 0; i < 60; ++i) {
-        if (i % 10 != 9) Link(i, i + 1);
-        if (i + 10 < 60) Link(i, i + 10);
-    }
-    Put(33);
-    Build();
+    BuildGridWithObject();
     graph->MeasurePath(0, 59);  // the start's field
     EXPECT_EQ(test_support::AllocationsDuring([&] {
                   for (int end = 0; end < 60; ++end) graph->MeasurePath(0, end);

@@ -72,15 +72,9 @@ TEST_F(PathStatusTest, StatusesFollowAttachmentsAndMovesOnRandomGraphs) {
     // Small spreads keep every free way within the bound; large ones make
     // free ways too long, so the search has to decide.
     for (float spread : {6.0f, 40.0f, 400.0f}) {
-        points.clear();
-        root = nullptr;
         const int count = 30;
-        std::uniform_real_distribution<float> coordinate(0.0f, spread);
+        BuildRandomGraph(random, spread, count);
         std::uniform_int_distribution<int> pick(0, count - 1);
-        for (int i = 0; i < count; ++i) Add({coordinate(random), coordinate(random)});
-        for (int e = 0; e < count * 2; ++e) Link(pick(random), pick(random));
-        for (int k = 0; k < 4; ++k) Put(pick(random));
-        Build();
         ExpectStatusesMatchSearch(random, "built");
         std::vector<SceneObject*> rocks;
         for (int step = 0; step < 8; ++step) {
