@@ -9,6 +9,7 @@
 #include "platform/signals/SignalBus.h"
 #include "tests/support/HostFixture.h"
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -63,6 +64,23 @@ protected:
         for (int e = 0; e < count * 2; ++e) Link(pick(random), pick(random));
         for (int k = 0; k < 4; ++k) Put(pick(random));
         Build();
+    }
+    // `steps` attachment changes on the built graph: rocks put on random
+    // waypoints, every third step the last one taken off; `check` after each.
+    void ChangeAttachments(std::mt19937& random, int steps, const std::function<void(const std::string&)>& check) {
+        std::uniform_int_distribution<int> pick(0, static_cast<int>(points.size()) - 1);
+        std::vector<SceneObject*> rocks;
+        for (int step = 0; step < steps; ++step) {
+            if (!rocks.empty() && step % 3 == 2) {
+                SceneObject* rock = rocks.back();
+                rocks.pop_back();
+                graph->ToggleGameObjectAttachment(graph->GetWayPoint(rock), rock, false);
+            } else {
+                rocks.push_back(&SceneObject::Create("rock"));
+                graph->ToggleGameObjectAttachment(points[pick(random)], rocks.back(), true);
+            }
+            check("step " + std::to_string(step));
+        }
     }
     // A 10 x 6 grid of unit links with an object on waypoint 33; built.
     void BuildGridWithObject() {

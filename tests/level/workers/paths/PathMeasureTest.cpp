@@ -65,18 +65,7 @@ TEST_F(PathMeasureTest, MeasuresFollowAttachmentsAndMovesOnRandomGraphs) {
         BuildRandomGraph(random, spread, count);
         std::uniform_int_distribution<int> pick(0, count - 1);
         ExpectAllMeasuresMatchSearch("built");
-        std::vector<SceneObject*> rocks;
-        for (int step = 0; step < 6; ++step) {
-            if (!rocks.empty() && step % 3 == 2) {
-                SceneObject* rock = rocks.back();
-                rocks.pop_back();
-                graph->ToggleGameObjectAttachment(graph->GetWayPoint(rock), rock, false);
-            } else {
-                rocks.push_back(&SceneObject::Create("rock"));
-                graph->ToggleGameObjectAttachment(points[pick(random)], rocks.back(), true);
-            }
-            ExpectAllMeasuresMatchSearch("step " + std::to_string(step));
-        }
+        ChangeAttachments(random, 6, [&](const std::string& what) { ExpectAllMeasuresMatchSearch(what); });
         // Moved without an attachment change, the search still answers from
         // its kept paths, and the measures with it; after a change both see
         // the new lengths.

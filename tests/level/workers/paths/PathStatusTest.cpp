@@ -76,18 +76,7 @@ TEST_F(PathStatusTest, StatusesFollowAttachmentsAndMovesOnRandomGraphs) {
         BuildRandomGraph(random, spread, count);
         std::uniform_int_distribution<int> pick(0, count - 1);
         ExpectStatusesMatchSearch(random, "built");
-        std::vector<SceneObject*> rocks;
-        for (int step = 0; step < 8; ++step) {
-            if (!rocks.empty() && step % 3 == 2) {
-                SceneObject* rock = rocks.back();
-                rocks.pop_back();
-                graph->ToggleGameObjectAttachment(graph->GetWayPoint(rock), rock, false);
-            } else {
-                rocks.push_back(&SceneObject::Create("rock"));
-                graph->ToggleGameObjectAttachment(points[pick(random)], rocks.back(), true);
-            }
-            ExpectStatusesMatchSearch(random, "step " + std::to_string(step));
-        }
+        ChangeAttachments(random, 8, [&](const std::string& what) { ExpectStatusesMatchSearch(random, what); });
         // A waypoint moving far away lengthens its links.
         points[pick(random)]->transform().SetPosition({spread * 30.0f, 0});
         graph->ToggleGameObjectAttachment(points[0], &SceneObject::Create("marker"), true);  // a new search round
