@@ -17,16 +17,14 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "platform/meta/CachedCast.h"
 
 #include <cstddef>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -123,9 +121,9 @@ private:
     static std::unique_ptr<Component> CloneAs(const Component& original);
     // The component as a T, or nullptr. Look-ups mostly fail, and a failed
     // dynamic_cast walks every base comparing type names; so where T sits in
-    // each dynamic type met is kept per T. A component being destroyed is cast
-    // directly (its dynamic type is then a base's, whose virtual bases may lie
-    // elsewhere than in a whole object of that type).
+    // each dynamic type met is kept (meta::CachedCast). A component being
+    // destroyed is cast directly (its dynamic type is then a base's, whose
+    // virtual bases may lie elsewhere than in a whole object of that type).
     template <class T>
     T* CastComponent(Component& component) const;
     template <class T>
@@ -189,14 +187,7 @@ T* SceneObject::CastComponent(Component& component) const {
         return &component;
     } else {
         if (_destroying || component._destroying) return dynamic_cast<T*>(&component);
-        constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
-        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-        auto* bytes = reinterpret_cast<char*>(&component);
-        const auto [it, added] = offsets.try_emplace(&typeid(component), kNotA);
-        if (added) {
-            if (T* t = dynamic_cast<T*>(&component)) it->second = reinterpret_cast<const char*>(t) - bytes;
-        }
-        return it->second == kNotA ? nullptr : reinterpret_cast<T*>(bytes + it->second);
+        return meta::CachedCast<T>(&component);
     }
 }
 

@@ -7,10 +7,12 @@
 #include "level/interactables/providers/ITaskStateProvider.h"
 #include "level/interactables/providers/IWorkerHandlerProvider.h"
 #include "level/interactables/kinds/storage/SwitchingBuilding.h"
-#include "level/tasks/manager/CachedCast.h"
 #include "level/tasks/tasks/ITaskTarget.h"
+#include "platform/meta/CachedCast.h"
 
 namespace level {
+
+using platform::meta::CachedCast;
 
 bool TaskTargetQueries::IsLightAvailable(ITaskTarget& target) {
     auto* interactable = CachedCast<IInteractableTarget>(&target);

@@ -3,7 +3,6 @@
 #include "core/logging/LogSystem.h"
 #include "level/interactables/providers/IBalanceSettingsProvider.h"
 #include "level/interactables/providers/ITaskStateProvider.h"
-#include "level/tasks/manager/CachedCast.h"
 #include "level/tasks/records/EWorkerStateExtention.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/tasks/Task.h"
@@ -16,6 +15,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/meta/CachedCast.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -24,6 +24,8 @@
 #include <typeinfo>
 
 namespace level {
+
+using platform::meta::CachedCast;
 
 namespace {
 constexpr float kLargest = std::numeric_limits<float>::max();

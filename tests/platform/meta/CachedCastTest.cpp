@@ -1,7 +1,7 @@
 // CachedCast answers as dynamic_cast does, whatever order the dynamic types
 // come in, and finds bases that sit away from the start of the object.
 
-#include "level/tasks/manager/CachedCast.h"
+#include "platform/meta/CachedCast.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,13 @@ TEST(CachedCastTest, AgreesWithDynamicCastAcrossTypesInAnyOrder) {
     Plain plain;
     Source* sources[] = {&both, &plain, &other, &both, &other, &plain, &plain, &both};
     for (Source* source : sources) {
-        Wanted* wanted = level::CachedCast<Wanted>(source);
+        Wanted* wanted = platform::meta::CachedCast<Wanted>(source);
         EXPECT_EQ(wanted, dynamic_cast<Wanted*>(source));
         if (wanted != nullptr) EXPECT_EQ(wanted->Name(), source == &both ? "both" : "other");
     }
     const Source& constant = other;
-    EXPECT_EQ(level::CachedCast<const Wanted>(constant), static_cast<const Wanted*>(&other));
-    EXPECT_EQ(level::CachedCast<Wanted>(static_cast<Source*>(nullptr)), nullptr);
+    EXPECT_EQ(platform::meta::CachedCast<const Wanted>(constant), static_cast<const Wanted*>(&other));
+    EXPECT_EQ(platform::meta::CachedCast<Wanted>(static_cast<Source*>(nullptr)), nullptr);
 }
 
 }  // namespace

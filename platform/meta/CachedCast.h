@@ -1,8 +1,8 @@
 #pragma once
-// dynamic_cast with its outcome kept per dynamic type met (as the engine's
-// component look-ups do): the task and worker queries cast the same few
-// target and worker types thousands of times a frame, and a failed cast
-// walks every base comparing type names. Where To sits from From is fixed
+// dynamic_cast with its outcome kept per dynamic type met: component
+// look-ups and the level's task and worker queries cast the same few types
+// thousands of times a frame, and a failed cast walks every base comparing
+// type names. Where To sits from From is fixed
 // within one dynamic type, so the first cast of a type decides for every
 // later object of it. For whole objects only: inside a constructor or
 // destructor the dynamic type is a base's, whose virtual bases may lie
@@ -14,7 +14,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
-namespace level {
+namespace platform::meta {
 
 template <class To, class From>
 To* CachedCast(From* from) {
@@ -46,4 +46,4 @@ To* CachedCast(From& from) {
     return CachedCast<To>(&from);
 }
 
-}  // namespace level
+}  // namespace platform::meta
