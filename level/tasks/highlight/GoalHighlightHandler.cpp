@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string>
 
 namespace level {
 
@@ -140,7 +141,7 @@ platform::routines::Routine GoalHighlightHandler::Highlight(float stepDelay) {
             try {
                 notify->NotifyHighlightGoal();
             } catch (const std::exception& error) {
-                core::LogSystem::Debug("[GoalHighlightHandler] ", error.what());
+                core::LogSystem::Debug(std::string("[GoalHighlightHandler] ") + error.what());
             }
         }
         co_await platform::routines::WaitForSeconds(stepDelay);

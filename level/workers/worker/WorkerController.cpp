@@ -34,6 +34,8 @@
 
 
 #include <cmath>
+#include <exception>
+#include <string>
 
 namespace level {
 
@@ -270,7 +272,15 @@ void WorkerController::QueueDeliveryDecision(const std::shared_ptr<Task>& task, 
         }
         if (interactable != nullptr && interactable->IsProvideCustomPostPipeline()) {
             PushStatus(task, ETaskStatus::Done);
-            interactable->ProvisionCustomPostPipeline(_aiController, *task, _workerFacade, true);
+            try {
+                interactable->ProvisionCustomPostPipeline(_aiController, *task, _workerFacade, true);
+            } catch (const std::exception& error) {
+                // A delivery the state refuses queues nothing: the load goes home instead.
+                core::LogSystem::Error(std::string("[WorkerController] ") + error.what());
+                const Vector3 home = GetHomePosition();
+                Push(_factories.MoveToObject->Create(GetHomeGameObject(), kMoveTypeBox, false));
+                PushFunction([this, home](IAIFacade&) { DropResources(home, _isContainsResources); });
+            }
             PushFunction([this, task](IAIFacade&) {
                 ResetContainsResources();
                 SetState(EWorkerState::Free);

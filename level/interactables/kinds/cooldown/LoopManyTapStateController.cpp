@@ -62,9 +62,10 @@ void LoopManyTapStateController::CooldownTick() {
         return;
     }
     if (_state != EState::Process || !(_maxTime != 0 ? _time / _maxTime < 0.2f : _time < 0)) return;
-    // The player is tapping an effect-per-tap state: the warning waits.
+    // The player is tapping an effect-per-tap state: the warning waits. Its
+    // interacting flag is set from its entry on, so the taps counted decide.
     auto* tapping = StateAs<EffectForeachTapState>();
-    if (tapping != nullptr && tapping->IsInteractaion()) return;
+    if (tapping != nullptr && tapping->GetProcessInteractCount() > 0) return;
     _state = EState::PreComplete;
     Warn();
 }

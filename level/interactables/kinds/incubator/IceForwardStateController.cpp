@@ -75,7 +75,8 @@ void IceForwardStateController::Tick() {
     const auto attached = AttachedObjects();
     if (_isThreePointBlockedBefore && !attached.empty() && _timeout > 0) {
         _timeout -= platform::engine::Time::deltaTime();
-        if (_timeout < 0) Frost();
+        // At 0 too: a timer landing exactly on 0 would otherwise stop there and never freeze.
+        if (_timeout <= 0) Frost();
     } else if (attached.empty()) {
         NextState();
     } else if (auto* manyTap = StateAs<ManyTapState>(); manyTap != nullptr && manyTap->IsCompleted()) {

@@ -1,6 +1,7 @@
 #include "level/interactables/states/customreturn/CustomReturnState.h"
 
 #include "core/logging/LogSystem.h"
+#include "core/runtime/Exceptions.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "fx/FXFloatingResourcesManager.h"
 #include "level/interactables/controller/StateController.h"
@@ -252,13 +253,13 @@ void CustomReturnState::ProvisionCustomPostPipeline(AIController& aiController, 
     const Destination destination = PlanDestination(FindConsumer(), aiFacade);
     const ObjectRef<StateController> consumer = destination.consumer;
 
-    CustomReturnInteractType kind = InteractType;
+    const CustomReturnInteractType kind = InteractType;
     if (kind != CustomReturnInteractType::OnlyDropResources && kind != CustomReturnInteractType::FullInteraction &&
         kind != CustomReturnInteractType::ShortInteraction) {
-        core::LogSystem::Error("[CustomReturnState] delivery kind " + std::to_string(static_cast<int>(kind)) +
-                                   " is not known; the goods are dropped",
-                               core::GameObjectExtensions::GetScenePath(gameObject()));
-        kind = CustomReturnInteractType::OnlyDropResources;
+        // Refused before any step is queued or the interactable is moved on.
+        throw core::NotImplementedException("[CustomReturnState] delivery kind " +
+                                            std::to_string(static_cast<int>(kind)) + " is not implemented: " +
+                                            core::GameObjectExtensions::GetScenePath(gameObject()));
     }
     auto claim = std::make_shared<ConsumerClaim>();
 

@@ -8,10 +8,11 @@
 // by path among the interactables whose cost takes all this state gives,
 // or the production buildings of ProductionBuildingType), queues the
 // delivery of InteractType (drop, hand-over or full timed work at the
-// consumer) and moves this interactable on at once. Without a reachable
-// consumer the goods go to the workers' home (or the staircase of the
-// sub-level shown) and into the level stock, and the state drops only from
-// then on. What a delivery's first step takes from the consumer (its
+// consumer) and moves this interactable on at once; a delivery kind outside
+// the three throws core::NotImplementedException before any of it. Without
+// a reachable consumer the goods go to the workers' home (or the staircase
+// of the sub-level shown) and into the level stock, and the state drops only
+// from then on. What a delivery's first step takes from the consumer (its
 // Interactable flag, a cooldown's clock, a spawner's timer, an
 // accumulator's announced load) is held by a ConsumerClaim and given back
 // when the delivery is cut short.

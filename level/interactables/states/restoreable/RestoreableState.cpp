@@ -18,6 +18,7 @@
 #include "ui/hud/RestoreableSignals.h"
 
 #include <cmath>
+#include <string>
 
 namespace level {
 
@@ -35,8 +36,11 @@ void RestoreableState::Construct(platform::di::Lazy<IStateController> stateContr
         if (&child != working) _childGameObjects.push_back(&child);
     }
     if (_childGameObjects.size() < 2) {
-        core::LogSystem::Error("Restoreable state needs at least two looks (ready and empty), found ",
-                               _childGameObjects.size(), ": ", core::GameObjectExtensions::GetScenePath(gameObject()));
+        // Broken level data: nothing is shown, fired or sent for it.
+        core::LogSystem::Error("Restoreable state needs at least two looks (ready and empty), found " +
+                               std::to_string(_childGameObjects.size()) + ": " +
+                               core::GameObjectExtensions::GetScenePath(gameObject()));
+        return;
     }
     Created();
 }

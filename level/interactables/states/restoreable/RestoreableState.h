@@ -9,8 +9,9 @@
 //
 // Protocol: Construct (after the base's) takes the restore time and the
 // looks and runs the creation hook (ready, silently, unless _autoReady is
-// off); the controller ticks it only in unpaused Gameplay, so the restore
-// stands still otherwise. Leaving and entering again keeps the cycle.
+// off); with fewer than two looks it logs the error and runs no hook. The
+// controller ticks it only in unpaused Gameplay, so the restore stands
+// still otherwise. Leaving and entering again keeps the cycle.
 
 #include "level/interactables/providers/IRecoveryBonusProvider.h"
 #include "level/interactables/states/base/BaseState.h"

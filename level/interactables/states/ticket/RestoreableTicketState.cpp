@@ -96,10 +96,12 @@ void RestoreableTicketState::SetRestore() {
     ShowLook(1);
     const ResourceStacks give = GetProvidedResources();
     if (give.empty()) {
+        // Broken level data: no bar for a restore of nothing.
         core::LogSystem::Error("[RestoreableTicketState] the balance gives nothing",
                                core::GameObjectExtensions::GetScenePath(gameObject()));
+        return;
     }
-    FireStartRestore(give.empty() ? EResourceType::Food : give.front().ResourceType, _currentTimeout, _maxTimeout);
+    FireStartRestore(give.front().ResourceType, _currentTimeout, _maxTimeout);
 }
 
 void RestoreableTicketState::TickInternal() {
