@@ -63,7 +63,7 @@ void SkeletonAnimationIdleController::StartIdle() {
     try {
         state.SetAnimation(0, _trackList[static_cast<std::size_t>(index)], false);
     } catch (const platform::anim::SkeletonException& e) {
-        core::LogSystem::Error("[SkeletonAnimationIdleController] ", e.what(), ": ",
+        core::LogSystem::Error(std::string("[SkeletonAnimationIdleController] ") + e.what() + ": " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

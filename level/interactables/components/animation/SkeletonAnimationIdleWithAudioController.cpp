@@ -64,7 +64,7 @@ void SkeletonAnimationIdleWithAudioController::Update() {
     if (_stateController == nullptr || _baseState == nullptr) {
         if (!_reported) {
             _reported = true;
-            core::LogSystem::Error("[SkeletonAnimationIdleWithAudioController] Not on an interactable's state: ",
+            core::LogSystem::Error("[SkeletonAnimationIdleWithAudioController] Not on an interactable's state: " +
                                    core::GameObjectExtensions::GetScenePath(gameObject()));
         }
         return;
@@ -83,7 +83,7 @@ void SkeletonAnimationIdleWithAudioController::StartIdle() {
     try {
         state->SetAnimation(0, _trackList[static_cast<std::size_t>(index)], false);
     } catch (const platform::anim::SkeletonException& e) {
-        core::LogSystem::Error("[SkeletonAnimationIdleWithAudioController] ", e.what(), ": ",
+        core::LogSystem::Error(std::string("[SkeletonAnimationIdleWithAudioController] ") + e.what() + ": " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -31,7 +31,7 @@ void SkeletonAnimationIdleWithSignController::Awake() {
         }
     }
     if (SignAnimation == nullptr) {
-        core::LogSystem::Error("[SkeletonAnimationIdleWithSignController] No sign animation: ",
+        core::LogSystem::Error("[SkeletonAnimationIdleWithSignController] No sign animation: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -29,7 +29,7 @@ void SkeletonAnimationPlayAndHideController::Start() {
     }
     auto* state = SkeletonAnimation != nullptr ? SkeletonAnimation->animationState() : nullptr;
     if (state == nullptr) {
-        core::LogSystem::Error("[SkeletonAnimationPlayAndHideController] No skeletal animation: ",
+        core::LogSystem::Error("[SkeletonAnimationPlayAndHideController] No skeletal animation: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -22,8 +22,8 @@ void DisableNotification::Awake() {
     if (!TargetObject.IsEmpty() || _targetPath.empty()) return;
     TargetObject = DesignerReference::Resolve(*this, _targetPath);
     if (TargetObject.IsEmpty()) {
-        core::LogSystem::Error("[DisableNotification] No target object '", _targetPath,
-                               "': ", core::GameObjectExtensions::GetScenePath(gameObject()));
+        core::LogSystem::Error("[DisableNotification] No target object '" + _targetPath +
+                               "': " + core::GameObjectExtensions::GetScenePath(gameObject()));
     }
 }
 

@@ -25,7 +25,7 @@ void GameCanvasFullScreenComponent::Construct(platform::signals::SignalBus& sign
 void GameCanvasFullScreenComponent::Fire() {
     if (_signalBus == nullptr) return;
     if (!_signalBus->IsDeclared<ui::GameCanvasFullScreenFadeEffectSignal>()) {
-        core::LogSystem::Warning("[GameCanvasFullScreenComponent] No game canvas for the flash: ",
+        core::LogSystem::Warning("[GameCanvasFullScreenComponent] No game canvas for the flash: " +
                                  core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -30,8 +30,8 @@ void PeriodicForwardAnimator::Construct(platform::signals::SignalBus& signalBus,
             Animation = object->GetComponent<platform::anim::SkeletonAnimation>();
         }
         if (Animation == nullptr) {
-            core::LogSystem::Error("[PeriodicForwardAnimator] No animation '", _animationPath,
-                                   "': ", core::GameObjectExtensions::GetScenePath(gameObject()));
+            core::LogSystem::Error("[PeriodicForwardAnimator] No animation '" + _animationPath +
+                                   "': " + core::GameObjectExtensions::GetScenePath(gameObject()));
         }
     }
     if (Animation == nullptr) Animation = GetComponentInChildren<platform::anim::SkeletonAnimation>(true);

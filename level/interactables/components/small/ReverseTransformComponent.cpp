@@ -19,8 +19,8 @@ void ReverseTransformComponent::Awake() {
         if (auto* object = DesignerReference::Resolve(*this, _targetPath)) {
             TargetTransform = &object->transform();
         } else {
-            core::LogSystem::Error("[ReverseTransformComponent] No target '", _targetPath,
-                                   "': ", core::GameObjectExtensions::GetScenePath(gameObject()));
+            core::LogSystem::Error("[ReverseTransformComponent] No target '" + _targetPath +
+                                   "': " + core::GameObjectExtensions::GetScenePath(gameObject()));
         }
     }
     if (TargetTransform == nullptr || TargetTransform->localScale().x >= 0) return;

@@ -11,8 +11,8 @@ void AudioOnEnableComponent::ReadFields(const nlohmann::json& fields) {
     _audioClip = platform::json::Optional<std::string>(fields, "AudioClip", _audioClip, where);
     const int type = platform::json::Optional<int>(fields, "Type", static_cast<int>(_type), where);
     if (type < 0 || type > 2) {
-        core::LogSystem::Error("[AudioOnEnableComponent] Type must be 0, 1 or 2, not ", type, "; kept ",
-                               static_cast<int>(_type));
+        core::LogSystem::Error("[AudioOnEnableComponent] Type must be 0, 1 or 2, not " + std::to_string(type) +
+                               "; kept " + std::to_string(static_cast<int>(_type)));
     } else {
         _type = static_cast<EAudioType>(type);
     }

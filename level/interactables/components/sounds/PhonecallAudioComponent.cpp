@@ -35,7 +35,7 @@ void PhonecallAudioComponent::Initialize() {
     if (_signalBus == nullptr) return;
     ResolveTarget();
     if (TargetStateController == nullptr) {
-        core::LogSystem::Error("[PhonecallAudioComponent] No target interactable: ",
+        core::LogSystem::Error("[PhonecallAudioComponent] No target interactable: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -55,7 +55,7 @@ void TrashcanShakingAudioComponent::Start() {
     auto* entry = state != nullptr ? state->GetCurrent(0) : nullptr;
     if (TargetBaseState == nullptr || StateController == nullptr || entry == nullptr) {
         core::LogSystem::Error("[TrashcanShakingAudioComponent] Needs a target state, an interactable and a playing "
-                               "shaking animation: ",
+                               "shaking animation: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -46,7 +46,7 @@ void BuildingStateIconInstaller::InstallBindings() {
         }
     }
     if (gameObject().GetComponentInChildren<BuildingStateIcon>(true) == nullptr) {
-        core::LogSystem::Error("[BuildingStateIconInstaller] No BuildingStateIcon: ",
+        core::LogSystem::Error("[BuildingStateIconInstaller] No BuildingStateIcon: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }
