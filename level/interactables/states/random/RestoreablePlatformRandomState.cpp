@@ -91,7 +91,7 @@ void RestoreablePlatformRandomState::SubConstruct(meta::LevelTimeBoosterManager*
     const std::string where = core::GameObjectExtensions::GetScenePath(gameObject());
     _randomSets = RandomSets;
     if (AnimationSettings.empty() || _randomSets.empty()) {
-        core::LogSystem::Error("[RestoreablePlatformRandomState] Needs animation settings and random sets: ", where);
+        core::LogSystem::Error("[RestoreablePlatformRandomState] Needs animation settings and random sets: " + where);
         _setUpFailed = true;
     }
     _animationSettingsHash.clear();
@@ -104,8 +104,8 @@ void RestoreablePlatformRandomState::SubConstruct(meta::LevelTimeBoosterManager*
         }
         if (entry.InteractAnimation != nullptr) entry.InteractAnimation->Initialize(false);
         if (!_animationSettingsHash.emplace(entry.ResourceType, &entry).second) {
-            core::LogSystem::Error("[RestoreablePlatformRandomState] Two animation entries for resource ",
-                                   static_cast<int>(entry.ResourceType), ": ", where);
+            core::LogSystem::Error("[RestoreablePlatformRandomState] Two animation entries for resource " +
+                                   std::to_string(static_cast<int>(entry.ResourceType)) + ": " + where);
             _setUpFailed = true;
         }
     }

@@ -50,14 +50,14 @@ void RestoreableRandomState::SubConstruct(meta::LevelTimeBoosterManager* levelTi
     const std::string where = core::GameObjectExtensions::GetScenePath(gameObject());
     _randomSets = RandomSets;
     if (ReadySettings.empty() || _randomSets.empty()) {
-        core::LogSystem::Error("[RestoreableRandomState] Needs ready markers and random sets: ", where);
+        core::LogSystem::Error("[RestoreableRandomState] Needs ready markers and random sets: " + where);
         _setUpFailed = true;
     }
     _readySettingsHash.clear();
     for (ReadySettingsData& entry : ReadySettings) {
         if (!_readySettingsHash.emplace(entry.ResourceType, &entry).second) {
-            core::LogSystem::Error("[RestoreableRandomState] Two ready markers for resource ",
-                                   static_cast<int>(entry.ResourceType), ": ", where);
+            core::LogSystem::Error("[RestoreableRandomState] Two ready markers for resource " +
+                                   std::to_string(static_cast<int>(entry.ResourceType)) + ": " + where);
             _setUpFailed = true;
         }
     }

@@ -61,7 +61,7 @@ void RestoreablePlatformState::SetRestore() {
     ShowLook(1);
     auto balance = GetBalanceSettings();
     if (balance == nullptr || balance->Give.empty()) {
-        core::LogSystem::Error("Restoreable platform state has nothing to give: ",
+        core::LogSystem::Error("Restoreable platform state has nothing to give: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

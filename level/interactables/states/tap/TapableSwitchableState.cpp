@@ -40,7 +40,7 @@ void Fade(SceneObject* view, float alpha, std::function<void()> done) {
 
 bool TapableSwitchableState::HasViews() {
     if (_states.size() >= 2) return true;
-    core::LogSystem::Error("TapableSwitchableState needs a rest view and at least one symbol: ",
+    core::LogSystem::Error("TapableSwitchableState needs a rest view and at least one symbol: " +
                            core::GameObjectExtensions::GetScenePath(gameObject()));
     return false;
 }
