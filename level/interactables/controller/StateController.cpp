@@ -118,6 +118,8 @@ void StateController::EnterCurrent() {
 }
 
 void StateController::FireStateChanged() {
+    // A controller whose level context failed to build has no bus: nobody listens.
+    if (_signalBus == nullptr) return;
     _signalBus->Fire(StateChangedSignal{});
     _signalBus->Fire(StateChangedGlobalSignal{this});
 }
@@ -137,7 +139,9 @@ void StateController::NextState() {
     if (_currentState < static_cast<int>(States.size()) - 1) {
         ++_currentState;
         EnterCurrent();
-        if (wasAttached && !IsAttached(CurrentState())) _signalBus->Fire(InteractableDeattachedSignal{this});
+        if (wasAttached && !IsAttached(CurrentState()) && _signalBus != nullptr) {
+            _signalBus->Fire(InteractableDeattachedSignal{this});
+        }
         FireStateChanged();
         SendFsmEvent("STATE_CHANGED");
     } else {
@@ -611,7 +615,8 @@ void StateController::StopLightRestorable() {
 void StateController::SafeDestroy() {
     SendFsmEvent("ON_RESOURCE_TASK_FINISHED");
     DetachFromPath();
-    _signalBus->Fire(InteractableDestroyedSignal{this});
+    // The task manager ends this target's tasks here, while it still exists.
+    if (_signalBus != nullptr) _signalBus->Fire(InteractableDestroyedSignal{this});
     if (auto* base = StateAs<BaseState>()) {
         base->Interactable = false;
     } else {

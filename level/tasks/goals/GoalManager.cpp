@@ -187,12 +187,13 @@ void GoalManager::OnWorkerMovingToHome(const WorkerMovingToHomeSignal& signal) {
     if (signal.Worker == nullptr || signal.Worker->GetWorkerType() != EWorkerType::Citizen) return;
     int missing = 0;
     for (IGoal* goal : _currentGoals) missing += goal->GetCurrentCount();
-    _runningWorkers.push_back(signal.Worker);
+    _runningWorkers.emplace_back(signal.Worker);
     if (static_cast<int>(_runningWorkers.size()) >= missing) _signalBus.Fire(LevelTimerStopSignal{true});
 }
 
 void GoalManager::OnWorkerMovedToHome(const WorkerMovedToHomeSignal& signal) {
-    const auto found = std::find(_runningWorkers.begin(), _runningWorkers.end(), signal.Worker);
+    const auto found = std::find_if(_runningWorkers.begin(), _runningWorkers.end(),
+                                    [&](const WeakTarget<IWorker>& worker) { return worker.Is(signal.Worker); });
     if (found != _runningWorkers.end()) _runningWorkers.erase(found);
 }
 

@@ -21,6 +21,7 @@
 #include "level/tasks/goals/GoalDefinitionReader.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoal.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "level/tasks/highlight/GoalAudioHandler.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/registry/InteractableManager.h"
@@ -81,7 +82,7 @@ private:
 
     std::vector<IGoal*> _allGoals;
     std::vector<IGoal*> _currentGoals;
-    std::vector<IWorker*> _runningWorkers;
+    std::vector<WeakTarget<IWorker>> _runningWorkers;
     GoalCountFactory& _goalCountFactory;
     GoalEventFactory& _goalEventFactory;
     GoalTaskFactory& _goalTaskFactory;

@@ -97,7 +97,7 @@ void WorkerController::FireFree() { _signalBus.Fire(WorkerFreeSignal{&_workerFac
 void WorkerController::FireBusy() { _signalBus.Fire(WorkerBusySignal{&_workerFacade}); }
 
 float WorkerController::GoHomeDelay(Task& task) const {
-    return dynamic_cast<IWorkerProviderBuilding*>(&task.GetTarget()) != nullptr ? 0.0f : _goHomeTimeout;
+    return dynamic_cast<IWorkerProviderBuilding*>(task.FindTarget()) != nullptr ? 0.0f : _goHomeTimeout;
 }
 
 float WorkerController::GetLastTimeCurrentTask() const { return _aiController.GetLastTimeCurrentTask(); }
@@ -163,7 +163,7 @@ void WorkerController::RunTask(const std::shared_ptr<Task>& task) {
     FireBusy();
     _model.SetCurrentTask(task);
     const bool primary = task->IsFirstWorkerAssigned(_workerFacade);
-    ITaskTarget& target = task->GetTarget();
+    ITaskTarget& target = task->GetTarget();  // handed out for a target that stands
 
     if (primary) {
         auto& provider = dynamic_cast<Game::Interfaces::IResourceProvider&>(target);
@@ -257,7 +257,8 @@ void WorkerController::CustomMovementAITask(Task& task) {
 void WorkerController::QueueDeliveryDecision(const std::shared_ptr<Task>& task, bool afterCustomPipeline,
                                              float moveType) {
     PushFunction([this, task, afterCustomPipeline, moveType](IAIFacade&) {
-        auto* interactable = dynamic_cast<IInteractableTarget*>(&task->GetTarget());
+        // The target may have ended with its work: the worker carries home what it holds.
+        auto* interactable = dynamic_cast<IInteractableTarget*>(task->FindTarget());
         if (_workerFacade.IsWorkerBlocked()) {
             Vector3 home = GetHomePosition();
             TeleportationToHome(true);

@@ -141,8 +141,8 @@ void WorkerFacade::LogMissing(const char* what) const {
 }
 
 void WorkerFacade::WorkerExit() {
-    if (_workerProviderBuilding != nullptr) {
-        _workerProviderBuilding->WorkerExit(*this);
+    if (IWorkerProviderBuilding* home = _workerProviderBuilding.Get()) {
+        home->WorkerExit(*this);
     } else {
         LogMissing("WorkerProviderBuilding");
     }

@@ -67,6 +67,8 @@ public:
     }
     std::filesystem::path Data() const { return _temp.path() / "data"; }
     platform::engine::Host& host() { return *_host; }
+    // The level scene once LoadLevel loaded it.
+    platform::engine::Scene& Level() { return _level; }
 
     // Boot until the project context stands in the test scene and has started;
     // false on a start-up error.

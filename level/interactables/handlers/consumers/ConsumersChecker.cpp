@@ -129,7 +129,7 @@ void ConsumersChecker::OnStateChanged() {
 }
 
 bool ConsumersChecker::IsOwnForwardTask(const Task* task) const {
-    return task != nullptr && &task->GetTarget() == static_cast<ITaskTarget*>(_stateController) &&
+    return task != nullptr && task->IsTarget(*_stateController) &&
            dynamic_cast<ForwardStateController*>(_stateController) != nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/resources/ResourceManagerInstaller.h"
+#include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "meta/economy/BonusAppliedSignal.h"
@@ -22,6 +23,8 @@
 #include "platform/log/Debug.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
+#include "level/workers/worker/EWorkerType.h"
+#include "tests/support/StubTaskTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,13 @@ public:
     bool IsCountGoals() override { return countGoals; }
     std::string GetGoalTag() override { return GoalTag; }
     bool countGoals = true;
+};
+
+// A goal target that is also worked: as the interactable does, it has no
+// scene object any more once it is being destroyed.
+class WorkedTarget : public TagTarget, public test_support::StubTaskTarget {
+public:
+    platform::engine::SceneObject* GetGameObject() override { return IsBeingDestroyed() ? nullptr : &gameObject(); }
 };
 
 std::vector<std::string> Errors(const test_support::LogRecorder& log) {
@@ -233,6 +243,37 @@ TEST_F(GoalManagerTest, TaskGoalDropsEveryEntryOfAHitTarget) {
     EXPECT_TRUE(Goals().RemoveTargetFromGoals(&b));
     // RemoveTarget reports no progress; only the next report completes.
     EXPECT_EQ(allCompleted, 0);
+}
+
+TEST_F(GoalManagerTest, TaskGoalCountsTheWorkOfTargetsThatEndWithIt) {
+    const auto worked = [this](const std::string& tag) -> WorkedTarget& {
+        auto& object = platform::engine::SceneObject::Create(tag);
+        auto& target = object.AddComponent<WorkedTarget>();
+        target.GoalTag = tag;
+        return target;
+    };
+    auto& ending = worked("A");
+    auto& gone = worked("B");
+    Start({"type=task\nguids=A,B"});
+    level::IGoal* goal = Goals().GetAllGoals().at(0);
+    const auto taskOf = [](level::ITaskTarget& target) {
+        return std::make_shared<level::Task>(target, level::ResourceStacks{}, 0.0f, level::ETaskPriority::Low, false,
+                                             level::ETaskType::Sync);
+    };
+    const auto endingTask = taskOf(ending);
+    const auto goneTask = taskOf(gone);
+
+    // Done as the object goes: it has no scene object to compare any more.
+    platform::engine::Object::Destroy(&ending.gameObject());
+    container.Bus().Fire(level::TaskStatusChangedSignal{endingTask, level::ETaskStatus::Done});
+    EXPECT_EQ(goal->GetCurrentCount(), 1);
+    // Done after the object was freed.
+    platform::engine::Object::DestroyImmediate(&gone.gameObject());
+    Step();
+    container.Bus().Fire(level::TaskStatusChangedSignal{goneTask, level::ETaskStatus::Done});
+    EXPECT_TRUE(goal->IsComplete());
+    EXPECT_EQ(allCompleted, 1);
+    EXPECT_TRUE(goal->GetGoalTargets().empty()) << "the lists hand out only targets that exist";
 }
 
 TEST_F(GoalManagerTest, ASecondSettingsAnnouncementDoesNotAddTheGoalsAgain) {
