@@ -606,7 +606,10 @@ const std::string& TextKeyValueStorage::GetJSON() {
         TextWriter out(_stringBuilder);
         out.Literal("{");
         bool first = true;
-        for (const auto& [key, value] : Storage) {
+        for (const auto& entryInStorage : Storage) {
+            // Named references: clang 14 cannot capture structured bindings.
+            const std::string& key = entryInStorage.first;
+            const std::string& value = entryInStorage.second;
             out.Literal(first ? std::string_view("\n        ") : std::string_view(",\n        "));
             first = false;
             const std::string_view previousKey = [&] {

@@ -3,6 +3,7 @@
 // program's output, and the run's path told plainly.
 
 #include "tests/apps/game/GameRun.h"
+#include "save/enums/GameState.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <algorithm>
@@ -72,6 +73,13 @@ TEST_F(GameOutput, TellsTheRunsPathPlainly) {
                                    << AllLogs();
     EXPECT_TRUE(LoggedWithAll({"[game] idle in the menu", "Ctrl+C"})) << AllLogs();
     EXPECT_TRUE(LoggedWithAll({"[Warning] [Initialize]", "ab.json", "skipped"})) << AllLogs();
+}
+
+// Game states read by name in logs and in test failures.
+TEST(GameStateNames, PrintAsTheirMembersName) {
+    EXPECT_EQ(::testing::PrintToString(save::GameState::Victory), "Victory");
+    EXPECT_EQ(::testing::PrintToString(save::GameState::LevelLoading), "LevelLoading");
+    EXPECT_EQ(::testing::PrintToString(static_cast<save::GameState>(42)), "42");
 }
 
 // The program's own output: no line carries two severity tags.

@@ -114,6 +114,7 @@ TEST_F(GameSimulationControllerTest, TapsTheFirstInteractableThatCanBeServedOnce
     Play();
     simulation->Tick();
     EXPECT_TRUE(Tapped(first.transform().position()));
+    EXPECT_EQ(simulation->LastTapped(), &first.gameObject());
     EXPECT_FALSE(simulation->IsSimulationFinished());
     ChangeGameState(save::GameState::Victory);
     EXPECT_TRUE(simulation->IsSimulationFinished());
@@ -158,6 +159,7 @@ TEST_F(GameSimulationControllerTest, WithNothingToServeNoTapIsMade) {
     tapper->Click(Vector3(-9, -9, 0));
     simulation->Tick();
     EXPECT_TRUE(Tapped({-9, -9, 0}));
+    EXPECT_EQ(simulation->LastTapped(), nullptr);
 }
 
 TEST_F(GameSimulationControllerTest, ATimeOutIsAnsweredWithFifteenSecondsAndTheFailWindowCloses) {
