@@ -12,6 +12,8 @@
 #include <boost/beast/websocket.hpp>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <cctype>
 #include <deque>
 #include <stdexcept>
@@ -178,6 +180,8 @@ private:
     void ReadHeader() {
         _parser.emplace();
         _parser->header_limit(kHeaderLimit);
+        // The path's own bound is set once the header names the path.
+        _parser->body_limit(std::numeric_limits<std::uint64_t>::max());
         _stream.expires_after(kIdleTimeout);
         http::async_read_header(_stream, _buffer, *_parser,
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
@@ -186,22 +190,24 @@ private:
     }
 
     void OnHeader(beast::error_code error) {
+        if (error == http::error::header_limit) {
+            _draining = true;
+            return Write(HttpResponse::Text(431, "request header too large"), false, 11, false);
+        }
         if (error) return Shutdown();
         const auto target = _parser->get().target();
         std::string_view path(target.data(), target.size());
         path = path.substr(0, path.find('?'));
-        _parser->body_limit(_bodyLimit(path));
+        const std::size_t limit = _bodyLimit(path);
+        if (auto length = _parser->content_length(); length && *length > limit) return RefuseTooLarge();
+        _parser->body_limit(limit);
         http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
             self->OnRead(error);
         });
     }
 
     void OnRead(beast::error_code error) {
-        if (error == http::error::body_limit) {
-            HttpResponse response = HttpResponse::Json(
-                413, R"({"status":413,"reason_code":40003,"status_message":"request body too large"})");
-            return Write(std::move(response), false, 11, false);
-        }
+        if (error == http::error::body_limit) return RefuseTooLarge();
         if (error) return Shutdown();
         http::request<http::string_body> request = _parser->release();
         const bool keepAlive = request.keep_alive();
@@ -233,6 +239,27 @@ private:
         Write(std::move(response), keepAlive, version, plain.method == "HEAD");
     }
 
+    // The reply goes out at once; the rest of the body is read and dropped
+    // (up to a bound), so the client reads the refusal instead of a reset.
+    void RefuseTooLarge() {
+        _draining = true;
+        Write(HttpResponse::Json(413, R"({"status":413,"reason_code":40003,"status_message":"request body too large"})"),
+              false, 11, false);
+    }
+
+    void Drain() {
+        _stream.expires_after(std::chrono::seconds(5));
+        _stream.async_read_some(net::buffer(_scratch), [self = shared_from_this()](beast::error_code error, std::size_t n) {
+            self->_drained += n;
+            if (error || self->_drained > 64 * 1024 * 1024) {
+                beast::error_code ignored;
+                self->_stream.socket().close(ignored);
+                return;
+            }
+            self->Drain();
+        });
+    }
+
     void Write(HttpResponse response, bool keepAlive, unsigned version, bool head) {
         auto message = std::make_shared<http::response<http::string_body>>();
         message->version(version);
@@ -261,6 +288,10 @@ private:
             return;
         }
         http::async_write(_stream, *message, [self, message, keepAlive](beast::error_code error, std::size_t) {
+            if (!error && self->_draining) {
+                self->Shutdown();
+                return self->Drain();
+            }
             if (error || !keepAlive) return self->Shutdown();
             self->ReadHeader();
         });
@@ -279,6 +310,9 @@ private:
     HttpServer::RttAuthorizer& _authorizer;
     RttHub& _hub;
     std::string _remote;
+    bool _draining = false;
+    std::size_t _drained = 0;
+    std::array<char, 16 * 1024> _scratch{};
 };
 
 }  // namespace

@@ -8,9 +8,6 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include <sys/socket.h>
-#include <sys/time.h>
-
 #include <cctype>
 #include <stdexcept>
 
@@ -44,13 +41,6 @@ std::string FormEncode(const std::string& text) {
     return out;
 }
 
-void SetReceiveTimeout(tcp::socket& socket, std::chrono::milliseconds timeout) {
-    timeval value{};
-    value.tv_sec = static_cast<time_t>(timeout.count() / 1000);
-    value.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
-    setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &value, sizeof value);
-}
-
 }  // namespace
 
 nlohmann::json BackendReply::Json() const {
@@ -75,13 +65,13 @@ struct BackendHttpClient::Impl {
         stream.emplace(io);
         stream->connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
         stream->socket().set_option(tcp::no_delay(true));
-        SetReceiveTimeout(stream->socket(), std::chrono::milliseconds(10000));
         buffer.clear();
     }
 };
 
 BackendHttpClient::BackendHttpClient(std::uint16_t port) : _impl(std::make_unique<Impl>()) { _impl->port = port; }
 BackendHttpClient::~BackendHttpClient() = default;
+BackendHttpClient::BackendHttpClient(BackendHttpClient&&) noexcept = default;
 
 BackendReply BackendHttpClient::Send(const std::string& method, const std::string& target, const std::string& body,
                                      const Headers& headers, const std::string& contentType) {
@@ -129,11 +119,17 @@ BackendReply BackendHttpClient::PostForm(const std::string& target, const std::m
     return Send("POST", target, body, {}, "application/x-www-form-urlencoded");
 }
 
+// Reads run as one asynchronous read on the client's own io_context, run for
+// the time a caller waits: a read still pending when the wait ends stays
+// pending for the next call, so no event is lost and the socket stays usable.
 struct RttClient::Impl {
     net::io_context io;
     std::optional<websocket::stream<tcp::socket>> ws;
     beast::flat_buffer buffer;
     bool open = false;
+    bool reading = false;
+    bool done = false;
+    beast::error_code error;
 };
 
 RttClient::RttClient(std::uint16_t port, const std::string& sessionToken) : _impl(std::make_unique<Impl>()) {
@@ -153,20 +149,32 @@ RttClient::RttClient(std::uint16_t port, const std::string& sessionToken) : _imp
 }
 
 RttClient::~RttClient() {
-    if (!_impl->open) return;
+    if (!_impl->ws) return;
     beast::error_code ignored;
     _impl->ws->next_layer().shutdown(tcp::socket::shutdown_both, ignored);
+    _impl->ws->next_layer().close(ignored);
+    _impl->io.restart();
+    _impl->io.poll();
 }
 
 bool RttClient::IsOpen() const { return _impl->open; }
 
 std::optional<nlohmann::json> RttClient::Next(std::chrono::milliseconds timeout) {
-    if (!_impl->ws) return std::nullopt;
-    SetReceiveTimeout(_impl->ws->next_layer(), timeout);
-    beast::error_code error;
-    _impl->buffer.clear();
-    _impl->ws->read(_impl->buffer, error);
-    if (error) return std::nullopt;
+    if (!_impl->ws || _impl->error) return std::nullopt;
+    if (!_impl->reading) {
+        _impl->reading = true;
+        _impl->done = false;
+        _impl->buffer.clear();
+        _impl->ws->async_read(_impl->buffer, [impl = _impl.get()](beast::error_code error, std::size_t) {
+            impl->error = error;
+            impl->done = true;
+        });
+    }
+    _impl->io.restart();
+    _impl->io.run_for(timeout);
+    if (!_impl->done) return std::nullopt;
+    _impl->reading = false;
+    if (_impl->error) return std::nullopt;
     return nlohmann::json::parse(beast::buffers_to_string(_impl->buffer.data()), nullptr, false);
 }
 

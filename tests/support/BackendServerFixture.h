@@ -37,6 +37,7 @@ public:
     ~BackendHttpClient();
     BackendHttpClient(const BackendHttpClient&) = delete;
     BackendHttpClient& operator=(const BackendHttpClient&) = delete;
+    BackendHttpClient(BackendHttpClient&&) noexcept;
 
     using Headers = std::vector<std::pair<std::string, std::string>>;
     BackendReply Send(const std::string& method, const std::string& target, const std::string& body = {},
