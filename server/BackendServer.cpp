@@ -90,7 +90,11 @@ void BackendServer::Start() {
         impl.http.reset();
         throw;
     }
-    impl.ctx->publicBase = BaseUrl();
+    {
+        // Handlers read it under the same lock.
+        auto lock = impl.db->Lock();
+        impl.ctx->publicBase = BaseUrl();
+    }
     LogLine("listening on " + BaseUrl() + (impl.options.testMode ? " (test mode)" : "") + ", database " +
             impl.options.database.string() + ", schema version " + std::to_string(impl.db->SchemaVersion()));
 }

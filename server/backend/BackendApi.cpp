@@ -7,11 +7,39 @@
 #include "server/util/RateLimiter.h"
 #include "server/util/ServerLog.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace server {
 
 using Json = nlohmann::json;
 
 namespace {
+
+constexpr int kMaxNesting = 64;
+
+// How deep arrays and objects nest, strings skipped. Deeper bodies are
+// refused before parsing: writing such a value back out would recurse once
+// per level.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > kMaxNesting) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 HttpResponse Failure(int status, int code, const std::string& message) {
     Json body = {{"status", status}, {"reason_code", code}, {"status_message", message}};
@@ -67,6 +95,9 @@ HttpResponse BackendApi::Handle(const HttpRequest& request) {
 
     Call call{_ctx, request, Json::object(), {}};
     if (!entry.rawBody && !request.body.empty()) {
+        if (NestingDepth(request.body) > kMaxNesting) {
+            return Failure(400, reason::kBadRequest, "the body nests deeper than 64 levels");
+        }
         call.body = Json::parse(request.body, nullptr, false);
         if (call.body.is_discarded() || !call.body.is_object()) {
             return Failure(400, reason::kBadRequest, "the body must be a JSON object");

@@ -81,7 +81,9 @@ HttpResponse Register(BackendContext& ctx, const Form& form) {
     const std::string& password = Field(form, "password");
     const std::string& name = Field(form, "name");
     const std::string& language = Field(form, "language");
-    if (login.empty() || login.size() > 128) throw WebRefusal{"a login of 1 to 128 characters is needed"};
+    if (login.empty() || login.size() > 128 || login.front() == '#') {
+        throw WebRefusal{"a login of 1 to 128 characters, not starting with '#', is needed"};
+    }
     if (password.size() < 6 || password.size() > 128) throw WebRefusal{"a password of 6 to 128 characters is needed"};
     if (name.size() > 64) throw WebRefusal{"the name is too long"};
     {
@@ -120,8 +122,10 @@ HttpResponse SocialAuthenticate(BackendContext& ctx, const Form& form, const cha
         if (statement.Step()) login = statement.Text(0);
     }
     if (login.empty()) {
-        login = std::string(type) + ":" + id;
-        ctx.db.Prepare("INSERT OR IGNORE INTO web_accounts (login, name, created_at) VALUES (?, 'Player', ?)")
+        // A login nobody can register ("#" never passes Register), so a
+        // social account is never one somebody else holds the password of.
+        login = "#" + std::string(type) + "#" + crypto::RandomToken(12);
+        ctx.db.Prepare("INSERT INTO web_accounts (login, name, created_at) VALUES (?, 'Player', ?)")
             .Bind(login, ctx.clock.NowMs())
             .Run();
         ctx.db.Prepare("INSERT INTO web_identities (auth_type, external_id, login) VALUES (?, ?, ?)")

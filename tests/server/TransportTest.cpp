@@ -54,6 +54,20 @@ TEST(TransportTest, BodiesAndHeadersAreBoundedAndKeepAliveCarriesManyRequests) {
     EXPECT_EQ(BackendHttpClient(server.Port()).Send("GET", "/api/authentication/anonymous").status, 405);
 }
 
+TEST(TransportTest, ABodyNestedTooDeeplyIsRefusedBeforeItIsRead) {
+    BackendServerFixture server;
+    BackendPlayer player(server);
+    player.SignInAnonymous();
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    auto reply = player.Http().Send("POST", "/api/entity/create",
+                                    R"({"entityType":"save_data","data":{"x":)" + deep + "}}",
+                                    {{"Authorization", "Bearer " + player.sessionToken}});
+    EXPECT_EQ(reply.status, 400);
+    EXPECT_EQ(reply.Json()["reason_code"], 40001);
+    // Brackets inside texts are no nesting.
+    player.Call("entity/create", {{"entityType", "save_data"}, {"data", {{"x", std::string(1000, '[')}}}});
+}
+
 TEST(TransportTest, TestOnlyCallsNeedTestMode) {
     test_support::TempDir folder;
     server::BackendServerOptions options;

@@ -98,6 +98,8 @@ TEST_F(WebServiceTest, SocialSignInNeedsTheProvidersTokenAndMailIsOnlyStored) {
     const Json first = Post("/user/steam_authenticate", {{"steam_user_id", "steam-9"}, {"steam_access_token", "st"}});
     EXPECT_EQ(first["error"], false);
     EXPECT_FALSE(first["data"]["access_token"].get<std::string>().empty());
+    // Social accounts have logins nobody can register, so nobody holds their password.
+    EXPECT_EQ(Post("/user/register", {{"login", "#Steam#x"}, {"password", "secret-1"}, {"name", "M"}, {"language", "en"}})["error"], true);
 
     Post("/service/send_mail", {{"subject", "Hi"}, {"body", "text"}, {"ty", "1.0.0.1"}});
     const Json outbox = server->TestCall("/test/outbox", Json::object()).Json();
