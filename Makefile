@@ -20,9 +20,18 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Only what the game needs; `make test` and `make bench` build the rest.
+# The local backend server runs beside the game and stops after it.
 run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target game
-	$(GAME) $(ARGS)
+	@cmake --build $(BUILD) -j $(JOBS) --target game backend
+	@apps/backend/run_with_backend.sh $(BUILD) $(GAME) $(ARGS)
+
+# The local backend server alone, until Ctrl+C (BACKEND_ARGS="--help" for options).
+BACKEND_ARGS ?= --port 8640
+.PHONY: backend
+backend: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target backend
+	@mkdir -p $(BUILD)/backend-data
+	$(BUILD)/apps/backend/backend --db $(BUILD)/backend-data/backend.sqlite --content-dir content/remote $(BACKEND_ARGS)
 
 # A level played headless on the assembled game, the test harness tapping:
 # LEVEL=n the shipped level_<n>.json, or LEVEL=path/level_<n>.json with its
