@@ -84,6 +84,10 @@ PlaySummary LevelPlay::NotPlayed(const std::string& why) {
 
 PlaySummary LevelPlay::Run() {
     std::ostringstream state;
+    const auto scene = _road.LevelScenePath(_level);
+    if (!std::filesystem::is_regular_file(scene)) {
+        return NotPlayed("no " + scene.filename().string() + " among the levels in content/packs/levels");
+    }
     if (!_road.Boot()) return NotPlayed("the game did not start: " + _road.BootError());
     if (!_road.ToMenu()) {
         state << _road.Game().GetCurrentState();

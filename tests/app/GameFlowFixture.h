@@ -28,8 +28,15 @@ using FakeSaveManager = test_support::ProfileSaveManager;
 
 class GameFlowFixture : public test_support::HostFixture {
 protected:
-    ~GameFlowFixture() override {
+    // As a scene unloads: the services are disposed while the objects they
+    // touch live, then the objects go while the services' memory lives.
+    void TearDown() override {
         if (container) container->Dispose();
+        DestroyScenes();
+    }
+    // For a test whose own TearDown does not call this one.
+    ~GameFlowFixture() override {
+        if (container && !container->IsDisposed()) container->Dispose();
     }
 
     // Installs the game manager with the neighbours its states need (the

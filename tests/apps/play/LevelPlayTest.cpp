@@ -93,6 +93,10 @@ TEST_F(LevelPlayTest, ALevelThatDoesNotLoadIsNotPlayed) {
     EXPECT_EQ(summary.Line.rfind("play: level 0 not played: the level did not load", 0), 0u) << summary.Line;
 }
 
+TEST_F(LevelPlayTest, ALevelThatIsNotShippedIsNotPlayed) {
+    EXPECT_EQ(Play(9).Line, "play: level 9 not played: no level_9.json among the levels in content/packs/levels");
+}
+
 TEST(LevelPlayGiveUp, IsTwiceTheLevelTimeAndAtLeastTwoMinutesMore) {
     EXPECT_EQ(LevelPlay::GiveUpSeconds(3), 123);
     EXPECT_EQ(LevelPlay::GiveUpSeconds(240), 480);

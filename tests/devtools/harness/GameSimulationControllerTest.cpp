@@ -73,6 +73,7 @@ protected:
     void TearDown() override {
         simulation->Dispose();
         simulation.reset();
+        DestroyScenes();
     }
     void Link(int a, int b) {
         auto& points = *wayPoints;

@@ -41,14 +41,16 @@ void CameraAccumulatesQueueComponent::Construct(platform::signals::SignalBus& si
         ReportError("No queue controller");
         return;
     }
+    _queueAlive = _queueController;
     _queueController->OnControllerStartMove.push_back(
         {this, [this](StateController& controller, bool toTarget) { OnCurrentControllerStartMove(controller, toTarget); }});
 }
 
 void CameraAccumulatesQueueComponent::OnDestroy() {
     _subscriptions.Clear();
-    if (_queueController == nullptr) return;
-    std::erase_if(_queueController->OnControllerStartMove, [this](const auto& listener) { return listener.Owner == this; });
+    QueueAccumulateStateController* queue = _queueAlive.Get();
+    if (queue == nullptr) return;
+    std::erase_if(queue->OnControllerStartMove, [this](const auto& listener) { return listener.Owner == this; });
 }
 
 void CameraAccumulatesQueueComponent::ReportError(const std::string& what) const {

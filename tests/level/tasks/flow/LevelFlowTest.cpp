@@ -111,6 +111,11 @@ protected:
         saveManager.profile.SetLevelGroup(core::GameLevelGroup::D);  // the give drops at the target
         saveManager.profile.SetCurrentLevel(kLevel);
     }
+    // The level is disposed while its objects live; it is freed after they went.
+    void TearDown() override {
+        if (scene && !scene->IsDisposed()) scene->Dispose();
+        LevelFlowStatesFixture::TearDown();
+    }
     ~LevelFlowTest() override { LeaveLevel(); }
 
     void BuildProject() {
@@ -153,7 +158,7 @@ protected:
     }
     void LeaveLevel() {
         if (!scene) return;
-        scene->Dispose();
+        if (!scene->IsDisposed()) scene->Dispose();
         scene.reset();
     }
     SceneObject* Find(const char* name) {

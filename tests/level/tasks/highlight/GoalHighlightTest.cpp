@@ -131,7 +131,11 @@ protected:
         c.BindInterfacesAndSelfTo<level::GoalHighlightHandler>().AsSingle().NonLazy();
         c.Build();
     }
-    ~GoalHighlightTest() override { container.Dispose(); }
+    // Disposed while the highlighted objects live, before the scene goes.
+    void TearDown() override {
+        container.Dispose();
+        HostFixture::TearDown();
+    }
 
     HighlightTarget& Target(const char* name, float x) {
         auto& object = SceneObject::Create(name);
