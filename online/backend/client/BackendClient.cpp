@@ -175,6 +175,8 @@ void BackendClient::AuthenticateExternal(const std::string& kind, const std::str
 }
 
 void BackendClient::Reconnect(Success success, Failure failure) {
+    // The old session ends with the reconnection, answered or not.
+    _session.clear();
     const std::string profileId = _configured ? Kept(kProfileIdName) : std::string();
     const std::string token = _configured ? Kept(kReconnectTokenName) : std::string();
     if (_configured && (profileId.empty() || token.empty())) {
@@ -183,8 +185,6 @@ void BackendClient::Reconnect(Success success, Failure failure) {
         });
         return;
     }
-    // The old session ends with the reconnection, answered or not.
-    _session.clear();
     Json body = Json::object();
     body["profileId"] = profileId;
     body["reconnectToken"] = token;

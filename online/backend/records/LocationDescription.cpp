@@ -2,12 +2,16 @@
 
 #include "analytics/ECountryTier.h"
 #include "core/culture/CountryHelper.h"
+#include "platform/engine/Host.h"
 
 #include <cstdio>
 
 namespace online {
 
-LocationDescription::LocationDescription() : country(core::CountryHelper::GetCountryCode()) {}
+// Without a host (tools, fuzzing) there is no system language to ask.
+LocationDescription::LocationDescription()
+    : country(platform::engine::Host::TryCurrent() != nullptr ? core::CountryHelper::GetCountryCode()
+                                                               : core::CountryHelper::GetCountryCode(std::string_view{})) {}
 
 std::string LocationDescription::ToString() const {
     // Two decimals with a point, whatever the device's culture.
