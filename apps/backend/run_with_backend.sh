@@ -55,6 +55,7 @@ if [[ -s $work/port ]]; then
         -e "s#(\"UrlBackendServer\": *\")[^\"]*#\1$base/web#" \
         -e "s#(\"UrlReportServer\": *\")[^\"]*#\1$base/report#" \
         "$work/content/settings/PackManagerInstaller.json"
+    sed -E -i -e "s#(\"ServerUrl\": *\")[^\"]*#\1$base#" "$work/content/settings/BackendClientSettings.json"
     content_args=(--content "$work/content")
 else
     echo "make run: the backend server did not start; the game runs without it" >&2

@@ -7,6 +7,7 @@
 #include "app/version/VersionManagerInstaller.h"
 #include "core/logging/BaseLogHandler.h"
 #include "level/context/LevelComponents.h"
+#include "online/backend/BrainCloudInitializer.h"
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "platform/ui/UiComponents.h"
@@ -57,6 +58,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     app::RegisterCameraComponents(host.Components());
     app::RegisterBootComponents(host.Components());
     level::RegisterLevelComponents(host.Components());
+    online::RegisterBackendComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder) {

@@ -9,6 +9,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/DeviceNetworkTime.h"
 #include "online/packs/IBundleProvider.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 #include "core/text/EnumInfo.h"
@@ -65,6 +66,7 @@ protected:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerStandInInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
     }
 

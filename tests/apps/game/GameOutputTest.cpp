@@ -4,6 +4,7 @@
 
 #include "tests/apps/game/GameRun.h"
 #include "save/enums/GameState.h"
+#include "tests/support/BackendServerFixture.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ protected:
         // A content server that has no ab.json: the download fails at once.
         Write("settings/PackManagerInstaller.json",
               R"({"URLSettings": {"UrlGcdnPackServer": ")" + _server.Url("/") + R"(", "S3CommonDirectory": "common"}})");
+        // The boot signs in to a local backend server.
+        Write("settings/BackendClientSettings.json",
+              R"({"ServerUrl": ")" + _backend.BaseUrl() + R"(", "RequestTimeoutSeconds": 5})");
         // Real time, so the download has the time it needs.
         options.fixedStep = false;
         options.frames.reset();
@@ -35,6 +39,7 @@ protected:
 private:
     test_support::TempDir _served;
     test_support::LoopbackServer _server{_served.path()};
+    test_support::BackendServerFixture _backend;
 };
 
 // The shipped content is a QA build: every level is written, each with its name.

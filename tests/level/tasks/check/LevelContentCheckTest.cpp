@@ -8,6 +8,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/DeviceNetworkTime.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/input/IInputManager.h"
 #include "app/input/InputManagerSettings.h"
@@ -125,6 +126,7 @@ public:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerStandInInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
         c.Install<app::GameManagerInstaller>();

@@ -6,18 +6,22 @@
 // compact JSON, or "" when the member is missing: the text that
 // ISaveManager::AcceptSaveData installs.
 
-#include <cstdint>
+#include "online/backend/records/EntityDescription.h"
+
 #include <string>
+#include <utility>
 
 namespace online {
 
-struct SaveDataDescription {
-    std::string id;
-    std::string type = "save_data";
-    std::int64_t created_at = 0;
-    std::int64_t updated_at = 0;
+struct SaveDataDescription : EntityDescription {
     bool force_use = false;
     std::string save_data;
+
+    SaveDataDescription() = default;
+    // A save of the device about to be uploaded: type "save_data", no id.
+    explicit SaveDataDescription(std::string saveText) : save_data(std::move(saveText)) {
+        type = "save_data";
+    }
 };
 
 }  // namespace online
