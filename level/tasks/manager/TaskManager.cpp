@@ -295,10 +295,8 @@ TaskManager::TaskPtr TaskManager::FirstTaskOnObject(const platform::engine::Scen
 }
 
 bool TaskManager::AllWorkersDueWithinPrediction(const Task& task) const {
-    const std::vector<IWorker*> workers = task.GetAssignedWorkers();
-    return std::all_of(workers.begin(), workers.end(), [&](const IWorker* worker) {
-        return worker->GetLastTimeCurrentTask() < _currentPredictionTime;
-    });
+    return task.AllAssignedWorkers(
+        [&](const IWorker& worker) { return worker.GetLastTimeCurrentTask() < _currentPredictionTime; });
 }
 
 bool TaskManager::IsWorkerWaiting(const IWorker& worker) const {
