@@ -80,7 +80,8 @@ GoalHighlightHandler::GoalHighlightHandler(app::AsyncManager* asyncManager, app:
             if (!signal.Task) return;
             const ETaskStatus status = signal.Task->GetStatus();
             if (status != ETaskStatus::Finished && status != ETaskStatus::Done) return;
-            if (IsOpenGoalTarget(Identity(&signal.Task->GetTarget()))) StopHighlight();
+            level::ITaskTarget* target = signal.Task->FindTarget();
+            if (target != nullptr && IsOpenGoalTarget(Identity(target))) StopHighlight();
         }));
     }
 }

@@ -295,10 +295,8 @@ TaskManager::TaskPtr TaskManager::FirstTaskOnObject(const platform::engine::Scen
 }
 
 bool TaskManager::AllWorkersDueWithinPrediction(const Task& task) const {
-    const std::vector<IWorker*> workers = task.GetAssignedWorkers();
-    return std::all_of(workers.begin(), workers.end(), [&](const IWorker* worker) {
-        return worker->GetLastTimeCurrentTask() < _currentPredictionTime;
-    });
+    return task.AllAssignedWorkers(
+        [&](const IWorker& worker) { return worker.GetLastTimeCurrentTask() < _currentPredictionTime; });
 }
 
 bool TaskManager::IsWorkerWaiting(const IWorker& worker) const {
@@ -976,9 +974,11 @@ void TaskManager::Pass1MainQueue() {
         }
         const ETaskStatus status = task->GetStatus();
         if (status == ETaskStatus::Cancelled || status == ETaskStatus::Done) {
-            _tasks.erase(_tasks.begin() + static_cast<std::ptrdiff_t>(i));
-            Forget(*task);
-            _signalBus.Fire(TaskRemovedSignal{task});
+            // Listeners of the hand-out may have moved the list (or ended the task with its target).
+            if (EraseTask(_tasks, task)) {
+                Forget(*task);
+                _signalBus.Fire(TaskRemovedSignal{task});
+            }
             return;
         }
     }
@@ -1015,8 +1015,11 @@ void TaskManager::Pass2WaitingList() {
                             (target.GetHandleType() == EHandleType::DragAndDrop && IsPaidOrCanPay(task));
         if (!served) continue;
         StartWork(task, *worker);
+        const auto entry = std::find_if(_waitingTasks.begin(), _waitingTasks.end(),
+                                        [&](const WaitingEntry& waiting) { return waiting.second == task; });
+        if (entry == _waitingTasks.end()) return;  // ended meanwhile, with its target
+        _waitingTasks.erase(entry);
         _tasks.push_back(task);
-        _waitingTasks.erase(_waitingTasks.begin() + static_cast<std::ptrdiff_t>(j));
         if (!multiclick) CreateCancelCommand(target, worker, task);
         return;
     }
@@ -1034,11 +1037,14 @@ void TaskManager::Pass3FastTasks() {
         // Normal mode pays as it starts: wait until the stock covers it.
         if (!IsPaidOrCanPay(task)) continue;
         FirstWorkerAssigned(task);
-        TaskTargetQueries::OnInteractionStarted(*target);
+        // Its start is its whole work: done already should the start end the target.
         task->SetStatus(ETaskStatus::Done);
-        _fastTasks.erase(_fastTasks.begin() + static_cast<std::ptrdiff_t>(k));
-        Forget(*task);
-        _signalBus.Fire(TaskRemovedSignal{task});
+        TaskTargetQueries::OnInteractionStarted(*target);
+        // The start may have ended the target, and the task with it.
+        if (EraseTask(_fastTasks, task)) {
+            Forget(*task);
+            _signalBus.Fire(TaskRemovedSignal{task});
+        }
         return;
     }
 }
@@ -1095,17 +1101,17 @@ void TaskManager::EndTasksOfGoneTargets() {
     for (const TaskPtr& task : ending) EndTask(task);
 }
 
+bool TaskManager::EraseTask(std::vector<TaskPtr>& list, const TaskPtr& task) {
+    const auto it = std::find(list.begin(), list.end(), task);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
 bool TaskManager::Unlist(const TaskPtr& task) {
-    bool listed = false;
-    const auto drop = [&](std::vector<TaskPtr>& list) {
-        const auto it = std::find(list.begin(), list.end(), task);
-        if (it == list.end()) return;
-        list.erase(it);
-        listed = true;
-    };
-    drop(_tasks);
-    drop(_fastTasks);
-    drop(_manyWorkerTasks);
+    bool listed = EraseTask(_tasks, task);
+    listed = EraseTask(_fastTasks, task) || listed;
+    listed = EraseTask(_manyWorkerTasks, task) || listed;
     const auto waiting = std::find_if(_waitingTasks.begin(), _waitingTasks.end(),
                                       [&](const WaitingEntry& entry) { return entry.second == task; });
     if (waiting != _waitingTasks.end()) {

@@ -178,6 +178,7 @@ private:
     void EndTask(const TaskPtr& task);
     // Takes the task out of every list; whether it was in one.
     bool Unlist(const TaskPtr& task);
+    static bool EraseTask(std::vector<TaskPtr>& list, const TaskPtr& task);
 
     int TargetWayPoint(ITaskTarget& target) const;
     int ObjectWayPoint(platform::engine::SceneObject* object) const;

@@ -38,6 +38,15 @@ public:
     std::vector<IWorker*> GetAssignedWorkers() const;
     int GetAssignedWorkersCount() const;
     bool HasAssignedWorker(const IWorker& worker) const;
+    // Whether `test` holds for every assigned worker that still exists (no list is made).
+    template <class Test>
+    bool AllAssignedWorkers(Test&& test) const {
+        for (const WeakTarget<IWorker>& assigned : _assignedWorkers) {
+            IWorker* worker = assigned.Get();
+            if (worker != nullptr && !test(*worker)) return false;
+        }
+        return true;
+    }
     // The first worker does the once-per-task steps; nullptr without one.
     IWorker* GetFirstWorker() const;
     bool IsFirstWorkerAssigned(const IWorker& worker) const {

@@ -14,6 +14,7 @@
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IWorker.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Template.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,39 @@ TEST_F(TargetsGoneTest, AQueueOnALevelWhoseContextFailsEndsWithoutABus) {
     EXPECT_EQ(road.LevelContainer(), nullptr) << road.LevelState();
     EXPECT_EQ(road.Level().FindObject("Tree"), nullptr);
     EXPECT_NE(road.Level().FindObject("Pine"), nullptr);
+}
+
+// What spawning states and drops make: an object made in Gameplay has its
+// way announced, becomes available, and a tap on it is worked.
+TEST_F(TargetsGoneTest, ATreeMadeMidPlayIsTappedAndWorked) {
+    Play();
+    if (HasFatalFailure()) return;
+    road.Step(30);
+    platform::di::DiContainer& level = *road.LevelContainer();
+    auto& stock = level.Resolve<level::ResourceManager>();
+    const auto tree = platform::engine::Template::Parse(R"({"objects": [{"name": "Sapling",
+        "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"},
+                       {"type": "ForwardStateController", "GoalTag": "sapling"}, {"type": "BoxCollider2D", "size": [1, 2]}],
+        "children": [
+          {"name": "Grown", "components": [{"type": "BaseState",
+            "BalanceSettings": {"Give": [{"ResourceType": 1, "ResourceCount": 2}], "InteractionTime": 1,
+                                "WorkerCount": 1, "WorkerType": 0}}]},
+          {"name": "Stump", "components": [{"type": "BaseState", "Interactable": false,
+                                            "PathSettings": {"Attached": false}}]}]}]})",
+                                                           "sapling");
+    const platform::engine::Vector3 at{-4, 0, 0};
+    platform::engine::SceneObject& made = level.InstantiatePrefab(tree, nullptr, at);
+    auto* controller = made.GetComponent<level::StateController>();
+    ASSERT_NE(controller, nullptr);
+    road.Step(2);
+    EXPECT_TRUE(controller->IsPathAvailable()) << "its way was announced";
+
+    const int woodBefore = stock.GetResourceCount(level::EResourceType::Wood);
+    road.Input().Click(at);
+    road.Step(2);
+    EXPECT_NE(level.Resolve<level::TaskManager>().GetTaskForTarget(*controller), nullptr) << "the tap made a task";
+    for (int i = 0; i < 60 * 20 && stock.GetResourceCount(level::EResourceType::Wood) == woodBefore; ++i) road.Step();
+    EXPECT_EQ(stock.GetResourceCount(level::EResourceType::Wood), woodBefore + 2) << "the work was done";
 }
 
 }  // namespace

@@ -138,6 +138,22 @@ TEST_F(TaskTargetGoneTest, AParkedTaskWhoseWorkerIsGoneWaitsForAnother) {
     EXPECT_EQ(second.ran[0], task);
 }
 
+TEST_F(TaskTargetGoneTest, AFastTaskWhoseStartEndsItsTargetLeavesTheOthersListed) {
+    Begin();
+    Target("Bush").SetCost({});
+    Target("Bush").onInteractionStarted = [this] { EndObject("Bush"); };
+    ASSERT_TRUE(Tasks().TryPushFastTask(Target("Bush")));
+    ASSERT_TRUE(Tasks().TryPushFastTask(Target("Tree")));
+    events.clear();
+    Step();
+    EXPECT_THAT(events, ElementsAre("removed"));  // done as it started: no status is announced
+    ASSERT_EQ(Tasks().GetFastTasks().size(), 1u);
+    EXPECT_TRUE(Tasks().GetFastTasks()[0]->IsMainTarget(Target("Tree")));
+    Step();
+    EXPECT_EQ(Target("Tree").interactionsStarted, 1);
+    EXPECT_TRUE(Tasks().GetFastTasks().empty());
+}
+
 TEST_F(TaskTargetGoneTest, ACancelCommandOfAnEndedTaskIsNoLongerPossible) {
     AddWorker();
     Begin();
