@@ -66,6 +66,34 @@ void FieldDescriber::Visit(std::string_view name, Slot& slot) {
     _result.push_back({std::string(name), slot.Type(), slot.Write()});
 }
 
+namespace {
+class CustomSlot final : public FieldVisitor::Slot {
+public:
+    CustomSlot(std::string form, const std::function<void(const nlohmann::json&)>& read,
+               const std::function<nlohmann::json()>& write)
+        : _form(std::move(form)), _read(read), _write(write) {}
+    FieldTypeRef Type() const override {
+        auto made = std::make_shared<FieldType>();
+        made->kind = FieldType::Kind::Custom;
+        made->name = _form;
+        return made;
+    }
+    void Read(const nlohmann::json& value, const FieldReadContext&) override { _read(value); }
+    nlohmann::json Write() const override { return _write(); }
+
+private:
+    std::string _form;
+    const std::function<void(const nlohmann::json&)>& _read;
+    const std::function<nlohmann::json()>& _write;
+};
+}  // namespace
+
+void FieldVisitor::Custom(std::string_view name, std::string form, const std::function<void(const nlohmann::json&)>& read,
+                          const std::function<nlohmann::json()>& write) {
+    CustomSlot slot(std::move(form), read, write);
+    Visit(name, slot);
+}
+
 std::vector<FieldInfo> DescribeComponentFields(Component& component) {
     FieldDescriber describer;
     component.DescribeFields(describer);
@@ -82,20 +110,24 @@ namespace {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Letters put in, left out, changed or swapped with the next one (a swap
+// counts once: "szie" is one slip from "size").
 std::size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    const std::size_t columns = b.size() + 1;
+    std::vector<std::size_t> d((a.size() + 1) * columns);
+    auto at = [&](std::size_t i, std::size_t j) -> std::size_t& { return d[i * columns + j]; };
+    for (std::size_t i = 0; i <= a.size(); ++i) at(i, 0) = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) at(0, j) = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            const std::size_t change = diagonal + (Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1);
-            row[j] = std::min({above + 1, row[j - 1] + 1, change});
-            diagonal = above;
+            const std::size_t change = Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1;
+            at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + change});
+            if (i > 1 && j > 1 && Lower(a[i - 1]) == Lower(b[j - 2]) && Lower(a[i - 2]) == Lower(b[j - 1])) {
+                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
+            }
         }
     }
-    return row[b.size()];
+    return at(a.size(), b.size());
 }
 
 }  // namespace

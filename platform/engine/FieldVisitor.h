@@ -98,7 +98,10 @@ struct FieldInfo {
 
 // What a field holds, as tools see it.
 struct FieldType {
-    enum class Kind { Bool, Integer, Number, Text, Vector2, Vector3, Vector4, Color, Enum, Record, List, Object, Component, Template };
+    enum class Kind {
+        Bool, Integer, Number, Text, Vector2, Vector3, Vector4, Color, Enum, Record, List, Object, Component, Template,
+        Custom  // a form the component reads and writes itself; `name` tells it
+    };
     Kind kind = Kind::Bool;
     std::string name;  // "int", "float", "text", "Vector3", the enumeration's or record's name, ...
     bool nullable = false;
@@ -157,9 +160,11 @@ public:
     template <class T>
     void Field(std::string_view name, T& value, FieldRange range);
 
-    // True while reading a document (for the rare field whose reading has a
-    // side the other uses must not see).
-    virtual bool Reading() const { return false; }
+    // A field in a form of the component's own: `read` gets the present,
+    // non-null value (throw to refuse it), `write` gives the current one, and
+    // `form` says what it holds ("[x, y, width, height]").
+    void Custom(std::string_view name, std::string form, const std::function<void(const nlohmann::json&)>& read,
+                const std::function<nlohmann::json()>& write);
 
 protected:
     virtual void Visit(std::string_view name, Slot& slot) = 0;
@@ -171,7 +176,6 @@ class FieldReader final : public FieldVisitor {
 public:
     // `ignored`: members that belong to someone else ("type", "enabled").
     FieldReader(const nlohmann::json& object, FieldReadContext context, std::vector<std::string_view> ignored = {});
-    bool Reading() const override { return true; }
     // FieldError for the first member no field took.
     void Finish() const;
 

@@ -66,6 +66,9 @@ void WayPoint::DescribeFields(platform::engine::FieldVisitor& fields) {
     // Names of sibling waypoints, linked in Awake (a name that links nothing is
     // kept for the level's content check).
     fields.Field("ConnectedWayPoints", _neighbourNames);
+    // Objects standing on it (attached) and further objects of it, by scene path.
+    fields.Field("ConnectedGameObjects", ConnectedGameObjects);
+    fields.Field("ConnectedNotifyGameObjects", ConnectedNotifyGameObjects);
 }
 
 void WayPoint::Awake() { ResolveDesignerLinks(); }

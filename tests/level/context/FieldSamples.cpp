@@ -106,6 +106,7 @@ nlohmann::json FieldSamples::Value(const FieldType& type, const nlohmann::json& 
         case Kind::Object: return "Targets/Object";
         case Kind::Component: return "Targets/" + TargetFor(type);
         case Kind::Template: return defaultValue == "Worker" ? "SubSceneCollider" : "Worker";
+        case Kind::Custom: _problems.push_back("a field of its own form: " + type.name); return defaultValue;
     }
     return defaultValue;
 }

@@ -116,6 +116,7 @@ public:
             case Kind::Object: text = "object (scene path)"; break;
             case Kind::Component: text = Code(type.name) + " (scene path)"; break;
             case Kind::Template: text = "template"; break;
+            case Kind::Custom: text = type.name; break;
             default: text = Code(type.name); break;
         }
         if (type.kind == Kind::Integer || type.kind == Kind::Number) {
@@ -272,8 +273,8 @@ std::string WriteLevelDocument(const LevelDocumentInput& input) {
         }
     }
 
-    out << "Also registered, reading fields of their own (see the README of their module under `platform/`, "
-           "`app/`):";
+    out << "Also registered, reading fields in forms of their own (see the README of their module under "
+           "`platform/` or `app/`):";
     std::vector<std::string> others = input.others;
     std::sort(others.begin(), others.end());
     for (std::size_t i = 0; i < others.size(); ++i) out << (i == 0 ? " " : ", ") << Code(others[i]);

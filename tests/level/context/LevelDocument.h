@@ -24,7 +24,8 @@ struct GoalKey {
 const std::vector<GoalKey>& GoalKeys();
 
 struct LevelDocumentInput {
-    // The level's component types, documented with their fields.
+    // The component types documented with their fields: the level's, and the
+    // engine's that describe theirs.
     std::vector<std::string> components;
     // The other types a level may name (the engine's, the interface's, the
     // animation's), which read their own fields: listed by name.

@@ -34,16 +34,18 @@ protected:
         platform::engine::SceneObject& scratch = platform::engine::SceneObject::Create("Scratch");
         scratch.SetActive(false);
         level_test::LevelDocumentInput input;
-        for (const std::string& name : host().Components().Names()) {
-            const bool described = levelOnly.Contains(name) && !level_test::kOwnReaders.contains(name);
-            (described ? input.components : input.others).push_back(name);
-        }
-        input.describe = [&scratch](const std::string& type) {
+        auto describe = [&scratch](const std::string& type) {
             platform::engine::Component& component = scratch.AddComponent(type);
             std::vector<FieldInfo> fields = platform::engine::DescribeComponentFields(component);
             platform::engine::Object::DestroyImmediate(&component);
             return fields;
         };
+        for (const std::string& name : host().Components().Names()) {
+            // The level's components, and the engine's that describe their fields.
+            const bool level = levelOnly.Contains(name) && !level_test::kOwnReaders.contains(name);
+            (level || !describe(name).empty() ? input.components : input.others).push_back(name);
+        }
+        input.describe = describe;
         input.typeOf = [&scratch](const std::string& type) -> const std::type_info& {
             platform::engine::Component& component = scratch.AddComponent(type);
             const std::type_info& info = typeid(component);

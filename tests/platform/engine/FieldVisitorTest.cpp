@@ -318,6 +318,42 @@ TEST_F(FieldVisitorTest, DescriptionsGiveNameTypeAndDefault) {
     EXPECT_THROW(DescribeComponentFields(other.AddComponent<fields_test::Twice>()), std::logic_error);
 }
 
+TEST_F(FieldVisitorTest, TheEnginesComponentsReadAndWriteBackTheirFieldsAndRefuseMisspeltOnes) {
+    const nlohmann::json components = nlohmann::json::parse(R"([
+        {"type": "SpriteRenderer", "enabled": false, "sortingOrder": 3, "sortingLayerName": "Map",
+         "material": {"shader": "Sprites/Outline", "name": "glow",
+                      "properties": {"_Width": {"float": 0.5}, "_Tint": {"color": [1, 0, 0, 1]}, "_Noise": {"texture": "n"}}},
+         "sprite": "tree", "color": [0.5, 0.5, 0.5, 1], "flipX": true, "flipY": false, "size": [2, 3]},
+        {"type": "BoxCollider2D", "offset": [0.5, 0], "isTrigger": true, "size": [2, 1]},
+        {"type": "CircleCollider2D", "offset": [0, 0], "isTrigger": false, "radius": 1.5},
+        {"type": "Camera", "orthographicSize": 9, "nearClipPlane": 0.5, "farClipPlane": 100, "depth": 1,
+         "backgroundColor": [0, 0, 0, 1], "cullingMask": 5, "rect": [0, 0, 0.5, 1], "aspect": 1.5},
+        {"type": "Animator", "speed": 2, "state": "idle",
+         "controller": {"name": "worker", "parameters": [{"name": "run", "type": "bool"}, {"name": "hit", "type": "trigger"}]}},
+        {"type": "ParticleSystem", "playOnAwake": false}])");
+    std::ofstream(dataPath() / "content" / "scenes" / "engine.json")
+        << nlohmann::json{{"objects", {{{"name", "Thing"}, {"components", components}}}}}.dump();
+    Scene scene = Scenes::LoadScene("engine");
+    std::vector<Component*> made = scene.FindObject("Thing")->GetAllComponents();
+    ASSERT_EQ(made.size(), components.size() + 0);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        nlohmann::json expected = components[i];
+        expected.erase("type");
+        expected.erase("enabled");
+        EXPECT_EQ(WriteComponentFields(*made[i]), expected) << components[i]["type"];
+    }
+
+    std::ofstream(dataPath() / "content" / "scenes" / "engine.json", std::ios::trunc)
+        << R"({"objects": [{"name": "Tree", "components": [{"type": "BoxCollider2D", "szie": [1, 2]}]}]})";
+    try {
+        Scenes::LoadScene("engine");
+        FAIL() << "loaded";
+    } catch (const SceneDocumentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("content/scenes/engine.json: object \"Tree\", component \"BoxCollider2D\", "
+                                            "field \"szie\": unknown field; did you mean \"size\"?"));
+    }
+}
+
 TEST(ClosestNameTest, SuggestsSlipsOfALetterOrTwoOnly) {
     const std::vector<std::string> known{"StartState", "Count", "GoalTag", "IsTrigger"};
     EXPECT_EQ(ClosestName("StartStat", known), "StartState");
