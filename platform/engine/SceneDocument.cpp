@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <unordered_map>
 
 namespace platform::engine {
 
@@ -56,16 +57,16 @@ Vector3 ParseVector(const nlohmann::json& value, float defaultZ, const std::stri
 
 // Siblings of one name make a path name two objects: "Find" would take either.
 void CheckSiblingNames(const std::vector<DocumentObject>& siblings, const std::string& source) {
+    std::unordered_map<std::string_view, std::size_t> first;
     for (std::size_t i = 0; i < siblings.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (siblings[i].name != siblings[j].name) continue;
-            const std::string& path = siblings[i].path;
-            throw SceneDocumentError(source, "object \"" + path + "\"",
-                                     "two objects have this path (the " + std::to_string(j + 1) + ". and the " +
-                                         std::to_string(i + 1) + ". " +
-                                         (path.find('/') == std::string::npos ? "top object" : "child of its parent") +
-                                         " are both \"" + path + "\"); give each its own name");
-        }
+        auto [it, added] = first.emplace(siblings[i].name, i);
+        if (added) continue;
+        const std::string& path = siblings[i].path;
+        throw SceneDocumentError(source, "object \"" + path + "\"",
+                                 "two objects have this path (the " + std::to_string(it->second + 1) + ". and the " +
+                                     std::to_string(i + 1) + ". " +
+                                     (path.find('/') == std::string::npos ? "top object" : "child of its parent") +
+                                     " are both \"" + path + "\"); give each its own name");
     }
 }
 

@@ -208,9 +208,8 @@ level scene is laid out is told in [README.md](README.md).
   `[r, g, b, a]` (alpha 1 when missing), or `{"r": .., "g": .., "b": ..}`.
 - An enumeration: a member name (`"Wood"`) or the member's number (`1`); a
   number that is no member is refused.
-- A record: a JSON object of the record's fields; the fields it leaves out
-  keep the defaults. "or null": the field may be left out or `null`, and is
-  then unset.
+- A record: a JSON object of the record's fields. "or null": a new
+  component holds none until the document gives one.
 - `list of T`: a JSON array; it replaces the whole default list.
 - `object (scene path)`: the path of an object from a top object of the
   same document: the top object's name, then each name below it
@@ -223,10 +222,11 @@ level scene is laid out is told in [README.md](README.md).
 - `template`: a name under `content/prefabs/`, without `.json`.
 
 Each entry of an object's `"components"` is `{"type": "<component>",
-...fields}`; behaviours also take `"enabled"`. A field a component does not
-list is an error naming the file, the object and the field, with the listed
-field whose name is closest. Two objects of one name under one parent (or
-two top objects of one name) are an error as well.
+...fields}`; behaviours also take `"enabled"`. A field left out (or written
+as `null`), in a component or in a record, keeps its default. A field a
+component does not list is an error naming the file, the object and the
+field, with the listed field whose name is closest. Two objects of one name
+under one parent (or two top objects of one name) are an error as well.
 
 )";
 
