@@ -4,7 +4,10 @@
 
 #include "apps/game/ProjectContext.h"
 #include "platform/engine/EngineErrors.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Template.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Paths.h"
 
@@ -63,6 +66,20 @@ TEST_F(LevelDocumentErrorsTest, TheShippedLevelsLoadThroughTheLoaderWithoutAnErr
         SCOPED_TRACE(n);
         EXPECT_NO_THROW(platform::engine::Scenes::LoadSceneFromFile(Level(n)));
     }
+}
+
+TEST_F(LevelDocumentErrorsTest, EveryShippedTemplateReadsThroughTheLoader) {
+    // Under an inactive holder: built and read, nothing wakes.
+    platform::engine::SceneObject& holder = platform::engine::SceneObject::Create("Holder");
+    holder.SetActive(false);
+    int templates = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Content() / "prefabs")) {
+        if (entry.path().extension() != ".json") continue;
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_NO_THROW(platform::engine::Object::Instantiate(platform::engine::Template::LoadFile(entry.path()), &holder));
+        ++templates;
+    }
+    EXPECT_GE(templates, 2);
 }
 
 TEST_F(LevelDocumentErrorsTest, AMisspeltFieldNamesTheFileTheObjectAndTheClosestField) {
