@@ -13,10 +13,10 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/paths/IPathGraph.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/fsm/StateMachineComponent.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "fx/OutlineUpdatedSignal.h"
 
@@ -26,16 +26,13 @@ namespace level {
 
 using platform::engine::Vector3;
 
-void StateController::ReadFields(const nlohmann::json& fields) {
-    MapEntity::ReadFields(fields);
-    constexpr std::string_view where = "StateController";
-    StartState = platform::json::Optional<int>(fields, "StartState", StartState, where);
-    IsItemEventTargetObject =
-        platform::json::Optional<bool>(fields, "IsItemEventTargetObject", IsItemEventTargetObject, where);
-    AchievementTag = platform::json::Optional<std::string>(fields, "AchievementTag", AchievementTag, where);
-    IsIgnoreDeactiveOnSubLevel =
-        platform::json::Optional<bool>(fields, "IsIgnoreDeactiveOnSubLevel", IsIgnoreDeactiveOnSubLevel, where);
-    IsIgnoreGameState = platform::json::Optional<bool>(fields, "IsIgnoreGameState", IsIgnoreGameState, where);
+void StateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    MapEntity::DescribeFields(fields);
+    fields.Field("StartState", StartState);
+    fields.Field("IsItemEventTargetObject", IsItemEventTargetObject);
+    fields.Field("AchievementTag", AchievementTag);
+    fields.Field("IsIgnoreDeactiveOnSubLevel", IsIgnoreDeactiveOnSubLevel);
+    fields.Field("IsIgnoreGameState", IsIgnoreGameState);
 }
 
 void StateController::Construct(std::vector<IState*> states, IPathGraph& pathGraph,

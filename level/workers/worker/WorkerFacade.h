@@ -156,8 +156,7 @@ public:
     std::shared_ptr<const WorkerSkinSettings> SuperSkeletonSkin;
     bool IsColliderUsed = true;
 
-    // "workerType" (number), "isColliderUsed".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
     void OnDestroy() override;

@@ -11,6 +11,7 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -110,6 +111,10 @@ void CameraAccumulatesQueueComponent::OnStateChanged(const StateChangedGlobalSig
         }
     }
     _signalBus->TryFire(fx::OutlineUpdatedSignal{_stateController});
+}
+
+void CameraAccumulatesQueueComponent::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_queueController", _queueController);
 }
 
 }  // namespace level

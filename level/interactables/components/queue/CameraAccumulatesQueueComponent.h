@@ -41,6 +41,7 @@ public:
     // Designer.
     QueueAccumulateStateController* _queueController = nullptr;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus, StateController& stateController);
 
     void OnGameStateChanged(const app::GameStateChangedSignalPtr& signal);

@@ -2,6 +2,7 @@
 
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 #include "level/interactables/states/manytap/ManyTapState.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
 #include "platform/random/Random.h"
 
@@ -113,6 +114,18 @@ void LoopManyTapStateController::OnInteractionFinished(int multiplier) {
     StopJolting();
     FireCooldownStop();
     CountdownForwardController::OnInteractionFinished(multiplier);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, LoopSettings& record) {
+    fields.Field("State", record.State);
+    fields.Field("MinCooldown", record.MinCooldown);
+    fields.Field("MaxCooldown", record.MaxCooldown);
+    fields.Field("IsNeedCooldownBar", record.IsNeedCooldownBar);
+}
+
+void LoopManyTapStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    CountdownForwardController::DescribeFields(fields);
+    fields.Field("CooldownStates", CooldownStates);
 }
 
 }  // namespace level

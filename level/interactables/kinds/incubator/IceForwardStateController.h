@@ -25,7 +25,7 @@ public:
     float FreezingTime = 0;
 
     void Construct(BuildingManager& buildingManager) { _buildingManager = &buildingManager; }
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void NextState() override;
     void Frost();

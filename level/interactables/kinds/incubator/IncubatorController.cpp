@@ -8,18 +8,18 @@
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
 
 namespace level {
 
-void IncubatorController::ReadFields(const nlohmann::json& fields) {
-    ManyTapController::ReadFields(fields);
-    Timeout = platform::json::Optional<float>(fields, "Timeout", Timeout, "IncubatorController");
-    TargetState = platform::json::Optional<int>(fields, "TargetState", TargetState, "IncubatorController");
+void IncubatorController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ManyTapController::DescribeFields(fields);
+    fields.Field("Timeout", Timeout);
+    fields.Field("TargetState", TargetState);
 }
 
 void IncubatorController::Initialize() {

@@ -23,7 +23,7 @@ public:
     int TargetState = 1;
 
     void Construct(InteractableManager& interactableManager) { _interactableManager = &interactableManager; }
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void NextState() override;
     bool IsInteractable() override;

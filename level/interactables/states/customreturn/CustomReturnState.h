@@ -17,6 +17,7 @@
 // accumulator's announced load) is held by a ConsumerClaim and given back
 // when the delivery is cut short.
 
+#include "core/text/EnumInfo.h"
 #include "level/interactables/kinds/production/EProductionBuildingType.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/tasks/settings/EMoveType.h"
@@ -63,11 +64,7 @@ public:
                    InteractableManager* interactableManager, IPathGraph* pathGraph, TaskManager* taskManager,
                    SubLevelManager* subLevelManager);
 
-    // "ProductionBuildingType", "WorkerMoveType", "MoveTypeFromBalanceSettings",
-    // "InteractType", "InteractionTypeWithTarget", "CustomNextState",
-    // "DelayForCustomNextState" and the base's. A delivery kind outside the
-    // three is logged and left as it was.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     bool IsProvideCustomPostPipeline() override { return true; }
     void ProvisionCustomPostPipeline(AIController& aiController, Task& task, IAIFacade& aiFacade,
@@ -102,3 +99,6 @@ private:
 };
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::CustomReturnState::CustomReturnInteractType, OnlyDropResources, FullInteraction,
+                  ShortInteraction)

@@ -5,12 +5,14 @@
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/random/RandomDraws.h"
+#include "level/interactables/states/random/RandomStateFields.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/records/LevelTimeFirstStart.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "level/workers/ai/DropResources.h"
@@ -22,6 +24,7 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -363,6 +366,31 @@ void RestoreablePlatformRandomState::AppliedBooster(const meta::BoosterSceneHand
     if (balance == nullptr || balance->Give.empty()) return;
     _isAdditionalResources = !settings.Resources.empty();
     if (_signalBus != nullptr) _signalBus->TryFire(AppliedBoosterSignal{core::BoosterType::StartPack});
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, RestoreablePlatformRandomState::RandomPair& record) {
+    fields.Field("Weight", record.Weight);
+    fields.Field("ResourceStack", record.ResourceStack);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, RestoreablePlatformRandomState::RandomPlatformSettings& record) {
+    fields.Field("StartSequence", record.StartSequence);
+    fields.Field("Resources", record.Resources);
+    fields.Field("Comment", record.Comment);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, RestoreablePlatformRandomState::AnimationSettingsData& record) {
+    fields.Field("ResourceType", record.ResourceType);
+    fields.Field("InteractAnimation", record.InteractAnimation);
+    fields.Field("RestoreAnimation", record.RestoreAnimation);
+}
+
+void RestoreablePlatformRandomState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    RestoreableState::DescribeFields(fields);
+    fields.Field("AnimationSettings", AnimationSettings);
+    fields.Field("IsPunchOnReady", IsPunchOnReady);
+    fields.Field("LatestSetCountToRepeat", LatestSetCountToRepeat);
+    fields.Field("RandomSets", RandomSets);
 }
 
 }  // namespace level

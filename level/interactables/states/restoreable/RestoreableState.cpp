@@ -10,6 +10,7 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -216,6 +217,11 @@ void RestoreableState::StartLightRestorable() {
 void RestoreableState::StopLightRestorable() {
     if (_materialAnimator != nullptr) _materialAnimator->StopFlashing();
     _isLight = false;
+}
+
+void RestoreableState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("WorkingAnimation", WorkingAnimation);
 }
 
 }  // namespace level

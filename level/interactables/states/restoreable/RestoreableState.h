@@ -32,6 +32,7 @@ public:
     // Shown in place of the looks while a worker works on the state; optional.
     platform::anim::SkeletonAnimation* WorkingAnimation = nullptr;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     bool IsShowingHint() override;
     void OnInteractionStarted() override;
     void OnInteractionFinished(int multiplier) override;

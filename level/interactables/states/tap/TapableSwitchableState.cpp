@@ -4,6 +4,7 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/signals/SignalBus.h"
@@ -96,5 +97,10 @@ void TapableSwitchableState::Complete() {
 }
 
 void TapableSwitchableState::Broken() { _stateController->SetState(0); }
+
+void TapableSwitchableState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    TapableState::DescribeFields(fields);
+    fields.Field("_states", _states);
+}
 
 }  // namespace level
