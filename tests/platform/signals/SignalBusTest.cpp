@@ -350,6 +350,7 @@ TEST_F(SignalBusForwardingTest, UndeclaredSignalsReachTheNearestDeclaringAncesto
     grandchild.Subscribe<Tapped>(&member, &Listener::OnTapped);  // kept by the root
     EXPECT_EQ(root.SubscriberCount<Tapped>(), 2u);
     EXPECT_EQ(grandchild.SubscriberCount<Tapped>(), 0u);
+    EXPECT_EQ(grandchild.ListenerCount<Tapped>(), 2u) << "what a fire from here reaches";
     EXPECT_TRUE(grandchild.IsDeclared<Tapped>());
 
     grandchild.Fire(Tapped{1});
@@ -364,6 +365,9 @@ TEST_F(SignalBusForwardingTest, LocallyDeclaredSignalsStayLocal) {
     auto atRoot = root.Subscribe<Closed>([&] { calls.push_back("root"); });
     auto atChild = grandchild.Subscribe<Closed>([&] { calls.push_back("child"); });  // lands on the child
     EXPECT_EQ(child.SubscriberCount<Closed>(), 1u);
+    EXPECT_EQ(grandchild.ListenerCount<Closed>(), 1u) << "the child's, not the root's";
+    struct Nowhere {};
+    EXPECT_EQ(grandchild.ListenerCount<Nowhere>(), 0u);
 
     grandchild.Fire(Closed{});
     child.Fire(Closed{});
