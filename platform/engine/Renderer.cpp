@@ -59,7 +59,10 @@ std::shared_ptr<Material> ReadMaterial(const nlohmann::json& material) {
         const std::string where = "properties." + name;
         if (!value.is_object() || value.size() != 1)
             throw FieldError(where, "expected {\"float\"|\"color\"|\"vector\"|\"texture\": value}");
-        const auto& [kind, item] = *value.items().begin();
+        // The one member; the library's items() proxy is a temporary, so keep the iterator.
+        const auto entry = value.begin();
+        const std::string& kind = entry.key();
+        const nlohmann::json& item = entry.value();
         try {
             if (kind == "float") made->SetFloat(name, scene_json::NumberOf<float>(item));
             else if (kind == "color") made->SetColor(name, item.get<Color>());
