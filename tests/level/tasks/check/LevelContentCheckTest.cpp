@@ -206,7 +206,15 @@ protected:
               json::array({{{"type", "SceneContext"},
                             {"installers", json::array({"LevelInstaller", "LevelContentCheckInstaller"})}}})}});
     }
+    // The level scene goes first, as in the game: its objects use the
+    // services of its container until they are gone, and the project context
+    // frees that container with its own. The project context goes while the
+    // profile it saves to still lives.
     ~LevelContentCheckTest() override {
+        if (levelScene.isLoaded()) {
+            platform::engine::Scenes::UnloadSceneAsync(levelScene);
+            Step(2);
+        }
         if (ProjectContext* context = ProjectContext::Find()) {
             platform::engine::Object::DestroyImmediate(&context->gameObject());
         }
