@@ -152,7 +152,8 @@ TEST_F(TargetsGoneTest, TheGoodsOfATreeThatEndedArriveAndCount) {
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory);
 }
 
-// The queue starts with its object, context or not, and leaves its only state.
+// A level whose context fails is refused; its queue, started with its object
+// before the refusal, ends without a bus to speak to.
 TEST_F(TargetsGoneTest, AQueueOnALevelWhoseContextFailsEndsWithoutABus) {
     ChangeObjects({"Tree"}, [](nlohmann::json& tree) {
         for (auto& component : tree["components"]) {
@@ -168,8 +169,7 @@ TEST_F(TargetsGoneTest, AQueueOnALevelWhoseContextFailsEndsWithoutABus) {
     road.LoadLevel(300);
     road.Step(60);
     EXPECT_EQ(road.LevelContainer(), nullptr) << road.LevelState();
-    EXPECT_EQ(road.Level().FindObject("Tree"), nullptr);
-    EXPECT_NE(road.Level().FindObject("Pine"), nullptr);
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Menu) << "the level is refused";
 }
 
 // What spawning states and drops make: an object made in Gameplay has its
