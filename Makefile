@@ -6,7 +6,7 @@ JOBS  ?= $(shell nproc)
 ARGS  ?= --seconds 10
 GAME  := $(BUILD)/apps/game/game
 
-.PHONY: all setup configure build run play test bench fuzz clean
+.PHONY: all setup configure build run play test bench fuzz asan clean
 
 all: build
 
@@ -20,15 +20,26 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Only what the game needs; `make test` and `make bench` build the rest.
+# The local backend server runs beside the game and stops after it.
 run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target game
-	$(GAME) $(ARGS)
+	@cmake --build $(BUILD) -j $(JOBS) --target game backend
+	@apps/backend/run_with_backend.sh $(BUILD) $(GAME) $(ARGS)
 
-# The first shipped level played headless on the assembled game, the test
-# harness tapping, with the game's log (see README, "Playing a level headless").
+# The local backend server alone, until Ctrl+C (BACKEND_ARGS="--help" for options).
+BACKEND_ARGS ?= --port 8640
+.PHONY: backend
+backend: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target backend
+	@mkdir -p $(BUILD)/backend-data
+	$(BUILD)/apps/backend/backend --db $(BUILD)/backend-data/backend.sqlite --content-dir content/remote $(BACKEND_ARGS)
+
+# A level played headless on the assembled game, the test harness tapping:
+# LEVEL=n the shipped level_<n>.json, or LEVEL=path/level_<n>.json with its
+# Level<n>Settings.json beside it (see README, "Playing a level headless").
+LEVEL ?= 0
 play: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target test_apps_game
-	$(BUILD)/tests/apps/game/test_apps_game --gtest_filter='LevelRoadTest.TheSimulationWins*'
+	@cmake --build $(BUILD) -j $(JOBS) --target play
+	$(BUILD)/apps/play/play "$(LEVEL)"
 
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
@@ -46,6 +57,20 @@ fuzz:
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The whole suite built with the address and undefined-behaviour sanitizers
+# in its own folder and run there (see README, "Sanitizers"). ASAN_TARGET
+# builds one test program only and ASAN_LABEL runs only its tests.
+ASAN_BUILD ?= build-asan
+ASAN_TARGET ?=
+ASAN_LABEL ?=
+ASAN_OPTIONS ?= detect_leaks=0
+UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+asan: setup
+	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) $(if $(ASAN_TARGET),--target $(ASAN_TARGET))
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=$(ASAN_OPTIONS) UBSAN_OPTIONS=$(UBSAN_OPTIONS) ctest -j $(JOBS) --output-on-failure --timeout 600 $(if $(ASAN_LABEL),-L '^$(ASAN_LABEL)$$')
 
 clean:
 	rm -rf $(BUILD)

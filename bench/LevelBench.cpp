@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -97,5 +98,47 @@ void BM_FirstLevelToVictory(benchmark::State& state) {
     state.counters["speedup"] = wall > 0 ? simulated / wall : 0;
 }
 BENCHMARK(BM_FirstLevelToVictory)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The first level with a worker home of n workers (n + 1 home states), from
+// LevelLoading to the start tap: every worker subscribes to the level's
+// signals as it is made, so the load follows the bus's cost per subscription.
+void BM_LoadLevelWithManyWorkers(benchmark::State& state) {
+    const int workers = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto road = std::make_unique<game_test::LevelRoad>();
+        nlohmann::json scene = nlohmann::json::parse(std::ifstream(road->LevelScenePath(0)));
+        for (auto& object : scene["objects"]) {
+            if (object["name"] != "Home") continue;
+            for (auto& component : object["components"]) {
+                if (component["type"] != "WorkerBuilding") continue;
+                component["StartState"] = workers;
+                component["MaximumState"] = workers;
+            }
+            object["children"] = nlohmann::json::array();
+            for (int i = 0; i <= workers; ++i) {
+                object["children"].push_back(
+                    {{"name", "Level" + std::to_string(i)}, {"components", {{{"type", "BaseState"}}}}});
+            }
+        }
+        road->Write("packs/levels/level_0.json", scene.dump());
+        if (!road->Boot() || !road->ToMenu()) {
+            state.SkipWithError("the game does not reach the menu");
+            return;
+        }
+        road->Step(120);
+        state.ResumeTiming();
+        const bool loaded = road->LoadLevel(60);
+        state.PauseTiming();
+        if (!loaded) {
+            state.SkipWithError("the level does not reach PreGameplay");
+            return;
+        }
+        road.reset();
+        state.ResumeTiming();
+    }
+    state.counters["workers"] = workers;
+}
+BENCHMARK(BM_LoadLevelWithManyWorkers)->Unit(benchmark::kMillisecond)->Arg(250)->Arg(1000)->Arg(3000)->Iterations(1);
 
 }  // namespace

@@ -33,7 +33,8 @@ endfunction()
 
 # game_test(<target> [DEPENDS <targets>...])
 # One GoogleTest executable of every .cpp below the calling folder; each test
-# case becomes a ctest test so `ctest -j` spreads them over the cores.
+# case becomes a ctest test so `ctest -j` spreads them over the cores; each is
+# labelled with its program (`ctest -L '^test_apps_game$'`).
 function(game_test target)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -43,5 +44,5 @@ function(game_test target)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT 120 LABELS ${target})
 endfunction()

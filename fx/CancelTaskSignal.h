@@ -1,6 +1,6 @@
 #pragma once
 // A worker's work was cancelled; the cancel effect plays over that worker.
-// Declared by the cancel effect's installer.
+// Declared by the level's effects installer.
 
 namespace level {
 class IWorker;

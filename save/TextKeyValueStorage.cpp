@@ -255,6 +255,7 @@ void TextKeyValueStorage::SetText(std::string_view key, std::string text) {
     RequireTextKey(key);
     text = Repaired(std::move(text));
     auto it = Storage.find(key);
+    Changed();
     if (it == Storage.end()) {
         Storage.emplace(std::string(key), std::move(text));
         return;
@@ -265,13 +266,16 @@ void TextKeyValueStorage::SetText(std::string_view key, std::string text) {
 
 void TextKeyValueStorage::Erase(std::string_view key) {
     auto it = Storage.find(key);
-    if (it != Storage.end()) Storage.erase(it);
+    if (it == Storage.end()) return;
+    Storage.erase(it);
+    Changed();
 }
 
 void TextKeyValueStorage::SetRaw(std::string_view key, const nrbf::Value& value) {
     try {
         RequireTextKey(key);
         std::string text = Repaired(LegacyValueText(value, _codec.Culture()));
+        Changed();
         auto it = Storage.find(key);
         if (it == Storage.end()) {
             Storage.emplace(std::string(key), std::move(text));
@@ -585,6 +589,7 @@ void TextKeyValueStorage::LoadJSON(std::string_view json) {
         Map members;
         if (PlainObjectReader(json).Read(members)) {
             Storage = std::move(members);
+            Changed();
             return;
         }
     }
@@ -592,6 +597,7 @@ void TextKeyValueStorage::LoadJSON(std::string_view json) {
     bool complete = nlohmann::json::sax_parse(json.begin(), json.end(), &reader);
     if (!complete || !reader.TopIsObject) throw DecodeException("The save container is not a JSON object");
     Storage = std::move(reader.Members);
+    Changed();
 }
 
 const std::string& TextKeyValueStorage::GetJSON() {
@@ -606,7 +612,10 @@ const std::string& TextKeyValueStorage::GetJSON() {
         TextWriter out(_stringBuilder);
         out.Literal("{");
         bool first = true;
-        for (const auto& [key, value] : Storage) {
+        for (const auto& entryInStorage : Storage) {
+            // Named references: clang 14 cannot capture structured bindings.
+            const std::string& key = entryInStorage.first;
+            const std::string& value = entryInStorage.second;
             out.Literal(first ? std::string_view("\n        ") : std::string_view(",\n        "));
             first = false;
             const std::string_view previousKey = [&] {

@@ -15,6 +15,7 @@
 #include "save/codecs/CodecGroup.h"
 #include "save/legacy/Hashtable.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -88,7 +89,25 @@ public:
 
     const CodecGroup& Codec() const { return _codec; }
 
+    // Changes with every write through the operations above (no two maps
+    // share a value), so a reader may keep what it decoded while it stands.
+    std::uint64_t Revision() const { return _revision.value; }
+
 private:
+    // A fresh value when made, copied or assigned, and at every change.
+    struct Stamp {
+        static inline std::uint64_t last = 0;
+        std::uint64_t value = ++last;
+        Stamp() = default;
+        Stamp(const Stamp&) : value(++last) {}
+        Stamp& operator=(const Stamp&) {
+            value = ++last;
+            return *this;
+        }
+    };
+    void Changed() { _revision = Stamp(); }
+
+    Stamp _revision;
     CodecGroup _codec;
     std::set<std::string, std::less<>> _dirtyFields;
     Map _changelog;

@@ -28,7 +28,6 @@ BootLoadingScreen::BootLoadingScreen(const BootLoadingScreen& other)
 BootLoadingScreen::~BootLoadingScreen() = default;
 
 void BootLoadingScreen::ReadFields(const nlohmann::json& fields) {
-    Behaviour::ReadFields(fields);
     using platform::engine::ReadField;
     ReadField(fields, "LocalizationAssets", LocalizationAssets);
     ReadField(fields, "DefaultLocalizationId", DefaultLocalizationId);

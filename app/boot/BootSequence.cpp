@@ -2,6 +2,8 @@
 
 #include "app/boot/BootSaveMigration.h"
 #include "online/backend/BrainCloudInitializer.h"
+#include "online/backend/BrainCloudUserEntityExtensions.h"
+#include "platform/routines/Routines.h"
 #include "core/logging/LogSystem.h"
 #include "save/PrefsSaveManager.h"
 
@@ -15,7 +17,18 @@ using Log = core::LogSystem;
 using platform::promise::Promise;
 using online::BrainCloudInitializer;
 
-const std::string& UserId() { return BrainCloudInitializer::AuthDescription.userDescription.id; }
+std::string UserId() {
+    const auto& description = BrainCloudInitializer::AuthDescription;
+    return description ? description->userDescription.id : std::string();
+}
+
+// The sign-in routine, then the sequence if it is still waiting for it.
+platform::routines::Routine SignIn(std::weak_ptr<bool> alive, std::function<void()> then) {
+    platform::routines::Routine authenticate = BrainCloudInitializer::Authenticate();
+    co_await std::move(authenticate);
+    auto token = alive.lock();
+    if (token && *token) then();
+}
 
 std::string Describe(const std::exception_ptr& error) {
     try {
@@ -33,15 +46,14 @@ BootSequence::BootSequence(platform::storage::PreferenceStore& prefs, Settings s
 
 BootSequence::~BootSequence() { *_alive = false; }
 
-void BootSequence::Start() {
+void BootSequence::Start(platform::engine::Behaviour& runner) {
     if (_phase != Phase::Idle) return;
     _phase = Phase::SigningIn;
     _waited = 0.0f;
-    std::weak_ptr<bool> alive = _alive;
-    BrainCloudInitializer::Authenticate().Then([this, alive](bool) {
-        auto token = alive.lock();
-        if (token && *token && _phase == Phase::SigningIn) AfterSignIn();
-    });
+    std::function<void()> then = [this] {
+        if (_phase == Phase::SigningIn) AfterSignIn();
+    };
+    platform::routines::StartRoutine(runner, SignIn(_alive, std::move(then)));
 }
 
 void BootSequence::Tick(float unscaledDeltaTime) {
@@ -72,7 +84,8 @@ void BootSequence::AfterSignIn() {
         }
     }
     _ready = true;
-    if (!BrainCloudInitializer::IsAuthenticated || !BrainCloudInitializer::Wrapper) {
+    if (!BrainCloudInitializer::IsAuthenticated || BrainCloudInitializer::Wrapper.Get() == nullptr ||
+        !BrainCloudInitializer::AuthDescription) {
         _phase = Phase::Done;
         return;
     }
@@ -89,7 +102,7 @@ void BootSequence::StartCloudChain() {
         auto token = alive.lock();
         return token && *token;
     };
-    BrainCloudInitializer::Wrapper->SaveDataSearchPromise()
+    online::BrainCloudUserEntityExtensions::SaveDataSearchPromise(*BrainCloudInitializer::Wrapper.Get())
         .Then([this, live](const std::vector<online::SaveDataDescription>& entities) -> Promise<void> {
             if (!live()) return Promise<void>::Resolved();
             return Choose(entities);
@@ -117,17 +130,22 @@ Promise<void> BootSequence::Choose(const std::vector<online::SaveDataDescription
         _localProfile->SetMyTeamServerId(std::string());
         const std::string validated = BootSaveMigration::ValidateProfileJson(_localProfile->GetJson());
         std::weak_ptr<bool> alive = _alive;
-        return BrainCloudInitializer::Wrapper->SaveDataCreatePromise(validated).Then([alive](const std::string& id) {
-            auto token = alive.lock();
-            if (token && *token) BrainCloudInitializer::AuthDescription.saveEntityId = id;
-        });
+        online::BackendClient* client = BrainCloudInitializer::Wrapper.Get();
+        if (client == nullptr) return Promise<void>::Resolved();
+        return online::BrainCloudUserEntityExtensions::SaveDataCreatePromise(*client, validated)
+            .Then([alive](const std::string& id) {
+                auto token = alive.lock();
+                if (token && *token && BrainCloudInitializer::AuthDescription) {
+                    BrainCloudInitializer::AuthDescription->saveEntityId = id;
+                }
+            });
     }
     if (entities.size() > 1) {
         Log::Info("[Initialize] Warning, multiple save_data detected [" + std::to_string(entities.size()) +
                    "]. User: " + UserId());
     }
     Log::Info("[Initialize] Accepted save_data: " + entities.front().id);
-    BrainCloudInitializer::AuthDescription.saveEntityId = entities.front().id;
+    BrainCloudInitializer::AuthDescription->saveEntityId = entities.front().id;
     _chosen = entities.front();
     return Promise<void>::Resolved();
 }
@@ -155,7 +173,7 @@ void BootSequence::Apply() {
         Log::Info("[Initialize] CloudLevel > localLevel [" + std::to_string(cloudLevel) + ">" +
                    std::to_string(localLevel) + "], replace local data");
     }
-    BrainCloudInitializer::AuthDescription.userDescription.last_level = cloudLevel;
+    if (BrainCloudInitializer::AuthDescription) BrainCloudInitializer::AuthDescription->userDescription.last_level = cloudLevel;
     // A store that cannot be written (locked, full) must not pass for a
     // traced network failure: the player would lose the cloud progress unseen.
     try {

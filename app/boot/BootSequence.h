@@ -2,7 +2,8 @@
 // The sign-in and save reconciliation of the boot, before any container
 // exists. The boot component owns one per run.
 //
-// Protocol: Start signs in through BrainCloudInitializer, then reads the
+// Protocol: Start runs BrainCloudInitializer's sign-in routine on the given
+// runner (the boot component), then reads the
 // local save, rewrites it in the current layout, and, when signed in,
 // reconciles it with the cloud entities "save_data"; IsReady turns true when
 // that has ended. The owner calls Tick once per frame with the unscaled frame
@@ -10,14 +11,19 @@
 // NetworkTimeoutSeconds counts as failed (the local save stays in use) and
 // its late answer is dropped. Destroying the sequence drops pending answers.
 
-#include "online/backend/SaveDataDescription.h"
+#include "online/backend/records/SaveDataDescription.h"
 #include "platform/promise/Promise.h"
 #include "platform/storage/PreferenceStore.h"
 #include "save/PrefsTextSaveStorage.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace platform::engine {
+class Behaviour;
+}
 
 namespace app {
 
@@ -34,7 +40,7 @@ public:
     BootSequence(const BootSequence&) = delete;
     BootSequence& operator=(const BootSequence&) = delete;
 
-    void Start();
+    void Start(platform::engine::Behaviour& runner);
     void Tick(float unscaledDeltaTime);
     bool IsReady() const { return _ready; }
 

@@ -5,7 +5,6 @@
 #include "core/logging/LogSystem.h"
 #include "core/web/FilePrefetcher.h"
 #include "online/backend/BrainCloudInitializer.h"
-#include "online/backend/LocalBootBackendClient.h"
 #include "online/packs/PackManagerSettings.h"
 #include "platform/di/SettingsInstaller.h"
 #include "platform/engine/Application.h"
@@ -80,9 +79,6 @@ void Initialize::StartPrefetch() {
 platform::routines::Routine Initialize::Run() {
     StartPrefetch();
 
-    if (!online::BrainCloudInitializer::Wrapper) {
-        online::BrainCloudInitializer::Wrapper = std::make_shared<online::LocalBootBackendClient>();
-    }
     try {
         _prefs = platform::storage::PreferenceStore::OpenOrStartFresh(
             save::DevicePreferenceFile(platform::engine::Host::Current()));
@@ -96,7 +92,7 @@ platform::routines::Routine Initialize::Run() {
         settings.UpdateLocalSaveOnStartup = _updateLocalSaveOnStartup;
         settings.NetworkTimeoutSeconds = _networkTimeoutSeconds;
         _boot = std::make_unique<BootSequence>(*_prefs, settings);
-        _boot->Start();
+        _boot->Start(*this);
         while (!_boot->IsReady()) {
             co_await platform::routines::NextFrame();
             _boot->Tick(platform::engine::Time::unscaledDeltaTime());

@@ -7,8 +7,8 @@
 // Start routine, in this order: prefetch "ab.json" from the content server
 // (<UrlGcdnPackServer><version>/<S3CommonDirectory>/ab.json, in parallel);
 // the sign-in and save reconciliation (BootSequence, through
-// BrainCloudInitializer's backend client; the local stand-in when none is
-// set); load SceneName with the progress bar; wait for the prefetch.
+// BrainCloudInitializer's backend client; without one the sign-in fails and
+// the local save stays); load SceneName with the progress bar; wait for the prefetch.
 //
 // Designer fields besides BootLoadingScreen's: "PackManagerInstaller" and
 // "VersionManagerInstaller" (installer asset names read for the content

@@ -1,7 +1,6 @@
 #pragma once
 // Binds, as singles of the project context, the stand-ins the game-flow
-// states need until their subsystems are built: the server clock
-// (LocalNetworkTimeManager), the ad system (LocalAdSystem), the booster
+// states need until their subsystems are built: the ad system (LocalAdSystem), the booster
 // handler (LocalBoosterHandler, ticked), booster manager, coin wallet and
 // coin market (empty), the game-flow analytics (LocalGameAnalyticsGroup);
 // and declares the signals the states fire for those subsystems
@@ -16,7 +15,6 @@
 #include "meta/economy/LocalBoosterHandler.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/store/IAdSystem.h"
-#include "online/backend/LocalNetworkTimeManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 
@@ -26,7 +24,6 @@ class LevelFlowStandInsInstaller : public platform::di::Installer {
 public:
     void InstallBindings() override {
         auto& container = Container();
-        container.Bind<online::INetworkTimeManager>().To<online::LocalNetworkTimeManager>().AsSingle();
         container.Bind<meta::IAdSystem, meta::LocalAdSystem>().To<meta::LocalAdSystem>().AsSingle();
         container.BindInterfacesAndSelfTo<meta::LocalBoosterHandler>().AsSingle();
         container.Bind<meta::IBoosterManager, meta::LocalBoosterManager>().To<meta::LocalBoosterManager>().AsSingle();

@@ -27,7 +27,7 @@ LevelLoadingState::LevelLoadingState(save::ISaveManager& saveManager, SceneManag
         [this](const SetupAttentionSpotSignalPtr& signal) { _attentionPoint = signal->Position; });
     _loadFailedToken = _signalBus.Subscribe<LevelLoadFailedSignal>([this](const LevelLoadFailedSignal& signal) {
         _loadFailed = true;
-        _failure = signal.Reason;
+        _failures.push_back(signal.Reason);
     });
 }
 
@@ -75,7 +75,7 @@ void LevelLoadingState::Start(const GameStateArgs&) {
                                        _isReady = true;
                                        if (!success) {
                                            _loadFailed = true;
-                                           _failure = "the level scene did not load";
+                                           _failures.push_back("the level scene did not load");
                                        }
                                    });
     }
@@ -86,7 +86,10 @@ void LevelLoadingState::Tick() {
     if (_sceneManager != nullptr && !_sceneManager->IsReady()) return;
     if (_loadFailed) {
         // The menu scene already stands in for a scene that failed to load.
-        core::LogSystem::Error("[LevelLoading] Level " + std::to_string(_level) + " failed to load: " + _failure);
+        // Every fault heard is its own line.
+        for (const std::string& failure : _failures) {
+            core::LogSystem::Error("[LevelLoading] Level " + std::to_string(_level) + " failed to load: " + failure);
+        }
         _gameManager.ChangeState(save::GameState::Menu);
         return;
     }

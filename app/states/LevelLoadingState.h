@@ -10,7 +10,7 @@
 // the game pause and changes to BoosterApplying with (level, attention
 // point). A load that failed (the switch reported it, or the level's data
 // announced LevelLoadFailedSignal while loading) goes to Menu instead, with
-// an error line. Without a scene manager nothing is switched and the first
+// an error line per failure announced. Without a scene manager nothing is switched and the first
 // tick moves on.
 
 #include "app/flow/GameStateEntity.h"
@@ -29,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -69,7 +70,7 @@ private:
     platform::signals::SubscriptionToken _attentionSpotToken;
     platform::signals::SubscriptionToken _loadFailedToken;
     bool _loadFailed = false;
-    std::string _failure;
+    std::vector<std::string> _failures;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -44,8 +44,10 @@
 #include "level/workers/manager/WorkerManagerInstaller.h"
 #include "meta/economy/BonusStandInInstaller.h"
 #include "meta/economy/EconomicSystemStandInInstaller.h"
-#include "online/backend/BackendSignalsStandInInstaller.h"
+#include "online/backend/BackendManagerInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
+#include "online/network/NetworkTimeManagerInstaller.h"
+#include "online/packs/PackManagerInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "save/SaveManagerInstaller.h"
@@ -79,6 +81,10 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
     installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
+    // The network state, the backend connection and the server clock.
+    installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
+    installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
+    installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
     installers.Register<app::SceneManagerInstaller>("SceneManagerInstaller");
     installers.Register<app::InputManagerInstaller>("InputManagerInstaller");
     installers.Register<app::SwipeInputManagerInstaller>("SwipeInputManagerInstaller");
@@ -86,7 +92,6 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::StubManagerInstaller>("StubManagerInstaller");
     // What the project keeps of the levels: their records, the won levels, the assists.
     installers.Register<analytics::AnalyticsSignalsStandInInstaller>("AnalyticsSignalsStandInInstaller");
-    installers.Register<online::BackendSignalsStandInInstaller>("BackendSignalsStandInInstaller");
     installers.Register<devtools::DevModeSignalsStandInInstaller>("DevModeSignalsStandInInstaller");
     installers.Register<meta::EconomicSystemStandInInstaller>("EconomicSystemStandInInstaller");
     installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");

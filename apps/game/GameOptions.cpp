@@ -84,7 +84,10 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const 
         }
         auto value = [&]() -> std::string_view {
             if (inlineValue) return *inlineValue;
-            if (i + 1 >= arguments.size()) throw GameOptionsError(std::string(name) + " needs a value");
+            // `--data --fixed-step`: the next option is not taken as the value.
+            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) {
+                throw GameOptionsError(std::string(name) + " needs a value");
+            }
             return arguments[++i];
         };
         auto noValue = [&] {

@@ -2,7 +2,9 @@
 // The game program's command line. ParseGameOptions reads the arguments
 // after the program name; a bad argument throws GameOptionsError with a
 // message for the user. Options take their value as the next argument or
-// after '=' (--frames=10); a repeated option keeps its last value.
+// after '=' (--frames=10); a next argument that begins with "--" is another
+// option, not a value (a value of that form goes after '='). A repeated
+// option keeps its last value.
 
 #include <filesystem>
 #include <optional>

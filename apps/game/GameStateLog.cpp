@@ -1,5 +1,7 @@
 #include "apps/game/GameStateLog.h"
 
+#include "app/flow/GameManager.h"
+#include "app/flow/GameStateEntity.h"
 #include "core/text/EnumExtensions.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
@@ -19,13 +21,26 @@ void GameStateLog::Dispose() {
 }
 
 void GameStateLog::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {
+    // A new state is a new visit: an earlier menu's report no longer counts.
+    _menuShown = false;
     std::string line = "[game] game state: " + core::EnumToString(signal->NewGameState);
     if (signal->OldGameState != signal->NewGameState) line += " (was " + core::EnumToString(signal->OldGameState) + ")";
     platform::log::Debug::Log(line);
 }
 
+bool GameStateLog::InMenu() const {
+    return _gameManager != nullptr && _gameManager->GetCurrentState() == save::GameState::Menu;
+}
+
 void GameStateLog::OnSceneLoaded(const app::SceneLoadedSignal& signal) {
-    if (signal.Scene != app::EScene::Menu) return;
+    if (signal.Scene == app::EScene::Menu && InMenu()) _menuShown = true;
+}
+
+void GameStateLog::Tick() {
+    if (!_menuShown || !InMenu()) return;
+    const app::GameStateEntity* menu = _gameManager->GetCurrentStateEntity();
+    if (menu == nullptr || !menu->IsReady()) return;
+    _menuShown = false;
     platform::log::Debug::Log(
         "[game] idle in the menu: no level is played and nothing asks for input; stop with Ctrl+C (or SIGTERM)");
 }

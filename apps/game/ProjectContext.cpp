@@ -4,18 +4,24 @@
 #include "app/boot/BootComponents.h"
 #include "app/cameras/CameraComponents.h"
 #include "app/scenes/BrokenInstall.h"
+#include "app/states/LevelLoadFailedSignal.h"
 #include "app/version/VersionManagerInstaller.h"
 #include "core/logging/BaseLogHandler.h"
 #include "level/context/LevelComponents.h"
+#include "level/tasks/check/ContentFileName.h"
+#include "online/backend/BrainCloudInitializer.h"
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
 #include "platform/engine/Scenes.h"
 #include "platform/log/Debug.h"
+#include "platform/signals/SignalBus.h"
 
 #include <exception>
+#include <string>
 
 namespace apps::game {
 
@@ -44,6 +50,25 @@ std::unique_ptr<BootLog> MakeBootLog(const std::filesystem::path& settingsFolder
     }
 }
 
+// The error of a container on one line: its list of bindings joined by "; ".
+std::string OneLine(const std::string& text) {
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string part = text.substr(start, end - start);
+        const auto first = part.find_first_not_of(" \t\r-");
+        part = first == std::string::npos ? std::string() : part.substr(first);
+        if (!part.empty()) {
+            if (!line.empty()) line += line.back() == ':' ? " " : "; ";
+            line += part;
+        }
+        start = end + 1;
+    }
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadProjectInstallers(const std::filesystem::path& settingsFolder) {
@@ -57,13 +82,24 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     app::RegisterCameraComponents(host.Components());
     app::RegisterBootComponents(host.Components());
     level::RegisterLevelComponents(host.Components());
+    online::RegisterBackendComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder) {
     auto names = ReadProjectInstallers(settingsFolder);
     platform::log::Debug::Log("[game] project context: " + std::to_string(names.size()) + " installers");
     RegisterSceneComponents(host);
-    platform::di::ProjectContext::Create(host, GameInstallers(), std::move(names));
+    platform::di::ProjectContext& context = platform::di::ProjectContext::Create(host, GameInstallers(), std::move(names));
+    // A level whose own context does not build would open without its
+    // services (and unchecked): while a level loads, that refuses the level.
+    platform::signals::SignalBus& bus = context.Container().Bus();
+    context.SetSceneFailureHandler([&bus](platform::engine::Scene scene, const std::string& error) {
+        if (bus.ListenerCount<app::LevelLoadFailedSignal>() == 0) return false;
+        const std::string file = level::ContentFileName(scene.path());
+        bus.Fire(app::LevelLoadFailedSignal{(file.empty() ? scene.name() : file) +
+                                            ": its scene context does not build: " + OneLine(error)});
+        return true;
+    });
 }
 
 ProjectContextLauncher::ProjectContextLauncher(platform::engine::Host& host, std::filesystem::path settingsFolder,

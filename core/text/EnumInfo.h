@@ -18,6 +18,7 @@
 #include <type_traits>
 
 #include "core/text/ForEachMacro.h"
+#include "platform/engine/FieldEnum.h"
 
 namespace core {
 
@@ -90,6 +91,24 @@ constexpr std::optional<E> EnumFromName(std::string_view name, bool ignoreCase =
 }
 
 }  // namespace core
+
+// Designer fields of the scene documents read every registered enumeration by
+// member name or number.
+template <core::RegisteredEnum E>
+struct platform::engine::FieldEnum<E> {
+private:
+    static constexpr auto kMembers = [] {
+        constexpr auto& items = core::EnumMembers<E>::Items;
+        std::array<FieldEnumMember, items.size()> members{};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            members[i] = {items[i].Name, static_cast<std::int64_t>(core::ToUnderlying(items[i].Value))};
+        }
+        return members;
+    }();
+
+public:
+    static constexpr std::span<const FieldEnumMember> Members{kMembers};
+};
 
 #define CORE_ENUM_DETAIL_ITEM(E, member) ::core::EnumMember<E>{E::member, #member},
 

@@ -69,6 +69,7 @@ bool GameSimulationController::IsWorthTapping(Candidate& candidate) const {
 }
 
 void GameSimulationController::Tick() {
+    _lastTapped = nullptr;
     if (_inputManager == nullptr || _interactableManager == nullptr) return;
     // Nothing below changes the registry before the tap, which ends the walk.
     for (Candidate& candidate : Candidates()) {
@@ -80,6 +81,7 @@ void GameSimulationController::Tick() {
         platform::engine::SceneObject* object = target->GetGameObject();
         if (object == nullptr) continue;
         _inputManager->Click(object->transform().position());
+        _lastTapped = object;
         return;
     }
 }

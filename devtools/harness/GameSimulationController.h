@@ -7,7 +7,9 @@
 // the fail window is closed, so the timer never ends a simulated level.
 //
 // Taps go through the test input manager; with another input manager bound
-// the controller cannot tap and Tick does nothing.
+// the controller cannot tap and Tick does nothing. LastTapped names the
+// object that the last Tick tapped (none when it tapped nothing), for a
+// driver's log; it is valid until the next frame destroys objects.
 
 #include "devtools/harness/IGameSimulationController.h"
 #include "platform/di/IDisposable.h"
@@ -33,6 +35,10 @@ class ResourceManager;
 class TaskManager;
 struct TimeoutSignal;
 }  // namespace level
+
+namespace platform::engine {
+class SceneObject;
+}
 
 namespace platform::signals {
 class SignalBus;
@@ -64,6 +70,8 @@ public:
     void Tick() override;
     void Dispose() override;
 
+    platform::engine::SceneObject* LastTapped() const { return _lastTapped; }
+
 private:
     // An interactable with its casts, asked of every target every tick; kept
     // while the registry's list stands.
@@ -91,6 +99,7 @@ private:
     platform::signals::SubscriptionToken _timeout;
     std::vector<Candidate> _candidates;
     std::uint64_t _candidatesVersion = ~std::uint64_t{0};
+    platform::engine::SceneObject* _lastTapped = nullptr;
 };
 
 }  // namespace devtools

@@ -36,10 +36,12 @@ private:
         if (signal.Task == nullptr) return;
         if (signal.ETaskStatus == level::ETaskStatus::Cancelled) ++_cancelledTasks;
         if (signal.ETaskStatus != level::ETaskStatus::Finished) return;
+        level::ITaskTarget* target = signal.Task->FindMainTarget();
+        if (target == nullptr) return;  // its target is gone
         AchievementEventSignal event;
         event.EventType = static_cast<EAchievementEventType>(kTaskFinishedEvent);
         event.Count = 1;
-        event.Param = {signal.Task->GetMainTarget().GetAchievementTag()};
+        event.Param = {target->GetAchievementTag()};
         _signalBus.TryFire(event);
     }
 

@@ -15,7 +15,7 @@
 // rejects on a backend failure. GetStoredProfileId is the profile id of the
 // device's last log-in ("" when none). All promises settle on the main thread.
 
-#include "online/backend/SaveDataDescription.h"
+#include "online/backend/records/SaveDataDescription.h"
 #include "platform/promise/Promise.h"
 
 #include <string>

@@ -37,7 +37,7 @@ public:
         if (SaveDataDescription* entity = Find(_saveEntityId)) {
             entity->save_data = save::CompactSaveText(profile.GetJson());
             entity->force_use = false;
-            entity->updated_at = _clock;
+            entity->updated_at = core::DateTime{std::chrono::milliseconds(_clock)};
         } else {
             _saveEntityId = Add(save::ValidatedSaveText(profile.GetJson()), false);
         }
@@ -80,9 +80,10 @@ private:
     }
     std::string Add(std::string saveData, bool forceUse) {
         SaveDataDescription entity;
+        entity.type = "save_data";
         entity.id = "save_data-" + std::to_string(_entities.size() + 1);
-        entity.created_at = _clock;
-        entity.updated_at = _clock;
+        entity.created_at = core::DateTime{std::chrono::milliseconds(_clock)};
+        entity.updated_at = entity.created_at;
         entity.force_use = forceUse;
         entity.save_data = std::move(saveData);
         _entities.push_back(entity);

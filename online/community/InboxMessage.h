@@ -2,6 +2,7 @@
 // One server mail of the inbox.
 
 #include "core/enums/ChestSetItemType.h"
+#include "online/backend/records/MailProperties.h"
 
 #include <chrono>
 #include <cstdint>
@@ -16,9 +17,6 @@ struct InboxMessageGift {
     core::ChestSetItemType Type = core::ChestSetItemType::Coin;
     std::int32_t Count = 0;
 };
-
-// Delivery filters of a mail; none set means every player.
-struct MailProperties {};
 
 struct InboxMessage {
     std::string MailID;

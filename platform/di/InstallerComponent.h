@@ -1,13 +1,13 @@
 #pragma once
 // An installer that is a component on a scene object: the object context
 // (or scene context) on the same object runs it, after the installers it
-// names. Its designer fields come from the document (ReadFields); the
+// names. Its designer fields come from the document (DescribeFields); the
 // "installer's object" is gameObject().
 //
 //   class InteractableInstaller : public platform::di::InstallerComponent {
 //   public:
 //       void InstallBindings() override;
-//       void ReadFields(const nlohmann::json& fields) override;
+//       void DescribeFields(platform::engine::FieldVisitor& fields) override;
 //   protected:
 //       virtual void BindController();   // variants override the steps
 //   };

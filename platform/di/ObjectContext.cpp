@@ -2,7 +2,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 
 namespace platform::di {
@@ -13,7 +13,7 @@ ObjectContext::ObjectContext(const ObjectContext& other) : engine::Component(oth
 
 ObjectContext::~ObjectContext() { Teardown(); }
 
-void ObjectContext::ReadFields(const nlohmann::json& fields) { engine::ReadField(fields, "installers", _installerNames); }
+void ObjectContext::DescribeFields(engine::FieldVisitor& fields) { fields.Field("installers", _installerNames); }
 
 void ObjectContext::AddInstaller(std::unique_ptr<Installer> installer) {
     if (_container) throw DiException("the object context of '" + gameObject().name() + "' is already built");

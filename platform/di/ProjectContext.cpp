@@ -103,15 +103,28 @@ void ProjectContext::BuildScene(engine::Scene scene) {
     try {
         context->Build(*this);
     } catch (...) {
-        try {
-            throw;
-        } catch (const std::exception& error) {
-            log::Debug::LogException(error, SceneLabel(scene));
-        } catch (...) {
-            log::Debug::LogException(std::current_exception(), SceneLabel(scene));
-        }
+        const std::exception_ptr error = std::current_exception();
         context->Retire();
+        SceneFailed(scene, error);
     }
+}
+
+void ProjectContext::SceneFailed(engine::Scene scene, const std::exception_ptr& error) {
+    std::string text = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        text = failure.what();
+    } catch (...) {
+    }
+    if (_sceneFailureHandler) {
+        try {
+            if (_sceneFailureHandler(scene, text)) return;
+        } catch (const std::exception& failure) {
+            log::Debug::LogException(failure, SceneLabel(scene));
+        }
+    }
+    log::Debug::LogException(error, SceneLabel(scene));
 }
 
 void ProjectContext::Retire(int sceneHandle, std::unique_ptr<DiContainer> container) {
@@ -136,8 +149,8 @@ void ProjectContext::StartScene(engine::Scene scene) {
     if (context == nullptr) return;
     try {
         context->Start();
-    } catch (const std::exception& error) {
-        log::Debug::LogException(error, SceneLabel(scene));
+    } catch (...) {
+        SceneFailed(scene, std::current_exception());
     }
 }
 

@@ -19,12 +19,20 @@
 // at its sceneLoaded. New objects of its bindings go under the
 // "ProjectContext" object. It is torn down when that object is destroyed, at
 // the latest when the Host goes, after every scene context. One per Host.
+//
+// A scene context that fails to build or to start is logged with the
+// scene's name (the scene stays loaded without it, or with it half
+// started), unless the scene-failure handler takes the failure over by
+// answering true: the game turns the failure of a level's context into the
+// refusal of that level.
 
 #include "platform/di/InstallerRegistry.h"
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,6 +59,10 @@ public:
     DiContainer& Container() const { return *_container; }
     InstallerRegistry& Installers() { return _installers; }
 
+    // The scene whose context failed, and the error's text.
+    using SceneFailureHandler = std::function<bool(engine::Scene scene, const std::string& error)>;
+    void SetSceneFailureHandler(SceneFailureHandler handler) { _sceneFailureHandler = std::move(handler); }
+
 protected:
     void OnDestroy() override;
 
@@ -63,8 +75,11 @@ private:
     // Keeps a disposed scene container until its scene has unloaded.
     void Retire(int sceneHandle, std::unique_ptr<DiContainer> container);
     void FreeRetired(int sceneHandle);
+    // Hands the failure to the handler, else logs it.
+    void SceneFailed(engine::Scene scene, const std::exception_ptr& error);
 
     InstallerRegistry _installers;
+    SceneFailureHandler _sceneFailureHandler;
     std::unique_ptr<DiContainer> _container;
     std::vector<std::pair<int, std::unique_ptr<DiContainer>>> _retired;
     engine::CallbackToken _destroying;

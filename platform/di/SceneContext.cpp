@@ -4,7 +4,7 @@
 #include "platform/di/Installer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 
 namespace platform::di {
@@ -16,9 +16,9 @@ SceneContext::SceneContext(const SceneContext& other)
 
 SceneContext::~SceneContext() { Retire(); }
 
-void SceneContext::ReadFields(const nlohmann::json& fields) {
-    engine::ReadField(fields, "installers", _installerNames);
-    engine::ReadField(fields, "installerObjects", _installerObjects);
+void SceneContext::DescribeFields(engine::FieldVisitor& fields) {
+    fields.Field("installers", _installerNames);
+    fields.Field("installerObjects", _installerObjects);
 }
 
 namespace {

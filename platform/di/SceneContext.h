@@ -34,7 +34,7 @@ public:
     SceneContext(const SceneContext& other);
     ~SceneContext() override;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(engine::FieldVisitor& fields) override;
 
     const std::vector<std::string>& InstallerNames() const { return _installerNames; }
     void SetInstallerNames(std::vector<std::string> names) { _installerNames = std::move(names); }

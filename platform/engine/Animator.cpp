@@ -1,7 +1,7 @@
 #include "platform/engine/Animator.h"
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ParticleSystem.h"
-#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 
 #include <nlohmann/json.hpp>
@@ -71,30 +71,33 @@ int Animator::FireEvent(std::string_view functionName) {
     return FireEvent(animationEvent);
 }
 
-void Animator::ReadFields(const nlohmann::json& fields) {
-    ReadField(fields, "speed", _speed);
-    std::string state;
-    if (ReadField(fields, "state", state)) Play(state);
-    if (auto it = fields.find("controller"); it != fields.end()) {
-        auto controller = std::make_shared<AnimatorController>();
-        ReadField(*it, "name", controller->name);
-        if (auto list = it->find("parameters"); list != it->end()) {
-            if (!list->is_array()) throw std::invalid_argument("field \"controller.parameters\": not an array");
-            for (const auto& entry : *list) {
-                AnimatorControllerParameter parameter;
-                ReadField(entry, "name", parameter.name);
-                std::string type = "float";
-                ReadField(entry, "type", type);
-                if (type == "float") parameter.type = AnimatorControllerParameterType::Float;
-                else if (type == "int") parameter.type = AnimatorControllerParameterType::Int;
-                else if (type == "bool") parameter.type = AnimatorControllerParameterType::Bool;
-                else if (type == "trigger") parameter.type = AnimatorControllerParameterType::Trigger;
-                else throw std::invalid_argument("field \"controller.parameters\": unknown type \"" + type + "\"");
-                controller->parameters.push_back(std::move(parameter));
-            }
-        }
-        _controller = std::move(controller);
-    }
+template <>
+struct FieldEnum<AnimatorControllerParameterType> {
+    static constexpr FieldEnumMember kMembers[] = {{"float", 1}, {"int", 3}, {"bool", 4}, {"trigger", 9}};
+    static constexpr std::span<const FieldEnumMember> Members{kMembers};
+};
+
+void DescribeFields(FieldVisitor& fields, AnimatorControllerParameter& record) {
+    fields.Field("name", record.name);
+    fields.Field("type", record.type);
+}
+
+void DescribeFields(FieldVisitor& fields, AnimatorController& record) {
+    fields.Field("name", record.name);
+    fields.Field("parameters", record.parameters);
+}
+
+void Animator::DescribeFields(FieldVisitor& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Field("speed", _speed);
+    fields.Custom(
+        "state", "text (the state played when read)",
+        [this](const nlohmann::json& value) {
+            if (!value.is_string()) throw std::invalid_argument("expected a text, found " + value.dump());
+            Play(value.get<std::string>());
+        },
+        [this] { return nlohmann::json(_currentState); });
+    fields.Field("controller", _controller);
 }
 
 void ParticleSystem::Play(bool withChildren) { Apply(State::Playing, withChildren); }
@@ -113,6 +116,9 @@ void ParticleSystem::Awake() {
     if (_playOnAwake) _state = State::Playing;
 }
 
-void ParticleSystem::ReadFields(const nlohmann::json& fields) { ReadField(fields, "playOnAwake", _playOnAwake); }
+void ParticleSystem::DescribeFields(FieldVisitor& fields) {
+    Component::DescribeFields(fields);
+    fields.Field("playOnAwake", _playOnAwake);
+}
 
 }  // namespace platform::engine

@@ -86,9 +86,8 @@ public:
     int FireEvent(const AnimationEvent& animationEvent);
     int FireEvent(std::string_view functionName);
 
-    // "speed", "state" (played at load), "controller": {"name", "parameters":
-    // [{"name", "type": "float" | "int" | "bool" | "trigger"}]}.
-    void ReadFields(const nlohmann::json& fields) override;
+    // "state" is played when read.
+    void DescribeFields(FieldVisitor& fields) override;
 
 private:
     template <class Map, class V>

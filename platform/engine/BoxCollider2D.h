@@ -14,8 +14,7 @@ public:
     bool OverlapCircle(const Vector2& center, float radius) const override;
     std::optional<Hit> Cast(const Vector2& origin, const Vector2& direction, float maxDistance) const override;
     Bounds bounds() const override;
-    // Collider2D fields plus "size".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(FieldVisitor& fields) override;
 
 private:
     Vector2 _size{1.0f, 1.0f};

@@ -1,6 +1,6 @@
 #include "platform/engine/Camera.h"
 
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/detail/HostImpl.h"
 
@@ -80,17 +80,23 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return Ray(origin, transform().forward());
 }
 
-void Camera::ReadFields(const nlohmann::json& fields) {
-    ReadField(fields, "orthographicSize", _orthographicSize);
-    ReadField(fields, "nearClipPlane", _near);
-    ReadField(fields, "farClipPlane", _far);
-    ReadField(fields, "depth", _depth);
-    ReadField(fields, "backgroundColor", _backgroundColor);
-    ReadField(fields, "cullingMask", _cullingMask);
-    Vector4 rect;
-    if (ReadField(fields, "rect", rect)) _rect = {rect.x, rect.y, rect.z, rect.w};
-    float aspect = 0.0f;
-    if (ReadField(fields, "aspect", aspect)) _aspect = aspect;
+void Camera::DescribeFields(FieldVisitor& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Field("orthographicSize", _orthographicSize);
+    fields.Field("nearClipPlane", _near);
+    fields.Field("farClipPlane", _far);
+    fields.Field("depth", _depth);
+    fields.Field("backgroundColor", _backgroundColor);
+    fields.Field("cullingMask", _cullingMask);
+    fields.Custom(
+        "rect", "[x, y, width, height]",
+        [this](const nlohmann::json& value) {
+            Vector4 rect;
+            from_json(value, rect);
+            _rect = {rect.x, rect.y, rect.z, rect.w};
+        },
+        [this] { return field_detail::Codec<Vector4>::Write({_rect.x, _rect.y, _rect.width, _rect.height}); });
+    fields.Field("aspect", _aspect);
 }
 
 }  // namespace platform::engine

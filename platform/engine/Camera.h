@@ -55,9 +55,7 @@ public:
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
-    // "orthographicSize", "nearClipPlane", "farClipPlane", "depth",
-    // "backgroundColor", "cullingMask", "rect" [x, y, width, height], "aspect".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(FieldVisitor& fields) override;
 
 private:
     float _orthographicSize = 5.0f;

@@ -17,8 +17,7 @@ public:
     bool OverlapCircle(const Vector2& center, float radius) const override;
     std::optional<Hit> Cast(const Vector2& origin, const Vector2& direction, float maxDistance) const override;
     Bounds bounds() const override;
-    // Collider2D fields plus "radius".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(FieldVisitor& fields) override;
 
 private:
     float _radius = 0.5f;

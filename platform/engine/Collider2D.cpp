@@ -1,7 +1,7 @@
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/CircleCollider2D.h"
 #include "platform/engine/Collider2D.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>
@@ -10,9 +10,10 @@
 
 namespace platform::engine {
 
-void Collider2D::ReadFields(const nlohmann::json& fields) {
-    ReadField(fields, "offset", _offset);
-    ReadField(fields, "isTrigger", _isTrigger);
+void Collider2D::DescribeFields(FieldVisitor& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Field("offset", _offset);
+    fields.Field("isTrigger", _isTrigger);
 }
 
 // --- box ---
@@ -80,9 +81,9 @@ Bounds BoxCollider2D::bounds() const {
     return result;
 }
 
-void BoxCollider2D::ReadFields(const nlohmann::json& fields) {
-    Collider2D::ReadFields(fields);
-    ReadField(fields, "size", _size);
+void BoxCollider2D::DescribeFields(FieldVisitor& fields) {
+    Collider2D::DescribeFields(fields);
+    fields.Field("size", _size);
 }
 
 // --- circle ---
@@ -129,9 +130,9 @@ Bounds CircleCollider2D::bounds() const {
     return Bounds(Vector3(center), {2.0f * r, 2.0f * r, 0.0f});
 }
 
-void CircleCollider2D::ReadFields(const nlohmann::json& fields) {
-    Collider2D::ReadFields(fields);
-    ReadField(fields, "radius", _radius);
+void CircleCollider2D::DescribeFields(FieldVisitor& fields) {
+    Collider2D::DescribeFields(fields);
+    fields.Field("radius", _radius);
 }
 
 }  // namespace platform::engine

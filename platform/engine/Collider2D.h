@@ -30,8 +30,7 @@ public:
     virtual std::optional<Hit> Cast(const Vector2& origin, const Vector2& direction, float maxDistance) const = 0;
     virtual Bounds bounds() const = 0;
 
-    // "offset", "isTrigger".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(FieldVisitor& fields) override;
 
 protected:
     Collider2D() = default;

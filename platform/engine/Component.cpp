@@ -1,6 +1,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineErrors.h"
+#include "platform/engine/detail/FieldReferences.h"
 #include "platform/engine/detail/HostImpl.h"
 
 namespace platform::engine {
@@ -24,7 +25,9 @@ bool Component::IsBeingDestroyed() const {
     return _destroyPending || _destroying || (_gameObject != nullptr && _gameObject->IsBeingDestroyed());
 }
 
-void Component::ReadFields(const nlohmann::json&) {}
+void Component::DescribeFields(FieldVisitor&) {}
+
+void Component::ReadFields(const nlohmann::json& fields) { detail::ReadDescribedFields(*this, fields); }
 
 Behaviour::Behaviour() = default;
 

@@ -4,7 +4,8 @@
 // object; never delete one yourself, use Object::Destroy.
 //
 // Protocol: the constructor runs detached (gameObject() is not usable yet);
-// ReadFields runs next for components built from a document; Awake runs once,
+// ReadFields runs next for components built from a document (references
+// between the document's objects are bound once all of them exist); Awake runs once,
 // when the object is first active in the hierarchy (at once if it already
 // is); OnDestroy runs when the component or its object is destroyed, only if
 // Awake ran. Behaviour adds the per-frame and enable hooks. Hooks are called
@@ -23,6 +24,7 @@
 namespace platform::engine {
 
 class Behaviour;
+class FieldVisitor;
 class SceneObject;
 class Transform;
 class Host;
@@ -43,10 +45,19 @@ public:
     // From the call to Destroy (or the start of DestroyImmediate) on.
     bool IsBeingDestroyed() const;
 
+    // The designer fields, each listed once to the visitor (FieldVisitor.h):
+    // that list reads documents, refuses misspelt names, writes the values
+    // back and documents the component. A kind lists its base's fields first.
+    // Default: none.
+    virtual void DescribeFields(FieldVisitor& fields);
+
     // Designer fields from a scene or template document: the component's JSON
     // object (with its "type"). Called once, after the component is attached
     // to its not yet active object and before Awake. Throw to reject a field;
-    // the loader adds the file and object to the message. Default: ignores.
+    // the loader adds the file and object to the message. Default: reads the
+    // described fields and refuses any other member but "type" and "enabled";
+    // outside a document load, references resolve at once among the top
+    // objects of the component's scene.
     virtual void ReadFields(const nlohmann::json& fields);
 
     template <class T>

@@ -202,6 +202,11 @@ Host::~Host() {
     std::erase(LiveHosts(), this);
 }
 
+void Host::DestroyAllScenes() {
+    if (_impl->inStep) throw EngineException("Host::DestroyAllScenes called from inside a frame");
+    _impl->DestroyAllScenes();
+}
+
 Host& Host::Current() {
     Host* host = TryCurrent();
     if (host == nullptr) throw EngineException("No engine Host is alive");

@@ -61,6 +61,12 @@ public:
     // One frame. std::invalid_argument for a negative or non-finite dt;
     // EngineException when called from inside a frame.
     void Step(float dt);
+    // Destroys every scene now, as the destructor does (each loaded scene
+    // announced as unloading, its objects destroyed children first, the kept
+    // objects last), while the host stays for whoever still needs it: a test
+    // fixture tears its scene down before the services that the scene's
+    // objects use. EngineException when called from inside a frame.
+    void DestroyAllScenes();
     // Handlers of a phase run in registration order (see FramePhase for where
     // in the phase). The handler stays while the token lives.
     [[nodiscard]] PhaseHandlerToken AddPhaseHandler(FramePhase phase, std::function<void()> handler);

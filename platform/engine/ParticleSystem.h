@@ -19,8 +19,7 @@ public:
     void Pause(bool withChildren = true);
     void Stop(bool withChildren = true);
 
-    // "playOnAwake".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(FieldVisitor& fields) override;
 
 protected:
     void Awake() override;

@@ -1,11 +1,13 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace platform::engine {
 
@@ -36,33 +38,67 @@ Material& Renderer::material() {
 
 Bounds Renderer::bounds() const { return Bounds(transform().position(), Vector3::zero()); }
 
-void Renderer::ReadFields(const nlohmann::json& fields) {
-    ReadField(fields, "sortingOrder", _sortingOrder);
-    ReadField(fields, "sortingLayerName", _sortingLayerName);
-    auto material = fields.find("material");
-    if (material == fields.end()) return;
-    if (!material->is_object()) throw std::invalid_argument("field \"material\": expected an object");
-    auto made = std::make_shared<Material>(material->value("shader", std::string("Sprites/Default")),
-                                           material->value("name", std::string()));
-    auto properties = material->find("properties");
-    if (properties != material->end()) {
-        if (!properties->is_object()) throw std::invalid_argument("field \"material.properties\": expected an object");
-        for (const auto& [name, value] : properties->items()) {
-            if (!value.is_object() || value.size() != 1)
-                throw std::invalid_argument("material property \"" + name + "\": expected {\"float\"|\"color\"|\"vector\"|\"texture\": value}");
-            const auto& [kind, item] = *value.items().begin();
-            try {
-                if (kind == "float") made->SetFloat(name, item.get<float>());
-                else if (kind == "color") made->SetColor(name, item.get<Color>());
-                else if (kind == "vector") made->SetVector(name, item.get<Vector4>());
-                else if (kind == "texture") made->SetTexture(name, item.get<std::string>());
-                else throw std::invalid_argument("unknown kind \"" + kind + "\"");
-            } catch (const std::exception& error) {
-                throw std::invalid_argument("material property \"" + name + "\": " + error.what());
-            }
+namespace {
+
+std::shared_ptr<Material> ReadMaterial(const nlohmann::json& material) {
+    if (!material.is_object()) throw FieldError({}, "expected an object");
+    auto text = [&](const char* name, const char* fallback) {
+        auto it = material.find(name);
+        if (it == material.end()) return std::string(fallback);
+        if (!it->is_string()) throw FieldError(name, "expected a text");
+        return it->get<std::string>();
+    };
+    for (const auto& [key, value] : material.items()) {
+        if (key != "shader" && key != "name" && key != "properties") throw FieldError(key, "unknown field");
+    }
+    auto made = std::make_shared<Material>(text("shader", "Sprites/Default"), text("name", ""));
+    auto properties = material.find("properties");
+    if (properties == material.end()) return made;
+    if (!properties->is_object()) throw FieldError("properties", "expected an object");
+    for (const auto& [name, value] : properties->items()) {
+        const std::string where = "properties." + name;
+        if (!value.is_object() || value.size() != 1)
+            throw FieldError(where, "expected {\"float\"|\"color\"|\"vector\"|\"texture\": value}");
+        // The one member; the library's items() proxy is a temporary, so keep the iterator.
+        const auto entry = value.begin();
+        const std::string& kind = entry.key();
+        const nlohmann::json& item = entry.value();
+        try {
+            if (kind == "float") made->SetFloat(name, scene_json::NumberOf<float>(item));
+            else if (kind == "color") made->SetColor(name, item.get<Color>());
+            else if (kind == "vector") made->SetVector(name, item.get<Vector4>());
+            else if (kind == "texture") made->SetTexture(name, item.get<std::string>());
+            else throw std::invalid_argument("unknown kind \"" + kind + "\"");
+        } catch (const std::exception& error) {
+            throw FieldError(where, error.what());
         }
     }
-    SetSharedMaterial(std::move(made));
+    return made;
+}
+
+nlohmann::json WriteMaterial(const Material& material) {
+    nlohmann::json properties = nlohmann::json::object();
+    for (const auto& [name, value] : material.properties().values()) {
+        if (const auto* number = std::get_if<float>(&value)) properties[name] = {{"float", field_detail::FloatForJson(*number)}};
+        else if (const auto* color = std::get_if<Color>(&value))
+            properties[name] = {{"color", field_detail::Codec<Color>::Write(*color)}};
+        else if (const auto* vector = std::get_if<Vector4>(&value))
+            properties[name] = {{"vector", field_detail::Codec<Vector4>::Write(*vector)}};
+        else properties[name] = {{"texture", std::get<std::string>(value)}};
+    }
+    return {{"shader", material.shader()}, {"name", material.name()}, {"properties", properties}};
+}
+
+}  // namespace
+
+void Renderer::DescribeFields(FieldVisitor& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Field("sortingOrder", _sortingOrder);
+    fields.Field("sortingLayerName", _sortingLayerName);
+    fields.Custom(
+        "material", "material {\"shader\", \"name\", \"properties\"}",
+        [this](const nlohmann::json& value) { SetSharedMaterial(ReadMaterial(value)); },
+        [this] { return WriteMaterial(*_sharedMaterial); });
 }
 
 Bounds SpriteRenderer::bounds() const {
@@ -76,13 +112,13 @@ Bounds SpriteRenderer::bounds() const {
     return result;
 }
 
-void SpriteRenderer::ReadFields(const nlohmann::json& fields) {
-    Renderer::ReadFields(fields);
-    ReadField(fields, "sprite", _sprite);
-    ReadField(fields, "color", _color);
-    ReadField(fields, "flipX", _flipX);
-    ReadField(fields, "flipY", _flipY);
-    ReadField(fields, "size", _size);
+void SpriteRenderer::DescribeFields(FieldVisitor& fields) {
+    Renderer::DescribeFields(fields);
+    fields.Field("sprite", _sprite);
+    fields.Field("color", _color);
+    fields.Field("flipX", _flipX);
+    fields.Field("flipY", _flipY);
+    fields.Field("size", _size);
 }
 
 }  // namespace platform::engine

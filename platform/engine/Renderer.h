@@ -33,10 +33,9 @@ public:
     // World-space box of what it draws.
     virtual Bounds bounds() const;
 
-    // "sortingOrder", "sortingLayerName", "material": {"shader", "name",
-    // "properties": {"_Name": {"float": 1} | {"color": [r, g, b, a]} |
-    // {"vector": [x, y, z, w]} | {"texture": "name"}}}.
-    void ReadFields(const nlohmann::json& fields) override;
+    // "material" is {"shader", "name", "properties": {"_Name": {"float": 1} |
+    // {"color": [r, g, b, a]} | {"vector": [x, y, z, w]} | {"texture": "name"}}}.
+    void DescribeFields(FieldVisitor& fields) override;
 
 protected:
     Renderer();

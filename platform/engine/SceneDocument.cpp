@@ -1,13 +1,17 @@
 #include "platform/engine/detail/SceneDocument.h"
 
 #include "platform/engine/EngineErrors.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/detail/FieldReferences.h"
 #include "platform/engine/detail/HostImpl.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <unordered_map>
 
 namespace platform::engine {
 
@@ -49,6 +53,21 @@ Vector3 ParseVector(const nlohmann::json& value, float defaultZ, const std::stri
         return v;
     }
     throw SceneDocumentError(source, where, "expected [x, y, z] or {\"x\", \"y\", \"z\"}, got " + value.dump());
+}
+
+// Siblings of one name make a path name two objects: "Find" would take either.
+void CheckSiblingNames(const std::vector<DocumentObject>& siblings, const std::string& source) {
+    std::unordered_map<std::string_view, std::size_t> first;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        auto [it, added] = first.emplace(siblings[i].name, i);
+        if (added) continue;
+        const std::string& path = siblings[i].path;
+        throw SceneDocumentError(source, "object \"" + path + "\"",
+                                 "two objects have this path (the " + std::to_string(it->second + 1) + ". and the " +
+                                     std::to_string(i + 1) + ". " +
+                                     (path.find('/') == std::string::npos ? "top object" : "child of its parent") +
+                                     " are both \"" + path + "\"); give each its own name");
+    }
 }
 
 DocumentObject ParseObject(const nlohmann::json& value, const std::string& parentPath, const std::string& source) {
@@ -104,6 +123,7 @@ DocumentObject ParseObject(const nlohmann::json& value, const std::string& paren
         } else if (key == "children") {
             if (!item.is_array()) throw SceneDocumentError(source, where, "expected an array");
             for (const auto& child : item) object.children.push_back(ParseObject(child, object.path, source));
+            CheckSiblingNames(object.children, source);
         } else {
             throw SceneDocumentError(source, where, "unknown field");
         }
@@ -128,21 +148,69 @@ Document ParseDocument(std::string_view text, const std::string& source) {
         if (key != "objects") throw SceneDocumentError(source, "field \"" + key + "\"", "unknown field");
         if (!item.is_array()) throw SceneDocumentError(source, "field \"objects\"", "expected an array");
         for (const auto& object : item) document.roots.push_back(ParseObject(object, "", source));
+        CheckSiblingNames(document.roots, source);
     }
     if (root.find("objects") == root.end()) throw SceneDocumentError(source, "", "missing \"objects\"");
     return document;
 }
 
-Document ReadDocumentFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneDocumentError(file.string(), "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw SceneDocumentError(file.string(), "", "cannot read the file");
-    return ParseDocument(text.str(), file.string());
+std::string DesignerFileName(const std::filesystem::path& file, const std::filesystem::path& contentRoot) {
+    if (contentRoot.empty()) return file.string();
+    const auto absolute = [](const std::filesystem::path& path) {
+        std::error_code ignored;
+        return std::filesystem::absolute(path, ignored).lexically_normal();
+    };
+    const std::filesystem::path relative = absolute(file).lexically_relative(absolute(contentRoot));
+    if (relative.empty() || *relative.begin() == "..") return file.string();
+    return "content/" + relative.generic_string();
 }
 
-std::unique_ptr<SceneObject> BuildObject(HostImpl& host, const DocumentObject& description, const std::string& source) {
+Document ReadDocumentFile(const std::filesystem::path& file, const std::filesystem::path& contentRoot) {
+    const std::string source = DesignerFileName(file, contentRoot);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneDocumentError(source, "", "cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw SceneDocumentError(source, "", "cannot read the file");
+    return ParseDocument(text.str(), source);
+}
+
+namespace {
+
+// The references a document's components read, bound once all its objects exist.
+class DocumentReferences final : public FieldReferenceSink {
+public:
+    explicit DocumentReferences(std::string source) : _source(std::move(source)) {}
+    void SetComponent(std::string where) { _where = std::move(where); }
+    void Add(std::string fieldPath, std::string scenePath, std::function<std::string(SceneObject*)> bind) override {
+        _entries.push_back({_where, std::move(fieldPath), std::move(scenePath), std::move(bind)});
+    }
+    // SceneDocumentError naming the first reference whose path does not do.
+    void Bind(const std::vector<SceneObject*>& roots) {
+        for (Entry& entry : _entries) {
+            const std::string why = entry.bind(ResolveScenePath(roots, entry.scenePath));
+            if (!why.empty()) {
+                throw SceneDocumentError(_source, entry.where + ", field \"" + entry.field + "\"",
+                                         "the scene path \"" + entry.scenePath + "\" " + why);
+            }
+        }
+        _entries.clear();
+    }
+
+private:
+    struct Entry {
+        std::string where;
+        std::string field;
+        std::string scenePath;
+        std::function<std::string(SceneObject*)> bind;
+    };
+    std::string _source;
+    std::string _where;
+    std::vector<Entry> _entries;
+};
+
+std::unique_ptr<SceneObject> BuildTree(HostImpl& host, const DocumentObject& description, const std::string& source,
+                                       DocumentReferences& references) {
     std::unique_ptr<SceneObject> object = host.NewObject(description.name);
     try {
         object->SetActive(description.active);  // detached: only the flag changes
@@ -169,6 +237,7 @@ std::unique_ptr<SceneObject> BuildObject(HostImpl& host, const DocumentObject& d
             std::string where = "object \"" + description.path + "\", component \"" + entry.type + "\"";
             if (!host.registry.Contains(entry.type)) throw SceneDocumentError(source, where, "unknown component type");
             Component& component = object->AddComponent(entry.type);
+            references.SetComponent(where);
             try {
                 auto enabled = entry.fields.find("enabled");
                 if (enabled != entry.fields.end()) {
@@ -180,12 +249,15 @@ std::unique_ptr<SceneObject> BuildObject(HostImpl& host, const DocumentObject& d
                 component.ReadFields(entry.fields);
             } catch (const SceneDocumentError&) {
                 throw;
+            } catch (const FieldError& error) {
+                throw SceneDocumentError(source, error.path().empty() ? where : where + ", field \"" + error.path() + "\"",
+                                         error.reason());
             } catch (const std::exception& error) {
                 throw SceneDocumentError(source, where, error.what());
             }
         }
         for (const DocumentObject& child : description.children) {
-            host.AttachChild(BuildObject(host, child, source), *object);
+            host.AttachChild(BuildTree(host, child, source, references), *object);
         }
     } catch (...) {
         host.FreeDetached(std::move(object));
@@ -194,9 +266,31 @@ std::unique_ptr<SceneObject> BuildObject(HostImpl& host, const DocumentObject& d
     return object;
 }
 
+}  // namespace
+
+std::vector<std::unique_ptr<SceneObject>> BuildObjects(HostImpl& host, const std::vector<const DocumentObject*>& roots,
+                                                       const std::string& source) {
+    DocumentReferences references(source);
+    std::vector<std::unique_ptr<SceneObject>> built;
+    try {
+        {
+            ScopedReferenceSink collecting(references);
+            for (const DocumentObject* root : roots) built.push_back(BuildTree(host, *root, source, references));
+        }
+        std::vector<SceneObject*> tops;
+        for (const auto& tree : built) tops.push_back(tree.get());
+        references.Bind(tops);
+    } catch (...) {
+        for (auto& tree : built) host.FreeDetached(std::move(tree));
+        throw;
+    }
+    return built;
+}
+
 std::unique_ptr<SceneObject> BuildTemplate(HostImpl& host, const Template& original) {
     if (TemplateAccess::Empty(original)) throw EngineException("Cannot instantiate an empty template");
-    std::unique_ptr<SceneObject> root = BuildObject(host, TemplateAccess::Root(original), original.source());
+    std::unique_ptr<SceneObject> root =
+        std::move(BuildObjects(host, {&TemplateAccess::Root(original)}, original.source()).front());
     root->SetName(root->name() + "(Clone)");
     return root;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Helpers for components' ReadFields: reading designer fields from the
-// component's JSON object. Include from .cpp files only (it pulls in the full
-// JSON header).
+// Helpers for components that read their JSON object themselves (a
+// ReadFields override; most components describe their fields instead,
+// FieldVisitor.h). Include from .cpp files only (it pulls in the full JSON
+// header).
 //
 //   void MyComponent::ReadFields(const nlohmann::json& fields) {
 //       ReadField(fields, "speed", _speed);     // absent: keeps the default

@@ -30,14 +30,10 @@ std::filesystem::path HostImpl::SceneFile(std::string_view name) const {
 }
 
 int HostImpl::BuildScene(const std::filesystem::path& file, const std::string& name) {
-    Document document = ReadDocumentFile(file);
-    std::vector<std::unique_ptr<SceneObject>> built;
-    try {
-        for (const DocumentObject& root : document.roots) built.push_back(BuildObject(*this, root, document.source));
-    } catch (...) {
-        for (auto& tree : built) FreeDetached(std::move(tree));
-        throw;
-    }
+    Document document = ReadDocumentFile(file, app.streamingAssetsPath);
+    std::vector<const DocumentObject*> roots;
+    for (const DocumentObject& root : document.roots) roots.push_back(&root);
+    std::vector<std::unique_ptr<SceneObject>> built = BuildObjects(*this, roots, document.source);
     SceneRecord& record = NewSceneRecord(name, file);
     for (auto& tree : built) AttachRoot(std::move(tree), record.handle);
     return record.handle;

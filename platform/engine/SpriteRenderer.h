@@ -39,8 +39,7 @@ public:
     void SetSize(const Vector2& size) { _size = size; }
 
     Bounds bounds() const override;
-    // Renderer fields plus "sprite", "color", "flipX", "flipY", "size".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(FieldVisitor& fields) override;
 
 private:
     std::string _sprite;

@@ -20,12 +20,16 @@ void Fill(detail::Document document, std::shared_ptr<const detail::DocumentObjec
 
 Template Template::Load(std::string_view name) {
     detail::CheckContentName(name, "template");
-    return LoadFile(Host::Current().Application().streamingAssetsPath / "prefabs" / (std::string(name) + ".json"));
+    Template result = LoadFile(Host::Current().Application().streamingAssetsPath / "prefabs" / (std::string(name) + ".json"));
+    result._contentName = std::string(name);
+    return result;
 }
 
 Template Template::LoadFile(const std::filesystem::path& file) {
     Template result;
-    Fill(detail::ReadDocumentFile(file), result._root, result._source);
+    Host* host = Host::TryCurrent();
+    Fill(detail::ReadDocumentFile(file, host != nullptr ? host->Application().streamingAssetsPath : std::filesystem::path()),
+         result._root, result._source);
     return result;
 }
 

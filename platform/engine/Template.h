@@ -26,12 +26,15 @@ public:
 
     const std::string& name() const;
     const std::string& source() const { return _source; }
+    // The name Load was given ("ui/Window"); empty for the other forms.
+    const std::string& contentName() const { return _contentName; }
     bool rootActive() const;
 
 private:
     friend struct TemplateAccess;
     std::shared_ptr<const detail::DocumentObject> _root;
     std::string _source;
+    std::string _contentName;
 };
 
 }  // namespace platform::engine

@@ -13,6 +13,7 @@
 // fields the text names and leaves the others as they were. Members the
 // record does not declare are ignored.
 
+#include "platform/engine/FieldEnum.h"
 #include "platform/json/JsonFwd.h"
 
 #include <nlohmann/json.hpp>
@@ -137,7 +138,20 @@ void ReadValue(const J& value, T& out) {
     } else if constexpr (std::is_floating_point_v<T>) {
         out = FloatingOf<T>(value);
     } else if constexpr (std::is_enum_v<T>) {
-        // Enumerations are written as their numbers.
+        // Enumerations are written as their numbers; those whose members are
+        // known also read by member name.
+        if constexpr (platform::engine::FieldEnumeration<T>) {
+            if (value.is_string()) {
+                const auto& name = value.template get_ref<const std::string&>();
+                for (const auto& member : platform::engine::FieldEnum<T>::Members) {
+                    if (member.name == name) {
+                        out = static_cast<T>(member.value);
+                        return;
+                    }
+                }
+                throw FieldError({}, "\"" + name + "\" names no member");
+            }
+        }
         out = value.is_number() ? static_cast<T>(IntegerOf<std::underlying_type_t<T>>(value)) : value.template get<T>();
     } else if constexpr (IsOptional<T>::value) {
         if (value.is_null()) {

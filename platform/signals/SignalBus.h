@@ -161,6 +161,14 @@ public:
         return it == _slots.end() ? 0 : it->second->LiveCount();
     }
 
+    // Live subscriptions that a Fire<T> here would reach: those of the bus
+    // that declares T (this one or the nearest parent); 0 when undeclared.
+    template <class T>
+    std::size_t ListenerCount() const {
+        const SlotHolder* holder = FindSlot(meta::TypeId::Of<T>());
+        return holder == nullptr ? 0 : (*holder)->LiveCount();
+    }
+
     // Live subscriptions held by this bus, over all its signals.
     std::size_t SubscriberCount() const;
 

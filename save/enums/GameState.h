@@ -4,6 +4,8 @@
 
 #include "core/text/EnumInfo.h"
 
+#include <iosfwd>
+
 namespace save {
 
 enum class GameState : int {
@@ -17,6 +19,10 @@ enum class GameState : int {
     Victory = 7,
     Comics = 8,
 };
+
+// The member's name (the number for a value that is no member), so logs and
+// test failures read "Victory", not 7.
+std::ostream& operator<<(std::ostream& out, GameState state);
 
 }  // namespace save
 

@@ -9,6 +9,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/DeviceNetworkTime.h"
 #include "online/packs/IBundleProvider.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 #include "core/text/EnumInfo.h"
@@ -28,8 +29,15 @@ using FakeSaveManager = test_support::ProfileSaveManager;
 
 class GameFlowFixture : public test_support::HostFixture {
 protected:
-    ~GameFlowFixture() override {
+    // As a scene unloads: the services are disposed while the objects they
+    // touch live, then the objects go while the services' memory lives.
+    void TearDown() override {
         if (container) container->Dispose();
+        DestroyScenes();
+    }
+    // For a test whose own TearDown does not call this one.
+    ~GameFlowFixture() override {
+        if (container && !container->IsDisposed()) container->Dispose();
     }
 
     // Installs the game manager with the neighbours its states need (the
@@ -58,6 +66,7 @@ protected:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerStandInInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
     }
 

@@ -4,6 +4,11 @@
 // Step(frames, dt) advances the clock by dt and steps the host, frame by
 // frame. Everything is torn down in reverse: the host first (so components'
 // OnDestroy reset their statics), then the random source and the data folder.
+// HostFixture destroys every scene in TearDown, before the members of the
+// test's own fixture die: the scene objects' OnDestroy still reaches the
+// containers and services that the fixture owns (a level container, an audio
+// manager, a test's journal), as in the game, where a scene's objects go
+// before its context. The host itself stays until the harness goes.
 //
 //   TEST_F(HostFixture, Spawns) { SceneObject::Create("a"); Step(3); ... }
 //
@@ -36,6 +41,10 @@ public:
     HostHarness& operator=(const HostHarness&) = delete;
 
     platform::engine::Host& host() { return *_host; }
+    // Destroys every scene object now (their OnDestroy runs); idempotent.
+    void DestroyScenes() {
+        if (_host) _host->DestroyAllScenes();
+    }
     FakeClock& clock() { return *_clock; }
     const std::filesystem::path& dataPath() const { return _dataDir.path(); }
 
@@ -51,6 +60,10 @@ private:
     std::unique_ptr<platform::engine::Host> _host;
 };
 
-class HostFixture : public ::testing::Test, public HostHarness {};
+class HostFixture : public ::testing::Test, public HostHarness {
+protected:
+    // A fixture that overrides TearDown calls this one last.
+    void TearDown() override { DestroyScenes(); }
+};
 
 }  // namespace test_support

@@ -5,10 +5,10 @@
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerFacade.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
 
@@ -16,15 +16,16 @@
 
 namespace level {
 
-void CustomWorkerBuilding::ReadFields(const nlohmann::json& fields) {
-    WorkerBuilding::ReadFields(fields);
-    constexpr std::string_view where = "CustomWorkerBuilding";
-    _spawnWorkerAfterFirstState =
-        platform::json::Optional<bool>(fields, "SpawnWorkerAfterFirstState", _spawnWorkerAfterFirstState, where);
-    _waitForTargetState = platform::json::Optional<bool>(fields, "WaitForTargetState", _waitForTargetState, where);
-    _targetState = platform::json::Optional<int>(fields, "TargetState", _targetState, where);
-    SwitchTargetToNextStateAtEnd =
-        platform::json::Optional<bool>(fields, "SwitchTargetToNextStateAtEnd", SwitchTargetToNextStateAtEnd, where);
+void CustomWorkerBuilding::DescribeFields(platform::engine::FieldVisitor& fields) {
+    SleepingWorkerBuilding::DescribeFields(fields);
+    fields.Field("WorkerSleepGameObject", _sleepGameObject);
+    fields.Field("SpawnWorkerAfterFirstState", _spawnWorkerAfterFirstState);
+    fields.Field("CustomHomePosition", _customHomePosition);
+    fields.Field("WaitForTargetState", _waitForTargetState);
+    fields.Field("TargetStateController", _targetStateController);
+    fields.Field("TargetState", _targetState);
+    fields.Field("SwitchTargetToNextStateAtEnd", SwitchTargetToNextStateAtEnd);
+    fields.Field("NextStateIfZeroCost", _nextStateIfZeroCost);
 }
 
 platform::engine::Vector3 CustomWorkerBuilding::GetCustomHomePosition() const {

@@ -19,7 +19,7 @@ public:
     bool SwitchTargetToNextStateAtEnd = false;
     bool _nextStateIfZeroCost = false;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
 
     platform::engine::Vector3 GetCustomHomePosition() const;

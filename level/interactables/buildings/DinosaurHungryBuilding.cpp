@@ -3,6 +3,7 @@
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/handlers/AviabilityHandler.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -41,6 +42,11 @@ bool DinosaurHungryBuilding::IsShowingHint() {
 
 bool DinosaurHungryBuilding::IsShowingOutline() {
     return _aviabilityHandler->IsFrozenAvailable() && IsTargetAvailable() && IsHungry() && !_whilePlayAnimation;
+}
+
+void DinosaurHungryBuilding::DescribeFields(platform::engine::FieldVisitor& fields) {
+    SleepingWorkerBuilding::DescribeFields(fields);
+    fields.Field("DinoSleepGameObject", _sleepGameObject);
 }
 
 }  // namespace level

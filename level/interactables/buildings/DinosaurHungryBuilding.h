@@ -11,6 +11,7 @@ namespace level {
 class DinosaurHungryBuilding : public SleepingWorkerBuilding {
 public:
     bool IsHungry() { return AllHungry(); }
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void OnInteractionFinished(int multiplier) override;
     void AppliedBooster(const meta::BoosterSceneHandler::Settings& settings) override { (void)settings; }

@@ -6,6 +6,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 
@@ -99,6 +100,11 @@ bool SleepingWorkerBuilding::AllHungry() {
 #endif
     }
     return true;
+}
+
+void SleepingWorkerBuilding::DescribeFields(platform::engine::FieldVisitor& fields) {
+    WorkerBuilding::DescribeFields(fields);
+    fields.Field("AfterInteractAnimation", _afterInteractAnimation);
 }
 
 }  // namespace level

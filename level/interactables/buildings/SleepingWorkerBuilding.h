@@ -21,6 +21,7 @@ public:
 
     platform::anim::SkeletonAnimation* _afterInteractAnimation = nullptr;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(InteractableManager* interactableManager);
 
     // Some interactable of the level is a controller whose current state

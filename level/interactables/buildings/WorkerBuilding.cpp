@@ -5,6 +5,7 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/supervan/SuperVan.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/manager/WorkerManager.h"
@@ -16,11 +17,11 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "app/flow/IGameStateSource.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
@@ -47,12 +48,12 @@ platform::routines::Routine DelayedWorker(WorkerBuilding& building, WorkerFacade
 
 }  // namespace
 
-void WorkerBuilding::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    MaximumState = platform::json::Optional<int>(fields, "MaximumState", MaximumState, "WorkerBuilding");
-    WorkerType = static_cast<EWorkerType>(
-        platform::json::Optional<int>(fields, "WorkerType", static_cast<int>(WorkerType), "WorkerBuilding"));
-    WorkerPrefabName = platform::json::Optional<std::string>(fields, "WorkerPrefab", WorkerPrefabName, "WorkerBuilding");
+void WorkerBuilding::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("WorkerBuildingSettings", WorkerBuildingSettings);
+    fields.Field("WorkerType", WorkerType);
+    fields.Field("WorkerPrefab", WorkerPrefabName);
+    fields.Field("MaximumState", MaximumState);
 }
 
 void WorkerBuilding::Construct(BuildingManager* buildingManager, WorkerManager* workerManager) {

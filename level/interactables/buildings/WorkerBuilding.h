@@ -45,7 +45,7 @@ public:
     std::string WorkerPrefabName;
     int MaximumState = 0;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(BuildingManager* buildingManager, WorkerManager* workerManager);
     void Initialize() override;
 

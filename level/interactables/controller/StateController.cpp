@@ -13,10 +13,10 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/paths/IPathGraph.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/fsm/StateMachineComponent.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "fx/OutlineUpdatedSignal.h"
 
@@ -26,16 +26,13 @@ namespace level {
 
 using platform::engine::Vector3;
 
-void StateController::ReadFields(const nlohmann::json& fields) {
-    MapEntity::ReadFields(fields);
-    constexpr std::string_view where = "StateController";
-    StartState = platform::json::Optional<int>(fields, "StartState", StartState, where);
-    IsItemEventTargetObject =
-        platform::json::Optional<bool>(fields, "IsItemEventTargetObject", IsItemEventTargetObject, where);
-    AchievementTag = platform::json::Optional<std::string>(fields, "AchievementTag", AchievementTag, where);
-    IsIgnoreDeactiveOnSubLevel =
-        platform::json::Optional<bool>(fields, "IsIgnoreDeactiveOnSubLevel", IsIgnoreDeactiveOnSubLevel, where);
-    IsIgnoreGameState = platform::json::Optional<bool>(fields, "IsIgnoreGameState", IsIgnoreGameState, where);
+void StateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    MapEntity::DescribeFields(fields);
+    fields.Field("StartState", StartState);
+    fields.Field("IsItemEventTargetObject", IsItemEventTargetObject);
+    fields.Field("AchievementTag", AchievementTag);
+    fields.Field("IsIgnoreDeactiveOnSubLevel", IsIgnoreDeactiveOnSubLevel);
+    fields.Field("IsIgnoreGameState", IsIgnoreGameState);
 }
 
 void StateController::Construct(std::vector<IState*> states, IPathGraph& pathGraph,
@@ -118,6 +115,8 @@ void StateController::EnterCurrent() {
 }
 
 void StateController::FireStateChanged() {
+    // A controller whose level context failed to build has no bus: nobody listens.
+    if (_signalBus == nullptr) return;
     _signalBus->Fire(StateChangedSignal{});
     _signalBus->Fire(StateChangedGlobalSignal{this});
 }
@@ -137,7 +136,9 @@ void StateController::NextState() {
     if (_currentState < static_cast<int>(States.size()) - 1) {
         ++_currentState;
         EnterCurrent();
-        if (wasAttached && !IsAttached(CurrentState())) _signalBus->Fire(InteractableDeattachedSignal{this});
+        if (wasAttached && !IsAttached(CurrentState()) && _signalBus != nullptr) {
+            _signalBus->Fire(InteractableDeattachedSignal{this});
+        }
         FireStateChanged();
         SendFsmEvent("STATE_CHANGED");
     } else {
@@ -611,7 +612,8 @@ void StateController::StopLightRestorable() {
 void StateController::SafeDestroy() {
     SendFsmEvent("ON_RESOURCE_TASK_FINISHED");
     DetachFromPath();
-    _signalBus->Fire(InteractableDestroyedSignal{this});
+    // The task manager ends this target's tasks here, while it still exists.
+    if (_signalBus != nullptr) _signalBus->Fire(InteractableDestroyedSignal{this});
     if (auto* base = StateAs<BaseState>()) {
         base->Interactable = false;
     } else {

@@ -116,9 +116,7 @@ public:
     bool IsIgnoreDeactiveOnSubLevel = false;
     bool IsIgnoreGameState = false;
 
-    // "StartState", "IsItemEventTargetObject", "AchievementTag",
-    // "IsIgnoreDeactiveOnSubLevel", "IsIgnoreGameState" and the map entity's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Construct(std::vector<IState*> states, IPathGraph& pathGraph, app::GamePauseManager& gamePauseManager,
                    SubLevelManager& subLevelManager, AviabilityHandler& aviabilityHandler,

@@ -22,8 +22,9 @@ void StateController::FireComicsContext() {
 #ifdef LEVEL_COMICS_CONTEXT
     if (_taskManager == nullptr) return;
     auto task = _taskManager->GetTaskForTarget(*this);
-    if (task == nullptr || task->GetAssignedWorkers().empty()) return;
-    _signalBus->TryFire(story::WorkerComicsContextSignal{task->GetAssignedWorkers().front()});
+    IWorker* first = task != nullptr ? task->GetFirstWorker() : nullptr;
+    if (first == nullptr) return;
+    _signalBus->TryFire(story::WorkerComicsContextSignal{first});
 #endif
 }
 

@@ -4,31 +4,25 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 #include <algorithm>
 
 namespace level {
 
-void ActorStateController::ReadFields(const nlohmann::json& fields) {
-    ForwardStateController::ReadFields(fields);
-    constexpr std::string_view where = "ActorStateController";
-    auto text = [&](const char* name, std::string& value) {
-        value = platform::json::Optional<std::string>(fields, name, value, where);
-    };
-    text("RunAnimationName", RunAnimationName);
-    text("DressUpAnimationName", DressUpAnimationName);
-    text("FirstResourceAnim", FirstResourceAnim);
-    text("FirstWithSecondResourceAnim", FirstWithSecondResourceAnim);
-    text("FirstResourceIdleAnim", FirstResourceIdleAnim);
-    text("SecondResourceAnim", SecondResourceAnim);
-    text("SecondWithFirstResourceAnim", SecondWithFirstResourceAnim);
-    text("SecondResourceIdleAnim", SecondResourceIdleAnim);
-    ActorSpeedMultiplier = platform::json::Optional<float>(fields, "ActorSpeedMultiplier", ActorSpeedMultiplier, where);
-    FirstResource = static_cast<EResourceType>(
-        platform::json::Optional<int>(fields, "FirstResource", static_cast<int>(FirstResource), where));
-    SecondResource = static_cast<EResourceType>(
-        platform::json::Optional<int>(fields, "SecondResource", static_cast<int>(SecondResource), where));
+void ActorStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("RunAnimationName", RunAnimationName);
+    fields.Field("DressUpAnimationName", DressUpAnimationName);
+    fields.Field("ActorSpeedMultiplier", ActorSpeedMultiplier);
+    fields.Field("FirstResource", FirstResource);
+    fields.Field("FirstResourceAnim", FirstResourceAnim);
+    fields.Field("FirstWithSecondResourceAnim", FirstWithSecondResourceAnim);
+    fields.Field("FirstResourceIdleAnim", FirstResourceIdleAnim);
+    fields.Field("SecondResource", SecondResource);
+    fields.Field("SecondResourceAnim", SecondResourceAnim);
+    fields.Field("SecondWithFirstResourceAnim", SecondWithFirstResourceAnim);
+    fields.Field("SecondResourceIdleAnim", SecondResourceIdleAnim);
 }
 
 void ActorStateController::Play(const std::string& once, const std::string& idle) {

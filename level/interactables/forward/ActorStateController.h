@@ -27,7 +27,7 @@ public:
     std::string SecondWithFirstResourceAnim;
     std::string SecondResourceIdleAnim;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     // Plays the arrival animation of the first (else the second) resource
     // among the delivered stacks on the current state's animation, track 0,

@@ -7,16 +7,15 @@
 #include "level/interactables/states/flow/RepeatState.h"
 #include "level/interactables/states/tap/TapableSwitchState.h"
 #include "meta/economy/BonusSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
 
-void ForwardStateController::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    LastStateOnDownLayer =
-        platform::json::Optional<bool>(fields, "LastStateOnDownLayer", LastStateOnDownLayer, "ForwardStateController");
+void ForwardStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("LastStateOnDownLayer", LastStateOnDownLayer);
 }
 
 void ForwardStateController::NextState() {

@@ -15,7 +15,7 @@ public:
     // Designer; on reaching the last state the entity's Layer goes one down.
     bool LastStateOnDownLayer = true;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void NextState() override;
     // Steps until the last state (or a state that is not interactable), then

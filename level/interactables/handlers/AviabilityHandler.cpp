@@ -43,7 +43,10 @@ void AviabilityHandler::Initialize() {
     _subscriptions.Add<StateChangedSignal>(_signalBus, [this] { OnResourceChanged(); });
     _subscriptions.Add<LightChangedSignal>(_signalBus,
                                            [this](const LightChangedSignal& s) { OnLightChanged(s.SignalState); });
-    if (_gameManager.GetCurrentState() == save::GameState::PreGameplay) {
+    // An object made during play (spawned, dropped) attached itself to the
+    // walk graph before this handler listened: it computes its flags now.
+    const save::GameState state = _gameManager.GetCurrentState();
+    if (state == save::GameState::PreGameplay || state == save::GameState::Gameplay) {
         OnPathChanged();
         OnResourceChanged();
     }

@@ -7,7 +7,8 @@
 //
 // Protocol: one per interactable, made with its sub-container. Initialize
 // subscribes (path graph, stock, game state, ice, own state, own light) and,
-// when the game is already in PreGameplay, recomputes path and resources;
+// when the game is already in PreGameplay or Gameplay (an object made during
+// play), recomputes path and resources;
 // otherwise the first recomputations come with BoosterApplying and
 // PreGameplay. Until then path and resources read false, light true. A
 // recomputation stores its flag before it fires its signal on the object's

@@ -1,14 +1,13 @@
 #include "level/interactables/installers/CustomReturnOutlineInstaller.h"
 
 #include "level/interactables/InjectionDeps.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void CustomReturnOutlineInstaller::ReadFields(const nlohmann::json& fields) {
-    CustomPipelineInstaller::ReadFields(fields);
-    CustomReturnOutlineStates = platform::json::Optional<std::vector<int>>(
-        fields, "CustomReturnOutlineStates", CustomReturnOutlineStates, "CustomReturnOutlineInstaller");
+void CustomReturnOutlineInstaller::DescribeFields(platform::engine::FieldVisitor& fields) {
+    CustomPipelineInstaller::DescribeFields(fields);
+    fields.Field("CustomReturnOutlineStates", CustomReturnOutlineStates);
 }
 
 void CustomReturnOutlineInstaller::BindOutlineHandler(ETaskManagerMode) {

@@ -13,7 +13,7 @@ class CustomReturnOutlineInstaller : public CustomPipelineInstaller {
 public:
     std::vector<int> CustomReturnOutlineStates;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
     void BindOutlineHandler(ETaskManagerMode mode) override;

@@ -17,7 +17,7 @@ void EnemyMovingInstaller::BindController() {
     }
     auto* view = gameObject().GetComponentInChildren<WorkerView>(true);
     if (view == nullptr) {
-        core::LogSystem::Error("[Interactable] moving enemy without a worker view: ",
+        core::LogSystem::Error("[Interactable] moving enemy without a worker view: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

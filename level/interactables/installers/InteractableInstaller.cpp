@@ -15,10 +15,10 @@
 #include "level/interactables/view/SkeletonAnimationPauseController.h"
 #include "fx/FXBoosterAuraManager.h"
 #include "meta/economy/BoosterSceneHandler.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ParticleSystem.h"
 #include "ui/hud/UIHintPool.h"
 #include "platform/engine/Renderer.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
@@ -27,9 +27,8 @@
 
 namespace level {
 
-void InteractableInstaller::ReadFields(const nlohmann::json& fields) {
-    PauseAnimationsWhenGamePaused = platform::json::Optional<bool>(
-        fields, "PauseAnimationsWhenGamePaused", PauseAnimationsWhenGamePaused, "InteractableInstaller");
+void InteractableInstaller::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("PauseAnimationsWhenGamePaused", PauseAnimationsWhenGamePaused);
 }
 
 void InteractableInstaller::InstallBindings() {

@@ -30,7 +30,7 @@ public:
     // Freeze the object's skeletal animations while the game is paused.
     bool PauseAnimationsWhenGamePaused = true;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void InstallBindings() override;
 
 protected:

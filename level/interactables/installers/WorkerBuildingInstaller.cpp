@@ -3,13 +3,13 @@
 #include "level/interactables/InjectionDeps.h"
 #include "level/interactables/buildings/WorkerBuilding.h"
 #include "level/interactables/handlers/AviabilityUpgradeAudioHandler.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void WorkerBuildingInstaller::ReadFields(const nlohmann::json& fields) {
-    InteractableInstaller::ReadFields(fields);
-    IsTutorialLevel = platform::json::Optional<bool>(fields, "IsTutorialLevel", IsTutorialLevel, "WorkerBuildingInstaller");
+void WorkerBuildingInstaller::DescribeFields(platform::engine::FieldVisitor& fields) {
+    InteractableInstaller::DescribeFields(fields);
+    fields.Field("IsTutorialLevel", IsTutorialLevel);
 }
 
 void WorkerBuildingInstaller::InstallBindings() {

@@ -10,7 +10,7 @@ class WorkerBuildingInstaller : public InteractableInstaller {
 public:
     bool IsTutorialLevel = false;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void InstallBindings() override;
 
 protected:

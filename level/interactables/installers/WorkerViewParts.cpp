@@ -17,7 +17,7 @@ WorkerView::Renderers EnabledRenderersUnder(platform::engine::SceneObject& view,
     WorkerView::Renderers result;
     platform::engine::SceneObject* object = view.Find(child);
     if (object == nullptr) {
-        core::LogSystem::Error("[Interactable] worker view without \"", child, "\": ",
+        core::LogSystem::Error(std::string("[Interactable] worker view without \"") + child + "\": " +
                                core::GameObjectExtensions::GetScenePath(view));
         return result;
     }

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsGlobalContext.h"
 #include "analytics/IGameAnalyticsGroup.h"
 #include "level/tasks/manager/ITaskCancelControl.h"
+#include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerSignals.h"
@@ -25,7 +26,9 @@ bool Expire(platform::signals::SignalBus& bus, float referenceTime, bool& isPoss
 }
 
 void CancelTaskOf(const std::shared_ptr<Task>& task, const TaskCancelServices& services) {
-    services.TaskManager().TryCancelTask(task->GetTarget(), true);
+    ITaskTarget* target = task->FindTarget();
+    if (target == nullptr) return;
+    services.TaskManager().TryCancelTask(*target, true);
     if (services.GameAnalytics != nullptr) {
         const int level = services.AnalyticsGlobalContext != nullptr ? services.AnalyticsGlobalContext->GetCurrentLevel() : 0;
         services.GameAnalytics->TaskCancelled(level);
@@ -34,17 +37,24 @@ void CancelTaskOf(const std::shared_ptr<Task>& task, const TaskCancelServices& s
 
 }  // namespace
 
+CancelCommand::CancelCommand(platform::signals::SignalBus& signalBus, IWorker* worker)
+    : _signalBus(signalBus), _worker(worker) {}
+
 void CancelCommand::FreeWorker() {
-    if (_worker == nullptr) return;
-    _worker->CancelTask();
-    _signalBus.Fire(WorkerFreeSignal{_worker});
+    IWorker* worker = _worker.Get();
+    if (worker == nullptr) return;
+    worker->CancelTask();
+    _signalBus.Fire(WorkerFreeSignal{worker});
 }
 
 TaskCancelCommand::TaskCancelCommand(platform::signals::SignalBus& signalBus, IWorker* worker,
                                      std::shared_ptr<Task> task, TaskCancelServices services)
     : CancelCommand(signalBus, worker), _currentTask(std::move(task)), _services(std::move(services)) {}
 
-bool TaskCancelCommand::IsPossible() { return _currentTask == nullptr || !_currentTask->IsIgnoreCancel(); }
+// A task that ended with its target has nothing left to undo.
+bool TaskCancelCommand::IsPossible() {
+    return _currentTask == nullptr || (!_currentTask->IsIgnoreCancel() && !_currentTask->IsEnded());
+}
 
 void TaskCancelCommand::Execute() {
     if (_currentTask != nullptr) CancelTaskOf(_currentTask, _services);
@@ -59,7 +69,7 @@ HoldCancelCommand::HoldCancelCommand(platform::signals::SignalBus& signalBus, IW
                                      std::shared_ptr<Task> task, TaskCancelServices services)
     : CancelCommand(signalBus, worker), _currentTask(std::move(task)), _services(std::move(services)) {}
 
-bool HoldCancelCommand::IsPossible() { return _currentTask == nullptr || _isPossible; }
+bool HoldCancelCommand::IsPossible() { return _currentTask == nullptr || (_isPossible && !_currentTask->IsEnded()); }
 
 void HoldCancelCommand::Execute() {
     if (_currentTask != nullptr) CancelTaskOf(_currentTask, _services);

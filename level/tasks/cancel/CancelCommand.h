@@ -9,6 +9,7 @@
 // creation of its task): they turn impossible once and fire UpdateBonusSignal.
 
 #include "level/tasks/cancel/ECancelCommandType.h"
+#include "level/tasks/tasks/WeakTarget.h"
 
 #include <functional>
 #include <memory>
@@ -38,20 +39,21 @@ class CancelCommand : public ICommand {
 public:
     static constexpr float kExpirySeconds = 10.0f;
 
-    CancelCommand(platform::signals::SignalBus& signalBus, IWorker* worker) : _signalBus(signalBus), _worker(worker) {}
+    CancelCommand(platform::signals::SignalBus& signalBus, IWorker* worker);
 
     bool IsPossible() override { return true; }
     void Execute() override {}
     virtual void Tick() {}
     virtual ECancelCommandType GetCommandType() const = 0;
-    IWorker* GetWorker() const { return _worker; }
+    // nullptr without one, or once it is gone.
+    IWorker* GetWorker() const { return _worker.Get(); }
 
 protected:
     // The worker's work is dropped and the worker announced free.
     void FreeWorker();
 
     platform::signals::SignalBus& _signalBus;
-    IWorker* _worker;
+    WeakTarget<IWorker> _worker;
 };
 
 // Services of the commands that cancel a task.

@@ -9,21 +9,42 @@
 #include "level/interactables/states/customreturn/CustomReturnState.h"
 #include "level/interactables/states/flow/RepeatState.h"
 #include "level/interactables/states/tap/TapableSwitchState.h"
+#include "level/tasks/check/ContentFileName.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/levelsettings/LevelSettingsSignals.h"
+#include "level/tasks/tasks/ITaskTarget.h"
+#include "level/workers/buildings/IWorkerProviderBuilding.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/paths/WorkerHomeCheck.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <sstream>
 #include <utility>
 
 namespace level {
 
 using platform::engine::SceneObject;
+using platform::engine::Vector3;
 
 namespace {
 
 std::string PathOf(const SceneObject& object) { return core::GameObjectExtensions::GetScenePath(object); }
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+bool IsSaneCoordinate(float value) {
+    return std::isfinite(value) && std::fabs(value) <= LevelContentCheck::kMaxCoordinate;
+}
 
 // The state indices a state may switch its controller to, from its
 // designer data, with the field that names each.
@@ -45,21 +66,117 @@ std::vector<std::pair<std::string, int>> SwitchTargets(IState& state) {
     return targets;
 }
 
+// The walk graph's links by index, read once for the searches below.
+std::vector<std::vector<int>> Links(IPathGraph& graph) {
+    std::vector<std::vector<int>> links;
+    for (int i = 0; WayPoint* wayPoint = graph.GetWayPoint(i); ++i) {
+        std::vector<int>& next = links.emplace_back();
+        for (const auto& neighbour : wayPoint->ConnectedWayPoints) {
+            const int index = graph.GetWayPointIndex(neighbour.Get());
+            if (index >= 0) next.push_back(index);
+        }
+    }
+    return links;
+}
+
+// The mean planar length of the graph's links; 0 without links.
+float AverageLink(IPathGraph& graph, const std::vector<std::vector<int>>& links) {
+    double sum = 0.0;
+    int count = 0;
+    for (std::size_t from = 0; from < links.size(); ++from) {
+        const Vector3 a = graph.GetWayPoint(static_cast<int>(from))->transform().position();
+        for (int to : links[from]) {
+            sum += Vector3::Distance2D(a, graph.GetWayPoint(to)->transform().position());
+            ++count;
+        }
+    }
+    return count > 0 ? static_cast<float>(sum / count) : 0.0f;
+}
+
+// Whether `to` is reached from `from` without passing a waypoint marked in
+// `closed` (the two ends may be marked).
+bool Joined(const std::vector<std::vector<int>>& links, int from, int to, const std::vector<char>& closed) {
+    std::vector<char> seen(links.size(), 0);
+    std::deque<int> open{from};
+    seen[from] = 1;
+    while (!open.empty()) {
+        const int at = open.front();
+        open.pop_front();
+        if (at == to) return true;
+        for (int next : links[at]) {
+            if (seen[next] || (closed[next] && next != to)) continue;
+            seen[next] = 1;
+            open.push_back(next);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 LevelContentCheck::LevelContentCheck(platform::signals::SignalBus& signalBus, IPathGraph& pathGraph,
-                                     platform::engine::Scene levelScene)
-    : _signalBus(signalBus), _pathGraph(pathGraph), _levelScene(levelScene) {}
+                                     platform::engine::Scene levelScene, LevelSettingsManager* levelSettingsManager)
+    : _signalBus(signalBus),
+      _pathGraph(pathGraph),
+      _levelScene(levelScene),
+      _levelSettingsManager(levelSettingsManager) {}
 
 void LevelContentCheck::Initialize() {
-    _problems = Check();
-    for (const std::string& problem : _problems) core::LogSystem::Error(problem);
-    if (!_problems.empty()) _signalBus.TryFire(app::LevelLoadFailedSignal{_problems.front()});
+    for (const std::string& problem : Check()) Report(problem);
+    CheckLevelSettings();
+}
+
+void LevelContentCheck::Dispose() {
+    _settingsLoaded.Reset();
+    _settingsFailed.Reset();
+}
+
+void LevelContentCheck::Report(const std::string& problem) {
+    _problems.push_back(problem);
+    if (_signalBus.ListenerCount<app::LevelLoadFailedSignal>() > 0) {
+        _signalBus.Fire(app::LevelLoadFailedSignal{problem});
+    } else {
+        core::LogSystem::Error("[LevelContentCheck] " + problem);
+    }
+}
+
+std::string LevelContentCheck::SceneFile() const {
+    const std::string file = ContentFileName(_levelScene.path());
+    return file.empty() ? _levelScene.name() : file;
+}
+
+void LevelContentCheck::CheckLevelSettings() {
+    if (_levelSettingsManager == nullptr) return;
+    if (!_levelSettingsManager->IsLoading()) {
+        ReportSettingsFaults(_levelSettingsManager->GetLoadFaults());
+        return;
+    }
+    // The level loading reloads the record: its answer may come after the scene.
+    if (_signalBus.IsDeclared<LevelSettingsInitializedSignal>()) {
+        _settingsLoaded = _signalBus.Subscribe<LevelSettingsInitializedSignal>([this] { Dispose(); });
+    }
+    if (_signalBus.IsDeclared<LevelSettingsLoadFailedSignal>()) {
+        _settingsFailed = _signalBus.Subscribe<LevelSettingsLoadFailedSignal>(
+            [this](const LevelSettingsLoadFailedSignal& signal) {
+                Dispose();
+                ReportSettingsFaults(signal.Faults);
+            });
+    }
+}
+
+void LevelContentCheck::ReportSettingsFaults(const std::vector<std::string>& faults) {
+    const std::filesystem::path folder = std::filesystem::path(SceneFile()).parent_path();
+    for (const std::string& fault : faults) {
+        // A record no pack holds is named by its file alone: it belongs next to the scene.
+        const auto colon = fault.find(": ");
+        const bool bare = colon != std::string::npos && fault.find('/') > colon;
+        Report(bare && !folder.empty() ? (folder / fault).generic_string() : fault);
+    }
 }
 
 std::vector<std::string> LevelContentCheck::Check() {
     std::vector<std::string> problems;
-    const std::string prefix = "[LevelContentCheck] " + _levelScene.name() + ": ";
+    const std::string prefix = SceneFile() + ": ";
     auto report = [&](const SceneObject& object, const std::string& what) {
         problems.push_back(prefix + PathOf(object) + ": " + what);
     };
@@ -79,13 +196,26 @@ std::vector<std::string> LevelContentCheck::Check() {
         for (const std::string& name : wayPoint->MissingDesignerLinks()) {
             report(wayPoint->gameObject(), "links to the missing waypoint '" + name + "'");
         }
+        const Vector3 position = wayPoint->transform().position();
+        if (!IsSaneCoordinate(position.x) || !IsSaneCoordinate(position.y) || !IsSaneCoordinate(position.z)) {
+            report(wayPoint->gameObject(), "its position (" + Number(position.x) + ", " + Number(position.y) + ", " +
+                                               Number(position.z) + ") is outside ±" +
+                                               std::to_string(static_cast<long long>(kMaxCoordinate)));
+        }
     }
 
-    std::vector<int> homes;
+    // The worker homes on the graph, in scene order, and where they stand.
+    std::vector<StateController*> homes;
+    std::vector<int> homeWayPoints;
+    const std::vector<std::vector<int>> links = Links(_pathGraph);
+    std::vector<char> homeAt(links.size(), 0);
     for (StateController* controller : interactables) {
         if (!IsWorkerHome(&controller->gameObject())) continue;
         const int index = _pathGraph.GetWayPointIndex(controller->GetWayPoint());
-        if (index >= 0) homes.push_back(index);
+        if (index < 0) continue;
+        homes.push_back(controller);
+        homeWayPoints.push_back(index);
+        homeAt[index] = 1;
     }
 
     for (StateController* controller : interactables) {
@@ -118,9 +248,20 @@ std::vector<std::string> LevelContentCheck::Check() {
             report(object, "stands on no waypoint of the walk graph");
             continue;
         }
-        if (IsWorkerHome(&object)) continue;
+        if (IsWorkerHome(&object)) {
+            // Placed off the graph, a home is attached to the nearest waypoint without a word.
+            const float average = AverageLink(_pathGraph, links);
+            const float distance =
+                Vector3::Distance2D(object.transform().position(), wayPoint->transform().position());
+            if (std::isfinite(average) && average > 0.0f && distance > average) {
+                report(object, "stands " + Number(distance) + " from its nearest waypoint " +
+                                   PathOf(wayPoint->gameObject()) + ", farther than the walk graph's average link (" +
+                                   Number(average) + "): a worker home stands on a waypoint");
+            }
+            continue;
+        }
         bool reached = false;
-        for (int home : homes) {
+        for (int home : homeWayPoints) {
             if (_pathGraph.GetPathStatus(home, index) != Path::EPathStatus::NotFound) {
                 reached = true;
                 break;
@@ -128,7 +269,36 @@ std::vector<std::string> LevelContentCheck::Check() {
         }
         if (!reached) {
             report(object, "no worker home reaches its waypoint " + PathOf(wayPoint->gameObject()) +
-                               (homes.empty() ? " (the level has no worker home on the walk graph)" : ""));
+                               (homeWayPoints.empty() ? " (the level has no worker home on the walk graph)" : ""));
+            continue;
+        }
+
+        // The way to the home the task manager checks may not pass another home.
+        auto* target = dynamic_cast<ITaskTarget*>(controller);
+        if (target == nullptr) continue;
+        const EWorkerType workerType = target->GetWorkerType();
+        const ESubLevelType subLevel = target->GetSubLevelType();
+        for (std::size_t h = 0; h < homes.size(); ++h) {
+            auto* provider = dynamic_cast<IWorkerProviderBuilding*>(homes[h]);
+            if (provider == nullptr || !provider->IsProvideWorkers() || provider->GetProvidedWorkerType() != workerType ||
+                homes[h]->GetSubLevelType() != subLevel) {
+                continue;
+            }
+            const int home = homeWayPoints[h];
+            if (home == index || Joined(links, index, home, homeAt)) break;
+            const PathPtr path = _pathGraph.SearchPath(index, home, false);
+            const SceneObject* inTheWay = nullptr;
+            for (std::size_t i = 1; path != nullptr && i + 1 < path->WayPoints.size() && inTheWay == nullptr; ++i) {
+                const int at = _pathGraph.GetWayPointIndex(path->WayPoints[i]);
+                for (std::size_t other = 0; other < homes.size() && at >= 0 && homeAt[at]; ++other) {
+                    if (homeWayPoints[other] == at) inTheWay = &homes[other]->gameObject();
+                }
+            }
+            report(object, "every way to " + PathOf(homes[h]->gameObject()) +
+                               ", the worker home its tasks are checked against, passes the worker home " +
+                               (inTheWay != nullptr ? PathOf(*inTheWay) + " " : std::string()) +
+                               "on a waypoint between; a home never leaves the way, so its tasks are always refused");
+            break;
         }
     }
     return problems;

@@ -1,31 +1,51 @@
 #pragma once
-// Checks the downloaded content of a level scene once, before the level can
-// start, so that a broken level goes back to the menu instead of opening
-// unplayable.
+// Checks the downloaded content of a level, its scene and its record, once
+// before the level can start, so that a broken level goes back to the menu
+// instead of opening unplayable, each fault said once and naming the file a
+// designer edits.
 //
 // Protocol: bound by LevelContentCheckInstaller in the level scene's
 // container. Initialize runs when that container starts: the scene's
 // objects have been injected then (every interactable knows its waypoint
 // and its states) but have not started. It walks the objects of the scene
 // that are active in the hierarchy (templates under inactive holders are
-// not played as they stand) and reports every problem it finds, each as an
-// error "[LevelContentCheck] <scene>: <object path>: <what is wrong>":
+// not played as they stand) and finds every problem, each as a line
+// "<scene file>: <object path>: <what is wrong>", the file named under the
+// content root (ContentFileName):
 // - a waypoint whose document links a neighbour name that is no sibling
-//   waypoint (the other links still work);
+//   waypoint (the other links still work), or whose position is not finite
+//   or beyond ±kMaxCoordinate;
 // - an interactable (StateController) on no waypoint, or whose waypoint no
 //   worker home reaches through the walk graph; a way that is only blocked
 //   counts as reached, since obstacles are cleared during play;
+// - an interactable whose every way to the home its tasks are checked
+//   against (the first home of its worker type on its sub-level, as the
+//   task manager takes it) passes the waypoint of another worker home:
+//   homes never leave the way, so its tasks would be refused all level;
+// - a worker home that stands farther from its waypoint than the graph's
+//   links are long on average (it was placed off the graph and attached to
+//   the nearest waypoint);
 // - a state controller without states, with its start state outside them,
 //   with a missing state, or with a state that switches it to a state
 //   index it does not have (the switch would do nothing and the object
 //   would stand still).
-// With at least one problem, LevelLoadFailedSignal is fired once with the
-// first line. Goal definitions are GoalManager's to check.
+// Then the level's record: when its load gave none (missing, unreadable,
+// numbers out of range: LevelSettingsManager::GetLoadFaults) each fault is a
+// problem too, "<settings file>: <what>"; a load still running is waited
+// for (until Dispose). A record missing from every pack is named next to the
+// scene ("packs/levels/Level0Settings.json"). Goal definitions are
+// GoalManager's to check.
+//
+// Each problem is fired as LevelLoadFailedSignal where someone hears it (the
+// level loading logs it and goes back to the menu), else logged as an error
+// "[LevelContentCheck] <problem>".
 
 #include "level/workers/paths/IPathGraph.h"
+#include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Scene.h"
+#include "platform/signals/SubscriptionToken.h"
 
 #include <string>
 #include <vector>
@@ -36,28 +56,40 @@ class SignalBus;
 
 namespace level {
 
-class LevelContentCheck : public platform::di::IInitializable {
+class LevelSettingsManager;
+
+class LevelContentCheck : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     static constexpr const char* kSceneId = "LevelContentCheckScene";
+    static constexpr float kMaxCoordinate = 1e6f;
 
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable>;
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, IPathGraph&,
-                                        platform::di::Id<"LevelContentCheckScene", platform::engine::Scene>>;
+                                        platform::di::Id<"LevelContentCheckScene", platform::engine::Scene>,
+                                        LevelSettingsManager*>;
     LevelContentCheck(platform::signals::SignalBus& signalBus, IPathGraph& pathGraph,
-                      platform::engine::Scene levelScene);
+                      platform::engine::Scene levelScene, LevelSettingsManager* levelSettingsManager = nullptr);
 
     void Initialize() override;
+    void Dispose() override;
 
-    // The lines reported by Initialize, in scene order.
+    // The problems found so far, in the order reported.
     const std::vector<std::string>& Problems() const { return _problems; }
 
 private:
     std::vector<std::string> Check();
+    void CheckLevelSettings();
+    void ReportSettingsFaults(const std::vector<std::string>& faults);
+    void Report(const std::string& problem);
+    std::string SceneFile() const;
 
     platform::signals::SignalBus& _signalBus;
     IPathGraph& _pathGraph;
     platform::engine::Scene _levelScene;
+    LevelSettingsManager* _levelSettingsManager;
     std::vector<std::string> _problems;
+    platform::signals::SubscriptionToken _settingsLoaded;
+    platform::signals::SubscriptionToken _settingsFailed;
 };
 
 }  // namespace level

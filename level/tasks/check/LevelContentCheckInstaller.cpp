@@ -1,6 +1,7 @@
 #include "level/tasks/check/LevelContentCheckInstaller.h"
 
 #include "level/tasks/check/LevelContentCheck.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scenes.h"

@@ -2,10 +2,10 @@
 
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/kinds/AlignManager.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "platform/json/Json.h"
 
 
 namespace level {
@@ -41,12 +41,11 @@ void MapEntity::OnDestroy() {
     if (_alignManager != nullptr) _alignManager->Unregister(*this);
 }
 
-void MapEntity::ReadFields(const nlohmann::json& fields) {
-    BlankSprite = platform::json::Optional<std::string>(fields, "BlankSprite", BlankSprite, "MapEntity");
-    VisibleBlankSprite = platform::json::Optional<bool>(fields, "VisibleBlankSprite", VisibleBlankSprite, "MapEntity");
-    GoalTag = platform::json::Optional<std::string>(fields, "GoalTag", GoalTag, "MapEntity");
-    Layer = static_cast<EVirtualLayer>(
-        platform::json::Optional<int>(fields, "Layer", static_cast<int>(Layer), "MapEntity"));
+void MapEntity::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("BlankSprite", BlankSprite);
+    fields.Field("VisibleBlankSprite", VisibleBlankSprite);
+    fields.Field("GoalTag", GoalTag);
+    fields.Field("Layer", Layer);
 }
 
 }  // namespace level

@@ -46,7 +46,7 @@ public:
     // Sorts this entity again; movers call it after moving the object.
     void Realign();
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
     // The entity's own hooks: set-up, creation, first frame, every frame.

@@ -5,6 +5,8 @@
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace level {
 
@@ -26,7 +28,9 @@ void GoalCount::Dispose() {
 }
 
 void GoalCount::OnResourceChanged() {
-    const int missing = std::max(0, _count - _resourceManager.GetResourceCount(_resourceType));
+    // In 64 bits: a stock far below 0 must not wrap the difference.
+    const std::int64_t wanted = static_cast<std::int64_t>(_count) - _resourceManager.GetResourceCount(_resourceType);
+    const int missing = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::numeric_limits<int>::max()));
     if (missing == _currentCount) return;
     _currentCount = missing;
     FireProgress();

@@ -1,11 +1,16 @@
 #pragma once
 // Reads a level's goal definitions: each entry is the body of one INI section
-// without its header. Reading stops at the first entry without `type`; an
-// unknown `type` is skipped. A `resource` or `multiplier` that names no member,
-// and an event goal without `count`, are level-data faults: an error naming
-// the level and the line, and that entry makes no goal while the others still
-// load. A `count` that is no integer leaves Count empty (the caller's
-// fallback) with its own error line.
+// without its header. A definition that cannot make the goal its designer
+// meant is a level-data fault and makes no goal, while the others still
+// load: no `type` line, a `type` other than "event", "count" or "task"
+// (compared exactly), a `resource` or `multiplier` that names no member, an
+// event goal without `count`, and a `count` that is no whole number from 0 to
+// kMaxCount. A count goal without any `count` line asks for what the map
+// provides (the caller's fallback: Count stays empty), with the error line
+// kCountParseError.
+//
+// Each fault reads "goal <n> \"<its line>\": <what is wrong>" (the whole
+// definition, its lines joined by "; ", when no single line is at fault).
 
 #include "level/tasks/goals/EGoalMultiplier.h"
 #include "level/tasks/records/EResourceType.h"
@@ -34,8 +39,9 @@ struct GoalDefinition {
 class GoalDefinitionReader {
 public:
     static constexpr const char* kCountParseError = "Can't parse count, consider to fill it with right value.";
-    // Errors go to the log; each level-data fault is also appended to
-    // `faults` ("goal 2: no such resource in line ...") when given.
+    static constexpr int kMaxCount = 1'000'000;
+    // The level-data faults go to `faults` when given (the caller reports
+    // them), else each to the log as an error naming the level.
     static std::vector<GoalDefinition> Read(const std::vector<std::string>& definitions, int level,
                                             std::vector<std::string>* faults = nullptr);
 };

@@ -77,17 +77,22 @@ void GoalManager::BuildGoals() {
                                : settings.GoalDefinitions;
     std::vector<std::string> faults;
     const std::vector<GoalDefinition> read = GoalDefinitionReader::Read(definitions, level, &faults);
-    if (read.empty()) {
-        // No goal could ever complete: the level must not open unwinnable.
-        // The reason names the first goal at fault, so the broken data can be found.
-        const std::string why = !faults.empty()         ? faults.front()
-                                : definitions.empty()   ? "it defines no goal"
-                                                        : "goal 1: its type is missing or unknown";
-        const std::string reason = "[GoalManager] Level " + std::to_string(level) + " has no goal that can be read (" +
-                                   why + "); the level cannot be played.";
-        core::LogSystem::Error(reason);
-        _signalBus.TryFire(app::LevelLoadFailedSignal{reason});
-        return;
+    // No goal could ever complete: the level must not open unwinnable.
+    if (definitions.empty()) faults.push_back("it defines no goal");
+    if (!faults.empty()) {
+        // Each fault once, naming the file to mend: the level loading turns
+        // them into its refusal; without anyone to hear them they are logged.
+        const std::string& file = _levelSettingsManager.GetLevelSettingsFile();
+        const std::string source = file.empty() ? "the record of level " + std::to_string(level) : file;
+        for (const std::string& fault : faults) {
+            const std::string reason = source + ": " + fault;
+            if (_signalBus.ListenerCount<app::LevelLoadFailedSignal>() > 0) {
+                _signalBus.Fire(app::LevelLoadFailedSignal{reason});
+            } else {
+                core::LogSystem::Error("[GoalManager] Level " + std::to_string(level) + ": " + reason +
+                                       "; the level cannot be played.");
+            }
+        }
     }
     for (const GoalDefinition& definition : read) {
         GoalTargets targets = FindTargets(definition.TargetTags);
@@ -187,12 +192,13 @@ void GoalManager::OnWorkerMovingToHome(const WorkerMovingToHomeSignal& signal) {
     if (signal.Worker == nullptr || signal.Worker->GetWorkerType() != EWorkerType::Citizen) return;
     int missing = 0;
     for (IGoal* goal : _currentGoals) missing += goal->GetCurrentCount();
-    _runningWorkers.push_back(signal.Worker);
+    _runningWorkers.emplace_back(signal.Worker);
     if (static_cast<int>(_runningWorkers.size()) >= missing) _signalBus.Fire(LevelTimerStopSignal{true});
 }
 
 void GoalManager::OnWorkerMovedToHome(const WorkerMovedToHomeSignal& signal) {
-    const auto found = std::find(_runningWorkers.begin(), _runningWorkers.end(), signal.Worker);
+    const auto found = std::find_if(_runningWorkers.begin(), _runningWorkers.end(),
+                                    [&](const WeakTarget<IWorker>& worker) { return worker.Is(signal.Worker); });
     if (found != _runningWorkers.end()) _runningWorkers.erase(found);
 }
 

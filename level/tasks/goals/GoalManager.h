@@ -10,10 +10,12 @@
 //   open list once; a goal that completes again after that (a count goal
 //   whose stock dipped) is not reported again, so AllGoalsCompletedSignal
 //   fires at most once.
-// - Definitions that make no goal at all (none given, or none readable) are
-//   a broken level: an error naming the level and the first goal at fault
-//   is logged and LevelLoadFailedSignal fired with it (where declared), so
-//   the level is not opened unwinnable.
+// - A definition that cannot be read (GoalDefinitionReader), or a list with
+//   none at all, is a broken level: each fault, naming the settings file and
+//   the goal line, is fired as LevelLoadFailedSignal where someone listens
+//   (the level loading goes back to the menu), else logged, so the level is
+//   not opened winnable with goals ignored, or not at all. The readable
+//   goals are still built.
 // - Citizens walking home: once as many are walking as events are missing in
 //   all open goals (in Gameplay), the level timer stops.
 
@@ -21,6 +23,7 @@
 #include "level/tasks/goals/GoalDefinitionReader.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoal.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "level/tasks/highlight/GoalAudioHandler.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/registry/InteractableManager.h"
@@ -81,7 +84,7 @@ private:
 
     std::vector<IGoal*> _allGoals;
     std::vector<IGoal*> _currentGoals;
-    std::vector<IWorker*> _runningWorkers;
+    std::vector<WeakTarget<IWorker>> _runningWorkers;
     GoalCountFactory& _goalCountFactory;
     GoalEventFactory& _goalEventFactory;
     GoalTaskFactory& _goalTaskFactory;

@@ -25,17 +25,30 @@ void GoalTask::Dispose() {
 }
 
 bool GoalTask::IsCompleteTarget(IGoalTarget* target) {
-    return HasTarget(target) && std::find(_aliveGoalTargets.begin(), _aliveGoalTargets.end(), target) ==
-                                    _aliveGoalTargets.end();
+    return HasTarget(target) && !Contains(_aliveGoalTargets, target);
 }
 
-bool GoalTask::HasTarget(IGoalTarget* target) {
-    return std::find(_goalTargets.begin(), _goalTargets.end(), target) != _goalTargets.end();
-}
+bool GoalTask::HasTarget(IGoalTarget* target) { return Contains(_goalTargets, target); }
 
 void GoalTask::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) {
     if (signal.ETaskStatus != ETaskStatus::Done || !signal.Task) return;
-    Dropped(signal.Task->GetTarget().GetGameObject());
+    // The work is counted at the target itself: one that ends with its work
+    // has no scene object to compare any more.
+    ITaskTarget* target = signal.Task->FindTarget();
+    if (target == nullptr) {
+        if (DropTarget(signal.Task->GetMainTargetRef())) Revealed();
+        return;
+    }
+    if (DropTarget(WeakTarget<ITaskTarget>(target))) {
+        Revealed();
+        return;
+    }
+    Dropped(target->GetGameObject());
+}
+
+void GoalTask::Revealed() {
+    _hidden = false;
+    FireProgress();
 }
 
 void GoalTask::OnBonusApplied(const meta::BonusAppliedSignal& signal) {
@@ -45,9 +58,7 @@ void GoalTask::OnBonusApplied(const meta::BonusAppliedSignal& signal) {
 }
 
 void GoalTask::Dropped(platform::engine::SceneObject* gameObject) {
-    if (!DropTarget(gameObject)) return;
-    _hidden = false;
-    FireProgress();
+    if (DropTarget(gameObject)) Revealed();
 }
 
 }  // namespace level

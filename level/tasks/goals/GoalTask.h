@@ -1,7 +1,8 @@
 #pragma once
 // Reached when a task has been done at each of its targets. A finished task
 // or a bonus hit (hammer, fireworks) on a target drops it, reveals the goal
-// and reports progress.
+// and reports progress; a target that ends with its work (its task then ends
+// Done as it goes) is dropped by identity.
 
 #include "level/tasks/goals/GoalBase.h"
 #include "platform/di/Inject.h"
@@ -31,6 +32,7 @@ private:
     void OnTaskStatusChanged(const TaskStatusChangedSignal& signal);
     void OnBonusApplied(const meta::BonusAppliedSignal& signal);
     void Dropped(platform::engine::SceneObject* gameObject);
+    void Revealed();
 
     bool _subscribed = true;
 };

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string>
 
 namespace level {
 
@@ -79,7 +80,8 @@ GoalHighlightHandler::GoalHighlightHandler(app::AsyncManager* asyncManager, app:
             if (!signal.Task) return;
             const ETaskStatus status = signal.Task->GetStatus();
             if (status != ETaskStatus::Finished && status != ETaskStatus::Done) return;
-            if (IsOpenGoalTarget(Identity(&signal.Task->GetTarget()))) StopHighlight();
+            level::ITaskTarget* target = signal.Task->FindTarget();
+            if (target != nullptr && IsOpenGoalTarget(Identity(target))) StopHighlight();
         }));
     }
 }
@@ -140,7 +142,7 @@ platform::routines::Routine GoalHighlightHandler::Highlight(float stepDelay) {
             try {
                 notify->NotifyHighlightGoal();
             } catch (const std::exception& error) {
-                core::LogSystem::Debug("[GoalHighlightHandler] ", error.what());
+                core::LogSystem::Debug(std::string("[GoalHighlightHandler] ") + error.what());
             }
         }
         co_await platform::routines::WaitForSeconds(stepDelay);

@@ -4,6 +4,7 @@
 #include "app/flow/IGameStateSource.h"
 #include "core/logging/LogSystem.h"
 #include "level/tasks/levelsettings/ILevelSettingsProvider.h"
+#include "level/tasks/levelsettings/LevelSettingsCheck.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "online/packs/LoadedLevelPackSignal.h"
@@ -74,6 +75,8 @@ platform::promise::Promise<void> LevelSettingsManager::UpdateLevelSettings() {
 }
 
 void LevelSettingsManager::LevelSettingsUpdated() {
+    _loading = _levelSettingsProvider != nullptr;
+    _loadFaults.clear();
     save::ISaveStorage* profile = _saveManager ? _saveManager->GetActiveStorage() : nullptr;
     const save::ELevelType levelType = profile ? profile->GetTypeLevel() : save::ELevelType::Current;
     const core::GameLevelGroup group = profile ? profile->GetLevelGroup() : core::GameLevelGroup::A;
@@ -107,16 +110,33 @@ void LevelSettingsManager::LevelSettingsUpdated() {
 }
 
 void LevelSettingsManager::OnLoaded(const LevelSettings* settings) {
-    if (settings) {
-        SetLevelSettings(*settings);
+    const ILevelSettingsProvider::LoadReport report =
+        _levelSettingsProvider ? _levelSettingsProvider->LastLoad() : ILevelSettingsProvider::LoadReport{};
+    const std::string file = report.File.empty() ? "the record of level " + std::to_string(_currentLevel) : report.File;
+    if (!settings) {
+        Refuse({file + ": " + (report.Fault.empty() ? "the level's record is missing" : report.Fault)});
         return;
     }
+    SetLevelSettings(*settings, report.File);
+}
+
+void LevelSettingsManager::Refuse(std::vector<std::string> faults) {
+    _loading = false;
+    _loadFaults = std::move(faults);
+    _signalBus.TryFire(LevelSettingsLoadFailedSignal{_loadFaults});
     auto promises = std::move(_levelSettingsUpdatePromises);
     _levelSettingsUpdatePromises.clear();
     for (auto& promise : promises) promise.Reject(NoLevelSettingsException());
 }
 
-void LevelSettingsManager::SetLevelSettings(const LevelSettings& settings) {
+void LevelSettingsManager::SetLevelSettings(const LevelSettings& settings, const std::string& file) {
+    const std::string name = file.empty() ? "the record of level " + std::to_string(_currentLevel) : file;
+    std::vector<std::string> faults = LevelSettingsCheck::Check(settings);
+    if (!faults.empty()) {
+        for (std::string& fault : faults) fault = name + ": " + fault;
+        Refuse(std::move(faults));
+        return;
+    }
     // The provider's record may be a shared asset: the overlay goes into a copy.
     LevelSettings record = settings;
     record.ResourcesOnStart = CopyStacks(settings.ResourcesOnStart);
@@ -134,10 +154,17 @@ void LevelSettingsManager::SetLevelSettings(const LevelSettings& settings) {
     }
     record.FailCount = profile ? profile->GetFailLevelCount(_currentLevel, save::ELevelType::Current) : 0;
     if (_currentLevel != record.Level) {
-        core::LogSystem::Error("[LevelSettingsManager] Current level number " + std::to_string(_currentLevel) +
-                               " not equal to level at LevelSettings " + std::to_string(record.Level) +
-                               ", check balance!");
+        // Each reload reads the same file again: said once.
+        const std::string mismatch = "[LevelSettingsManager] " + (file.empty() ? std::string() : file + ": ") +
+                                     "Current level number " + std::to_string(_currentLevel) +
+                                     " not equal to level at LevelSettings " + std::to_string(record.Level) +
+                                     ", check balance!";
+        if (mismatch != _reportedMismatch) core::LogSystem::Error(mismatch);
+        _reportedMismatch = mismatch;
     }
+    _loading = false;
+    _loadFaults.clear();
+    _levelSettingsFile = file;
     _levelSettings = std::move(record);
     _signalBus.Fire(LevelSettingsInitializedSignal{*_levelSettings});
     auto promises = std::move(_levelSettingsUpdatePromises);

@@ -14,6 +14,15 @@
 //   completion: resolved with a record, rejected with "No level settings
 //   founded" when the provider answers nullptr.
 // - The provider's record is never changed: remote values go into a copy.
+// - A load that brings no usable record (nothing found, a file that does not
+//   read, designer numbers out of their ranges, LevelSettingsCheck) keeps
+//   its faults ("<file>: <what>") in GetLoadFaults until the next load
+//   starts, fires LevelSettingsLoadFailedSignal with them (where declared)
+//   and settles the promises as "No level settings founded"; the faulty
+//   record is not taken. Nothing is logged for them here: the level's
+//   content check refuses the level with them, so each is said once.
+// - A record whose Level differs from the level loaded is taken; the error
+//   naming its file is logged once, not again for the same file and numbers.
 // Every dependency but the bus is optional: without a profile the level
 // type is Current, level 0 and group A; without remote balance nothing is
 // replaced.
@@ -32,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace platform::signals {
@@ -72,12 +82,20 @@ public:
     int GetCurrentLevel() const;
     platform::promise::Promise<void> UpdateLevelSettings();
 
-    // Completion of a load with the provider's record.
-    void SetLevelSettings(const LevelSettings& settings);
+    // Completion of a load with the provider's record (from `file`, when known).
+    void SetLevelSettings(const LevelSettings& settings, const std::string& file = {});
+
+    // A load was asked for and has not completed.
+    bool IsLoading() const { return _loading; }
+    // Why the last completed load gave no record; empty while loading or when it did.
+    const std::vector<std::string>& GetLoadFaults() const { return _loadFaults; }
+    // The content file of the loaded record; empty when unknown.
+    const std::string& GetLevelSettingsFile() const { return _levelSettingsFile; }
 
 private:
     void LevelSettingsUpdated();
     void OnLoaded(const LevelSettings* settings);
+    void Refuse(std::vector<std::string> faults);
     void OnGameStateChanged(const std::shared_ptr<app::GameStateChangedSignal>& signal);
     void OnLoadedLevelPack();
 
@@ -89,6 +107,10 @@ private:
     online::IRemoteSettingsManager* _remoteSettingsManager;
     int _currentLevel = 0;
     std::optional<LevelSettings> _levelSettings;
+    std::string _levelSettingsFile;
+    std::vector<std::string> _loadFaults;
+    bool _loading = false;
+    std::string _reportedMismatch;
     std::vector<platform::promise::Promise<void>> _levelSettingsUpdatePromises;
     bool _subscribed = false;
     // Outlives the manager in callbacks a provider keeps.

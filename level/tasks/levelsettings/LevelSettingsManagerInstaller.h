@@ -1,6 +1,6 @@
 #pragma once
-// Binds LevelSettingsManager once, a single created at once under its
-// interfaces and its own type. The provider, the profile, the game state and
+// Declares LevelSettingsLoadFailedSignal and binds LevelSettingsManager once,
+// a single created at once under its interfaces and its own type. The provider, the profile, the game state and
 // the remote balance come from the context when bound.
 
 #include "platform/di/Installer.h"

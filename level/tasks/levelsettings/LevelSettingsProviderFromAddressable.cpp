@@ -1,6 +1,6 @@
 #include "level/tasks/levelsettings/LevelSettingsProviderFromAddressable.h"
 
-#include "core/logging/LogSystem.h"
+#include "level/tasks/check/ContentFileName.h"
 #include "level/tasks/levelsettings/LevelSettingsJson.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Waits.h"
@@ -15,9 +15,22 @@ namespace {
 
 using Locations = std::vector<online::ResourceLocation>;
 
+// The reader's message names the file first; the report keeps it apart.
+std::string WithoutSource(const std::string& message, const std::string& file) {
+    const std::string prefix = file + ": ";
+    return message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : message;
+}
+
 platform::routines::Routine LoadRoutine(online::IRemoteAssetSystem& assets, online::IAssetLoader& loader,
                                         std::string key, std::string fallbackKey, std::shared_ptr<bool> disposed,
+                                        std::shared_ptr<ILevelSettingsProvider::LoadReport> report,
                                         ILevelSettingsProvider::Callback callback) {
+    // Answers with nullptr and the fault, unless the provider went away meanwhile.
+    auto fail = [&](std::string file, const std::string& fault) {
+        if (*disposed) return;
+        *report = {file, fault};
+        if (callback) callback(nullptr);
+    };
     auto lookup = assets.LoadResourceLocationsAsync(key);
     auto lookupDone = [lookup] { return lookup.IsDone(); };
     co_await platform::routines::WaitUntil(lookupDone);
@@ -28,24 +41,29 @@ platform::routines::Routine LoadRoutine(online::IRemoteAssetSystem& assets, onli
         auto fallback = assets.LoadResourceLocationsAsync(fallbackKey);
         auto fallbackDone = [fallback] { return fallback.IsDone(); };
         co_await platform::routines::WaitUntil(fallbackDone);
-        if (fallback.Status() != online::AsyncOperationStatus::Succeeded || fallback.Result().empty()) co_return;
+        if (fallback.Status() != online::AsyncOperationStatus::Succeeded || fallback.Result().empty()) {
+            fail(fallbackKey + ".json", "the level's record is missing: no level pack holds it");
+            co_return;
+        }
         location = fallback.Result().front();
     }
+    const std::string file = ContentFileName(location.InternalId);
     auto load = loader.LoadAssetTextAsync(location);
     auto loadDone = [load] { return load.IsDone(); };
     co_await platform::routines::WaitUntil(loadDone);
     if (*disposed) co_return;
     if (load.Status() != online::AsyncOperationStatus::Succeeded) {
-        core::LogSystem::Error("[LevelSettingsProviderFromAddressable] " + location.PrimaryKey + " did not load");
+        fail(file, "the level's record cannot be read");
         co_return;
     }
     LevelSettings record;
     try {
-        record = platform::json::FromJsonText<LevelSettings>(load.Result(), location.InternalId.string());
+        record = platform::json::FromJsonText<LevelSettings>(load.Result(), file);
     } catch (const std::exception& error) {
-        core::LogSystem::Error(std::string("[LevelSettingsProviderFromAddressable] ") + error.what());
+        fail(file, WithoutSource(error.what(), file));
         co_return;
     }
+    *report = {file, {}};
     if (callback) callback(&record);
 }
 
@@ -78,11 +96,12 @@ void LevelSettingsProviderFromAddressable::Load(std::string prefix, int level, c
     online::IAssetLoader* loader = &_loader;
     app::AsyncManager* async = &_asyncManager;
     std::shared_ptr<bool> disposed = _disposed;
+    std::shared_ptr<LoadReport> report = _lastLoad;
     std::string key = Key(prefix, level, group);
     std::string fallbackKey = Key(prefix, level, core::GameLevelGroup::A);
     _addressableManager.PromiseApi().Then([=]() {
         if (*disposed) return;
-        async->StartRoutine(LoadRoutine(*assets, *loader, key, fallbackKey, disposed, callback));
+        async->StartRoutine(LoadRoutine(*assets, *loader, key, fallbackKey, disposed, report, callback));
     });
 }
 

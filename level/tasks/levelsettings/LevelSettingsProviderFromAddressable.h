@@ -4,10 +4,10 @@
 // routine on the shared runner, looks up "{prefix}Level{n}Settings{group}"
 // (prefix "", "Strike" or "HalloweenEvent"; group suffix empty for A, else
 // the letter), falls back to the group-A key when nothing is found, and
-// loads the record at the first location. The callback gets the record only
-// when it loaded and the provider is not disposed; nothing found, a failed
-// load and a record that does not read are never called back (the last two
-// are logged).
+// loads the record at the first location. Unless the provider is disposed,
+// the callback gets the record, or nullptr when nothing is found, the load
+// fails or the record does not read; LastLoad then names the file and the
+// fault (nothing is logged here: the receiver reports it).
 
 #include "app/async/AsyncManager.h"
 #include "level/tasks/levelsettings/ILevelSettingsProvider.h"
@@ -37,6 +37,7 @@ public:
     void GetStrikeLevelSettings(int level, core::GameLevelGroup group, Callback callback) override;
     void GetHalloweenLevelSettings(int level, core::GameLevelGroup group, Callback callback) override;
     void Dispose() override { *_disposed = true; }
+    const LoadReport& LastLoad() const override { return *_lastLoad; }
 
     // "{prefix}Level{level}Settings{suffix}".
     static std::string Key(const std::string& prefix, int level, core::GameLevelGroup group);
@@ -49,6 +50,7 @@ private:
     online::IAssetLoader& _loader;
     app::AsyncManager& _asyncManager;
     std::shared_ptr<bool> _disposed = std::make_shared<bool>(false);
+    std::shared_ptr<LoadReport> _lastLoad = std::make_shared<LoadReport>();
 };
 
 }  // namespace level

@@ -1,11 +1,11 @@
 #include "level/tasks/levelsettings/LevelSettingsProviderFromBundle.h"
 
-#include "core/logging/LogSystem.h"
 #include "level/tasks/levelsettings/LevelSettingsJson.h"
 #include "level/tasks/levelsettings/LevelSettingsProviderFromResources.h"
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace level {
@@ -44,15 +44,21 @@ void LevelSettingsProviderFromBundle::GetHalloweenLevelSettings(int, core::GameL
 
 void LevelSettingsProviderFromBundle::Load(const std::string& path, Callback callback) {
     std::shared_ptr<bool> disposed = _disposed;
-    _bundleProvider.GetAssetFromBundleAsync(path, [disposed, path, callback](std::optional<std::string> text) {
-        if (*disposed || !text) return;
+    std::shared_ptr<LoadReport> report = _lastLoad;
+    _bundleProvider.GetAssetFromBundleAsync(path, [disposed, report, path, callback](std::optional<std::string> text) {
+        if (*disposed) return;
         LevelSettings record;
         try {
+            if (!text) throw std::runtime_error("the level's record is missing from the bundles");
             record = platform::json::FromJsonText<LevelSettings>(*text, path);
         } catch (const std::exception& error) {
-            core::LogSystem::Error(std::string("[LevelSettingsProviderFromBundle] ") + error.what());
+            const std::string message = error.what();
+            const std::string prefix = path + ": ";
+            *report = {path, message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : message};
+            if (callback) callback(nullptr);
             return;
         }
+        *report = {path, {}};
         if (callback) callback(&record);
     });
 }

@@ -3,8 +3,8 @@
 // bundle provider for "Assets/Levels/{n}/Level{n}Settings{group}" (main line
 // and challenge) or "Assets/LevelsStrike5/{n}/StrikeLevel{n}Settings{group}"
 // (five-streak; group suffix empty for A, else the letter) and passes the
-// record on unless disposed. An asset that does not read is logged and not
-// called back. Seasonal levels are not kept in bundles: that operation
+// record on unless disposed; a missing asset or one that does not read is
+// passed on as nullptr, LastLoad naming the asset and the fault. Seasonal levels are not kept in bundles: that operation
 // throws NotImplementedException.
 
 #include "level/tasks/levelsettings/ILevelSettingsProvider.h"
@@ -32,6 +32,7 @@ public:
     void GetStrikeLevelSettings(int level, core::GameLevelGroup group, Callback callback) override;
     void GetHalloweenLevelSettings(int level, core::GameLevelGroup group, Callback callback) override;
     void Dispose() override { *_disposed = true; }
+    const LoadReport& LastLoad() const override { return *_lastLoad; }
 
     static std::string LevelPath(int level, core::GameLevelGroup group);
     static std::string StrikeLevelPath(int level, core::GameLevelGroup group);
@@ -41,6 +42,7 @@ private:
 
     online::IBundleProvider& _bundleProvider;
     std::shared_ptr<bool> _disposed = std::make_shared<bool>(false);
+    std::shared_ptr<LoadReport> _lastLoad = std::make_shared<LoadReport>();
 };
 
 }  // namespace level

@@ -2,6 +2,8 @@
 // The level-settings signals besides LevelSettingsInitializedSignal.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace level {
 
@@ -9,6 +11,12 @@ namespace level {
 // not read).
 struct LevelSettingsUpdatedSignal {
     int Level = 0;
+};
+
+// A load of the level's record gave none: each fault as "<file>: <what>".
+// Declared by LevelSettingsManagerInstaller.
+struct LevelSettingsLoadFailedSignal {
+    std::vector<std::string> Faults;
 };
 
 // The player reached a new current level. A shared object per fire.

@@ -11,6 +11,7 @@
 #include "level/tasks/manager/ITaskWorkers.h"
 #include "level/tasks/manager/TaskTargetQueries.h"
 #include "level/tasks/records/EWorkerStateExtention.h"
+#include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/tasks/Task.h"
@@ -48,7 +49,12 @@ platform::engine::Vector3 PositionOf(ITaskTarget& target) {
     return object != nullptr ? object->transform().position() : platform::engine::Vector3();
 }
 
-bool IsSameTarget(const Task& task, const ITaskTarget& target) { return &task.GetTarget() == &target; }
+bool IsSameTarget(const Task& task, const ITaskTarget& target) { return task.IsTarget(target); }
+
+// Whether the task's work began: the target has it in hand.
+bool HasRun(ETaskStatus status) {
+    return status == ETaskStatus::WaitingAction || status == ETaskStatus::Running || status == ETaskStatus::Finished;
+}
 
 // Lowers the first missing stack of the give's type; drops it at 0 or below.
 void LowerMissing(ResourceStacks& missing, const ResourceStack& give) {
@@ -75,9 +81,20 @@ TaskManager::TaskManager(ITaskWorkers& workerManager, IPathGraph& pathGraph, Bui
       _workerManager(workerManager),
       _currentPredictionTime(predictionTimeForNewTask) {}
 
-void TaskManager::Initialize() { _signalBus.Subscribe<PathChangedSignal>(this, &TaskManager::OnPathChanged); }
+void TaskManager::Initialize() {
+    _signalBus.Subscribe<PathChangedSignal>(this, &TaskManager::OnPathChanged);
+    if (_signalBus.IsDeclared<InteractableDestroyedSignal>()) {
+        _signalBus.Subscribe<InteractableDestroyedSignal>(this, &TaskManager::OnInteractableDestroyed);
+    }
+}
 
-void TaskManager::Dispose() { _signalBus.TryUnsubscribe<PathChangedSignal>(this, &TaskManager::OnPathChanged); }
+void TaskManager::Dispose() {
+    _disposed = true;
+    _signalBus.TryUnsubscribe<PathChangedSignal>(this, &TaskManager::OnPathChanged);
+    if (_signalBus.IsDeclared<InteractableDestroyedSignal>()) {
+        _signalBus.TryUnsubscribe<InteractableDestroyedSignal>(this, &TaskManager::OnInteractableDestroyed);
+    }
+}
 
 void TaskManager::EnablePrediction() {
     _mode = ETaskManagerMode::Multiclick;
@@ -118,11 +135,14 @@ bool TaskManager::IsPaidOrCanPay(const TaskPtr& task) {
     if (_paid.contains(task.get())) return true;
     const bool paysAtFirstWorker = _mode == ETaskManagerMode::Normal || _owing.contains(task.get());
     if (!paysAtFirstWorker || task->GetAssignedWorkersCount() > 0) return true;
-    return _resourceManager.HasResources(task->GetTarget().GetRequireResourceStack());
+    ITaskTarget* target = task->FindTarget();
+    return target != nullptr && _resourceManager.HasResources(target->GetRequireResourceStack());
 }
 
 bool TaskManager::CoversCost(const TaskPtr& task) {
-    return _paid.contains(task.get()) || CheckRequireResources(task->GetTarget());
+    if (_paid.contains(task.get())) return true;
+    ITaskTarget* target = task->FindTarget();
+    return target != nullptr && CheckRequireResources(*target);
 }
 
 bool TaskManager::PayIfOwing(const TaskPtr& task) {
@@ -157,9 +177,10 @@ void TaskManager::FirstWorkerAssigned(const TaskPtr& task) {
     if (_mode == ETaskManagerMode::Normal) {
         _signalBus.Fire(TaskFirstWorkerAssignedSignal{task});
         // A task that paid at its push (in Multiclick mode) does not pay again.
-        if (!_paid.contains(task.get())) {
+        ITaskTarget* target = task->FindTarget();
+        if (!_paid.contains(task.get()) && target != nullptr) {
             _owing.erase(task.get());
-            TryPay(task, task->GetTarget().GetRequireResourceStack());
+            TryPay(task, target->GetRequireResourceStack());
         }
         return;
     }
@@ -261,7 +282,8 @@ platform::engine::SceneObject* TaskManager::FirstPathBlocker(const Path& path) c
 
 TaskManager::TaskPtr TaskManager::FirstTaskOnObject(const platform::engine::SceneObject* object, bool openOnly) const {
     for (const TaskPtr& task : _tasks) {
-        if (task->GetTarget().GetGameObject() != object) continue;
+        ITaskTarget* target = task->FindTarget();
+        if (target == nullptr || target->GetGameObject() != object) continue;
         const ETaskStatus status = task->GetStatus();
         if (openOnly &&
             (status == ETaskStatus::Finished || status == ETaskStatus::Cancelled || status == ETaskStatus::Done)) {
@@ -273,21 +295,20 @@ TaskManager::TaskPtr TaskManager::FirstTaskOnObject(const platform::engine::Scen
 }
 
 bool TaskManager::AllWorkersDueWithinPrediction(const Task& task) const {
-    return std::all_of(task.GetAssignedWorkers().begin(), task.GetAssignedWorkers().end(), [&](const IWorker* worker) {
-        return worker->GetLastTimeCurrentTask() < _currentPredictionTime;
-    });
+    return task.AllAssignedWorkers(
+        [&](const IWorker& worker) { return worker.GetLastTimeCurrentTask() < _currentPredictionTime; });
 }
 
 bool TaskManager::IsWorkerWaiting(const IWorker& worker) const {
     return std::any_of(_waitingTasks.begin(), _waitingTasks.end(),
-                       [&](const WaitingEntry& entry) { return entry.first == &worker; });
+                       [&](const WaitingEntry& entry) { return entry.first.Is(&worker); });
 }
 
 // ---- checks ----
 
 bool TaskManager::CheckTaskNotDuplicated(const ITaskTarget& target) const {
     for (const TaskPtr& task : _tasks) {
-        if (&task->GetMainTarget() == &target && task->GetStatus() != ETaskStatus::Finished) return false;
+        if (task->IsMainTarget(target) && task->GetStatus() != ETaskStatus::Finished) return false;
     }
     for (const WaitingEntry& entry : _waitingTasks) {
         if (IsSameTarget(*entry.second, target)) return false;
@@ -304,7 +325,8 @@ bool TaskManager::CheckRequireResourcesWithPrediction(ITaskTarget& target) const
     if (missing.empty()) return true;
     for (const TaskPtr& task : _tasks) {
         if (task->GetAssignedWorkersCount() == 0 || !AllWorkersDueWithinPrediction(*task)) continue;
-        if (const auto balance = TaskTargetQueries::GetBalanceSettings(task->GetTarget())) {
+        ITaskTarget* target = task->FindTarget();
+        if (const auto balance = target != nullptr ? TaskTargetQueries::GetBalanceSettings(*target) : nullptr) {
             for (const ResourceStack& give : balance->Give) LowerMissing(missing, give);
         }
     }
@@ -540,7 +562,8 @@ bool TaskManager::PassesEnergyDrinkRule(IWorker& worker) const {
     }
     const std::shared_ptr<Task> task = worker.GetCurrentTask();
     if (task == nullptr || task->GetStatus() == ETaskStatus::Done) return true;
-    return !CheckOnResourceType(task->GetTarget(), EResourceType::EnergyDrink);
+    ITaskTarget* target = task->FindTarget();
+    return target == nullptr || !CheckOnResourceType(*target, EResourceType::EnergyDrink);
 }
 
 bool TaskManager::CheckAbilityCreateTask(ITaskTarget& target) {
@@ -597,12 +620,10 @@ bool TaskManager::TryPushTask(ITaskTarget& target, ETaskPriority priority, bool 
     TaskPtr task = MakeTask(target, priority, ignoreCancel, ETaskType::Sync);
     if (IsMulticlickTask(target)) {
         // Counted resources that are still on their way are paid once they are in stock.
-        if (TryPay(task, task->GetBorrowedResources())) {
-            if (!ownCheck) _signalBus.Fire(TaskResourcesBorrowedSignal{task});
-        } else {
-            _owing.emplace(task.get(), !ownCheck);
-        }
+        const bool paid = TryPay(task, task->GetBorrowedResources());
+        if (!paid) _owing.emplace(task.get(), !ownCheck);
         CreateCancelCommand(target, nullptr, task);
+        if (paid && !ownCheck) _signalBus.Fire(TaskResourcesBorrowedSignal{task});
     }
     if (priority == ETaskPriority::High) {
         _tasks.insert(_tasks.begin(), task);
@@ -641,7 +662,7 @@ bool TaskManager::TryPushManyWorkerTask(ITaskTarget& target) {
     IWorker* worker = nullptr;
     TaskPtr task = existing;
     if (existing != nullptr) {
-        worker = _workerManager.GetPriorityWorker(type, 0.0f, &existing->GetTarget(), homeSafe);
+        worker = _workerManager.GetPriorityWorker(type, 0.0f, existing->FindTarget(), homeSafe);
         if (worker == nullptr) return false;
         existing->AssignWorker(*worker);
         worker->RunTask(existing);
@@ -692,7 +713,10 @@ bool TaskManager::TryPushDropTask(ITaskTarget& target, IWorker& worker) {
     platform::engine::SceneObject* homeBuilding = HomeObject(worker.GetWorkerType(), ESubLevelType::Main);
     platform::engine::SceneObject* home = homeBuilding;
     const std::shared_ptr<Task> current = worker.GetCurrentTask();
-    if (IsBusy(worker) && current != nullptr) home = current->GetTarget().GetGameObject();
+    if (IsBusy(worker) && current != nullptr) {
+        ITaskTarget* working = current->FindTarget();
+        home = working != nullptr ? working->GetGameObject() : nullptr;
+    }
     if (!CheckPathAvailableFromBuild(target, home)) {
         if (homeBuilding == nullptr) return false;
         const int from = TargetWayPoint(target);
@@ -745,6 +769,8 @@ bool TaskManager::TryPushRedropTask(ITaskTarget& target) {
 // ---- status, priority, queries ----
 
 void TaskManager::SetTaskStatus(const TaskPtr& task, ETaskStatus status) {
+    // An ended task was announced for the last time as it ended.
+    if (task->IsEnded()) return;
     task->SetStatus(status);
     _signalBus.Fire(TaskStatusChangedSignal{task, status});
 }
@@ -763,19 +789,16 @@ void TaskManager::SetTaskPriority(const TaskPtr& task, ETaskPriority priority) {
 
 TaskManager::TaskPtr TaskManager::GetTaskForTarget(const ITaskTarget& target) const {
     for (const TaskPtr& task : _tasks) {
-        if (&task->GetMainTarget() == &target) return task;
+        if (task->IsMainTarget(target)) return task;
     }
     for (const WaitingEntry& entry : _waitingTasks) {
-        if (&entry.second->GetMainTarget() == &target) return entry.second;
+        if (entry.second->IsMainTarget(target)) return entry.second;
     }
     return nullptr;
 }
 
 TaskManager::TaskPtr TaskManager::GetTaskForWorker(const IWorker& worker) const {
-    const auto has = [&](const TaskPtr& task) {
-        const auto& workers = task->GetAssignedWorkers();
-        return std::find(workers.begin(), workers.end(), &worker) != workers.end();
-    };
+    const auto has = [&](const TaskPtr& task) { return task->HasAssignedWorker(worker); };
     for (const TaskPtr& task : _tasks) {
         if (has(task)) return task;
     }
@@ -826,21 +849,21 @@ bool TaskManager::TryCancelTask(ITaskTarget& target, bool /*checkTime*/) {
     if (_mode == ETaskManagerMode::Multiclick) {
         // Work that nobody can reach any more goes too.
         const auto unreachable = [&](const TaskPtr& other) {
-            if (other->GetStatus() == ETaskStatus::Cancelled) return false;
-            ITaskTarget& otherTarget = other->GetTarget();
-            return !AnyReachableWithPrediction(otherTarget, GetBusyWorkersAvailableWithoutPrediction(otherTarget));
+            ITaskTarget* otherTarget = other->FindTarget();
+            if (other->GetStatus() == ETaskStatus::Cancelled || otherTarget == nullptr) return false;
+            return !AnyReachableWithPrediction(*otherTarget, GetBusyWorkersAvailableWithoutPrediction(*otherTarget));
         };
         const std::vector<WaitingEntry> waiting = _waitingTasks;
         for (const WaitingEntry& entry : waiting) {
             if (unreachable(entry.second)) {
-                TryCancelTask(entry.second->GetTarget(), false);
+                TryCancelTask(*entry.second->FindTarget(), false);
                 break;
             }
         }
         const std::vector<TaskPtr> queued = _tasks;
         for (const TaskPtr& other : queued) {
             if (unreachable(other)) {
-                TryCancelTask(other->GetTarget(), false);
+                TryCancelTask(*other->FindTarget(), false);
                 break;
             }
         }
@@ -863,7 +886,8 @@ void TaskManager::OnPathChanged() {
     for (const WaitingEntry& entry : waiting) {
         const TaskPtr& task = entry.second;
         if (!IsAssignable(task->GetStatus())) continue;
-        if (CheckWorkerPathHomeAvailable(task->GetTarget())) continue;
+        ITaskTarget* target = task->FindTarget();
+        if (target == nullptr || CheckWorkerPathHomeAvailable(*target)) continue;
         task->SetStatus(ETaskStatus::Cancelled);
         Refund(*task);
     }
@@ -875,6 +899,7 @@ void TaskManager::Tick() {
     if (_gameManager.GetCurrentState() != save::GameState::Gameplay) return;
     // Within one frame's passes nobody walks: waypoints are looked up once.
     ++_frameStamp;
+    EndTasksOfGoneTargets();
     _inTick = true;
     try {
         Pass1MainQueue();
@@ -899,7 +924,12 @@ void TaskManager::Pass1MainQueue() {
     _workerManager.ForgetWorkerFacts();
     for (std::size_t i = 0; i < _tasks.size(); ++i) {
         const TaskPtr task = _tasks[i];
-        ITaskTarget& target = task->GetTarget();
+        ITaskTarget* found = task->FindTarget();
+        if (found == nullptr) {
+            EndTask(task);
+            return;
+        }
+        ITaskTarget& target = *found;
         IWorker* park = nullptr;
         if (IsAssignable(task->GetStatus()) && task->GetAssignedWorkersCount() < target.GetWorkerCount()) {
             _workerManager.CollectAllWorkers(target.GetSubLevelType(), _passWorkers);
@@ -944,9 +974,11 @@ void TaskManager::Pass1MainQueue() {
         }
         const ETaskStatus status = task->GetStatus();
         if (status == ETaskStatus::Cancelled || status == ETaskStatus::Done) {
-            _tasks.erase(_tasks.begin() + static_cast<std::ptrdiff_t>(i));
-            Forget(*task);
-            _signalBus.Fire(TaskRemovedSignal{task});
+            // Listeners of the hand-out may have moved the list (or ended the task with its target).
+            if (EraseTask(_tasks, task)) {
+                Forget(*task);
+                _signalBus.Fire(TaskRemovedSignal{task});
+            }
             return;
         }
     }
@@ -954,8 +986,18 @@ void TaskManager::Pass1MainQueue() {
 
 void TaskManager::Pass2WaitingList() {
     for (std::size_t j = 0; j < _waitingTasks.size(); ++j) {
-        IWorker* worker = _waitingTasks[j].first;
+        IWorker* worker = _waitingTasks[j].first.Get();
         const TaskPtr task = _waitingTasks[j].second;
+        if (task->FindTarget() == nullptr) {
+            EndTask(task);
+            return;
+        }
+        if (worker == nullptr) {
+            // The chosen worker is gone: the task waits for another in the main queue.
+            _waitingTasks.erase(_waitingTasks.begin() + static_cast<std::ptrdiff_t>(j));
+            _tasks.push_back(task);
+            return;
+        }
         const ETaskStatus status = task->GetStatus();
         if (status == ETaskStatus::Cancelled) {
             _waitingTasks.erase(_waitingTasks.begin() + static_cast<std::ptrdiff_t>(j));
@@ -964,7 +1006,7 @@ void TaskManager::Pass2WaitingList() {
             return;
         }
         if (!IsAssignable(status)) continue;
-        ITaskTarget& target = task->GetTarget();
+        ITaskTarget& target = *task->FindTarget();
         const bool multiclick = IsMulticlickTask(target);
         const bool ready =
             multiclick ? IsPaidOrCanPay(task) : (task->GetAssignedWorkersCount() > 0 || CoversCost(task));
@@ -973,8 +1015,11 @@ void TaskManager::Pass2WaitingList() {
                             (target.GetHandleType() == EHandleType::DragAndDrop && IsPaidOrCanPay(task));
         if (!served) continue;
         StartWork(task, *worker);
+        const auto entry = std::find_if(_waitingTasks.begin(), _waitingTasks.end(),
+                                        [&](const WaitingEntry& waiting) { return waiting.second == task; });
+        if (entry == _waitingTasks.end()) return;  // ended meanwhile, with its target
+        _waitingTasks.erase(entry);
         _tasks.push_back(task);
-        _waitingTasks.erase(_waitingTasks.begin() + static_cast<std::ptrdiff_t>(j));
         if (!multiclick) CreateCancelCommand(target, worker, task);
         return;
     }
@@ -984,14 +1029,22 @@ void TaskManager::Pass3FastTasks() {
     for (std::size_t k = 0; k < _fastTasks.size(); ++k) {
         const TaskPtr task = _fastTasks[k];
         if (task->GetStatus() != ETaskStatus::Pending) continue;
+        ITaskTarget* target = task->FindTarget();
+        if (target == nullptr) {
+            EndTask(task);
+            return;
+        }
         // Normal mode pays as it starts: wait until the stock covers it.
         if (!IsPaidOrCanPay(task)) continue;
         FirstWorkerAssigned(task);
-        TaskTargetQueries::OnInteractionStarted(task->GetTarget());
+        // Its start is its whole work: done already should the start end the target.
         task->SetStatus(ETaskStatus::Done);
-        _fastTasks.erase(_fastTasks.begin() + static_cast<std::ptrdiff_t>(k));
-        Forget(*task);
-        _signalBus.Fire(TaskRemovedSignal{task});
+        TaskTargetQueries::OnInteractionStarted(*target);
+        // The start may have ended the target, and the task with it.
+        if (EraseTask(_fastTasks, task)) {
+            Forget(*task);
+            _signalBus.Fire(TaskRemovedSignal{task});
+        }
         return;
     }
 }
@@ -1006,6 +1059,99 @@ void TaskManager::Pass4ManyWorkerTasks() {
         _signalBus.Fire(TaskRemovedSignal{task});
         return;
     }
+}
+
+// ---- targets that go ----
+
+void TaskManager::OnInteractableDestroyed(const InteractableDestroyedSignal& signal) {
+    if (auto* target = dynamic_cast<ITaskTarget*>(signal.InteractableTarget)) EndTasksOfTarget(*target);
+}
+
+void TaskManager::EndTasksOfTarget(ITaskTarget& target) {
+    if (_disposed) return;
+    std::vector<TaskPtr> ending;
+    const auto collect = [&](const TaskPtr& task) {
+        if (task->IsMainTarget(target) && std::find(ending.begin(), ending.end(), task) == ending.end()) {
+            ending.push_back(task);
+        }
+    };
+    for (const TaskPtr& task : _tasks) collect(task);
+    for (const WaitingEntry& entry : _waitingTasks) collect(entry.second);
+    for (const TaskPtr& task : _fastTasks) collect(task);
+    for (const TaskPtr& task : _manyWorkerTasks) collect(task);
+    // Each end fires signals whose listeners may push, cancel or end others.
+    for (const TaskPtr& task : ending) EndTask(task);
+}
+
+void TaskManager::EndTasksOfGoneTargets() {
+    const auto gone = [](const TaskPtr& task) { return task->IsTargetGone(); };
+    std::vector<TaskPtr> ending;
+    for (const TaskPtr& task : _tasks) {
+        if (gone(task)) ending.push_back(task);
+    }
+    for (const WaitingEntry& entry : _waitingTasks) {
+        if (gone(entry.second)) ending.push_back(entry.second);
+    }
+    for (const TaskPtr& task : _fastTasks) {
+        if (gone(task)) ending.push_back(task);
+    }
+    for (const TaskPtr& task : _manyWorkerTasks) {
+        if (gone(task)) ending.push_back(task);
+    }
+    for (const TaskPtr& task : ending) EndTask(task);
+}
+
+bool TaskManager::EraseTask(std::vector<TaskPtr>& list, const TaskPtr& task) {
+    const auto it = std::find(list.begin(), list.end(), task);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+bool TaskManager::Unlist(const TaskPtr& task) {
+    bool listed = EraseTask(_tasks, task);
+    listed = EraseTask(_fastTasks, task) || listed;
+    listed = EraseTask(_manyWorkerTasks, task) || listed;
+    const auto waiting = std::find_if(_waitingTasks.begin(), _waitingTasks.end(),
+                                      [&](const WaitingEntry& entry) { return entry.second == task; });
+    if (waiting != _waitingTasks.end()) {
+        _waitingTasks.erase(waiting);
+        listed = true;
+    }
+    return listed;
+}
+
+void TaskManager::EndTask(const TaskPtr& task) {
+    if (task->IsEnded()) return;
+    const ETaskStatus status = task->GetStatus();
+    const bool listed = Unlist(task);
+    if (status == ETaskStatus::Cancelled || status == ETaskStatus::Done) {
+        // Ended already; only its removal was still to come.
+        Forget(*task);
+        task->End(status);
+    } else if (HasRun(status)) {
+        // The work was done or is in hand: it counts, and its workers carry on
+        // (a worker with the goods still delivers them).
+        Forget(*task);
+        task->End(ETaskStatus::Done);
+        _signalBus.Fire(TaskStatusChangedSignal{task, ETaskStatus::Done});
+    } else {
+        // Not run: what it paid comes back (not for a cancel already under way),
+        // and its workers stop.
+        if (status == ETaskStatus::WaitingCancel) _paid.erase(task.get());
+        Refund(*task);
+        Forget(*task);
+        task->End(ETaskStatus::Cancelled);
+        const std::vector<IWorker*> workers = task->GetAssignedWorkers();
+        task->ClearAssignedWorkers();
+        _signalBus.Fire(TaskStatusChangedSignal{task, ETaskStatus::Cancelled});
+        for (IWorker* worker : workers) {
+            if (worker->GetCurrentTask() != task) continue;
+            worker->CancelTask();
+            _signalBus.Fire(fx::CancelTaskSignal{worker});
+        }
+    }
+    if (listed) _signalBus.Fire(TaskRemovedSignal{task});
 }
 
 }  // namespace level

@@ -4,7 +4,8 @@
 // workers, the waiting list, cancelling and the queries.
 //
 // Protocol: the container makes it, calls Initialize (subscribes to
-// PathChangedSignal), Tick every frame and Dispose. The push operations
+// PathChangedSignal and InteractableDestroyedSignal), Tick every frame and
+// Dispose. The push operations
 // return whether a task was created; every refusal is a false result with the
 // failure signal of its reason. Tick acts only in Gameplay and runs four
 // passes: main queue (ends at its first removal or parking), waiting list
@@ -18,6 +19,17 @@
 // Normal mode the first worker's assignment pays. What a task paid is kept,
 // and a task that ends Cancelled (by any path, in any status) gets exactly
 // that back, once.
+//
+// Targets that go: tasks hold their target weakly. When an interactable is
+// destroyed (InteractableDestroyedSignal, or EndTasksOfTarget from its own
+// destruction), its tasks end at once, while it still exists: each leaves
+// every list, a task whose work had not begun is Cancelled (refunded as
+// above, its workers' work cancelled), one whose work began (WaitingAction,
+// Running, Finished) is Done and its workers carry on, delivering what they
+// carry; each end is announced once (TaskStatusChangedSignal with the end,
+// then TaskRemovedSignal). An ended task keeps its status: the later
+// status steps of its workers change nothing and fire nothing. A task whose
+// target was freed without either is ended the same way by the next Tick.
 
 #include "app/flow/IGameStateSource.h"
 #include "level/tasks/cancel/ECancelCommandType.h"
@@ -26,6 +38,7 @@
 #include "level/tasks/manager/ITaskWorkers.h"
 #include "level/tasks/records/ResourceStack.h"
 #include "level/tasks/tasks/ETaskStatus.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
@@ -54,6 +67,7 @@ class Path;
 class ResourceManager;
 class Task;
 class WayPoint;
+struct InteractableDestroyedSignal;
 enum class ESubLevelType : int;
 enum class EWorkerType : int;
 
@@ -66,7 +80,7 @@ public:
     enum class ETaskManagerMode : int { Normal = 0, Multiclick = 1 };
 
     using TaskPtr = std::shared_ptr<Task>;
-    using WaitingEntry = std::pair<IWorker*, TaskPtr>;
+    using WaitingEntry = std::pair<WeakTarget<IWorker>, TaskPtr>;
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::ITickable,
                                                 platform::di::IDisposable, ITaskPredictionProvider,
                                                 ITaskCancelControl>;
@@ -95,6 +109,8 @@ public:
     bool TryPushRedropTask(ITaskTarget& target);
 
     bool TryCancelTask(ITaskTarget& target, bool checkTime) override;
+    // Ends the target's tasks (see the header); does nothing once disposed.
+    void EndTasksOfTarget(ITaskTarget& target);
     void SetTaskStatus(const TaskPtr& task, ETaskStatus status);
     void SetTaskPriority(const TaskPtr& task, ETaskPriority priority);
 
@@ -157,6 +173,12 @@ private:
     void Pass3FastTasks();
     void Pass4ManyWorkerTasks();
     void OnPathChanged();
+    void OnInteractableDestroyed(const InteractableDestroyedSignal& signal);
+    void EndTasksOfGoneTargets();
+    void EndTask(const TaskPtr& task);
+    // Takes the task out of every list; whether it was in one.
+    bool Unlist(const TaskPtr& task);
+    static bool EraseTask(std::vector<TaskPtr>& list, const TaskPtr& task);
 
     int TargetWayPoint(ITaskTarget& target) const;
     int ObjectWayPoint(platform::engine::SceneObject* object) const;
@@ -232,6 +254,7 @@ private:
     mutable std::vector<IWorker*> _freeWorkers;
     std::vector<WayPoint*> _homePoints;
     bool _inTick = false;
+    bool _disposed = false;
 };
 
 }  // namespace level

@@ -6,6 +6,9 @@
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "platform/signals/SignalBus.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace level {
 
 int ResourceCounts::Find(EResourceType type) const {
@@ -22,13 +25,23 @@ std::int32_t ResourceCounts::Get(EResourceType type) const {
     return at < 0 ? 0 : _entries[static_cast<std::size_t>(at)].second;
 }
 
-void ResourceCounts::Add(EResourceType type, std::int32_t amount) {
+namespace {
+
+std::int32_t Saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+void ResourceCounts::Add(EResourceType type, std::int64_t amount) {
     const int at = Find(type);
     if (at >= 0) {
-        _entries[static_cast<std::size_t>(at)].second += amount;
+        std::int32_t& count = _entries[static_cast<std::size_t>(at)].second;
+        count = Saturated(static_cast<std::int64_t>(count) + amount);
         return;
     }
-    _entries.emplace_back(type, amount);
+    _entries.emplace_back(type, Saturated(amount));
     const auto value = static_cast<std::size_t>(static_cast<int>(type));
     if (static_cast<int>(type) >= 0 && value < kIndexed) _index[value] = static_cast<std::int16_t>(_entries.size());
 }
@@ -90,7 +103,9 @@ ResourceStacks ResourceManager::GetNotEnoughResources(const ResourceStacks& reso
     ResourceStacks missing;
     for (const ResourceStack& stack : resources) {
         const std::int32_t inStock = GetResourceCount(stack.ResourceType);
-        if (inStock < stack.ResourceCount) missing.emplace_back(stack.ResourceCount - inStock, stack.ResourceType);
+        if (inStock < stack.ResourceCount) {
+            missing.emplace_back(Saturated(static_cast<std::int64_t>(stack.ResourceCount) - inStock), stack.ResourceType);
+        }
     }
     return missing;
 }
@@ -123,7 +138,7 @@ void ResourceManager::Push(const ResourceStacks& resources) {
 void ResourceManager::Pop(const ResourceStacks& resources) {
     bool changed = false;
     for (const ResourceStack& stack : resources) {
-        _resources.Add(stack.ResourceType, -stack.ResourceCount);
+        _resources.Add(stack.ResourceType, -static_cast<std::int64_t>(stack.ResourceCount));
         _resourcesSpended.Add(stack.ResourceType, stack.ResourceCount);
         changed = changed || stack.ResourceCount != 0;
     }

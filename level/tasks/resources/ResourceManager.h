@@ -7,7 +7,8 @@
 // the start resources are pushed once per level, however often the settings
 // are announced again. Every Push or Pop that moves a nonzero amount fires
 // ResourceChangedSignal once. A Pop larger than the stock leaves a negative
-// count: callers check first (HasResources, TryPop).
+// count: callers check first (HasResources, TryPop). Counts and totals
+// saturate at the limits of their 32 bits instead of wrapping.
 // Maps keep the order in which each type first entered them; entries are
 // never removed, zero and negative counts included.
 
@@ -36,7 +37,8 @@ public:
     using Entry = std::pair<EResourceType, std::int32_t>;
 
     std::int32_t Get(EResourceType type) const;
-    void Add(EResourceType type, std::int32_t amount);
+    // Saturates at the int32 limits.
+    void Add(EResourceType type, std::int64_t amount);
     const std::vector<Entry>& Entries() const { return _entries; }
     ResourceStacks ToStacks() const;
 

@@ -2,6 +2,7 @@
 // The designer record of a worker home: icon offsets over the building, the
 // start positions of its workers, and the two skins they wear.
 
+#include "core/text/EnumInfo.h"
 #include "platform/engine/Vector3.h"
 
 #include <memory>
@@ -33,3 +34,5 @@ struct WorkerBuildingSettings {
 };
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::WorkerBuildingSettings::StartPosition::EState, Inside, Outside)

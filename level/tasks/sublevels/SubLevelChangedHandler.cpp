@@ -19,7 +19,7 @@ void SubLevelChangedHandler::Dispose() {
 }
 
 void SubLevelChangedHandler::OnSubLevelChanged(const SubLevelChangedSignal& signal) {
-    core::LogSystem::Debug("new sub level ", core::EnumToString(signal.SubLevelType));
+    core::LogSystem::Debug("new sub level " + core::EnumToString(signal.SubLevelType));
 }
 
 }  // namespace level

@@ -14,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <vector>
+#include <string>
 #include <utility>
 
 namespace level {
@@ -85,7 +86,7 @@ void IncreaseLevelTimeHandler::InstantIncreaseLevelTime(float seconds) {
         _timeManager.IncreaseTime(seconds);
         ResumeGameplay();
     } catch (const std::exception& error) {
-        core::LogSystem::Error("[IncreaseLevelTimeHandler] ", error.what());
+        core::LogSystem::Error(std::string("[IncreaseLevelTimeHandler] ") + error.what());
     }
 }
 

@@ -19,6 +19,8 @@
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace level {
 
@@ -99,7 +101,12 @@ int TimeManager::TimeAssist() const {
 }
 
 int TimeManager::Coins(int hard) const {
-    return std::max(1, hard + 1) * (_goalManager != nullptr ? _goalManager->GetPredictedCoinReward() : 0);
+    // In 64 bits and saturated: the difficulty may come from remote balance unchecked.
+    const std::int64_t factor = std::max<std::int64_t>(1, static_cast<std::int64_t>(hard) + 1);
+    const std::int64_t reward = _goalManager != nullptr ? _goalManager->GetPredictedCoinReward() : 0;
+    const std::int64_t coins = std::clamp<std::int64_t>(reward, -(std::int64_t{1} << 31), std::int64_t{1} << 31) * factor;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(coins, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int TimeManager::StockCount(EResourceType type) const { return _resourceManager.GetResourceCount(type); }

@@ -20,6 +20,8 @@
 #include "ui/windows/WinWindow.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -112,7 +114,10 @@ void AllGoalsCompletedHandler::RewardAndRecord() {
     int reward = 0;
     if (type != save::ELevelType::Random && type != save::ELevelType::Strike5 &&
         !_levelCompletedManager.IsLevelGetHardGem(level)) {
-        reward = _coinManager.GetCoinsPerLevel() * (hard + 1);
+        // Saturated: the difficulty may come from remote balance unchecked.
+        const std::int64_t coins = static_cast<std::int64_t>(_coinManager.GetCoinsPerLevel()) * (std::int64_t{hard} + 1);
+        reward = static_cast<int>(
+            std::clamp<std::int64_t>(coins, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     _gameWindowManager.Show<ui::WinWindow>({ui::WinWindow::WindowParams{level, hard, reward}});
 

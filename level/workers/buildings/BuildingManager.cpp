@@ -10,32 +10,45 @@
 namespace level {
 
 void BuildingManager::RegisterBuilding(IBuilding& building) {
-    _buildings.push_back(&building);
-    if (auto* home = dynamic_cast<IWorkerProviderBuilding*>(&building)) _homes.emplace_back(home, &building);
+    _buildings.emplace_back(&building);
+    if (auto* home = dynamic_cast<IWorkerProviderBuilding*>(&building)) {
+        _homes.push_back({WeakTarget<IBuilding>(&building), home, dynamic_cast<ITaskTarget*>(&building)});
+    }
 }
 
 IWorkerProviderBuilding* BuildingManager::GetBuildingForWorkerType(EWorkerType workerType,
                                                                   ESubLevelType levelType) const {
-    for (const auto& [home, building] : _homes) {
+    for (const Home& entry : _homes) {
+        if (entry.building.Get() == nullptr) continue;
+        IWorkerProviderBuilding* home = entry.home;
         if (!home->IsProvideWorkers() || home->GetProvidedWorkerType() != workerType) continue;
-        auto& target = dynamic_cast<ITaskTarget&>(*building);  // std::bad_cast for a home that is no task target
-        if (target.GetSubLevelType() == levelType) return home;
+        if (entry.target == nullptr) throw std::bad_cast();  // a home that is no task target has no sub-level
+        if (entry.target->GetSubLevelType() == levelType) return home;
     }
     return nullptr;
 }
 
+std::vector<IBuilding*> BuildingManager::GetAllBuildings() const {
+    std::vector<IBuilding*> result;
+    result.reserve(_buildings.size());
+    for (const WeakTarget<IBuilding>& building : _buildings) {
+        if (IBuilding* alive = building.Get()) result.push_back(alive);
+    }
+    return result;
+}
+
 std::vector<IBoosterProvider*> BuildingManager::GetAllBoosterProvider() const {
     std::vector<IBoosterProvider*> result;
-    for (IBuilding* building : _buildings) {
-        if (auto* provider = dynamic_cast<IBoosterProvider*>(building)) result.push_back(provider);
+    for (const WeakTarget<IBuilding>& building : _buildings) {
+        if (auto* provider = dynamic_cast<IBoosterProvider*>(building.Get())) result.push_back(provider);
     }
     return result;
 }
 
 std::vector<IResourceProviderBuilding*> BuildingManager::GetResourceProvider() const {
     std::vector<IResourceProviderBuilding*> result;
-    for (IBuilding* building : _buildings) {
-        if (auto* provider = dynamic_cast<IResourceProviderBuilding*>(building)) result.push_back(provider);
+    for (const WeakTarget<IBuilding>& building : _buildings) {
+        if (auto* provider = dynamic_cast<IResourceProviderBuilding*>(building.Get())) result.push_back(provider);
     }
     return result;
 }

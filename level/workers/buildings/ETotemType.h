@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/EnumInfo.h"
+
 #include <cstdint>
 
 namespace level {
@@ -16,3 +18,5 @@ struct TotemEffectStartedSignal {
 };
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::ETotemType, Speed, Interact)

@@ -12,7 +12,7 @@
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"

@@ -27,6 +27,8 @@ WorkerGameStartHandler::WorkerGameStartHandler(BuildingManager& buildingManager,
 void WorkerGameStartHandler::Dispose() {
     _signalBus.TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &WorkerGameStartHandler::OnGameStateChanged);
     _signalBus.TryUnsubscribe<PathChangedSignal>(this, &WorkerGameStartHandler::OnPathChanged);
+    // The worker goes with its container: the registry must not hand it out any more.
+    _workerManager.TryUnregisterWorker(_workerFacade);
 }
 
 void WorkerGameStartHandler::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {

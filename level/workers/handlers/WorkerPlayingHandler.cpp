@@ -96,8 +96,10 @@ void WorkerPlayingHandler::OnPathChanged(const PathChangedSignal&) {
             bool open = status == ETaskStatus::Pending || status == ETaskStatus::Preparing ||
                         status == ETaskStatus::WaitingOthers || status == ETaskStatus::WaitingAction ||
                         status == ETaskStatus::Done;
-            ITaskTarget& target = task->GetMainTarget();
-            if (open && !_taskManager->CheckPathAvailable(target, &_workerFacade)) _taskManager->TryCancelTask(target, false);
+            ITaskTarget* target = task->FindMainTarget();
+            if (open && target != nullptr && !_taskManager->CheckPathAvailable(*target, &_workerFacade)) {
+                _taskManager->TryCancelTask(*target, false);
+            }
         }
     }
     Path::EPathStatus status = CheckPathStatus();
@@ -121,8 +123,7 @@ void WorkerPlayingHandler::OnWorkerFree(const WorkerFreeSignal& signal) {
 void WorkerPlayingHandler::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) {
     if (signal.ETaskStatus != ETaskStatus::Finished || !signal.Task || !OnMainSubLevel()) return;
     if (_workerFacade.GetWorkerState() == EWorkerState::Waiting) return;
-    const auto& workers = signal.Task->GetAssignedWorkers();
-    if (std::find(workers.begin(), workers.end(), &_workerFacade) == workers.end()) return;
+    if (!signal.Task->HasAssignedWorker(_workerFacade)) return;
     if (CheckPathStatus() == Path::EPathStatus::Blocked && !IsVictory()) {
         if (WorkerController* controller = _workerFacade.GetWorkerController()) controller->TeleportationToHome(true);
     }

@@ -15,10 +15,11 @@ public:
     using WorkerController::WorkerController;
 
     void SetHomeTarget(platform::engine::SceneObject* homeTarget) { _homeTarget = homeTarget; }
-    platform::engine::SceneObject* GetHomeTarget() const { return _homeTarget; }
+    // nullptr once the home target is gone.
+    platform::engine::SceneObject* GetHomeTarget() const { return _homeTarget.Get(); }
 
 private:
-    platform::engine::SceneObject* _homeTarget = nullptr;
+    platform::engine::ObjectRef<platform::engine::SceneObject> _homeTarget;
 };
 
 }  // namespace level

@@ -13,7 +13,7 @@ template <class TController>
 class WorkerKindInstaller : public WorkerInstaller {
 protected:
     void BindWorkerController() override {
-        auto& c = Container();
+        platform::di::DiContainer& c = Container();
         c.Bind<bool>().WithId("HideOnExit").FromInstance(HideOnExit).template WhenInjectedInto<TController>();
         c.Bind<TController, WorkerController, IWorkerController, platform::di::IInitializable, IWorkerTapProvider>()
             .AsSingle();

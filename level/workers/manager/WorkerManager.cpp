@@ -233,7 +233,7 @@ bool WorkerManager::ExpectedTime(IWorker& worker, const ChoiceContext& context, 
     if (obstacle == nullptr) return false;
     auto* obstacleTarget = obstacle->GetComponent<ITaskTarget>();
     std::shared_ptr<Task> current = worker.GetCurrentTask();
-    if (obstacleTarget == nullptr || !current || &current->GetTarget() != obstacleTarget) return false;
+    if (obstacleTarget == nullptr || !current || current->FindTarget() != obstacleTarget) return false;
     expected = measure.length / worker.GetSpeed() + remaining;
     return true;
 }

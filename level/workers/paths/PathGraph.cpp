@@ -24,9 +24,17 @@ namespace {
 
 constexpr std::int64_t kObjectCost = 10000;
 
+// Beyond any level's walk, and small enough that the sums of a search over
+// millions of such steps stay far inside 64 bits.
+constexpr float kMaxStepLength = 1e12f;
+
 // Nearest integer, halves to the even one, for the non-negative step lengths
-// (inline: the library call is a large part of a search).
+// (inline: the library call is a large part of a search). A length that is
+// not finite or beyond kMaxStepLength (waypoints placed absurdly far) counts
+// as kMaxStepLength: the content check reports such positions, and the
+// search meanwhile stays defined.
 std::int64_t RoundHalfEven(float x) {
+    if (!(x < kMaxStepLength)) return static_cast<std::int64_t>(kMaxStepLength);
     const auto whole = static_cast<std::int64_t>(x);
     const float rest = x - static_cast<float>(whole);
     if (rest > 0.5f) return whole + 1;
@@ -431,7 +439,10 @@ double PathGraph::Heuristic(int index) {
     const double dx = static_cast<double>(p.x) - _endPosition.x;
     const double dy = static_cast<double>(p.y) - _endPosition.y;
     const double dz = static_cast<double>(p.z) - _endPosition.z;
-    return 100.0 * std::sqrt(dx * dx + dy * dy + dz * dz) + (index == _endIndex ? 0.0 : _endPenalty);
+    // Capped as the steps are, so it never claims more than a capped step costs.
+    const double distance = 100.0 * std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double bounded = distance < kMaxStepLength ? distance : static_cast<double>(kMaxStepLength);
+    return bounded + (index == _endIndex ? 0.0 : _endPenalty);
 }
 
 void PathGraph::HeapUp(std::size_t slot) {

@@ -1,12 +1,9 @@
 #include "level/workers/paths/WayPoint.h"
 
 #include "level/workers/kinds/ITeleport.h"
-#include "platform/engine/SceneJson.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/engine/FieldVisitor.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace level {
 
@@ -62,18 +59,16 @@ void WayPoint::RemoveGameObjectLink(SceneObject* go) {
     }
 }
 
-void WayPoint::ReadFields(const nlohmann::json& fields) {
-    using platform::engine::ReadField;
-    int type = static_cast<int>(Type);
-    ReadField(fields, "Type", type);
-    if (type != 0 && type != 1) throw std::invalid_argument("WayPoint.Type must be 0 (Main) or 1 (Additional)");
-    Type = static_cast<EWayPointType>(type);
-    int layer = static_cast<int>(Layer);
-    ReadField(fields, "Layer", layer);
-    if (layer < 0 || layer > 10) throw std::invalid_argument("WayPoint.Layer must be 0..10");
-    Layer = static_cast<EVirtualLayer>(layer);
-    ReadField(fields, "SpeedMultiplier", SpeedMultiplier);
-    ReadField(fields, "ConnectedWayPoints", _neighbourNames);
+void WayPoint::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("Type", Type);
+    fields.Field("Layer", Layer);
+    fields.Field("SpeedMultiplier", SpeedMultiplier);
+    // Names of sibling waypoints, linked in Awake (a name that links nothing is
+    // kept for the level's content check).
+    fields.Field("ConnectedWayPoints", _neighbourNames);
+    // Objects standing on it (attached) and further objects of it, by scene path.
+    fields.Field("ConnectedGameObjects", ConnectedGameObjects);
+    fields.Field("ConnectedNotifyGameObjects", ConnectedNotifyGameObjects);
 }
 
 void WayPoint::Awake() { ResolveDesignerLinks(); }

@@ -3,8 +3,8 @@
 // designer. Objects standing on it (ConnectedGameObjects) make it expensive to
 // pass; the neighbours are made symmetric by the PathGraph that owns it.
 //
-// Protocol: designer fields come from the scene document (ReadFields; the
-// neighbours are names of sibling objects, resolved in Awake). PathGraph reads
+// Protocol: designer fields come from the scene document (DescribeFields;
+// the neighbours are names of sibling objects, resolved in Awake). PathGraph reads
 // the fields once at construction and the attached objects at every search;
 // attachment at run time goes through PathGraph::ToggleGameObjectAttachment.
 // Teleports claim the waypoint with SetTeleport when they start.
@@ -44,7 +44,7 @@ public:
     void RemoveGameObjectLink(platform::engine::SceneObject* go);
     bool IsAttached(const platform::engine::SceneObject* go) const;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     // Turns the neighbour names of the document into links (once; Awake and
     // the graph's construction call it, whichever comes first). A name with
     // no sibling waypoint makes no link and is kept for the level's content

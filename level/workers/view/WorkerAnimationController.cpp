@@ -221,7 +221,7 @@ void WorkerAnimationController::OnAnimationEvent(const std::string& name) {
     if (!task) return;
     if (!task->IsFirstWorkerAssigned(_workerFacade) && task->GetTaskType() != ETaskType::Async) return;
     if (_currentState != EAIAnimationState::Working) return;
-    if (auto* target = dynamic_cast<IInteractableTarget*>(&task->GetTarget())) PassEvent(*target, name);
+    if (auto* target = dynamic_cast<IInteractableTarget*>(task->FindTarget())) PassEvent(*target, name);
 }
 
 }  // namespace level

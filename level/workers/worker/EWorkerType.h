@@ -2,6 +2,8 @@
 // The kinds of worker. Targets name the kind they need, homes the kind they
 // provide.
 
+#include "core/text/EnumInfo.h"
+
 #include <cstdint>
 
 namespace level {
@@ -24,3 +26,6 @@ enum class EWorkerType : std::int32_t {
 const char* ToString(EWorkerType type);
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::EWorkerType, Worker, Dinosaur, DinosaurHungry, Player, DroppableWorker, Cloud, Citizen,
+                  Kangaroo, Cop, Security, CookCastle, Witch)

@@ -34,6 +34,8 @@
 
 
 #include <cmath>
+#include <exception>
+#include <string>
 
 namespace level {
 
@@ -95,7 +97,7 @@ void WorkerController::FireFree() { _signalBus.Fire(WorkerFreeSignal{&_workerFac
 void WorkerController::FireBusy() { _signalBus.Fire(WorkerBusySignal{&_workerFacade}); }
 
 float WorkerController::GoHomeDelay(Task& task) const {
-    return dynamic_cast<IWorkerProviderBuilding*>(&task.GetTarget()) != nullptr ? 0.0f : _goHomeTimeout;
+    return dynamic_cast<IWorkerProviderBuilding*>(task.FindTarget()) != nullptr ? 0.0f : _goHomeTimeout;
 }
 
 float WorkerController::GetLastTimeCurrentTask() const { return _aiController.GetLastTimeCurrentTask(); }
@@ -161,7 +163,7 @@ void WorkerController::RunTask(const std::shared_ptr<Task>& task) {
     FireBusy();
     _model.SetCurrentTask(task);
     const bool primary = task->IsFirstWorkerAssigned(_workerFacade);
-    ITaskTarget& target = task->GetTarget();
+    ITaskTarget& target = task->GetTarget();  // handed out for a target that stands
 
     if (primary) {
         auto& provider = dynamic_cast<Game::Interfaces::IResourceProvider&>(target);
@@ -255,7 +257,8 @@ void WorkerController::CustomMovementAITask(Task& task) {
 void WorkerController::QueueDeliveryDecision(const std::shared_ptr<Task>& task, bool afterCustomPipeline,
                                              float moveType) {
     PushFunction([this, task, afterCustomPipeline, moveType](IAIFacade&) {
-        auto* interactable = dynamic_cast<IInteractableTarget*>(&task->GetTarget());
+        // The target may have ended with its work: the worker carries home what it holds.
+        auto* interactable = dynamic_cast<IInteractableTarget*>(task->FindTarget());
         if (_workerFacade.IsWorkerBlocked()) {
             Vector3 home = GetHomePosition();
             TeleportationToHome(true);
@@ -270,7 +273,15 @@ void WorkerController::QueueDeliveryDecision(const std::shared_ptr<Task>& task, 
         }
         if (interactable != nullptr && interactable->IsProvideCustomPostPipeline()) {
             PushStatus(task, ETaskStatus::Done);
-            interactable->ProvisionCustomPostPipeline(_aiController, *task, _workerFacade, true);
+            try {
+                interactable->ProvisionCustomPostPipeline(_aiController, *task, _workerFacade, true);
+            } catch (const std::exception& error) {
+                // A delivery the state refuses queues nothing: the load goes home instead.
+                core::LogSystem::Error(std::string("[WorkerController] ") + error.what());
+                const Vector3 home = GetHomePosition();
+                Push(_factories.MoveToObject->Create(GetHomeGameObject(), kMoveTypeBox, false));
+                PushFunction([this, home](IAIFacade&) { DropResources(home, _isContainsResources); });
+            }
             PushFunction([this, task](IAIFacade&) {
                 ResetContainsResources();
                 SetState(EWorkerState::Free);

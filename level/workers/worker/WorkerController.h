@@ -11,6 +11,8 @@
 // every step not yet run; the task manager decides what becomes of the task.
 
 #include "level/interactables/providers/IInteractableTarget.h"
+#include "level/tasks/goals/IGoalTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "level/workers/ai/DropResources.h"
 #include "level/workers/ai/callbacks/AIFunctionTask.h"
 #include "app/input/IInputManager.h"
@@ -128,7 +130,7 @@ public:
     void TeleportWhileReturningHome() override;
     void SetResourceMultiplier(int multiplier) override;
     void SetGoalTarget(IGoalTarget* goalTarget) override { _goalTarget = goalTarget; }
-    IGoalTarget* GetGoalTarget() const override { return _goalTarget; }
+    IGoalTarget* GetGoalTarget() const override { return _goalTarget.Get(); }
 
     // IWorkerTapProvider
     void Tap() override;
@@ -175,7 +177,7 @@ protected:
     DropResourcesPtr _isContainsResources;
     bool _isReturningHome = false;
     bool _isReturnHome = true;
-    IGoalTarget* _goalTarget = nullptr;
+    WeakTarget<IGoalTarget> _goalTarget;
     std::vector<std::pair<int, WorkerTapEvent>> _tapEvent;
     int _nextTapHandle = 1;
 };

@@ -1,6 +1,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 
 #include "core/logging/LogSystem.h"
+#include "level/interactables/components/workericons/IconStack.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/buildings/IWorkerProviderBuilding.h"
 #include "level/workers/handlers/WorkerPlayingHandler.h"
@@ -13,8 +14,8 @@
 #include "level/workers/worker/WorkerMovementController.h"
 #include "level/workers/worker/WorkerSignals.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
@@ -66,10 +67,15 @@ void WorkerFacade::Construct(platform::signals::SignalBus& signalBus,
     if (SimpleSkeletonSkin && SuperSkeletonSkin) PreloadSkeletonsAsync();
 }
 
-void WorkerFacade::ReadFields(const nlohmann::json& fields) {
-    WorkerType = static_cast<EWorkerType>(
-        platform::json::Optional<int>(fields, "workerType", static_cast<int>(WorkerType), "WorkerFacade"));
-    IsColliderUsed = platform::json::Optional<bool>(fields, "isColliderUsed", IsColliderUsed, "WorkerFacade");
+void DescribeFields(platform::engine::FieldVisitor& fields, IconStack& record) {
+    fields.Field("Enable", record.Enable);
+    fields.Field("Disable", record.Disable);
+}
+
+void WorkerFacade::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("workerType", WorkerType);
+    fields.Field("WorkerIconStack", WorkerIconStack);
+    fields.Field("isColliderUsed", IsColliderUsed);
 }
 
 namespace {
@@ -141,8 +147,8 @@ void WorkerFacade::LogMissing(const char* what) const {
 }
 
 void WorkerFacade::WorkerExit() {
-    if (_workerProviderBuilding != nullptr) {
-        _workerProviderBuilding->WorkerExit(*this);
+    if (IWorkerProviderBuilding* home = _workerProviderBuilding.Get()) {
+        home->WorkerExit(*this);
     } else {
         LogMissing("WorkerProviderBuilding");
     }

@@ -16,6 +16,7 @@
 #include "save/ISaveManager.h"
 #include "level/workers/worker/IAIFacade.h"
 #include "level/workers/worker/IWorker.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "level/tasks/settings/ObjectSettings.h"
 #include "level/workers/view/WorkerSkinType.h"
 #include "platform/di/Lazy.h"
@@ -139,7 +140,8 @@ public:
     WorkerModel* GetWorkerModel() const;
     IWorkerView* GetWorkerView() const;
     WorkerController* GetWorkerController() const;
-    IWorkerProviderBuilding* WorkerProviderBuilding() const { return _workerProviderBuilding; }
+    // nullptr before the first WorkerEnter, or once the home is gone.
+    IWorkerProviderBuilding* WorkerProviderBuilding() const { return _workerProviderBuilding.Get(); }
     IComicsController* ComicsController() const { return _comicsController; }
     const SkeletonSkin* CurrentWorkerSkin() const { return _currentWorkerSkin; }
 
@@ -154,8 +156,7 @@ public:
     std::shared_ptr<const WorkerSkinSettings> SuperSkeletonSkin;
     bool IsColliderUsed = true;
 
-    // "workerType" (number), "isColliderUsed".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
     void OnDestroy() override;
@@ -174,7 +175,7 @@ private:
     WorkerPlayingHandler* _workerPlayingHandler = nullptr;
     platform::engine::Collider2D* _collider2D = nullptr;
     IComicsController* _comicsController = nullptr;
-    IWorkerProviderBuilding* _workerProviderBuilding = nullptr;
+    WeakTarget<IWorkerProviderBuilding> _workerProviderBuilding;
     core::LogSystem* _logSystem = nullptr;
     platform::signals::SignalBus* _signalBus = nullptr;
     fx::AudioManager* _audioManager = nullptr;

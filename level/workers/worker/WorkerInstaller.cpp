@@ -1,5 +1,6 @@
 #include "level/workers/worker/WorkerInstaller.h"
 
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/workers/ai/AIController.h"
 #include "level/workers/handlers/WorkerGameOverHandler.h"
 #include "level/workers/handlers/WorkerGameStartHandler.h"
@@ -21,10 +22,10 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "platform/json/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,29 +42,18 @@ std::vector<platform::engine::Renderer*> EnabledRenderersUnder(SceneObject* obje
     }
     return result;
 }
-
-std::optional<platform::engine::Template> ReadTemplate(const nlohmann::json& fields, const char* name) {
-    auto it = fields.find(name);
-    if (it == fields.end() || it->is_null()) return std::nullopt;
-    if (!it->is_string()) throw std::invalid_argument(std::string("field \"") + name + "\": expected a template name");
-    return platform::engine::Template::Load(it->get<std::string>());
-}
 }  // namespace
 
-void WorkerInstaller::ReadFields(const nlohmann::json& fields) {
-    Epsilon = platform::json::Optional<float>(fields, "Epsilon", Epsilon, "WorkerInstaller");
-    GoHomeTimeout = platform::json::Optional<float>(fields, "GoHomeTimeout", GoHomeTimeout, "WorkerInstaller");
-    Speed = platform::json::Optional<float>(fields, "Speed", Speed, "WorkerInstaller");
-    HideOnExit = platform::json::Optional<bool>(fields, "HideOnExit", HideOnExit, "WorkerInstaller");
-    RunEffect = ReadTemplate(fields, "RunEffect");
-    TeleportationEffect = ReadTemplate(fields, "TeleportationEffect");
-    BoosterEffect = ReadTemplate(fields, "BoosterEffect");
-    BoosterInteractEffect = ReadTemplate(fields, "BoosterInteractEffect");
-    if (auto it = fields.find("WorkerAudioSettings"); it != fields.end() && it->is_object()) {
-        WorkerAudioSettings.Moving = it->value("Moving", WorkerAudioSettings.Moving);
-        WorkerAudioSettings.Win = it->value("Win", WorkerAudioSettings.Win);
-        WorkerAudioSettings.DropResource = it->value("DropResource", WorkerAudioSettings.DropResource);
-    }
+void WorkerInstaller::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("Epsilon", Epsilon);
+    fields.Field("GoHomeTimeout", GoHomeTimeout);
+    fields.Field("RunEffect", RunEffect);
+    fields.Field("Speed", Speed);
+    fields.Field("TeleportationEffect", TeleportationEffect);
+    fields.Field("BoosterEffect", BoosterEffect);
+    fields.Field("BoosterInteractEffect", BoosterInteractEffect);
+    fields.Field("WorkerAudioSettings", WorkerAudioSettings);
+    fields.Field("HideOnExit", HideOnExit);
 }
 
 void WorkerInstaller::InstallBindings() {

@@ -31,7 +31,7 @@ public:
     WorkerInstaller(const WorkerInstaller& other) = default;
 
     void InstallBindings() override;
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     float Epsilon = 0.2f;
     float GoHomeTimeout = 2.0f;

@@ -37,8 +37,8 @@ WorkerMovementController::WorkerMovementController(PathSeeker& pathSeeker, platf
 
 float WorkerMovementController::LevelGroupFactor() const {
     save::ISaveStorage* storage = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
-    const int frame = platform::engine::Time::frameCount();
-    if (storage == _groupStorage && frame == _groupFrame) return _groupFactor;
+    const std::uint64_t revision = storage != nullptr ? storage->Data.Revision() : 0;
+    if (_groupKnown && storage == _groupStorage && revision == _groupRevision) return _groupFactor;
     float factor = 1.0f;
     if (storage != nullptr) {
         switch (static_cast<int>(storage->GetLevelGroup())) {
@@ -49,7 +49,9 @@ float WorkerMovementController::LevelGroupFactor() const {
         }
     }
     _groupStorage = storage;
-    _groupFrame = frame;
+    // Reading may repair the stored group, which is a change of its own.
+    _groupRevision = storage != nullptr ? storage->Data.Revision() : 0;
+    _groupKnown = true;
     _groupFactor = factor;
     return factor;
 }

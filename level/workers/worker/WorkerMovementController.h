@@ -17,6 +17,8 @@
 #include "platform/engine/Transform.h"
 #include "save/ISaveManager.h"
 
+#include <cstdint>
+
 namespace platform::engine {
 class Transform;
 }
@@ -57,9 +59,9 @@ public:
     bool IsBetweenSubLevel() const override { return _isBetweenSubLevel; }
 
     // Base speed x level-group factor x the worker's movement multiplier.
-    // The level group is read from the profile once per frame (the worker
-    // choice asks every worker's speed for every open task each frame; the
-    // group does not change while a level plays).
+    // The level group's factor is kept while the profile stands unchanged
+    // (the worker choice asks every worker's speed for every open task each
+    // frame); any write to the profile has it read again at the next call.
     float GetSpeed() const;
     WayPoint* GetLatestTeleportWayPoint() const { return _latestTeleportPoint; }
     float GetEpsilon() const { return _epsilon; }
@@ -82,7 +84,8 @@ private:
     WorkerFacade& _workerFacade;
     const WorkerSpeedMultiplierPredicate _isExpired;
     mutable const save::ISaveStorage* _groupStorage = nullptr;
-    mutable int _groupFrame = -1;
+    mutable std::uint64_t _groupRevision = 0;
+    mutable bool _groupKnown = false;
     mutable float _groupFactor = 1.0f;
 };
 

@@ -53,13 +53,19 @@ struct Document {
     std::vector<DocumentObject> roots;
 };
 
-// SceneDocumentError on malformed text or fields.
+// SceneDocumentError on malformed text or fields, and on siblings of one name.
 Document ParseDocument(std::string_view text, const std::string& source);
-Document ReadDocumentFile(const std::filesystem::path& file);
+// `contentRoot`: a file below it is named "content/<path below it>" in
+// errors, as the designer knows it (the game may read a copy elsewhere).
+Document ReadDocumentFile(const std::filesystem::path& file, const std::filesystem::path& contentRoot = {});
+std::string DesignerFileName(const std::filesystem::path& file, const std::filesystem::path& contentRoot);
 
-// A detached tree (no hooks run yet); SceneDocumentError naming the source
-// and object on an unknown component type or a field a component rejects.
-std::unique_ptr<SceneObject> BuildObject(HostImpl& host, const DocumentObject& object, const std::string& source);
+// Detached trees (no hooks run yet), one per root, their references bound
+// among these roots; SceneDocumentError naming the source and object on an
+// unknown component type, a field a component rejects or a reference that
+// names nothing. Nothing is left built then.
+std::vector<std::unique_ptr<SceneObject>> BuildObjects(HostImpl& host, const std::vector<const DocumentObject*>& roots,
+                                                       const std::string& source);
 // The template's root, named "<name>(Clone)".
 std::unique_ptr<SceneObject> BuildTemplate(HostImpl& host, const Template& original);
 

@@ -5,9 +5,15 @@
 // order, checking each one's liveness flag just before the call. While any
 // Fire of this slot runs (depth > 0), Add appends behind the walked range (so
 // the newcomer is first called by the next Fire) and removal only clears the
-// flag; the dead entries are erased when the depth is back to zero. A
-// listener therefore is never destroyed while it runs, and nothing is
-// allocated per Fire.
+// flag; those listeners are destroyed and their entries erased when the depth
+// is back to zero. A listener therefore is never destroyed while it runs, and
+// nothing is allocated per Fire.
+//
+// Subscribing and unsubscribing cost no walk over the listeners: an index
+// finds an entry by its id and the member listeners by their owner. Outside a
+// Fire a removed listener is destroyed at once and leaves a dead entry, and
+// the dead entries are erased in one sweep once they are half of the list, so
+// n subscriptions and removals cost O(n) in all.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +60,8 @@ public:
     virtual bool IsMember(const void* /*owner*/, meta::TypeId /*memberType*/, const void* /*member*/) const {
         return false;
     }
+    // The owner of a member listener; nullptr for a callable.
+    virtual const void* OwnerKey() const { return nullptr; }
 };
 
 template <class T, class F>
@@ -86,6 +95,7 @@ public:
         return owner == _owner && memberType == meta::TypeId::Of<Member>() &&
                *static_cast<const Member*>(member) == _member;
     }
+    const void* OwnerKey() const override { return _owner; }
 
 private:
     Owner* _owner;
@@ -99,19 +109,22 @@ public:
 
     std::uint64_t Add(std::unique_ptr<Listener<T>> listener) {
         const std::uint64_t id = _nextId++;
+        if (const void* owner = listener->OwnerKey()) {
+            _byOwner.emplace(owner, id);
+        }
+        _positions.emplace(id, _entries.size());
         _entries.push_back(Entry{id, true, std::move(listener)});
         ++_liveCount;
         return id;
     }
 
     bool Remove(std::uint64_t id) override {
-        for (std::size_t i = 0; i < _entries.size(); ++i) {
-            if (_entries[i].id == id && _entries[i].alive) {
-                Kill(i);
-                return true;
-            }
+        const auto found = _positions.find(id);
+        if (found == _positions.end() || !_entries[found->second].alive) {
+            return false;
         }
-        return false;
+        Kill(found->second);
+        return true;
     }
 
     template <class Owner, class Member>
@@ -131,11 +144,16 @@ public:
 
     void RemoveAll() override {
         for (Entry& entry : _entries) {
-            entry.alive = false;
+            if (entry.alive) {
+                entry.alive = false;
+                ++_deadCount;
+            }
         }
+        _byOwner.clear();
         _liveCount = 0;
-        _hasDead = true;
-        if (_depth == 0) {
+        if (_depth > 0) {
+            _killedInFire = true;
+        } else {
             Compact();
         }
     }
@@ -164,13 +182,14 @@ private:
     struct Entry {
         std::uint64_t id;
         bool alive;
+        // Null once a dead entry's listener was destroyed outside a Fire.
         std::unique_ptr<Listener<T>> listener;
     };
 
     struct DepthGuard {
         explicit DepthGuard(SignalSlot& slot) : slot(slot) { ++slot._depth; }
         ~DepthGuard() {
-            if (--slot._depth == 0 && slot._hasDead) {
+            if (--slot._depth == 0 && slot._killedInFire) {
                 slot.Compact();
             }
         }
@@ -180,48 +199,80 @@ private:
     template <class Owner, class Member>
     std::size_t Find(const Owner* owner, const Member& member) const {
         const auto memberType = meta::TypeId::Of<Member>();
-        for (std::size_t i = 0; i < _entries.size(); ++i) {
-            if (_entries[i].alive && _entries[i].listener->IsMember(owner, memberType, &member)) {
-                return i;
+        const auto [first, last] = _byOwner.equal_range(static_cast<const void*>(owner));
+        for (auto it = first; it != last; ++it) {
+            const std::size_t index = _positions.at(it->second);
+            if (_entries[index].listener->IsMember(owner, memberType, &member)) {
+                return index;
             }
         }
         return npos;
     }
 
     void Kill(std::size_t index) {
-        _entries[index].alive = false;
+        Entry& entry = _entries[index];
+        entry.alive = false;
         --_liveCount;
-        _hasDead = true;
-        if (_depth == 0) {
+        ++_deadCount;
+        if (const void* owner = entry.listener->OwnerKey()) {
+            const auto [first, last] = _byOwner.equal_range(owner);
+            for (auto it = first; it != last; ++it) {
+                if (it->second == entry.id) {
+                    _byOwner.erase(it);
+                    break;
+                }
+            }
+        }
+        if (_depth > 0) {
+            _killedInFire = true;
+            return;
+        }
+        // Destroyed only once this slot is consistent again, so its
+        // destructor may use the slot.
+        std::unique_ptr<Listener<T>> doomed = std::move(entry.listener);
+        if (_deadCount * 2 > _entries.size()) {
             Compact();
         }
+        doomed.reset();
     }
 
     // Moves the dead entries to the back, keeping the order of the live ones,
     // then drops them one by one. A listener is destroyed only after the
-    // vector is consistent again, so its destructor may use this slot.
+    // slot is consistent again, so its destructor may use this slot.
     void Compact() {
-        _hasDead = false;
+        _killedInFire = false;
         std::size_t write = 0;
         for (std::size_t read = 0; read < _entries.size(); ++read) {
-            if (_entries[read].alive) {
-                if (write != read) {
-                    std::swap(_entries[write], _entries[read]);
-                }
-                ++write;
+            if (!_entries[read].alive) {
+                continue;
             }
+            if (write != read) {
+                std::swap(_entries[write], _entries[read]);
+                _positions[_entries[write].id] = write;
+            }
+            ++write;
+        }
+        for (std::size_t i = write; i < _entries.size(); ++i) {
+            _positions.erase(_entries[i].id);
         }
         while (!_entries.empty() && !_entries.back().alive) {
             std::unique_ptr<Listener<T>> doomed = std::move(_entries.back().listener);
             _entries.pop_back();
+            --_deadCount;
             doomed.reset();
         }
     }
 
     std::vector<Entry> _entries;
+    // Entry id to its index in _entries (dead entries included until erased).
+    std::unordered_map<std::uint64_t, std::size_t> _positions;
+    // Owner to the ids of its live member listeners.
+    std::unordered_multimap<const void*, std::uint64_t> _byOwner;
     std::uint64_t _nextId = 1;
+    std::size_t _deadCount = 0;
     int _depth = 0;
-    bool _hasDead = false;
+    // A listener removed during a Fire waits for the depth to be back to zero.
+    bool _killedInFire = false;
 };
 
 }  // namespace platform::signals::detail

@@ -1,5 +1,5 @@
 // The boot scene's components on a copy of the shipped content, with the
-// content server on the loopback and the backend's local stand-in.
+// content server on the loopback and the local backend server.
 
 #include "app/boot/AutoLoadScene.h"
 #include "app/boot/BootComponents.h"
@@ -7,7 +7,8 @@
 #include "app/boot/Initialize.h"
 #include "core/web/FilePrefetcher.h"
 #include "online/backend/BrainCloudInitializer.h"
-#include "online/backend/LocalBootBackendClient.h"
+#include "tests/support/BackendDevice.h"
+#include "tests/support/BackendServerFixture.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ObjectRef.h"
@@ -53,7 +54,14 @@ struct BootContent {
         fs::copy(test_support::ContentDir(), content.path(), fs::copy_options::recursive);
         std::ofstream(content.path() / "settings" / "PackManagerInstaller.json")
             << R"({"URLSettings": {"UrlGcdnPackServer": ")" << server.Url("/") << R"(", "S3CommonDirectory": "common"}})";
+        UseBackend(backendServer->BaseUrl());
     }
+    // The backend client's address in this content copy.
+    void UseBackend(const std::string& url) {
+        std::ofstream(content.path() / "settings" / "BackendClientSettings.json")
+            << R"({"ServerUrl": ")" << url << R"(", "RequestTimeoutSeconds": 5})";
+    }
+    static inline test_support::BackendServerFixture* backendServer = nullptr;
     test_support::TempDir served;
     test_support::LoopbackServer server{served.path()};
     test_support::TempDir content;
@@ -63,14 +71,24 @@ class BootComponentsTest : public ::testing::Test, public BootContent, public te
 protected:
     BootComponentsTest() : HostHarness(content.path()) {}
 
+    static void SetUpTestSuite() { backendServer = new test_support::BackendServerFixture(); }
+    static void TearDownTestSuite() {
+        delete backendServer;
+        backendServer = nullptr;
+    }
+
     void SetUp() override {
         BrainCloudInitializer::Reset();
-        BrainCloudInitializer::Wrapper = backend;
+        player = std::make_unique<test_support::BackendPlayer>(*backendServer);
+        player->SignInAnonymous();
+        test_support::KeepDeviceIdentity(dataPath(), *player);
         core::FilePrefetcher::Reset();
         platform::ui::RegisterComponents(host().Components());
         app::RegisterBootComponents(host().Components());
+        online::RegisterBackendComponents(host().Components());
     }
     void TearDown() override {
+        DestroyScenes();
         BrainCloudInitializer::Reset();
         core::FilePrefetcher::Reset();
     }
@@ -122,7 +140,7 @@ protected:
         return true;
     }
 
-    std::shared_ptr<online::LocalBootBackendClient> backend = std::make_shared<online::LocalBootBackendClient>("user-3");
+    std::unique_ptr<test_support::BackendPlayer> player;
     app_test::RecordedLog log;
 };
 
@@ -142,7 +160,7 @@ TEST_F(BootComponentsTest, WakeShowsTheLocalisedLoadingTextAndAnEmptyBar) {
 
 TEST_F(BootComponentsTest, ANewerCloudSaveReplacesTheLocalOneBeforeTheFirstSceneLoads) {
     StoreLocalProfile(15);
-    backend->AddSaveData(Profile(16));
+    test_support::AddSaveEntity(*player, Profile(16));
     Scenes::LoadScene("boot");
 
     ASSERT_TRUE(StepUntil([] { return Scenes::GetActiveScene().name() == "empty"; })) << "the first scene never loaded";
@@ -161,9 +179,12 @@ TEST_F(BootComponentsTest, TheBarFollowsTheLoadProgress) {
     platform::engine::ObjectRef<platform::ui::Image> filler =
         BootObject()->Find("Canvas/ProgressBar/Filler")->GetComponent<platform::ui::Image>();
     std::vector<float> fills;
-    for (int frame = 0; frame < 100 && filler.Get() != nullptr; ++frame) {
+    // The sign-in answers over a real connection: frames go on until the boot object is gone.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (filler.Get() != nullptr && std::chrono::steady_clock::now() < deadline) {
         Step();
         if (filler.Get() != nullptr) fills.push_back(filler->fillAmount());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_FALSE(fills.empty());
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
@@ -174,7 +195,8 @@ TEST_F(BootComponentsTest, TheBarFollowsTheLoadProgress) {
 
 TEST_F(BootComponentsTest, ASilentBackendHoldsTheBootOnlyUntilTheTimeOut) {
     StoreLocalProfile(7);
-    backend->SetSilent(true);
+    test_support::SilentPort silent;
+    UseBackend(silent.Url());
     WriteBootScene("boot_silent", {{"_networkTimeoutSeconds", 1.0}});
     Scenes::LoadScene("boot_silent");
 
@@ -198,12 +220,24 @@ TEST_F(BootComponentsTest, AnUnreadableAssetSkipsThePrefetchButNotTheBoot) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
-TEST_F(BootComponentsTest, WithoutABackendClientTheLocalStandInSignsIn) {
-    BrainCloudInitializer::Reset();
+TEST_F(BootComponentsTest, AnUnreachableBackendLeavesTheBootUnsignedButGoingOn) {
+    StoreLocalProfile(6);
+    UseBackend(test_support::ClosedPortUrl());
     Scenes::LoadScene("boot");
     ASSERT_TRUE(StepUntil([] { return Scenes::GetActiveScene().name() == "empty"; }));
-    EXPECT_TRUE(BrainCloudInitializer::IsAuthenticated);
-    EXPECT_NE(BrainCloudInitializer::Wrapper, nullptr);
+    EXPECT_FALSE(BrainCloudInitializer::IsAuthenticated);
+    EXPECT_FALSE(BrainCloudInitializer::AuthDescription.has_value());
+    EXPECT_NE(BrainCloudInitializer::Wrapper.Get(), nullptr);
+    EXPECT_TRUE(Logged("Log: [BrainCloudInitializer] Try auth anonymously"));
+    EXPECT_EQ(StoredLevel(), 6);
+}
+
+TEST_F(BootComponentsTest, TheBootSignsInAsTheDevicesPlayer) {
+    Scenes::LoadScene("boot");
+    ASSERT_TRUE(StepUntil([] { return Scenes::GetActiveScene().name() == "empty"; }));
+    ASSERT_TRUE(BrainCloudInitializer::IsAuthenticated);
+    EXPECT_EQ(BrainCloudInitializer::AuthDescription->userDescription.id, player->profileId);
+    EXPECT_EQ(BrainCloudInitializer::AuthDescription->currentAuthType, online::AuthenticationType::Anonymous);
 }
 
 TEST_F(BootComponentsTest, AutoLoadSceneWaitsHalfASecondThenLoads) {

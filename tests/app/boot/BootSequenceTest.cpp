@@ -1,22 +1,34 @@
 #include "app/boot/BootSaveMigration.h"
 #include "app/boot/BootSequence.h"
 #include "online/backend/BrainCloudInitializer.h"
-#include "online/backend/LocalBootBackendClient.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/routines/RoutineRunner.h"
 #include "save/PrefsSaveManager.h"
 #include "tests/app/RecordedLog.h"
+#include "tests/support/BackendDevice.h"
+#include "tests/support/BackendServerFixture.h"
+#include "tests/support/HostFixture.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
 using online::BrainCloudInitializer;
+using platform::engine::SceneObject;
 
-class BootSequenceTest : public ::testing::Test {
+// The boot against the local backend server: the device signs in as a
+// player made for each test, whose cloud saves the test puts on the server.
+class BootSequenceTest : public ::testing::Test, public test_support::HostHarness {
 public:
     static std::string Profile(int level, const std::string& team = {}) {
         save::PrefsTextSaveStorage profile;
@@ -25,12 +37,29 @@ public:
         return profile.GetJson();
     }
 
+    static void SetUpTestSuite() { server = new test_support::BackendServerFixture(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+
 protected:
     void SetUp() override {
         BrainCloudInitializer::Reset();
-        BrainCloudInitializer::Wrapper = backend;
+        player = std::make_unique<test_support::BackendPlayer>(*server);
+        player->SignInAnonymous();
+        test_support::KeepDeviceIdentity(dataPath(), *player);
+        SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>();
+        UseServer(server->BaseUrl());
+        runner = &SceneObject::Create("Runner").AddComponent<platform::routines::RoutineRunner>();
     }
-    void TearDown() override { BrainCloudInitializer::Reset(); }
+    void TearDown() override {
+        boot.reset();
+        DestroyScenes();
+        BrainCloudInitializer::Reset();
+    }
+
+    static void UseServer(const std::string& url) { BrainCloudInitializer::Wrapper->Initialize({url, 5}); }
 
     static std::string Container(const std::string& displayName) {
         save::PrefsTextSaveStorage container;
@@ -48,13 +77,32 @@ protected:
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
     using Settings = app::BootSequence::Settings;
-    void RunBoot(Settings settings = {}) {
+    // Starts the boot; with `untilReady`, steps frames (the answers come over
+    // real connections) until it is ready or five seconds have passed.
+    void RunBoot(Settings settings = {}, bool untilReady = true) {
         boot = std::make_unique<app::BootSequence>(prefs, settings);
-        boot->Start();
+        boot->Start(*runner);
+        if (!untilReady) return;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!boot->IsReady() && std::chrono::steady_clock::now() < deadline) {
+            StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
+    void StepFrame(float dt = kDefaultDt) {
+        Step(1, dt);
+        boot->Tick(dt);
+    }
+    std::string SaveEntityId() const {
+        return BrainCloudInitializer::AuthDescription ? BrainCloudInitializer::AuthDescription->saveEntityId : "";
+    }
+    std::string Id() const { return player->profileId; }
+
+    static inline test_support::BackendServerFixture* server = nullptr;
+    std::unique_ptr<test_support::BackendPlayer> player;
+    platform::routines::RoutineRunner* runner = nullptr;
     test_support::TempDir dir;
     platform::storage::PreferenceStore prefs{dir.path() / "prefs.sqlite"};
-    std::shared_ptr<online::LocalBootBackendClient> backend = std::make_shared<online::LocalBootBackendClient>("user-7");
     app_test::RecordedLog log;
     std::unique_ptr<app::BootSequence> boot;
 };
@@ -63,10 +111,10 @@ TEST_F(BootSequenceTest, FreshInstallIsANewUserAndWritesNothing) {
     RunBoot();
     EXPECT_TRUE(boot->IsReady());
     EXPECT_TRUE(BrainCloudInitializer::IsAuthenticated);
-    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Authenticated, start search save_data for user: user-7"));
-    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Can't find save_data for user user-7"));
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Authenticated, start search save_data for user: " + Id()));
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Can't find save_data for user " + Id()));
     EXPECT_TRUE(Logged("Log: [Info] [Initialize] Local save data is empty, detected new user"));
-    EXPECT_TRUE(backend->Entities().empty());
+    EXPECT_TRUE(test_support::SaveEntities(*player).empty());
     EXPECT_FALSE(prefs.Has("save_data"));
     EXPECT_EQ(boot->LocalProfile(), nullptr);
 }
@@ -76,7 +124,7 @@ TEST_F(BootSequenceTest, OlderChannelLayoutIsRewrittenInTheCurrentLayout) {
     prefs.SetString("save_data_beta", Container("OldProfile"));
     prefs.SetString("OldProfile", Profile(12));
     prefs.Save();
-    backend->SetConnectionAvailable(false);
+    UseServer(test_support::ClosedPortUrl());
     RunBoot();
     ASSERT_TRUE(boot->IsReady());
     ASSERT_NE(boot->LocalProfile(), nullptr);
@@ -88,7 +136,7 @@ TEST_F(BootSequenceTest, OlderChannelLayoutIsRewrittenInTheCurrentLayout) {
     EXPECT_EQ((*references)[0].DisplayName, "Profile");
     EXPECT_EQ((*references)[0].FileName, "Profile.dat");
     EXPECT_TRUE(prefs.Has("save_data_beta"));
-    EXPECT_FALSE(Logged("Log: [Info] [Initialize] Authenticated, start search save_data for user: user-7"));
+    EXPECT_FALSE(Logged("Log: [Info] [Initialize] Authenticated, start search save_data for user: " + Id()));
 }
 
 struct ReconcileCase {
@@ -105,11 +153,11 @@ class BootReconcileTest : public BootSequenceTest, public ::testing::WithParamIn
 TEST_P(BootReconcileTest, ChoosesTheSaveToKeep) {
     const ReconcileCase& c = GetParam();
     if (c.localLevel >= 0) StoreLocal(c.localLevel);
-    const std::string id = backend->AddSaveData(c.cloudSave, c.force);
+    const std::string id = test_support::AddSaveEntity(*player, c.cloudSave, c.force);
     RunBoot();
     ASSERT_TRUE(boot->IsReady());
     EXPECT_TRUE(Logged("Log: [Info] [Initialize] Accepted save_data: " + id));
-    EXPECT_EQ(BrainCloudInitializer::AuthDescription.saveEntityId, id);
+    EXPECT_EQ(SaveEntityId(), id);
     if (!c.expectedLine.empty()) {
         EXPECT_TRUE(Logged(c.expectedLine)) << c.expectedLine;
     }
@@ -138,13 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BootSequenceTest, SeveralCloudSavesWarnAndUseTheFirst) {
     StoreLocal(3);
-    const std::string first = backend->AddSaveData(Profile(20));
-    backend->AddSaveData(Profile(30));
-    backend->AddSaveData(Profile(40));
+    const std::string first = test_support::AddSaveEntity(*player, Profile(20));
+    test_support::AddSaveEntity(*player, Profile(30));
+    test_support::AddSaveEntity(*player, Profile(40));
     RunBoot();
-    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Warning, multiple save_data detected [3]. User: user-7"));
-    EXPECT_EQ(BrainCloudInitializer::AuthDescription.saveEntityId, first);
-    EXPECT_EQ(BrainCloudInitializer::AuthDescription.userDescription.last_level, 20);
+    EXPECT_TRUE(Logged("Log: [Info] [Initialize] Warning, multiple save_data detected [3]. User: " + Id()));
+    EXPECT_EQ(SaveEntityId(), first);
+    EXPECT_EQ(BrainCloudInitializer::AuthDescription->userDescription.last_level, 20);
     EXPECT_EQ(StoredLevel(), 20);
 }
 
@@ -155,16 +203,18 @@ TEST_F(BootSequenceTest, LocalSaveMigratesToTheCloudWithoutTeam) {
     RunBoot();
     ASSERT_TRUE(boot->IsReady());
     EXPECT_TRUE(Logged("Log: [Info] [Initialize] Migrate with Local"));
-    ASSERT_EQ(backend->Entities().size(), 1u);
-    EXPECT_EQ(BrainCloudInitializer::AuthDescription.saveEntityId, backend->Entities()[0].id);
-    auto uploaded = save::PrefsSaveManager::LoadContainerFromString(backend->Entities()[0].save_data);
+    const auto entities = test_support::SaveEntities(*player);
+    ASSERT_EQ(entities.size(), 1u);
+    EXPECT_EQ(SaveEntityId(), entities[0]["entityId"]);
+    EXPECT_EQ(entities[0]["data"]["forceUse"], false);
+    auto uploaded = save::PrefsSaveManager::LoadContainerFromString(entities[0]["data"]["saveData"].dump());
     EXPECT_EQ(uploaded->GetCurrentLevel(), 9);
     EXPECT_EQ(uploaded->GetMyTeamServerId(), "");
 }
 
 TEST_F(BootSequenceTest, BrokenCloudSaveIsTracedAndLocalStays) {
     StoreLocal(5);
-    backend->AddSaveData("not json");
+    test_support::AddSaveEntity(*player, "not json");
     RunBoot();
     EXPECT_TRUE(boot->IsReady());
     EXPECT_TRUE(Logged("Log: [Trace] [Initialize] The profile is not a JSON object"));
@@ -173,7 +223,7 @@ TEST_F(BootSequenceTest, BrokenCloudSaveIsTracedAndLocalStays) {
 
 TEST_F(BootSequenceTest, SwitchedOffUpdateIsForcedOn) {
     StoreLocal(1);
-    backend->AddSaveData(Profile(2));
+    test_support::AddSaveEntity(*player, Profile(2));
     Settings settings;
     settings.UpdateLocalSaveOnStartup = false;
     RunBoot(settings);
@@ -185,53 +235,87 @@ TEST_F(BootSequenceTest, SwitchedOffUpdateIsForcedOn) {
 
 TEST_F(BootSequenceTest, SilentSignInTimesOutAndKeepsTheLocalSave) {
     StoreLocal(7);
-    backend->SetSilent(true);
+    test_support::SilentPort silent;
+    UseServer(silent.Url());
     Settings settings;
     settings.NetworkTimeoutSeconds = 1.0f;
-    RunBoot(settings);
-    for (int frame = 0; frame < 59; ++frame) boot->Tick(1.0f / 60.0f);
+    RunBoot(settings, false);
+    for (int frame = 0; frame < 59; ++frame) StepFrame(1.0f / 60.0f);
     EXPECT_FALSE(boot->IsReady());
-    boot->Tick(2.0f / 60.0f);
+    StepFrame(2.0f / 60.0f);
     EXPECT_TRUE(boot->IsReady());
     EXPECT_TRUE(Logged("Warning: [Warning] [Initialize] Sign-in did not answer in time, the local save stays in use"));
     EXPECT_EQ(boot->LocalProfile()->GetCurrentLevel(), 7);
     EXPECT_FALSE(BrainCloudInitializer::IsAuthenticated);
 }
 
-// Signs in at once, then never answers the save search.
-class HangingSearchClient final : public online::IBootBackendClient {
+// A backend that signs in at once and holds the save search until released.
+class HangingSearchBackend {
 public:
-    platform::promise::Promise<online::AuthenticationDescription> AuthenticateAnonymous() override {
-        online::AuthenticationDescription description;
-        description.userDescription.id = "user-9";
-        return platform::promise::Promise<online::AuthenticationDescription>::Resolved(description);
+    HangingSearchBackend() {
+        _server.Post("/api/authentication/anonymous", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"status":200,"data":{"profileId":"user-9","playerName":"","pictureUrl":null,
+                "timeZoneOffset":0,"locationInfo":{"country":"GB","region":"","city":"","revenue":0.7,"tier":3},
+                "statistics":{"level":0,"medalCount":0,"helpCount":0,"lastActive":0},"identities":{},
+                "sdkSettings":[],"createdAt":0,"lastLogin":0,"previousLogin":0,"sessionId":"s","reconnectToken":"r"}})",
+                                 "application/json");
+        });
+        _server.Post("/api/entity/list", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(_mutex);
+            _released.wait(lock, [this] { return _release; });
+            response.set_content(R"({"status":200,"data":{"entities":[{"entityId":"late","entityType":"save_data",
+                "data":{"forceUse":true,"saveData":{"current_lvl":"50"}}}]}})",
+                                 "application/json");
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
     }
-    platform::promise::Promise<std::vector<online::SaveDataDescription>> SaveDataSearchPromise() override {
-        return search;
+    ~HangingSearchBackend() {
+        Release();
+        _server.stop();
+        _thread.join();
     }
-    platform::promise::Promise<std::string> SaveDataCreatePromise(const std::string&) override {
-        return platform::promise::Promise<std::string>::Create();
+    void Release() {
+        std::lock_guard lock(_mutex);
+        _release = true;
+        _released.notify_all();
     }
-    platform::promise::Promise<std::vector<online::SaveDataDescription>> search;
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+private:
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _release = false;
 };
 
 TEST_F(BootSequenceTest, HangingCloudSearchTimesOutAndALateAnswerIsDropped) {
     StoreLocal(7);
-    auto client = std::make_shared<HangingSearchClient>();
-    BrainCloudInitializer::Wrapper = client;
+    HangingSearchBackend hanging;
+    UseServer(hanging.Url());
     Settings settings;
     settings.NetworkTimeoutSeconds = 0.5f;
-    RunBoot(settings);
+    RunBoot(settings, false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!BrainCloudInitializer::IsAuthenticated && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(BrainCloudInitializer::IsAuthenticated);
+    Step(2);
     EXPECT_FALSE(boot->IsReady());
     boot->Tick(0.5f);
     EXPECT_TRUE(boot->IsReady());
     EXPECT_TRUE(Logged("Warning: [Warning] [Initialize] Cloud save check did not answer in time, the local save stays in use"));
-    online::SaveDataDescription late;
-    late.id = "late";
-    late.save_data = Profile(50);
-    client->search.Resolve(std::vector<online::SaveDataDescription>{late});
+    hanging.Release();
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(StoredLevel(), 7);
-    EXPECT_NE(BrainCloudInitializer::AuthDescription.saveEntityId, "late");
+    EXPECT_NE(SaveEntityId(), "late");
 }
 
 struct ValidateCase {

@@ -3,6 +3,7 @@
 #include "apps/game/GameLoop.h"
 
 #include "platform/log/Debug.h"
+#include "tests/support/BackendServerFixture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Paths.h"
 
@@ -141,6 +142,9 @@ TEST_F(RunGameTest, BootsThroughTheSaveReconciliationToTheMenu) {
     fs::copy(test_support::ContentDir(), temp.path() / "content", fs::copy_options::recursive);
     std::ofstream(temp.path() / "content" / "settings" / "PackManagerInstaller.json")
         << R"({"URLSettings": {"UrlGcdnPackServer": ")" << server.Url("/") << R"(", "S3CommonDirectory": "common"}})";
+    test_support::BackendServerFixture backend;
+    std::ofstream(temp.path() / "content" / "settings" / "BackendClientSettings.json")
+        << R"({"ServerUrl": ")" << backend.BaseUrl() << R"(", "RequestTimeoutSeconds": 5})";
     options.contentPath = temp.path() / "content";
     // Real time, so the download has the time it needs.
     options.fixedStep = false;

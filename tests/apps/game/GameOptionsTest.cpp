@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgumentCase{"UnknownOptionWithValue", {"--speed=2"}, "unknown option '--speed'"},
         BadArgumentCase{"Positional", {"level1"}, "unexpected argument 'level1'"},
         BadArgumentCase{"MissingValue", {"--frames"}, "--frames needs a value"},
+        BadArgumentCase{"OptionInPlaceOfValue", {"--data", "--fixed-step"}, "--data needs a value"},
+        BadArgumentCase{"OptionInPlaceOfFolder", {"--content", "--frames", "3"}, "--content needs a value"},
         BadArgumentCase{"NotANumber", {"--frames", "ten"}, "--frames needs a whole number of frames (0 or more), got 'ten'"},
         BadArgumentCase{"NegativeFrames", {"--frames", "-3"},
                         "--frames needs a whole number of frames (0 or more), got '-3'"},

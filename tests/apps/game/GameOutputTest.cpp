@@ -3,6 +3,8 @@
 // program's output, and the run's path told plainly.
 
 #include "tests/apps/game/GameRun.h"
+#include "save/enums/GameState.h"
+#include "tests/support/BackendServerFixture.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <algorithm>
@@ -21,6 +23,9 @@ protected:
         // A content server that has no ab.json: the download fails at once.
         Write("settings/PackManagerInstaller.json",
               R"({"URLSettings": {"UrlGcdnPackServer": ")" + _server.Url("/") + R"(", "S3CommonDirectory": "common"}})");
+        // The boot signs in to a local backend server.
+        Write("settings/BackendClientSettings.json",
+              R"({"ServerUrl": ")" + _backend.BaseUrl() + R"(", "RequestTimeoutSeconds": 5})");
         // Real time, so the download has the time it needs.
         options.fixedStep = false;
         options.frames.reset();
@@ -34,6 +39,7 @@ protected:
 private:
     test_support::TempDir _served;
     test_support::LoopbackServer _server{_served.path()};
+    test_support::BackendServerFixture _backend;
 };
 
 // The shipped content is a QA build: every level is written, each with its name.
@@ -72,6 +78,13 @@ TEST_F(GameOutput, TellsTheRunsPathPlainly) {
                                    << AllLogs();
     EXPECT_TRUE(LoggedWithAll({"[game] idle in the menu", "Ctrl+C"})) << AllLogs();
     EXPECT_TRUE(LoggedWithAll({"[Warning] [Initialize]", "ab.json", "skipped"})) << AllLogs();
+}
+
+// Game states read by name in logs and in test failures.
+TEST(GameStateNames, PrintAsTheirMembersName) {
+    EXPECT_EQ(::testing::PrintToString(save::GameState::Victory), "Victory");
+    EXPECT_EQ(::testing::PrintToString(save::GameState::LevelLoading), "LevelLoading");
+    EXPECT_EQ(::testing::PrintToString(static_cast<save::GameState>(42)), "42");
 }
 
 // The program's own output: no line carries two severity tags.

@@ -9,6 +9,7 @@
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "level/tasks/timer/TimerSignals.h"
+#include "tests/support/LogRecorder.h"
 #include "ui/windows/FailWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/WinWindow.h"
@@ -34,7 +35,7 @@ protected:
     }
     void PlayFirstLevel() {
         ASSERT_EQ(road.Profile().GetCurrentLevel(), 0);
-        ASSERT_TRUE(road.LoadLevel()) << "state " << static_cast<int>(road.Game().GetCurrentState());
+        ASSERT_TRUE(road.LoadLevel()) << "state " << road.Game().GetCurrentState();
         ASSERT_NE(road.LevelContainer(), nullptr) << "the level scene's context is built; " << road.LevelState();
         ASSERT_TRUE(road.StartLevel());
     }
@@ -46,6 +47,8 @@ protected:
 };
 
 TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
     PlayFirstLevel();
     if (HasFatalFailure()) return;
     road.Simulate();
@@ -64,6 +67,11 @@ TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) 
     road.Kill();
     const nlohmann::json stored = road.StoredProfile();
     EXPECT_EQ(stored.value("current_lvl", ""), "1") << stored.dump();
+
+    // The menu was left for the level before it was ready: it never idled.
+    for (const test_support::LogEntry& entry : log->entries) {
+        EXPECT_EQ(entry.message.find("idle in the menu"), std::string::npos) << entry.message;
+    }
 }
 
 TEST_F(LevelRoadTest, WithoutTapsTheLevelIsLostOnTimeAndTheFailureCounted) {

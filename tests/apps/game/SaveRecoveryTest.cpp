@@ -6,7 +6,8 @@
 
 #include "FullDisk.h"
 #include "online/backend/BrainCloudInitializer.h"
-#include "online/backend/LocalBootBackendClient.h"
+#include "tests/support/BackendDevice.h"
+#include "tests/support/BackendServerFixture.h"
 #include "platform/log/Debug.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/FolderLock.h"
@@ -17,6 +18,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <fstream>
 
 #include <atomic>
 #include <filesystem>
@@ -43,9 +48,13 @@ public:
     }
     void Add(std::string line) {
         if (onLine) onLine(line);
+        if (stop != nullptr && !stopOn.empty() && line.find(stopOn) != std::string::npos) stop->store(true);
         lines.push_back(std::move(line));
     }
     std::function<void(const std::string&)> onLine;
+    // A line holding this text stops the game.
+    std::string stopOn;
+    std::atomic<bool>* stop = nullptr;
     std::vector<std::string> lines;
 };
 
@@ -60,6 +69,32 @@ protected:
     }
     void SetUp() override { online::BrainCloudInitializer::Reset(); }
     void TearDown() override { online::BrainCloudInitializer::Reset(); }
+    static void TearDownTestSuite() { backend.reset(); }
+
+    // The device signs in to a local backend server as a player who has a
+    // cloud save of that level; the game runs until it idles in the menu
+    // (the sign-in answers over a real connection, frames do not wait).
+    void UseCloudSave(int level) {
+        if (!backend) backend = std::make_unique<test_support::BackendServerFixture>();
+        player = std::make_unique<test_support::BackendPlayer>(*backend);
+        player->SignInAnonymous();
+        test_support::AddSaveEntity(*player, Profile(level));
+        test_support::KeepDeviceIdentity(options.dataPath, *player);
+        const fs::path content = temp.path() / "content";
+        fs::copy(test_support::ContentDir(), content, fs::copy_options::recursive);
+        std::ofstream(content / "settings" / "BackendClientSettings.json")
+            << R"({"ServerUrl": ")" << backend->BaseUrl() << R"(", "RequestTimeoutSeconds": 10})";
+        std::ifstream in(content / "scenes" / "boot.json");
+        nlohmann::json boot = nlohmann::json::parse(in);
+        boot["objects"][0]["components"][0]["_networkTimeoutSeconds"] = 1000000;
+        std::ofstream(content / "scenes" / "boot.json") << boot.dump();
+        options.contentPath = content;
+        options.frames = 1000000;
+        log->stop = &stop;
+        log->stopOn = "[game] idle in the menu";
+    }
+    static inline std::unique_ptr<test_support::BackendServerFixture> backend;
+    std::unique_ptr<test_support::BackendPlayer> player;
 
     fs::path Data(const std::string& name) const { return options.dataPath / name; }
     void Seed(const std::map<std::string, std::string>& values) {
@@ -132,9 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, DamagedProfileTest,
 // The boot puts a newer cloud save in place of the local one: the damaged
 // local text is kept before it is written over.
 TEST_F(SaveRecoveryTest, ADamagedProfileIsKeptBeforeTheCloudSaveReplacesIt) {
-    auto backend = std::make_shared<online::LocalBootBackendClient>("user-3");
-    backend->AddSaveData(Profile(9));
-    online::BrainCloudInitializer::Wrapper = backend;
+    UseCloudSave(9);
     const std::string damaged = "[\"not\", \"a profile\"]";
     Seed({{"save_data", "garbage ]["}, {"Profile", damaged}});
 
@@ -254,9 +287,7 @@ TEST_F(SaveRecoveryTest, TemporaryFilesOfWritesThatDiedAreClearedAtTheStart) {
 
 // The boot stores a newer cloud save on a disk that has just filled up.
 TEST_F(SaveRecoveryTest, ABootSaveThatFailsIsToldAsAnError) {
-    auto backend = std::make_shared<online::LocalBootBackendClient>("user-5");
-    backend->AddSaveData(Profile(9));
-    online::BrainCloudInitializer::Wrapper = backend;
+    UseCloudSave(9);
     Seed({{"save_data", Common()}, {"Profile", Profile(2)}});
     game_test::FullDisk disk;
     log->onLine = [&](const std::string& line) {

@@ -48,7 +48,7 @@ std::vector<int> ShippedLevels() {
     road.Profile().SetCurrentLevel(level);
     if (!road.LoadLevel()) {
         return ::testing::AssertionFailure() << "no PreGameplay; state "
-                                             << static_cast<int>(road.Game().GetCurrentState());
+                                             << road.Game().GetCurrentState();
     }
     if (road.LevelContainer() == nullptr) {
         return ::testing::AssertionFailure() << "no level container: " << road.LevelState();

@@ -7,7 +7,7 @@
 
 #include "core/web/FilePrefetcher.h"
 #include "core/web/NtpTime.h"
-#include "online/backend/LocalServiceTimeBackend.h"
+#include "online/backend/IServiceTimeBackend.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/routines/RoutineRunner.h"
 #include "tests/core/NetSupport.h"
@@ -112,9 +112,8 @@ TEST(NtpTimeTest, LocalTimeCountsFrom1900) {
                      2208988801.5);
 }
 
-TEST(NtpTimeTest, TheLocalBackendAnswersWithItsClock) {
-    online::LocalServiceTimeBackend backend(
-        [] { return std::chrono::system_clock::time_point{std::chrono::milliseconds(1700000000123)}; });
+TEST(NtpTimeTest, TheBackendsMillisecondsBecomeSecondsFrom1900) {
+    ScriptedBackend backend(R"({"status":200,"data":{"response":{"data":"1700000000123"},"success":true}})", false);
     auto result = NtpTime::GetNtpTime(backend);
     ASSERT_TRUE(result.IsResolved());
     EXPECT_EQ(result.Value(), (NtpTime::Result{true, 1700000000.123 + 2208988800.0}));

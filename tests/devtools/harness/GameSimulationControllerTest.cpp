@@ -73,6 +73,7 @@ protected:
     void TearDown() override {
         simulation->Dispose();
         simulation.reset();
+        DestroyScenes();
     }
     void Link(int a, int b) {
         auto& points = *wayPoints;
@@ -114,6 +115,7 @@ TEST_F(GameSimulationControllerTest, TapsTheFirstInteractableThatCanBeServedOnce
     Play();
     simulation->Tick();
     EXPECT_TRUE(Tapped(first.transform().position()));
+    EXPECT_EQ(simulation->LastTapped(), &first.gameObject());
     EXPECT_FALSE(simulation->IsSimulationFinished());
     ChangeGameState(save::GameState::Victory);
     EXPECT_TRUE(simulation->IsSimulationFinished());
@@ -158,6 +160,7 @@ TEST_F(GameSimulationControllerTest, WithNothingToServeNoTapIsMade) {
     tapper->Click(Vector3(-9, -9, 0));
     simulation->Tick();
     EXPECT_TRUE(Tapped({-9, -9, 0}));
+    EXPECT_EQ(simulation->LastTapped(), nullptr);
 }
 
 TEST_F(GameSimulationControllerTest, ATimeOutIsAnsweredWithFifteenSecondsAndTheFailWindowCloses) {

@@ -24,6 +24,8 @@ protected:
         scene.Build();
         for (const char* name : {"Home", "Tree", "Bell"}) scene.InjectGameObject(*Find(name));
     }
+    // The level's objects go before the container they were injected from.
+    void TearDown() override { DestroyScenes(); }
     static SceneObject* Find(const char* name) {
         for (SceneObject* root : platform::engine::Scenes::GetActiveScene().GetRootGameObjects()) {
             if (root->name() == name) return root;

@@ -249,6 +249,33 @@ TEST_F(ContextsTest, AFailingSceneContextIsLoggedAndTheSceneStillLoads) {
     EXPECT_THAT(logs().back().message, HasSubstr("Unknown installer \"NoSuchInstaller\""));
 }
 
+// The game refuses a level whose context fails; a handler that declines
+// leaves the failure to the log as before.
+TEST_F(ContextsTest, TheSceneFailureHandlerMayTakeOverAFailingContext) {
+    WriteContent("scenes/broken.json", R"({"objects": [
+        {"name": "Context", "components": [{"type": "SceneContext", "installers": ["NoSuchInstaller"]}]}]})");
+    ProjectContext& project = CreateProject();
+    std::vector<std::string> taken;
+    bool take = true;
+    project.SetSceneFailureHandler([&](Scene scene, const std::string& error) {
+        taken.push_back(scene.name() + ": " + error);
+        return take;
+    });
+    const std::size_t logged = logs().size();
+    Scene broken = Scenes::LoadScene("broken");
+    EXPECT_EQ(ContextOf(broken).Container(), nullptr);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_THAT(taken[0], HasSubstr("broken: "));
+    EXPECT_THAT(taken[0], HasSubstr("Unknown installer \"NoSuchInstaller\""));
+    EXPECT_EQ(logs().size(), logged) << "taken over, so not logged";
+
+    take = false;
+    Scenes::LoadScene("broken");
+    EXPECT_EQ(taken.size(), 2u);
+    ASSERT_GT(logs().size(), logged);
+    EXPECT_EQ(logs().back().context, "scene context of 'broken'");
+}
+
 TEST_F(ContextsTest, SceneContextRunsTheInstallersOfTheObjectsItNames) {
     WriteContent("scenes/map.json", R"({"objects": [
         {"name": "Context", "components": [{"type": "SceneContext", "installerObjects": ["Map/WayPoints"]}]},

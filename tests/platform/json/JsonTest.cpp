@@ -52,7 +52,21 @@ struct Numbers {
 };
 PLATFORM_JSON_RECORD_WITH_DEFAULT(Numbers, Count, Byte, Ratio, Kind, Levels, Prices)
 
+// An enumeration whose members are known reads by name as well.
+enum class ETool : int { Axe = 1, Saw = 4 };
+struct Kit {
+    ETool Tool = ETool::Axe;
+    std::vector<ETool> Spares;
+};
+PLATFORM_JSON_RECORD_WITH_DEFAULT(Kit, Tool, Spares)
+
 }  // namespace records
+
+template <>
+struct platform::engine::FieldEnum<records::ETool> {
+    static constexpr FieldEnumMember kMembers[] = {{"Axe", 1}, {"Saw", 4}};
+    static constexpr std::span<const FieldEnumMember> Members{kMembers};
+};
 
 namespace {
 
@@ -245,6 +259,20 @@ TEST(JsonFile, LoadFileErrorsNameTheFile) {
                 AllOf(HasSubstr(bad.string() + ": JSON parse error at line 3")));
     EXPECT_THAT(ErrorOf([&] { platform::json::LoadFile(dir.path() / "none.json"); }),
                 HasSubstr("none.json: cannot open file"));
+}
+
+TEST(JsonRecordTest, EnumerationsWithKnownMembersReadByNameOrNumberAndStillWriteNumbers) {
+    const auto kit = platform::json::FromJsonText<records::Kit>(R"({"Tool": "Saw", "Spares": ["Axe", 4, 9]})", "kit");
+    EXPECT_EQ(kit.Tool, records::ETool::Saw);
+    // Stored numbers are read as they are, members or not.
+    EXPECT_THAT(kit.Spares, ::testing::ElementsAre(records::ETool::Axe, records::ETool::Saw, static_cast<records::ETool>(9)));
+    EXPECT_EQ(platform::json::ToJsonText(kit), R"({"Tool":4,"Spares":[1,4,9]})");
+    try {
+        platform::json::FromJsonText<records::Kit>(R"({"Tool": "Hammer"})", "kit");
+        FAIL() << "read";
+    } catch (const JsonError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("field \"Tool\": \"Hammer\" names no member"));
+    }
 }
 
 }  // namespace

@@ -160,6 +160,51 @@ TEST_F(SignalBusTest, MemberSubscriptionsAreKeyedByOwnerAndMember) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a copy:5", "b:5", "a:5"}));
 }
 
+// Many owners coming and going between fires, as workers of a level do: the
+// survivors keep their order, a removed listener is gone at once (its
+// captures freed), and duplicates are still refused among the leftovers.
+TEST_F(SignalBusTest, ChurnOfManyOwnersKeepsOrderDuplicatesAndLifetimes) {
+    std::vector<std::unique_ptr<Listener>> owners;
+    for (int i = 0; i < 50; ++i) {
+        owners.push_back(std::make_unique<Listener>(calls, std::to_string(i)));
+        bus.Subscribe<Tapped>(owners.back().get(), &Listener::OnTapped);
+    }
+    auto held = std::make_shared<int>(0);
+    std::vector<SubscriptionToken> tokens;
+    for (int i = 0; i < 10; ++i) tokens.push_back(bus.Subscribe<Tapped>([held] {}));
+    EXPECT_EQ(held.use_count(), 11);
+
+    for (int i = 0; i < 50; ++i) {
+        if (i % 3 != 0) bus.Unsubscribe<Tapped>(owners[i].get(), &Listener::OnTapped);
+    }
+    for (int i = 0; i < 10; i += 2) tokens[i].Reset();
+    EXPECT_EQ(held.use_count(), 6) << "a listener removed outside a fire is destroyed at once";
+    bus.Subscribe<Tapped>(owners[1].get(), &Listener::OnTapped);  // back in, at the end
+
+    for (int i = 0; i < 50; i += 3) {
+        EXPECT_THROW(bus.Subscribe<Tapped>(owners[i].get(), &Listener::OnTapped), SignalException) << i;
+        EXPECT_FALSE(bus.TryUnsubscribe<Tapped>(owners[i].get(), &Listener::OnTappedCopy)) << i;
+    }
+    bus.Fire(Tapped{7});
+    std::vector<std::string> expected;
+    for (int i = 0; i < 50; i += 3) expected.push_back(std::to_string(i) + ":7");
+    expected.push_back("1:7");
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(bus.SubscriberCount<Tapped>(), expected.size() + 5);
+
+    // A listener whose destruction ends another subscription of the same signal.
+    struct EndsOnDestroy {
+        SubscriptionToken* other;
+        ~EndsOnDestroy() { other->Reset(); }
+    };
+    auto ender = std::make_shared<EndsOnDestroy>(EndsOnDestroy{&tokens[3]});
+    SubscriptionToken chained = bus.Subscribe<Tapped>([ender] {});
+    ender.reset();
+    chained.Reset();
+    EXPECT_EQ(held.use_count(), 5);
+    EXPECT_EQ(bus.SubscriberCount<Tapped>(), expected.size() + 4);
+}
+
 TEST_F(SignalBusTest, TokenEndsTheSubscriptionWhenResetDestroyedOrOverwritten) {
     SubscriptionToken kept = bus.Subscribe<Closed>(Record("kept"));
     {
@@ -305,6 +350,7 @@ TEST_F(SignalBusForwardingTest, UndeclaredSignalsReachTheNearestDeclaringAncesto
     grandchild.Subscribe<Tapped>(&member, &Listener::OnTapped);  // kept by the root
     EXPECT_EQ(root.SubscriberCount<Tapped>(), 2u);
     EXPECT_EQ(grandchild.SubscriberCount<Tapped>(), 0u);
+    EXPECT_EQ(grandchild.ListenerCount<Tapped>(), 2u) << "what a fire from here reaches";
     EXPECT_TRUE(grandchild.IsDeclared<Tapped>());
 
     grandchild.Fire(Tapped{1});
@@ -319,6 +365,9 @@ TEST_F(SignalBusForwardingTest, LocallyDeclaredSignalsStayLocal) {
     auto atRoot = root.Subscribe<Closed>([&] { calls.push_back("root"); });
     auto atChild = grandchild.Subscribe<Closed>([&] { calls.push_back("child"); });  // lands on the child
     EXPECT_EQ(child.SubscriberCount<Closed>(), 1u);
+    EXPECT_EQ(grandchild.ListenerCount<Closed>(), 1u) << "the child's, not the root's";
+    struct Nowhere {};
+    EXPECT_EQ(grandchild.ListenerCount<Nowhere>(), 0u);
 
     grandchild.Fire(Closed{});
     child.Fire(Closed{});

@@ -3,16 +3,16 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <nlohmann/json.hpp>
 
 namespace level {
 
-void ManyTapStateAnimationHandler::ReadFields(const nlohmann::json& fields) {
-    if (auto it = fields.find("AnimationOrder"); it != fields.end()) {
-        _animationOrder = it->get<std::vector<std::string>>();
-    }
+void ManyTapStateAnimationHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("Animation", _animation);
+    fields.Field("AnimationOrder", _animationOrder);
 }
 
 void ManyTapStateAnimationHandler::Construct(platform::signals::SignalBus& signalBus) {

@@ -26,7 +26,7 @@ public:
     platform::anim::SkeletonAnimation* _animation = nullptr;
     std::vector<std::string> _animationOrder;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus);
 
 protected:

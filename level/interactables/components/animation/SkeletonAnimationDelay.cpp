@@ -3,13 +3,13 @@
 #include "level/interactables/components/animation/SkeletonAnimationOffset.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/random/Random.h"
 
 namespace level {
 
-void SkeletonAnimationDelay::ReadFields(const nlohmann::json& fields) {
-    Delay = platform::json::Optional<float>(fields, "Delay", Delay, "SkeletonAnimationDelay");
+void SkeletonAnimationDelay::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("Delay", Delay);
 }
 
 void SkeletonAnimationDelay::Start() {

@@ -11,7 +11,7 @@ class SkeletonAnimationDelay : public platform::engine::Behaviour {
 public:
     float Delay = 0;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
     void Start() override;

@@ -7,17 +7,16 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonException.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/random/Random.h"
 
 namespace level {
 
-void SkeletonAnimationIdleController::ReadFields(const nlohmann::json& fields) {
-    constexpr const char* where = "SkeletonAnimationIdleController";
-    _trackList = platform::json::Optional<std::vector<std::string>>(fields, "TrackList", _trackList, where);
-    _onStart = platform::json::Optional<bool>(fields, "OnStart", _onStart, where);
-    _minTimeout = platform::json::Optional<float>(fields, "MinTimeout", _minTimeout, where);
-    _maxTimeout = platform::json::Optional<float>(fields, "MaxTimeout", _maxTimeout, where);
+void SkeletonAnimationIdleController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("TrackList", _trackList);
+    fields.Field("OnStart", _onStart);
+    fields.Field("MinTimeout", _minTimeout);
+    fields.Field("MaxTimeout", _maxTimeout);
 }
 
 void SkeletonAnimationIdleController::Construct(app::GamePauseManager* gamePauseManager) {
@@ -63,7 +62,7 @@ void SkeletonAnimationIdleController::StartIdle() {
     try {
         state.SetAnimation(0, _trackList[static_cast<std::size_t>(index)], false);
     } catch (const platform::anim::SkeletonException& e) {
-        core::LogSystem::Error("[SkeletonAnimationIdleController] ", e.what(), ": ",
+        core::LogSystem::Error(std::string("[SkeletonAnimationIdleController] ") + e.what() + ": " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

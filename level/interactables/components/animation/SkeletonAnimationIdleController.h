@@ -34,7 +34,7 @@ public:
     std::vector<std::string> _trackList;
     bool _onStart = false;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(app::GamePauseManager* gamePauseManager);
 
     float GetTimeout() const;

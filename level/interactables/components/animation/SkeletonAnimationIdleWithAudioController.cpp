@@ -11,16 +11,15 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonException.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/random/Random.h"
 
 namespace level {
 
-void SkeletonAnimationIdleWithAudioController::ReadFields(const nlohmann::json& fields) {
-    constexpr const char* where = "SkeletonAnimationIdleWithAudioController";
-    _trackList = platform::json::Optional<std::vector<std::string>>(fields, "TrackList", _trackList, where);
-    _minTimeout = platform::json::Optional<float>(fields, "MinTimeout", _minTimeout, where);
-    _maxTimeout = platform::json::Optional<float>(fields, "MaxTimeout", _maxTimeout, where);
+void SkeletonAnimationIdleWithAudioController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("TrackList", _trackList);
+    fields.Field("MinTimeout", _minTimeout);
+    fields.Field("MaxTimeout", _maxTimeout);
 }
 
 void SkeletonAnimationIdleWithAudioController::Construct(fx::AudioManager* audioManager,
@@ -64,7 +63,7 @@ void SkeletonAnimationIdleWithAudioController::Update() {
     if (_stateController == nullptr || _baseState == nullptr) {
         if (!_reported) {
             _reported = true;
-            core::LogSystem::Error("[SkeletonAnimationIdleWithAudioController] Not on an interactable's state: ",
+            core::LogSystem::Error("[SkeletonAnimationIdleWithAudioController] Not on an interactable's state: " +
                                    core::GameObjectExtensions::GetScenePath(gameObject()));
         }
         return;
@@ -83,7 +82,7 @@ void SkeletonAnimationIdleWithAudioController::StartIdle() {
     try {
         state->SetAnimation(0, _trackList[static_cast<std::size_t>(index)], false);
     } catch (const platform::anim::SkeletonException& e) {
-        core::LogSystem::Error("[SkeletonAnimationIdleWithAudioController] ", e.what(), ": ",
+        core::LogSystem::Error(std::string("[SkeletonAnimationIdleWithAudioController] ") + e.what() + ": " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

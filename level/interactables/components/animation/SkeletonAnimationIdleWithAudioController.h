@@ -39,7 +39,7 @@ public:
     float _minTimeout = 10;
     std::vector<std::string> _trackList;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(fx::AudioManager* audioManager, StateController* stateController,
                    app::GamePauseManager* gamePauseManager, SubLevelManager* subLevelManager);
 

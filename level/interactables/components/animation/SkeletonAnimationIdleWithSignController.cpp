@@ -2,12 +2,11 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "level/interactables/components/DesignerReference.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
@@ -17,21 +16,15 @@ namespace level {
 
 using platform::engine::Color;
 
-void SkeletonAnimationIdleWithSignController::ReadFields(const nlohmann::json& fields) {
-    SkeletonAnimationIdleController::ReadFields(fields);
-    _signPath = platform::json::Optional<std::string>(fields, "SignAnimation", _signPath,
-                                                      "SkeletonAnimationIdleWithSignController");
+void SkeletonAnimationIdleWithSignController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    SkeletonAnimationIdleController::DescribeFields(fields);
+    fields.Field("SignAnimation", SignAnimation);
 }
 
 void SkeletonAnimationIdleWithSignController::Awake() {
     SkeletonAnimationIdleController::Awake();
-    if (SignAnimation == nullptr && !_signPath.empty()) {
-        if (auto* object = DesignerReference::Resolve(*this, _signPath)) {
-            SignAnimation = object->GetComponent<platform::anim::SkeletonAnimation>();
-        }
-    }
     if (SignAnimation == nullptr) {
-        core::LogSystem::Error("[SkeletonAnimationIdleWithSignController] No sign animation: ",
+        core::LogSystem::Error("[SkeletonAnimationIdleWithSignController] No sign animation: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -7,7 +7,7 @@
 // object. The fade runs as a routine of this component through the sign
 // renderer's property block ("_Color" alpha); a new idle restarts it. A
 // missing sign (bad level data) is logged with the scene path and only the
-// idles play. Document field: "SignAnimation" (a designer reference path).
+// idles play. Document field: "SignAnimation" (a scene path).
 
 #include "level/interactables/components/animation/SkeletonAnimationIdleController.h"
 #include "platform/engine/MaterialPropertyBlock.h"
@@ -28,7 +28,7 @@ class SkeletonAnimationIdleWithSignController : public SkeletonAnimationIdleCont
 public:
     platform::anim::SkeletonAnimation* SignAnimation = nullptr;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void StartIdle() override;
 
     bool IsSignShowing() const;
@@ -45,7 +45,6 @@ private:
     platform::engine::MaterialPropertyBlock _propertyBlock;
     platform::engine::ObjectRef<platform::engine::Renderer> _renderer;
     platform::engine::ObjectRef<platform::anim::SkeletonAnimation> _sign;
-    std::string _signPath;
     platform::routines::RoutineHandle _signRoutine;
     platform::tween::Tween _fade;
 };

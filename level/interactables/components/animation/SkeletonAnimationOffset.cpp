@@ -2,13 +2,13 @@
 
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/random/Random.h"
 
 namespace level {
 
-void SkeletonAnimationOffset::ReadFields(const nlohmann::json& fields) {
-    Offset = platform::json::Optional<float>(fields, "Offset", Offset, "SkeletonAnimationOffset");
+void SkeletonAnimationOffset::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("Offset", Offset);
 }
 
 void SkeletonAnimationOffset::SetRandomPhase(platform::anim::TrackEntry& entry) {

@@ -16,7 +16,7 @@ class SkeletonAnimationOffset : public platform::engine::Behaviour {
 public:
     float Offset = 0;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     // The entry's track time drawn between its animation start and end.
     static void SetRandomPhase(platform::anim::TrackEntry& entry);

@@ -2,34 +2,26 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "level/interactables/components/DesignerReference.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/tween/Tween.h"
 
 namespace level {
 
-void SkeletonAnimationPlayAndHideController::ReadFields(const nlohmann::json& fields) {
-    _animationPath = platform::json::Optional<std::string>(fields, "SkeletonAnimation", _animationPath,
-                                                           "SkeletonAnimationPlayAndHideController");
+void SkeletonAnimationPlayAndHideController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("SkeletonAnimation", SkeletonAnimation);
 }
 
 void SkeletonAnimationPlayAndHideController::Start() {
-    if (SkeletonAnimation == nullptr) {
-        if (_animationPath.empty()) {
-            SkeletonAnimation = GetComponent<platform::anim::SkeletonAnimation>();
-        } else if (auto* object = DesignerReference::Resolve(*this, _animationPath)) {
-            SkeletonAnimation = object->GetComponent<platform::anim::SkeletonAnimation>();
-        }
-    }
+    if (SkeletonAnimation == nullptr) SkeletonAnimation = GetComponent<platform::anim::SkeletonAnimation>();
     auto* state = SkeletonAnimation != nullptr ? SkeletonAnimation->animationState() : nullptr;
     if (state == nullptr) {
-        core::LogSystem::Error("[SkeletonAnimationPlayAndHideController] No skeletal animation: ",
+        core::LogSystem::Error("[SkeletonAnimationPlayAndHideController] No skeletal animation: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -7,7 +7,8 @@
 // starts a fade of "_Color" alpha from 1 to 0 through the renderer's
 // property block. Without a built skeletal animation (bad level data) it
 // logs an error with the scene path and does nothing.
-// Document field: "SkeletonAnimation" (a designer reference path).
+// Document field: "SkeletonAnimation" (a scene path; empty: the one on the
+// object).
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MaterialPropertyBlock.h"
@@ -24,14 +25,11 @@ class SkeletonAnimationPlayAndHideController : public platform::engine::Behaviou
 public:
     platform::anim::SkeletonAnimation* SkeletonAnimation = nullptr;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void OnTrackComplete();
 
 protected:
     void Start() override;
-
-private:
-    std::string _animationPath;
 };
 
 }  // namespace level

@@ -3,16 +3,16 @@
 #include "level/interactables/handlers/AviabilityHandler.h"
 #include "level/interactables/states/droppable/DroppableProducingProviderState.h"
 #include "level/workers/buildings/BuildingManager.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 
 #include <limits>
 
 namespace level {
 
-void DroppableProducingBuilding::ReadFields(const nlohmann::json& fields) {
-    DroppableStateController::ReadFields(fields);
-    MaximumState = platform::json::Optional<int>(fields, "MaximumState", MaximumState, "DroppableProducingBuilding");
+void DroppableProducingBuilding::DescribeFields(platform::engine::FieldVisitor& fields) {
+    DroppableStateController::DescribeFields(fields);
+    fields.Field("MaximumState", MaximumState);
 }
 
 void DroppableProducingBuilding::Construct(BuildingManager& buildingManager) { _buildingManager = &buildingManager; }

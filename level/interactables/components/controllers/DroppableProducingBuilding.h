@@ -25,7 +25,7 @@ public:
     // Designer: the last state finished interactions advance the building to.
     int MaximumState = 0;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(BuildingManager& buildingManager);
     void Initialize() override;
 

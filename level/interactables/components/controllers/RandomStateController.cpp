@@ -8,10 +8,10 @@
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 
@@ -26,11 +26,12 @@ namespace {
 constexpr int kMaxRandomDraws = 5;
 }  // namespace
 
-void RandomStateController::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    constexpr std::string_view where = "RandomStateController";
-    Timeout = platform::json::Optional<float>(fields, "Timeout", Timeout, where);
-    SelectStateByRandom = platform::json::Optional<bool>(fields, "SelectStateByRandom", SelectStateByRandom, where);
+void RandomStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("Timeout", Timeout);
+    fields.Field("SwitchAnimation", SwitchAnimation);
+    fields.Field("IgnoreStates", IgnoreStates);
+    fields.Field("SelectStateByRandom", SelectStateByRandom);
 }
 
 void RandomStateController::Initialize() {

@@ -36,8 +36,7 @@ public:
     std::vector<BaseState*> IgnoreStates;
     bool SelectStateByRandom = true;
 
-    // "Timeout", "SelectStateByRandom" and the controller's own.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
 
     void SelectState(bool isInit);

@@ -1,6 +1,7 @@
 #include "level/interactables/components/controllers/SpawnTargetResourcesController.h"
 
 #include "level/interactables/states/base/BaseState.h"
+#include "platform/engine/FieldVisitor.h"
 
 #include <algorithm>
 
@@ -33,6 +34,19 @@ void SpawnTargetResourcesController::NextState() {
         return;
     }
     SetState(FirstNonChoosableState);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, SpawnTargetResourcesController::StateResourceDependencyPair& record) {
+    fields.Field("State", record.State);
+    fields.Field("ResourceType", record.ResourceType);
+    fields.Field("IsComplete", record.IsComplete);
+}
+
+void SpawnTargetResourcesController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("SpawnResourcesPairs", SpawnResourcesPairs);
+    fields.Field("FirstNonChoosableState", FirstNonChoosableState);
+    fields.Field("TargetResource", TargetResource);
 }
 
 }  // namespace level

@@ -25,6 +25,7 @@ public:
     int FirstNonChoosableState = 0;
     EResourceType TargetResource{};
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void NextState() override;
 
 private:

@@ -10,6 +10,7 @@
 // Protocol: a component bound by TextStorageCounterInstaller (designer
 // fields "Text" and "CountMode" there); destruction unsubscribes.
 
+#include "core/text/EnumInfo.h"
 #include "level/interactables/handlers/HandlerSubscriptions.h"
 #include "platform/engine/Behaviour.h"
 
@@ -46,3 +47,5 @@ private:
 };
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::TextStorageCounter::ECountMode, Stacks, Resources)

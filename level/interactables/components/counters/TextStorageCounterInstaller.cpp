@@ -2,14 +2,14 @@
 
 #include "level/interactables/InjectionDeps.h"
 #include "platform/di/DiContainer.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/ui/Text.h"
 
 namespace level {
 
-void TextStorageCounterInstaller::ReadFields(const nlohmann::json& fields) {
-    CountMode = static_cast<TextStorageCounter::ECountMode>(platform::json::Optional<int>(
-        fields, "CountMode", static_cast<int>(CountMode), "TextStorageCounterInstaller"));
+void TextStorageCounterInstaller::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("Text", Text);
+    fields.Field("CountMode", CountMode);
 }
 
 void TextStorageCounterInstaller::InstallBindings() {

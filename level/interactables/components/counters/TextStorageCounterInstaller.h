@@ -18,8 +18,7 @@ public:
     platform::ui::Text* Text = nullptr;
     TextStorageCounter::ECountMode CountMode = TextStorageCounter::ECountMode::Resources;
 
-    // "CountMode" (0 loads, 1 resources).
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void InstallBindings() override;
 };
 

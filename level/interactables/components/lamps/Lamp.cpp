@@ -1,14 +1,14 @@
 #include "level/interactables/components/lamps/Lamp.h"
 
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "platform/json/Json.h"
 
 namespace level {
 
-void Lamp::ReadFields(const nlohmann::json& fields) {
-    IsDisableParent = platform::json::Optional<bool>(fields, "IsDisableParent", IsDisableParent, "Lamp");
+void Lamp::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("IsDisableParent", IsDisableParent);
 }
 
 void Lamp::Construct() {

@@ -21,7 +21,7 @@ class Lamp : public platform::engine::Behaviour {
 public:
     bool IsDisableParent = true;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     // Called by the controller, not by the container.
     void Construct();

@@ -3,16 +3,16 @@
 #include "app/flow/IGameStateSource.h"
 #include "fx/AudioManager.h"
 #include "level/interactables/components/lamps/Lamp.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
 
 namespace level {
 
-void LampController::ReadFields(const nlohmann::json& fields) {
-    AudioClip = platform::json::Optional<std::string>(fields, "AudioClip", AudioClip, "LampController");
+void LampController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("AudioClip", AudioClip);
 }
 
 void LampController::Construct(platform::signals::SignalBus& signalBus, app::IGameStateSource& gameManager,

@@ -40,7 +40,7 @@ class LampController : public platform::engine::Behaviour {
 public:
     std::string AudioClip;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus, app::IGameStateSource& gameManager,
                    fx::AudioManager* audioManager);
 

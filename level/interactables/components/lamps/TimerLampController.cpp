@@ -1,5 +1,6 @@
 #include "level/interactables/components/lamps/TimerLampController.h"
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
@@ -20,9 +21,9 @@ platform::routines::Routine StopAudioAfter(TimerLampController& lamp, float dela
 
 }  // namespace
 
-void TimerLampController::ReadFields(const nlohmann::json& fields) {
-    LampController::ReadFields(fields);
-    if (auto it = fields.find("StopTimerDelay"); it != fields.end()) _stopTimerDelay = it->get<float>();
+void TimerLampController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    LampController::DescribeFields(fields);
+    fields.Field("StopTimerDelay", _stopTimerDelay);
 }
 
 void TimerLampController::StopTimer() {

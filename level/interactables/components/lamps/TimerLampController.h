@@ -13,7 +13,7 @@ class TimerLampController : public LampController {
 public:
     float _stopTimerDelay = 0;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void SetLampsState(save::GameState state) override;
 
 protected:

@@ -11,6 +11,7 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -41,14 +42,16 @@ void CameraAccumulatesQueueComponent::Construct(platform::signals::SignalBus& si
         ReportError("No queue controller");
         return;
     }
+    _queueAlive = _queueController;
     _queueController->OnControllerStartMove.push_back(
         {this, [this](StateController& controller, bool toTarget) { OnCurrentControllerStartMove(controller, toTarget); }});
 }
 
 void CameraAccumulatesQueueComponent::OnDestroy() {
     _subscriptions.Clear();
-    if (_queueController == nullptr) return;
-    std::erase_if(_queueController->OnControllerStartMove, [this](const auto& listener) { return listener.Owner == this; });
+    QueueAccumulateStateController* queue = _queueAlive.Get();
+    if (queue == nullptr) return;
+    std::erase_if(queue->OnControllerStartMove, [this](const auto& listener) { return listener.Owner == this; });
 }
 
 void CameraAccumulatesQueueComponent::ReportError(const std::string& what) const {
@@ -108,6 +111,10 @@ void CameraAccumulatesQueueComponent::OnStateChanged(const StateChangedGlobalSig
         }
     }
     _signalBus->TryFire(fx::OutlineUpdatedSignal{_stateController});
+}
+
+void CameraAccumulatesQueueComponent::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_queueController", _queueController);
 }
 
 }  // namespace level

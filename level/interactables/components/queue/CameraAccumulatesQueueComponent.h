@@ -19,6 +19,7 @@
 #include "app/flow/GameSignals.h"
 #include "level/interactables/handlers/HandlerSubscriptions.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectRef.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ public:
     // Designer.
     QueueAccumulateStateController* _queueController = nullptr;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus, StateController& stateController);
 
     void OnGameStateChanged(const app::GameStateChangedSignalPtr& signal);
@@ -63,6 +65,8 @@ private:
     std::vector<StateController*> _controllers;
     std::vector<StateController*> _alreadyActivateControllers;
     HandlerSubscriptions _subscriptions;
+    // The queue as seen at Construct: at a scene's teardown it may be destroyed before this component.
+    platform::engine::ObjectRef<QueueAccumulateStateController> _queueAlive;
 };
 
 }  // namespace level

@@ -3,9 +3,8 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "fx/FXArrowManager.h"
-#include "level/interactables/components/DesignerReference.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 #include "ui/windows/FastMessageWindow.h"
 #include "ui/windows/IWindowManager.h"
 
@@ -13,18 +12,9 @@
 
 namespace level {
 
-void DisableNotification::ReadFields(const nlohmann::json& fields) {
-    NotificationId = platform::json::Optional<std::string>(fields, "NotificationId", NotificationId, "DisableNotification");
-    _targetPath = platform::json::Optional<std::string>(fields, "TargetObject", _targetPath, "DisableNotification");
-}
-
-void DisableNotification::Awake() {
-    if (!TargetObject.IsEmpty() || _targetPath.empty()) return;
-    TargetObject = DesignerReference::Resolve(*this, _targetPath);
-    if (TargetObject.IsEmpty()) {
-        core::LogSystem::Error("[DisableNotification] No target object '", _targetPath,
-                               "': ", core::GameObjectExtensions::GetScenePath(gameObject()));
-    }
+void DisableNotification::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("NotificationId", NotificationId);
+    fields.Field("TargetObject", TargetObject);
 }
 
 void DisableNotification::Construct(fx::FXArrowManager* arrowManager, ui::IWindowManager* windowManager) {

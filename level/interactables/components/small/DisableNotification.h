@@ -5,8 +5,7 @@
 //
 // Protocol: a component on the interactable's root, bound by its
 // sub-container as the additional tap target; the input handler calls OnTap.
-// Document fields: "NotificationId", "TargetObject" (a designer reference
-// path).
+// Document fields: "NotificationId", "TargetObject" (a scene path).
 
 #include "level/interactables/providers/IAdditionalTarget.h"
 #include "platform/engine/Behaviour.h"
@@ -29,17 +28,13 @@ public:
     std::string NotificationId;
     platform::engine::ObjectRef<platform::engine::SceneObject> TargetObject;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(fx::FXArrowManager* arrowManager, ui::IWindowManager* windowManager);
     void OnTap() override;
-
-protected:
-    void Awake() override;
 
 private:
     fx::FXArrowManager* _arrowManager = nullptr;
     ui::IWindowManager* _windowManager = nullptr;
-    std::string _targetPath;
 };
 
 }  // namespace level

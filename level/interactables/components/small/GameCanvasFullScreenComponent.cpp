@@ -3,18 +3,17 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/InteractableSignals.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/GameCanvasFullScreenFadeEffectSignal.h"
 
 namespace level {
 
-void GameCanvasFullScreenComponent::ReadFields(const nlohmann::json& fields) {
-    constexpr const char* where = "GameCanvasFullScreenComponent";
-    _sprite = platform::json::Optional<std::string>(fields, "Sprite", _sprite, where);
-    _fadeInDuration = platform::json::Optional<float>(fields, "FadeInDuration", _fadeInDuration, where);
-    _fadeWaitDuration = platform::json::Optional<float>(fields, "FadeWaitDuration", _fadeWaitDuration, where);
-    _fadeOutDuration = platform::json::Optional<float>(fields, "FadeOutDuration", _fadeOutDuration, where);
+void GameCanvasFullScreenComponent::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("Sprite", _sprite);
+    fields.Field("FadeInDuration", _fadeInDuration);
+    fields.Field("FadeWaitDuration", _fadeWaitDuration);
+    fields.Field("FadeOutDuration", _fadeOutDuration);
 }
 
 void GameCanvasFullScreenComponent::Construct(platform::signals::SignalBus& signalBus) {
@@ -25,7 +24,7 @@ void GameCanvasFullScreenComponent::Construct(platform::signals::SignalBus& sign
 void GameCanvasFullScreenComponent::Fire() {
     if (_signalBus == nullptr) return;
     if (!_signalBus->IsDeclared<ui::GameCanvasFullScreenFadeEffectSignal>()) {
-        core::LogSystem::Warning("[GameCanvasFullScreenComponent] No game canvas for the flash: ",
+        core::LogSystem::Warning("[GameCanvasFullScreenComponent] No game canvas for the flash: " +
                                  core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

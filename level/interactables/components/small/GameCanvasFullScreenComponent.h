@@ -26,7 +26,7 @@ public:
     float _fadeWaitDuration = 0.25f;
     float _fadeOutDuration = 0.25f;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus);
     void Fire();
 

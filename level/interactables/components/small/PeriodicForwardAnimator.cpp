@@ -4,19 +4,18 @@
 #include "app/pause/GamePauseManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "level/interactables/components/DesignerReference.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/random/Random.h"
 
 namespace level {
 
-void PeriodicForwardAnimator::ReadFields(const nlohmann::json& fields) {
-    IdleTimeout = platform::json::Optional<float>(fields, "IdleTimeout", IdleTimeout, "PeriodicForwardAnimator");
-    _animationPath = platform::json::Optional<std::string>(fields, "Animation", _animationPath, "PeriodicForwardAnimator");
+void PeriodicForwardAnimator::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("Animation", Animation);
+    fields.Field("IdleTimeout", IdleTimeout);
 }
 
 void PeriodicForwardAnimator::Construct(platform::signals::SignalBus& signalBus,
@@ -25,15 +24,6 @@ void PeriodicForwardAnimator::Construct(platform::signals::SignalBus& signalBus,
     _gamePauseManager = gamePauseManager;
     _gameManager = gameManager;
     _isRestart = IdleTimeout > 0;
-    if (Animation == nullptr && !_animationPath.empty()) {
-        if (auto* object = DesignerReference::Resolve(*this, _animationPath)) {
-            Animation = object->GetComponent<platform::anim::SkeletonAnimation>();
-        }
-        if (Animation == nullptr) {
-            core::LogSystem::Error("[PeriodicForwardAnimator] No animation '", _animationPath,
-                                   "': ", core::GameObjectExtensions::GetScenePath(gameObject()));
-        }
-    }
     if (Animation == nullptr) Animation = GetComponentInChildren<platform::anim::SkeletonAnimation>(true);
     _isInit = Animation != nullptr;
     if (_isInit && IdleTimeout > 0) RestartTimer(platform::random::GlobalRandom::Get().Range(0.0f, IdleTimeout));

@@ -9,8 +9,8 @@
 // frame holds the track-0 entry at track time 1. The wait counts only in
 // unpaused Gameplay and not while a play runs; a play ends at the entry's
 // completion (OnAnimationComplete), which holds it again and draws the next
-// wait. Document fields: "IdleTimeout", "Animation" (a designer reference
-// path).
+// wait. Document fields: "IdleTimeout", "Animation" (a scene path; empty:
+// the first skeletal animation below the object).
 
 #include "core/time/Timer.h"
 #include "platform/engine/Behaviour.h"
@@ -36,7 +36,7 @@ public:
     platform::anim::SkeletonAnimation* Animation = nullptr;
     float IdleTimeout = -1;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus, app::GamePauseManager* gamePauseManager,
                    app::IGameStateSource* gameManager);
 
@@ -63,7 +63,6 @@ private:
     platform::signals::SignalBus* _signalBus = nullptr;
     app::GamePauseManager* _gamePauseManager = nullptr;
     app::IGameStateSource* _gameManager = nullptr;
-    std::string _animationPath;
 };
 
 }  // namespace level

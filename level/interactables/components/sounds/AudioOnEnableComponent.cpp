@@ -2,21 +2,14 @@
 
 #include "core/logging/LogSystem.h"
 #include "fx/AudioManager.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void AudioOnEnableComponent::ReadFields(const nlohmann::json& fields) {
-    constexpr const char* where = "AudioOnEnableComponent";
-    _audioClip = platform::json::Optional<std::string>(fields, "AudioClip", _audioClip, where);
-    const int type = platform::json::Optional<int>(fields, "Type", static_cast<int>(_type), where);
-    if (type < 0 || type > 2) {
-        core::LogSystem::Error("[AudioOnEnableComponent] Type must be 0, 1 or 2, not ", type, "; kept ",
-                               static_cast<int>(_type));
-    } else {
-        _type = static_cast<EAudioType>(type);
-    }
-    _period = platform::json::Optional<float>(fields, "Period", _period, where);
+void AudioOnEnableComponent::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("AudioClip", _audioClip);
+    fields.Field("Type", _type);
+    fields.Field("Period", _period);
 }
 
 void AudioOnEnableComponent::Construct(fx::AudioManager* audioManager) { _audioManager = audioManager; }

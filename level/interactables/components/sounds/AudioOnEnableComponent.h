@@ -7,6 +7,7 @@
 // fields: "AudioClip",
 // "Type" (0 single, 1 loop, 2 periodic), "Period".
 
+#include "core/text/EnumInfo.h"
 #include "core/time/Timer.h"
 #include "platform/engine/Behaviour.h"
 
@@ -29,7 +30,7 @@ public:
     EAudioType _type = EAudioType::Single;
     float _period = 2;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(fx::AudioManager* audioManager);
 
     const std::shared_ptr<fx::PlayableAudio>& GetPlayableAudio() const { return _playableAudio; }
@@ -48,3 +49,5 @@ private:
 };
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::AudioOnEnableComponent::EAudioType, Single, Loop, Periodic)

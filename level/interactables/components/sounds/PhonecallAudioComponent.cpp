@@ -3,26 +3,17 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "fx/AudioManager.h"
-#include "level/interactables/components/DesignerReference.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/base/BaseState.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
 
-void PhonecallAudioComponent::ReadFields(const nlohmann::json& fields) {
-    _targetPath = platform::json::Optional<std::string>(fields, "TargetStateController", _targetPath,
-                                                        "PhonecallAudioComponent");
-}
-
-void PhonecallAudioComponent::ResolveTarget() {
-    if (TargetStateController != nullptr) return;
-    if (auto* object = DesignerReference::Resolve(*this, _targetPath)) {
-        TargetStateController = object->GetComponent<StateController>();
-    }
+void PhonecallAudioComponent::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("TargetStateController", TargetStateController);
 }
 
 void PhonecallAudioComponent::Construct(platform::signals::SignalBus& signalBus, fx::AudioManager* audioManager) {
@@ -33,9 +24,8 @@ void PhonecallAudioComponent::Construct(platform::signals::SignalBus& signalBus,
 
 void PhonecallAudioComponent::Initialize() {
     if (_signalBus == nullptr) return;
-    ResolveTarget();
     if (TargetStateController == nullptr) {
-        core::LogSystem::Error("[PhonecallAudioComponent] No target interactable: ",
+        core::LogSystem::Error("[PhonecallAudioComponent] No target interactable: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -13,7 +13,7 @@
 // a ring started before it stops at GameOver. Dispose stops the ring. A
 // missing target (bad level data) is logged with the scene path and the
 // component stays silent. Document field: "TargetStateController" (a
-// designer reference path).
+// scene path).
 
 #include "app/flow/GameSignals.h"
 #include "platform/engine/Behaviour.h"
@@ -38,7 +38,7 @@ class PhonecallAudioComponent : public platform::engine::Behaviour {
 public:
     StateController* TargetStateController = nullptr;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus, fx::AudioManager* audioManager);
     void Initialize();
     void Dispose();
@@ -53,7 +53,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ResolveTarget();
     void Ring();
     void StopRing();
     void UnsubscribeAll();
@@ -61,7 +60,6 @@ private:
     platform::signals::SignalBus* _signalBus = nullptr;
     fx::AudioManager* _audioManager = nullptr;
     std::shared_ptr<fx::PlayableAudio> _playableAudio;
-    std::string _targetPath;
     platform::signals::SubscriptionToken _aviabilityToken;
     platform::signals::SubscriptionToken _gameStateToken;
     platform::signals::SubscriptionToken _interactionToken;

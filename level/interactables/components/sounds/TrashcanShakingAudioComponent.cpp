@@ -5,25 +5,23 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "fx/AudioManager.h"
-#include "level/interactables/components/DesignerReference.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/random/Random.h"
 
 namespace level {
 
-void TrashcanShakingAudioComponent::ReadFields(const nlohmann::json& fields) {
-    constexpr const char* where = "TrashcanShakingAudioComponent";
-    _targetStatePath = platform::json::Optional<std::string>(fields, "TargetBaseState", _targetStatePath, where);
-    _animationPath = platform::json::Optional<std::string>(fields, "SkeletonAnimation", _animationPath, where);
-    _controllerPath = platform::json::Optional<std::string>(fields, "StateController", _controllerPath, where);
-    _minTimeout = platform::json::Optional<float>(fields, "MinTimeout", _minTimeout, where);
-    _maxTimeout = platform::json::Optional<float>(fields, "MaxTimeout", _maxTimeout, where);
+void TrashcanShakingAudioComponent::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("TargetBaseState", TargetBaseState);
+    fields.Field("SkeletonAnimation", SkeletonAnimation);
+    fields.Field("StateController", StateController);
+    fields.Field("MinTimeout", _minTimeout);
+    fields.Field("MaxTimeout", _maxTimeout);
 }
 
 void TrashcanShakingAudioComponent::Construct(fx::AudioManager* audioManager, app::GamePauseManager* gamePauseManager,
@@ -37,25 +35,12 @@ float TrashcanShakingAudioComponent::GetTimeout() const {
     return platform::random::GlobalRandom::Get().Range(_minTimeout, _maxTimeout);
 }
 
-void TrashcanShakingAudioComponent::Awake() {
-    auto resolve = [this](const std::string& path) { return DesignerReference::Resolve(*this, path); };
-    if (TargetBaseState == nullptr) {
-        if (auto* object = resolve(_targetStatePath)) TargetBaseState = object->GetComponent<BaseState>();
-    }
-    if (SkeletonAnimation == nullptr) {
-        if (auto* object = resolve(_animationPath)) SkeletonAnimation = object->GetComponent<platform::anim::SkeletonAnimation>();
-    }
-    if (StateController == nullptr) {
-        if (auto* object = resolve(_controllerPath)) StateController = object->GetComponent<level::StateController>();
-    }
-}
-
 void TrashcanShakingAudioComponent::Start() {
     auto* state = SkeletonAnimation != nullptr ? SkeletonAnimation->animationState() : nullptr;
     auto* entry = state != nullptr ? state->GetCurrent(0) : nullptr;
     if (TargetBaseState == nullptr || StateController == nullptr || entry == nullptr) {
         core::LogSystem::Error("[TrashcanShakingAudioComponent] Needs a target state, an interactable and a playing "
-                               "shaking animation: ",
+                               "shaking animation: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -9,8 +9,8 @@
 // the track-0 entry of SkeletonAnimation, listens to its completion and
 // rests. Missing designer references (bad level data) are logged with the
 // scene path and the component does nothing. Document fields:
-// "TargetBaseState", "SkeletonAnimation", "StateController" (designer
-// reference paths), "MinTimeout", "MaxTimeout".
+// "TargetBaseState", "SkeletonAnimation", "StateController" (scene paths),
+// "MinTimeout", "MaxTimeout".
 
 #include "core/time/Timer.h"
 #include "platform/engine/Behaviour.h"
@@ -43,7 +43,7 @@ public:
     float _maxTimeout = 20;
     float _minTimeout = 10;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(fx::AudioManager* audioManager, app::GamePauseManager* gamePauseManager,
                    app::IGameStateSource* gameManager);
 
@@ -54,7 +54,6 @@ public:
     const core::Timer& GetTimer() const { return _timer; }
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -67,9 +66,6 @@ private:
     app::IGameStateSource* _gameManager = nullptr;
     bool _isReady = false;
     std::shared_ptr<fx::PlayableAudio> _playable;
-    std::string _targetStatePath;
-    std::string _animationPath;
-    std::string _controllerPath;
 };
 
 }  // namespace level

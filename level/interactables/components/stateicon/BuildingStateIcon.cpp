@@ -46,7 +46,7 @@ void BuildingStateIcon::Construct(IStateController* stateController, platform::s
     _unpossibleBuild = unpossibleBuild;
     if (_stateController == nullptr || _iTaskTarget == nullptr || _possibleUpdate == nullptr ||
         _unpossibleUpdate == nullptr || _possibleBuild == nullptr || _unpossibleBuild == nullptr) {
-        core::LogSystem::Error("[BuildingStateIcon] Needs an interactable and its four icon renderers: ",
+        core::LogSystem::Error("[BuildingStateIcon] Needs an interactable and its four icon renderers: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         _stateController = nullptr;
         return;

@@ -3,6 +3,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/components/workericons/IconStack.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -44,6 +45,12 @@ void WorkerIcon::Unvisible() {
     if (!HasLooks()) return;
     _enable->SetActive(false);
     _disable->SetActive(false);
+}
+
+void WorkerIcon::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_enable", _enable);
+    fields.Field("_disable", _disable);
+    fields.Field("State", State);
 }
 
 }  // namespace level

@@ -5,6 +5,7 @@
 // looks are not set (bad level data) logs an error naming it and shows
 // nothing.
 
+#include "core/text/EnumInfo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Vector3.h"
 
@@ -25,6 +26,7 @@ public:
     platform::engine::SceneObject* _disable = nullptr;
     EState State = EState::Disable;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void SetParametrs(const platform::engine::Vector3& position, const IconStack& iconStack);
     void SetPosition(const platform::engine::Vector3& position);
     void SetIcon(const IconStack& iconStack);
@@ -38,3 +40,5 @@ private:
 };
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::WorkerIcon::EState, Disable, Enable)

@@ -13,19 +13,19 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
 
 namespace level {
 
-void ConsumersChecker::ReadFields(const nlohmann::json& fields) {
-    constexpr std::string_view where = "ConsumersChecker";
-    _offState = platform::json::Optional<int>(fields, "_offState", _offState, where);
-    IsActorTable = platform::json::Optional<bool>(fields, "IsActorTable", IsActorTable, where);
-    Blocked = platform::json::Optional<bool>(fields, "Blocked", Blocked, where);
+void ConsumersChecker::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_offState", _offState);
+    fields.Field("_statesToCheck", _statesToCheck);
+    fields.Field("IsActorTable", IsActorTable);
+    fields.Field("Blocked", Blocked);
 }
 
 void ConsumersChecker::Construct(platform::signals::SignalBus& signalBus, StateController& stateController,
@@ -129,7 +129,7 @@ void ConsumersChecker::OnStateChanged() {
 }
 
 bool ConsumersChecker::IsOwnForwardTask(const Task* task) const {
-    return task != nullptr && &task->GetTarget() == static_cast<ITaskTarget*>(_stateController) &&
+    return task != nullptr && task->IsTarget(*_stateController) &&
            dynamic_cast<ForwardStateController*>(_stateController) != nullptr;
 }
 

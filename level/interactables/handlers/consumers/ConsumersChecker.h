@@ -45,8 +45,7 @@ public:
     bool IsActorTable = false;
     bool Blocked = false;
 
-    // "_offState", "IsActorTable", "Blocked".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus, StateController& stateController,
                    InteractableManager& interactableManager);
 

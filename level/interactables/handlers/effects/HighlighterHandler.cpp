@@ -17,7 +17,7 @@ namespace level {
 
 namespace {
 bool Targets(const std::shared_ptr<Task>& task, StateController& controller) {
-    return task != nullptr && &task->GetTarget() == static_cast<ITaskTarget*>(&controller);
+    return task != nullptr && task->IsTarget(controller);
 }
 }  // namespace
 

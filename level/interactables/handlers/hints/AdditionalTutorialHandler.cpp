@@ -66,13 +66,13 @@ void AdditionalTutorialHandler::OnStateChanged() {
 }
 
 void AdditionalTutorialHandler::OnTaskCreated(const TaskCreatedSignal& signal) {
-    if (signal.Task == nullptr || &signal.Task->GetTarget() != static_cast<ITaskTarget*>(&*_stateController)) return;
+    if (signal.Task == nullptr || !signal.Task->IsTarget(*_stateController)) return;
     _isTaskCreated = true;
     UpdateHint();
 }
 
 void AdditionalTutorialHandler::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) {
-    if (signal.Task == nullptr || &signal.Task->GetTarget() != static_cast<ITaskTarget*>(&*_stateController)) return;
+    if (signal.Task == nullptr || !signal.Task->IsTarget(*_stateController)) return;
     if (signal.ETaskStatus == ETaskStatus::Finished || signal.ETaskStatus == ETaskStatus::Done) {
         Dispose();
     } else if (signal.ETaskStatus == ETaskStatus::Cancelled) {

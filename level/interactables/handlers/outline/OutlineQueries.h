@@ -23,11 +23,13 @@ inline int ObjectWorkerCount(StateController& controller) {
 }
 
 inline bool IsTaskFor(const std::shared_ptr<Task>& task, StateController& controller) {
-    return task != nullptr && &task->GetTarget() == static_cast<ITaskTarget*>(&controller);
+    return task != nullptr && task->IsTarget(controller);
 }
 
+// Worker for a task whose target is gone.
 inline EWorkerType TargetWorkerType(const std::shared_ptr<Task>& task) {
-    return task != nullptr ? task->GetTarget().GetWorkerType() : EWorkerType::Worker;
+    ITaskTarget* target = task != nullptr ? task->FindTarget() : nullptr;
+    return target != nullptr ? target->GetWorkerType() : EWorkerType::Worker;
 }
 
 }  // namespace level::outline

@@ -23,6 +23,9 @@ public:
     // Designer.
     std::vector<TButton*> Buttons;
 
+    // Defined for the two listener kinds (MapTrigger, ButtonController) in the .cpp.
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
+
     void Initialize() override {
         StateController::Initialize();
         if (Buttons.empty()) {

@@ -4,10 +4,8 @@
 // linearly from 1 to 0; then the controller steps on again.
 
 #include "level/interactables/view/MaterialAnimator.h"
-#include "platform/json/Json.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace level {
 
@@ -16,10 +14,12 @@ public:
     float Timeout = 1.55f;
     float FadeTimeout = 1.0f;
 
-    // "Timeout" and "FadeTimeout" of a designer record.
-    void Read(const nlohmann::json& fields, std::string_view where) {
-        Timeout = platform::json::Optional<float>(fields, "Timeout", Timeout, where);
-        FadeTimeout = platform::json::Optional<float>(fields, "FadeTimeout", FadeTimeout, where);
+    // The two designer fields, on the controller's own record (a template, so
+    // this header needs no visitor).
+    template <class Visitor>
+    void Describe(Visitor& fields) {
+        fields.Field("Timeout", Timeout);
+        fields.Field("FadeTimeout", FadeTimeout);
     }
     void Start() { _timeout = Timeout; }
     bool IsRunning() const { return _timeout > 0; }

@@ -1,12 +1,13 @@
 #include "level/interactables/kinds/buttons/FinalAnimationStateController.h"
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
 
 namespace level {
 
-void FinalAnimationStateController::ReadFields(const nlohmann::json& fields) {
-    ForwardStateController::ReadFields(fields);
-    Fade.Read(fields, "FinalAnimationStateController");
+void FinalAnimationStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    Fade.Describe(fields);
 }
 
 void FinalAnimationStateController::NextState() {

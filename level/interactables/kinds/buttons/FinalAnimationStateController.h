@@ -13,7 +13,7 @@ public:
     using InjectBase = ForwardStateController;
 
     void Construct(MaterialAnimator* materialAnimator) { _materialAnimator = materialAnimator; }
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void NextState() override;
 
     FadeOutTimer Fade;

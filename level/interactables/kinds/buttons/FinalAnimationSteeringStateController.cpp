@@ -1,16 +1,16 @@
 #include "level/interactables/kinds/buttons/FinalAnimationSteeringStateController.h"
 
 #include "level/workers/paths/PathChangedSignal.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
 
-void FinalAnimationSteeringStateController::ReadFields(const nlohmann::json& fields) {
-    SteeringStateController::ReadFields(fields);
-    Fade.Read(fields, "FinalAnimationSteeringStateController");
-    TargetState = platform::json::Optional<int>(fields, "TargetState", TargetState, "FinalAnimationSteeringStateController");
+void FinalAnimationSteeringStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    SteeringStateController::DescribeFields(fields);
+    Fade.Describe(fields);
+    fields.Field("TargetState", TargetState);
 }
 
 void FinalAnimationSteeringStateController::NextState() {

@@ -17,7 +17,7 @@ public:
     FadeOutTimer Fade;
 
     void Construct(MaterialAnimator* materialAnimator) { _materialAnimator = materialAnimator; }
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void NextState() override;
 
 protected:

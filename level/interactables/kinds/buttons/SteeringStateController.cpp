@@ -1,13 +1,12 @@
 #include "level/interactables/kinds/buttons/SteeringStateController.h"
 
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void SteeringStateController::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    LastStateOnDownLayer =
-        platform::json::Optional<bool>(fields, "LastStateOnDownLayer", LastStateOnDownLayer, "SteeringStateController");
+void SteeringStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ButtonListenerController<ButtonController>::DescribeFields(fields);
+    fields.Field("LastStateOnDownLayer", LastStateOnDownLayer);
 }
 
 }  // namespace level

@@ -13,7 +13,7 @@ public:
     // Designer.
     bool LastStateOnDownLayer = true;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
     bool LowersOnLastState() override { return LastStateOnDownLayer; }

@@ -7,8 +7,8 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 
@@ -16,11 +16,12 @@
 
 namespace level {
 
-void CooldownStateController::ReadFields(const nlohmann::json& fields) {
-    CountdownForwardController::ReadFields(fields);
-    constexpr std::string_view where = "CooldownStateController";
-    TurnOffIfNoConsumers = platform::json::Optional<bool>(fields, "TurnOffIfNoConsumers", TurnOffIfNoConsumers, where);
-    RandomTimeOffset = platform::json::Optional<bool>(fields, "RandomTimeOffset", RandomTimeOffset, where);
+void CooldownStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    CountdownForwardController::DescribeFields(fields);
+    fields.Field("TurnOffIfNoConsumers", TurnOffIfNoConsumers);
+    fields.Field("CooldownStates", CooldownStates);
+    fields.Field("HideBarOnCooldownStates", HideBarOnCooldownStates);
+    fields.Field("RandomTimeOffset", RandomTimeOffset);
 }
 
 void CooldownStateController::Initialize() {

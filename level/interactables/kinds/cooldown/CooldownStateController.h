@@ -41,7 +41,7 @@ public:
     bool RandomTimeOffset = false;
 
     void Construct(InteractableManager& interactableManager) { _interactableManager = &interactableManager; }
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void NextState() override;
     void SetState(int stateIndex) override;

@@ -4,16 +4,16 @@
 #include "app/pause/GamePauseManager.h"
 #include "fx/AudioManager.h"
 #include "level/interactables/states/base/BaseState.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/CooldownSignals.h"
 
 namespace level {
 
-void CountdownForwardController::ReadFields(const nlohmann::json& fields) {
-    ForwardStateController::ReadFields(fields);
-    JoltingOnLowTime = platform::json::Optional<bool>(fields, "JoltingOnLowTime", JoltingOnLowTime, "Countdown");
+void CountdownForwardController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("JoltingOnLowTime", JoltingOnLowTime);
 }
 
 bool CountdownForwardController::IsClockFrame() const {

@@ -25,7 +25,7 @@ public:
     bool JoltingOnLowTime = true;
 
     void Construct(fx::AudioManager* audioManager) { _audioManager = audioManager; }
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void StopPrecompleteAudio();
     bool IsWarningPlaying() const { return _precompleteAudio != nullptr; }
     float GetTimeLeft() const { return _time; }

@@ -2,6 +2,7 @@
 
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 #include "level/interactables/states/manytap/ManyTapState.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
 #include "platform/random/Random.h"
 
@@ -62,9 +63,10 @@ void LoopManyTapStateController::CooldownTick() {
         return;
     }
     if (_state != EState::Process || !(_maxTime != 0 ? _time / _maxTime < 0.2f : _time < 0)) return;
-    // The player is tapping an effect-per-tap state: the warning waits.
+    // The player is tapping an effect-per-tap state: the warning waits. Its
+    // interacting flag is set from its entry on, so the taps counted decide.
     auto* tapping = StateAs<EffectForeachTapState>();
-    if (tapping != nullptr && tapping->IsInteractaion()) return;
+    if (tapping != nullptr && tapping->GetProcessInteractCount() > 0) return;
     _state = EState::PreComplete;
     Warn();
 }
@@ -112,6 +114,18 @@ void LoopManyTapStateController::OnInteractionFinished(int multiplier) {
     StopJolting();
     FireCooldownStop();
     CountdownForwardController::OnInteractionFinished(multiplier);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, LoopSettings& record) {
+    fields.Field("State", record.State);
+    fields.Field("MinCooldown", record.MinCooldown);
+    fields.Field("MaxCooldown", record.MaxCooldown);
+    fields.Field("IsNeedCooldownBar", record.IsNeedCooldownBar);
+}
+
+void LoopManyTapStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    CountdownForwardController::DescribeFields(fields);
+    fields.Field("CooldownStates", CooldownStates);
 }
 
 }  // namespace level

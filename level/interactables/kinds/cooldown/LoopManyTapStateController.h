@@ -27,6 +27,7 @@ public:
     // Designer: the loop, in order.
     std::vector<LoopSettings> CooldownStates;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void NextState() override;
     void SetState(int stateIndex) override;

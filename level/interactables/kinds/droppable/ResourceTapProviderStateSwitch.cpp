@@ -5,6 +5,7 @@
 #include "level/interactables/states/providers/ResourceTapProviderStateSwitchable.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
@@ -70,6 +71,11 @@ void ResourceTapProviderStateSwitch::OnDestroyed() {
     _taskStatusChanged.Reset();
     _bonusApplied.Reset();
     StateController::OnDestroyed();
+}
+
+void ResourceTapProviderStateSwitch::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("SwitchTargets", SwitchTargets);
 }
 
 }  // namespace level

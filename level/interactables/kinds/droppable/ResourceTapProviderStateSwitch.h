@@ -23,6 +23,7 @@ public:
     // Designer: the switchable states of other objects.
     std::vector<ResourceTapProviderStateSwitchable*> SwitchTargets;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void NextState() override;
     void ToEndState() override {}

@@ -3,8 +3,8 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/manytap/ManyTapState.h"
 #include "level/workers/paths/WayPoint.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/random/Random.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
@@ -15,12 +15,12 @@ namespace level {
 
 using platform::engine::Vector3;
 
-void MeteorStateController::ReadFields(const nlohmann::json& fields) {
-    ForwardStateController::ReadFields(fields);
-    constexpr std::string_view where = "MeteorStateController";
-    IsTrigger = platform::json::Optional<bool>(fields, "IsTrigger", IsTrigger, where);
-    DelayFalling = platform::json::Optional<float>(fields, "DelayFalling", DelayFalling, where);
-    TimeFalling = platform::json::Optional<float>(fields, "TimeFalling", TimeFalling, where);
+void MeteorStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("IsTrigger", IsTrigger);
+    fields.Field("DelayFalling", DelayFalling);
+    fields.Field("TimeFalling", TimeFalling);
+    fields.Field("Trigger", Trigger);
 }
 
 void MeteorStateController::Initialize() {

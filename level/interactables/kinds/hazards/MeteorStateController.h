@@ -18,7 +18,7 @@ public:
     float TimeFalling = 1.5f;
     StateController* Trigger = nullptr;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     bool IsFalling() const { return _falling; }
     const platform::engine::Vector3& GetLandingPoint() const { return _startPos; }

@@ -7,11 +7,12 @@
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 #include "level/interactables/states/animation/AnimationAfterInteractState.h"
 #include "level/interactables/states/tap/ResourceTapState.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/log/Debug.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
@@ -23,14 +24,21 @@ namespace level {
 
 using platform::engine::Vector3;
 
-void StarfallStateController::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    constexpr std::string_view where = "StarfallStateController";
-    Duration = platform::json::Optional<float>(fields, "Duration", Duration, where);
-    TimeoutBiasFrom = platform::json::Optional<float>(fields, "TimeoutBiasFrom", TimeoutBiasFrom, where);
-    TimeoutBiasTo = platform::json::Optional<float>(fields, "TimeoutBiasTo", TimeoutBiasTo, where);
-    PathBiasFrom = platform::json::Optional<float>(fields, "PathBiasFrom", PathBiasFrom, where);
-    PathBiasTo = platform::json::Optional<float>(fields, "PathBiasTo", PathBiasTo, where);
+void DescribeFields(platform::engine::FieldVisitor& fields, StarfallStateController::PointTrigger& record) {
+    fields.Field("PointIndex", record.PointIndex);
+    fields.Field("anim", record.anim);
+}
+
+void StarfallStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("Duration", Duration);
+    fields.Field("TimeoutBiasFrom", TimeoutBiasFrom);
+    fields.Field("TimeoutBiasTo", TimeoutBiasTo);
+    fields.Field("PathBiasFrom", PathBiasFrom);
+    fields.Field("PathBiasTo", PathBiasTo);
+    fields.Field("Path", Path);
+    fields.Field("TriggerPoints", TriggerPoints);
+    fields.Field("ResourceDropSettings", ResourceDropSettings);
 }
 
 float StarfallStateController::GetTimeout() {

@@ -44,7 +44,7 @@ public:
     std::vector<AdditionalResourceDropSettingsWeighed> ResourceDropSettings;
 
     void Construct(platform::di::DiContainer& container) { _container = &container; }
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void OnInteractionFinished(int multiplier) override;
 

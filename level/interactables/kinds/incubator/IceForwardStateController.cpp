@@ -9,19 +9,18 @@
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/WayPoint.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
 
-void IceForwardStateController::ReadFields(const nlohmann::json& fields) {
-    ForwardStateController::ReadFields(fields);
-    constexpr std::string_view where = "IceForwardStateController";
-    IsCooldown = platform::json::Optional<bool>(fields, "IsCooldown", IsCooldown, where);
-    IsFrozenOnStart = platform::json::Optional<bool>(fields, "IsFrozenOnStart", IsFrozenOnStart, where);
-    FreezingTime = platform::json::Optional<float>(fields, "FreezingTime", FreezingTime, where);
+void IceForwardStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("IsCooldown", IsCooldown);
+    fields.Field("IsFrozenOnStart", IsFrozenOnStart);
+    fields.Field("FreezingTime", FreezingTime);
 }
 
 void IceForwardStateController::Initialize() {
@@ -75,7 +74,8 @@ void IceForwardStateController::Tick() {
     const auto attached = AttachedObjects();
     if (_isThreePointBlockedBefore && !attached.empty() && _timeout > 0) {
         _timeout -= platform::engine::Time::deltaTime();
-        if (_timeout < 0) Frost();
+        // At 0 too: a timer landing exactly on 0 would otherwise stop there and never freeze.
+        if (_timeout <= 0) Frost();
     } else if (attached.empty()) {
         NextState();
     } else if (auto* manyTap = StateAs<ManyTapState>(); manyTap != nullptr && manyTap->IsCompleted()) {

@@ -1,12 +1,12 @@
 #pragma once
-// Ice that freezes the spot of an object on the walk graph: after
-// FreezingTime seconds (at once with IsFrozenOnStart) it shows itself and
-// blocks the spot until the player has tapped it away (its many-tap state
-// completed), then waits to freeze again. A spot being worked on freezes 2
-// seconds later; a spot whose way from the workers' home is already blocked
-// at 5 or more points never starts its timer. When nothing stands at the
-// spot any more the ice steps on and reports the spot as thawed. It runs
-// every frame in every game state but not while paused.
+// Ice that freezes the spot of an object on the walk graph: once FreezingTime
+// seconds have run out (its timer at 0 or less; at once with IsFrozenOnStart)
+// it shows itself and blocks the spot until the player has tapped it away
+// (its many-tap state completed), then waits to freeze again. A spot being
+// worked on freezes 2 seconds later; a spot whose way from the workers' home
+// is already blocked at 5 or more points never starts its timer. When nothing
+// stands at the spot any more the ice steps on and reports the spot as
+// thawed. It runs every frame in every game state but not while paused.
 
 #include "level/interactables/forward/ForwardStateController.h"
 #include "platform/signals/SubscriptionToken.h"
@@ -25,7 +25,7 @@ public:
     float FreezingTime = 0;
 
     void Construct(BuildingManager& buildingManager) { _buildingManager = &buildingManager; }
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void NextState() override;
     void Frost();

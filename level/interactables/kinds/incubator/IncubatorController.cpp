@@ -8,18 +8,18 @@
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
 
 namespace level {
 
-void IncubatorController::ReadFields(const nlohmann::json& fields) {
-    ManyTapController::ReadFields(fields);
-    Timeout = platform::json::Optional<float>(fields, "Timeout", Timeout, "IncubatorController");
-    TargetState = platform::json::Optional<int>(fields, "TargetState", TargetState, "IncubatorController");
+void IncubatorController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ManyTapController::DescribeFields(fields);
+    fields.Field("Timeout", Timeout);
+    fields.Field("TargetState", TargetState);
 }
 
 void IncubatorController::Initialize() {
@@ -63,15 +63,23 @@ void IncubatorController::NextState() {
         return;
     }
     _signalBus->TryFire(PathChangedSignal{});
-    if (_currentState == TargetState) _timeout = Timeout;
+    if (_currentState == TargetState) {
+        _timeout = Timeout;
+        _elapsed = 0;
+    }
 }
 
 void IncubatorController::Tick() {
     ManyTapController::Tick();
     if (_gameManager->GetCurrentState() != save::GameState::Gameplay) return;
     if (_gamePauseManager == nullptr || _gamePauseManager->IsPaused() || _timeout <= 0) return;
-    _timeout -= platform::engine::Time::deltaTime();
-    if (_timeout <= 0) NextState();
+    _elapsed += platform::engine::Time::deltaTime();
+    // Decimal seconds are not exact in floats (1.55 s is not 31 frames of
+    // 0.05 s); a hundredth of a millisecond, far below any frame, absorbs that.
+    constexpr double kRounding = 1e-5;
+    if (_elapsed + kRounding < _timeout) return;
+    _timeout = 0;
+    NextState();
 }
 
 bool IncubatorController::IsInteractable() { return ManyTapController::IsInteractable() && _countRes > 0; }

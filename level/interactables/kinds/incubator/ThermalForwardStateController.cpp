@@ -3,20 +3,20 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 
 #include <cmath>
 
 namespace level {
 
-void ThermalForwardStateController::ReadFields(const nlohmann::json& fields) {
-    ForwardStateController::ReadFields(fields);
-    constexpr std::string_view where = "ThermalForwardStateController";
-    TemperatureStates = platform::json::Optional<std::vector<std::string>>(fields, "TemperatureStates", TemperatureStates, where);
-    IsDoubleMultiplier = platform::json::Optional<bool>(fields, "IsDoubleMultiplier", IsDoubleMultiplier, where);
+void ThermalForwardStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("TemperatureAnimation", TemperatureAnimation);
+    fields.Field("TemperatureStates", TemperatureStates);
+    fields.Field("IsDoubleMultiplier", IsDoubleMultiplier);
 }
 
 void ThermalForwardStateController::OnAwake() {

@@ -23,7 +23,7 @@ public:
     std::vector<std::string> TemperatureStates;
     bool IsDoubleMultiplier = false;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void OnInteractionFinished(int multiplier) override;
     int GetCurrentTemperature() const { return _currentTemperature; }
     int GetCurrentAnimation() const { return _currentAnimation; }

@@ -3,12 +3,14 @@
 #include "app/flow/IGameStateSource.h"
 #include "level/interactables/kinds/BonusRecheck.h"
 #include "level/interactables/states/base/BaseState.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IAIAnimationController.h"
 #include "level/workers/worker/IAIFacade.h"
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerFacade.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/signals/SignalBus.h"
@@ -124,6 +126,13 @@ Vector3 Geyser::GetWorkerPosition(IWorker& worker) {
     auto it = std::find(_workers.begin(), _workers.end(), &worker);
     return it == _workers.end() ? transform().position()
                                 : GetWorkerPosition(static_cast<int>(std::distance(_workers.begin(), it)));
+}
+
+void Geyser::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("WorkerBuildingSettings", WorkerBuildingSettings);
+    fields.Field("WorkerType", WorkerType);
+    fields.Field("WorkerPrefab", WorkerPrefab);
 }
 
 }  // namespace level

@@ -32,6 +32,7 @@ public:
     EWorkerType WorkerType = EWorkerType::Cloud;
     const platform::engine::SceneObject* WorkerPrefab = nullptr;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(BuildingManager& buildingManager, WorkerManager* workerManager);
     void Initialize() override;
     bool IsLastState() override { return _currentState == GetStatesCount() - 1; }

@@ -3,19 +3,18 @@
 #include "level/interactables/states/tap/TapableState.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/tween/Tween.h"
 
 #include <stdexcept>
 
 namespace level {
 
-void Molehills::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    DelayMoleUnderground =
-        platform::json::Optional<float>(fields, "DelayMoleUnderground", DelayMoleUnderground, "Molehills");
+void Molehills::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("DelayMoleUnderground", DelayMoleUnderground);
 }
 
 void Molehills::Initialize() {

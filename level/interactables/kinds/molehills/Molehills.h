@@ -24,7 +24,7 @@ public:
     // Designer.
     float DelayMoleUnderground = 3.0f;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void NextState() override;
     void OnInteractionStarted() override;

@@ -1,6 +1,7 @@
 #include "level/interactables/kinds/movers/CustomMovingStateController.h"
 
 #include "level/interactables/states/base/BaseState.h"
+#include "platform/engine/FieldVisitor.h"
 
 #include <algorithm>
 
@@ -40,6 +41,13 @@ void CustomMovingStateController::CompleteMoving(WayPoint* wayPoint) {
     } else {
         SetState(ExitStateIndex + 1);
     }
+}
+
+void CustomMovingStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    MovingStateController::DescribeFields(fields);
+    fields.Field("FirstLoopState", FirstLoopState);
+    fields.Field("MovingState", MovingState);
+    fields.Field("ExitState", ExitState);
 }
 
 }  // namespace level

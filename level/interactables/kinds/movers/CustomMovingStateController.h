@@ -20,6 +20,7 @@ public:
     int MovingStateIndex = -1;
     int ExitStateIndex = -1;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void OnInteractionFinished(int multiplier) override;
     void CompleteMoving(WayPoint* wayPoint) override;

@@ -7,8 +7,8 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 
@@ -18,13 +18,12 @@ namespace level {
 
 using platform::engine::Vector3;
 
-void FlyingStateController::ReadFields(const nlohmann::json& fields) {
-    ForwardStateController::ReadFields(fields);
-    constexpr std::string_view where = "FlyingStateController";
-    AttachToGraphAfter = platform::json::Optional<bool>(fields, "AttachToGraphAfter", AttachToGraphAfter, where);
-    _isTutorial = platform::json::Optional<bool>(fields, "IsTutorial", _isTutorial, where);
-    RemoveAllInPath = platform::json::Optional<bool>(fields, "RemoveAllInPath", RemoveAllInPath, where);
-    NextStateAfterFlying = platform::json::Optional<bool>(fields, "NextStateAfterFlying", NextStateAfterFlying, where);
+void FlyingStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("AttachToGraphAfter", AttachToGraphAfter);
+    fields.Field("IsTutorial", _isTutorial);
+    fields.Field("RemoveAllInPath", RemoveAllInPath);
+    fields.Field("NextStateAfterFlying", NextStateAfterFlying);
 }
 
 bool FlyingStateController::IsShowingOutline() { return ForwardStateController::IsShowingOutline() && _isOutline; }

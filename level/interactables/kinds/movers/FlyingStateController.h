@@ -21,7 +21,7 @@ public:
     bool RemoveAllInPath = false;
     bool NextStateAfterFlying = false;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     bool IsTutorial() const { return _isTutorial; }
     bool IsShowingOutline() override;
     void NotifyPathBlocked() override;

@@ -3,6 +3,8 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/manytap/ManyTapState.h"
 #include "level/workers/paths/IPathGraph.h"
+#include "level/workers/paths/WayPoint.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 
 namespace level {
@@ -59,6 +61,11 @@ void MovingStateController::OnFireworkRocketHit() {
     if (_wayPoints.size() > 1) _wayPoints.erase(_wayPoints.begin(), _wayPoints.end() - 1);
     _currentWayPoint = 0;
     ForwardStateController::OnFireworkRocketHit();
+}
+
+void MovingStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("_wayPoints", _wayPoints);
 }
 
 }  // namespace level

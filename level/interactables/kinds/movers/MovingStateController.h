@@ -17,6 +17,7 @@ public:
     using WayPointRoute::_currentWayPoint;
     using WayPointRoute::_wayPoints;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void OnInteractionFinished(int multiplier) override;
     void OnFireworkRocketHit() override;
     void GoToPoint(WayPoint* wayPoint) override;

@@ -2,6 +2,7 @@
 
 #include "level/interactables/states/portable/PortableState.h"
 #include "level/workers/paths/WayPoint.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/log/Debug.h"
 
@@ -41,6 +42,11 @@ void PortableStateController::OnFireworkRocketHit() {
     DetachFromPath();
     ReleasePoint();
     if (IState* state = CurrentState()) state->Init();
+}
+
+void PortableStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("_wayPoints", _wayPoints);
 }
 
 }  // namespace level

@@ -14,6 +14,7 @@ public:
     using WayPointRoute::_currentWayPoint;
     using WayPointRoute::_wayPoints;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void OnInteractionFinished(int multiplier) override;
     void OnFireworkRocketHit() override;
     WayPoint* GetNextWaypoint() const { return Next(); }

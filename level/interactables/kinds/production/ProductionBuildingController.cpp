@@ -4,7 +4,7 @@
 #include "level/interactables/states/base/IState.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/workers/buildings/BuildingManager.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -14,10 +14,9 @@ void ProductionBuildingController::Construct(BuildingManager& buildingManager, R
     _resourceManager = resourceManager;
 }
 
-void ProductionBuildingController::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    ProductionBuildingType = static_cast<EProductionBuildingType>(platform::json::Optional<int>(
-        fields, "ProductionBuildingType", static_cast<int>(ProductionBuildingType), "ProductionBuildingController"));
+void ProductionBuildingController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("ProductionBuildingType", ProductionBuildingType);
 }
 
 void ProductionBuildingController::Initialize() {

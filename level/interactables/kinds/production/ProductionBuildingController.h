@@ -34,7 +34,7 @@ public:
     EProductionBuildingType ProductionBuildingType = EProductionBuildingType::None;
 
     void Construct(BuildingManager& buildingManager, ResourceManager* resourceManager);
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Initialize() override;
     void OnInteractionFinished(int multiplier) override;

@@ -4,8 +4,8 @@
 #include "level/interactables/states/provider/ResourceProviderState.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/buildings/BuildingManager.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 #include <limits>
@@ -14,9 +14,9 @@ namespace level {
 
 void ResourceBuilding::Construct(BuildingManager& buildingManager) { _buildingManager = &buildingManager; }
 
-void ResourceBuilding::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    MaximumState = platform::json::Optional<int>(fields, "MaximumState", MaximumState, "ResourceBuilding");
+void ResourceBuilding::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("MaximumState", MaximumState);
 }
 
 void ResourceBuilding::UpdateState() {

@@ -29,7 +29,7 @@ public:
     int MaximumState = 0;
 
     void Construct(BuildingManager& buildingManager);
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Initialize() override;
     bool IsLastState() override;

@@ -9,10 +9,11 @@
 #include "level/interactables/states/customreturn/CustomReturnState.h"
 #include "level/interactables/states/tap/TapableSwitchState.h"
 #include "level/workers/paths/IPathGraph.h"
+#include "level/workers/paths/WayPoint.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
@@ -28,13 +29,17 @@ using platform::tween::Ease;
 using platform::tween::Sequence;
 using platform::tween::Tween;
 
-void QueueAccumulateController::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    constexpr std::string_view where = "QueueAccumulateController";
-    NumberMoveState = platform::json::Optional<int>(fields, "NumberMoveState", NumberMoveState, where);
-    NumberInteractState = platform::json::Optional<int>(fields, "NumberInteractState", NumberInteractState, where);
-    WithoutAcceleration = platform::json::Optional<bool>(fields, "WithoutAcceleration", WithoutAcceleration, where);
-    MoveSpeedMultiplier = platform::json::Optional<float>(fields, "MoveSpeedMultiplier", MoveSpeedMultiplier, where);
+void QueueAccumulateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("ChildrenControllers", ChildrenControllers);
+    fields.Field("PathPoints", PathPoints);
+    fields.Field("TargetPoint", TargetPoint);
+    fields.Field("NumberMoveState", NumberMoveState);
+    fields.Field("NumberInteractState", NumberInteractState);
+    fields.Field("_blockedPointBeforeController", _blockedPointBeforeController);
+    fields.Field("_blockedPointAfterController", _blockedPointAfterController);
+    fields.Field("WithoutAcceleration", WithoutAcceleration);
+    fields.Field("MoveSpeedMultiplier", MoveSpeedMultiplier);
 }
 
 void QueueAccumulateController::Initialize() {

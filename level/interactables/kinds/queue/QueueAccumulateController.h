@@ -40,7 +40,7 @@ public:
     bool WithoutAcceleration = false;
     float MoveSpeedMultiplier = 1.0f;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void NextState() override;
     void OnInteractionFinished(int multiplier) override;

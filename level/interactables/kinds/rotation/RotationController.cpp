@@ -4,9 +4,9 @@
 #include "level/interactables/kinds/buttons/InfinityButtonController.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
@@ -19,9 +19,16 @@ namespace level {
 using platform::engine::ObjectRef;
 using platform::engine::Vector3;
 
-void RotationController::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    PointsCount = platform::json::Optional<int>(fields, "PointsCount", PointsCount, "RotationController");
+void RotationController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("Buttons", Buttons);
+    fields.Field("ChildrenControllers", ChildrenControllers);
+    fields.Field("RadiusX", RadiusX);
+    fields.Field("RadiusY", RadiusY);
+    fields.Field("Offset", Offset);
+    fields.Field("PointsCount", PointsCount);
+    fields.Field("Points", Points);
+    fields.Field("Position", Position);
 }
 
 void RotationController::Initialize() {

@@ -44,7 +44,7 @@ public:
     std::vector<platform::engine::Vector3> Points;
     platform::engine::Vector3 Position;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     bool IsAvailableBonus() override { return false; }
 

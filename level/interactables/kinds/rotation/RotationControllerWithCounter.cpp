@@ -1,8 +1,8 @@
 #include "level/interactables/kinds/rotation/RotationControllerWithCounter.h"
 
 #include "level/interactables/states/base/IState.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 #include "platform/tween/Shortcuts.h"
 
 #include <cmath>
@@ -12,10 +12,9 @@ namespace level {
 
 using platform::engine::Vector3;
 
-void RotationControllerWithCounter::ReadFields(const nlohmann::json& fields) {
-    RotationController::ReadFields(fields);
-    TargetInteract =
-        platform::json::Optional<int>(fields, "TargetInteract", TargetInteract, "RotationControllerWithCounter");
+void RotationControllerWithCounter::DescribeFields(platform::engine::FieldVisitor& fields) {
+    RotationController::DescribeFields(fields);
+    fields.Field("TargetInteract", TargetInteract);
 }
 
 void RotationControllerWithCounter::OnGamePauseChanged(bool flag) {

@@ -14,7 +14,7 @@ public:
     // Designer: the press (from 1) that moves half a step and unlocks all.
     int TargetInteract = 2;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void OnGamePauseChanged(bool flag) override;
     bool IsHalfPath() const { return TargetInteract == _countInteract; }
     float GetCurrentAngle() const { return _currentAngle; }

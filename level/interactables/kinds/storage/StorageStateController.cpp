@@ -1,16 +1,15 @@
 #include "level/interactables/kinds/storage/StorageStateController.h"
 
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void StorageStateController::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    constexpr std::string_view where = "StorageStateController";
-    ActiveFromState = platform::json::Optional<int>(fields, "ActiveFromState", ActiveFromState, where);
-    Count = platform::json::Optional<int>(fields, "Count", Count, where);
-    CustomHalfCount = platform::json::Optional<int>(fields, "CustomHalfCount", CustomHalfCount, where);
+void StorageStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("ActiveFromState", ActiveFromState);
+    fields.Field("Count", Count);
+    fields.Field("CustomHalfCount", CustomHalfCount);
 }
 
 void StorageStateController::Initialize() {

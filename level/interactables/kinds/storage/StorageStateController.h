@@ -15,7 +15,7 @@ public:
     // 0: half of Count.
     int CustomHalfCount = 0;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void ToEndState() override;
     void OnInteractionFinished(int multiplier) override;

@@ -1,16 +1,14 @@
 #include "level/interactables/kinds/storage/TraderStateController.h"
 
 #include "level/tasks/manager/TaskManager.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void TraderStateController::ReadFields(const nlohmann::json& fields) {
-    StateController::ReadFields(fields);
-    constexpr std::string_view where = "TraderStateController";
-    CountTrading = platform::json::Optional<int>(fields, "CountTrading", CountTrading, where);
-    SwitchToNextStateAfterFinish =
-        platform::json::Optional<bool>(fields, "SwitchToNextStateAfterFinish", SwitchToNextStateAfterFinish, where);
+void TraderStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    StateController::DescribeFields(fields);
+    fields.Field("CountTrading", CountTrading);
+    fields.Field("SwitchToNextStateAfterFinish", SwitchToNextStateAfterFinish);
 }
 
 void TraderStateController::Initialize() {

@@ -14,7 +14,7 @@ public:
     int CountTrading = 3;
     bool SwitchToNextStateAfterFinish = false;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Initialize() override;
     void OnInteractionFinished(int multiplier) override;
     bool IsAvailableBonus() override { return false; }

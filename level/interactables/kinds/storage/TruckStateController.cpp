@@ -1,14 +1,13 @@
 #include "level/interactables/kinds/storage/TruckStateController.h"
 
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
 
-void TruckStateController::ReadFields(const nlohmann::json& fields) {
-    ForwardStateController::ReadFields(fields);
-    truckType = static_cast<ETruckType>(
-        platform::json::Optional<int>(fields, "truckType", static_cast<int>(truckType), "TruckStateController"));
+void TruckStateController::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ForwardStateController::DescribeFields(fields);
+    fields.Field("truckType", truckType);
 }
 
 void TruckStateController::OnInteractionFinished(int multiplier) {

@@ -12,7 +12,7 @@ public:
     // Designer.
     ETruckType truckType = ETruckType::Corn;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void OnInteractionFinished(int multiplier) override;
 };
 

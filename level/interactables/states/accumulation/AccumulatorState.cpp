@@ -6,30 +6,23 @@
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoalTarget.h"
 #include "level/tasks/registry/InteractableSignals.h"
-#include "platform/json/Json.h"
+#include "level/tasks/settings/SettingsFields.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/UIHint.h"
 
 namespace level {
 
-void AccumulatorState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    FireworkIncreaseAllIn =
-        platform::json::Optional<bool>(fields, "FireworkIncreaseAllIn", FireworkIncreaseAllIn, "AccumulatorState");
-    if (auto it = fields.find("AccumulateExecutor"); it != fields.end() && it->is_object()) {
-        AccumulateExecutor.ExistsResources.clear();
-        if (auto exists = it->find("ExistsResources"); exists != it->end() && exists->is_array()) {
-            for (const auto& entry : *exists) {
-                ResourceStack stack;
-                stack.ResourceType = static_cast<EResourceType>(platform::json::Optional<int>(
-                    entry, "ResourceType", static_cast<int>(stack.ResourceType), "ExistsResources"));
-                stack.ResourceCount =
-                    platform::json::Optional<std::int32_t>(entry, "ResourceCount", stack.ResourceCount, "ExistsResources");
-                AccumulateExecutor.ExistsResources.push_back(stack);
-            }
-        }
-    }
+void DescribeFields(platform::engine::FieldVisitor& fields, AccumulateExecutor& record) {
+    fields.Field("ExistsResources", record.ExistsResources);
+}
+
+void AccumulatorState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("AccumulateExecutor", AccumulateExecutor);
+    fields.Field("FireworkIncreaseAllIn", FireworkIncreaseAllIn);
+    fields.Field("CurrentStateController", CurrentStateController);
 }
 
 StateController* AccumulatorState::OwnController() {

@@ -24,8 +24,7 @@ public:
     bool FireworkIncreaseAllIn = false;
     StateController* CurrentStateController = nullptr;
 
-    // "FireworkIncreaseAllIn", "ExistsResources" and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Init() override;
     void PreAccumulate(const ResourceStacks& stacks) override;
     void Accumulate(const ResourceStacks& stacks) override;

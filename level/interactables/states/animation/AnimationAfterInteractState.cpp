@@ -8,9 +8,9 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonException.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -20,12 +20,18 @@ constexpr std::string_view kWho = "AnimationAfterInteractState";
 
 void AnimationAfterInteractState::Construct(IGoalTarget* goalTarget) { _goalTarget = goalTarget; }
 
-void AnimationAfterInteractState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    IsGoalEvent = platform::json::Optional<bool>(fields, "IsGoalEvent", IsGoalEvent, kWho);
-    AfterInteractAnim = platform::json::Optional<std::string>(fields, "AfterInteractAnim", AfterInteractAnim, kWho);
-    _cameraShakeTime = platform::json::Optional<float>(fields, "_cameraShakeTime", _cameraShakeTime, kWho);
-    _reinitializeOnEnter = platform::json::Optional<bool>(fields, "_reinitializeOnEnter", _reinitializeOnEnter, kWho);
+void DescribeFields(platform::engine::FieldVisitor& fields, AnimationPair& record) {
+    fields.Field("SkeletonAnimation", record.SkeletonAnimation);
+    fields.Field("Animation", record.Animation);
+}
+
+void AnimationAfterInteractState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("IsGoalEvent", IsGoalEvent);
+    fields.Field("AfterInteractAnim", AfterInteractAnim);
+    fields.Field("_animationPairs", _animationPairs);
+    fields.Field("_cameraShakeTime", _cameraShakeTime);
+    fields.Field("_reinitializeOnEnter", _reinitializeOnEnter);
 }
 
 IGoalTarget* AnimationAfterInteractState::GoalTarget() {

@@ -41,8 +41,7 @@ public:
     using InjectBase = BaseState;
     void Construct(IGoalTarget* goalTarget);
 
-    // "IsGoalEvent", "AfterInteractAnim", "_cameraShakeTime", "_reinitializeOnEnter" and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     bool IsShowingHint() override { return false; }
 

@@ -3,19 +3,20 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 namespace {
 constexpr std::string_view kWho = "AnimationQueueState";
 }
 
-void AnimationQueueState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    Animations = platform::json::Optional<std::vector<std::string>>(fields, "Animations", Animations, kWho);
-    LoopLatest = platform::json::Optional<bool>(fields, "LoopLatest", LoopLatest, kWho);
-    ToNextStateAfterAnim = platform::json::Optional<bool>(fields, "ToNextStateAfterAnim", ToNextStateAfterAnim, kWho);
-    QueueDelay = platform::json::Optional<float>(fields, "QueueDelay", QueueDelay, kWho);
+void AnimationQueueState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("SkeletonAnimation", SkeletonAnimation);
+    fields.Field("Animations", Animations);
+    fields.Field("LoopLatest", LoopLatest);
+    fields.Field("ToNextStateAfterAnim", ToNextStateAfterAnim);
+    fields.Field("QueueDelay", QueueDelay);
 }
 
 void AnimationQueueState::Awake() {

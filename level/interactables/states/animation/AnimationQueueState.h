@@ -28,8 +28,7 @@ public:
     bool ToNextStateAfterAnim = false;
     float QueueDelay = 0;
 
-    // "Animations", "LoopLatest", "ToNextStateAfterAnim", "QueueDelay" and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
 
     void ToNextState(platform::anim::TrackEntry& entry);

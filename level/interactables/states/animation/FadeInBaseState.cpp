@@ -1,24 +1,22 @@
 #include "level/interactables/states/animation/FadeInBaseState.h"
 
 #include "level/interactables/states/handlers/SkeletonTrack.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 
 namespace level {
 
-void FadeInBaseState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "FadeInBaseState";
-    Time = platform::json::Optional<float>(fields, "Time", Time, where);
-    Delay = platform::json::Optional<float>(fields, "Delay", Delay, where);
-    StartScaleSize = platform::json::Optional<platform::engine::Vector3>(fields, "StartScaleSize", StartScaleSize, where);
-    EndScaleSize = platform::json::Optional<platform::engine::Vector3>(fields, "EndScaleSize", EndScaleSize, where);
-    _startActionType = static_cast<FadeInBaseStateStartActionVariants>(
-        platform::json::Optional<int>(fields, "_startActionType", static_cast<int>(_startActionType), where));
+void FadeInBaseState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("Time", Time);
+    fields.Field("Delay", Delay);
+    fields.Field("StartScaleSize", StartScaleSize);
+    fields.Field("EndScaleSize", EndScaleSize);
+    fields.Field("_spriteRenderer", _spriteRenderer);
+    fields.Field("_startActionType", _startActionType);
 }
 
 void FadeInBaseState::Enter() {

@@ -6,6 +6,7 @@
 // controller shows the state's object. Without a sprite renderer it logs
 // and shows nothing.
 
+#include "core/text/EnumInfo.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "platform/tween/Sequence.h"
 
@@ -27,8 +28,7 @@ public:
     platform::engine::SpriteRenderer* _spriteRenderer = nullptr;
     FadeInBaseStateStartActionVariants _startActionType = FadeInBaseStateStartActionVariants::Fade;
 
-    // "Time", "Delay", "StartScaleSize", "EndScaleSize", "_startActionType" and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
 
 private:
@@ -36,3 +36,5 @@ private:
 };
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::FadeInBaseStateStartActionVariants, Fade, Scale, All)

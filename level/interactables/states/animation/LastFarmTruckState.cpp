@@ -4,7 +4,7 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -12,10 +12,11 @@ namespace {
 constexpr std::string_view kWho = "LastFarmTruckState";
 }
 
-void LastFarmTruckState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    Animations = platform::json::Optional<std::vector<std::string>>(fields, "Animations", Animations, kWho);
-    LoopLatest = platform::json::Optional<bool>(fields, "LoopLatest", LoopLatest, kWho);
+void LastFarmTruckState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("SkeletonAnimation", SkeletonAnimation);
+    fields.Field("Animations", Animations);
+    fields.Field("LoopLatest", LoopLatest);
 }
 
 void LastFarmTruckState::Awake() {

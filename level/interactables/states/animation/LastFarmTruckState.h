@@ -18,8 +18,7 @@ public:
     std::vector<std::string> Animations;
     bool LoopLatest = true;
 
-    // "Animations", "LoopLatest" and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
 
 protected:

@@ -13,16 +13,16 @@
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/workers/ai/DropResources.h"
 #include "meta/economy/BonusSignals.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Renderer.h"
-#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
@@ -35,64 +35,8 @@
 #include <utility>
 
 namespace level {
-namespace {
 
 using platform::engine::Vector3;
-
-ResourceStacks ReadStacks(const nlohmann::json& fields, const char* name) {
-    ResourceStacks stacks;
-    auto it = fields.find(name);
-    if (it == fields.end()) return stacks;
-    if (!it->is_array()) throw std::invalid_argument(std::string("field \"") + name + "\" must be an array");
-    for (const auto& entry : *it) {
-        ResourceStack stack;
-        stack.ResourceType = static_cast<EResourceType>(
-            platform::json::Optional<int>(entry, "ResourceType", static_cast<int>(stack.ResourceType), name));
-        stack.ResourceCount = platform::json::Optional<std::int32_t>(entry, "ResourceCount", stack.ResourceCount, name);
-        stacks.push_back(stack);
-    }
-    return stacks;
-}
-
-std::shared_ptr<const BalanceSettings> ReadBalance(const nlohmann::json& fields) {
-    auto balance = std::make_shared<BalanceSettings>();
-    constexpr std::string_view where = "BalanceSettings";
-    balance->Cost = ReadStacks(fields, "Cost");
-    balance->Give = ReadStacks(fields, "Give");
-    balance->FloatParam0 = platform::json::Optional<float>(fields, "FloatParam0", balance->FloatParam0, where);
-    balance->InteractionTime =
-        platform::json::Optional<float>(fields, "InteractionTime", balance->InteractionTime, where);
-    balance->InteractionType = static_cast<EInteractionType>(platform::json::Optional<int>(
-        fields, "InteractionType", static_cast<int>(balance->InteractionType), where));
-    balance->MoveType = static_cast<EMoveType>(
-        platform::json::Optional<int>(fields, "MoveType", static_cast<int>(balance->MoveType), where));
-    balance->MoveTypeBefore = static_cast<EMoveType>(
-        platform::json::Optional<int>(fields, "MoveTypeBefore", static_cast<int>(balance->MoveTypeBefore), where));
-    balance->WorkerCount = platform::json::Optional<std::int32_t>(fields, "WorkerCount", balance->WorkerCount, where);
-    balance->WorkerType = static_cast<EWorkerType>(
-        platform::json::Optional<int>(fields, "WorkerType", static_cast<int>(balance->WorkerType), where));
-    balance->HandleType = static_cast<EHandleType>(
-        platform::json::Optional<int>(fields, "HandleType", static_cast<int>(balance->HandleType), where));
-    return balance;
-}
-
-using platform::json::Optional;
-
-// A nested designer record, when the scene gives it.
-const nlohmann::json* Record(const nlohmann::json& fields, const char* name) {
-    auto it = fields.find(name);
-    return it != fields.end() && it->is_object() ? &*it : nullptr;
-}
-
-void ReadText(const nlohmann::json& record, const char* name, std::string& into, std::string_view where) {
-    into = Optional<std::string>(record, name, into, where);
-}
-
-void ReadVector(const nlohmann::json& record, const char* name, Vector3& into, std::string_view where) {
-    into = Optional<Vector3>(record, name, into, where);
-}
-
-}  // namespace
 
 void BaseState::Construct(platform::di::Lazy<IStateController> stateController, AviabilityHandler* aviabilityHandler,
                           platform::di::Lazy<IPathController> pathController, platform::signals::SignalBus& signalBus,
@@ -143,87 +87,27 @@ void BaseState::OnDestroy() {
     _idleAudio.reset();
 }
 
-void BaseState::ReadFields(const nlohmann::json& fields) {
-    constexpr std::string_view where = "BaseState";
-    Interactable = platform::json::Optional<bool>(fields, "Interactable", Interactable, where);
-    IsHammerBonusAviable = platform::json::Optional<bool>(fields, "IsHammerBonusAviable", IsHammerBonusAviable, where);
-    CanBeRocketTarget = platform::json::Optional<bool>(fields, "CanBeRocketTarget", CanBeRocketTarget, where);
-    ToLastStateAfterRocketHit =
-        platform::json::Optional<bool>(fields, "ToLastStateAfterRocketHit", ToLastStateAfterRocketHit, where);
-    if (auto it = fields.find("BalanceSettings"); it != fields.end() && it->is_object()) BalanceSettings = ReadBalance(*it);
-    if (auto it = fields.find("BalanceSettingsGroupB"); it != fields.end() && it->is_object()) {
-        BalanceSettingsGroupB = ReadBalance(*it);
-    }
-    if (auto it = fields.find("PathSettings"); it != fields.end()) {
-        PathSettings.Attached = platform::json::Optional<bool>(*it, "Attached", PathSettings.Attached, "PathSettings");
-    }
-    ReadVector(fields, "TapResourceSpawnPosition", TapResourceSpawnPosition, where);
-    ReadVector(fields, "EventItemSpawnPosition", EventItemSpawnPosition, where);
-    if (const auto* r = Record(fields, "AudioSettings")) {
-        auto& a = AudioSettings;
-        for (auto [name, clip] : {std::pair<const char*, std::string*>{"OnEnter", &a.OnEnter}, {"Idle", &a.Idle},
-                                  {"StartInteraction", &a.StartInteraction}, {"Interaction", &a.Interaction},
-                                  {"Finish", &a.Finish}, {"Special1", &a.Special1}, {"Special2", &a.Special2}}) {
-            ReadText(*r, name, *clip, "AudioSettings");
-        }
-    }
-    if (const auto* r = Record(fields, "FXSettings")) {
-        auto& f = FXSettings;
-        ReadVector(*r, "Position", f.Position, "FXSettings");
-        for (auto [name, effect] :
-             {std::pair<const char*, std::string*>{"OnFinished", &f.OnFinished}, {"OnStarted", &f.OnStarted},
-              {"OnProcessed", &f.OnProcessed}, {"OnBonusApplyed", &f.OnBonusApplyed},
-              {"OnSuperProcessed", &f.OnSuperProcessed}, {"OnSuperStarted", &f.OnSuperStarted}}) {
-            ReadText(*r, name, *effect, "FXSettings");
-        }
-    }
-    if (const auto* r = Record(fields, "HintSettings")) {
-        ReadVector(*r, "UpPosition", HintSettings.UpPosition, "HintSettings");
-        ReadVector(*r, "RightPosition", HintSettings.RightPosition, "HintSettings");
-        ReadVector(*r, "DownPosition", HintSettings.DownPosition, "HintSettings");
-        ReadVector(*r, "LeftPosition", HintSettings.LeftPosition, "HintSettings");
-    }
-    if (const auto* r = Record(fields, "ProgressBarSettings")) {
-        ReadVector(*r, "Position", ProgressBarSettings.Position, "ProgressBarSettings");
-        ReadVector(*r, "PositionRoundBar", ProgressBarSettings.PositionRoundBar, "ProgressBarSettings");
-    }
-    if (const auto* r = Record(fields, "HammerBonusSettings")) {
-        ReadVector(*r, "Position", HammerBonusSettings.Position, "HammerBonusSettings");
-    }
-    if (const auto* r = Record(fields, "GoalAttentionSettings")) {
-        ReadVector(*r, "Position", GoalAttentionSettings.Position, "GoalAttentionSettings");
-    }
-    if (const auto* r = Record(fields, "TaskMarkerSettings")) {
-        ReadVector(*r, "Position", TaskMarkerSettings.Position, "TaskMarkerSettings");
-        ReadVector(*r, "CancelButtonPosition", TaskMarkerSettings.CancelButtonPosition, "TaskMarkerSettings");
-    }
-    if (const auto* r = Record(fields, "OutlineSettings")) {
-        auto& o = OutlineSettings;
-        ReadVector(*r, "Position", o.Position, "OutlineSettings");
-        o.Size = Optional<float>(*r, "Size", o.Size, "OutlineSettings");
-        o.Thickness = static_cast<EOutlineThickness>(
-            Optional<int>(*r, "Thickness", static_cast<int>(o.Thickness), "OutlineSettings"));
-        o.CustomOutlineType = static_cast<level::CustomOutlineType>(
-            Optional<int>(*r, "CustomOutlineType", static_cast<int>(o.CustomOutlineType), "OutlineSettings"));
-    }
-    if (const auto* r = Record(fields, "HighlightSettings")) {
-        auto& h = HighlightSettings;
-        h.Enabled = Optional<bool>(*r, "Enabled", h.Enabled, "HighlightSettings");
-        h.TimeMax = Optional<float>(*r, "TimeMax", h.TimeMax, "HighlightSettings");
-        h.TimeMin = Optional<float>(*r, "TimeMin", h.TimeMin, "HighlightSettings");
-    }
-    if (const auto* r = Record(fields, "AppearanceSettings")) {
-        auto& a = AppearanceSettings;
-        a.ResetAnimationOnExit = Optional<bool>(*r, "ResetAnimationOnExit", a.ResetAnimationOnExit, "AppearanceSettings");
-        a.UseAllAnimationsForInteract =
-            Optional<bool>(*r, "UseAllAnimationsForInteract", a.UseAllAnimationsForInteract, "AppearanceSettings");
-        a.UseAnimationForJumping =
-            Optional<bool>(*r, "UseAnimationForJumping", a.UseAnimationForJumping, "AppearanceSettings");
-    }
-    if (const auto* r = Record(fields, "HintTutorialSettings")) {
-        HintTutorialSettings.HintPosition = static_cast<EHintPositionType>(Optional<int>(
-            *r, "HintPosition", static_cast<int>(HintTutorialSettings.HintPosition), "HintTutorialSettings"));
-    }
+void BaseState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("TaskMarkerSettings", TaskMarkerSettings);
+    fields.Field("AudioSettings", AudioSettings);
+    fields.Field("BalanceSettings", BalanceSettings);
+    fields.Field("BalanceSettingsGroupB", BalanceSettingsGroupB);
+    fields.Field("FXSettings", FXSettings);
+    fields.Field("HintSettings", HintSettings);
+    fields.Field("PathSettings", PathSettings);
+    fields.Field("ProgressBarSettings", ProgressBarSettings);
+    fields.Field("HammerBonusSettings", HammerBonusSettings);
+    fields.Field("GoalAttentionSettings", GoalAttentionSettings);
+    fields.Field("OutlineSettings", OutlineSettings);
+    fields.Field("HighlightSettings", HighlightSettings);
+    fields.Field("AppearanceSettings", AppearanceSettings);
+    fields.Field("HintTutorialSettings", HintTutorialSettings);
+    fields.Field("Interactable", Interactable);
+    fields.Field("IsHammerBonusAviable", IsHammerBonusAviable);
+    fields.Field("CanBeRocketTarget", CanBeRocketTarget);
+    fields.Field("ToLastStateAfterRocketHit", ToLastStateAfterRocketHit);
+    fields.Field("TapResourceSpawnPosition", TapResourceSpawnPosition);
+    fields.Field("EventItemSpawnPosition", EventItemSpawnPosition);
 }
 
 void BaseState::Init() {

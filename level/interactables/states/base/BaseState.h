@@ -140,12 +140,7 @@ public:
                    fx::FXPlayer* fxPlayer, fx::FXDropResourcesManager* fxDropResourcesManager,
                    fx::FXFloatingResourcesManager* fxFloatingResourcesManager, app::SceneManager* sceneManager);
 
-    // "Interactable", "BalanceSettings" / "BalanceSettingsGroupB" (Cost, Give as
-    // [{"ResourceType", "ResourceCount"}], FloatParam0, InteractionTime,
-    // InteractionType, MoveType, WorkerCount, WorkerType, HandleType,
-    // MoveTypeBefore), "PathSettings" {"Attached"}, the other records by their
-    // field names (vectors as {"x", "y", "z"}), and the two spawn offsets.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     // IState
     void Init() override;

@@ -1,15 +1,13 @@
 #include "level/interactables/states/base/BaseStateToNextState.h"
 
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void BaseStateToNextState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "BaseStateToNextState";
-    _customNextState = platform::json::Optional<bool>(fields, "_customNextState", _customNextState, where);
-    _customNextStateNumber =
-        platform::json::Optional<int>(fields, "_customNextStateNumber", _customNextStateNumber, where);
+void BaseStateToNextState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_customNextState", _customNextState);
+    fields.Field("_customNextStateNumber", _customNextStateNumber);
 }
 
 void BaseStateToNextState::Enter() {

@@ -10,8 +10,7 @@ namespace level {
 
 class BaseStateToNextState : public BaseState {
 public:
-    // "_customNextState", "_customNextStateNumber" and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void OnInteractionFinished(int multiplier) override;
 

@@ -1,7 +1,9 @@
 #include "level/interactables/states/bigobject/BigObjectCustomReturnState.h"
 
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/worker/IWorker.h"
+#include "platform/engine/FieldVisitor.h"
 
 #include <stdexcept>
 
@@ -25,10 +27,10 @@ void BigObjectCustomReturnState::Construct(AIMoveToObjectTask::Factory* aiMoveTo
     _makers.bus = _signalBus;
 }
 
-void BigObjectCustomReturnState::ReadFields(const nlohmann::json& fields) {
-    CustomReturnState::ReadFields(fields);
-    BigObjectPipeline::ReadPositions(fields, "InteractPositionSettings", InteractPositionSettings);
-    BigObjectPipeline::ReadPositions(fields, "AfterInteractPositionSettings", AfterInteractPositionSettings);
+void BigObjectCustomReturnState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    CustomReturnState::DescribeFields(fields);
+    fields.Field("InteractPositionSettings", InteractPositionSettings);
+    fields.Field("AfterInteractPositionSettings", AfterInteractPositionSettings);
 }
 
 void BigObjectCustomReturnState::Enter() {

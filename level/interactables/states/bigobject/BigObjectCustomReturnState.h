@@ -29,8 +29,7 @@ public:
                    AISecondaryInteractTask::Factory* aiSecondaryInteractTaskFactory,
                    AIWaitForOtherWorkers::Factory* aiWaitingForOtherWorkersFactory);
 
-    // The two position records as for BigObjectState, and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     bool IsProvideCustomPipeline() override { return true; }

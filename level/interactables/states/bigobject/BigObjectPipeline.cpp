@@ -18,8 +18,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/SceneJson.h"
-#include "platform/json/Json.h"
 
 #include <string>
 #include <typeinfo>
@@ -64,17 +62,6 @@ std::vector<Vector3> BigObjectPipeline::Positions(const InteractPositionSettings
     }
     for (const Vector3& offset : settings.Positions) positions.push_back(origin + offset);
     return positions;
-}
-
-void BigObjectPipeline::ReadPositions(const nlohmann::json& fields, const char* name, InteractPositionSettings& into) {
-    auto record = fields.find(name);
-    if (record == fields.end() || !record->is_object()) return;
-    auto positions = record->find("Positions");
-    if (positions == record->end() || !positions->is_array()) return;
-    into.Positions.clear();
-    for (const auto& entry : *positions) {
-        into.Positions.push_back(platform::json::FromJson<Vector3>(entry, name));
-    }
 }
 
 Vector3 BigObjectPipeline::At(const std::vector<Vector3>& positions, int index, const Vector3& fallback,

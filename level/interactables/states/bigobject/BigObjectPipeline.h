@@ -21,8 +21,6 @@
 #include "level/workers/ai/working/AISecondaryInteractTask.h"
 #include "platform/engine/Vector3.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <vector>
 
 namespace fx {
@@ -79,10 +77,6 @@ public:
     static std::vector<platform::engine::Vector3> Positions(const InteractPositionSettings& settings,
                                                             const platform::engine::Vector3& origin,
                                                             const platform::engine::SceneObject& owner);
-
-    // Reads {"Positions": [{"x", "y", "z"}, ...]} under `name` (waypoints
-    // are not named by scene data).
-    static void ReadPositions(const nlohmann::json& fields, const char* name, InteractPositionSettings& into);
 
     // The position of `index`, or (logged) `fallback` when the list has none.
     static platform::engine::Vector3 At(const std::vector<platform::engine::Vector3>& positions, int index,

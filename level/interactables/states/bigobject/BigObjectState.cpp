@@ -1,7 +1,8 @@
 #include "level/interactables/states/bigobject/BigObjectState.h"
 
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/tasks/Task.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 #include <stdexcept>
 
@@ -29,12 +30,11 @@ void BigObjectState::Construct(AIFunctionTask::Factory* aiFunctionTaskFactory,
     _makers.bus = _signalBus;
 }
 
-void BigObjectState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    BigObjectPipeline::ReadPositions(fields, "InteractPositionSettings", InteractPositionSettings);
-    BigObjectPipeline::ReadPositions(fields, "AfterInteractPositionSettings", AfterInteractPositionSettings);
-    MoveToInteractPosition =
-        platform::json::Optional<bool>(fields, "MoveToInteractPosition", MoveToInteractPosition, "BigObjectState");
+void BigObjectState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("InteractPositionSettings", InteractPositionSettings);
+    fields.Field("AfterInteractPositionSettings", AfterInteractPositionSettings);
+    fields.Field("MoveToInteractPosition", MoveToInteractPosition);
 }
 
 void BigObjectState::ProvisionCustomPipeline(AIController& aiController, Task& task, IAIFacade& aiFacade,

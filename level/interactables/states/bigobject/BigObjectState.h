@@ -38,9 +38,7 @@ public:
                    AISecondaryInteractTask::Factory* aiSecondaryInteractTaskFactory,
                    AIWaitForOtherWorkers::Factory* aiWaitingForOtherWorkersFactory, TaskManager* taskManager);
 
-    // "InteractPositionSettings" / "AfterInteractPositionSettings" as
-    // {"Positions": [{"x", "y", "z"}]}, "MoveToInteractPosition" and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     bool IsProvideCustomPipeline() override { return true; }
     void ProvisionCustomPipeline(AIController& aiController, Task& task, IAIFacade& aiFacade,

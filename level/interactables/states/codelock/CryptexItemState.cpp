@@ -1,5 +1,6 @@
 #include "level/interactables/states/codelock/CryptexItemState.h"
 
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/tween/Shortcuts.h"
@@ -81,6 +82,11 @@ void CryptexItemState::Complete() {
             sprite->SetColor(Color(1, 1, 1, 1));
         }
     });
+}
+
+void CryptexItemState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_states", _states);
 }
 
 }  // namespace level

@@ -23,6 +23,7 @@ public:
     // Designer: the symbol objects.
     std::vector<platform::engine::SceneObject*> _states;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     // Fades the shown symbol out (0.2 s), then shows `index` fading in (0.2 s)
     // and runs `done` at once; nothing for an index outside the symbols.

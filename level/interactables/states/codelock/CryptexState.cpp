@@ -7,7 +7,7 @@
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoalTarget.h"
 #include "level/tasks/registry/InteractableSignals.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/signals/SignalBus.h"
@@ -20,9 +20,11 @@ namespace level {
 
 void CryptexState::Construct(IGoalTarget* goalTarget) { _goalTarget = goalTarget; }
 
-void CryptexState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    platform::engine::ReadField(fields, "_code", _code);
+void CryptexState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_code", _code);
+    fields.Field("_cryptexItemStates", _cryptexItemStates);
+    fields.Field("_tapableSwitchables", _tapableSwitchables);
 }
 
 bool CryptexState::TryParseCode(const std::string& code, std::vector<int>& out) {

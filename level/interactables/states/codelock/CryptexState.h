@@ -35,8 +35,7 @@ public:
     std::vector<CryptexItemState*> _cryptexItemStates;
     std::vector<TapableSwitchableState*> _tapableSwitchables;
 
-    // "_code".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void Exit() override;
 

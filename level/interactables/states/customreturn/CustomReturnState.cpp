@@ -1,6 +1,7 @@
 #include "level/interactables/states/customreturn/CustomReturnState.h"
 
 #include "core/logging/LogSystem.h"
+#include "core/runtime/Exceptions.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "fx/FXFloatingResourcesManager.h"
 #include "level/interactables/controller/StateController.h"
@@ -26,6 +27,7 @@
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "level/workers/worker/WorkerModel.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -120,21 +122,15 @@ void CustomReturnState::Construct(AIFunctionTask::Factory* aiFunctionTaskFactory
     _subLevelManager = subLevelManager;
 }
 
-void CustomReturnState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "CustomReturnState";
-    const auto& self = gameObject();
-    ProductionBuildingType = ReadEnum(fields, "ProductionBuildingType", ProductionBuildingType, 0, 1, self);
-    WorkerMoveType = ReadEnum(fields, "WorkerMoveType", WorkerMoveType, 0, 152, self);
-    MoveTypeFromBalanceSettings =
-        platform::json::Optional<bool>(fields, "MoveTypeFromBalanceSettings", MoveTypeFromBalanceSettings, where);
-    InteractType = ReadEnum(fields, "InteractType", InteractType, 0, 2, self);
-    InteractionTypeWithTarget =
-        ReadEnum(fields, "InteractionTypeWithTarget", InteractionTypeWithTarget, 0,
-                 static_cast<int>(EInteractionType::RopeCandy), self);
-    CustomNextState = platform::json::Optional<int>(fields, "CustomNextState", CustomNextState, where);
-    DelayForCustomNextState =
-        platform::json::Optional<float>(fields, "DelayForCustomNextState", DelayForCustomNextState, where);
+void CustomReturnState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("ProductionBuildingType", ProductionBuildingType);
+    fields.Field("WorkerMoveType", WorkerMoveType);
+    fields.Field("MoveTypeFromBalanceSettings", MoveTypeFromBalanceSettings);
+    fields.Field("InteractType", InteractType);
+    fields.Field("InteractionTypeWithTarget", InteractionTypeWithTarget);
+    fields.Field("CustomNextState", CustomNextState);
+    fields.Field("DelayForCustomNextState", DelayForCustomNextState);
 }
 
 // --- the consumer ---------------------------------------------------------
@@ -252,13 +248,13 @@ void CustomReturnState::ProvisionCustomPostPipeline(AIController& aiController, 
     const Destination destination = PlanDestination(FindConsumer(), aiFacade);
     const ObjectRef<StateController> consumer = destination.consumer;
 
-    CustomReturnInteractType kind = InteractType;
+    const CustomReturnInteractType kind = InteractType;
     if (kind != CustomReturnInteractType::OnlyDropResources && kind != CustomReturnInteractType::FullInteraction &&
         kind != CustomReturnInteractType::ShortInteraction) {
-        core::LogSystem::Error("[CustomReturnState] delivery kind " + std::to_string(static_cast<int>(kind)) +
-                                   " is not known; the goods are dropped",
-                               core::GameObjectExtensions::GetScenePath(gameObject()));
-        kind = CustomReturnInteractType::OnlyDropResources;
+        // Refused before any step is queued or the interactable is moved on.
+        throw core::NotImplementedException("[CustomReturnState] delivery kind " +
+                                            std::to_string(static_cast<int>(kind)) + " is not implemented: " +
+                                            core::GameObjectExtensions::GetScenePath(gameObject()));
     }
     auto claim = std::make_shared<ConsumerClaim>();
 

@@ -8,14 +8,16 @@
 // by path among the interactables whose cost takes all this state gives,
 // or the production buildings of ProductionBuildingType), queues the
 // delivery of InteractType (drop, hand-over or full timed work at the
-// consumer) and moves this interactable on at once. Without a reachable
-// consumer the goods go to the workers' home (or the staircase of the
-// sub-level shown) and into the level stock, and the state drops only from
-// then on. What a delivery's first step takes from the consumer (its
+// consumer) and moves this interactable on at once; a delivery kind outside
+// the three throws core::NotImplementedException before any of it. Without
+// a reachable consumer the goods go to the workers' home (or the staircase
+// of the sub-level shown) and into the level stock, and the state drops only
+// from then on. What a delivery's first step takes from the consumer (its
 // Interactable flag, a cooldown's clock, a spawner's timer, an
 // accumulator's announced load) is held by a ConsumerClaim and given back
 // when the delivery is cut short.
 
+#include "core/text/EnumInfo.h"
 #include "level/interactables/kinds/production/EProductionBuildingType.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/tasks/settings/EMoveType.h"
@@ -62,11 +64,7 @@ public:
                    InteractableManager* interactableManager, IPathGraph* pathGraph, TaskManager* taskManager,
                    SubLevelManager* subLevelManager);
 
-    // "ProductionBuildingType", "WorkerMoveType", "MoveTypeFromBalanceSettings",
-    // "InteractType", "InteractionTypeWithTarget", "CustomNextState",
-    // "DelayForCustomNextState" and the base's. A delivery kind outside the
-    // three is logged and left as it was.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     bool IsProvideCustomPostPipeline() override { return true; }
     void ProvisionCustomPostPipeline(AIController& aiController, Task& task, IAIFacade& aiFacade,
@@ -101,3 +99,6 @@ private:
 };
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::CustomReturnState::CustomReturnInteractType, OnlyDropResources, FullInteraction,
+                  ShortInteraction)

@@ -1,7 +1,9 @@
 #include "level/interactables/states/droppable/DroppableBaseState.h"
 
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/workers/worker/IAIFacade.h"
 #include "level/workers/worker/IWorker.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
@@ -21,6 +23,11 @@ platform::engine::Vector3 DroppableBaseState::GetWorkerExitPosition(int index) {
     if (exits.empty()) return GetWorkerSpawnPosition();
     const int count = static_cast<int>(exits.size());
     return GetPosition() + exits[((index % count) + count) % count];
+}
+
+void DroppableBaseState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("DroppableSettings", DroppableSettings);
 }
 
 }  // namespace level

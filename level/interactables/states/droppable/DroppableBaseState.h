@@ -20,6 +20,7 @@ public:
     // Offsets from the state's position.
     level::DroppableSettings DroppableSettings;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     bool IsDroppableState() const override { return true; }
     app::EInputType GetInputType() override { return app::EInputType::Droppable; }
 

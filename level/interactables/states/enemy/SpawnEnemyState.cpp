@@ -8,15 +8,15 @@
 #include "level/interactables/kinds/movers/IMovingProvider.h"
 #include "level/interactables/states/enemy/EnemyContainer.h"
 #include "level/interactables/states/enemy/EnemyThrow.h"
+#include "level/interactables/states/enemy/SpawnEnemyFields.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/registry/SpawnedEnemyData.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/SceneJson.h"
-#include "platform/json/Json.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/RoundBarSignals.h"
@@ -25,22 +25,16 @@ namespace level {
 
 using platform::engine::Vector3;
 
-void SpawnEnemyState::ReadFields(const nlohmann::json& fields) {
-    ResourceTapProviderState::ReadFields(fields);
-    using platform::json::Optional;
-    IsForceSpawnOnStart = Optional<bool>(fields, "IsForceSpawnOnStart", IsForceSpawnOnStart, "SpawnEnemyState");
-    if (auto it = fields.find("AnimationName"); it != fields.end() && it->is_object()) {
-        auto& a = AnimationName;
-        a.DropAnimationName = Optional<std::string>(*it, "DropAnimationName", a.DropAnimationName, "AnimationName");
-        a.IdleAnimationName = Optional<std::string>(*it, "IdleAnimationName", a.IdleAnimationName, "AnimationName");
-        a.SpawnOnEvent = Optional<bool>(*it, "SpawnOnEvent", a.SpawnOnEvent, "AnimationName");
-    }
-    if (auto it = fields.find("ResourceDropSettings"); it != fields.end() && it->is_object()) {
-        auto& d = ResourceDropSettings;
-        d.ResourcePrefab = Optional<std::string>(*it, "ResourcePrefab", d.ResourcePrefab, "ResourceDropSettings");
-        d.StartDropPosition = Optional<Vector3>(*it, "StartDropPosition", d.StartDropPosition, "ResourceDropSettings");
-        d.EndDropPosition = Optional<Vector3>(*it, "EndDropPosition", d.EndDropPosition, "ResourceDropSettings");
-    }
+void DescribeFields(platform::engine::FieldVisitor& fields, SpawnEnemyAnimation& record) {
+    fields.Field("DropAnimationName", record.DropAnimationName);
+    fields.Field("IdleAnimationName", record.IdleAnimationName);
+    fields.Field("SpawnOnEvent", record.SpawnOnEvent);
+}
+
+void SpawnEnemyState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ResourceTapProviderState::DescribeFields(fields);
+    fields.Field("AnimationName", AnimationName);
+    fields.Field("IsForceSpawnOnStart", IsForceSpawnOnStart);
 }
 
 void SpawnEnemyState::Subscribe(bool flag) {

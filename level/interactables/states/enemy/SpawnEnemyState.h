@@ -30,10 +30,7 @@ public:
     SpawnEnemyAnimation AnimationName;
     bool IsForceSpawnOnStart = false;
 
-    // "AnimationName" {DropAnimationName, IdleAnimationName, SpawnOnEvent},
-    // "IsForceSpawnOnStart", "ResourceDropSettings" {ResourcePrefab,
-    // StartDropPosition, EndDropPosition}.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     void Exit() override;

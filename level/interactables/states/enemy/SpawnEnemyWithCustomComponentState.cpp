@@ -5,17 +5,17 @@
 #include "level/interactables/states/enemy/EnemyThrow.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 
 #include <utility>
 
 namespace level {
 
-void SpawnEnemyWithCustomComponentState::ReadFields(const nlohmann::json& fields) {
-    SpawnEnemyState::ReadFields(fields);
-    _customSpawnAnimationName = platform::json::Optional<std::string>(
-        fields, "_customSpawnAnimationName", _customSpawnAnimationName, "SpawnEnemyWithCustomComponentState");
+void SpawnEnemyWithCustomComponentState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    SpawnEnemyState::DescribeFields(fields);
+    fields.Field("_customSpawnAnimation", _customSpawnAnimation);
+    fields.Field("_customSpawnAnimationName", _customSpawnAnimationName);
 }
 
 void SpawnEnemyWithCustomComponentState::ShowCustom(bool flag) {

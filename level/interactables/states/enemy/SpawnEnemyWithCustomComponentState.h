@@ -22,7 +22,7 @@ public:
     platform::engine::ObjectRef<platform::anim::SkeletonAnimation> _customSpawnAnimation;
     std::string _customSpawnAnimationName;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
     bool PlayThrowAnimation(std::function<void()> release) override;

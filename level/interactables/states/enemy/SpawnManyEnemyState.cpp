@@ -8,15 +8,15 @@
 #include "level/interactables/kinds/movers/IMovingProvider.h"
 #include "level/interactables/states/enemy/EnemyContainer.h"
 #include "level/interactables/states/enemy/EnemyThrow.h"
+#include "level/interactables/states/enemy/SpawnEnemyFields.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/SceneJson.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/ProducingSignals.h"
 #include "ui/hud/RoundBarSignals.h"
@@ -32,30 +32,22 @@ using Thrown = std::vector<platform::engine::ObjectRef<SceneObject>>;
 
 void SpawnManyEnemyState::Construct(platform::di::DiContainer& container) { _container = &container; }
 
-void SpawnManyEnemyState::ReadFields(const nlohmann::json& fields) {
-    ResourceProviderState::ReadFields(fields);
-    using platform::json::Optional;
-    AllowFirstDrop = Optional<bool>(fields, "AllowFirstDrop", AllowFirstDrop, "SpawnManyEnemyState");
-    if (auto it = fields.find("AnimationName"); it != fields.end() && it->is_object()) {
-        auto& a = AnimationName;
-        a.DropAnimationName = Optional<std::string>(*it, "DropAnimationName", a.DropAnimationName, "AnimationName");
-        a.IdleAnimationName = Optional<std::string>(*it, "IdleAnimationName", a.IdleAnimationName, "AnimationName");
-        a.SpawnOnEvent = Optional<bool>(*it, "SpawnOnEvent", a.SpawnOnEvent, "AnimationName");
-    }
-    if (auto it = fields.find("ResourceDropSettings"); it != fields.end() && it->is_object()) {
-        auto& d = ResourceDropSettings;
-        d.ResourcePrefab = Optional<std::string>(*it, "ResourcePrefab", d.ResourcePrefab, "ResourceDropSettings");
-        d.StartPositionOffset =
-            Optional<Vector3>(*it, "StartPositionOffset", d.StartPositionOffset, "ResourceDropSettings");
-        if (auto ends = it->find("EndObjects"); ends != it->end() && ends->is_array()) {
-            d.EndObjects.clear();
-            for (const auto& end : *ends) {
-                EndObjectSettings point;
-                point.Position = Optional<Vector3>(end, "Position", point.Position, "EndObjects");
-                d.EndObjects.push_back(std::move(point));
-            }
-        }
-    }
+void DescribeFields(platform::engine::FieldVisitor& fields, EndObjectSettings& record) {
+    fields.Field("Resource", record.Resource);
+    fields.Field("Position", record.Position);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, ManyDropSettings& record) {
+    fields.Field("ResourcePrefab", record.ResourcePrefab);
+    fields.Field("StartPositionOffset", record.StartPositionOffset);
+    fields.Field("EndObjects", record.EndObjects);
+}
+
+void SpawnManyEnemyState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ResourceProviderState::DescribeFields(fields);
+    fields.Field("ResourceDropSettings", ResourceDropSettings);
+    fields.Field("AnimationName", AnimationName);
+    fields.Field("AllowFirstDrop", AllowFirstDrop);
 }
 
 void SpawnManyEnemyState::Init() {

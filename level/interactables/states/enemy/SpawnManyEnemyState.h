@@ -51,9 +51,7 @@ public:
 
     void SetResourcePrefab(platform::engine::Template prefab) { _resourcePrefab = std::move(prefab); }
 
-    // "ResourceDropSettings" {ResourcePrefab, StartPositionOffset,
-    // EndObjects: [{Position}]}, "AnimationName", "AllowFirstDrop".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Init() override;
     void Enter() override;

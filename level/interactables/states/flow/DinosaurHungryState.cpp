@@ -3,13 +3,14 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/states/flow/OccupiedState.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void DinosaurHungryState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    _occupy = platform::json::Optional<bool>(fields, "_occupy", _occupy, "DinosaurHungryState");
+void DinosaurHungryState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_occupy", _occupy);
+    fields.Field("_occupiedState", _occupiedState);
 }
 
 void DinosaurHungryState::Enter() {

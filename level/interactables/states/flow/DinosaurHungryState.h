@@ -15,7 +15,7 @@ public:
     bool _occupy = false;
     platform::engine::ObjectRef<OccupiedState> _occupiedState;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
 };
 

@@ -4,14 +4,14 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/flow/CheckedSetState.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void FinishedTargetObjectState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    _customTargetState =
-        platform::json::Optional<int>(fields, "_customTargetState", _customTargetState, "FinishedTargetObjectState");
+void FinishedTargetObjectState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_targetObject", _targetObject);
+    fields.Field("_customTargetState", _customTargetState);
 }
 
 void FinishedTargetObjectState::Enter() {

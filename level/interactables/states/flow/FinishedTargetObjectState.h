@@ -17,7 +17,7 @@ public:
     platform::engine::ObjectRef<StateController> _targetObject;
     int _customTargetState = -1;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
 };
 

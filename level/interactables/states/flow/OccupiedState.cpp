@@ -1,6 +1,6 @@
 #include "level/interactables/states/flow/OccupiedState.h"
 
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
@@ -9,9 +9,9 @@ void OccupiedState::Tick() {
     if (WaitForOccupied && _isOccupied) _stateController->NextState();
 }
 
-void OccupiedState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    WaitForOccupied = platform::json::Optional<bool>(fields, "WaitForOccupied", WaitForOccupied, "OccupiedState");
+void OccupiedState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("WaitForOccupied", WaitForOccupied);
 }
 
 }  // namespace level

@@ -19,7 +19,7 @@ public:
     bool IsOccupied() const { return _isOccupied; }
     bool IsInteractable() override { return !WaitForOccupied && BaseState::IsInteractable(); }
     void Tick() override;
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 private:
     bool _isOccupied = false;

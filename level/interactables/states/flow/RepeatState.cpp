@@ -1,18 +1,16 @@
 #include "level/interactables/states/flow/RepeatState.h"
 
 #include "level/interactables/states/flow/CheckedSetState.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void RepeatState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    using platform::json::Optional;
-    constexpr std::string_view where = "RepeatState";
-    RepeatCount = Optional<int>(fields, "RepeatCount", RepeatCount, where);
-    _repeatStateNumber = Optional<int>(fields, "_repeatStateNumber", _repeatStateNumber, where);
-    _customNextState = Optional<bool>(fields, "_customNextState", _customNextState, where);
-    _customNextStateNumber = Optional<int>(fields, "_customNextStateNumber", _customNextStateNumber, where);
+void RepeatState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("RepeatCount", RepeatCount);
+    fields.Field("_repeatStateNumber", _repeatStateNumber);
+    fields.Field("_customNextState", _customNextState);
+    fields.Field("_customNextStateNumber", _customNextStateNumber);
 }
 
 void RepeatState::Enter() {

@@ -19,7 +19,7 @@ public:
     bool _customNextState = false;
     int _customNextStateNumber = 0;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void OnInteractionFinished(int multiplier) override;
 

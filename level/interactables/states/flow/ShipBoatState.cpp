@@ -6,7 +6,7 @@
 #include "level/interactables/states/handlers/SkeletonAnimationShipBoatHandler.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -16,12 +16,14 @@ void ShipBoatState::Awake() {
     _animationShipBoatHandler = GetComponentInChildren<SkeletonAnimationShipBoatHandler>(true);
 }
 
-void ShipBoatState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    if (auto it = fields.find("ShipBoatSettings"); it != fields.end() && it->is_object()) {
-        ShipBoatSettings.IsNewAttachPointOnEnter = platform::json::Optional<bool>(
-            *it, "IsNewAttachPointOnEnter", ShipBoatSettings.IsNewAttachPointOnEnter, "ShipBoatSettings");
-    }
+void DescribeFields(platform::engine::FieldVisitor& fields, ShipBoatSettings& record) {
+    fields.Field("IsNewAttachPointOnEnter", record.IsNewAttachPointOnEnter);
+    fields.Field("NewWayPoint", record.NewWayPoint);
+}
+
+void ShipBoatState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("ShipBoatSettings", ShipBoatSettings);
 }
 
 void ShipBoatState::Enter() {

@@ -24,8 +24,7 @@ public:
     // Designer.
     level::ShipBoatSettings ShipBoatSettings;
 
-    // "ShipBoatSettings" {"IsNewAttachPointOnEnter"}; the waypoint is a scene reference.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     // A boat without passengers (level art) logs and seats no one.
     void Passenger(const std::string& passenger);

@@ -5,6 +5,8 @@
 #include "level/interactables/providers/IAccumulatorProvider.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/handlers/SkeletonTrack.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <string>
@@ -53,6 +55,16 @@ void AccumulatorAnimationHandler::OnDestroy() {
     if (!_subscribed) return;
     _signalBus->TryUnsubscribe<StateChangedSignal>(this, &AccumulatorAnimationHandler::OnStateChanged);
     _signalBus->TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &AccumulatorAnimationHandler::OnGameStateChanged);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, AnimationResourceSet& record) {
+    fields.Field("ResourceType", record.ResourceType);
+    fields.Field("SkeletonAnimation", record.SkeletonAnimation);
+    fields.Field("AnimationList", record.AnimationList);
+}
+
+void AccumulatorAnimationHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_animationResourceSets", _animationResourceSets);
 }
 
 }  // namespace level

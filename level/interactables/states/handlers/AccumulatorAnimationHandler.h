@@ -28,6 +28,7 @@ public:
     // Designer.
     std::vector<AnimationResourceSet> _animationResourceSets;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(StateController& stateController, platform::signals::SignalBus& signalBus);
 
     bool IsInit() const { return _isInit; }

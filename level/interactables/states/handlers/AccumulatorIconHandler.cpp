@@ -4,6 +4,7 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/handlers/SkeletonTrack.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/IUIIconLocator.h"
@@ -89,6 +90,16 @@ void AccumulatorIconHandler::OnDestroy() {
     _signalBus->TryUnsubscribe<StateChangedSignal>(this, &AccumulatorIconHandler::OnStateChanged);
     _signalBus->TryUnsubscribe<AdditionalUpdateSignal>(this, &AccumulatorIconHandler::OnAdditionalUpdate);
     _signalBus->TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &AccumulatorIconHandler::OnGameStateChanged);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, AccumulatorIconSet& record) {
+    fields.Field("ResourceType", record.ResourceType);
+    fields.Field("SpriteRenderer", record.SpriteRenderer);
+    fields.Field("OutlineRenderer", record.OutlineRenderer);
+}
+
+void AccumulatorIconHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_accumulatorIconSets", _accumulatorIconSets);
 }
 
 }  // namespace level

@@ -34,6 +34,7 @@ public:
     // Designer.
     std::vector<AccumulatorIconSet> _accumulatorIconSets;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(StateController& stateController, platform::signals::SignalBus& signalBus,
                    ui::IUIIconLocator* iconLocator);
 

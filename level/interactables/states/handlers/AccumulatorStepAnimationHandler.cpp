@@ -7,7 +7,7 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -15,9 +15,8 @@ namespace {
 constexpr std::string_view kWho = "AccumulatorStepAnimationHandler";
 }
 
-void AccumulatorStepAnimationHandler::ReadFields(const nlohmann::json& fields) {
-    _animationNameSequence = platform::json::Optional<std::vector<std::string>>(fields, "_animationNameSequence",
-                                                                                _animationNameSequence, kWho);
+void AccumulatorStepAnimationHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_animationNameSequence", _animationNameSequence);
 }
 
 void AccumulatorStepAnimationHandler::Construct(StateController& stateController,

@@ -34,8 +34,7 @@ public:
     // Designer: one step animation per unit of the cost.
     std::vector<std::string> _animationNameSequence;
 
-    // "_animationNameSequence": the names.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(StateController& stateController, platform::signals::SignalBus& signalBus);
 
     bool IsSubscribed() const { return _subscribed; }

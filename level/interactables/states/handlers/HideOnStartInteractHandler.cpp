@@ -4,6 +4,7 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
@@ -29,6 +30,10 @@ void HideOnStartInteractHandler::OnDestroy() {
     if (_signalBus != nullptr) {
         _signalBus->TryUnsubscribe<TaskStatusChangedSignal>(this, &HideOnStartInteractHandler::OnTaskStatusChanged);
     }
+}
+
+void HideOnStartInteractHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_needHiddenGameObjects", _needHiddenGameObjects);
 }
 
 }  // namespace level

@@ -29,6 +29,7 @@ public:
     // Designer.
     std::vector<platform::engine::ObjectRef<platform::engine::SceneObject>> _needHiddenGameObjects;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus, StateController& stateController);
 
 protected:

@@ -7,16 +7,18 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/random/Random.h"
 
 namespace level {
 
-void SkeletonAnimationPauseIdleHandler::ReadFields(const nlohmann::json& fields) {
-    constexpr std::string_view where = "SkeletonAnimationPauseIdleHandler";
-    _maxTimeout = platform::json::Optional<float>(fields, "_maxTimeout", _maxTimeout, where);
-    _minTimeout = platform::json::Optional<float>(fields, "_minTimeout", _minTimeout, where);
+void SkeletonAnimationPauseIdleHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("TargetBaseState", TargetBaseState);
+    fields.Field("SkeletonAnimation", SkeletonAnimation);
+    fields.Field("StateController", StateController);
+    fields.Field("_maxTimeout", _maxTimeout);
+    fields.Field("_minTimeout", _minTimeout);
 }
 
 void SkeletonAnimationPauseIdleHandler::Construct(app::GamePauseManager* gamePauseManager,

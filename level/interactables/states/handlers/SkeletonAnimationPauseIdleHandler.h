@@ -39,7 +39,7 @@ public:
     float _maxTimeout = 20;
     float _minTimeout = 10;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(app::GamePauseManager* gamePauseManager, app::IGameStateSource* gameManager);
 
     float GetRest() const { return _timer.GetRest(); }

@@ -4,6 +4,7 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <cmath>
@@ -73,6 +74,10 @@ void SkeletonAnimationProducingHandler::OnDestroy() {
     _signalBus->TryUnsubscribe<ui::RoundBarStopSignal>(this, &SkeletonAnimationProducingHandler::OnRestoreableTapStop);
     _signalBus->TryUnsubscribe<ui::RoundBarSpeedChangedSignal>(
         this, &SkeletonAnimationProducingHandler::OnRestoreableTapSpeedChanged);
+}
+
+void SkeletonAnimationProducingHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("SkeletonAnimation", SkeletonAnimation);
 }
 
 }  // namespace level

@@ -29,6 +29,7 @@ public:
     // Designer.
     platform::anim::SkeletonAnimation* SkeletonAnimation = nullptr;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus);
 
     float LatestNecessaryAnimationTime() const { return _latestNecessaryAnimationTime; }

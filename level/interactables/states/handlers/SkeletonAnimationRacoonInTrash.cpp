@@ -2,7 +2,7 @@
 
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -10,10 +10,11 @@ namespace {
 constexpr std::string_view kWho = "SkeletonAnimationRacoonInTrash";
 }
 
-void SkeletonAnimationRacoonInTrash::ReadFields(const nlohmann::json& fields) {
-    StartAnim = platform::json::Optional<std::string>(fields, "StartAnim", StartAnim, kWho);
-    IdleAnim = platform::json::Optional<std::string>(fields, "IdleAnim", IdleAnim, kWho);
-    PlayStartAnimOnWin = platform::json::Optional<bool>(fields, "PlayStartAnimOnWin", PlayStartAnimOnWin, kWho);
+void SkeletonAnimationRacoonInTrash::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("SkeletonAnimation", SkeletonAnimation);
+    fields.Field("StartAnim", StartAnim);
+    fields.Field("IdleAnim", IdleAnim);
+    fields.Field("PlayStartAnimOnWin", PlayStartAnimOnWin);
 }
 
 void SkeletonAnimationRacoonInTrash::Construct(platform::signals::SignalBus& signalBus) {

@@ -29,7 +29,7 @@ public:
     std::string IdleAnim;
     bool PlayStartAnimOnWin = false;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus);
 
 protected:

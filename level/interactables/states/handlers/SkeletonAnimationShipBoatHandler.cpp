@@ -1,6 +1,7 @@
 #include "level/interactables/states/handlers/SkeletonAnimationShipBoatHandler.h"
 
 #include "level/interactables/states/handlers/SkeletonAnimationShipPassenger.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
@@ -11,6 +12,15 @@ void SkeletonAnimationShipBoatHandler::PassengerInBoat(const std::string& passen
         skin.AnimationShipPassenger->Play();
         return;
     }
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, SkeletonAnimationShipPassengerSkin& record) {
+    fields.Field("NameSkin", record.NameSkin);
+    fields.Field("AnimationShipPassenger", record.AnimationShipPassenger);
+}
+
+void SkeletonAnimationShipBoatHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_animationShipPassengerSkins", _animationShipPassengerSkins);
 }
 
 }  // namespace level

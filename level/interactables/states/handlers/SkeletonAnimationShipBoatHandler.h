@@ -15,6 +15,7 @@ public:
     // Designer.
     std::vector<SkeletonAnimationShipPassengerSkin> _animationShipPassengerSkins;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     // Nothing when no free passenger has exactly this name.
     void PassengerInBoat(const std::string& passenger);
 };

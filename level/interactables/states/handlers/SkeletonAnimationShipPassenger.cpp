@@ -3,6 +3,7 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 
 namespace level {
@@ -51,6 +52,15 @@ void SkeletonAnimationShipPassenger::Play() {
         animation->gameObject().SetActive(false);
         Play();
     });
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, SkeletonAnimationCombination& record) {
+    fields.Field("SkeletonAnimation", record.SkeletonAnimation);
+    fields.Field("Animations", record.Animations);
+}
+
+void SkeletonAnimationShipPassenger::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_skeletonAnimationSequence", _skeletonAnimationSequence);
 }
 
 }  // namespace level

@@ -24,6 +24,7 @@ public:
     // Designer: at least one.
     std::vector<SkeletonAnimationCombination> _skeletonAnimationSequence;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Play();
     // True until the passenger has started.
     bool IsAvaibility() const { return !_isPlaying; }

@@ -7,14 +7,15 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonException.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 
 namespace level {
 
-void SkeletonAnimationWaitInteractHandler::ReadFields(const nlohmann::json& fields) {
-    _allowNotifyJump =
-        platform::json::Optional<bool>(fields, "_allowNotifyJump", _allowNotifyJump, "SkeletonAnimationWaitInteractHandler");
+void SkeletonAnimationWaitInteractHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_waitingAnimation", _waitingAnimation);
+    fields.Field("_interactionAnimation", _interactionAnimation);
+    fields.Field("_allowNotifyJump", _allowNotifyJump);
 }
 
 void SkeletonAnimationWaitInteractHandler::Construct() {

@@ -34,7 +34,7 @@ public:
     platform::anim::SkeletonAnimation* _interactionAnimation = nullptr;
     bool _allowNotifyJump = true;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct();
 
     void Notify();

@@ -4,6 +4,7 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <cmath>
@@ -48,6 +49,10 @@ void SkeletonAnimationWhileProducingHandler::OnDestroy() {
     _signalBus->TryUnsubscribe<ui::RoundBarStopSignal>(this, &SkeletonAnimationWhileProducingHandler::OnProducingStop);
     _signalBus->TryUnsubscribe<ui::RoundBarSpeedChangedSignal>(
         this, &SkeletonAnimationWhileProducingHandler::OnProducingSpeedChanged);
+}
+
+void SkeletonAnimationWhileProducingHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("SkeletonAnimation", SkeletonAnimation);
 }
 
 }  // namespace level

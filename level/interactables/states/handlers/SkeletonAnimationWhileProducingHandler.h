@@ -26,6 +26,7 @@ public:
     // Designer.
     platform::anim::SkeletonAnimation* SkeletonAnimation = nullptr;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(platform::signals::SignalBus& signalBus);
 
 protected:

@@ -4,6 +4,7 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
@@ -43,6 +44,10 @@ void SkeletonAnimationWorkerProducingHandler::OnInteractionStart() {
 void SkeletonAnimationWorkerProducingHandler::OnInteractionStop() {
     _state = EState::Stop;
     if (auto* entry = SkeletonTrack::Current(SkeletonAnimation)) entry->SetTimeScale(0.0f);
+}
+
+void SkeletonAnimationWorkerProducingHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("SkeletonAnimation", SkeletonAnimation);
 }
 
 }  // namespace level

@@ -1,20 +1,17 @@
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 
 #include "level/workers/kinds/GoalEffectMapEntity.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void EffectForeachTapState::ReadFields(const nlohmann::json& fields) {
-    ManyTapState::ReadFields(fields);
-    constexpr std::string_view where = "EffectForeachTapState";
-    _skipFirstTap = platform::json::Optional<bool>(fields, "_skipFirstTap", _skipFirstTap, where);
-    _resetAllEffectsOnEnter =
-        platform::json::Optional<bool>(fields, "_resetAllEffectsOnEnter", _resetAllEffectsOnEnter, where);
-    _forceNextStateAfterInteract =
-        platform::json::Optional<bool>(fields, "_forceNextStateAfterInteract", _forceNextStateAfterInteract, where);
-    IgnoreForwardStateController =
-        platform::json::Optional<bool>(fields, "IgnoreForwardStateController", IgnoreForwardStateController, where);
+void EffectForeachTapState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ManyTapState::DescribeFields(fields);
+    fields.Field("_goalEffects", _goalEffects);
+    fields.Field("_skipFirstTap", _skipFirstTap);
+    fields.Field("_resetAllEffectsOnEnter", _resetAllEffectsOnEnter);
+    fields.Field("_forceNextStateAfterInteract", _forceNextStateAfterInteract);
+    fields.Field("IgnoreForwardStateController", IgnoreForwardStateController);
 }
 
 void EffectForeachTapState::Enter() {

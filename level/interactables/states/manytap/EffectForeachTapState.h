@@ -23,7 +23,7 @@ public:
     bool _forceNextStateAfterInteract = false;
     bool IgnoreForwardStateController = false;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void Interact() override;
 };

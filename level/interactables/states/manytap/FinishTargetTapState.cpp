@@ -3,14 +3,22 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/components/controllers/SpawnTargetResourcesController.h"
 #include "level/workers/kinds/GoalEffectMapEntity.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void FinishTargetTapState::ReadFields(const nlohmann::json& fields) {
-    ManyTapState::ReadFields(fields);
-    CustomComleteState =
-        platform::json::Optional<int>(fields, "CustomComleteState", CustomComleteState, "FinishTargetTapState");
+void DescribeFields(platform::engine::FieldVisitor& fields, FinishTargetTapState::ResourceDependencies& record) {
+    fields.Field("GoalEffect", record.GoalEffect);
+    fields.Field("ResourceType", record.ResourceType);
+    fields.Field("NextState", record.NextState);
+}
+
+void FinishTargetTapState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ManyTapState::DescribeFields(fields);
+    fields.Field("SpawnResourcesPairs", SpawnResourcesPairs);
+    fields.Field("TapEffects", TapEffects);
+    fields.Field("TargetObject", TargetObject);
+    fields.Field("CustomComleteState", CustomComleteState);
 }
 
 void FinishTargetTapState::Enter() {

@@ -33,7 +33,7 @@ public:
     // Run-time: the effect playing now.
     GoalEffectMapEntity* LastEffect = nullptr;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void OnInteractionFinished(int multiplier) override;
 

@@ -6,9 +6,9 @@
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "meta/economy/BonusSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
@@ -31,13 +31,14 @@ platform::routines::Routine ShowBarAtEndOfFrame(ManyTapState& state, platform::s
 
 void ManyTapState::Construct(SubLevelManager* subLevelManager) { _subLevelManager = subLevelManager; }
 
-void ManyTapState::ReadFields(const nlohmann::json& fields) {
-    TapableState::ReadFields(fields);
-    constexpr std::string_view where = "ManyTapState";
-    IsCooldown = platform::json::Optional<bool>(fields, "IsCooldown", IsCooldown, where);
-    if (auto it = fields.find("ShakingSettings"); it != fields.end() && it->is_object()) {
-        ShakingSettings.Power = platform::json::Optional<float>(*it, "Power", ShakingSettings.Power, "ShakingSettings");
-    }
+void DescribeFields(platform::engine::FieldVisitor& fields, struct ManyTapState::ShakingSettings& record) {
+    fields.Field("Power", record.Power);
+}
+
+void ManyTapState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    TapableState::DescribeFields(fields);
+    fields.Field("ShakingSettings", ShakingSettings);
+    fields.Field("IsCooldown", IsCooldown);
 }
 
 float ManyTapState::TapTarget() {

@@ -48,8 +48,7 @@ public:
     // The ice controller overwrites it at its initialisation.
     bool IsCooldown = false;
 
-    // "ShakingSettings" {"Power"}, "IsCooldown".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     void Exit() override;

@@ -3,7 +3,7 @@
 
 #include "app/cameras/CameraSignals.h"
 #include "level/interactables/controller/StateController.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -13,13 +13,11 @@ void MeteorState::Enter() {
     if (_signalBus != nullptr) _signalBus->TryFire(app::CameraShakedSignal{1.0f});
 }
 
-void SwitchTargetByManyTapState::ReadFields(const nlohmann::json& fields) {
-    ManyTapState::ReadFields(fields);
-    constexpr std::string_view where = "SwitchTargetByManyTapState";
-    _onNextStateAfterComplete =
-        platform::json::Optional<bool>(fields, "_onNextStateAfterComplete", _onNextStateAfterComplete, where);
-    _nextStateAfterComplete =
-        platform::json::Optional<int>(fields, "_nextStateAfterComplete", _nextStateAfterComplete, where);
+void SwitchTargetByManyTapState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ManyTapState::DescribeFields(fields);
+    fields.Field("_targets", _targets);
+    fields.Field("_onNextStateAfterComplete", _onNextStateAfterComplete);
+    fields.Field("_nextStateAfterComplete", _nextStateAfterComplete);
 }
 
 void SwitchTargetByManyTapState::Interact() {

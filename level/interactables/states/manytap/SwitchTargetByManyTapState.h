@@ -18,7 +18,7 @@ public:
     bool _onNextStateAfterComplete = false;
     int _nextStateAfterComplete = -1;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Interact() override;
 };
 

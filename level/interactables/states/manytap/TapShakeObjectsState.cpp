@@ -1,6 +1,7 @@
 #include "level/interactables/states/manytap/TapShakeObjectsState.h"
 
 #include "level/interactables/states/manytap/ManyTapState.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Transform.h"
 
 namespace level {
@@ -15,6 +16,11 @@ void TapShakeObjectsState::Exit() {
     TapableState::Exit();
     for (auto& sequence : _sequences) sequence.Kill();
     _sequences.clear();
+}
+
+void TapShakeObjectsState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    TapableState::DescribeFields(fields);
+    fields.Field("ShakeObjects", ShakeObjects);
 }
 
 }  // namespace level

@@ -18,6 +18,7 @@ public:
     // Designer.
     std::vector<platform::engine::Transform*> ShakeObjects;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void Exit() override;
 

@@ -6,8 +6,8 @@
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -49,11 +49,14 @@ std::vector<ObjectRef<SceneObject>> RefsOf(const std::vector<SceneObject*>& obje
 
 }  // namespace
 
-void MapTriggerState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    platform::engine::ReadField(fields, "ZoneShowTime", ZoneShowTime);
-    platform::engine::ReadField(fields, "DelayExit", DelayExit);
-    platform::engine::ReadField(fields, "TimeExit", TimeExit);
+void MapTriggerState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("HiddenZones", HiddenZones);
+    fields.Field("ObjectsInHiddenZone", ObjectsInHiddenZone);
+    fields.Field("ZoneShowTime", ZoneShowTime);
+    fields.Field("ExitPoint", ExitPoint);
+    fields.Field("DelayExit", DelayExit);
+    fields.Field("TimeExit", TimeExit);
 }
 
 void MapTriggerState::Init() {

@@ -36,8 +36,7 @@ public:
     float DelayExit = 0.5f;
     float TimeExit = 0.5f;
 
-    // "ZoneShowTime", "DelayExit", "TimeExit".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Init() override;
     void Enter() override;
     void HideHiddenZones();

@@ -5,11 +5,11 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/moving/MoveStep.h"
 #include "level/workers/paths/IPathGraph.h"
+#include "level/workers/paths/WayPoint.h"
 #include "level/workers/view/WorkerView.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 
 #include <string>
 
@@ -20,14 +20,15 @@ using platform::engine::Vector3;
 
 void DirectMovingState::Construct(IPathGraph& pathGraph) { _pathGraph = &pathGraph; }
 
-void DirectMovingState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "DirectMovingState";
-    MoveOnEnter = platform::json::Optional<bool>(fields, "MoveOnEnter", MoveOnEnter, where);
-    ToNextStateAfterMove = platform::json::Optional<bool>(fields, "ToNextStateAfterMove", ToNextStateAfterMove, where);
-    NeedReinitAllState = platform::json::Optional<bool>(fields, "NeedReinitAllState", NeedReinitAllState, where);
-    _targetPoint = platform::json::Optional<Vector2>(fields, "_targetPoint", _targetPoint, where);
-    _speed = platform::json::Optional<float>(fields, "_speed", _speed, where);
+void DirectMovingState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_blockWayPointWhileMoving", _blockWayPointWhileMoving);
+    fields.Field("MoveOnEnter", MoveOnEnter);
+    fields.Field("ToNextStateAfterMove", ToNextStateAfterMove);
+    fields.Field("NeedReinitAllState", NeedReinitAllState);
+    fields.Field("_targetPoint", _targetPoint);
+    fields.Field("_speed", _speed);
+    fields.Field("_workerView", _workerView);
 }
 
 void DirectMovingState::Init() {

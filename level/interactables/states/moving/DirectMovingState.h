@@ -37,9 +37,7 @@ public:
     WorkerView* _workerView = nullptr;
 
     void Construct(IPathGraph& pathGraph);
-    // "MoveOnEnter", "ToNextStateAfterMove", "NeedReinitAllState",
-    // "_targetPoint" {"x", "y"}, "_speed".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Init() override;
     void Enter() override;

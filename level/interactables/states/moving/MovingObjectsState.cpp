@@ -5,10 +5,9 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/states/moving/MoveStep.h"
 #include "level/workers/view/WorkerView.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 #include <string>
@@ -28,13 +27,14 @@ float PlanarDistance(const Vector3& position, const Vector2& target) {
 
 }  // namespace
 
-void MovingObjectsState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "MovingObjectsState";
-    MoveOnEnter = platform::json::Optional<bool>(fields, "MoveOnEnter", MoveOnEnter, where);
-    ToNextStateAfterMove = platform::json::Optional<bool>(fields, "ToNextStateAfterMove", ToNextStateAfterMove, where);
-    _targetPoint = platform::json::Optional<Vector2>(fields, "_targetPoint", _targetPoint, where);
-    _speed = platform::json::Optional<float>(fields, "_speed", _speed, where);
+void MovingObjectsState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("MoveOnEnter", MoveOnEnter);
+    fields.Field("ToNextStateAfterMove", ToNextStateAfterMove);
+    fields.Field("_targetPoint", _targetPoint);
+    fields.Field("_speed", _speed);
+    fields.Field("_workerView", _workerView);
+    fields.Field("ObjectsToMove", ObjectsToMove);
 }
 
 void MovingObjectsState::Enter() {

@@ -33,8 +33,7 @@ public:
     WorkerView* _workerView = nullptr;
     std::vector<platform::engine::SceneObject*> ObjectsToMove;
 
-    // "MoveOnEnter", "ToNextStateAfterMove", "_targetPoint" {"x", "y"}, "_speed".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     void Tick() override;

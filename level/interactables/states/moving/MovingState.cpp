@@ -10,9 +10,9 @@
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/view/WorkerView.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -44,10 +44,11 @@ void MovingState::Construct(IPathGraph& pathGraph, IMovementProvider* movementPr
     }
 }
 
-void MovingState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    Speed = platform::json::Optional<float>(fields, "Speed", Speed, "MovingState");
-    _epsilon = platform::json::Optional<float>(fields, "_epsilon", _epsilon, "MovingState");
+void MovingState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_epsilon", _epsilon);
+    fields.Field("Speed", Speed);
+    fields.Field("_workerView", _workerView);
 }
 
 void MovingState::Dispose() {

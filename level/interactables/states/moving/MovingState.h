@@ -43,7 +43,7 @@ public:
     // Without a bound movement provider the controller on the parent object
     // stands in for it (interactables composed by the plain installer).
     void Construct(IPathGraph& pathGraph, IMovementProvider* movementProvider, WorkerView* workerView);
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     void Tick() override;

@@ -1,17 +1,16 @@
 #include "level/interactables/states/production/ProductionState.h"
 
 #include "level/interactables/kinds/production/ProductionSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/RoundBarSignals.h"
 
 namespace level::ProductionBuilding::States {
 
-void ProductionState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    ToNextStateOnComplete =
-        platform::json::Optional<bool>(fields, "ToNextStateOnComplete", ToNextStateOnComplete, "ProductionState");
+void ProductionState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("ToNextStateOnComplete", ToNextStateOnComplete);
 }
 
 void ProductionState::Enter() {

@@ -16,7 +16,7 @@ public:
     // Designer.
     bool ToNextStateOnComplete = false;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void Tick() override;
     void Exit() override;

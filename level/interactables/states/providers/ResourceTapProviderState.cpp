@@ -5,7 +5,9 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "fx/AudioManager.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "level/tasks/registry/InteractableSignals.h"
@@ -133,6 +135,11 @@ void ResourceTapProviderState::SetSpeedMultiplier(float multiplier) {
 void ResourceTapProviderState::OnDestroy() {
     if (_signalBus != nullptr) _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &ResourceTapProviderState::OnFrozenStateChanged);
     ResourceProviderState::OnDestroy();
+}
+
+void ResourceTapProviderState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ResourceProviderState::DescribeFields(fields);
+    fields.Field("ResourceDropSettings", ResourceDropSettings);
 }
 
 }  // namespace level

@@ -36,6 +36,7 @@ public:
 
     // Designer.
     level::ResourceDropSettings ResourceDropSettings;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     // Run-time: a dropped object waits to be collected.
     bool IsResourceDrop = false;
     platform::engine::ObjectRef<platform::engine::SceneObject> Resource;

@@ -1,6 +1,8 @@
 #include "level/interactables/states/providers/ResourceTapProviderStateSwitchable.h"
 
 #include "level/interactables/controller/StateController.h"
+#include "level/tasks/settings/SettingsFields.h"
+#include "platform/engine/FieldVisitor.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 
@@ -46,6 +48,15 @@ void ResourceTapProviderStateSwitchable::Switch() {
         }
     }
     ShowSetObjects();
+}
+
+void ResourceTapProviderStateSwitchable::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ResourceTapProviderState::DescribeFields(fields);
+    fields.Field("SecondaryBalanceSettings", SecondaryBalanceSettings);
+    fields.Field("SecondaryBalanceSettingsGroupB", SecondaryBalanceSettingsGroupB);
+    fields.Field("SecondaryOverrideIcon", SecondaryOverrideIcon);
+    fields.Field("FirstBalanceActivateObject", FirstBalanceActivateObject);
+    fields.Field("SecondaryBalanceActivateObject", SecondaryBalanceActivateObject);
 }
 
 }  // namespace level

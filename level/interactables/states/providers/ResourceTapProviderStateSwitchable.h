@@ -26,6 +26,7 @@ public:
     std::vector<platform::engine::SceneObject*> FirstBalanceActivateObject;
     std::vector<platform::engine::SceneObject*> SecondaryBalanceActivateObject;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     std::shared_ptr<const level::BalanceSettings> GetBalanceSettings() override;
     // The second set's record for the player's level group.
     std::shared_ptr<const level::BalanceSettings> GetSecondaryBalanceSettings();

@@ -5,12 +5,14 @@
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/random/RandomDraws.h"
+#include "level/interactables/states/random/RandomStateFields.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/records/LevelTimeFirstStart.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "level/workers/ai/DropResources.h"
@@ -22,6 +24,7 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -91,7 +94,7 @@ void RestoreablePlatformRandomState::SubConstruct(meta::LevelTimeBoosterManager*
     const std::string where = core::GameObjectExtensions::GetScenePath(gameObject());
     _randomSets = RandomSets;
     if (AnimationSettings.empty() || _randomSets.empty()) {
-        core::LogSystem::Error("[RestoreablePlatformRandomState] Needs animation settings and random sets: ", where);
+        core::LogSystem::Error("[RestoreablePlatformRandomState] Needs animation settings and random sets: " + where);
         _setUpFailed = true;
     }
     _animationSettingsHash.clear();
@@ -104,8 +107,8 @@ void RestoreablePlatformRandomState::SubConstruct(meta::LevelTimeBoosterManager*
         }
         if (entry.InteractAnimation != nullptr) entry.InteractAnimation->Initialize(false);
         if (!_animationSettingsHash.emplace(entry.ResourceType, &entry).second) {
-            core::LogSystem::Error("[RestoreablePlatformRandomState] Two animation entries for resource ",
-                                   static_cast<int>(entry.ResourceType), ": ", where);
+            core::LogSystem::Error("[RestoreablePlatformRandomState] Two animation entries for resource " +
+                                   std::to_string(static_cast<int>(entry.ResourceType)) + ": " + where);
             _setUpFailed = true;
         }
     }
@@ -363,6 +366,31 @@ void RestoreablePlatformRandomState::AppliedBooster(const meta::BoosterSceneHand
     if (balance == nullptr || balance->Give.empty()) return;
     _isAdditionalResources = !settings.Resources.empty();
     if (_signalBus != nullptr) _signalBus->TryFire(AppliedBoosterSignal{core::BoosterType::StartPack});
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, RestoreablePlatformRandomState::RandomPair& record) {
+    fields.Field("Weight", record.Weight);
+    fields.Field("ResourceStack", record.ResourceStack);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, RestoreablePlatformRandomState::RandomPlatformSettings& record) {
+    fields.Field("StartSequence", record.StartSequence);
+    fields.Field("Resources", record.Resources);
+    fields.Field("Comment", record.Comment);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, RestoreablePlatformRandomState::AnimationSettingsData& record) {
+    fields.Field("ResourceType", record.ResourceType);
+    fields.Field("InteractAnimation", record.InteractAnimation);
+    fields.Field("RestoreAnimation", record.RestoreAnimation);
+}
+
+void RestoreablePlatformRandomState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    RestoreableState::DescribeFields(fields);
+    fields.Field("AnimationSettings", AnimationSettings);
+    fields.Field("IsPunchOnReady", IsPunchOnReady);
+    fields.Field("LatestSetCountToRepeat", LatestSetCountToRepeat);
+    fields.Field("RandomSets", RandomSets);
 }
 
 }  // namespace level

@@ -89,6 +89,7 @@ public:
     int LatestSetCountToRepeat = 3;
     std::vector<RandomPlatformSettings> RandomSets;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Created() override;
     void OnLevelSettingsInitialized(const LevelSettingsInitializedSignal& signal);
     void OnTimeManagerInitialized(const TimeManagerInitializedSignal& signal);

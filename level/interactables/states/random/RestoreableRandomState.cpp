@@ -5,6 +5,7 @@
 #include "fx/FXFloatingResourcesManager.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/random/RandomDraws.h"
+#include "level/interactables/states/random/RandomStateFields.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -15,6 +16,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "meta/economy/LevelTimeBoosterManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -50,14 +52,14 @@ void RestoreableRandomState::SubConstruct(meta::LevelTimeBoosterManager* levelTi
     const std::string where = core::GameObjectExtensions::GetScenePath(gameObject());
     _randomSets = RandomSets;
     if (ReadySettings.empty() || _randomSets.empty()) {
-        core::LogSystem::Error("[RestoreableRandomState] Needs ready markers and random sets: ", where);
+        core::LogSystem::Error("[RestoreableRandomState] Needs ready markers and random sets: " + where);
         _setUpFailed = true;
     }
     _readySettingsHash.clear();
     for (ReadySettingsData& entry : ReadySettings) {
         if (!_readySettingsHash.emplace(entry.ResourceType, &entry).second) {
-            core::LogSystem::Error("[RestoreableRandomState] Two ready markers for resource ",
-                                   static_cast<int>(entry.ResourceType), ": ", where);
+            core::LogSystem::Error("[RestoreableRandomState] Two ready markers for resource " +
+                                   std::to_string(static_cast<int>(entry.ResourceType)) + ": " + where);
             _setUpFailed = true;
         }
     }
@@ -210,6 +212,17 @@ void RestoreableRandomState::AppliedBooster(const meta::BoosterSceneHandler::Set
             }
         }
     }
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, RestoreableRandomState::ReadySettingsData& record) {
+    fields.Field("ResourceType", record.ResourceType);
+    fields.Field("Transform", record.Transform);
+}
+
+void RestoreableRandomState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    RestoreableState::DescribeFields(fields);
+    fields.Field("ReadySettings", ReadySettings);
+    fields.Field("RandomSets", RandomSets);
 }
 
 }  // namespace level

@@ -42,6 +42,7 @@ public:
     std::vector<ReadySettingsData> ReadySettings;
     std::vector<RandomPlatformSettings> RandomSets;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void OnLevelSettingsInitialized(const LevelSettingsInitializedSignal& signal);
     virtual ResourceStack GetRandomResource();
     virtual ReadySettingsData* GetAnimationSettings(EResourceType type);

@@ -5,8 +5,8 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Time.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/RestoreableSignals.h"
 
@@ -20,9 +20,11 @@ platform::anim::TrackEntry* CurrentEntry(platform::anim::SkeletonAnimation* anim
 
 }  // namespace
 
-void RestoreablePlatformState::ReadFields(const nlohmann::json& fields) {
-    RestoreableState::ReadFields(fields);
-    IsPunchOnReady = platform::json::Optional<bool>(fields, "IsPunchOnReady", IsPunchOnReady, "RestoreablePlatformState");
+void RestoreablePlatformState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    RestoreableState::DescribeFields(fields);
+    fields.Field("RestoreableAnimation", RestoreableAnimation);
+    fields.Field("InteractAnimation", InteractAnimation);
+    fields.Field("IsPunchOnReady", IsPunchOnReady);
 }
 
 void RestoreablePlatformState::Created() {
@@ -61,7 +63,7 @@ void RestoreablePlatformState::SetRestore() {
     ShowLook(1);
     auto balance = GetBalanceSettings();
     if (balance == nullptr || balance->Give.empty()) {
-        core::LogSystem::Error("Restoreable platform state has nothing to give: ",
+        core::LogSystem::Error("Restoreable platform state has nothing to give: " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

@@ -19,8 +19,7 @@ public:
     platform::anim::SkeletonAnimation* InteractAnimation = nullptr;
     bool IsPunchOnReady = true;
 
-    // "IsPunchOnReady" and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Created() override;
     void SetReady(bool isSilently) override;
     void SetRestore() override;

@@ -10,6 +10,7 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -18,6 +19,7 @@
 #include "ui/hud/RestoreableSignals.h"
 
 #include <cmath>
+#include <string>
 
 namespace level {
 
@@ -35,8 +37,11 @@ void RestoreableState::Construct(platform::di::Lazy<IStateController> stateContr
         if (&child != working) _childGameObjects.push_back(&child);
     }
     if (_childGameObjects.size() < 2) {
-        core::LogSystem::Error("Restoreable state needs at least two looks (ready and empty), found ",
-                               _childGameObjects.size(), ": ", core::GameObjectExtensions::GetScenePath(gameObject()));
+        // Broken level data: nothing is shown, fired or sent for it.
+        core::LogSystem::Error("Restoreable state needs at least two looks (ready and empty), found " +
+                               std::to_string(_childGameObjects.size()) + ": " +
+                               core::GameObjectExtensions::GetScenePath(gameObject()));
+        return;
     }
     Created();
 }
@@ -212,6 +217,11 @@ void RestoreableState::StartLightRestorable() {
 void RestoreableState::StopLightRestorable() {
     if (_materialAnimator != nullptr) _materialAnimator->StopFlashing();
     _isLight = false;
+}
+
+void RestoreableState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("WorkingAnimation", WorkingAnimation);
 }
 
 }  // namespace level

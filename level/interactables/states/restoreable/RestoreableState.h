@@ -9,8 +9,9 @@
 //
 // Protocol: Construct (after the base's) takes the restore time and the
 // looks and runs the creation hook (ready, silently, unless _autoReady is
-// off); the controller ticks it only in unpaused Gameplay, so the restore
-// stands still otherwise. Leaving and entering again keeps the cycle.
+// off); with fewer than two looks it logs the error and runs no hook. The
+// controller ticks it only in unpaused Gameplay, so the restore stands
+// still otherwise. Leaving and entering again keeps the cycle.
 
 #include "level/interactables/providers/IRecoveryBonusProvider.h"
 #include "level/interactables/states/base/BaseState.h"
@@ -31,6 +32,7 @@ public:
     // Shown in place of the looks while a worker works on the state; optional.
     platform::anim::SkeletonAnimation* WorkingAnimation = nullptr;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     bool IsShowingHint() override;
     void OnInteractionStarted() override;
     void OnInteractionFinished(int multiplier) override;

@@ -7,11 +7,13 @@
 #include "level/interactables/states/several/PipelineStep.h"
 #include "level/interactables/states/several/PipelineTask.h"
 #include "level/tasks/settings/BalanceSettings.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/workers/ai/AIController.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/IAIViewController.h"
 #include "level/workers/worker/IWorker.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -239,6 +241,11 @@ void SeveralWorkerState::ProvisionCustomPipeline(AIController& aiController, Tas
         state->RemoveWorker(worker);
         state->FireChanged();
     }));
+}
+
+void SeveralWorkerState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("InteractPositionSettings", InteractPositionSettings);
 }
 
 }  // namespace level

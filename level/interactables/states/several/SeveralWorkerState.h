@@ -39,6 +39,7 @@ public:
     // Stand positions, index i for the worker with index i.
     level::InteractPositionSettings InteractPositionSettings;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     using InjectBase = BaseState;
     // The step factories come from the custom-pipeline sub-container; absent,
     // the steps are made directly.

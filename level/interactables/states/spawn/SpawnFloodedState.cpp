@@ -1,7 +1,9 @@
 #include "level/interactables/states/spawn/SpawnFloodedState.h"
 
+#include "level/interactables/controller/StateController.h"
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/worker/WorkerFacade.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
@@ -16,6 +18,11 @@ void SpawnFloodedState::SpawnWorker() {
         flooded->TargetController = TargetController;
     }
     FirePathChanged();
+}
+
+void SpawnFloodedState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    SpawnWorkerState::DescribeFields(fields);
+    fields.Field("TargetController", TargetController);
 }
 
 }  // namespace level

@@ -12,6 +12,7 @@ public:
     // Designer.
     StateController* TargetController = nullptr;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void SpawnWorker() override;
 };
 

@@ -1,16 +1,19 @@
 #include "level/interactables/states/spawn/SpawnRunnerWorkerToTargetState.h"
 
+#include "level/interactables/controller/StateController.h"
 #include "level/workers/kinds/RunnerController.h"
+#include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void SpawnRunnerWorkerToTargetState::ReadFields(const nlohmann::json& fields) {
-    SpawnWorkerState::ReadFields(fields);
-    constexpr std::string_view where = "SpawnRunnerWorkerToTargetState";
-    GoToTargetPoint = platform::json::Optional<bool>(fields, "GoToTargetPoint", GoToTargetPoint, where);
-    WithGoalEventEnd = platform::json::Optional<bool>(fields, "WithGoalEventEnd", WithGoalEventEnd, where);
+void SpawnRunnerWorkerToTargetState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    SpawnWorkerState::DescribeFields(fields);
+    fields.Field("TargetController", TargetController);
+    fields.Field("GoToTargetPoint", GoToTargetPoint);
+    fields.Field("TargetPoint", TargetPoint);
+    fields.Field("WithGoalEventEnd", WithGoalEventEnd);
 }
 
 void SpawnRunnerWorkerToTargetState::SpawnWorker() {

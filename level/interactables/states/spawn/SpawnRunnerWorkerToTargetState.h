@@ -14,8 +14,7 @@ public:
     WayPoint* TargetPoint = nullptr;
     bool WithGoalEventEnd = true;
 
-    // The base fields and "GoToTargetPoint", "WithGoalEventEnd".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void SpawnWorker() override;
 };
 

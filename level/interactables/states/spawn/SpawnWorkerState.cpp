@@ -7,9 +7,10 @@
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/kinds/CitizenController.h"
 #include "level/workers/manager/WorkerManager.h"
+#include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
@@ -20,13 +21,15 @@ void SpawnWorkerState::Construct(BuildingManager* buildingManager, WorkerManager
     _subLevelManager = subLevelManager;
 }
 
-void SpawnWorkerState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "SpawnWorkerState";
-    SpawnOnEnter = platform::json::Optional<bool>(fields, "SpawnOnEnter", SpawnOnEnter, where);
-    IsRegisterWorker = platform::json::Optional<bool>(fields, "IsRegisterWorker", IsRegisterWorker, where);
-    ToNextStateAfterSpawn = platform::json::Optional<bool>(fields, "ToNextStateAfterSpawn", ToNextStateAfterSpawn, where);
-    WorkerIndex = platform::json::Optional<int>(fields, "WorkerIndex", WorkerIndex, where);
+void SpawnWorkerState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("WorkerPrefab", WorkerPrefab);
+    fields.Field("SpawnPoint", SpawnPoint);
+    fields.Field("SpawnOnEnter", SpawnOnEnter);
+    fields.Field("IsRegisterWorker", IsRegisterWorker);
+    fields.Field("ToNextStateAfterSpawn", ToNextStateAfterSpawn);
+    fields.Field("WorkerIndex", WorkerIndex);
+    fields.Field("HomeTarget", HomeTarget);
 }
 
 StateController* SpawnWorkerState::Owner() {

@@ -32,8 +32,7 @@ public:
     platform::engine::SceneObject* HomeTarget = nullptr;
 
     void Construct(BuildingManager* buildingManager, WorkerManager* workerManager, SubLevelManager* subLevelManager);
-    // "SpawnOnEnter", "IsRegisterWorker", "ToNextStateAfterSpawn", "WorkerIndex".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     void OnInteractionFinished(int multiplier) override;

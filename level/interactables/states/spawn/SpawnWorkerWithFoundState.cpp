@@ -7,9 +7,10 @@
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "level/workers/paths/WayPoint.h"
 #include "level/workers/view/WorkerView.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -32,11 +33,12 @@ void SpawnWorkerWithFoundState::Construct(WorkerManager* workerManager, IPathGra
     _interactableManager = interactableManager;
 }
 
-void SpawnWorkerWithFoundState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "SpawnWorkerWithFoundState";
-    TargetStateNumber = platform::json::Optional<int>(fields, "TargetStateNumber", TargetStateNumber, where);
-    CustomNextState = platform::json::Optional<int>(fields, "CustomNextState", CustomNextState, where);
+void SpawnWorkerWithFoundState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("WorkerPrefab", WorkerPrefab);
+    fields.Field("SpawnPoint", SpawnPoint);
+    fields.Field("TargetStateNumber", TargetStateNumber);
+    fields.Field("CustomNextState", CustomNextState);
 }
 
 std::string SpawnWorkerWithFoundState::GoalTag() {

@@ -33,8 +33,7 @@ public:
     int CustomNextState = -1;
 
     void Construct(WorkerManager* workerManager, IPathGraph* pathGraph, InteractableManager* interactableManager);
-    // "TargetStateNumber", "CustomNextState".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     void Exit() override;

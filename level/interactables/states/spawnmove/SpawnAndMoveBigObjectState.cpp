@@ -4,8 +4,10 @@
 #include "level/interactables/states/several/PipelineStep.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/settings/EMoveType.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/ai/AIController.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/signals/SignalBus.h"
 
@@ -36,11 +38,11 @@ void SpawnAndMoveBigObjectState::Construct(
     _moveWithStopCallback = aiMoveToPositionWithStopCallbackTaskFactory;
 }
 
-void SpawnAndMoveBigObjectState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    SpawnedMovingObject::ReadSettings(fields, ResourceDropSettings);
-    BigObjectPipeline::ReadPositions(fields, "InteractPositionSettings", InteractPositionSettings);
-    BigObjectPipeline::ReadPositions(fields, "AfterInteractPositionSettings", AfterInteractPositionSettings);
+void SpawnAndMoveBigObjectState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("ResourceDropSettings", ResourceDropSettings);
+    fields.Field("InteractPositionSettings", InteractPositionSettings);
+    fields.Field("AfterInteractPositionSettings", AfterInteractPositionSettings);
 }
 
 void SpawnAndMoveBigObjectState::Subscribe(bool flag) {

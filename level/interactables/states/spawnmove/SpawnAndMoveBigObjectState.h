@@ -46,9 +46,7 @@ public:
                    AIFakeInteractTask::Factory* aiFakeInteractTaskFactory,
                    AISecondaryInteractTask::Factory* aiSecondaryInteractTaskFactory,
                    AIWaitForOtherWorkers::Factory* aiWaitingForOtherWorkersFactory, TaskManager* taskManager);
-    // "ResourceDropSettings", "InteractPositionSettings" and
-    // "AfterInteractPositionSettings" ({"Positions": [{"x", "y", "z"}]}).
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void SetResourcePrefab(platform::engine::Template prefab) { _object.SetPrefab(std::move(prefab)); }
 
     void Enter() override;

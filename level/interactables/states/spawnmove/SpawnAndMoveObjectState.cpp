@@ -2,15 +2,17 @@
 
 #include "level/interactables/controller/StateController.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/settings/SettingsFields.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
 
 void SpawnAndMoveObjectState::Construct(platform::di::DiContainer& container) { _container = &container; }
 
-void SpawnAndMoveObjectState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    SpawnedMovingObject::ReadSettings(fields, ResourceDropSettings);
+void SpawnAndMoveObjectState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("ResourceDropSettings", ResourceDropSettings);
 }
 
 void SpawnAndMoveObjectState::Subscribe(bool flag) {

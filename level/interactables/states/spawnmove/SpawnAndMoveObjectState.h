@@ -26,8 +26,7 @@ public:
     level::ResourceDropSettings ResourceDropSettings;
 
     void Construct(platform::di::DiContainer& container);
-    // "ResourceDropSettings" {"ResourcePrefab", "StartDropPosition", "EndDropPosition"}.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void SetResourcePrefab(platform::engine::Template prefab) { _object.SetPrefab(std::move(prefab)); }
 
     void Enter() override;

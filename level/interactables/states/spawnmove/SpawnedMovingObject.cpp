@@ -5,24 +5,13 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/kinds/movers/IMovingProvider.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/json/Json.h"
 
 #include <exception>
 
 namespace level {
 
 using platform::engine::Vector3;
-
-void SpawnedMovingObject::ReadSettings(const nlohmann::json& fields, ResourceDropSettings& into) {
-    auto it = fields.find("ResourceDropSettings");
-    if (it == fields.end() || !it->is_object()) return;
-    constexpr std::string_view where = "ResourceDropSettings";
-    into.ResourcePrefab = platform::json::Optional<std::string>(*it, "ResourcePrefab", into.ResourcePrefab, where);
-    into.StartDropPosition = platform::json::Optional<Vector3>(*it, "StartDropPosition", into.StartDropPosition, where);
-    into.EndDropPosition = platform::json::Optional<Vector3>(*it, "EndDropPosition", into.EndDropPosition, where);
-}
 
 bool SpawnedMovingObject::Spawn(platform::di::DiContainer* container, const ResourceDropSettings& settings,
                                 const platform::engine::SceneObject& state) {

@@ -9,8 +9,6 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Template.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <optional>
 
 namespace platform::di {
@@ -27,8 +25,6 @@ class StateController;
 
 class SpawnedMovingObject {
 public:
-    // "ResourceDropSettings" {"ResourcePrefab", "StartDropPosition", "EndDropPosition"}, when given.
-    static void ReadSettings(const nlohmann::json& fields, ResourceDropSettings& into);
 
     // A template given in code wins over the settings' template name.
     void SetPrefab(platform::engine::Template prefab) { _prefab = std::move(prefab); }

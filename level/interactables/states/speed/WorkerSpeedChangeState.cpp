@@ -5,8 +5,8 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/states/speed/WayPointSpeedLedger.h"
 #include "level/workers/paths/WayPoint.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ParticleSystem.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -15,11 +15,12 @@
 
 namespace level {
 
-void WorkerSpeedChangeState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "WorkerSpeedChangeState";
-    InverseBehavior = platform::json::Optional<bool>(fields, "InverseBehavior", InverseBehavior, where);
-    SpeedMultiplier = platform::json::Optional<float>(fields, "SpeedMultiplier", SpeedMultiplier, where);
+void WorkerSpeedChangeState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("Effects", Effects);
+    fields.Field("InverseBehavior", InverseBehavior);
+    fields.Field("SpeedMultiplier", SpeedMultiplier);
+    fields.Field("EndPoints", EndPoints);
 }
 
 void WorkerSpeedChangeState::Enter() {

@@ -33,8 +33,7 @@ public:
     float SpeedMultiplier = 0.4f;
     std::vector<platform::engine::ObjectRef<WayPoint>> EndPoints;
 
-    // "InverseBehavior", "SpeedMultiplier".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     void OnInteractionFinished(int multiplier) override;

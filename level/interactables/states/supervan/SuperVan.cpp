@@ -7,13 +7,14 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
+#include "level/interactables/states/supervan/SuperVanFields.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -36,19 +37,6 @@ using platform::engine::Vector3;
 
 namespace {
 
-std::optional<platform::engine::Template> LoadTemplate(const nlohmann::json& fields, const char* name,
-                                                       const SceneObject& owner) {
-    std::string templateName;
-    if (!platform::engine::ReadField(fields, name, templateName) || templateName.empty()) return std::nullopt;
-    try {
-        return platform::engine::Template::Load(templateName);
-    } catch (const std::exception& error) {
-        core::LogSystem::Error("SuperVan: can't load " + std::string(name) + " \"" + templateName + "\" of " +
-                               core::GameObjectExtensions::GetScenePath(owner) + ": " + error.what());
-        return std::nullopt;
-    }
-}
-
 void Show(SceneObject* object, bool flag) {
     if (object != nullptr) object->SetActive(flag);
 }
@@ -67,14 +55,24 @@ void SuperVan::Construct(platform::di::DiContainer& container, platform::engine:
     _interfaceCamera = interfaceCamera;
 }
 
-void SuperVan::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    SuperVanDelivery::ReadResources(fields, "_resources", _resources);
-    platform::engine::ReadField(fields, "_isABTest", _isABTest);
-    if (auto drone = LoadTemplate(fields, "_dronPrefab", gameObject())) _dronPrefab = std::move(drone);
-    if (auto firework = LoadTemplate(fields, "_tapResourcesFireworkPrefab", gameObject())) {
-        _tapResourcesFireworkPrefab = std::move(firework);
-    }
+void DescribeFields(platform::engine::FieldVisitor& fields, SkeletonStateDescription& record) {
+    fields.Field("State", record.State);
+    fields.Field("SkeletonAnimation", record.SkeletonAnimation);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, SuperVanResourcesSettings& record) {
+    fields.Field("Type", record.Type);
+    fields.Field("Count", record.Count);
+    fields.Field("Sprite", record.Sprite);
+}
+
+void SuperVan::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_resources", _resources);
+    fields.Field("_animationStates", _animationStates);
+    fields.Field("_dronPrefab", _dronPrefab);
+    fields.Field("_tapResourcesFireworkPrefab", _tapResourcesFireworkPrefab);
+    fields.Field("_isABTest", _isABTest);
 }
 
 bool SuperVan::CheckData() {

@@ -58,9 +58,7 @@ public:
     std::optional<platform::engine::Template> _tapResourcesFireworkPrefab;
     bool _isABTest = false;
 
-    // "_resources" [{"Type", "Count", "Sprite"}], "_isABTest", and the
-    // template names "_dronPrefab", "_tapResourcesFireworkPrefab".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void Exit() override;
     void Tick() override;

@@ -4,36 +4,15 @@
 #include "level/tasks/records/ResourceStack.h"
 #include "level/workers/ai/DropResources.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 
-#include <nlohmann/json.hpp>
-
 namespace level {
 
 using platform::engine::Vector3;
-
-void SuperVanDelivery::ReadResources(const nlohmann::json& fields, const char* name,
-                                     std::vector<SuperVanResourcesSettings>& out) {
-    auto it = fields.find(name);
-    if (it == fields.end()) return;
-    if (!it->is_array()) throw std::invalid_argument(std::string(name) + " must be a list");
-    std::vector<SuperVanResourcesSettings> read;
-    for (const auto& entry : *it) {
-        SuperVanResourcesSettings settings;
-        int type = static_cast<int>(settings.Type);
-        platform::engine::ReadField(entry, "Type", type);
-        settings.Type = static_cast<EResourceType>(type);
-        platform::engine::ReadField(entry, "Count", settings.Count);
-        platform::engine::ReadField(entry, "Sprite", settings.Sprite);
-        read.push_back(std::move(settings));
-    }
-    out = std::move(read);
-}
 
 std::vector<platform::engine::ObjectRef<ResourceTap>> SuperVanDelivery::SpawnResources(
     platform::di::DiContainer& container, const platform::engine::Template& tapResourcePrefab,

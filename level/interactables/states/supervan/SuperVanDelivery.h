@@ -8,8 +8,6 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Vector3.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,8 +32,6 @@ struct SuperVanResourcesSettings {
 
 class SuperVanDelivery {
 public:
-    // Reads [{"Type", "Count", "Sprite"}]; absent: keeps `out`.
-    static void ReadResources(const nlohmann::json& fields, const char* name, std::vector<SuperVanResourcesSettings>& out);
     // Drops taps of resources[current]; nothing without a template, a
     // container or entries. The answer holds the taps made.
     static std::vector<platform::engine::ObjectRef<ResourceTap>> SpawnResources(

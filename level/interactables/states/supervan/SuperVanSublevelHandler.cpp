@@ -7,12 +7,14 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 #include "level/interactables/states/base/BaseState.h"
+#include "level/interactables/states/supervan/SuperVanFields.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "meta/economy/BoosterSceneHandler.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Host.h"
-#include "platform/engine/SceneJson.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/signals/SignalBus.h"
@@ -22,13 +24,9 @@
 
 namespace level {
 
-void SuperVanSublevelHandler::ReadFields(const nlohmann::json& fields) {
-    if (auto it = fields.find("_superVanBalance"); it != fields.end() && it->is_object()) {
-        auto balance = std::make_shared<BalanceSettings>();
-        platform::engine::ReadField(*it, "FloatParam0", balance->FloatParam0);
-        _superVanBalance = std::move(balance);
-    }
-    SuperVanDelivery::ReadResources(fields, "_resources", _resources);
+void SuperVanSublevelHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    fields.Field("_superVanBalance", _superVanBalance);
+    fields.Field("_resources", _resources);
 }
 
 void SuperVanSublevelHandler::Construct(platform::signals::SignalBus& signalBus,

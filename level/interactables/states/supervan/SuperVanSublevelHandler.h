@@ -59,8 +59,7 @@ public:
     std::shared_ptr<const BalanceSettings> _superVanBalance;
     std::vector<ResourcesSettings> _resources;
 
-    // "_superVanBalance" {"FloatParam0"}, "_resources" [{"Type", "Count", "Sprite"}].
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void VanTick();
     void SpawnResources();

@@ -3,15 +3,16 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/StateController.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 
 #include <string>
 
 namespace level {
 
-void SwitchTargetState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    platform::engine::ReadField(fields, "_customState", _customState);
+void SwitchTargetState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_customState", _customState);
+    fields.Field("_targets", _targets);
 }
 
 void SwitchTargetState::OnInteractionFinished(int multiplier) {

@@ -19,8 +19,7 @@ public:
     int _customState = -1;
     std::vector<StateController*> _targets;
 
-    // "_customState".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void OnInteractionFinished(int multiplier) override;
 };
 

@@ -1,6 +1,6 @@
 #include "level/interactables/states/switchable/SwitchableState.h"
 
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Shortcuts.h"
@@ -8,9 +8,9 @@
 
 namespace level {
 
-void SwitchableState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    platform::engine::ReadField(fields, "NextStatePosition", NextStatePosition);
+void SwitchableState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("NextStatePosition", NextStatePosition);
 }
 
 void SwitchableState::Enter() { _startPosition = transform().position(); }

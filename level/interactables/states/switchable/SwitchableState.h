@@ -18,7 +18,7 @@ public:
     // Designer: the world position the object slides to.
     platform::engine::Vector3 NextStatePosition;
 
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void Exit() override;
     // A work beat makes no jump.

@@ -1,12 +1,12 @@
 #include "level/interactables/states/tap/TapableSwitchState.h"
 
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 
 namespace level {
 
-void TapableSwitchState::ReadFields(const nlohmann::json& fields) {
-    TapableState::ReadFields(fields);
-    NextState = platform::json::Optional<int>(fields, "NextState", NextState, "TapableSwitchState");
+void TapableSwitchState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    TapableState::DescribeFields(fields);
+    fields.Field("NextState", NextState);
 }
 
 }  // namespace level

@@ -10,8 +10,7 @@ class TapableSwitchState : public TapableState {
 public:
     int NextState = 0;
 
-    // "NextState" and the base's.
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void OnInteractionFinished(int multiplier) override {
         TapableState::OnInteractionFinished(multiplier);
         _stateController->SetState(NextState);

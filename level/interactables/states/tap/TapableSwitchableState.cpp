@@ -4,6 +4,7 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/signals/SignalBus.h"
@@ -40,7 +41,7 @@ void Fade(SceneObject* view, float alpha, std::function<void()> done) {
 
 bool TapableSwitchableState::HasViews() {
     if (_states.size() >= 2) return true;
-    core::LogSystem::Error("TapableSwitchableState needs a rest view and at least one symbol: ",
+    core::LogSystem::Error("TapableSwitchableState needs a rest view and at least one symbol: " +
                            core::GameObjectExtensions::GetScenePath(gameObject()));
     return false;
 }
@@ -96,5 +97,10 @@ void TapableSwitchableState::Complete() {
 }
 
 void TapableSwitchableState::Broken() { _stateController->SetState(0); }
+
+void TapableSwitchableState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    TapableState::DescribeFields(fields);
+    fields.Field("_states", _states);
+}
 
 }  // namespace level

@@ -17,6 +17,7 @@ public:
     // The views, designer data.
     std::vector<platform::engine::SceneObject*> _states;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void OnInteractionFinished(int multiplier) override;
     void NextTapState();

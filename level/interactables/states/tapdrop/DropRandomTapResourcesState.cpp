@@ -5,12 +5,12 @@
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 #include "level/interactables/states/tap/ResourceTapState.h"
 #include "level/tasks/manager/TaskManager.h"
+#include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/tasks/Task.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 #include "platform/random/Random.h"
 
 #include <algorithm>
@@ -41,13 +41,11 @@ void DropRandomTapResourcesState::SetRandom(std::unique_ptr<platform::random::IR
     if (random != nullptr) _currentRandom = std::move(random);
 }
 
-void DropRandomTapResourcesState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "DropRandomTapResourcesState";
-    ResourcesDropCount = platform::json::Optional<int>(fields, "ResourcesDropCount", ResourcesDropCount, where);
-    ResourceDropSettings = TapResourceThrow::ReadWeighedEntries(fields, "ResourceDropSettings");
-    ResourceDropEndPositions =
-        platform::json::Optional<std::vector<Vector3>>(fields, "ResourceDropEndPositions", ResourceDropEndPositions, where);
+void DropRandomTapResourcesState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("ResourcesDropCount", ResourcesDropCount);
+    fields.Field("ResourceDropSettings", ResourceDropSettings);
+    fields.Field("ResourceDropEndPositions", ResourceDropEndPositions);
 }
 
 platform::engine::Transform& DropRandomTapResourcesState::InteractableTransform() {

@@ -43,9 +43,7 @@ public:
     std::vector<AdditionalResourceDropSettingsWeighed> ResourceDropSettings;
     std::vector<platform::engine::Vector3> ResourceDropEndPositions;
 
-    // "ResourcesDropCount", "ResourceDropSettings" (with "RandomWeight"),
-    // "ResourceDropEndPositions".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void SetResourcePrefab(const std::string& name, platform::engine::Template prefab) {
         _throw.SetPrefab(name, std::move(prefab));
     }

@@ -1,20 +1,20 @@
 #include "level/interactables/states/tapdrop/DropTapResourceState.h"
 
+#include "level/tasks/settings/SettingsFields.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 #include "ui/hud/UIHint.h"
 
 namespace level {
 
 void DropTapResourceState::Construct(platform::di::DiContainer& container) { _container = &container; }
 
-void DropTapResourceState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    ResourceDropSettings = TapResourceThrow::ReadEntries(fields, "ResourceDropSettings");
-    SpawnResourceOnEnterAndNextState = platform::json::Optional<bool>(
-        fields, "SpawnResourceOnEnterAndNextState", SpawnResourceOnEnterAndNextState, "DropTapResourceState");
+void DropTapResourceState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("ResourceDropSettings", ResourceDropSettings);
+    fields.Field("SpawnResourceOnEnterAndNextState", SpawnResourceOnEnterAndNextState);
 }
 
 platform::engine::Transform& DropTapResourceState::InteractableTransform() {

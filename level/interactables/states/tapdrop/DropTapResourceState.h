@@ -36,9 +36,7 @@ public:
     // The object dropped last.
     platform::engine::ObjectRef<platform::engine::SceneObject> Resource;
 
-    // "ResourceDropSettings" (entries as TapResourceThrow reads them),
-    // "SpawnResourceOnEnterAndNextState".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void SetResourcePrefab(const std::string& name, platform::engine::Template prefab) {
         _throw.SetPrefab(name, std::move(prefab));
     }

@@ -8,19 +8,19 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 
 #include <exception>
 
 namespace level {
 
-void GardenBedTapState::ReadFields(const nlohmann::json& fields) {
-    ResourceTapState::ReadFields(fields);
-    AnimationNames = platform::json::Optional<std::vector<std::string>>(fields, "AnimationNames", AnimationNames,
-                                                                        "GardenBedTapState");
+void GardenBedTapState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ResourceTapState::DescribeFields(fields);
+    fields.Field("AnimationNames", AnimationNames);
+    fields.Field("_waterSprite", _waterSprite);
 }
 
 void GardenBedTapState::Init() {

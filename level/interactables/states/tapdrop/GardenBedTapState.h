@@ -30,8 +30,7 @@ public:
     std::vector<std::string> AnimationNames;
     platform::engine::SpriteRenderer* _waterSprite = nullptr;
 
-    // "AnimationNames".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Init() override;
     void Enter() override;

@@ -1,14 +1,11 @@
 #pragma once
-// What the tap-drop states share: their designer lists read from scene
-// data, the drop templates loaded once by name, and the throw of one
-// resource object out of the interactable.
+// What the tap-drop states share: the drop templates loaded once by name,
+// and the throw of one resource object out of the interactable.
 
 #include "level/tasks/records/ResourceStack.h"
 #include "level/tasks/settings/ObjectSettings.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector3.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <map>
 #include <optional>
@@ -27,12 +24,6 @@ namespace level {
 
 class TapResourceThrow {
 public:
-    // Entries of `field`: {"ResourcePrefab", "StartDropPosition", "EndDropPosition",
-    // "OverrideIcon", "ResourceScale", "ResourceType", "Count"} (and "RandomWeight").
-    static std::vector<AdditionalResourceDropSettings> ReadEntries(const nlohmann::json& fields, const char* field);
-    static std::vector<AdditionalResourceDropSettingsWeighed> ReadWeighedEntries(const nlohmann::json& fields,
-                                                                                const char* field);
-
     // A template given in code stands for the named one.
     void SetPrefab(const std::string& name, platform::engine::Template prefab) { _prefabs[name] = std::move(prefab); }
     // nullptr (logged once with the owner's scene path) for an empty, missing or broken template.

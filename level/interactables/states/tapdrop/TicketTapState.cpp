@@ -5,8 +5,8 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/json/Json.h"
 
 #include <cmath>
 #include <exception>
@@ -25,10 +25,9 @@ float AnimationTime(const platform::anim::TrackEntry& entry) {
 
 }  // namespace
 
-void TicketTapState::ReadFields(const nlohmann::json& fields) {
-    ResourceTapState::ReadFields(fields);
-    AnimationNames = platform::json::Optional<std::vector<std::string>>(fields, "AnimationNames", AnimationNames,
-                                                                        "TicketTapState");
+void TicketTapState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    ResourceTapState::DescribeFields(fields);
+    fields.Field("AnimationNames", AnimationNames);
 }
 
 void TicketTapState::Init() {

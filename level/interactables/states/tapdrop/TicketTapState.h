@@ -22,8 +22,7 @@ public:
     // Designer: the single, double and triple reward animations.
     std::vector<std::string> AnimationNames;
 
-    // "AnimationNames".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Init() override;
     void Enter() override;

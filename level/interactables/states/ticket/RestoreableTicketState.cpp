@@ -17,11 +17,11 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/json/Json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,12 +60,15 @@ void RestoreableTicketState::Construct(AIFunctionTask::Factory* aiFunctionTaskFa
     _taskManager = taskManager;
 }
 
-void RestoreableTicketState::ReadFields(const nlohmann::json& fields) {
-    RestoreableState::ReadFields(fields);
-    constexpr std::string_view where = "RestoreableTicketState";
-    MinSpeed = platform::json::Optional<float>(fields, "MinSpeed", MinSpeed, where);
-    MaxSpeed = platform::json::Optional<float>(fields, "MaxSpeed", MaxSpeed, where);
-    IsPunchOnReady = platform::json::Optional<bool>(fields, "IsPunchOnReady", IsPunchOnReady, where);
+void RestoreableTicketState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    RestoreableState::DescribeFields(fields);
+    fields.Field("EmptyState", EmptyState);
+    fields.Field("ReadyState", ReadyState);
+    fields.Field("InteractAnimation", InteractAnimation);
+    fields.Field("IsPunchOnReady", IsPunchOnReady);
+    fields.Field("MinSpeed", MinSpeed);
+    fields.Field("MaxSpeed", MaxSpeed);
+    fields.Field("WorkerPoint", WorkerPoint);
 }
 
 void RestoreableTicketState::SetLookActive(platform::anim::SkeletonAnimation* look, bool flag) {
@@ -96,10 +99,12 @@ void RestoreableTicketState::SetRestore() {
     ShowLook(1);
     const ResourceStacks give = GetProvidedResources();
     if (give.empty()) {
+        // Broken level data: no bar for a restore of nothing.
         core::LogSystem::Error("[RestoreableTicketState] the balance gives nothing",
                                core::GameObjectExtensions::GetScenePath(gameObject()));
+        return;
     }
-    FireStartRestore(give.empty() ? EResourceType::Food : give.front().ResourceType, _currentTimeout, _maxTimeout);
+    FireStartRestore(give.front().ResourceType, _currentTimeout, _maxTimeout);
 }
 
 void RestoreableTicketState::TickInternal() {

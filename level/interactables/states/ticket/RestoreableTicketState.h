@@ -55,8 +55,7 @@ public:
                    AIFakeInteractTask::Factory* aiFakeInteractTaskFactory,
                    AIMoveToTicketTask::Factory* aiMoveToTicketTaskFactory, TaskManager* taskManager);
 
-    // "MinSpeed", "MaxSpeed", "IsPunchOnReady".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void OnInteractionProcessed(std::string_view eventName) override;
     bool IsProvideCustomPipeline() override { return true; }

@@ -6,7 +6,7 @@
 #include "level/interactables/states/restoreable/RestoreableState.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/routines/Routines.h"
 #include "platform/signals/SignalBus.h"
 
@@ -30,10 +30,10 @@ platform::routines::Routine BlockWhenIdle(BlockObjectToggleState& state, platfor
 
 void BlockObjectToggleState::Construct(TaskManager* taskManager) { _taskManager = taskManager; }
 
-void BlockObjectToggleState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    _blockObjectToggle =
-        platform::json::Optional<bool>(fields, "_blockObjectToggle", _blockObjectToggle, "BlockObjectToggleState");
+void BlockObjectToggleState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("_targetObject", _targetObject);
+    fields.Field("_blockObjectToggle", _blockObjectToggle);
 }
 
 IInteractableTarget* BlockObjectToggleState::GetTarget() { return _targetObject.Get(); }

@@ -26,8 +26,7 @@ public:
     platform::engine::ObjectRef<StateController> _targetObject;
     bool _blockObjectToggle = false;
 
-    // "_blockObjectToggle".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     void Exit() override;

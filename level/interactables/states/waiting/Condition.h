@@ -2,6 +2,8 @@
 // How a waiting state compares the level's count of a resource with the
 // count of a cost stack.
 
+#include "core/text/EnumInfo.h"
+
 #include <cstdint>
 
 namespace level {
@@ -24,3 +26,5 @@ constexpr bool IsConditionMet(Condition condition, std::int32_t levelCount, std:
 constexpr bool IsKnownCondition(std::int32_t value) { return value >= 0 && value <= 4; }
 
 }  // namespace level
+
+CORE_ENUM_MEMBERS(level::Condition, More, MoreOrEqual, Equal, LessOrEqual, Less)

@@ -5,7 +5,7 @@
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoalTarget.h"
 #include "level/workers/kinds/GoalEffectMapEntity.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
@@ -23,12 +23,12 @@ void GoalProviderState::Construct(fx::FXFlyingGoalManager* fxFlyingGoalManager, 
     _goalTarget = goalTarget;
 }
 
-void GoalProviderState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    constexpr std::string_view where = "GoalProviderState";
-    IsGoalEvent = platform::json::Optional<bool>(fields, "IsGoalEvent", IsGoalEvent, where);
-    IsGoalDropInUi = platform::json::Optional<bool>(fields, "IsGoalDropInUi", IsGoalDropInUi, where);
-    CountOnEnter = platform::json::Optional<bool>(fields, "CountOnEnter", CountOnEnter, where);
+void GoalProviderState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("IsGoalEvent", IsGoalEvent);
+    fields.Field("IsGoalDropInUi", IsGoalDropInUi);
+    fields.Field("CountOnEnter", CountOnEnter);
+    fields.Field("GoalCompleteEffects", GoalCompleteEffects);
 }
 
 void GoalProviderState::Init() {

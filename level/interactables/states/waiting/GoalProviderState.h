@@ -38,8 +38,7 @@ public:
     bool CountOnEnter = true;
     std::vector<platform::engine::ObjectRef<GoalEffectMapEntity>> GoalCompleteEffects;
 
-    // "IsGoalEvent", "IsGoalDropInUi", "CountOnEnter".
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Init() override;
     void Enter() override;

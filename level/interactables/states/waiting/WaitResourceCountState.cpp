@@ -7,7 +7,7 @@
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerSignals.h"
-#include "platform/json/Json.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <string>
@@ -16,10 +16,9 @@ namespace level {
 
 void WaitResourceCountState::Construct(WorkerManager* workerManager) { _workerManager = workerManager; }
 
-void WaitResourceCountState::ReadFields(const nlohmann::json& fields) {
-    BaseState::ReadFields(fields);
-    Condition = static_cast<level::Condition>(platform::json::Optional<std::int32_t>(
-        fields, "Condition", static_cast<std::int32_t>(Condition), "WaitResourceCountState"));
+void WaitResourceCountState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("Condition", Condition);
 }
 
 void WaitResourceCountState::Enter() {

@@ -25,8 +25,7 @@ public:
     // Designer.
     level::Condition Condition = level::Condition::Equal;
 
-    // "Condition" (0 More .. 4 Less).
-    void ReadFields(const nlohmann::json& fields) override;
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
     void Enter() override;
     void Exit() override;

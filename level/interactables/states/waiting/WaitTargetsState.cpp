@@ -3,6 +3,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "platform/engine/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <string>
@@ -69,6 +70,16 @@ void WaitTargetsState::ReportBadTargets() {
 void WaitTargetsState::OnDestroy() {
     _stateChanged.Reset();
     BaseState::OnDestroy();
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, TargetForWait& record) {
+    fields.Field("Controller", record.Controller);
+    fields.Field("TargetState", record.TargetState);
+}
+
+void WaitTargetsState::DescribeFields(platform::engine::FieldVisitor& fields) {
+    BaseState::DescribeFields(fields);
+    fields.Field("TargetStateControllers", TargetStateControllers);
 }
 
 }  // namespace level

@@ -21,6 +21,7 @@ public:
     // Designer.
     std::vector<TargetForWait> TargetStateControllers;
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Enter() override;
     void Exit() override;
 

@@ -3,7 +3,7 @@
 
 #include "level/interactables/controller/IStateController.h"
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/PlaceholderFactory.h"
 
 namespace level {

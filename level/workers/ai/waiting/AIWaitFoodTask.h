@@ -2,7 +2,7 @@
 // Holds a hungry worker until it has not been hungry for 0.2 seconds.
 
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "level/workers/kinds/IHungryProvider.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Time.h"

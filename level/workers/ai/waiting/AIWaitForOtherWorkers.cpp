@@ -12,7 +12,10 @@ void AIWaitForOtherWorkers::Start(IAIFacade& aiFacade) {
 }
 
 bool AIWaitForOtherWorkers::Tick(IAIFacade&) {
-    return _task->GetTarget().GetWorkerCount() == _task->GetAssignedWorkersCount() && _task->IsAllWorkersReady();
+    // Nobody more comes to a target that is gone.
+    ITaskTarget* target = _task->FindTarget();
+    if (target == nullptr) return true;
+    return target->GetWorkerCount() == _task->GetAssignedWorkersCount() && _task->IsAllWorkersReady();
 }
 
 }  // namespace level

@@ -5,15 +5,21 @@
 
 namespace level {
 
+AIWaitPlayingAnimationTask::AIWaitPlayingAnimationTask(IAnimationProvider* provider, std::vector<std::string> clips,
+                                                       IWorker* worker)
+    : _provider(provider), _clips(std::move(clips)), _worker(worker) {}
+
 void AIWaitPlayingAnimationTask::Start(IAIFacade& aiFacade) {
     AITask::Start(aiFacade);
-    std::string skin = _worker != nullptr ? _worker->GetSkinName() : std::string();
+    IWorker* worker = _worker.Get();
+    std::string skin = worker != nullptr ? worker->GetSkinName() : std::string();
     if (skin.empty()) skin = "default";
-    if (_provider == nullptr) {
+    IAnimationProvider* provider = _provider.Get();
+    if (provider == nullptr) {
         *_isEnd = true;
         return;
     }
-    _provider->Play([isEnd = _isEnd] { *isEnd = true; }, _clips, skin);
+    provider->Play([isEnd = _isEnd] { *isEnd = true; }, _clips, skin);
 }
 
 }  // namespace level

@@ -1,7 +1,9 @@
 #pragma once
 // Plays clips on an animation provider with the worker's skin ("default"
-// without one) and holds the queue until they have played.
+// without one) and holds the queue until they have played, or until the
+// provider is gone (it may be destroyed while the step waits its turn).
 
+#include "level/tasks/tasks/WeakTarget.h"
 #include "level/workers/ai/AITask.h"
 #include "platform/di/PlaceholderFactory.h"
 
@@ -19,16 +21,15 @@ public:
     class Factory : public platform::di::PlaceholderFactory<AIWaitPlayingAnimationTask, IAnimationProvider*,
                                                             std::vector<std::string>, IWorker*> {};
 
-    AIWaitPlayingAnimationTask(IAnimationProvider* provider, std::vector<std::string> clips, IWorker* worker)
-        : _provider(provider), _clips(std::move(clips)), _worker(worker) {}
+    AIWaitPlayingAnimationTask(IAnimationProvider* provider, std::vector<std::string> clips, IWorker* worker);
 
     void Start(IAIFacade& aiFacade) override;
-    bool Tick(IAIFacade&) override { return *_isEnd; }
+    bool Tick(IAIFacade&) override { return *_isEnd || _provider.Get() == nullptr; }
 
 private:
-    IAnimationProvider* _provider;
+    WeakTarget<IAnimationProvider> _provider;
     std::vector<std::string> _clips;
-    IWorker* _worker;
+    WeakTarget<IWorker> _worker;
     // Shared with the provider's callback, which may come after the step is gone.
     std::shared_ptr<bool> _isEnd = std::make_shared<bool>(false);
 };

@@ -2,7 +2,7 @@
 // The working animation for a time without the target being told.
 
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/PlaceholderFactory.h"
 
 namespace level {

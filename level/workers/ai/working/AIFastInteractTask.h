@@ -5,7 +5,7 @@
 // the interaction on the target.
 
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/PlaceholderFactory.h"
 
 #include <limits>

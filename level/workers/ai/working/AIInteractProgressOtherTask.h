@@ -4,7 +4,7 @@
 // nothing. Stopped before the check passed it calls its callback.
 
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/PlaceholderFactory.h"
 
 #include <functional>

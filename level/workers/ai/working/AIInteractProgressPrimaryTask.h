@@ -5,7 +5,7 @@
 // callback.
 
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/PlaceholderFactory.h"
 
 #include <functional>

@@ -36,8 +36,7 @@ void AITimedWorkTask::OnSpeedUpdated(const WorkerSpeedUpdatedSignal& signal) {
     bool mine = signal.Facade == _facade;
     if (!mine) {
         auto* worker = dynamic_cast<IWorker*>(_facade);
-        const auto& assigned = _task->GetAssignedWorkers();
-        mine = worker != nullptr && std::find(assigned.begin(), assigned.end(), worker) != assigned.end();
+        mine = worker != nullptr && _task->HasAssignedWorker(*worker);
     }
     if (mine) _multiplier = _task->GetTotalMultiplier();
 }

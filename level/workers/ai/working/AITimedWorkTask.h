@@ -6,7 +6,7 @@
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/signals/SignalBus.h"

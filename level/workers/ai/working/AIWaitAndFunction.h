@@ -3,7 +3,7 @@
 // the end action runs, the worker shows again and the interaction finishes.
 
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/time/Timer.h"
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 

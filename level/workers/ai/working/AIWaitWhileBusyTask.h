@@ -5,7 +5,7 @@
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/interactables/providers/IProducingProvider.h"
 #include "level/workers/ai/AITask.h"
-#include "level/workers/ai/WeakTarget.h"
+#include "level/tasks/tasks/WeakTarget.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 

@@ -64,6 +64,20 @@ TEST_F(AviabilityHandlerTest, PathAndStockChangesAnnounceOnlyWhatChanged) {
     EXPECT_FALSE(gate.IsAvailableBonus());
 }
 
+// Spawning states and drops make objects during play: such an object works
+// out its flags at once, though it attached itself before its handler listened.
+TEST_F(AviabilityHandlerTest, AnObjectMadeDuringPlayIsAvailableAtOnce) {
+    Line(5);
+    BuildHandlersLevel();
+    Home({0, 0, 0});
+    Stock().Push({ResourceStack(3, EResourceType::Wood)});
+    gameState.state = save::GameState::Gameplay;
+    auto& gate = Gate({4, 0, 0}, 3);
+    EXPECT_TRUE(gate.GetAviabilityHandler().IsPathAvailable());
+    EXPECT_TRUE(gate.GetAviabilityHandler().IsResourcesAvailable());
+    EXPECT_TRUE(gate.IsAvailable());
+}
+
 TEST_F(AviabilityHandlerTest, FreezingCancelsTheTaskAndChangesOnlyIsAvailable) {
     Line(5);
     BuildHandlersLevel();
@@ -102,6 +116,7 @@ TEST_F(AviabilityHandlerTest, LightIsReadAtLevelStartAndFollowsOnlyChangedLightS
     Line(5);
     BuildHandlersLevel();
     Home({0, 0, 0});
+    gameState.state = save::GameState::LevelLoading;
     auto& gate = Gate({4, 0, 0}, 0);
     auto& lights = scene->Resolve<fx::LightSystem>();
     lights.SetLights({{0, 0, 4}});  // radius 2 round the home: the gate stands in the dark

@@ -5,9 +5,7 @@
 // and ask. Workers and homes stand on a line of waypoints one unit apart.
 
 #include "app/flow/GameSignals.h"
-#include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
-#include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/buildings/WorkerBuilding.h"
 #include "level/tasks/cancel/CancelManagerInstaller.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
@@ -62,14 +60,12 @@ public:
         c.DeclareSignal<app::InputPreDownSignal>();
         c.DeclareSignal<app::InputUpSignal>();
         c.DeclareSignal<app::InputToggleSignal>();
-        c.DeclareSignal<fx::OutlineUpdatedSignal>();
         c.DeclareSignal<meta::StartBonusSignal>();
         c.DeclareSignal<meta::StopBonusSignal>();
         c.DeclareSignal<meta::BonusAppliedSignal>();
         c.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
         c.DeclareSignal<level::LevelSettingsInitializedSignal>();
         c.DeclareSignal<meta::AchievementEventSignal>();
-        c.DeclareSignal<fx::CancelTaskSignal>();
         c.Bind<app::IInputManager>().FromInstance(_input);
         c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
         c.Bind<level::BuildingManager>().AsSingle();

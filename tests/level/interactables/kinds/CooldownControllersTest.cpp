@@ -1,6 +1,7 @@
 #include "level/interactables/kinds/cooldown/CooldownStateController.h"
 #include "level/interactables/kinds/cooldown/LoopManyTapStateController.h"
 #include "level/interactables/states/cooldown/CooldownState.h"
+#include "level/interactables/states/manytap/EffectForeachTapState.h"
 #include "level/tasks/tasks/Task.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 #include "ui/hud/CooldownSignals.h"
@@ -175,6 +176,29 @@ TEST_F(LoopControllerTest, ALoopOfOneEntryDrawsANewTimeInTheSameState) {
     EXPECT_EQ(c.GetCurrentStateIndex(), 0);
     EXPECT_EQ(probe.exits, 0);
     EXPECT_GE(stops->size(), 2u);
+}
+
+// An effect-per-tap state reports an interaction from its entry on; only
+// taps counted hold its warning, so an entry nobody taps still moves on.
+TEST_F(LoopControllerTest, AnEffectPerTapEntryWaitsOnlyWhileItsTapsAreCounted) {
+    auto& c = MakeInteractable<LoopManyTapStateController>(
+        "Rabbit", {0, 0, 0}, {WithBalance<level::EffectForeachTapState>(Balance(3)), State<ProbeState>()},
+        [](LoopManyTapStateController& c, SceneObject& root) {
+            for (int i = 0; i < 2; ++i) {
+                auto* state = root.transform().GetChild(i).gameObject().GetComponent<level::BaseState>();
+                c.CooldownStates.push_back(level::LoopSettings{state, 1, 1, true});
+            }
+        });
+    auto& taps = *dynamic_cast<level::EffectForeachTapState*>(c.CurrentState());
+    ASSERT_TRUE(taps.IsInteractaion());
+    StepSeconds(1.05f, 0.05f);
+    EXPECT_EQ(c.GetCurrentStateIndex(), 1) << "nobody tapped";
+    StepSeconds(1.05f, 0.05f);
+    ASSERT_EQ(c.GetCurrentStateIndex(), 0);
+    taps.Interact();  // one of its three taps
+    StepSeconds(3.0f, 0.05f);
+    EXPECT_EQ(c.GetCurrentStateIndex(), 0);
+    EXPECT_EQ(c.GetState(), LoopManyTapStateController::EState::Process);
 }
 
 }  // namespace

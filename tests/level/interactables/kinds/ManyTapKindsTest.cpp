@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kinds_test {
 namespace {
 
@@ -80,6 +82,34 @@ TEST_F(ManyTapKindsTest, IncubatorsShareTheLevelsSupplyAndCycleBackToTheirFirstS
     EXPECT_EQ(first.GetCurrentStateIndex(), 0);
     EXPECT_EQ(first.GetCountRes(), 1);
     EXPECT_EQ(second.GetCountRes(), 1);
+}
+
+// The first frame in which the frame times add up to the timeout moves it on,
+// though neither the timeout nor the frame time is exact in a float.
+TEST_F(ManyTapKindsTest, AnIncubatorLeavesItsTargetStateInTheFrameThatReachesItsTimeout) {
+    struct Case {
+        float timeout;
+        float dt;
+        int frames;
+    };
+    const Case cases[] = {{1.55f, 0.05f, 31}, {0.3f, 0.1f, 3}, {1.0f, 1.0f / 60.0f, 60}, {0.5f, 0.25f, 2}};
+    BuildKindsLevel();
+    gameState.state = save::GameState::Gameplay;
+    int made = 0;
+    for (const Case& test : cases) {
+        auto& nest = MakeInteractable<level::IncubatorController>(
+            "Nest" + std::to_string(made++), {0, 0, 0}, {State<ProbeState>(), State<ProbeState>(), State<ProbeState>()});
+        nest.Timeout = test.timeout;
+        nest.OnInteractionFinished(1);
+        ASSERT_EQ(nest.GetCurrentStateIndex(), 1);
+        int frames = 0;
+        while (nest.GetCurrentStateIndex() == 1 && frames < 1000) {
+            Step(1, test.dt);
+            ++frames;
+        }
+        EXPECT_EQ(frames, test.frames) << test.timeout << " s in frames of " << test.dt << " s";
+        EXPECT_EQ(nest.GetCurrentStateIndex(), 0);
+    }
 }
 
 TEST_F(ManyTapKindsTest, AnIncubatorWithoutSupplyOffersNothing) {

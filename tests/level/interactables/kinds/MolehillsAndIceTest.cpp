@@ -2,7 +2,10 @@
 #include "level/interactables/kinds/molehills/Molehills.h"
 #include "level/interactables/states/manytap/ManyTapState.h"
 #include "level/interactables/states/tap/TapableState.h"
+#include "level/workers/paths/IPathGraph.h"
+#include "level/workers/paths/WayPoint.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
+#include "tests/level/workers/worker/WorkerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,34 @@ TEST_F(MolehillsAndIceTest, IceFreezesAnOccupiedSpotUntilTappedAwayAndThawsWhenT
     Step();
     EXPECT_EQ(ice.GetCurrentStateIndex(), 1);
     EXPECT_FALSE(frozen->back().Flag);
+}
+
+// A timer that lands exactly on 0 (1 s in frames of 0.25 s) freezes then,
+// as one that overshoots does.
+TEST_F(MolehillsAndIceTest, IceFreezesInTheFrameItsTimerReachesZero) {
+    auto& spot = AddWayPoint({0, 0, 0});
+    auto& door = AddWayPoint({2, 0, 0});
+    spot.ConnectedWayPoints.emplace_back(&door);
+    door.ConnectedWayPoints.emplace_back(&spot);
+    BuildKindsLevel();
+    auto& graph = scene->Resolve<level::IPathGraph>();
+    auto& homeObject = SceneObject::Create("Home");
+    homeObject.transform().SetPosition({2, 0, 0});
+    scene->Resolve<level::BuildingManager>().RegisterBuilding(homeObject.AddComponent<worker_test::Home>());
+    auto& bush = SceneObject::Create("Bush");
+    graph.ToggleGameObjectAttachment(&spot, &bush, true);
+    auto& ice = MakeInteractable<level::IceForwardStateController>(
+        "Ice", {0, 0, 0}, {WithBalance<level::ManyTapState>(Balance(1)), State<ProbeState>()},
+        [](level::IceForwardStateController& i, SceneObject&) { i.FreezingTime = 1; });
+    Step(1, 0.25f);  // started: the way from home is open
+    int frames = 1;
+    while (!ice.IsFrozen() && frames < 12) {
+        Step(1, 0.25f);
+        ++frames;
+    }
+    EXPECT_TRUE(ice.IsFrozen()) << "timer at " << ice.GetTimeout();
+    EXPECT_EQ(frames, 4);
+    EXPECT_TRUE(spot.IsAttached(&ice.gameObject()));
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 // project context holding the game flow. A sound level starts without a
 // word; a broken copy of it (one fault each, made by editing the document or
 // the level record) goes from LevelLoading back to the menu with one reason
-// naming the level and the object at fault, and every fault is logged.
+// naming the file and the object at fault; several faults are one reason each.
 
 #include "app/flow/GameManager.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/DeviceNetworkTime.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/input/IInputManager.h"
 #include "app/input/InputManagerSettings.h"
@@ -86,10 +87,17 @@ constexpr int kLevel = 3;
 
 class LevelRecords final : public level::ILevelSettingsProvider {
 public:
-    void GetLevelSettings(int, core::GameLevelGroup, Callback callback) override { callback(&record); }
-    void GetStrikeLevelSettings(int, core::GameLevelGroup, Callback callback) override { callback(&record); }
-    void GetHalloweenLevelSettings(int, core::GameLevelGroup, Callback callback) override { callback(&record); }
+    void GetLevelSettings(int, core::GameLevelGroup, Callback callback) override { Answer(callback); }
+    void GetStrikeLevelSettings(int, core::GameLevelGroup, Callback callback) override { Answer(callback); }
+    void GetHalloweenLevelSettings(int, core::GameLevelGroup, Callback callback) override { Answer(callback); }
+    const LoadReport& LastLoad() const override { return report; }
+    void Answer(const Callback& callback) {
+        report = {"packs/levels/Level3SettingsD.json", missing ? "the level's record is missing" : ""};
+        callback(missing ? nullptr : &record);
+    }
     level::LevelSettings record;
+    bool missing = false;
+    LoadReport report;
 };
 
 class Pointer final : public app::IInputManager {
@@ -125,6 +133,7 @@ public:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerStandInInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
         c.Install<app::GameManagerInstaller>();
@@ -197,7 +206,15 @@ protected:
               json::array({{{"type", "SceneContext"},
                             {"installers", json::array({"LevelInstaller", "LevelContentCheckInstaller"})}}})}});
     }
+    // The level scene goes first, as in the game: its objects use the
+    // services of its container until they are gone, and the project context
+    // frees that container with its own. The project context goes while the
+    // profile it saves to still lives.
     ~LevelContentCheckTest() override {
+        if (levelScene.isLoaded()) {
+            platform::engine::Scenes::UnloadSceneAsync(levelScene);
+            Step(2);
+        }
         if (ProjectContext* context = ProjectContext::Find()) {
             platform::engine::Object::DestroyImmediate(&context->gameObject());
         }
@@ -264,8 +281,10 @@ TEST_F(LevelContentCheckTest, ASoundLevelStartsWithoutAWord) {
 struct BrokenCopy {
     const char* name;
     std::function<void(json& document, level::LevelSettings& record)> edit;
-    // Parts of the one reason, in order.
+    // Parts of the first reason, in order.
     std::vector<std::string> reason;
+    // One per object at fault.
+    std::size_t reasons = 1;
 };
 
 class BrokenLevelTest : public LevelContentCheckTest, public ::testing::WithParamInterface<BrokenCopy> {};
@@ -274,7 +293,7 @@ TEST_P(BrokenLevelTest, GoesBackToTheMenuWithAReasonNamingTheLevelAndTheObject) 
     GetParam().edit(document, project.records.record);
     LoadLevel();
     EXPECT_EQ(Game().GetCurrentState(), GameState::Menu) << "the level never starts";
-    ASSERT_EQ(failures.size(), 1u);
+    ASSERT_EQ(failures.size(), GetParam().reasons) << ::testing::PrintToString(failures);
     std::size_t at = 0;
     for (const std::string& part : GetParam().reason) {
         at = failures[0].find(part, at);
@@ -287,7 +306,10 @@ const BrokenCopy kBrokenCopies[] = {
      [](json& d, level::LevelSettings&) {
          Child(Root(d, "WayPoints"), "wp1")["components"][0]["ConnectedWayPoints"] = {"wp0", "wp9", "wp2"};
      },
-     {"[LevelContentCheck] level_3: ", "/WayPoints/wp1: ", "missing waypoint 'wp9'"}},
+     {"level_3.json: ", "/WayPoints/wp1: ", "missing waypoint 'wp9'"}},
+    {"WayPointBeyondTheRange",
+     [](json& d, level::LevelSettings&) { Child(Root(d, "WayPoints"), "wp2")["transform"]["position"] = {8, -2e6, 0}; },
+     {"level_3.json: ", "/WayPoints/wp2: ", "position (8, -2e+06, 0) is outside ±1000000"}},
     {"InteractableNoHomeReaches",
      [](json& d, level::LevelSettings&) {
          Root(d, "WayPoints")["children"].push_back(
@@ -296,43 +318,63 @@ const BrokenCopy kBrokenCopies[] = {
               {"components", json::array({{{"type", "WayPoint"}}})}});
          Root(d, "Bell")["transform"]["position"] = {40, 0, 0};
      },
-     {"level_3: ", "/Bell: ", "no worker home reaches its waypoint /WayPoints/wp3"}},
+     {"level_3.json: ", "/Bell: ", "no worker home reaches its waypoint /WayPoints/wp3"}},
     {"InteractablesOnNoWayPoint",
      [](json& d, level::LevelSettings&) { Root(d, "WayPoints")["children"] = json::array(); },
-     {"level_3: ", "/Home: ", "stands on no waypoint"}},
+     {"level_3.json: ", "/Home: ", "stands on no waypoint"},
+     3},
+    {"HomeOffTheGraph",
+     [](json& d, level::LevelSettings&) { Root(d, "Home")["transform"]["position"] = {0, 10, 0}; },
+     {"level_3.json: ", "/Home: ", "stands 10 from its nearest waypoint /WayPoints/wp0", "average link (4)"}},
     {"ControllerWithoutStates",
      [](json& d, level::LevelSettings&) { Root(d, "Bell")["children"] = json::array(); },
-     {"level_3: ", "/Bell: ", "has no states"}},
+     {"level_3.json: ", "/Bell: ", "has no states"}},
     {"StartStateOutsideTheStates",
      [](json& d, level::LevelSettings&) { Root(d, "Tree")["components"][2]["StartState"] = 2; },
-     {"level_3: ", "/Tree: ", "starts in state 2, outside its 2 states"}},
+     {"level_3.json: ", "/Tree: ", "starts in state 2, outside its 2 states"}},
     {"SwitchToAMissingState",
      [](json& d, level::LevelSettings&) {
          Child(Root(d, "Bell"), "Ring")["components"][0] = {{"type", "TapableSwitchState"}, {"NextState", 1}};
      },
-     {"level_3: ", "/Bell/Ring: ", "NextState switches to state 1, outside the 1 states of /Bell"}},
+     {"level_3.json: ", "/Bell/Ring: ", "NextState switches to state 1, outside the 1 states of /Bell"}},
     {"GoalNamingNoResource",
      [](json&, level::LevelSettings& record) { record.GoalDefinitions = {"type=count\nresource=gold\ncount=2"}; },
-     {"[GoalManager] Level 3 ", "goal 1: no such resource", "resource=gold"}},
+     {"packs/levels/Level3SettingsD.json: ", "goal 1 \"resource=gold\": no such resource"}},
+    {"RecordNumberOutOfItsRange",
+     [](json&, level::LevelSettings& record) { record.StarCapacity = {1, -4, 3}; },
+     {"packs/levels/Level3SettingsD.json: ", "StarCapacity[1] = -4: a star capacity is 0 to 1000000"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, BrokenLevelTest, ::testing::ValuesIn(kBrokenCopies),
                          [](const ::testing::TestParamInfo<BrokenCopy>& info) { return info.param.name; });
 
-TEST_F(LevelContentCheckTest, EveryFaultIsLoggedAndTheLoadFailsOnceWithTheFirst) {
+TEST_F(LevelContentCheckTest, EveryFaultIsItsOwnReasonAndLine) {
     Child(Root(document, "WayPoints"), "wp1")["components"][0]["ConnectedWayPoints"] = {"wp0", "wp9", "wp2"};
     Root(document, "Bell")["children"] = json::array();
     LoadLevel();
-    const auto errors = CheckErrors();
-    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
-    EXPECT_NE(errors[0].find("/WayPoints/wp1: links to the missing waypoint 'wp9'"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("/Bell: has no states"), std::string::npos) << errors[1];
-    EXPECT_EQ(failures, std::vector<std::string>{errors[0]});
+    EXPECT_EQ(Game().GetCurrentState(), GameState::Menu);
+    ASSERT_EQ(failures.size(), 2u) << ::testing::PrintToString(failures);
+    EXPECT_NE(failures[0].find("/WayPoints/wp1: links to the missing waypoint 'wp9'"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("/Bell: has no states"), std::string::npos) << failures[1];
+    EXPECT_TRUE(CheckErrors().empty()) << "heard by the level loading, which logs them";
+    std::vector<std::string> loading;
+    for (const auto& entry : log->entries) {
+        if (entry.message.find("[LevelLoading] Level 3 failed to load: ") != std::string::npos) loading.push_back(entry.message);
+    }
+    EXPECT_EQ(loading.size(), 2u) << ::testing::PrintToString(loading);
     // The waypoint keeps the links that name real waypoints.
     const auto& links = WayPointNamed("wp1").ConnectedWayPoints;
     ASSERT_EQ(links.size(), 2u);
     EXPECT_EQ(links[0].Get(), &WayPointNamed("wp0"));
     EXPECT_EQ(links[1].Get(), &WayPointNamed("wp2"));
+}
+
+// The record's load gave none: its fault refuses the level, named next to the scene.
+TEST_F(LevelContentCheckTest, AMissingRecordRefusesTheLevel) {
+    project.records.missing = true;
+    LoadLevel();
+    EXPECT_EQ(Game().GetCurrentState(), GameState::Menu);
+    EXPECT_EQ(failures, (std::vector<std::string>{"packs/levels/Level3SettingsD.json: the level's record is missing"}));
 }
 
 }  // namespace

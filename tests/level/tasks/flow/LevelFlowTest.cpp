@@ -48,6 +48,8 @@
 #include "save/NeighbourSignals.h"
 #include "save/SaveSignals.h"
 #include "tests/app/LevelFlowStatesFixture.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
 #include "tests/level/tasks/support/HandMadeLevelContext.h"
 #include "tests/support/Paths.h"
 #include "ui/windows/BriefingWindow.h"
@@ -111,6 +113,11 @@ protected:
         saveManager.profile.SetLevelGroup(core::GameLevelGroup::D);  // the give drops at the target
         saveManager.profile.SetCurrentLevel(kLevel);
     }
+    // The level is disposed while its objects live; it is freed after they went.
+    void TearDown() override {
+        if (scene && !scene->IsDisposed()) scene->Dispose();
+        LevelFlowStatesFixture::TearDown();
+    }
     ~LevelFlowTest() override { LeaveLevel(); }
 
     void BuildProject() {
@@ -151,9 +158,14 @@ protected:
         c.Build();
         for (const char* name : {"Home", "Tree", "Bell"}) c.InjectGameObject(*Find(name));
     }
+    // The level's objects go before the container they were injected from:
+    // they use its services until they are destroyed.
     void LeaveLevel() {
         if (!scene) return;
-        scene->Dispose();
+        if (!scene->IsDisposed()) scene->Dispose();
+        if (levelScene.isLoaded()) {
+            for (SceneObject* root : levelScene.GetRootGameObjects()) platform::engine::Object::DestroyImmediate(root);
+        }
         scene.reset();
     }
     SceneObject* Find(const char* name) {

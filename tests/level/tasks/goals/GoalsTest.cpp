@@ -13,6 +13,7 @@
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/resources/ResourceManagerInstaller.h"
+#include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "meta/economy/BonusAppliedSignal.h"
@@ -22,9 +23,13 @@
 #include "platform/log/Debug.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
+#include "level/workers/worker/EWorkerType.h"
+#include "tests/support/StubTaskTarget.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +49,13 @@ public:
     bool countGoals = true;
 };
 
+// A goal target that is also worked: as the interactable does, it has no
+// scene object any more once it is being destroyed.
+class WorkedTarget : public TagTarget, public test_support::StubTaskTarget {
+public:
+    platform::engine::SceneObject* GetGameObject() override { return IsBeingDestroyed() ? nullptr : &gameObject(); }
+};
+
 std::vector<std::string> Errors(const test_support::LogRecorder& log) {
     std::vector<std::string> errors;
     for (const auto& e : log.entries) {
@@ -52,7 +64,9 @@ std::vector<std::string> Errors(const test_support::LogRecorder& log) {
     return errors;
 }
 
-TEST(GoalDefinitionReaderTest, BadLinesAreNamedAndSkippedAMissingTypeEndsTheList) {
+// Every definition that cannot make its goal is named by its line and
+// skipped; the definitions after it are still read.
+TEST(GoalDefinitionReaderTest, BadLinesAreNamedAndSkippedAndTheRestIsRead) {
     auto log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope(log);
     const std::vector<std::string> definitions = {
@@ -62,14 +76,17 @@ TEST(GoalDefinitionReaderTest, BadLinesAreNamedAndSkippedAMissingTypeEndsTheList
         "type=task\nmultiplier=huge\nguids=A",                // no such multiplier
         "type=event\nevent=Gate",                             // an event goal without count
         "; a comment\ntype=event\nevent=Bridge, Gate\ncount=3\nhidden=true\nmultiplier=big",
-        "type=count\nresource=Food\ncount=many",              // count fallback
+        "type=count\nresource=Food\ncount=many",              // no number
         "type=task\nguids=A,B,A\ntype=task",
-        "hidden=true",                                        // no type: reading stops
+        "hidden=true",                                        // no type
         "type=task\nguids=C",
+        "type=count\nresource=Food",                          // no count: the map's fallback
+        "type=count\nresource=wood\ncount=2000000",           // beyond the range
     };
-    const auto goals = level::GoalDefinitionReader::Read(definitions, 12);
+    std::vector<std::string> faults;
+    const auto goals = level::GoalDefinitionReader::Read(definitions, 12, &faults);
 
-    ASSERT_EQ(goals.size(), 4u);
+    ASSERT_EQ(goals.size(), 5u);
     EXPECT_EQ(goals[0].Kind, GoalDefinition::EKind::Count);
     EXPECT_EQ(goals[0].Resource, EResourceType::Wood);
     EXPECT_EQ(goals[0].Count, 25);
@@ -84,20 +101,30 @@ TEST(GoalDefinitionReaderTest, BadLinesAreNamedAndSkippedAMissingTypeEndsTheList
     EXPECT_TRUE(goals[1].Hidden);
     EXPECT_EQ(goals[1].Multiplier, EGoalMultiplier::Big);
 
-    EXPECT_EQ(goals[2].Resource, EResourceType::Food);
-    EXPECT_FALSE(goals[2].Count.has_value());
+    EXPECT_EQ(goals[2].Kind, GoalDefinition::EKind::Task);
+    EXPECT_EQ(goals[2].TargetTags, (std::vector<std::string>{"A", "B", "A"}));
+    EXPECT_EQ(goals[3].TargetTags, (std::vector<std::string>{"C"}));
+    EXPECT_EQ(goals[4].Resource, EResourceType::Food);
+    EXPECT_FALSE(goals[4].Count.has_value());
 
-    EXPECT_EQ(goals[3].Kind, GoalDefinition::EKind::Task);
-    EXPECT_EQ(goals[3].TargetTags, (std::vector<std::string>{"A", "B", "A"}));
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "goal 2 \"type=Count\": no such goal type (event, count or task)",
+                          "goal 3 \"resource = wod\": no such resource",
+                          "goal 4 \"multiplier=huge\": no such multiplier",
+                          "goal 5 \"type=event; event=Gate\": an event goal needs a count",
+                          "goal 7 \"count=many\": the count is no whole number",
+                          "goal 9 \"hidden=true\": it has no type line",
+                          "goal 12 \"count=2000000\": a count is 0 to 1000000",
+                      }));
+    // The faults are the caller's to report; only the fallback speaks here.
+    EXPECT_EQ(Errors(*log).size(), 1u);
+    EXPECT_NE(Errors(*log)[0].find(level::GoalDefinitionReader::kCountParseError), std::string::npos);
 
-    const auto errors = Errors(*log);
-    ASSERT_EQ(errors.size(), 4u);
-    EXPECT_NE(errors[0].find("Level 12, goal 3"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("\"resource = wod\""), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("Level 12, goal 4"), std::string::npos) << errors[1];
-    EXPECT_NE(errors[1].find("\"multiplier=huge\""), std::string::npos) << errors[1];
-    EXPECT_NE(errors[2].find("Level 12, goal 5"), std::string::npos) << errors[2];
-    EXPECT_NE(errors[3].find(level::GoalDefinitionReader::kCountParseError), std::string::npos);
+    // Without a list to take them, each fault is logged naming the level.
+    level::GoalDefinitionReader::Read({"hidden=true"}, 12);
+    ASSERT_EQ(Errors(*log).size(), 2u);
+    EXPECT_NE(Errors(*log)[1].find("Level 12, goal 1 \"hidden=true\": it has no type line"), std::string::npos)
+        << Errors(*log)[1];
 }
 
 // The level's goal bindings without the win sequence (no game manager,
@@ -187,6 +214,17 @@ TEST_F(GoalManagerTest, CountGoalFollowsTheStockAndTheWinIsAnnouncedOnce) {
     EXPECT_EQ(allCompleted, 1);
 }
 
+// A stock far below 0 leaves the goal far from complete, not wrapped into done.
+TEST_F(GoalManagerTest, ACountGoalUnderADeepDebtStaysOpen) {
+    Start({"type=count\nresource=wood\ncount=25"});
+    level::IGoal* goal = Goals().GetAllGoals().at(0);
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    Stock().Pop({{kMax, EResourceType::Wood}, {kMax, EResourceType::Wood}});
+    EXPECT_EQ(goal->GetCurrentCount(), kMax);
+    EXPECT_FALSE(goal->IsComplete());
+    EXPECT_EQ(allCompleted, 0);
+}
+
 TEST_F(GoalManagerTest, EventGoalCountsItsExactNameAndIsRevealedByTheSignal) {
     auto& bridge = Target("Bridge");
     auto& gate = Target("Gate");
@@ -235,6 +273,37 @@ TEST_F(GoalManagerTest, TaskGoalDropsEveryEntryOfAHitTarget) {
     EXPECT_EQ(allCompleted, 0);
 }
 
+TEST_F(GoalManagerTest, TaskGoalCountsTheWorkOfTargetsThatEndWithIt) {
+    const auto worked = [this](const std::string& tag) -> WorkedTarget& {
+        auto& object = platform::engine::SceneObject::Create(tag);
+        auto& target = object.AddComponent<WorkedTarget>();
+        target.GoalTag = tag;
+        return target;
+    };
+    auto& ending = worked("A");
+    auto& gone = worked("B");
+    Start({"type=task\nguids=A,B"});
+    level::IGoal* goal = Goals().GetAllGoals().at(0);
+    const auto taskOf = [](level::ITaskTarget& target) {
+        return std::make_shared<level::Task>(target, level::ResourceStacks{}, 0.0f, level::ETaskPriority::Low, false,
+                                             level::ETaskType::Sync);
+    };
+    const auto endingTask = taskOf(ending);
+    const auto goneTask = taskOf(gone);
+
+    // Done as the object goes: it has no scene object to compare any more.
+    platform::engine::Object::Destroy(&ending.gameObject());
+    container.Bus().Fire(level::TaskStatusChangedSignal{endingTask, level::ETaskStatus::Done});
+    EXPECT_EQ(goal->GetCurrentCount(), 1);
+    // Done after the object was freed.
+    platform::engine::Object::DestroyImmediate(&gone.gameObject());
+    Step();
+    container.Bus().Fire(level::TaskStatusChangedSignal{goneTask, level::ETaskStatus::Done});
+    EXPECT_TRUE(goal->IsComplete());
+    EXPECT_EQ(allCompleted, 1);
+    EXPECT_TRUE(goal->GetGoalTargets().empty()) << "the lists hand out only targets that exist";
+}
+
 TEST_F(GoalManagerTest, ASecondSettingsAnnouncementDoesNotAddTheGoalsAgain) {
     Start({"type=count\nresource=wood\ncount=2", "type=event\nevent=Gate\ncount=1"});
     EXPECT_EQ(createdCount, 2);
@@ -256,20 +325,29 @@ TEST_F(GoalManagerTest, TwoGoalsCompletingOnOneChangeAnnounceTheWinAfterTheSecon
     EXPECT_EQ(allCompleted, 1);
 }
 
-TEST_F(GoalManagerTest, ALevelWithoutAReadableGoalFailsItsLoad) {
+// Each unreadable definition fails the load on its own, naming the record
+// and the goal line; the readable ones are built all the same.
+TEST_F(GoalManagerTest, EveryUnreadableGoalFailsTheLoadNamingTheRecordAndItsLine) {
     auto log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope(log);
-    Start({"type=count\nresource=gold\ncount=3", "type=event\nevent=Gate"});
-    EXPECT_TRUE(Goals().GetAllGoals().empty());
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("Level 0 has no goal that can be read"), std::string::npos) << failures[0];
-    EXPECT_EQ(Errors(*log).size(), 3u) << "each bad line, then the level";
+    Start({"type=count\nresource=gold\ncount=3", "type=event\nevent=Gate\ncount=1", "type=event\nevent=Gate"});
+    EXPECT_EQ(Goals().GetAllGoals().size(), 1u);
+    EXPECT_EQ(failures, (std::vector<std::string>{
+                            "the record of level 0: goal 1 \"resource=gold\": no such resource",
+                            "the record of level 0: goal 3 \"type=event; event=Gate\": an event goal needs a count"}));
+    EXPECT_TRUE(Errors(*log).empty()) << "heard, so not logged as well";
 }
 
-TEST_F(GoalManagerTest, OneReadableGoalKeepsTheLevelPlayable) {
-    Start({"type=count\nresource=gold\ncount=3", "type=event\nevent=Gate\ncount=1"});
-    EXPECT_EQ(Goals().GetAllGoals().size(), 1u);
-    EXPECT_TRUE(failures.empty());
+TEST_F(GoalManagerTest, WithoutAnyoneToHearAFaultItIsLogged) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    level::LevelSettings settings;
+    container.Resolve<level::LevelSettingsManager>().SetLevelSettings(settings, "packs/levels/Level0Settings.json");
+    container.Build();
+    EXPECT_TRUE(Goals().GetAllGoals().empty());
+    EXPECT_EQ(Errors(*log), (std::vector<std::string>{
+                                "[Error] [GoalManager] Level 0: packs/levels/Level0Settings.json: it defines no goal; "
+                                "the level cannot be played."}));
 }
 
 class MenuGoalsTest : public GoalManagerTest {

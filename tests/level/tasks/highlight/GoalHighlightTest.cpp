@@ -24,12 +24,15 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/log/Debug.h"
 #include "tests/level/tasks/support/TaskDoubles.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,7 @@ struct Flash {
 class HighlightTarget final : public FakeTarget, public level::IGoalTarget, public level::IPlayerNotifyController {
 public:
     std::vector<Flash>* log = nullptr;
+    bool fails = false;
 
     SceneObject* GetGameObject() override { return &gameObject(); }
     bool IsCountGoals() override { return true; }
@@ -54,7 +58,10 @@ public:
     void NotifyPathBlocked() override {}
     void NotifyCanProvideResources(bool) override {}
     void NotifyFailedTask(level::ETaskFailedReason) override {}
-    void NotifyHighlightGoal() override { log->push_back({gameObject().name(), platform::engine::Time::timeAsDouble()}); }
+    void NotifyHighlightGoal() override {
+        if (fails) throw std::runtime_error("no flash for " + gameObject().name());
+        log->push_back({gameObject().name(), platform::engine::Time::timeAsDouble()});
+    }
     void NotifyHighlightEntity() override {}
     const level::HighlightSettings* GetHighlightSettings() override { return nullptr; }
 };
@@ -124,7 +131,11 @@ protected:
         c.BindInterfacesAndSelfTo<level::GoalHighlightHandler>().AsSingle().NonLazy();
         c.Build();
     }
-    ~GoalHighlightTest() override { container.Dispose(); }
+    // Disposed while the highlighted objects live, before the scene goes.
+    void TearDown() override {
+        container.Dispose();
+        HostFixture::TearDown();
+    }
 
     HighlightTarget& Target(const char* name, float x) {
         auto& object = SceneObject::Create(name);
@@ -232,6 +243,22 @@ TEST_F(GoalHighlightTest, ProgressOnAGoalTargetBreaksTheSweepOff) {
         EXPECT_EQ(flashes.size(), test.breaks ? 1u : 3u);
         StepSeconds(20.0f, kDt);
     }
+}
+
+TEST_F(GoalHighlightTest, AFailingFlashIsLoggedAndTheSweepGoesOn) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    auto& broken = Target("broken", 1.0f);
+    broken.fails = true;
+    auto& fine = Target("fine", 2.0f);
+    Goal({&broken, &fine});
+    StepSeconds(3.5f, kDt);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"fine"}));
+    std::vector<std::string> lines;
+    for (const auto& entry : log->entries) {
+        if (entry.message.find("GoalHighlightHandler") != std::string::npos) lines.push_back(entry.message);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Debug] [GoalHighlightHandler] no flash for broken"}));
 }
 
 TEST_F(GoalHighlightTest, GoalManagerPlaysTheGoalSounds) {

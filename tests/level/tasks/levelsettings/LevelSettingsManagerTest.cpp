@@ -57,12 +57,16 @@ public:
     std::vector<std::tuple<std::string, int, GameLevelGroup>> asked;
     std::vector<std::function<void()>> waiting;
     bool deferred = false;
+    LoadReport report;
+    const LoadReport& LastLoad() const override { return report; }
 
 private:
     void Ask(const std::string& kind, int level, GameLevelGroup group, Callback callback) {
         asked.emplace_back(kind, level, group);
         auto call = [this, key = std::make_tuple(kind, level, group), callback] {
             const auto it = records.find(key);
+            report = {"packs/levels/Level" + std::to_string(std::get<1>(key)) + "Settings.json",
+                      it == records.end() ? "not in this test's records" : ""};
             callback(it == records.end() ? nullptr : &it->second);
         };
         if (deferred) waiting.push_back(call);
@@ -183,7 +187,7 @@ TEST_F(LevelSettingsManagerTest, RemoteBalanceReplacesOnlyInACopyAndKeepsGoalsWh
     EXPECT_EQ(asset.ResourcesOnStart[0].ResourceType, level::EResourceType::Wood);
 }
 
-TEST_F(LevelSettingsManagerTest, RecordOfAnotherLevelIsUsedWithAnError) {
+TEST_F(LevelSettingsManagerTest, RecordOfAnotherLevelIsUsedWithAnErrorNamingItsFileOnce) {
     auto log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope(log);
     Profile().SetCurrentLevel(5);
@@ -191,12 +195,56 @@ TEST_F(LevelSettingsManagerTest, RecordOfAnotherLevelIsUsedWithAnError) {
     Start();
     EXPECT_EQ(Manager().GetLevelSettings().Level, 6);
     EXPECT_EQ(Manager().GetCurrentLevel(), 5);
-    bool found = false;
-    for (const auto& e : log->entries) {
-        found |= e.message.find("[LevelSettingsManager] Current level number 5 not equal to level at LevelSettings 6, "
-                                "check balance!") != std::string::npos;
-    }
-    EXPECT_TRUE(found);
+    // The reloads of the menu and the level loading read the same file again.
+    ChangeState(GameState::LevelLoading);
+    container.Bus().Fire(level::LevelSettingsUpdatedSignal{});
+    EXPECT_EQ(announced.size(), 3u);
+    ASSERT_EQ(log->entries.size(), 1u);
+    EXPECT_EQ(log->entries[0].message,
+              "[Error] [LevelSettingsManager] packs/levels/Level5Settings.json: Current level number 5 not equal to "
+              "level at LevelSettings 6, check balance!");
+}
+
+// Designer numbers out of their ranges: the record is not taken, each field
+// is named with its file, and the next sound load clears the faults.
+TEST_F(LevelSettingsManagerTest, NumbersOutOfRangeRefuseTheRecordNamingEachField) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    Profile().SetCurrentLevel(5);
+    level::LevelSettings broken = Record(5, {-1, 60});
+    broken.Hard = 11;
+    broken.ChallengeTime = 1'000'001;
+    broken.ResourcesOnStart = {{-1, level::EResourceType::Wood}, {1, static_cast<level::EResourceType>(999)}};
+    broken.VisibleResourceTypes = {level::EResourceType::Food, static_cast<level::EResourceType>(-3)};
+    broken.StarCapacity = {1, 2'000'000};
+    provider.records[{"main", 5, GameLevelGroup::A}] = broken;
+    std::vector<std::string> heardFaults;
+    auto failed = container.Bus().Subscribe<level::LevelSettingsLoadFailedSignal>(
+        [&](const level::LevelSettingsLoadFailedSignal& s) { heardFaults = s.Faults; });
+    Start();
+
+    const std::string file = "packs/levels/Level5Settings.json: ";
+    const std::vector<std::string> faults = {
+        file + "FullTime[0] = -1: a time in seconds is 0 to 1000000",
+        file + "ChallengeTime = 1000001: a time in seconds is 0 to 1000000",
+        file + "ResourcesOnStart[0].ResourceCount = -1: a resource count is 0 to 1000000",
+        file + "ResourcesOnStart[1].ResourceType = 999: no such resource type",
+        file + "VisibleResourceTypes[1] = -3: no such resource type",
+        file + "Hard = 11: the difficulty is -10 to 10",
+        file + "StarCapacity[1] = 2000000: a star capacity is 0 to 1000000",
+    };
+    EXPECT_FALSE(Manager().IsInitialized());
+    EXPECT_FALSE(Manager().IsLoading());
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(Manager().GetLoadFaults(), faults);
+    EXPECT_EQ(heardFaults, faults);
+    EXPECT_TRUE(log->entries.empty()) << "the level's content check says them";
+
+    provider.records[{"main", 5, GameLevelGroup::A}] = Record(5);
+    container.Bus().Fire(level::LevelSettingsUpdatedSignal{});
+    EXPECT_TRUE(Manager().IsInitialized());
+    EXPECT_TRUE(Manager().GetLoadFaults().empty());
+    EXPECT_EQ(Manager().GetLevelSettingsFile(), "packs/levels/Level5Settings.json");
 }
 
 TEST_F(LevelSettingsManagerTest, MenuAndLevelLoadingDropTheRecordOtherReloadsKeepIt) {
@@ -255,6 +303,8 @@ TEST_F(LevelSettingsManagerTest, EveryPendingUpdatePromiseSettles) {
     Step();
     EXPECT_EQ(rejected, (std::vector<std::string>{"No level settings founded"}));
     EXPECT_TRUE(Manager().IsInitialized());  // the earlier record stays
+    EXPECT_EQ(Manager().GetLoadFaults(),
+              (std::vector<std::string>{"packs/levels/Level5Settings.json: not in this test's records"}));
 }
 
 TEST(LevelSettingsProviderFromResourcesTest, EveryOperationIsNotImplemented) {

@@ -84,20 +84,29 @@ TEST_F(AddressableProviderTest, TheGroupRecordComesFirstThenTheGroupARecord) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(AddressableProviderTest, NothingFoundOrABadRecordCallsNothingBack) {
+// Nothing found and a record that does not read are answered with nullptr,
+// the report naming what a designer would mend; nothing is logged here.
+TEST_F(AddressableProviderTest, NothingFoundOrABadRecordIsAnsweredWithItsFault) {
     auto log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope(log);
     Record("Level4Settings", R"({"Level": "four"})");
+    std::vector<level::ILevelSettingsProvider::LoadReport> reports;
+    auto keep = [&](const level::LevelSettings* record) {
+        EXPECT_EQ(record, nullptr);
+        reports.push_back(provider->LastLoad());
+    };
 
-    provider->GetHalloweenLevelSettings(9, GameLevelGroup::A, Keep());
-    provider->GetLevelSettings(4, GameLevelGroup::A, Keep());
+    provider->GetHalloweenLevelSettings(9, GameLevelGroup::A, keep);
+    provider->GetLevelSettings(4, GameLevelGroup::A, keep);
     Step(3);
-    EXPECT_EQ(calls, 0);
-    bool named = false;
-    for (const auto& entry : log->entries) {
-        named |= entry.type == platform::log::LogType::Error && entry.message.find("Level4Settings") != std::string::npos;
-    }
-    EXPECT_TRUE(named) << "the record that does not read is named";
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].File, "HalloweenEventLevel9Settings.json");
+    EXPECT_EQ(reports[0].Fault, "the level's record is missing: no level pack holds it");
+    // Outside a content root the file is named from its "packs" folder on, or by its name.
+    EXPECT_EQ(reports[1].File, "Level4Settings.json");
+    EXPECT_NE(reports[1].Fault.find("field \"Level\""), std::string::npos) << reports[1].Fault;
+    EXPECT_EQ(reports[1].Fault.find(packs.path().string()), std::string::npos) << "no machine path";
+    EXPECT_TRUE(log->entries.empty());
 }
 
 // Lookups that stay pending until the test settles them.
@@ -161,20 +170,27 @@ TEST(BundleProviderTest, PathsRecordsAndLateAnswers) {
     bundles.assets["Assets/Levels/12/Level12SettingsC"] = R"({"Level": 12, "Hard": 1})";
     bundles.assets["Assets/LevelsStrike5/3/StrikeLevel3Settings"] = R"({"Level": 3})";
     std::vector<int> levels;
-    auto keep = [&levels](const level::LevelSettings* record) { levels.push_back(record->Level); };
+    std::vector<std::string> faults;
+    level::ILevelSettingsProvider* asked = nullptr;
+    auto keep = [&](const level::LevelSettings* record) {
+        levels.push_back(record != nullptr ? record->Level : -1);
+        faults.push_back(asked->LastLoad().File + ": " + asked->LastLoad().Fault);
+    };
     {
         level::LevelSettingsProviderFromBundle provider(bundles);
+        asked = &provider;
         provider.GetLevelSettings(12, GameLevelGroup::C, keep);
         provider.GetStrikeLevelSettings(3, GameLevelGroup::A, keep);
         provider.GetLevelSettings(40, GameLevelGroup::A, keep);
         EXPECT_THROW(provider.GetHalloweenLevelSettings(1, GameLevelGroup::A, keep), level::NotImplementedException);
         bundles.Answer();
-        EXPECT_EQ(levels, (std::vector<int>{12, 3})) << "a missing asset is not called back";
+        EXPECT_EQ(levels, (std::vector<int>{12, 3, -1})) << "a missing asset is answered with nullptr";
+        EXPECT_EQ(faults[2], "Assets/Levels/40/Level40Settings: the level's record is missing from the bundles");
 
         provider.GetLevelSettings(12, GameLevelGroup::C, keep);
     }
     bundles.Answer();  // after the provider is gone
-    EXPECT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels.size(), 3u);
     EXPECT_EQ(bundles.asked, (std::vector<std::string>{"Assets/Levels/12/Level12SettingsC",
                                                        "Assets/LevelsStrike5/3/StrikeLevel3Settings",
                                                        "Assets/Levels/40/Level40Settings",

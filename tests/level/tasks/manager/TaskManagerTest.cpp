@@ -360,7 +360,7 @@ TEST_F(TaskManagerTest, NormalModeParksTaskWithItsBusyWorkerAndServesItWhenFree)
     Busy(worker, 0.0f);
     Step();
     ASSERT_EQ(Tasks().GetWaitingTasks().size(), 1u);
-    EXPECT_EQ(Tasks().GetWaitingTasks()[0].first, &worker);
+    EXPECT_EQ(Tasks().GetWaitingTasks()[0].first.Get(), &worker);
     EXPECT_TRUE(worker.ran.empty());
     Step(3);
     EXPECT_EQ(other.ran.size(), 1u);

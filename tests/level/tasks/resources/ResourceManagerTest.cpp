@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace tasks_test {
@@ -95,6 +97,22 @@ TEST_F(ResourceManagerTest, TryPopRefusesWithoutChange) {
     EXPECT_TRUE(Stock().TryPop({{1, EResourceType::Wood}}));
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 0);
     EXPECT_EQ(changed, 2);
+}
+
+// Counts at the ends of 32 bits stay there instead of wrapping around.
+TEST_F(ResourceManagerTest, CountsAndTotalsSaturateAtTheLimitsOfTheirBits) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    Start();
+    Stock().Push({{kMax, EResourceType::Wood}, {kMax, EResourceType::Wood}});
+    EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), kMax);
+    EXPECT_EQ(Stock().GetCollected(), (ResourceStacks{{kMax, EResourceType::Wood}}));
+    Stock().Pop({{kMin, EResourceType::Food}});
+    EXPECT_EQ(Stock().GetResourceCount(EResourceType::Food), kMax);
+    Stock().Pop({{kMax, EResourceType::Bone}, {kMax, EResourceType::Bone}});
+    EXPECT_EQ(Stock().GetResourceCount(EResourceType::Bone), kMin);
+    EXPECT_EQ(Stock().GetNotEnoughResources({{kMax, EResourceType::Bone}}),
+              (ResourceStacks{{kMax, EResourceType::Bone}}));
 }
 
 TEST_F(ResourceManagerTest, QueriesOverStackArrays) {

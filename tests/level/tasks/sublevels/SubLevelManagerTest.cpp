@@ -23,7 +23,9 @@
 #include "level/tasks/sublevels/SubLevelManagerInstaller.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/log/Debug.h"
 #include "tests/app/CamerasAndTransitionsFixture.h"
+#include "tests/support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,18 @@ TEST_F(SubLevelSwitchTest, ShowingAFloorSwitchesItsObjectsAndMovesBothCameras) {
     Manager().SetSubLevel(ESubLevelType::SubDown1);
     EXPECT_FALSE(top.gameObject().activeSelf());
     EXPECT_EQ(shown, (std::vector<ESubLevelType>{ESubLevelType::SubDown1, ESubLevelType::SubDown1}));
+}
+
+TEST_F(SubLevelSwitchTest, EverySwitchIsLoggedWithTheFloorsName) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    Manager().SetSubLevel(ESubLevelType::SubDown1);
+    Manager().SetSubLevel(ESubLevelType::Main);
+    std::vector<std::string> lines;
+    for (const auto& entry : log->entries) {
+        if (entry.message.find("sub level") != std::string::npos) lines.push_back(entry.message);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Debug] new sub level SubDown1", "[Debug] new sub level Main"}));
 }
 
 TEST_F(SubLevelSwitchTest, RegistrationKeepsTheFloorOfItsPositionThenAndCanBeUndone) {

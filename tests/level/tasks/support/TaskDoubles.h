@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -91,6 +92,7 @@ public:
     bool ownCheckResult = true;
     level::ECancelCommandType cancelType = level::ECancelCommandType::Task;
     int interactionsStarted = 0;
+    std::function<void()> onInteractionStarted;
 
     // ITaskTarget
     platform::engine::SceneObject* GetGameObject() override { return &gameObject(); }
@@ -103,7 +105,10 @@ public:
     std::string GetAchievementTag() override { return "fake"; }
 
     // IInteractableTarget: the rest answers neutrally.
-    void OnInteractionStarted() override { ++interactionsStarted; }
+    void OnInteractionStarted() override {
+        ++interactionsStarted;
+        if (onInteractionStarted) onInteractionStarted();
+    }
     bool IsLightAvailable() override { return lit; }
     bool IsInteractable() override { return interactable; }
 

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,11 @@ class PatchedRemote final : public online::LocalRemoteSettingsManager {
 public:
     std::string GetStrike5PatchVersion() override { return "s5-v2"; }
     std::string GetHalloweenPatchVersion() override { return "hw-v7"; }
+    int GetLevelDifficulty(int level, int defaultValue, save::ELevelType levelType) override {
+        return difficulty ? *difficulty : LocalRemoteSettingsManager::GetLevelDifficulty(level, defaultValue, levelType);
+    }
+    // Remote balance is not range-checked like the level's own record.
+    std::optional<int> difficulty;
 };
 
 class FakeEvent : public meta::IEvent {
@@ -314,6 +320,13 @@ TEST_F(LevelResultTest, CoinsCountTheDifficultyFromNormalUp) {
         ASSERT_EQ(Operations(), (Values{"LevelWon"}));
         EXPECT_EQ(reports.reports[0].Values[11], coins);
     }
+    // A difficulty at the top of int: the coins saturate instead of wrapping.
+    Fresh();
+    remote.difficulty = std::numeric_limits<int>::max();
+    Start(ELevelType::Current, 0);
+    Enter(GameState::Victory);
+    ASSERT_EQ(Operations(), (Values{"LevelWon"}));
+    EXPECT_EQ(reports.reports[0].Values[11], std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(LevelResultTest, SuperHardLevelWonWithoutHelpEarnsTheAchievementOnce) {

@@ -101,9 +101,11 @@ public:
 
 class WinSequenceTest : public test_support::HostFixture {
 protected:
-    ~WinSequenceTest() override {
+    // Disposed while the level's objects live, before the scene goes.
+    void TearDown() override {
         if (handler) handler->Dispose();
         container.Dispose();
+        HostFixture::TearDown();
     }
 
     void Start(save::ELevelType type = save::ELevelType::Current) {

@@ -50,6 +50,9 @@ private:
 
 class AIControllerTest : public AIFixture {
 protected:
+    // The steps still queued write to `calls` as they are freed: free them while it lives.
+    ~AIControllerTest() override { controller.reset(); }
+
     ScriptedStep& Push(const std::string& name, std::function<bool()> finish = nullptr) {
         auto step = std::make_unique<ScriptedStep>(name, calls, std::move(finish));
         ScriptedStep& raw = *step;

@@ -118,6 +118,12 @@ protected:
         controller = std::make_unique<level::AIController>(*worker, gameState, pause);
         tick = host().AddPhaseHandler(platform::engine::FramePhase::Tick, [this] { controller->Tick(); });
     }
+    // The queue's steps are freed while the test's own members (a journal of calls) still live.
+    void TearDown() override {
+        tick.Reset();
+        controller.reset();
+        HostFixture::TearDown();
+    }
 
     platform::signals::SignalBus bus;
     app::GamePauseManager pause;

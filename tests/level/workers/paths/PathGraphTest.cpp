@@ -110,6 +110,28 @@ TEST_F(PathGraphTest, StepCostsFollowWaypointsThatMove) {
     EXPECT_EQ(graph->LastCost(2), (1 + 510) + (1 + 583));
 }
 
+// A waypoint placed absurdly far (or at no number) costs the capped step
+// length to enter: costs stay positive and a detour over it never looks
+// cheaper than the short way.
+TEST_F(PathGraphTest, AbsurdPositionsCostTheCappedStepAndNeverLookCheap) {
+    Add({0, 0});
+    Add({3.4e38f, 0});
+    Add({1, 0});
+    Add({std::numeric_limits<float>::quiet_NaN(), 0});
+    Link(0, 1);
+    Link(1, 2);
+    Link(0, 2);
+    Link(2, 3);
+    Build();
+    EXPECT_THAT(Indices(*graph->SearchPath(0, 2)), ElementsAre(0, 2));
+    graph->SearchPathFull(0, 3);
+    const std::int64_t capped = 1 + static_cast<std::int64_t>(1e12f);
+    EXPECT_EQ(graph->LastCost(2), 101);
+    EXPECT_EQ(graph->LastCost(1), capped);
+    EXPECT_EQ(graph->LastCost(3), 101 + capped);
+    EXPECT_EQ(graph->SearchPath(1, 3)->PathStatus, Path::EPathStatus::Ok);
+}
+
 TEST_F(PathGraphTest, SearchToItselfIsOneWaypointOk) {
     Add({0, 0});
     Add({1, 0});

@@ -2,6 +2,7 @@
 
 #include "level/workers/view/SkeletonSkin.h"
 #include "level/workers/worker/WorkerModel.h"
+#include "tests/support/ProfileSaveManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -109,6 +110,28 @@ TEST(SkeletonSkinTest, LookupsPastTheEndOfTheDesignerListsAnswerNone) {
     EXPECT_EQ(skin.GetIcon(1), nullptr);
     EXPECT_EQ(skin.GetIcon(-1), nullptr);
     EXPECT_FALSE(skin.RunTask().has_value());
+}
+
+// The speed follows the player's level group from the next call on, also
+// within a frame.
+class WorkerSpeedTest : public WorkerFixture {
+protected:
+    test_support::ProfileSaveManager saves;
+};
+
+TEST_F(WorkerSpeedTest, ALevelGroupChangeTakesEffectAtTheNextCall) {
+    container.Bind<save::ISaveManager>().FromInstance(saves);
+    Line(3);
+    BuildLevel();
+    level::WorkerFacade& worker = MakeWorker(Vector3(0, 0, 0), 2.0f);
+    saves.profile.SetLevelGroup(core::GameLevelGroup::A);
+    EXPECT_FLOAT_EQ(worker.GetSpeed(), 2.0f);
+    saves.profile.SetLevelGroup(core::GameLevelGroup::C);
+    EXPECT_FLOAT_EQ(worker.GetSpeed(), 2.5f);
+    saves.profile.SetLevelGroup(core::GameLevelGroup::E);
+    EXPECT_FLOAT_EQ(worker.GetSpeed(), 4.0f);
+    Step();
+    EXPECT_FLOAT_EQ(worker.GetSpeed(), 4.0f);
 }
 
 }  // namespace

@@ -45,6 +45,25 @@ TEST_F(WorkerManagerTest, RegistryKeepsOrderWithoutDuplicates) {
     EXPECT_FALSE(Workers().IsWorkerRegister(a));
 }
 
+// Workers leave with their objects (a runner's exit), homes with theirs (a
+// building whose last state ended): neither is handed out afterwards.
+TEST_F(WorkerManagerTest, DestroyedWorkersAndHomesAreNoLongerHandedOut) {
+    level::WorkerFacade& leaving = MakeWorker(Vector3(1, 0, 0));
+    level::WorkerFacade& staying = MakeWorker(Vector3(2, 0, 0));
+    Workers().RegisterWorker(leaving);
+    Workers().RegisterWorker(staying);
+    Home& home = Place<Home>(0, "home");
+    Buildings().RegisterBuilding(home);
+    ASSERT_EQ(Buildings().GetBuildingForWorkerType(EWorkerType::Worker, level::ESubLevelType::Main), &home);
+
+    platform::engine::Object::Destroy(&leaving.gameObject());
+    platform::engine::Object::Destroy(&home.gameObject());
+    Step();
+    EXPECT_THAT(Workers().GetAllWorkersOnAllSubLevel(), ::testing::ElementsAre(&staying));
+    EXPECT_EQ(Buildings().GetBuildingForWorkerType(EWorkerType::Worker, level::ESubLevelType::Main), nullptr);
+    EXPECT_TRUE(Buildings().GetAllBuildings().empty());
+}
+
 TEST_F(WorkerManagerTest, NearestInTimeWinsAndTheFirstWinsTies) {
     level::WorkerFacade& far = MakeWorker(Vector3(2, 0, 0));
     level::WorkerFacade& nearA = MakeWorker(Vector3(7, 0, 0));

@@ -2,6 +2,7 @@
 // multi-click default and its custom-return variant, the normal-mode handler
 // and its hidden drop-target variant.
 
+#include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/installers/CustomReturnOutlineInstaller.h"
 #include "level/interactables/installers/DroppableHiddenInstaller.h"
 #include "level/interactables/installers/InteractableInstaller.h"
@@ -73,6 +74,23 @@ TEST_F(OutlineHandlersTest, MulticlickOutlineFollowsStockWorkersDragAndTheOwnTas
     EXPECT_EQ(OutlineOf(gate), "none");
     Tasks().SetTaskStatus(task, level::ETaskStatus::Cancelled);  // a cancel clears the own task at once
     EXPECT_EQ(OutlineOf(gate), "red");                          // the task paid: the stock is short again
+}
+
+// The level's effects installer declares the outline update, so an object
+// changed without a signal of its own is redrawn when it asks.
+TEST_F(OutlineHandlersTest, AnOutlineUpdateRedrawsTheObjectItNamesOnly) {
+    Start();
+    Worker({0, 0, 0});
+    auto& gate = MakeInteractable<level::StateController>(
+        "Gate", {4, 0, 0}, {WithBalance<ProbeState>(Costing({ResourceStack(1, EResourceType::Wood)}))});
+    ChangeGameState(save::GameState::BoosterApplying);
+    Stock().Push({ResourceStack(2, EResourceType::Wood)});
+    ASSERT_EQ(OutlineOf(gate), "green");
+    dynamic_cast<level::BaseState&>(*gate.States[0]).Interactable = false;
+    LevelBus().Fire(fx::OutlineUpdatedSignal{nullptr});
+    EXPECT_EQ(OutlineOf(gate), "green");  // an update for another object
+    gate.UpdateOutline();
+    EXPECT_EQ(OutlineOf(gate), "none");
 }
 
 TEST_F(OutlineHandlersTest, MulticlickWorkerTypesCountExistingWorkersOthersFreeOnesAndPlayerNone) {

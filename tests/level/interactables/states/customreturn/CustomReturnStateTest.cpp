@@ -3,6 +3,7 @@
 // consumer it goes home (or to the staircase of the sub-level shown). A
 // delivery cut short gives back what its first step took.
 
+#include "core/runtime/Exceptions.h"
 #include "level/interactables/kinds/production/ProductionBuildingController.h"
 #include "level/interactables/states/accumulation/AccumulatorState.h"
 #include "level/interactables/states/cooldown/CooldownState.h"
@@ -10,6 +11,7 @@
 #include "level/interactables/states/flow/LadderPlaceBaseState.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/kinds/StaircaseBuildingEntity.h"
+#include "level/workers/worker/EWorkerState.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/states/PipelineSteps.h"
@@ -168,6 +170,32 @@ TEST_F(CustomReturnStateTest, EachDeliveryKindQueuesItsSteps) {
         EXPECT_EQ(PostSteps(worker), row.steps) << static_cast<int>(row.kind);
         EXPECT_EQ(mine->GetCurrentStateIndex(), 1);  // moved on while planning
     }
+}
+
+TEST_F(CustomReturnStateTest, AnUnknownDeliveryKindIsRefusedBeforeAnyStepAndTheLoadGoesHome) {
+    const auto unknown = static_cast<Kind>(7);
+    BuildDeliveryLevel([unknown](level::CustomReturnState& s) { s.InteractType = unknown; });
+    auto& consumer = Consumer("Consumer", 10, Wood(2));
+    Play();
+    auto& idle = MakeWorker();
+    task = std::make_shared<level::Task>(*mine, ResourceStacks{}, 0.0f, level::ETaskPriority::Low, false,
+                                         level::ETaskType::Sync);
+    level::AIController queue(idle, gameState, Pause());
+    EXPECT_THROW(Source().ProvisionCustomPostPipeline(queue, *task, idle, true), core::NotImplementedException);
+    EXPECT_EQ(queue.GetTaskCount(), 0);
+    EXPECT_EQ(mine->GetCurrentStateIndex(), 0);  // not moved on either
+
+    // A worker whose delivery is refused is not left standing with its load.
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    auto& worker = Deliver();
+    StepUntil([&] { return task->GetStatus() == ETaskStatus::Done; });
+    StepUntil([&] { return Carried(worker).empty(); });
+    EXPECT_EQ(Stock(EResourceType::Wood), 2);
+    EXPECT_EQ(consumer.GetCurrentStateIndex(), 0);
+    StepUntil([&] { return worker.GetWorkerState() != level::EWorkerState::Busy; });
+    EXPECT_NE(worker.GetWorkerState(), level::EWorkerState::Busy);
+    EXPECT_TRUE(Logged(*log, "delivery kind 7", "/Mine/Mine_state0"));
 }
 
 TEST_F(CustomReturnStateTest, ADropGoesIntoTheStockAtTheConsumerOrIntoAProductionBuilding) {

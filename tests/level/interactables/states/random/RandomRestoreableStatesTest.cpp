@@ -6,9 +6,11 @@
 #include "level/tasks/timer/TimerSignals.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/remote/IABTestManager.h"
+#include "platform/log/Debug.h"
 #include "platform/random/Random.h"
 #include "save/ISaveStorage.h"
 #include "tests/level/interactables/states/StateFamilyFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "ui/hud/RestoreableSignals.h"
 
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace states_test {
@@ -150,6 +153,20 @@ TEST_F(RandomRestoreableTest, BrokenSetUpDataDrawsNothing) {
     state.OnLevelSettingsInitialized(level::LevelSettingsInitializedSignal{});
     EXPECT_EQ(state.GetCurrentResource(), ResourceStack());
     EXPECT_TRUE(state.GetProvidedResourcesForDeadlockManager().empty());
+}
+
+TEST_F(RandomRestoreableTest, BrokenSetUpDataIsLoggedAsOneSentencePerFault) {
+    Build();
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    Source<RestoreableRandomState>({}, [](RestoreableRandomState& s) { Markers(s, {EResourceType::Wood, EResourceType::Wood}); });
+    std::vector<std::string> errors;
+    for (const auto& entry : log->entries) {
+        if (entry.message.find("[RestoreableRandomState]") != std::string::npos) errors.push_back(entry.message);
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "[Error] [RestoreableRandomState] Needs ready markers and random sets: /Platform/Platform_state0",
+                          "[Error] [RestoreableRandomState] Two ready markers for resource 1: /Platform/Platform_state0"}));
 }
 
 TEST_F(RandomRestoreableTest, ThePlatformDrawsTheSequenceFromItsSecondEntryOnAfterTheFirst) {

@@ -161,17 +161,30 @@ TEST_F(RestoreableStateTest, LeavingAndComingBackKeepsTheCycle) {
     EXPECT_FLOAT_EQ(state.GetCurrentTimeout(), 3.0f);
 }
 
-TEST_F(RestoreableStateTest, MissingLooksAreLoggedWithThePathAndTheCycleStillRuns) {
+TEST_F(RestoreableStateTest, MissingLooksAreLoggedWithThePathAndTheStateIsNotMadeReady) {
     BuildStatesLevel();
+    auto stops = Record<ui::RestoreableStopRestoreSignal>();
     auto log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope(log);
-    auto& state = Restoreable(1, 1);
-    bool logged = false;
+    auto& state = Restoreable<RestoreableState>(
+        1, 1, [](RestoreableState& s) { s.gameObject().GetChild(0).SetActive(false); });
+    platform::engine::SceneObject& look = state.gameObject().GetChild(0);
+    auto* brokenFsm = fsm;
+    std::vector<std::string> lines;
     for (const auto& entry : log->entries) {
-        logged = logged || (entry.message.find("looks") != std::string::npos &&
-                            entry.message.find("/Tree0/Tree0_state0") != std::string::npos);
+        if (entry.message.find("looks") != std::string::npos) lines.push_back(entry.message);
     }
-    EXPECT_TRUE(logged);
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Error] Restoreable state needs at least two looks (ready and "
+                                               "empty), found 1: /Tree0/Tree0_state0"}));
+    EXPECT_FALSE(look.activeSelf());
+    EXPECT_TRUE(stops->empty());
+    EXPECT_TRUE(Events(*brokenFsm).empty());
+    // What a whole one does at its creation.
+    Restoreable(2);
+    EXPECT_EQ(stops->size(), 1u);
+    EXPECT_EQ(Events(*fsm), (std::vector<std::string>{"RESTOREABLE_READY"}));
+
+    // A worker's work still runs the cycle.
     Work(state);
     Step(3, 0.5f);
     EXPECT_TRUE(state.IsReady());

@@ -13,6 +13,7 @@
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
 #include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/support/LogRecorder.h"
+#include "ui/hud/RestoreableSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
             a->ConnectedWayPoints.emplace_back(b);
             b->ConnectedWayPoints.emplace_back(a);
         }
-        BuildWorkersLevel();
+        BuildWorkersLevel([](platform::di::DiContainer& c) { c.DeclareSignal<ui::RestoreableStartRestoreSignal>(); });
         balance = Costing({}, std::move(give));
         balance->FloatParam0 = 5;  // restore time
         balance->InteractionTime = 1;
@@ -139,12 +140,14 @@ TEST_F(TicketStatesTest, BadLevelDataIsLoggedWithTheScenePathAndPaysWhatItCan) {
     auto log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope(log);
     Build({});
+    auto bars = Record<ui::RestoreableStartRestoreSignal>();
     ticket->InteractAnimation.resize(1);
     ticket->Multiplier = 3;
     ticket->OnInteractionProcessed("hit");  // no third animation, nothing to give
     ticket->OnInteractionStarted();
-    ticket->OnInteractionFinished(1);  // restores; the bar gets the default type
+    ticket->OnInteractionFinished(1);  // restores, with no bar for a restore of nothing
     EXPECT_TRUE(ticket->IsRestore());
+    EXPECT_TRUE(bars->empty());
     std::vector<std::string> found;
     for (const auto& entry : log->entries) {
         if (entry.message.find("/Striker/Striker_state0") == std::string::npos) continue;

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# `make run`: starts the local backend server on a free port of 127.0.0.1,
+# gives the game a copy of the content whose service addresses point at it,
+# runs the game, and stops the server when the game ends (Ctrl+C included:
+# the game makes its final save, then the server stops). When the server
+# cannot start, the game runs on the content as it is, without it.
+#
+# Usage: run_with_backend.sh BUILD_DIR GAME_PROGRAM [GAME_ARGS...]
+set -u
+
+build=$1
+game=$2
+shift 2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+backend="$build/apps/backend/backend"
+work=$(mktemp -d "${TMPDIR:-/tmp}/game-run.XXXXXX")
+data="$build/backend-data"
+backend_pid=""
+game_pid=""
+
+cleanup() {
+    if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
+        kill -TERM "$game_pid" 2>/dev/null
+        wait "$game_pid" 2>/dev/null
+    fi
+    if [[ -n $backend_pid ]]; then
+        kill -TERM "$backend_pid" 2>/dev/null
+        wait "$backend_pid" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# The terminal's Ctrl+C reaches the game itself; a stop sent to this script
+# is passed on to it. Either way the game ends first, then the server.
+trap ':' INT
+trap '[[ -n $game_pid ]] && kill -TERM "$game_pid" 2>/dev/null' TERM HUP
+
+content_args=()
+mkdir -p "$data"
+# In a session of its own, the terminal's Ctrl+C does not reach the server:
+# it stays up for the game's final save and is stopped after it.
+setsid "$backend" --port-file "$work/port" --db "$data/backend.sqlite" --content-dir "$root/content/remote" &
+backend_pid=$!
+for _ in $(seq 50); do
+    [[ -s $work/port ]] && break
+    kill -0 "$backend_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [[ -s $work/port ]]; then
+    base="http://127.0.0.1:$(cat "$work/port")"
+    cp -r "$root/content" "$work/content"
+    sed -E -i \
+        -e "s#(\"UrlGcdnPackServer\": *\")[^\"]*#\1$base/cdn/#" \
+        -e "s#(\"UrlPackServer\": *\")[^\"]*#\1$base/cdn/#" \
+        -e "s#(\"UrlBackendServer\": *\")[^\"]*#\1$base/web#" \
+        -e "s#(\"UrlReportServer\": *\")[^\"]*#\1$base/report#" \
+        "$work/content/settings/PackManagerInstaller.json"
+    sed -E -i -e "s#(\"ServerUrl\": *\")[^\"]*#\1$base#" "$work/content/settings/BackendClientSettings.json"
+    content_args=(--content "$work/content")
+else
+    echo "make run: the backend server did not start; the game runs without it" >&2
+    kill -TERM "$backend_pid" 2>/dev/null
+    wait "$backend_pid" 2>/dev/null
+    backend_pid=""
+fi
+
+"$game" "${content_args[@]}" "$@" &
+game_pid=$!
+status=0
+while kill -0 "$game_pid" 2>/dev/null; do
+    wait "$game_pid"
+    status=$?
+done
+game_pid=""
+exit "$status"

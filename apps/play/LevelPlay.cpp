@@ -1,0 +1,207 @@
+#include "apps/play/LevelPlay.h"
+
+#include "apps/play/LevelRoad.h"
+#include "core/scene/GameObjectExtensions.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/signals/SubscriptionToken.h"
+#include "ui/windows/IncreaseLevelTimeSignal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+namespace apps::play {
+
+namespace {
+
+// "240" for whole seconds, else one decimal: "143.2".
+std::string Seconds(double seconds) {
+    std::ostringstream text;
+    const double rounded = std::round(seconds * 10.0) / 10.0;
+    if (rounded == std::floor(rounded)) {
+        text << static_cast<long long>(rounded);
+    } else {
+        text << std::fixed << std::setprecision(1) << rounded;
+    }
+    return text.str();
+}
+
+// An event's time: two decimals, so taps a frame apart read apart.
+std::string At(double seconds) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << seconds;
+    return text.str();
+}
+
+// "goal 2 (wood): 3 of 4": its place in the level's list, its id where it has one.
+std::string Progress(level::IGoal& goal, int number) {
+    const int total = goal.GetTotalCount();
+    const std::string id = goal.GetId();
+    return "goal " + std::to_string(number) + (id.empty() ? "" : " (" + id + ")") + ": " +
+           std::to_string(total - goal.GetCurrentCount()) + " of " + std::to_string(total);
+}
+
+std::string Taps(int taps) { return std::to_string(taps) + (taps == 1 ? " tap" : " taps"); }
+
+}  // namespace
+
+void PlaceLevel(LevelRoad& road, int level, const std::filesystem::path& scene,
+                const std::filesystem::path& settings) {
+    const auto packs = road.Content() / "packs" / "levels";
+    const auto overwrite = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(scene, road.LevelScenePath(level), overwrite);
+    std::filesystem::copy_file(settings, packs / ("Level" + std::to_string(level) + "Settings.json"), overwrite);
+}
+
+int ExitStatus(PlayOutcome outcome) {
+    switch (outcome) {
+        case PlayOutcome::WonInTime: return 0;
+        case PlayOutcome::Lost: return 1;
+        case PlayOutcome::WonWithExtraTime: return 3;
+        case PlayOutcome::NotPlayed: break;
+    }
+    return 4;
+}
+
+double LevelPlay::GiveUpSeconds(double levelSeconds) {
+    if (levelSeconds >= kNoLimitSeconds || levelSeconds <= 0.0) return kGiveUpWithoutLimit;
+    return std::max(2.0 * levelSeconds, levelSeconds + kGiveUpMargin);
+}
+
+PlaySummary LevelPlay::NotPlayed(const std::string& why) {
+    PlaySummary summary;
+    summary.Line = "play: level " + std::to_string(_level) + " not played: " + why;
+    _out << summary.Line << std::endl;
+    return summary;
+}
+
+PlaySummary LevelPlay::Run() {
+    std::ostringstream state;
+    const auto scene = _road.LevelScenePath(_level);
+    if (!std::filesystem::is_regular_file(scene)) {
+        return NotPlayed("no " + scene.filename().string() + " among the levels in content/packs/levels");
+    }
+    if (!_road.Boot()) return NotPlayed("the game did not start: " + _road.BootError());
+    if (!_road.ToMenu()) {
+        state << _road.Game().GetCurrentState();
+        return NotPlayed("the game did not reach the menu (state " + state.str() + ")");
+    }
+    // The menu scene's load may still be queued; the level must not be replaced by it.
+    _road.Step(120);
+    _road.Profile().SetCurrentLevel(_level);
+    bool loaded = false;
+    try {
+        loaded = _road.LoadLevel();
+    } catch (const std::exception& error) {
+        return NotPlayed(std::string("the level did not load: ") + error.what());
+    }
+    if (!loaded) {
+        state << _road.Game().GetCurrentState();
+        return NotPlayed("the level did not load (state " + state.str() + ", " + _road.LevelState() +
+                         "); the game's log tells why");
+    }
+    if (_road.LevelContainer() == nullptr) return NotPlayed("no level context: " + _road.LevelState());
+    if (!_road.StartLevel()) {
+        state << _road.Game().GetCurrentState();
+        return NotPlayed("the start tap began no Gameplay (state " + state.str() + ")");
+    }
+    return Play();
+}
+
+PlaySummary LevelPlay::Play() {
+    platform::di::DiContainer& level = *_road.LevelContainer();
+    platform::signals::SignalBus& bus = level.Bus();
+    PlaySummary summary;
+    int frames = 0;
+    auto now = [&frames] { return frames * static_cast<double>(LevelRoad::kFrame); };
+    const std::string name = "play: level " + std::to_string(_level);
+
+    if (auto* timer = level.TryResolve<level::TimeManager>()) summary.LevelSeconds = timer->GetFullTime();
+    const double giveUp = GiveUpSeconds(summary.LevelSeconds);
+
+    // Each goal's number in the level's list and the count it last reported done.
+    struct Seen {
+        int number;
+        int done;
+    };
+    std::map<level::IGoal*, Seen> seen;
+    std::string start = name + ": " +
+                        (summary.LevelSeconds >= kNoLimitSeconds ? std::string("no time limit")
+                                                                 : "time " + Seconds(summary.LevelSeconds) + " s");
+    if (auto* goals = level.TryResolve<level::GoalManager>()) {
+        for (level::IGoal* goal : goals->GetAllGoals()) {
+            const int number = static_cast<int>(seen.size()) + 1;
+            seen[goal] = {number, goal->GetTotalCount() - goal->GetCurrentCount()};
+            start += "; " + Progress(*goal, number);
+        }
+    }
+    _out << start << std::endl;
+
+    platform::signals::SubscriptionToken progress;
+    if (bus.IsDeclared<level::GoalProgressUpdatedPtr>()) {
+        progress = bus.Subscribe<level::GoalProgressUpdatedPtr>([&](const level::GoalProgressUpdatedPtr& signal) {
+            if (signal == nullptr || signal->Goal == nullptr) return;
+            level::IGoal& goal = *signal->Goal;
+            const int count = goal.GetTotalCount() - goal.GetCurrentCount();
+            auto [at, added] = seen.try_emplace(&goal, Seen{static_cast<int>(seen.size()) + 1, count});
+            if (!added && at->second.done == count) return;
+            at->second.done = count;
+            _out << "play: " << Progress(goal, at->second.number) << " at " << At(now()) << " s" << std::endl;
+        });
+    }
+    platform::signals::SubscriptionToken extra;
+    if (bus.IsDeclared<ui::IncreaseLevelTimeSignal>()) {
+        extra = bus.Subscribe<ui::IncreaseLevelTimeSignal>([&](const ui::IncreaseLevelTimeSignal& signal) {
+            summary.ExtraSeconds += signal.Value;
+            _out << "play: time-out at " << At(now()) << " s answered with " << Seconds(signal.Value)
+                 << " s of extra time (" << Seconds(summary.ExtraSeconds) << " s in all)" << std::endl;
+        });
+    }
+
+    devtools::GameSimulationController& simulation = _road.Simulate();
+    save::GameState state = _road.Game().GetCurrentState();
+    while (state != save::GameState::Victory && state != save::GameState::GameOver && now() < giveUp) {
+        simulation.Tick();
+        if (platform::engine::SceneObject* tapped = simulation.LastTapped()) {
+            ++summary.Taps;
+            _out << "play: tap " << summary.Taps << " at frame " << frames << ", " << At(now())
+                 << " s: " << core::GameObjectExtensions::GetScenePath(*tapped) << std::endl;
+        }
+        _road.Step();
+        ++frames;
+        state = _road.Game().GetCurrentState();
+    }
+    _road.StopSimulation();
+    summary.Seconds = now();
+
+    const std::string levelTime = Seconds(summary.LevelSeconds);
+    const std::string extraTime = summary.ExtraSeconds > 0.0 ? Seconds(summary.ExtraSeconds) + " s of extra time"
+                                                             : std::string("no extra time");
+    std::ostringstream line;
+    if (state == save::GameState::Victory && summary.ExtraSeconds <= 0.0) {
+        summary.Outcome = PlayOutcome::WonInTime;
+        line << name << " won in " << Seconds(summary.Seconds) << " s of " << levelTime << " s, " << Taps(summary.Taps)
+             << ", no extra time";
+    } else if (state == save::GameState::Victory) {
+        summary.Outcome = PlayOutcome::WonWithExtraTime;
+        line << name << " won with " << extraTime << " (level time " << levelTime << " s), in "
+             << Seconds(summary.Seconds) << " s, " << Taps(summary.Taps);
+    } else {
+        summary.Outcome = PlayOutcome::Lost;
+        line << name << " lost at " << Seconds(summary.Seconds) << " s (level time " << levelTime << " s"
+             << (state == save::GameState::GameOver ? "" : ", given up") << "), " << Taps(summary.Taps) << ", "
+             << extraTime;
+    }
+    summary.Line = line.str();
+    _out << summary.Line << std::endl;
+    return summary;
+}
+
+}  // namespace apps::play

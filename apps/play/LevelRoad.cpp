@@ -1,0 +1,201 @@
+#include "apps/play/LevelRoad.h"
+
+#include "app/flow/IGameStateSource.h"
+#include "app/scenes/SceneManager.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/di/SceneContext.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scenes.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace apps::play {
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A new folder under the system's temporary folder, named so that roads of
+// one process and of parallel processes never meet.
+std::filesystem::path MakeScratchFolder() {
+    static std::atomic<unsigned> counter{0};
+    std::random_device device;
+    const auto name = "game-road-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                      std::to_string(device());
+    const auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+LevelRoad::LevelRoad(const std::filesystem::path& sourceContent) : _folder(MakeScratchFolder()), _random(12345) {
+    try {
+        std::filesystem::copy(sourceContent, Content(), std::filesystem::copy_options::recursive);
+        std::ofstream(Content() / "scenes" / (std::string(kTestScene) + ".json")) << R"({"objects": []})";
+        // The boot opens the test scene instead of the game's first one.
+        const auto boot = Content() / "scenes" / "boot.json";
+        std::string text = ReadText(boot);
+        const std::string from = R"("SceneName": "empty")";
+        const auto at = text.find(from);
+        if (at == std::string::npos) throw std::runtime_error(boot.string() + " names no first scene");
+        text.replace(at, from.size(), std::string(R"("SceneName": ")") + kTestScene + "\"");
+        std::ofstream(boot, std::ios::trunc) << text;
+        std::filesystem::create_directories(Data());
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+        throw;
+    }
+}
+
+LevelRoad::~LevelRoad() {
+    Kill();
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+}
+
+void LevelRoad::Write(const std::filesystem::path& relative, const std::string& text) {
+    std::ofstream(Content() / relative, std::ios::binary | std::ios::trunc) << text;
+}
+
+bool LevelRoad::Boot(int maxFrames) {
+    platform::engine::HostOptions options;
+    options.contentPath = Content();
+    options.persistentDataPath = Data();
+    options.clock = _clock;
+    _host = std::make_unique<platform::engine::Host>(std::move(options));
+    apps::game::RegisterSceneComponents(*_host);
+    _launcher = std::make_unique<apps::game::ProjectContextLauncher>(*_host, Content() / "settings", "boot");
+    platform::engine::Scenes::LoadScene("boot");
+    for (int i = 0; i < maxFrames && !_launcher->built(); ++i) {
+        if (!_launcher->error().empty()) return false;
+        Step();
+    }
+    if (!_launcher->built()) return false;
+    Step();  // the project context starts: the game manager enters Empty
+    return true;
+}
+
+const std::string& LevelRoad::BootError() const {
+    static const std::string kNotBooted = "not booted";
+    static const std::string kNotBuilt = "the project context was not built in time";
+    if (_launcher == nullptr) return kNotBooted;
+    if (!_launcher->error().empty()) return _launcher->error();
+    return kNotBuilt;
+}
+
+void LevelRoad::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _clock->Advance(kFrame);
+        _host->Step(kFrame);
+    }
+}
+
+bool LevelRoad::StepUntil(save::GameState state, int maxFrames) {
+    for (int i = 0; i < maxFrames && Game().GetCurrentState() != state; ++i) Step();
+    return Game().GetCurrentState() == state;
+}
+
+platform::di::DiContainer& LevelRoad::Project() { return platform::di::ProjectContext::Find()->Container(); }
+app::GameManager& LevelRoad::Game() { return Project().Resolve<app::GameManager>(); }
+devtools::TestInputManager& LevelRoad::Input() {
+    return dynamic_cast<devtools::TestInputManager&>(Project().Resolve<app::IInputManager>());
+}
+save::ISaveStorage& LevelRoad::Profile() { return *Project().Resolve<save::ISaveManager>().GetActiveStorage(); }
+
+bool LevelRoad::ToMenu(int maxFrames) {
+    Game().ChangeState(save::GameState::Menu);
+    auto& scenes = Project().Resolve<app::SceneManager>();
+    auto shown = [&scenes] { return scenes.IsReady() && platform::engine::Scenes::GetActiveScene().name() == "menu"; };
+    for (int i = 0; i < maxFrames && !shown(); ++i) Step();
+    return shown() && Game().GetCurrentState() == save::GameState::Menu;
+}
+
+bool LevelRoad::LoadLevel(int maxFrames) {
+    Game().ChangeState(save::GameState::LevelLoading);
+    const int level = Profile().GetCurrentLevel();
+    platform::engine::Scenes::LoadSceneFromFile(LevelScenePath(level));
+    _level = platform::engine::Scenes::GetSceneByName("level_" + std::to_string(level));
+    return StepUntil(save::GameState::PreGameplay, maxFrames);
+}
+
+bool LevelRoad::StartLevel(int maxFrames) {
+    Input().Click(0.1f, platform::engine::Vector3{0, 0, 0});
+    return StepUntil(save::GameState::Gameplay, maxFrames);
+}
+
+std::string LevelRoad::LevelState() {
+    if (!_level.isLoaded()) {
+        std::string loaded;
+        for (int i = 0; i < platform::engine::Scenes::sceneCount(); ++i)
+            loaded += " " + platform::engine::Scenes::GetSceneAt(i).name();
+        return "level scene not loaded; loaded:" + loaded;
+    }
+    platform::engine::SceneObject* holder = _level.FindObject("GameSceneContext");
+    if (holder == nullptr) return "no GameSceneContext";
+    auto* context = holder->GetComponent<platform::di::SceneContext>();
+    if (context == nullptr) return "no SceneContext";
+    return context->Container() ? "built" : "not built";
+}
+
+platform::di::DiContainer* LevelRoad::LevelContainer() {
+    if (!_level.isLoaded()) return nullptr;
+    platform::engine::SceneObject* holder = _level.FindObject("GameSceneContext");
+    auto* context = holder != nullptr ? holder->GetComponent<platform::di::SceneContext>() : nullptr;
+    return context != nullptr ? context->Container() : nullptr;
+}
+
+devtools::GameSimulationController& LevelRoad::Simulate() {
+    if (LevelContainer() == nullptr) throw std::logic_error("no level to simulate: " + LevelState());
+    platform::di::DiContainer& level = *LevelContainer();
+    _simulation = level.Instantiate<devtools::GameSimulationController>();
+    _simulation->InjectSceneContext(level);
+    return *_simulation;
+}
+
+int LevelRoad::SimulateUntilFinished(int maxFrames) {
+    int frames = 0;
+    while (frames < maxFrames && !_simulation->IsSimulationFinished()) {
+        _simulation->Tick();
+        Step();
+        ++frames;
+    }
+    return frames;
+}
+
+void LevelRoad::BackToMenu() {
+    StopSimulation();
+    Game().ChangeState(save::GameState::Menu);
+    platform::engine::Scenes::LoadScene(kTestScene);
+    Step(2);
+}
+
+void LevelRoad::StopSimulation() {
+    if (_simulation) _simulation->Dispose();
+    _simulation.reset();
+}
+
+void LevelRoad::Kill() {
+    StopSimulation();
+    _launcher.reset();
+    _host.reset();
+}
+
+std::filesystem::path LevelRoad::LevelScenePath(int level) const {
+    return Content() / "packs" / "levels" / ("level_" + std::to_string(level) + ".json");
+}
+
+}  // namespace apps::play

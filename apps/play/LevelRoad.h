@@ -1,0 +1,116 @@
+#pragma once
+// The whole game on a copy of a content folder, driven the way the test
+// harness drives it: the boot scene signs in and reconciles the save, then
+// opens a test scene ("InitTestLevelRoad"), so the project context is built
+// in test mode (the test input manager; no scene manager of its own). The
+// road then goes as the game's windows would send it: Menu, LevelLoading
+// with the level scene of the packs loaded (its own scene context builds
+// the level from its installers), PreGameplay, a tap, Gameplay; the
+// simulation controller taps until Victory. Frames are 1/60 s on a clock
+// that moves only with them, and the random source is seeded, so two runs
+// are the same. The copy and the data folder live in a scratch folder that
+// outlives the host, so a caller can kill the game and read what it left on
+// disk; the folder goes with the road.
+//
+// Used by the designer's play program and by the end-to-end tests.
+
+#include "app/flow/GameManager.h"
+#include "app/input/IInputManager.h"
+#include "apps/game/ProjectContext.h"
+#include "devtools/harness/GameSimulationController.h"
+#include "devtools/harness/TestInputManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Host.h"
+#include "platform/engine/Scene.h"
+#include "platform/random/Random.h"
+#include "save/ISaveManager.h"
+#include "save/ISaveStorage.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace apps::play {
+
+class LevelRoad {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr const char* kTestScene = "InitTestLevelRoad";
+
+    // Copies `sourceContent`; throws std::runtime_error when its boot scene
+    // names no first scene to replace.
+    explicit LevelRoad(const std::filesystem::path& sourceContent);
+    ~LevelRoad();
+    LevelRoad(const LevelRoad&) = delete;
+    LevelRoad& operator=(const LevelRoad&) = delete;
+
+    std::filesystem::path Content() const { return _folder / "content"; }
+    // Replaces a file of the content copy (before Boot).
+    void Write(const std::filesystem::path& relative, const std::string& text);
+    std::filesystem::path Data() const { return _folder / "data"; }
+    platform::engine::Host& host() { return *_host; }
+    // The level scene once LoadLevel loaded it.
+    platform::engine::Scene& Level() { return _level; }
+
+    // Boot until the project context stands in the test scene and has started;
+    // false on a start-up error (BootError tells it).
+    bool Boot(int maxFrames = 600);
+    const std::string& BootError() const;
+
+    void Step(int frames = 1);
+    // Steps until the state is `state` or `maxFrames` ran out; true when reached.
+    bool StepUntil(save::GameState state, int maxFrames);
+
+    platform::di::DiContainer& Project();
+    app::GameManager& Game();
+    devtools::TestInputManager& Input();
+    save::ISaveStorage& Profile();
+
+    // The end of the boot: the menu, its scene loaded.
+    bool ToMenu(int maxFrames = 600);
+    // The briefing's play: LevelLoading, and the level scene of the packs in
+    // place of the scene manager's switch; true once PreGameplay waits for the tap.
+    bool LoadLevel(int maxFrames = 600);
+    // The first tap starts the level (PreGameplay reads the held pointer).
+    bool StartLevel(int maxFrames = 60);
+    // What stands of the level scene, for failure messages.
+    std::string LevelState();
+    platform::di::DiContainer* LevelContainer();
+
+    // The harness's simulation, made in the level's container.
+    devtools::GameSimulationController& Simulate();
+    // Frames of simulation until it is finished or `maxFrames` ran out; the frames used.
+    int SimulateUntilFinished(int maxFrames);
+
+    // Closing the win or fail window: back to the menu, the level scene unloaded.
+    void BackToMenu();
+    void StopSimulation();
+
+    // The host destroyed between frames, as when the process is killed
+    // after its last frame: nothing more runs, nothing is saved on the way out.
+    void Kill();
+
+    std::filesystem::path LevelScenePath(int level) const;
+
+private:
+    // Real time that moves only with the road's frames.
+    class SteppedClock final : public platform::engine::IClock {
+    public:
+        double Now() const override { return _now; }
+        void Advance(double seconds) { _now += seconds; }
+
+    private:
+        double _now = 1000.0;
+    };
+
+    std::filesystem::path _folder;
+    std::shared_ptr<SteppedClock> _clock = std::make_shared<SteppedClock>();
+    platform::random::ScopedGlobalRandom _random;
+    std::unique_ptr<platform::engine::Host> _host;
+    std::unique_ptr<apps::game::ProjectContextLauncher> _launcher;
+    platform::engine::Scene _level;
+    std::unique_ptr<devtools::GameSimulationController> _simulation;
+};
+
+}  // namespace apps::play

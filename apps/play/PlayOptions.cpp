@@ -1,0 +1,83 @@
+#include "apps/play/PlayOptions.h"
+
+#include <charconv>
+#include <regex>
+#include <system_error>
+
+namespace apps::play {
+
+namespace {
+
+std::optional<int> LevelNumber(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+void ReadScenePath(std::string_view text, PlayOptions& options) {
+    const std::filesystem::path scene{std::string(text)};
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(scene, error)) {
+        throw PlayOptionsError("no level scene file " + scene.string());
+    }
+    static const std::regex kName(R"(level_(\d{1,6})\.json)");
+    std::smatch match;
+    const std::string name = scene.filename().string();
+    if (!std::regex_match(name, match, kName)) {
+        throw PlayOptionsError("a level scene file is named level_<n>.json, got '" + name + "'");
+    }
+    const int level = std::stoi(match[1].str());
+    const auto settings = scene.parent_path() / ("Level" + std::to_string(level) + "Settings.json");
+    if (!std::filesystem::is_regular_file(settings, error)) {
+        throw PlayOptionsError("the level's record " + settings.string() + " is missing beside its scene");
+    }
+    options.level = level;
+    options.scene = scene;
+    options.settings = settings;
+}
+
+}  // namespace
+
+PlayOptions ParsePlayOptions(std::span<const std::string_view> arguments) {
+    PlayOptions options;
+    bool haveLevel = false;
+    for (std::string_view argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument.starts_with("-")) {
+            throw PlayOptionsError("unknown option '" + std::string(argument) + "'");
+        } else if (haveLevel) {
+            throw PlayOptionsError("one level at a time, got '" + std::string(argument) + "' as well");
+        } else {
+            haveLevel = true;
+            if (auto number = LevelNumber(argument)) {
+                options.level = *number;
+            } else {
+                ReadScenePath(argument, options);
+            }
+        }
+    }
+    if (!options.help && !haveLevel) {
+        throw PlayOptionsError("which level? give its number or the path of its scene file");
+    }
+    return options;
+}
+
+std::string PlayUsageText() {
+    return "Usage: play LEVEL\n"
+           "Plays one level headless on the whole game, the test harness tapping one map object a frame,\n"
+           "answering each time-out with 15 s of extra time, until the level is won or given up.\n"
+           "\n"
+           "  LEVEL         a shipped level's number (2: content/packs/levels/level_2.json), or the path of a\n"
+           "                level scene file level_<n>.json with its record Level<n>Settings.json beside it\n"
+           "  --help, -h    show this text and exit\n"
+           "\n"
+           "Each tap, each time-out and each goal's progress is written to stdout, then one summary line;\n"
+           "the game's log goes to stderr. A level not won by twice its time (at least its time and\n"
+           "120 s more) is given up as lost. Exit status: 0 won in the level's time, 1 lost, 2 for a bad\n"
+           "argument, 3 won only with extra time, 4 when the level could not be played (the game or the\n"
+           "level did not load).\n";
+}
+
+}  // namespace apps::play

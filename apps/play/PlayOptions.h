@@ -1,0 +1,34 @@
+#pragma once
+// The play program's command line: one level, as the number of a shipped
+// level ("2": content/packs/levels/level_2.json) or as the path of a level
+// scene file named level_<n>.json with its record Level<n>Settings.json
+// beside it; or --help. A bad argument throws PlayOptionsError with a
+// message for the user.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace apps::play {
+
+class PlayOptionsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PlayOptions {
+    bool help = false;
+    int level = 0;
+    // The scene file to play in place of the shipped one, with its record.
+    std::optional<std::filesystem::path> scene;
+    std::optional<std::filesystem::path> settings;
+};
+
+PlayOptions ParsePlayOptions(std::span<const std::string_view> arguments);
+
+std::string PlayUsageText();
+
+}  // namespace apps::play

@@ -1,0 +1,196 @@
+#pragma once
+// The single facade through which the game talks to the hosted backend: it
+// takes over the boot's sign-in or signs in itself, and every backend
+// operation waits on its one connection promise.
+//
+// Protocol (main thread; the container calls Initialize, Tick every frame and
+// Dispose):
+// - Construction takes over a successful boot sign-in (real-time callbacks
+//   and connection, location and service switches into the profile, the
+//   promise resolved, ServerApiLoadedSignal); otherwise AuthDescription is a
+//   placeholder built from the profile and the promise waits for the first
+//   sign-in, which Tick starts on the first frame with a usable network.
+// - Authenticate signs in with the identity the device keeps (a complete
+//   Facebook one, else a complete Google Play one, else anonymously; a kept
+//   but incomplete identity signs in anonymously), lists the save entities
+//   and resolves the promise; one at a time. A failure is logged and retried
+//   10 s of frames later while the network is usable and the client is not
+//   signed in; a failed reconnection sets the same countdown.
+// - A pending promise is rejected before it is replaced: a sign-in start,
+//   any game-state change (a rejected promise is then replaced, a resolved
+//   one kept), the app going to the background and the network turning to
+//   Error (both replace any promise and clear IsAuthenticated). A return
+//   from the background or to a usable network reconnects once connected in
+//   this run, else signs in. An operation keeps the promise it started from.
+// - The real-time connection opens at hand-over and with each successful
+//   reconnection; a failure is retried after 1 s, doubling up to 60 s, the
+//   wait going back to 1 s after a success.
+// - No log line holds a token.
+
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
+#include "app/flow/GameManager.h"
+#include "app/flow/GameSignals.h"
+#include "online/backend/IServiceTimeBackend.h"
+#include "online/backend/client/BackendClient.h"
+#include "online/backend/records/AuthenticationDescription.h"
+#include "online/network/NetworkManager.h"
+#include "online/packs/UrlSettings.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
+#include "platform/di/ITickable.h"
+#include "platform/di/Inject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/promise/Promise.h"
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/PreferenceStore.h"
+#include "save/ISaveManager.h"
+#include "ui/windows/WindowManagerMirrors.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace core {
+class LogSystem;
+enum class ELogType : int;
+}  // namespace core
+namespace platform::signals {
+class SignalBus;
+}
+
+namespace online {
+
+class BrainCloudFailureException;
+struct NetworkStatusChangedSignal;
+
+class BackendManager final : public platform::di::IInitializable,
+                             public platform::di::IDisposable,
+                             public platform::di::ITickable,
+                             public IServiceTimeBackend {
+public:
+    class BackendContextException : public std::runtime_error {
+    public:
+        BackendContextException() : std::runtime_error("Backend context exception") {}
+        explicit BackendContextException(const std::string& message) : std::runtime_error(message) {}
+    };
+
+    using ClientHandle = platform::engine::ObjectRef<BackendClient>;
+    using WrapperPromise = platform::promise::Promise<ClientHandle>;
+
+    static constexpr float kReauthenticateSeconds = 10.0f;
+    static constexpr float kRttFirstRetrySeconds = 1.0f;
+    static constexpr float kRttLongestRetrySeconds = 60.0f;
+
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable,
+                                                platform::di::ITickable, IServiceTimeBackend>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, app::AsyncManager*, core::LogSystem*,
+                                        save::ISaveManager&, const UrlSettings&, ui::MenuWindowManagerMirror*,
+                                        app::GameManager*, NetworkManager&, analytics::IGameAnalyticsGroup*,
+                                        platform::storage::PreferenceStore*, platform::storage::CredentialStore*>;
+    BackendManager(platform::signals::SignalBus& signalBus, app::AsyncManager* asyncManager, core::LogSystem* logSystem,
+                   save::ISaveManager& saveManager, const UrlSettings& urlSettings,
+                   ui::MenuWindowManagerMirror* menuWindowManagerMirror, app::GameManager* gameManager,
+                   NetworkManager& networkManager, analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
+                   platform::storage::PreferenceStore* preferences = nullptr,
+                   platform::storage::CredentialStore* credentials = nullptr);
+    ~BackendManager() override;
+
+    void Initialize() override;
+    void Dispose() override;
+    void Tick() override;
+
+    void Authenticate();
+    platform::promise::Promise<void> AuthenticateInternal();
+    platform::promise::Promise<void> AuthenticateAnonymous();
+    platform::promise::Promise<void> AuthenticateFacebook(const std::string& id, const std::string& token);
+    platform::promise::Promise<void> AuthenticateGooglePlay(const std::string& id, const std::string& token);
+    platform::promise::Promise<void> AuthenticateSteam(const std::string& id, const std::string& token);
+    platform::promise::Promise<void> AuthenticateGameCenter(const std::string& id);
+    platform::promise::Promise<void> AuthenticateApple(const std::string& id, const std::string& token);
+
+    void RegisterRttCallbacks();
+    void ConnectRtt();
+    void ConnectRttInternal();
+    void ReconnectRtt();
+    void OnRttConnectSuccess();
+    void OnRttConnectFail(const BrainCloudFailureException& failure);
+
+    void UpdateUserLocation();
+    void UpdateSDKAvailability();
+
+    void OnGameStateChanged(const app::GameStateChangedSignalPtr& signal);
+    void OnApplicationPause(const app::ApplicationPauseSignal& signal);
+    void OnNetworkStatusChanged(const NetworkStatusChangedSignal& signal);
+
+    // "service_time" once the connection is up: the reply text as it arrived.
+    platform::promise::Promise<std::string> GetNtpTime() override;
+
+    // Pass in Empty and Menu (CheckContext), and also in LevelLoading
+    // (CheckGlobalContext), or without a game manager; otherwise throw
+    // ServerApiContextException.
+    void CheckContext() const;
+    void CheckGlobalContext() const;
+    template <class T>
+    T CheckContext(T value) const {
+        CheckContext();
+        return value;
+    }
+    template <class T>
+    T CheckGlobalContext(T value) const {
+        CheckGlobalContext();
+        return value;
+    }
+
+    std::string GetFerrowickUrl() const { return _urlSettings.UrlBackendServer; }
+
+    AuthenticationDescription AuthDescription;
+    bool IsAuthenticated = false;
+
+    // For the backend Parts and tests.
+    const WrapperPromise& CurrentPromise() const { return _wrapperPromise; }
+    float ReauthenticateTimeout() const { return _reauthenticateTimeout; }
+    bool IsAuthProcess() const { return _authProcess; }
+    bool IsBackendConnected() const { return _backendConnected; }
+    bool IsIdentityAttachProcess() const { return _identityAttachProcess; }
+    void SetIdentityAttachProcess(bool value) { _identityAttachProcess = value; }
+    float RttRetryDelay() const { return _rttRetryDelay; }
+
+private:
+    using SignIn = platform::promise::Promise<AuthenticationDescription>;
+    platform::promise::Promise<void> SignInWith(SignIn request, AuthenticationType kind, const std::string& successLine);
+    void Reconnect();
+    void RejectPending(const std::string& logPrefix, const std::string& message);
+    void ResolvePending();
+    void ChatCallback(const std::string& eventJson);
+    void PrivateMessagingCallback(const std::string& eventJson);
+    void Log(core::ELogType type, const std::string& message) const;
+    BackendClient* Client() const;
+    AuthenticationDescription Placeholder();
+
+    platform::signals::SignalBus& _signalBus;
+    app::AsyncManager* _asyncManager;
+    core::LogSystem* _logSystem;
+    save::ISaveManager& _saveManager;
+    UrlSettings _urlSettings;
+    ui::MenuWindowManagerMirror* _menuWindowManagerMirror;
+    platform::engine::ObjectRef<app::GameManager> _gameManager;
+    NetworkManager& _networkManager;
+    analytics::IGameAnalyticsGroup* _gameAnalyticsGroup;
+    NetworkManager::ENetworkState _networkState = NetworkManager::ENetworkState::Error;
+    float _reauthenticateTimeout = 0.0f;
+    WrapperPromise _wrapperPromise;
+    bool _authProcess = false;
+    bool _identityAttachProcess = false;
+    bool _backendConnected = false;
+
+    platform::storage::PreferenceStore* _preferences;
+    platform::storage::CredentialStore* _credentials;
+    bool _hasGameManager = false;
+    bool _subscribed = false;
+    bool _rttRetryPending = false;
+    float _rttRetryCountdown = 0.0f;
+    float _rttRetryDelay = kRttFirstRetrySeconds;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace online

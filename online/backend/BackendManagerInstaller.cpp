@@ -1,0 +1,34 @@
+#include "online/backend/BackendManagerInstaller.h"
+
+#include "app/access/SDKAvailabilityManager.h"
+#include "level/tasks/levelsettings/LevelSettingsSignals.h"
+#include "online/backend/BackendManager.h"
+#include "online/backend/BackendSignals.h"
+#include "online/backend/BrainCloudInitializer.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Template.h"
+#include "platform/json/Json.h"
+
+namespace online {
+
+void BackendManagerInstaller::InstallBindings() {
+    auto& container = Container();
+    if (platform::engine::Object::FindObjectOfType<BrainCloudInitializer>(true) == nullptr) {
+        if (Settings().BrainCloud.empty()) {
+            throw platform::di::DiException("installer \"" + AssetName() + "\": BrainCloud must name a template");
+        }
+        container.InstantiatePrefab(platform::engine::Template::Load(Settings().BrainCloud));
+    }
+    container.DeclareSignal<ChatMessageUpdatedSignal>();
+    container.DeclareSignal<ChatMessageDeleteSignal>();
+    container.DeclareSignal<PrivateMessageUpdatedSignal>();
+    container.DeclareSignal<level::LevelProgressSignalPtr>();
+    container.DeclareSignal<UserRegisteredOnBackendSignal>();
+    container.DeclareSignal<ServerApiLoadedSignal>();
+    container.DeclareSignal<LocationInfoUpdatedSignal>();
+    container.BindInterfacesAndSelfTo<BackendManager>().AsSingle().NonLazy();
+    container.Bind<app::SDKAvailabilityManager>().AsSingle().NonLazy();
+}
+
+}  // namespace online

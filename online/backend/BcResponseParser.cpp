@@ -1,0 +1,233 @@
+#include "online/backend/BcResponseParser.h"
+
+#include "core/logging/LogSystem.h"
+#include "online/backend/BrainCloudHelpers.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace online {
+
+namespace {
+
+using Json = nlohmann::json;
+using Fail = BcResponseParseException;
+
+// The deepest nesting of arrays and objects, outside strings.
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '{' || c == '[') deepest = std::max(deepest, ++depth);
+        else if (c == '}' || c == ']') --depth;
+    }
+    return deepest;
+}
+
+const Json& Member(const Json& object, const char* name, const char* where) {
+    auto it = object.find(name);
+    if (it == object.end()) throw Fail(std::string("the reply has no ") + where + "." + name);
+    return *it;
+}
+
+const Json& ObjectMember(const Json& object, const char* name, const char* where) {
+    const Json& value = Member(object, name, where);
+    if (!value.is_object()) throw Fail(std::string("the reply's ") + where + "." + name + " is no object");
+    return value;
+}
+
+// A value's text form: a text as it is, a number or flag as written.
+std::string TextOf(const Json& value, const char* name) {
+    if (value.is_string()) return value.get_ref<const std::string&>();
+    if (value.is_number() || value.is_boolean()) return value.dump();
+    throw Fail(std::string("the reply's ") + name + " has no text form");
+}
+
+std::string Text(const Json& object, const char* name, const char* where) {
+    return TextOf(Member(object, name, where), name);
+}
+
+std::int32_t Int32(const Json& object, const char* name, const char* where) {
+    const std::string text = TextOf(Member(object, name, where), name);
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw Fail(std::string("the reply's ") + where + "." + name + " is no 32-bit integer: " + text);
+    }
+    return value;
+}
+
+float Float(const Json& object, const char* name, const char* where) {
+    const Json& member = Member(object, name, where);
+    double value = 0;
+    if (member.is_number()) {
+        value = member.get<double>();
+    } else {
+        const std::string text = TextOf(member, name);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+            throw Fail(std::string("the reply's ") + where + "." + name + " is no number: " + text);
+        }
+    }
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        throw Fail(std::string("the reply's ") + where + "." + name + " is outside the range of a float");
+    }
+    return static_cast<float>(value);
+}
+
+core::DateTime Time(const Json& object, const char* name, const char* where) {
+    const Json& value = Member(object, name, where);
+    if (value.is_null()) return BrainCloudHelpers::GetTime("0");
+    return BrainCloudHelpers::GetTime(TextOf(value, name));
+}
+
+std::optional<bool> ReadFlag(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (!value.is_string()) return std::nullopt;
+    std::string text = value.get<std::string>();
+    for (char& c : text) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return std::nullopt;
+}
+
+std::optional<AuthenticationType> IdentityKind(std::string_view name) {
+    if (name == "Facebook") return AuthenticationType::Facebook;
+    if (name == "Google") return AuthenticationType::GooglePlay;
+    if (name == "GameCenter") return AuthenticationType::GameCenter;
+    if (name == "Apple") return AuthenticationType::Apple;
+    return std::nullopt;
+}
+
+void ReadIdentities(const Json& data, std::vector<AuthenticationType>& identities) {
+    try {
+        auto it = data.find("identities");
+        if (it == data.end()) throw Fail("the reply has no data.identities");
+        if (!it->is_object()) throw Fail("the reply's data.identities is no object");
+        for (auto member = it->begin(); member != it->end(); ++member) {
+            if (auto kind = IdentityKind(member.key())) identities.push_back(*kind);
+        }
+    } catch (const std::exception& error) {
+        core::LogSystem::Error(std::string("[BcResponseParser] ") + error.what());
+    }
+}
+
+app::SDKAvailabilityDescription ReadSdkSettings(const Json& data) {
+    const Json& settings = Member(data, "sdkSettings", "data");
+    if (!settings.is_array()) throw Fail("the reply's data.sdkSettings is no array");
+    app::SDKAvailabilityDescription description;
+    for (const Json& entry : settings) {
+        if (!entry.is_object()) throw Fail("an entry of the reply's data.sdkSettings is no object");
+        const Json& name = Member(entry, "name", "data.sdkSettings[]");
+        const Json& enabled = Member(entry, "enabled", "data.sdkSettings[]");
+        if (!name.is_string()) continue;
+        const auto sdk = core::EnumFromName<app::SDKAvailabilityManager::SDKName>(name.get<std::string>(), true);
+        const auto flag = ReadFlag(enabled);
+        if (!sdk || !flag) continue;
+        description.SdkAvailabilities.push_back({*sdk, *flag});
+    }
+    return description;
+}
+
+}  // namespace
+
+Json BcResponseParser::ReadReply(std::string_view reply) {
+    if (NestingDepth(reply) > kMaxDepth) throw Fail("the reply is nested too deeply");
+    Json json = Json::parse(reply.begin(), reply.end(), nullptr, false);
+    if (json.is_discarded()) throw Fail("the reply is no JSON");
+    return json;
+}
+
+BcScriptResult BcResponseParser::ParseScriptResult(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the script reply is no object");
+    const Json& data = ObjectMember(json, "data", "reply");
+    const Json& response = Member(data, "response", "data");
+    if (!response.is_object() && !response.is_null()) throw Fail("the script reply's data.response is no object");
+    const auto success = ReadFlag(Member(data, "success", "data"));
+    if (!success) throw Fail("the script reply's data.success is no boolean");
+    BcScriptResult result;
+    if (response.is_object()) result.response = std::make_shared<const Json>(response);
+    result.success = *success;
+    result.raw = std::string(reply);
+    return result;
+}
+
+AuthenticationDescription BcResponseParser::ParseAuthentication(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the sign-in reply is no object");
+    const Json& data = ObjectMember(json, "data", "reply");
+    const Json& statistics = ObjectMember(data, "statistics", "data");
+    const Json& location = ObjectMember(data, "locationInfo", "data");
+
+    AuthenticationDescription description;
+    UserDescription& user = description.userDescription;
+    user.id = Text(data, "profileId", "data");
+    user.name = Text(data, "playerName", "data");
+    user.last_level = Int32(statistics, "level", "data.statistics");
+    user.medal_count = Int32(statistics, "medalCount", "data.statistics");
+    user.help_count = Int32(statistics, "helpCount", "data.statistics");
+    const Json& picture = Member(data, "pictureUrl", "data");
+    user.avatar_url = picture.is_null() ? std::string() : TextOf(picture, "pictureUrl");
+    user.last_active_at = Time(statistics, "lastActive", "data.statistics");
+
+    LocationDescription& where = description.locationInfo;
+    where.country = Text(location, "country", "data.locationInfo");
+    where.region = Text(location, "region", "data.locationInfo");
+    where.city = Text(location, "city", "data.locationInfo");
+    where.time_zone = Float(data, "timeZoneOffset", "data");
+    where.revenue = Float(location, "revenue", "data.locationInfo");
+    where.tier = Int32(location, "tier", "data.locationInfo");
+
+    ReadIdentities(data, description.Identities);
+    description.sdkAvailabilitiesDescription = ReadSdkSettings(data);
+    description.created = Time(data, "createdAt", "data");
+    description.lastLogin = Time(data, "lastLogin", "data");
+    description.previousLogin = Time(data, "previousLogin", "data");
+    return description;
+}
+
+SaveDataDescription BcResponseParser::ParseSaveDataInternal(const Json& entity) {
+    if (!entity.is_object()) throw Fail("a save entity is no object");
+    SaveDataDescription save;
+    save.id = Text(entity, "entityId", "entity");
+    save.type = Text(entity, "entityType", "entity");
+    const Json& data = ObjectMember(entity, "data", "entity");
+    const auto force = ReadFlag(Member(data, "forceUse", "entity.data"));
+    if (!force) throw Fail("a save entity's data.forceUse is no boolean");
+    save.force_use = *force;
+    auto saveData = data.find("saveData");
+    save.save_data = saveData == data.end() ? std::string() : saveData->dump();
+    if (auto created = entity.find("createdAt"); created != entity.end() && !created->is_null()) {
+        save.created_at = BrainCloudHelpers::GetTime(TextOf(*created, "createdAt"));
+    }
+    if (auto updated = entity.find("updatedAt"); updated != entity.end() && !updated->is_null()) {
+        save.updated_at = BrainCloudHelpers::GetTime(TextOf(*updated, "updatedAt"));
+    }
+    return save;
+}
+
+std::vector<SaveDataDescription> BcResponseParser::ParseSaveData(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the entity list reply is no object");
+    const Json& entities = Member(ObjectMember(json, "data", "reply"), "entities", "data");
+    if (!entities.is_array()) throw Fail("the entity list reply's data.entities is no array");
+    std::vector<SaveDataDescription> saves;
+    saves.reserve(entities.size());
+    for (const Json& entity : entities) saves.push_back(ParseSaveDataInternal(entity));
+    return saves;
+}
+
+}  // namespace online

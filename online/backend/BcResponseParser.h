@@ -1,0 +1,51 @@
+#pragma once
+// The game's static reader of backend replies. Replies are outside data:
+// every reader either gives a whole record or throws
+// BcResponseParseException naming what broke the reply's rules; nothing else
+// escapes. A reply nested deeper than kMaxDepth levels is refused before it
+// is read.
+//
+// ParseScriptResult: the cloud-script envelope {"status", "data": {"success",
+// "response" (an object or null)}}.
+// ParseAuthentication: the sign-in reply into the signed-in player. "data",
+// "data"."statistics" and "data"."locationInfo" must be objects and every
+// member read must be there; null stands only for "pictureUrl" (an empty
+// text) and the four times ("0"). Numbers must read as their type (a
+// 32-bit integer outside 32 bits does not). Only the identities are read
+// under a guard: when "data"."identities" is no object, the line
+// "[BcResponseParser] <reason>" is logged and the identities read so far
+// stay. The save entity, the sign-in kind and the clan fields stay unset.
+// ParseSaveData: the entity list reply {"data": {"entities": [...]}} of
+// "save_data" entities, in order; ParseSaveDataInternal reads one entity.
+
+#include "online/backend/records/AuthenticationDescription.h"
+#include "online/backend/records/BcScriptResult.h"
+#include "online/backend/records/SaveDataDescription.h"
+#include "platform/json/JsonFwd.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace online {
+
+class BcResponseParseException : public std::runtime_error {
+public:
+    explicit BcResponseParseException(const std::string& message) : std::runtime_error(message) {}
+};
+
+class BcResponseParser {
+public:
+    static constexpr int kMaxDepth = 128;
+
+    static BcScriptResult ParseScriptResult(std::string_view reply);
+    static AuthenticationDescription ParseAuthentication(std::string_view reply);
+    static std::vector<SaveDataDescription> ParseSaveData(std::string_view reply);
+    static SaveDataDescription ParseSaveDataInternal(const platform::json::Json& entity);
+
+    // The reply as JSON, refusing malformed text and too deep nesting.
+    static platform::json::Json ReadReply(std::string_view reply);
+};
+
+}  // namespace online

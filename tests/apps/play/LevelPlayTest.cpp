@@ -1,0 +1,106 @@
+// A level played for a designer: what each run writes and how it ends.
+
+#include "apps/play/LevelPlay.h"
+#include "apps/play/LevelRoad.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using apps::play::LevelPlay;
+using apps::play::LevelRoad;
+using apps::play::PlayOutcome;
+
+class LevelPlayTest : public ::testing::Test {
+protected:
+    apps::play::PlaySummary Play(int level) {
+        apps::play::LevelPlay play(road, level, out);
+        return play.Run();
+    }
+    int Count(const std::string& pattern) const {
+        const std::string text = out.str();
+        const std::regex expression(pattern);
+        return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), expression),
+                                              std::sregex_iterator()));
+    }
+
+    LevelRoad road{test_support::ContentDir()};
+    std::ostringstream out;
+};
+
+TEST_F(LevelPlayTest, TheFirstLevelIsWonInItsTimeAndEachTapAndGoalIsWritten) {
+    const auto summary = Play(0);
+    ASSERT_EQ(summary.Outcome, PlayOutcome::WonInTime) << out.str();
+    EXPECT_EQ(apps::play::ExitStatus(summary.Outcome), 0);
+    EXPECT_GT(summary.Taps, 0);
+    EXPECT_LT(summary.Seconds, summary.LevelSeconds);
+    EXPECT_EQ(Count(R"(play: tap \d+ at frame \d+, \d+\.\d\d s: /\S+\n)"), summary.Taps) << out.str();
+    EXPECT_GT(Count(R"(play: goal 1: \d+ of 4 at \d+\.\d\d s\n)"), 0) << out.str();
+    EXPECT_EQ(Count("time-out"), 0) << out.str();
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')), "play: level 0: time 60 s; goal 1: 0 of 4");
+    const std::regex last(R"(play: level 0 won in [0-9.]+ s of [0-9]+ s, \d+ taps, no extra time\n$)");
+    EXPECT_TRUE(std::regex_search(out.str(), last)) << out.str();
+    EXPECT_EQ(out.str().substr(out.str().rfind("play: level")), summary.Line + "\n");
+}
+
+// Won only thanks to the time-outs' extra time: said so, and no plain pass.
+TEST_F(LevelPlayTest, ALevelWonOnlyWithExtraTimeIsReportedAsSuch) {
+    road.Write("packs/levels/Level0Settings.json",
+               R"({"Level": 0, "FullTime": [3, 3], "GoalDefinitions": ["type=count\nresource=wood\ncount=4"]})");
+    const auto summary = Play(0);
+    ASSERT_EQ(summary.Outcome, PlayOutcome::WonWithExtraTime) << out.str();
+    EXPECT_NE(apps::play::ExitStatus(summary.Outcome), 0);
+    EXPECT_EQ(summary.LevelSeconds, 3.0);
+    EXPECT_GE(summary.ExtraSeconds, 15.0);
+    EXPECT_GE(Count(R"(play: time-out at \d+\.\d\d s answered with 15 s of extra time \(\d+ s in all\)\n)"), 1)
+        << out.str();
+    const std::regex line(R"(^play: level 0 won with \d+ s of extra time \(level time 3 s\), in [0-9.]+ s, \d+ taps$)");
+    EXPECT_TRUE(std::regex_match(summary.Line, line)) << summary.Line;
+}
+
+TEST_F(LevelPlayTest, ALevelNotWonInTwiceItsTimeIsGivenUpAsLost) {
+    road.Write("packs/levels/Level0Settings.json",
+               R"({"Level": 0, "FullTime": [3, 3], "GoalDefinitions": ["type=count\nresource=wood\ncount=100000"]})");
+    const auto summary = Play(0);
+    ASSERT_EQ(summary.Outcome, PlayOutcome::Lost) << out.str();
+    EXPECT_EQ(apps::play::ExitStatus(summary.Outcome), 1);
+    EXPECT_NEAR(summary.Seconds, LevelPlay::GiveUpSeconds(3.0), 0.05);
+    const std::regex line(
+        R"(^play: level 0 lost at 123 s \(level time 3 s, given up\), \d+ taps, \d+ s of extra time$)");
+    EXPECT_TRUE(std::regex_match(summary.Line, line)) << summary.Line;
+}
+
+TEST_F(LevelPlayTest, ALevelFileInPlaceOfTheShippedOneIsPlayed) {
+    test_support::TempDir designs;
+    std::filesystem::copy_file(test_support::ContentDir() / "packs/levels/level_0.json", designs.path() / "level_0.json");
+    std::ofstream(designs.path() / "Level0Settings.json")
+        << R"({"Level": 0, "FullTime": [3, 3], "GoalDefinitions": ["type=count\nresource=wood\ncount=4"]})";
+    apps::play::PlaceLevel(road, 0, designs.path() / "level_0.json", designs.path() / "Level0Settings.json");
+    EXPECT_EQ(Play(0).LevelSeconds, 3.0) << out.str();
+}
+
+TEST_F(LevelPlayTest, ALevelThatDoesNotLoadIsNotPlayed) {
+    road.Write("packs/levels/level_0.json", R"({"objects": [)");
+    const auto summary = Play(0);
+    EXPECT_EQ(summary.Outcome, PlayOutcome::NotPlayed);
+    EXPECT_EQ(apps::play::ExitStatus(summary.Outcome), 4);
+    EXPECT_EQ(summary.Line.rfind("play: level 0 not played: the level did not load", 0), 0u) << summary.Line;
+}
+
+TEST_F(LevelPlayTest, ALevelThatIsNotShippedIsNotPlayed) {
+    EXPECT_EQ(Play(9).Line, "play: level 9 not played: no level_9.json among the levels in content/packs/levels");
+}
+
+TEST(LevelPlayGiveUp, IsTwiceTheLevelTimeAndAtLeastTwoMinutesMore) {
+    EXPECT_EQ(LevelPlay::GiveUpSeconds(3), 123);
+    EXPECT_EQ(LevelPlay::GiveUpSeconds(240), 480);
+    EXPECT_EQ(LevelPlay::GiveUpSeconds(5000), 600);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The play program's command line: a level by number or by its scene file.
+
+#include "apps/play/PlayOptions.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace apps::play;
+
+PlayOptions Parse(std::vector<std::string_view> arguments) { return ParsePlayOptions(arguments); }
+
+std::string Refusal(std::vector<std::string_view> arguments) {
+    try {
+        Parse(arguments);
+    } catch (const PlayOptionsError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(PlayOptions, ANumberIsTheShippedLevel) {
+    const PlayOptions options = Parse({"2"});
+    EXPECT_EQ(options.level, 2);
+    EXPECT_FALSE(options.scene);
+    EXPECT_TRUE(Parse({"--help"}).help);
+}
+
+TEST(PlayOptions, APathIsALevelSceneWithItsRecordBeside) {
+    test_support::TempDir folder;
+    std::ofstream(folder.path() / "level_7.json") << "{}";
+    const std::string scene = (folder.path() / "level_7.json").string();
+    EXPECT_EQ(Refusal({scene}), "the level's record " + (folder.path() / "Level7Settings.json").string() +
+                                    " is missing beside its scene");
+
+    std::ofstream(folder.path() / "Level7Settings.json") << "{}";
+    const PlayOptions options = Parse({scene});
+    EXPECT_EQ(options.level, 7);
+    EXPECT_EQ(options.scene, folder.path() / "level_7.json");
+    EXPECT_EQ(options.settings, folder.path() / "Level7Settings.json");
+}
+
+TEST(PlayOptions, BadArgumentsAreRefusedWithAClearMessage) {
+    test_support::TempDir folder;
+    std::ofstream(folder.path() / "town.json") << "{}";
+    const std::string town = (folder.path() / "town.json").string();
+    EXPECT_EQ(Refusal({}), "which level? give its number or the path of its scene file");
+    EXPECT_EQ(Refusal({"1", "2"}), "one level at a time, got '2' as well");
+    EXPECT_EQ(Refusal({"--fast"}), "unknown option '--fast'");
+    EXPECT_EQ(Refusal({"-1"}), "unknown option '-1'");
+    EXPECT_EQ(Refusal({"no/such/level_1.json"}), "no level scene file no/such/level_1.json");
+    EXPECT_EQ(Refusal({town}), "a level scene file is named level_<n>.json, got 'town.json'");
+}
+
+}  // namespace

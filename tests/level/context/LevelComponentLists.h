@@ -1,0 +1,37 @@
+#pragma once
+// The registered level components that describe no designer field, kept by
+// hand so that no component loses its fields unnoticed: a component that
+// gains one leaves the list, and the every-field test fails until it does.
+
+#include <set>
+#include <string>
+
+namespace level_test {
+
+// Each judged against its Part: these find what they need by hierarchy,
+// injection or signals, or are set by code at run time.
+inline const std::set<std::string> kFieldless{
+    "BuildingStateIcon",              // injected renderers; its installer holds the references
+    "GoalEffectMapEntity",            // the plain effect shows nothing
+    "HighStrikerInputHandler",        // taps only
+    "InputHandler",                   // taps only
+    "PathServiceInstaller",           // binds the WayPoint children of its object
+    "StorageCounter",                 // bound by StorageCounterInstaller
+    "StorageCounterInstaller",        // finds the stone renderers below it
+    "TextStorageCounter",             // bound by TextStorageCounterInstaller
+    "TradeCounter",                   // bound by TradeCounterInstaller
+    "TradeCounterInstaller",          // finds the text, renderers and canvas below it
+    "TruckCounterComponent",          // counts the trucks through signals
+    "WoodpileCounterComponent",       // counts the woodpiles through signals
+    "WorkerAnimatorEventListener",    // the animation events of the worker view
+    "WorkerCounter",                  // bound by WorkerCounterInstaller
+    "WorkerCounterInstaller",         // finds the skeletal figures below it
+    "WorkerIconController",           // bound by WorkerIconControllerInstaller
+    "WorkerIconControllerInstaller",  // finds the WorkerIcon children
+};
+
+// Registered by the level's registrar but read by their own module's reader
+// (platform/anim, platform/fsm), not described.
+inline const std::set<std::string> kOwnReaders{"SkeletonAnimation", "StateMachine"};
+
+}  // namespace level_test
