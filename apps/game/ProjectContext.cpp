@@ -16,7 +16,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/scene/Scenes.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
 

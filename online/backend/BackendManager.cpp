@@ -13,7 +13,7 @@
 #include "online/backend/SocialIdentityStore.h"
 #include "online/backend/records/LocationDescriptionJson.h"
 #include "online/network/NetworkSignals.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"

@@ -6,8 +6,8 @@
 #include "online/backend/BackendSignals.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
 #include "platform/json/Json.h"
 
 namespace online {

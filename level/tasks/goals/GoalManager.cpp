@@ -12,8 +12,8 @@
 #include "level/tasks/timer/TimerSignals.h"
 #include "level/workers/worker/IWorker.h"
 #include "platform/di/IDisposable.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -29,7 +29,7 @@
 // callbacks as their JSON text.
 
 #include "online/backend/client/BackendClientSettings.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 #include <cstdint>
 #include <functional>

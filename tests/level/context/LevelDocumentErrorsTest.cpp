@@ -3,11 +3,11 @@
 // and what is wrong; the shipped levels themselves load clean.
 
 #include "apps/game/ProjectContext.h"
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Paths.h"
 

@@ -3,8 +3,8 @@
 #include "app/flow/IGameStateSource.h"
 #include "fx/AudioManager.h"
 #include "level/interactables/components/lamps/Lamp.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

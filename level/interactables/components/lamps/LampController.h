@@ -14,7 +14,7 @@
 // StopAudioPlayback. Document field: "AudioClip".
 
 #include "app/flow/GameSignals.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "save/enums/GameState.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 
 #include "core/text/EnumInfo.h"
 #include "core/time/Timer.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <memory>
 #include <optional>

@@ -16,7 +16,7 @@
 // scene path).
 
 #include "app/flow/GameSignals.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <memory>

@@ -13,7 +13,7 @@
 // "MinTimeout", "MaxTimeout".
 
 #include "core/time/Timer.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <memory>
 #include <string>

@@ -6,8 +6,8 @@
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -5,8 +5,8 @@
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/resources/ResourceManager.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/ProducingSignals.h"
 
