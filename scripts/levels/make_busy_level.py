@@ -23,8 +23,12 @@ SPACING = 6
 SLOTS = [(2, 2), (-2, 2), (2, -2), (-2, -2)]
 HOME_NODES = [(2, 2), (7, 2), (2, 7), (7, 7)]
 WORKERS_PER_HOME = 5
-# Kinds and how many of each; most are worked again and again, so the level keeps busy.
-KINDS = [("tree", 150), ("bush", 100), ("sawmill", 30), ("store", 20)]
+# Kinds and how many of each; most are worked again and again, so the level
+# keeps busy. Orchards regrow between pickings and end bare; mushrooms rot
+# unless picked in time (a picked one is gone); hives swarm for a while and
+# calm down; wells give food every few seconds without a worker.
+KINDS = [("tree", 150), ("bush", 100), ("sawmill", 30), ("store", 20),
+         ("orchard", 16), ("mushroom", 12), ("hive", 8), ("well", 8)]
 # Works a source gives before it is spent: more than one level's play needs.
 REPEATS = 1000
 SEED = 20261227
@@ -44,9 +48,11 @@ SETTINGS = {
     "Level": LEVEL,
     "FullTime": [600, 600],
     "Hard": 0,
+    # Within what the harness's simulation brings in a few minutes: the
+    # sawmills' logs come slowly behind the queue of taps, so they set no goal.
     "GoalDefinitions": [
-        "type=count\nresource=food\ncount=90",
-        "type=count\nresource=log\ncount=20",
+        "type=count\nresource=food\ncount=120",
+        "type=count\nresource=wood\ncount=30",
     ],
     "StarCapacity": [1, 2, 3],
 }
@@ -56,10 +62,12 @@ def stack(resource, count):
     return {"ResourceType": resource, "ResourceCount": count}
 
 
-def balance(time, give=None, cost=None):
+def balance(time, give=None, cost=None, param=None):
     record = {}
     if cost:
         record["Cost"] = cost
+    if param is not None:
+        record["FloatParam0"] = param
     if give:
         record["Give"] = give
     record["InteractionTime"] = time
@@ -104,6 +112,37 @@ def make_kind(kind, name, position, rng):
                                                     "PathSettings": {"Attached": False}}]}]
         return interactable(name, position, {"type": "StorageStateController", "GoalTag": "store", "Count": 4},
                             states, [1, 1])
+    if kind == "orchard":
+        # Four pickings, two per stage; each empties the trees until they regrow.
+        def stage(name):
+            record = balance(2, give=[stack(FOOD, 2)], param=rng.choice([4, 5, 6]))
+            return {"name": name, "components": [{"type": "StorageRestoreableState", "BalanceSettings": record}],
+                    "children": [{"name": "Ripe"}, {"name": "Picked"}, {"name": "Budding"}]}
+        states = [stage("Laden"), stage("Sparse"),
+                  {"name": "Bare", "components": [{"type": "BaseState", "Interactable": False,
+                                                   "PathSettings": {"Attached": False}}]}]
+        return interactable(name, position, {"type": "StorageStateController", "GoalTag": "orchard", "Count": 4},
+                            states, [1, 1])
+    if kind == "mushroom":
+        record = balance(1.5, give=[stack(FOOD, 3)], param=rng.choice([30, 45, 60]))
+        states = [{"name": "Fresh", "components": [{"type": "CooldownState", "BalanceSettings": record}]},
+                  {"name": "Rotten", "components": [{"type": "BaseState", "Interactable": False,
+                                                     "PathSettings": {"Attached": False}}]}]
+        return interactable(name, position, {"type": "CooldownStateController", "GoalTag": "mushroom"},
+                            states, [1, 1])
+    if kind == "hive":
+        record = balance(2, give=[stack(FOOD, 4)], param=rng.choice([20, 30]))
+        states = [{"name": "Swarming", "components": [{"type": "BaseState", "BalanceSettings": record}]},
+                  {"name": "Calm", "components": [{"type": "BaseState", "Interactable": False,
+                                                   "PathSettings": {"Attached": False}}]}]
+        controller = {"type": "CooldownStateController", "GoalTag": "hive", "CooldownStates": [name + "/Swarming"]}
+        return interactable(name, position, controller, states, [1, 1])
+    if kind == "well":
+        # Draws by itself from the start, with no worker.
+        record = balance(0, give=[stack(FOOD, 1)], param=20)
+        states = [{"name": "Drawing", "components": [{"type": "ResourceProviderState", "Interactable": False,
+                                                      "BalanceSettings": record}]}]
+        return interactable(name, position, {"type": "ForwardStateController", "GoalTag": "well"}, states, [1, 1])
     raise ValueError(kind)
 
 
