@@ -106,8 +106,9 @@ TEST(ShippedLevelsTest, EveryShippedLevelLoadsWithoutAContentErrorAndReachesGame
 }
 
 // The medium level: its trees, bushes, store and sawmill feed the count
-// goals, the harvest grows behind the boulder and the bananas behind the
-// two-lever gate, so a win proves each of them worked.
+// goals, the harvest grows behind the drawbridge whose two levers stand
+// behind the old trees, and the bananas behind the gate, so a win proves
+// each of them worked.
 TEST(ShippedLevelsTest, TheSimulationWinsTheMediumLevelWithinItsTime) {
     game_test::LevelRoad road;
     ASSERT_TRUE(OpenLevel(road, 1));
@@ -117,7 +118,7 @@ TEST(ShippedLevelsTest, TheSimulationWinsTheMediumLevelWithinItsTime) {
     const int frames = road.SimulateUntilFinished(60 * record.FullTime[0]);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
 
-    for (const char* name : {"Boulder", "Gate"}) {
+    for (const char* name : {"Drawbridge", "Gate"}) {
         level::StateController* controller = Controller(road, name);
         ASSERT_NE(controller, nullptr) << name;
         EXPECT_TRUE(controller->IsLastState()) << name << " is cleared; state " << controller->GetCurrentStateIndex();
