@@ -21,7 +21,7 @@
 #include "online/network/NetworkManager.h"
 #include "online/network/NetworkSignals.h"
 #include "online/network/NetworkTimeManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/support/BackendServerFixture.h"

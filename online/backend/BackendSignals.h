@@ -9,7 +9,7 @@
 #include "online/backend/records/IChatMessageDescription.h"
 #include "online/backend/records/IPrivateMessageDescription.h"
 #include "online/backend/records/LocationDescription.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <memory>
 #include <optional>

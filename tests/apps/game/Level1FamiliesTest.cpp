@@ -15,7 +15,7 @@
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/Path.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
