@@ -3,7 +3,13 @@
 
 namespace fx {
 
-enum class AudioClip : int { PreVictory = 7, GameOver = 18 };
+enum class AudioClip : int { ButtonClick = 2, PreVictory = 7, GameOver = 18 };
+
+// Plays an interface clip.
+struct UIAudioPlaySignal {
+    fx::AudioClip AudioClip = fx::AudioClip::ButtonClick;
+    bool IgnorePause = true;
+};
 
 // Plays the clip and fades the music out; the music returns after
 // ReturnMusicDelay seconds when ReturnMusic is set.

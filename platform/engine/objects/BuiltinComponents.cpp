@@ -8,11 +8,13 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/TextRenderer.h"
 
 namespace platform::engine::detail {
 
 void RegisterBuiltinComponents(ComponentRegistry& registry) {
     registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<TextRenderer>("TextRenderer");
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<Animator>("Animator");
     registry.Register<ParticleSystem>("ParticleSystem");
