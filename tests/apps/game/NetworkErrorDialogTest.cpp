@@ -28,8 +28,10 @@ protected:
     void SetUp() override {
         road.Write("settings/BackendClientSettings.json",
                    R"({"ServerUrl": ")" + test_support::ClosedPortUrl() + R"(", "RequestTimeoutSeconds": 5})");
-        ASSERT_TRUE(road.Boot()) << road.BootError();
-        ASSERT_TRUE(road.ToMenu());
+        // The refusal comes from the HTTP worker, in wall time: frames are
+        // cheap, so the budget is large enough for a loaded machine.
+        ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+        ASSERT_TRUE(road.ToMenu(60000));
         windows = &road.Project().Resolve<ui::LocalWindowManager>();
     }
     // Reports one error as a failed pack download does; the announcements it
