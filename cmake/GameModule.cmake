@@ -41,8 +41,14 @@ function(game_test target)
   list(SORT sources)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} test_support GTest::gmock GTest::gtest_main)
+  # Sanitized code runs several times slower; the long random plays of the
+  # assembled game need about two minutes there on their own.
+  set(timeout 120)
+  if(GAME_SANITIZE)
+    set(timeout 600)
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 LABELS ${target})
+    PROPERTIES TIMEOUT ${timeout} LABELS ${target})
 endfunction()
