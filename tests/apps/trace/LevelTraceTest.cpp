@@ -235,6 +235,13 @@ TEST(LevelTraceTest, TheFirstLevel) { CheckTrace({"level_0", 0, 1}); }
 TEST(LevelTraceTest, TheMediumLevel) { CheckTrace({"level_1", 1, 1}); }
 TEST(LevelTraceTest, TheBusyLevel) { CheckTrace({"level_2", 2, 1}); }
 TEST(LevelTraceTest, TheBusyLevelTwiceAsLarge) { CheckTrace({"level_2_x2", 2, 2}); }
-TEST(LevelTraceTest, TheBusyLevelFourTimesAsLargeForTwentySeconds) { CheckTrace({"level_2_x4", 2, 4, 60 * 20}); }
+TEST(LevelTraceTest, TheBusyLevelFourTimesAsLargeForTwentySeconds) {
+#ifdef GAME_SANITIZED_TESTS
+    // Over fifteen minutes under the sanitizers: the smaller copies guard the
+    // same code there.
+    GTEST_SKIP() << "too slow in a sanitized build";
+#endif
+    CheckTrace({"level_2_x4", 2, 4, 60 * 20});
+}
 
 }  // namespace
