@@ -25,6 +25,7 @@ public:
     // Sets the amount asked for (a count taken from the map once its objects
     // are known) and reports the progress, so a goal already met completes.
     void SetTotalCount(int count);
+    EResourceType GetResourceType() const { return _resourceType; }
 
 private:
     int Missing() const;

@@ -112,7 +112,7 @@ void GoalManager::BuildGoals() {
                                                                        definition.Hidden);
                 if (!definition.Count) {
                     if (auto* counted = dynamic_cast<GoalCount*>(goal.get())) {
-                        _countedFromMap.emplace_back(counted, definition.Resource);
+                        _countedFromMap.push_back(counted);
                     }
                 }
                 RegisterGoal(std::move(goal));
@@ -143,7 +143,7 @@ void GoalManager::CountFromMap() {
     _gameStateChanged.Reset();
     const auto goals = std::move(_countedFromMap);
     _countedFromMap.clear();
-    for (const auto& [goal, resource] : goals) goal->SetTotalCount(ProvidedOnMap(resource));
+    for (GoalCount* goal : goals) goal->SetTotalCount(ProvidedOnMap(goal->GetResourceType()));
 }
 
 GoalTargets GoalManager::FindTargets(const std::vector<std::string>& tags) const {

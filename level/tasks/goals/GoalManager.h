@@ -36,7 +36,6 @@
 #include "save/ISaveManager.h"
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace platform::signals {
@@ -104,7 +103,7 @@ private:
     bool _built = false;
     // Count goals written without a count: they ask for what the map gives,
     // known only once the load has registered the map's objects.
-    std::vector<std::pair<GoalCount*, EResourceType>> _countedFromMap;
+    std::vector<GoalCount*> _countedFromMap;
     platform::signals::SubscriptionToken _gameStateChanged;
     bool _subscribed = false;
 };
