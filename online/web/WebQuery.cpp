@@ -7,6 +7,7 @@
 #include "online/web/UserResponses.h"
 #include "online/web/WebQueryExceptions.h"
 #include "online/web/WebReplyReader.h"
+#include "online/web/WebTransport.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -38,13 +39,11 @@ bool AsksGzip(const WebFields& fields) {
     return false;
 }
 
-Routine FormPost(platform::dispatch::MainThreadDispatcher& dispatcher, std::string url, WebFields fields,
-                 Promise<std::string> promise) {
+Routine FormPost(platform::net::HttpClient& client, std::string url, WebFields fields, Promise<std::string> promise) {
     try {
         HttpRequest request = HttpRequest::PostForm(url, fields);
         request.SetTimeoutSeconds(WebQuery::DefaultTimeout);
         request.SetMaxBodyBytes(WebQuery::MaxBodyBytes);
-        platform::net::HttpClient client(dispatcher);
         const HttpResponse response = co_await core::SendRequest(client, std::move(request));
         switch (response.Outcome()) {
             case HttpOutcome::HttpError:
@@ -104,7 +103,7 @@ Promise<std::string> WebQuery::Query(platform::engine::Behaviour& runner, std::s
     }
     auto promise = Promise<std::string>::Create();
     platform::routines::StartRoutine(
-        runner, FormPost(runner.gameObject().host().Dispatcher(), std::move(url), std::move(fields), promise));
+        runner, FormPost(WebTransport::Of(runner), std::move(url), std::move(fields), promise));
     return promise;
 }
 
