@@ -5,6 +5,7 @@
 #include "apps/game/ProjectContext.h"
 #include "online/network/CacheJson.h"
 #include "online/network/CacheableDownloadHandler.h"
+#include "online/backend/ServerApiContextException.h"
 #include "online/web/DatabaseManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
@@ -112,6 +113,24 @@ TEST_F(WebServicesInGameTest, AReplacedProfileWithAnAccountSignsInToTheWebServic
     ASSERT_TRUE(FramesUntil([&] { return manager.IsConnected(); }));
     EXPECT_TRUE(manager.GetAPIAsync().IsResolved());
     EXPECT_EQ(profile->GetJson().find("secret-1"), std::string::npos) << "the password is in the credential store";
+
+    // The connection checks the game state when the older save arrives.
+    server.TestCall("/test/web_save", {{"login", "player@example.test"}, {"save", "{}"}});
+    const online::ServerApi api = manager.GetAPIAsync().Value();
+    auto inMenu = api.GetSaveData();
+    ASSERT_TRUE(FramesUntil([&] { return !inMenu.IsPending(); }));
+    EXPECT_TRUE(inMenu.IsResolved());
+    auto loading = api.GetSaveData();
+    Resolve<app::GameManager>().ChangeState(save::GameState::LevelLoading);
+    ASSERT_TRUE(FramesUntil([&] { return !loading.IsPending(); }));
+    ASSERT_TRUE(loading.IsRejected());
+    try {
+        std::rethrow_exception(loading.Error());
+    } catch (const online::ServerApiContextException& error) {
+        EXPECT_STREQ(error.what(), "ServerApi context exception, expecting Menu state, not LevelLoading");
+    } catch (...) {
+        ADD_FAILURE() << "a context failure";
+    }
 }
 
 }  // namespace
