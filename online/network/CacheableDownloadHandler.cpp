@@ -198,7 +198,9 @@ Promise<std::string> CacheableDownloadHandler::FullLoad(const std::string& url) 
     std::weak_ptr<bool> alive = _alive;
     return download
         .Then([this, alive, url](const std::pair<std::string, std::string>& reply) {
-            if (!alive.expired()) SetData(url, reply.second, reply.first);
+            // A reply without a tag is delivered but not kept: nothing could
+            // ask the server about it later.
+            if (!alive.expired() && !reply.second.empty()) SetData(url, reply.second, reply.first);
             return reply.first;
         })
         .Catch([this, alive, url](std::exception_ptr failure) -> Promise<std::string> {

@@ -9,7 +9,7 @@
 //   no answer) rejects without using the copy. Both requests have a 30 s
 //   time-out; a full download is tried again 10 s after a connection
 //   failure, at most kMaxDownloadRetries times, then rejects. Bodies over
-//   kMaxFileBytes fail.
+//   kMaxFileBytes fail. A reply without an entity tag is delivered, not kept.
 // - SetData(url, tag, text): records the entry (quotes stripped, one per
 //   address) and writes the copy in the background; a failed write clears
 //   the cache. The caller's answer never waits on the write.

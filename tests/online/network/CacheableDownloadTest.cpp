@@ -11,6 +11,7 @@
 #include "platform/signals/SignalBus.h"
 #include "tests/support/BackendServerFixture.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/ProfileSaveManager.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,18 @@ TEST_F(CacheableDownloadTest, ALostCopyClearsTheCacheAndTheNextRequestDownloadsI
     EXPECT_TRUE(List().empty());
     EXPECT_EQ(Get(url), "kept");
     EXPECT_EQ(List().size(), 1u);
+}
+
+TEST_F(CacheableDownloadTest, AReplyWithoutATagIsDeliveredButNotKept) {
+    test_support::LoopbackServer untagged;
+    untagged.Route("/untagged.json", [](const test_support::LoopbackServer::Request&) {
+        test_support::LoopbackServer::Reply reply;
+        reply.Body = "no tag";
+        return reply;
+    });
+    EXPECT_EQ(Get(untagged.Url("/untagged.json")), "no tag");
+    EXPECT_TRUE(List().empty());
+    EXPECT_TRUE(FilesIn(Folder()).empty());
 }
 
 TEST_F(CacheableDownloadTest, AVersionChangeEmptiesTheListAndTheFolder) {

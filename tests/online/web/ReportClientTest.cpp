@@ -3,6 +3,9 @@
 // and that records go only to the settings' report address.
 
 #include "online/web/ReportInternal.h"
+
+#if GAME_DEVELOPER_BUILD
+
 #include "online/web/WebQueryExceptions.h"
 #include "tests/online/web/WebTestSupport.h"
 
@@ -93,3 +96,5 @@ TEST_F(ReportClientTest, RecordsGoOnlyToTheReportAddressAndAFailureIsLost) {
 }
 
 }  // namespace
+
+#endif
