@@ -88,6 +88,7 @@ BackendManager::BackendManager(platform::signals::SignalBus& signalBus, app::Asy
         UpdateUserLocation();
         UpdateSDKAvailability();
         _wrapperPromise.Resolve(BrainCloudInitializer::Wrapper);
+        StartSignInUpdates();
         IsAuthenticated = true;
         _signalBus.Fire(ServerApiLoadedSignal{});
     } else {
@@ -160,6 +161,16 @@ void BackendManager::Tick() {
     }
 }
 
+void BackendManager::StartSignInUpdates() {
+    // Chained on the gate: they run once it is resolved. Nobody waits for
+    // them; a failure is only logged.
+    std::weak_ptr<bool> alive = _alive;
+    LeaderBoardPlayerPushScore().Catch([this, alive](std::exception_ptr error) {
+        auto flag = alive.lock();
+        if (flag && *flag) Log(ELogType::Warning, "[BackendManager] Score push failed " + Describe(error));
+    });
+}
+
 void BackendManager::RejectPending(const std::string& logPrefix, const std::string& message) {
     if (!_wrapperPromise.IsPending()) return;
     Log(ELogType::Debug, logPrefix + StateName(_wrapperPromise));
@@ -210,6 +221,7 @@ void BackendManager::Authenticate() {
             }
             UpdateUserLocation();
             UpdateSDKAvailability();
+            StartSignInUpdates();
             ResolvePending();
             IsAuthenticated = true;
             _signalBus.Fire(ServerApiLoadedSignal{});

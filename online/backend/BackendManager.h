@@ -34,6 +34,8 @@
 #include "online/backend/IServiceTimeBackend.h"
 #include "online/backend/client/BackendClient.h"
 #include "online/backend/records/AuthenticationDescription.h"
+#include "online/backend/records/LeaderBoardGroupDescription.h"
+#include "online/backend/records/LeaderBoardPlayerDescription.h"
 #include "online/network/NetworkManager.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/di/IDisposable.h"
@@ -47,6 +49,7 @@
 #include "save/ISaveManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -125,6 +128,15 @@ public:
     // "service_time" once the connection is up: the reply text as it arrived.
     platform::promise::Promise<std::string> GetNtpTime() override;
 
+    // Leaderboards (leaderboards/BackendManagerLeaderBoards.cpp). Each waits
+    // for the gate; none checks the game state. A push posts to the world
+    // and the country board at once and resolves when both posts did.
+    platform::promise::Promise<void> LeaderBoardPlayerPushScore();
+    platform::promise::Promise<void> LeaderBoardGroupPushScore();
+    // A board that does not exist gives a description with no entries set.
+    platform::promise::Promise<LeaderBoardPlayerDescription> LeaderBoardPlayerGet(bool world, bool search);
+    platform::promise::Promise<LeaderBoardGroupDescription> LeaderBoardGroupGet(bool world);
+
     // Pass in Empty and Menu (CheckContext), and also in LevelLoading
     // (CheckGlobalContext), or without a game manager; otherwise throw
     // ServerApiContextException.
@@ -159,6 +171,7 @@ private:
     using SignIn = platform::promise::Promise<AuthenticationDescription>;
     platform::promise::Promise<void> SignInWith(SignIn request, AuthenticationType kind, const std::string& successLine);
     void Reconnect();
+    void StartSignInUpdates();
     void RejectPending(const std::string& logPrefix, const std::string& message);
     void ResolvePending();
     void ChatCallback(const std::string& eventJson);

@@ -17,9 +17,15 @@
 // stay. The save entity, the sign-in kind and the clan fields stay unset.
 // ParseSaveData: the entity list reply {"data": {"entities": [...]}} of
 // "save_data" entities, in order; ParseSaveDataInternal reads one entity.
+// ParseLeaderBoardPlayer / ParseLeaderBoardGroup: a board page {"data":
+// {"leaderboardId", "leaderboard": [...]}}, entries in reply order; an entry
+// needs every member it reads, but a missing or null "teamId"/"teamName" in
+// its "data" reads as the empty text and a null "pictureUrl" as no avatar.
 
 #include "online/backend/records/AuthenticationDescription.h"
 #include "online/backend/records/BcScriptResult.h"
+#include "online/backend/records/LeaderBoardGroupDescription.h"
+#include "online/backend/records/LeaderBoardPlayerDescription.h"
 #include "online/backend/records/SaveDataDescription.h"
 #include "platform/json/JsonFwd.h"
 
@@ -43,6 +49,10 @@ public:
     static AuthenticationDescription ParseAuthentication(std::string_view reply);
     static std::vector<SaveDataDescription> ParseSaveData(std::string_view reply);
     static SaveDataDescription ParseSaveDataInternal(const platform::json::Json& entity);
+    static LeaderBoardPlayerDescription ParseLeaderBoardPlayer(std::string_view reply);
+    static LeaderBoardGroupDescription ParseLeaderBoardGroup(std::string_view reply);
+    static LeaderBoardPlayerEntry ParseLeaderBoardPlayerEntry(const platform::json::Json& element);
+    static LeaderBoardGroupEntry ParseLeaderBoardGroupEntry(const platform::json::Json& element);
 
     // The reply as JSON, refusing malformed text and too deep nesting.
     static platform::json::Json ReadReply(std::string_view reply);
