@@ -130,6 +130,14 @@ void BackendManager::Initialize() {
     _signalBus.Subscribe<app::ApplicationPauseSignal>(this, &BackendManager::OnApplicationPause);
     _signalBus.Subscribe<app::GameStateChangedSignalPtr>(this, &BackendManager::OnGameStateChanged);
     _signalBus.Subscribe<NetworkStatusChangedSignal>(this, &BackendManager::OnNetworkStatusChanged);
+    // A won level reports the level; so does an accepted cloud save, where
+    // its owner declares that signal.
+    if (_signalBus.IsDeclared<level::LevelProgressSignalPtr>()) {
+        _signalBus.Subscribe<level::LevelProgressSignalPtr>(this, &BackendManager::OnLevelProgress);
+    }
+    if (_signalBus.IsDeclared<save::LevelProgressSignal>()) {
+        _signalBus.Subscribe<save::LevelProgressSignal>(this, &BackendManager::OnSaveLevelProgress);
+    }
     _subscribed = true;
 }
 
@@ -140,6 +148,8 @@ void BackendManager::Dispose() {
     _signalBus.TryUnsubscribe<app::ApplicationPauseSignal>(this, &BackendManager::OnApplicationPause);
     _signalBus.TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &BackendManager::OnGameStateChanged);
     _signalBus.TryUnsubscribe<NetworkStatusChangedSignal>(this, &BackendManager::OnNetworkStatusChanged);
+    _signalBus.TryUnsubscribe<level::LevelProgressSignalPtr>(this, &BackendManager::OnLevelProgress);
+    _signalBus.TryUnsubscribe<save::LevelProgressSignal>(this, &BackendManager::OnSaveLevelProgress);
 }
 
 void BackendManager::Tick() {
@@ -164,6 +174,7 @@ void BackendManager::Tick() {
 void BackendManager::StartSignInUpdates() {
     // Chained on the gate: they run once it is resolved. Nobody waits for
     // them; a failure is only logged.
+    StartUserUpdateLastActive();
     std::weak_ptr<bool> alive = _alive;
     LeaderBoardPlayerPushScore().Catch([this, alive](std::exception_ptr error) {
         auto flag = alive.lock();

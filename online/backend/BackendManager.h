@@ -31,6 +31,7 @@
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
 #include "app/flow/GameSignals.h"
+#include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "online/backend/IServiceTimeBackend.h"
 #include "online/backend/client/BackendClient.h"
 #include "online/backend/records/AuthenticationDescription.h"
@@ -47,8 +48,10 @@
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
 #include "save/ISaveManager.h"
+#include "save/NeighbourSignals.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -128,6 +131,27 @@ public:
     // "service_time" once the connection is up: the reply text as it arrived.
     platform::promise::Promise<std::string> GetNtpTime() override;
 
+    // The player's name and statistics (BackendManagerStatistics.cpp). Each
+    // waits for the gate, sends the change, updates AuthDescription's player
+    // and then starts the follow-ups (the score pushes and, in a clan with a
+    // role, the clan's copy of the player), waiting for them all; the final
+    // state check comes last, after the backend has been changed. Nothing is
+    // retried: a caller that must not lose a change keeps it.
+    platform::promise::Promise<void> UserSetName(const std::string& name);
+    platform::promise::Promise<void> UserPassLevel(std::int32_t level);
+    platform::promise::Promise<void> UserIncMedal(std::int32_t medals, std::int32_t increase);
+    platform::promise::Promise<void> UserSetMedal(std::int32_t medals);
+    platform::promise::Promise<void> UserUpdateHelpStatistics();
+    platform::promise::Promise<void> UserUpdateLastActive();
+    // A step of a promise chain: starts UserUpdateLastActive, passes the value on.
+    template <class T>
+    T UserUpdateLastActive(T value) {
+        StartUserUpdateLastActive();
+        return value;
+    }
+    void OnLevelProgress(const level::LevelProgressSignalPtr& signal);
+    void OnSaveLevelProgress(const save::LevelProgressSignal& signal);
+
     // Leaderboards (leaderboards/BackendManagerLeaderBoards.cpp). Each waits
     // for the gate; none checks the game state. A push posts to the world
     // and the country board at once and resolves when both posts did.
@@ -172,6 +196,9 @@ private:
     platform::promise::Promise<void> SignInWith(SignIn request, AuthenticationType kind, const std::string& successLine);
     void Reconnect();
     void StartSignInUpdates();
+    void StartUserUpdateLastActive();
+    bool InClanWithRole() const;
+    platform::promise::Promise<void> AfterMedals();
     void RejectPending(const std::string& logPrefix, const std::string& message);
     void ResolvePending();
     void ChatCallback(const std::string& eventJson);
