@@ -362,8 +362,6 @@ void BackendManager::RegisterRttCallbacks() {
 
 void BackendManager::ChatCallback(const std::string&) {}
 
-void BackendManager::PrivateMessagingCallback(const std::string&) {}
-
 void BackendManager::ConnectRtt() {
     BackendClient* client = Client();
     if (client == nullptr) return;

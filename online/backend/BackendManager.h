@@ -35,6 +35,7 @@
 #include "online/backend/IServiceTimeBackend.h"
 #include "online/backend/client/BackendClient.h"
 #include "online/backend/records/AuthenticationDescription.h"
+#include "online/backend/records/IPrivateMessageDescription.h"
 #include "online/backend/records/LeaderBoardGroupDescription.h"
 #include "online/backend/records/LeaderBoardPlayerDescription.h"
 #include "online/network/NetworkManager.h"
@@ -55,6 +56,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace core {
 class LogSystem;
@@ -152,6 +154,18 @@ public:
     void OnLevelProgress(const level::LevelProgressSignalPtr& signal);
     void OnSaveLevelProgress(const save::LevelProgressSignal& signal);
 
+    // Join requests and answers in the "inbox" (clans/BackendManagerMessages.cpp):
+    // the unread first page of 10, newest first, then CheckContext; marking
+    // one read, then CheckGlobalContext.
+    using PrivateMessages = std::vector<std::shared_ptr<const IPrivateMessageDescription>>;
+    platform::promise::Promise<PrivateMessages> JoinTeamRequestCheck();
+    platform::promise::Promise<PrivateMessages> JoinTeamResponseCheck();
+    platform::promise::Promise<void> MessagingMarkAsRead(const std::string& messageId);
+    // One real-time messaging event: PrivateMessageUpdatedSignal per type
+    // present (requests, answers, simple messages); an unreadable one fires
+    // nothing.
+    void PrivateMessagingCallback(const std::string& eventJson);
+
     // Leaderboards (leaderboards/BackendManagerLeaderBoards.cpp). Each waits
     // for the gate; none checks the game state. A push posts to the world
     // and the country board at once and resolves when both posts did.
@@ -202,7 +216,6 @@ private:
     void RejectPending(const std::string& logPrefix, const std::string& message);
     void ResolvePending();
     void ChatCallback(const std::string& eventJson);
-    void PrivateMessagingCallback(const std::string& eventJson);
     void Log(core::ELogType type, const std::string& message) const;
     BackendClient* Client() const;
     AuthenticationDescription Placeholder();

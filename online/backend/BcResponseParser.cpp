@@ -2,6 +2,7 @@
 
 #include "core/logging/LogSystem.h"
 #include "online/backend/BrainCloudHelpers.h"
+#include "online/backend/records/PrivateMessageDescription.h"
 
 #include <nlohmann/json.hpp>
 
@@ -382,6 +383,65 @@ LeaderBoardGroupDescription BcResponseParser::ParseLeaderBoardGroup(std::string_
     entries.reserve(rows->size());
     for (const Json& element : *rows) entries.push_back(ParseLeaderBoardGroupEntry(element));
     return description;
+}
+
+namespace {
+
+EPrivateMessageType MessageType(const Json& content) {
+    const Json& type = Member(content, "type", "message.content");
+    if (!type.is_number_integer()) throw Fail("a message's content.type is no JSON integer");
+    const auto value = type.get<std::int64_t>();
+    if (value < 0 || value > 2) throw Fail("a message's content.type is unknown: " + type.dump());
+    return static_cast<EPrivateMessageType>(value);
+}
+
+// The fields of a message shared by page items and real-time events.
+std::shared_ptr<const IPrivateMessageDescription> Message(const Json& holder, const Json& message, const char* time,
+                                                          const Json& timeHolder) {
+    const Json& from = ObjectMember(message, "from", "message");
+    const Json& content = ObjectMember(message, "content", "message");
+    return std::make_shared<PrivateMessageDescription>(
+        Text(holder, "msgbox", "item"), Text(holder, "msgId", "item"), Text(from, "id", "message.from"),
+        Text(from, "name", "message.from"), MessageType(content), Text(content, "subject", "message.content"),
+        Text(content, "text", "message.content"), Time(timeHolder, time, "item"));
+}
+
+}  // namespace
+
+std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParsePrivateMessageInternal(const Json& item) {
+    if (!item.is_object()) throw Fail("a message item is no object");
+    return Message(item, ObjectMember(item, "message", "item"), "msgCr", item);
+}
+
+std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParseRTTMessageInternal(const Json& data) {
+    if (!data.is_object()) throw Fail("a messaging event's data is no object");
+    const Json& message = ObjectMember(data, "message", "data");
+    return Message(data, message, "sentAt", message);
+}
+
+BcResponseParser::PrivateMessages BcResponseParser::ParsePrivateMessages(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the message page reply is no object");
+    const Json& results = ObjectMember(ObjectMember(json, "data", "reply"), "results", "data");
+    PrivateMessages messages;
+    if (Int32(results, "count", "data.results") < 1) return messages;
+    const Json& items = Member(results, "items", "data.results");
+    if (!items.is_array()) throw Fail("the message page's data.results.items is no array");
+    messages.reserve(items.size());
+    for (const Json& item : items) messages.push_back(ParsePrivateMessageInternal(item));
+    return messages;
+}
+
+BcResponseParser::PrivateMessages BcResponseParser::ParseRTTMessagingCallback(std::string_view eventJson) {
+    const Json json = ReadReply(eventJson);
+    if (!json.is_object()) throw Fail("the messaging event is no object");
+    const std::string service = Text(json, "service", "event");
+    if (service != "messaging") {
+        core::LogSystem::Trace("[BcResponseParser] Wrong service " + service + ", expect messaging");
+        return {};
+    }
+    if (Text(json, "operation", "event") != "INCOMING") return {};
+    return {ParseRTTMessageInternal(Member(json, "data", "event"))};
 }
 
 }  // namespace online

@@ -17,6 +17,11 @@
 // stay. The save entity, the sign-in kind and the clan fields stay unset.
 // ParseSaveData: the entity list reply {"data": {"entities": [...]}} of
 // "save_data" entities, in order; ParseSaveDataInternal reads one entity.
+// ParsePrivateMessages: a page of the message box; empty when
+// "data"."results"."count" is below 1, else one message per item, in order.
+// ParseRTTMessagingCallback: a real-time event; nothing for another service
+// (logged at Trace) or another operation than "INCOMING". A message's
+// "type" must be a JSON integer of EPrivateMessageType.
 // ParseLeaderBoardPlayer / ParseLeaderBoardGroup: a board page {"data":
 // {"leaderboardId", "leaderboard": [...]}}, entries in reply order; an entry
 // needs every member it reads, but a missing or null "teamId"/"teamName" in
@@ -24,11 +29,13 @@
 
 #include "online/backend/records/AuthenticationDescription.h"
 #include "online/backend/records/BcScriptResult.h"
+#include "online/backend/records/IPrivateMessageDescription.h"
 #include "online/backend/records/LeaderBoardGroupDescription.h"
 #include "online/backend/records/LeaderBoardPlayerDescription.h"
 #include "online/backend/records/SaveDataDescription.h"
 #include "platform/json/JsonFwd.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +56,12 @@ public:
     static AuthenticationDescription ParseAuthentication(std::string_view reply);
     static std::vector<SaveDataDescription> ParseSaveData(std::string_view reply);
     static SaveDataDescription ParseSaveDataInternal(const platform::json::Json& entity);
+    using PrivateMessages = std::vector<std::shared_ptr<const IPrivateMessageDescription>>;
+    static PrivateMessages ParsePrivateMessages(std::string_view reply);
+    static std::shared_ptr<const IPrivateMessageDescription> ParsePrivateMessageInternal(const platform::json::Json& item);
+    static PrivateMessages ParseRTTMessagingCallback(std::string_view eventJson);
+    static std::shared_ptr<const IPrivateMessageDescription> ParseRTTMessageInternal(const platform::json::Json& data);
+
     static LeaderBoardPlayerDescription ParseLeaderBoardPlayer(std::string_view reply);
     static LeaderBoardGroupDescription ParseLeaderBoardGroup(std::string_view reply);
     static LeaderBoardPlayerEntry ParseLeaderBoardPlayerEntry(const platform::json::Json& element);
