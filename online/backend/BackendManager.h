@@ -38,6 +38,7 @@
 #include "online/backend/records/IPrivateMessageDescription.h"
 #include "online/backend/records/LeaderBoardGroupDescription.h"
 #include "online/backend/records/LeaderBoardPlayerDescription.h"
+#include "online/backend/records/TeamDescription.h"
 #include "online/network/NetworkManager.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/di/IDisposable.h"
@@ -54,6 +55,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -153,6 +155,33 @@ public:
     }
     void OnLevelProgress(const level::LevelProgressSignalPtr& signal);
     void OnSaveLevelProgress(const save::LevelProgressSignal& signal);
+
+    // Clans (clans/BackendManagerClans.cpp). Each waits for the gate; the
+    // server decides who may do what and its refusal reaches the caller. A
+    // clan read marks the player's role and looks up its chat channel. The
+    // menu check (CheckContext) runs after the work, except for
+    // TeamGetMine, TeamAssignNewOwner and TeamBanUser.
+    platform::promise::Promise<TeamDescription> TeamCreate(const std::string& name, const std::string& language,
+                                                           bool isOpen, std::int32_t minLevel,
+                                                           const std::string& description);
+    platform::promise::Promise<TeamDescription> TeamJoin(const std::string& groupId);
+    platform::promise::Promise<void> TeamLeave(const std::string& groupId);
+    // None when the player is in no clan (also on 40345: no longer a member).
+    platform::promise::Promise<std::optional<TeamDescription>> TeamGetMine(const std::string& groupId);
+    platform::promise::Promise<TeamDescription> TeamGet(const std::string& groupId);
+    platform::promise::Promise<std::vector<TeamDescription>> TeamList(const std::string& country,
+                                                                      const std::string& language);
+    platform::promise::Promise<std::vector<TeamDescription>> TeamSearch(const std::string& text,
+                                                                        const std::string& country,
+                                                                        const std::string& language);
+    platform::promise::Promise<void> TeamRequestEnter(const TeamDescription& team);
+    platform::promise::Promise<bool> TeamJoinRequestAccept(const TeamDescription& team, const std::string& userId);
+    // The server rejects the request and puts the player on the clan's ban
+    // list; `team`, the caller's copy, gets the id appended at once (it is
+    // not kept: the caller may drop it before the answer).
+    platform::promise::Promise<void> TeamJoinRequestReject(TeamDescription& team, const std::string& userId);
+    platform::promise::Promise<void> TeamAssignNewOwner(const std::string& groupId, const std::string& userId);
+    platform::promise::Promise<void> TeamBanUser(const std::string& groupId, const std::string& userId);
 
     // Join requests and answers in the "inbox" (clans/BackendManagerMessages.cpp):
     // the unread first page of 10, newest first, then CheckContext; marking

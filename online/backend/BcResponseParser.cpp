@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -442,6 +444,119 @@ BcResponseParser::PrivateMessages BcResponseParser::ParseRTTMessagingCallback(st
     }
     if (Text(json, "operation", "event") != "INCOMING") return {};
     return {ParseRTTMessageInternal(Member(json, "data", "event"))};
+}
+
+namespace {
+
+EClanRole Role(const Json& member) {
+    const std::string text = TextOf(Member(member, "role", "members[]"), "role");
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (text.size() == 1 && text[0] <= '3') return static_cast<EClanRole>(text[0] - '0');
+    } else if (auto role = core::EnumFromName<EClanRole>(text)) {
+        return *role;
+    }
+    throw Fail("a member's role is no clan role: " + text);
+}
+
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool Flag(const Json& object, const char* name, const char* where) {
+    const auto flag = ReadFlag(Member(object, name, where));
+    if (!flag) throw Fail(std::string("the reply's ") + where + "." + name + " is no boolean");
+    return *flag;
+}
+
+}  // namespace
+
+std::vector<UserDescription> BcResponseParser::ParseGroupMembersInternal(const Json& members, std::int32_t memberCount) {
+    std::vector<UserDescription> users;
+    if (memberCount < 1) return users;
+    if (!members.is_object()) throw Fail("the group's members is no object");
+    users.reserve(members.size());
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        const Json& member = it.value();
+        if (!member.is_object()) throw Fail("a member of the group is no object");
+        const Json& given = ObjectMember(member, "attributes", "members[]");
+        const Json* attributes = &given;
+        Json filled;
+        if (given.size() <= 5) {
+            filled = given;
+            if (!filled.contains("name")) filled["name"] = "TeamMate";
+            if (!filled.contains("lastLevel")) filled["lastLevel"] = 0;
+            if (!filled.contains("medalCount")) filled["medalCount"] = 0;
+            if (!filled.contains("helpCount")) filled["helpCount"] = 0;
+            if (!filled.contains("lastActive")) filled["lastActive"] = NowMs();
+            attributes = &filled;
+        }
+        constexpr const char* where = "members[].attributes";
+        UserDescription user;
+        user.id = it.key();
+        user.team_role = Role(member);
+        user.name = Text(*attributes, "name", where);
+        user.last_level = Int32(*attributes, "lastLevel", where);
+        user.medal_count = Int32(*attributes, "medalCount", where);
+        user.help_count = Int32(*attributes, "helpCount", where);
+        user.last_active_at = Time(*attributes, "lastActive", where);
+        users.push_back(std::move(user));
+    }
+    return users;
+}
+
+TeamDescription BcResponseParser::ParseGroupInternal(const Json& group) {
+    if (!group.is_object()) throw Fail("the group is no object");
+    TeamDescription team;
+    team.id = Text(group, "groupId", "group");
+    team.owner = Text(group, "ownerId", "group");
+    team.name = Text(group, "name", "group");
+    team.is_open = Flag(group, "isOpenGroup", "group");
+    const Json& summary = ObjectMember(group, "summaryData", "group");
+    team.language = Text(summary, "language", "group.summaryData");
+    team.country = Text(summary, "country", "group.summaryData");
+    team.city = Text(summary, "city", "group.summaryData");
+    team.score = Int32(summary, "score", "group.summaryData");
+    team.min_level = Int32(summary, "minLevel", "group.summaryData");
+    team.description = Text(summary, "description", "group.summaryData");
+    const Json& bans = Member(summary, "banList", "group.summaryData");
+    if (!bans.is_array()) throw Fail("the group's summaryData.banList is no array");
+    for (const Json& id : bans) team.ban_list.push_back(TextOf(id, "banList[]"));
+    team.member_count = Int32(group, "memberCount", "group");
+    if (team.member_count >= 1) team.members = ParseGroupMembersInternal(Member(group, "members", "group"), team.member_count);
+    team.created_at = Time(group, "createdAt", "group");
+    team.updated_at = Time(group, "updatedAt", "group");
+    return team;
+}
+
+TeamDescription BcResponseParser::ParseGroup(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the group reply is no object");
+    const Json& data = ObjectMember(json, "data", "reply");
+    if (data.contains("response")) {
+        return ParseGroupInternal(ObjectMember(ObjectMember(data, "response", "data"), "data", "data.response"));
+    }
+    return ParseGroupInternal(data);
+}
+
+std::vector<TeamDescription> BcResponseParser::ParseGroups(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the group list reply is no object");
+    const Json& data = ObjectMember(json, "data", "reply");
+    std::vector<TeamDescription> teams;
+    if (Int32(data, "count", "data") < 1) return teams;
+    const Json& groups = Member(data, "groups", "data");
+    if (!groups.is_array()) throw Fail("the group list's data.groups is no array");
+    teams.reserve(groups.size());
+    for (const Json& group : groups) teams.push_back(ParseGroupInternal(group));
+    return teams;
+}
+
+std::pair<bool, bool> BcResponseParser::ParseGroupJoinResponse(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the join reply is no object");
+    const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+    return {Flag(response, "success", "data.response"), Flag(response, "joined", "data.response")};
 }
 
 }  // namespace online
