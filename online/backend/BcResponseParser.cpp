@@ -2,10 +2,13 @@
 
 #include "core/logging/LogSystem.h"
 #include "online/backend/BrainCloudHelpers.h"
+#include "online/backend/records/PrivateMessageDescription.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -17,24 +20,57 @@ namespace {
 using Json = nlohmann::json;
 using Fail = BcResponseParseException;
 
-// The deepest nesting of arrays and objects, outside strings.
-int NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') deepest = std::max(deepest, ++depth);
-        else if (c == '}' || c == ']') --depth;
+// The tree builder with a bound on nesting, checked as the reply is read
+// (one pass, no scan ahead).
+class BoundedDomBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    BoundedDomBuilder(Json& result, int maxDepth) : _dom(result, false), _maxDepth(maxDepth) {}
+
+    bool null() { return _dom.null(); }
+    bool boolean(bool value) { return _dom.boolean(value); }
+    bool number_integer(number_integer_t value) { return _dom.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return _dom.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) { return _dom.number_float(value, text); }
+    bool string(string_t& value) { return _dom.string(value); }
+    bool binary(binary_t& value) { return _dom.binary(value); }
+    bool start_object(std::size_t size) { return Deeper() && _dom.start_object(size); }
+    bool key(string_t& value) { return _dom.key(value); }
+    bool end_object() {
+        --_depth;
+        return _dom.end_object();
     }
-    return deepest;
-}
+    bool start_array(std::size_t size) { return Deeper() && _dom.start_array(size); }
+    bool end_array() {
+        --_depth;
+        return _dom.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) {
+        _malformed = true;
+        return false;
+    }
+
+    bool TooDeep() const { return _tooDeep; }
+
+private:
+    bool Deeper() {
+        if (++_depth <= _maxDepth) return true;
+        _tooDeep = true;
+        return false;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> _dom;
+    int _maxDepth;
+    int _depth = 0;
+    bool _tooDeep = false;
+    bool _malformed = false;
+};
 
 const Json& Member(const Json& object, const char* name, const char* where) {
     auto it = object.find(name);
@@ -60,7 +96,23 @@ std::string Text(const Json& object, const char* name, const char* where) {
 }
 
 std::int32_t Int32(const Json& object, const char* name, const char* where) {
-    const std::string text = TextOf(Member(object, name, where), name);
+    const Json& member = Member(object, name, where);
+    // Whole numbers need no text round trip; the range rule is the same.
+    if (member.is_number_integer()) {
+        if (member.is_number_unsigned()) {
+            const auto value = member.get<std::uint64_t>();
+            if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+                return static_cast<std::int32_t>(value);
+            }
+        } else {
+            const auto value = member.get<std::int64_t>();
+            if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
+                return static_cast<std::int32_t>(value);
+            }
+        }
+        throw Fail(std::string("the reply's ") + where + "." + name + " is no 32-bit integer: " + member.dump());
+    }
+    const std::string text = TextOf(member, name);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
@@ -144,9 +196,11 @@ app::SDKAvailabilityDescription ReadSdkSettings(const Json& data) {
 }  // namespace
 
 Json BcResponseParser::ReadReply(std::string_view reply) {
-    if (NestingDepth(reply) > kMaxDepth) throw Fail("the reply is nested too deeply");
-    Json json = Json::parse(reply.begin(), reply.end(), nullptr, false);
-    if (json.is_discarded()) throw Fail("the reply is no JSON");
+    Json json;
+    BoundedDomBuilder builder(json, kMaxDepth);
+    const bool read = Json::sax_parse(reply.begin(), reply.end(), &builder);
+    if (builder.TooDeep()) throw Fail("the reply is nested too deeply");
+    if (!read) throw Fail("the reply is no JSON");
     return json;
 }
 
@@ -228,6 +282,281 @@ std::vector<SaveDataDescription> BcResponseParser::ParseSaveData(std::string_vie
     saves.reserve(entities.size());
     for (const Json& entity : entities) saves.push_back(ParseSaveDataInternal(entity));
     return saves;
+}
+
+namespace {
+
+// A text member that may be missing or null (the empty text then).
+std::string OptionalText(const Json& object, const char* name) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return {};
+    return TextOf(*it, name);
+}
+
+// The board id and the array of a board page.
+template <class JsonRef>
+auto BoardPage(JsonRef& json) {
+    if (!json.is_object()) throw Fail("the leaderboard reply is no object");
+    auto data = json.find("data");
+    if (data == json.end()) throw Fail("the reply has no reply.data");
+    if (!data->is_object()) throw Fail("the reply's reply.data is no object");
+    auto rows = data->find("leaderboard");
+    if (rows == data->end()) throw Fail("the reply has no data.leaderboard");
+    if (!rows->is_array()) throw Fail("the leaderboard reply's data.leaderboard is no array");
+    return std::make_pair(Text(*data, "leaderboardId", "data"), &*rows);
+}
+
+}  // namespace
+
+namespace {
+
+// A text member moved out of a tree that is read once (a copy otherwise).
+std::string TakeText(const Json& object, const char* name, const char* where) {
+    return Text(object, name, where);
+}
+std::string TakeText(Json& object, const char* name, const char* where) {
+    auto it = object.find(name);
+    if (it != object.end() && it->is_string()) return std::move(it->get_ref<std::string&>());
+    return Text(object, name, where);
+}
+std::string TakeOptionalText(const Json& object, const char* name) { return OptionalText(object, name); }
+std::string TakeOptionalText(Json& object, const char* name) {
+    auto it = object.find(name);
+    if (it != object.end() && it->is_string()) return std::move(it->get_ref<std::string&>());
+    return OptionalText(object, name);
+}
+
+template <class JsonRef>
+LeaderBoardPlayerEntry PlayerEntry(JsonRef&& element) {
+    constexpr const char* where = "data.leaderboard[]";
+    if (!element.is_object()) throw Fail("a leaderboard entry is no object");
+    auto data = element.find("data");
+    if (data == element.end()) throw Fail("the reply has no data.leaderboard[].data");
+    if (!data->is_object()) throw Fail("the reply's data.leaderboard[].data is no object");
+    auto& extra = *data;
+    LeaderBoardPlayerEntry entry;
+    entry.user_id = TakeText(element, "playerId", where);
+    entry.rank = Int32(element, "rank", where);
+    entry.score = Int32(element, "score", where);
+    entry.level = Int32(extra, "level", "data.leaderboard[].data");
+    entry.medals = Int32(extra, "medals", "data.leaderboard[].data");
+    entry.team_id = TakeOptionalText(extra, "teamId");
+    entry.team_name = TakeOptionalText(extra, "teamName");
+    entry.name = TakeText(element, "name", where);
+    auto picture = element.find("pictureUrl");
+    if (picture == element.end()) throw Fail("the reply has no data.leaderboard[].pictureUrl");
+    if (!picture->is_null()) entry.avatar = TakeText(element, "pictureUrl", where);
+    return entry;
+}
+
+}  // namespace
+
+LeaderBoardPlayerEntry BcResponseParser::ParseLeaderBoardPlayerEntry(const Json& element) {
+    return PlayerEntry(element);
+}
+
+LeaderBoardGroupEntry BcResponseParser::ParseLeaderBoardGroupEntry(const Json& element) {
+    constexpr const char* where = "data.leaderboard[]";
+    if (!element.is_object()) throw Fail("a leaderboard entry is no object");
+    LeaderBoardGroupEntry entry;
+    entry.group_id = Text(element, "groupId", where);
+    entry.score = Int32(element, "score", where);
+    entry.name = Text(element, "groupName", where);
+    return entry;
+}
+
+LeaderBoardPlayerDescription BcResponseParser::ParseLeaderBoardPlayer(std::string_view reply) {
+    Json json = ReadReply(reply);
+    const auto [board, rows] = BoardPage(json);
+    LeaderBoardPlayerDescription description;
+    description.board_id = board;
+    auto& entries = description.entries.emplace();
+    entries.reserve(rows->size());
+    for (Json& element : *rows) entries.push_back(PlayerEntry(element));
+    return description;
+}
+
+LeaderBoardGroupDescription BcResponseParser::ParseLeaderBoardGroup(std::string_view reply) {
+    Json json = ReadReply(reply);
+    const auto [board, rows] = BoardPage(json);
+    LeaderBoardGroupDescription description;
+    description.board_id = board;
+    auto& entries = description.entries.emplace();
+    entries.reserve(rows->size());
+    for (const Json& element : *rows) entries.push_back(ParseLeaderBoardGroupEntry(element));
+    return description;
+}
+
+namespace {
+
+EPrivateMessageType MessageType(const Json& content) {
+    const Json& type = Member(content, "type", "message.content");
+    if (!type.is_number_integer()) throw Fail("a message's content.type is no JSON integer");
+    const auto value = type.get<std::int64_t>();
+    if (value < 0 || value > 2) throw Fail("a message's content.type is unknown: " + type.dump());
+    return static_cast<EPrivateMessageType>(value);
+}
+
+// The fields of a message shared by page items and real-time events.
+std::shared_ptr<const IPrivateMessageDescription> Message(const Json& holder, const Json& message, const char* time,
+                                                          const Json& timeHolder) {
+    const Json& from = ObjectMember(message, "from", "message");
+    const Json& content = ObjectMember(message, "content", "message");
+    return std::make_shared<PrivateMessageDescription>(
+        Text(holder, "msgbox", "item"), Text(holder, "msgId", "item"), Text(from, "id", "message.from"),
+        Text(from, "name", "message.from"), MessageType(content), Text(content, "subject", "message.content"),
+        Text(content, "text", "message.content"), Time(timeHolder, time, "item"));
+}
+
+}  // namespace
+
+std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParsePrivateMessageInternal(const Json& item) {
+    if (!item.is_object()) throw Fail("a message item is no object");
+    return Message(item, ObjectMember(item, "message", "item"), "msgCr", item);
+}
+
+std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParseRTTMessageInternal(const Json& data) {
+    if (!data.is_object()) throw Fail("a messaging event's data is no object");
+    const Json& message = ObjectMember(data, "message", "data");
+    return Message(data, message, "sentAt", message);
+}
+
+BcResponseParser::PrivateMessages BcResponseParser::ParsePrivateMessages(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the message page reply is no object");
+    const Json& results = ObjectMember(ObjectMember(json, "data", "reply"), "results", "data");
+    PrivateMessages messages;
+    if (Int32(results, "count", "data.results") < 1) return messages;
+    const Json& items = Member(results, "items", "data.results");
+    if (!items.is_array()) throw Fail("the message page's data.results.items is no array");
+    messages.reserve(items.size());
+    for (const Json& item : items) messages.push_back(ParsePrivateMessageInternal(item));
+    return messages;
+}
+
+BcResponseParser::PrivateMessages BcResponseParser::ParseRTTMessagingCallback(std::string_view eventJson) {
+    const Json json = ReadReply(eventJson);
+    if (!json.is_object()) throw Fail("the messaging event is no object");
+    const std::string service = Text(json, "service", "event");
+    if (service != "messaging") {
+        core::LogSystem::Trace("[BcResponseParser] Wrong service " + service + ", expect messaging");
+        return {};
+    }
+    if (Text(json, "operation", "event") != "INCOMING") return {};
+    return {ParseRTTMessageInternal(Member(json, "data", "event"))};
+}
+
+namespace {
+
+EClanRole Role(const Json& member) {
+    const std::string text = TextOf(Member(member, "role", "members[]"), "role");
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (text.size() == 1 && text[0] <= '3') return static_cast<EClanRole>(text[0] - '0');
+    } else if (auto role = core::EnumFromName<EClanRole>(text)) {
+        return *role;
+    }
+    throw Fail("a member's role is no clan role: " + text);
+}
+
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool Flag(const Json& object, const char* name, const char* where) {
+    const auto flag = ReadFlag(Member(object, name, where));
+    if (!flag) throw Fail(std::string("the reply's ") + where + "." + name + " is no boolean");
+    return *flag;
+}
+
+}  // namespace
+
+std::vector<UserDescription> BcResponseParser::ParseGroupMembersInternal(const Json& members, std::int32_t memberCount) {
+    std::vector<UserDescription> users;
+    if (memberCount < 1) return users;
+    if (!members.is_object()) throw Fail("the group's members is no object");
+    users.reserve(members.size());
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        const Json& member = it.value();
+        if (!member.is_object()) throw Fail("a member of the group is no object");
+        const Json& given = ObjectMember(member, "attributes", "members[]");
+        const Json* attributes = &given;
+        Json filled;
+        if (given.size() <= 5) {
+            filled = given;
+            if (!filled.contains("name")) filled["name"] = "TeamMate";
+            if (!filled.contains("lastLevel")) filled["lastLevel"] = 0;
+            if (!filled.contains("medalCount")) filled["medalCount"] = 0;
+            if (!filled.contains("helpCount")) filled["helpCount"] = 0;
+            if (!filled.contains("lastActive")) filled["lastActive"] = NowMs();
+            attributes = &filled;
+        }
+        constexpr const char* where = "members[].attributes";
+        UserDescription user;
+        user.id = it.key();
+        user.team_role = Role(member);
+        user.name = Text(*attributes, "name", where);
+        user.last_level = Int32(*attributes, "lastLevel", where);
+        user.medal_count = Int32(*attributes, "medalCount", where);
+        user.help_count = Int32(*attributes, "helpCount", where);
+        user.last_active_at = Time(*attributes, "lastActive", where);
+        users.push_back(std::move(user));
+    }
+    return users;
+}
+
+TeamDescription BcResponseParser::ParseGroupInternal(const Json& group) {
+    if (!group.is_object()) throw Fail("the group is no object");
+    TeamDescription team;
+    team.id = Text(group, "groupId", "group");
+    team.owner = Text(group, "ownerId", "group");
+    team.name = Text(group, "name", "group");
+    team.is_open = Flag(group, "isOpenGroup", "group");
+    const Json& summary = ObjectMember(group, "summaryData", "group");
+    team.language = Text(summary, "language", "group.summaryData");
+    team.country = Text(summary, "country", "group.summaryData");
+    team.city = Text(summary, "city", "group.summaryData");
+    team.score = Int32(summary, "score", "group.summaryData");
+    team.min_level = Int32(summary, "minLevel", "group.summaryData");
+    team.description = Text(summary, "description", "group.summaryData");
+    const Json& bans = Member(summary, "banList", "group.summaryData");
+    if (!bans.is_array()) throw Fail("the group's summaryData.banList is no array");
+    for (const Json& id : bans) team.ban_list.push_back(TextOf(id, "banList[]"));
+    team.member_count = Int32(group, "memberCount", "group");
+    if (team.member_count >= 1) team.members = ParseGroupMembersInternal(Member(group, "members", "group"), team.member_count);
+    team.created_at = Time(group, "createdAt", "group");
+    team.updated_at = Time(group, "updatedAt", "group");
+    return team;
+}
+
+TeamDescription BcResponseParser::ParseGroup(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the group reply is no object");
+    const Json& data = ObjectMember(json, "data", "reply");
+    if (data.contains("response")) {
+        return ParseGroupInternal(ObjectMember(ObjectMember(data, "response", "data"), "data", "data.response"));
+    }
+    return ParseGroupInternal(data);
+}
+
+std::vector<TeamDescription> BcResponseParser::ParseGroups(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the group list reply is no object");
+    const Json& data = ObjectMember(json, "data", "reply");
+    std::vector<TeamDescription> teams;
+    if (Int32(data, "count", "data") < 1) return teams;
+    const Json& groups = Member(data, "groups", "data");
+    if (!groups.is_array()) throw Fail("the group list's data.groups is no array");
+    teams.reserve(groups.size());
+    for (const Json& group : groups) teams.push_back(ParseGroupInternal(group));
+    return teams;
+}
+
+std::pair<bool, bool> BcResponseParser::ParseGroupJoinResponse(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the join reply is no object");
+    const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+    return {Flag(response, "success", "data.response"), Flag(response, "joined", "data.response")};
 }
 
 }  // namespace online

@@ -17,15 +17,38 @@
 // stay. The save entity, the sign-in kind and the clan fields stay unset.
 // ParseSaveData: the entity list reply {"data": {"entities": [...]}} of
 // "save_data" entities, in order; ParseSaveDataInternal reads one entity.
+// ParseGroup: a clan reply; the group is "data"."response"."data" when
+// "data" holds a "response", else "data" itself. ParseGroups: "data"."groups"
+// (empty when "data"."count" is below 1). ParseGroupMembersInternal: the
+// members (none when the count is below 1); attributes of at most five
+// entries get the defaults of missing keys ("TeamMate", 0, 0, 0, now), six
+// or more must hold every key. A role is its EClanRole name in exact case or
+// its number. ParseGroupJoinResponse: ("success", "joined") of the script's
+// response.
+// ParsePrivateMessages: a page of the message box; empty when
+// "data"."results"."count" is below 1, else one message per item, in order.
+// ParseRTTMessagingCallback: a real-time event; nothing for another service
+// (logged at Trace) or another operation than "INCOMING". A message's
+// "type" must be a JSON integer of EPrivateMessageType.
+// ParseLeaderBoardPlayer / ParseLeaderBoardGroup: a board page {"data":
+// {"leaderboardId", "leaderboard": [...]}}, entries in reply order; an entry
+// needs every member it reads, but a missing or null "teamId"/"teamName" in
+// its "data" reads as the empty text and a null "pictureUrl" as no avatar.
 
 #include "online/backend/records/AuthenticationDescription.h"
 #include "online/backend/records/BcScriptResult.h"
+#include "online/backend/records/IPrivateMessageDescription.h"
+#include "online/backend/records/LeaderBoardGroupDescription.h"
+#include "online/backend/records/LeaderBoardPlayerDescription.h"
 #include "online/backend/records/SaveDataDescription.h"
+#include "online/backend/records/TeamDescription.h"
 #include "platform/json/JsonFwd.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace online {
@@ -43,6 +66,23 @@ public:
     static AuthenticationDescription ParseAuthentication(std::string_view reply);
     static std::vector<SaveDataDescription> ParseSaveData(std::string_view reply);
     static SaveDataDescription ParseSaveDataInternal(const platform::json::Json& entity);
+    static TeamDescription ParseGroup(std::string_view reply);
+    static std::vector<TeamDescription> ParseGroups(std::string_view reply);
+    static TeamDescription ParseGroupInternal(const platform::json::Json& group);
+    static std::vector<UserDescription> ParseGroupMembersInternal(const platform::json::Json& members,
+                                                                  std::int32_t memberCount);
+    static std::pair<bool, bool> ParseGroupJoinResponse(std::string_view reply);
+
+    using PrivateMessages = std::vector<std::shared_ptr<const IPrivateMessageDescription>>;
+    static PrivateMessages ParsePrivateMessages(std::string_view reply);
+    static std::shared_ptr<const IPrivateMessageDescription> ParsePrivateMessageInternal(const platform::json::Json& item);
+    static PrivateMessages ParseRTTMessagingCallback(std::string_view eventJson);
+    static std::shared_ptr<const IPrivateMessageDescription> ParseRTTMessageInternal(const platform::json::Json& data);
+
+    static LeaderBoardPlayerDescription ParseLeaderBoardPlayer(std::string_view reply);
+    static LeaderBoardGroupDescription ParseLeaderBoardGroup(std::string_view reply);
+    static LeaderBoardPlayerEntry ParseLeaderBoardPlayerEntry(const platform::json::Json& element);
+    static LeaderBoardGroupEntry ParseLeaderBoardGroupEntry(const platform::json::Json& element);
 
     // The reply as JSON, refusing malformed text and too deep nesting.
     static platform::json::Json ReadReply(std::string_view reply);
