@@ -69,10 +69,11 @@ TEST_F(PrivateMessagesTest, TheRequestCheckGivesTheTenNewestUnreadAndMarkedOnesN
     for (int i = 0; i < 3; ++i) Resolves(manager->MessagingMarkAsRead(first[i]->GetMessageId()));
     const auto second = Value(manager->JoinTeamRequestCheck());
     ASSERT_EQ(second.size(), 9u);
+    const auto secondIds = Ids(second);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(std::count(Ids(second).begin(), Ids(second).end(), first[i]->GetMessageId()), 0);
+        EXPECT_EQ(std::count(secondIds.begin(), secondIds.end(), first[i]->GetMessageId()), 0);
     }
-    EXPECT_EQ(Ids(second).front(), first[3]->GetMessageId());
+    EXPECT_EQ(secondIds.front(), first[3]->GetMessageId());
     EXPECT_TRUE(Value(manager->JoinTeamResponseCheck()).empty());
 }
 
