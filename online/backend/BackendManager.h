@@ -35,6 +35,8 @@
 #include "online/backend/IServiceTimeBackend.h"
 #include "online/backend/client/BackendClient.h"
 #include "online/backend/records/AuthenticationDescription.h"
+#include "online/backend/records/ChatMessageTypes.h"
+#include "online/backend/records/IChatMessageDescription.h"
 #include "online/backend/records/IPrivateMessageDescription.h"
 #include "online/backend/records/LeaderBoardGroupDescription.h"
 #include "online/backend/records/LeaderBoardPlayerDescription.h"
@@ -46,6 +48,7 @@
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/objects/ObjectRef.h"
+#include "platform/json/JsonFwd.h"
 #include "platform/promise/Promise.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
@@ -183,6 +186,30 @@ public:
     platform::promise::Promise<void> TeamAssignNewOwner(const std::string& groupId, const std::string& userId);
     platform::promise::Promise<void> TeamBanUser(const std::string& groupId, const std::string& userId);
 
+    // The clan chat (clans/BackendManagerChat.cpp). Each waits for the gate
+    // and ends with CheckContext. A post resolves with the message made on
+    // the device (the new id, the player, now) and starts a last-active
+    // update (not after a UserLeave note); giving or taking help waits for
+    // that update.
+    using ChatMessages = std::vector<std::shared_ptr<const IChatMessageDescription>>;
+    platform::promise::Promise<ChatMessages> ChatConnect(const std::string& channelId, int historyLimit);
+    // customData: an object, or nullptr for the empty object.
+    platform::promise::Promise<std::shared_ptr<const IChatMessageDescription>> ChatSendServiceMessage(
+        const std::string& channelId, EServiceChatMessageType type,
+        std::shared_ptr<const platform::json::Json> customData = nullptr);
+    platform::promise::Promise<std::shared_ptr<const IChatMessageDescription>> ChatSendTextMessage(
+        const std::string& channelId, const std::string& text);
+    platform::promise::Promise<std::shared_ptr<const IChatMessageDescription>> ChatSendRequestHelpMessage(
+        const std::string& channelId);
+    platform::promise::Promise<void> ChatRequestHelpGiveMessage(const std::string& channelId,
+                                                                const std::string& messageId,
+                                                                const std::string& fromUserId);
+    platform::promise::Promise<void> ChatRequestHelpTakeMessage(const std::string& channelId,
+                                                                const std::string& messageId);
+    // One real-time chat event: ChatMessageUpdatedSignal with the message
+    // read; an unreadable or foreign event fires nothing.
+    void ChatCallback(const std::string& eventJson);
+
     // Join requests and answers in the "inbox" (clans/BackendManagerMessages.cpp):
     // the unread first page of 10, newest first, then CheckContext; marking
     // one read, then CheckGlobalContext.
@@ -244,7 +271,7 @@ private:
     platform::promise::Promise<void> AfterMedals();
     void RejectPending(const std::string& logPrefix, const std::string& message);
     void ResolvePending();
-    void ChatCallback(const std::string& eventJson);
+    void ConnectSavedClanChat();
     void Log(core::ELogType type, const std::string& message) const;
     BackendClient* Client() const;
     AuthenticationDescription Placeholder();

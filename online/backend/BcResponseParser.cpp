@@ -2,6 +2,10 @@
 
 #include "core/logging/LogSystem.h"
 #include "online/backend/BrainCloudHelpers.h"
+#include "online/backend/records/ChatMessageHelp.h"
+#include "online/backend/records/ChatMessageRequestJoin.h"
+#include "online/backend/records/ChatMessageService.h"
+#include "online/backend/records/ChatMessageText.h"
 #include "online/backend/records/PrivateMessageDescription.h"
 
 #include <nlohmann/json.hpp>
@@ -557,6 +561,127 @@ std::pair<bool, bool> BcResponseParser::ParseGroupJoinResponse(std::string_view 
     if (!json.is_object()) throw Fail("the join reply is no object");
     const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
     return {Flag(response, "success", "data.response"), Flag(response, "joined", "data.response")};
+}
+
+namespace {
+
+// An enumeration value by its name in any case or its number; nullopt for a
+// number outside the enumeration (the caller decides), a failure for text
+// that is neither.
+template <class E>
+std::optional<int> KindNumber(const Json& value, const char* name, bool* known) {
+    const std::string text = TextOf(value, name);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size()) {
+        *known = core::IsDefined(static_cast<E>(number));
+        return number;
+    }
+    if (auto parsed = core::EnumFromName<E>(text, true)) {
+        *known = true;
+        return static_cast<int>(*parsed);
+    }
+    throw Fail(std::string("the chat message's ") + name + " is unknown: " + text);
+}
+
+std::shared_ptr<const Json> CustomData(const Json& rich) {
+    auto it = rich.find("customData");
+    if (it == rich.end()) return std::make_shared<const Json>(Json::object());
+    if (it->is_null()) return nullptr;
+    if (!it->is_object()) throw Fail("the chat message's customData is no object");
+    return std::make_shared<const Json>(*it);
+}
+
+}  // namespace
+
+std::shared_ptr<const IChatMessageDescription> BcResponseParser::ParseChatMessageInternal(const Json& message) {
+    if (!message.is_object()) throw Fail("a chat message is no object");
+    ChatMessageUtilM info;
+    info.created_at = Time(message, "date", "message");
+    info.id = Text(message, "msgId", "message");
+    info.channel_id = Text(message, "chId", "message");
+    const Json& from = ObjectMember(message, "from", "message");
+    ChatMessageUtilU user;
+    user.id = Text(from, "id", "message.from");
+    user.name = Text(from, "name", "message.from");
+    const Json& content = ObjectMember(message, "content", "message");
+    std::string text = Text(content, "text", "message.content");
+    const Json& rich = ObjectMember(content, "rich", "message.content");
+    bool known = false;
+    const int kind = *KindNumber<EChatMessageType>(Member(rich, "messageType", "message.content.rich"), "messageType",
+                                                   &known);
+    if (!known) {
+        core::LogSystem::Trace("[BcResponseParser] Unknown chat message type " + std::to_string(kind));
+        return nullptr;
+    }
+    info.type = static_cast<EChatMessageType>(kind);
+    switch (info.type) {
+        case EChatMessageType::Service: {
+            bool knownService = false;
+            const int service = *KindNumber<EServiceChatMessageType>(
+                Member(rich, "serviceType", "message.content.rich"), "serviceType", &knownService);
+            if (!knownService) throw Fail("the chat message's serviceType is unknown: " + std::to_string(service));
+            return std::make_shared<ChatMessageService>(info, user, static_cast<EServiceChatMessageType>(service),
+                                                        CustomData(rich));
+        }
+        case EChatMessageType::Text:
+            return std::make_shared<ChatMessageText>(info, user, std::move(text));
+        case EChatMessageType::RequestHelp: {
+            const std::int32_t count = Int32(rich, "helpCount", "message.content.rich");
+            const std::int32_t taken = rich.contains("helpTaken") ? Int32(rich, "helpTaken", "message.content.rich") : 100;
+            const Json& givers = Member(rich, "fromUsers", "message.content.rich");
+            if (!givers.is_array()) throw Fail("the chat message's fromUsers is no array");
+            std::vector<std::string> users;
+            for (const Json& giver : givers) users.push_back(TextOf(giver, "fromUsers[]"));
+            return std::make_shared<ChatMessageHelp>(info, user, count, taken, std::move(users));
+        }
+        case EChatMessageType::RequestJoin:
+            return std::make_shared<ChatMessageRequestJoin>(info, user);
+    }
+    return nullptr;
+}
+
+BcResponseParser::ChatMessages BcResponseParser::ParseChatMessages(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the chat connect reply is no object");
+    const Json& messages = Member(ObjectMember(json, "data", "reply"), "messages", "data");
+    if (!messages.is_array()) throw Fail("the chat connect reply's data.messages is no array");
+    ChatMessages history;
+    try {
+        for (const Json& message : messages) {
+            if (auto read = ParseChatMessageInternal(message)) history.push_back(std::move(read));
+        }
+    } catch (const BcResponseParseException& error) {
+        core::LogSystem::Warning(std::string("[BcResponseParser] ") + error.what());
+        return {};
+    }
+    return history;
+}
+
+BcResponseParser::ChatMessages BcResponseParser::ParseRTTChatCallback(std::string_view eventJson) {
+    const Json json = ReadReply(eventJson);
+    if (!json.is_object()) throw Fail("the chat event is no object");
+    const std::string service = Text(json, "service", "event");
+    if (service != "chat") {
+        core::LogSystem::Trace("[BcResponseParser] Wrong service " + service + ", expect chat");
+        return {};
+    }
+    const std::string operation = Text(json, "operation", "event");
+    if (operation != "INCOMING" && operation != "UPDATE") {
+        core::LogSystem::Trace("[BcResponseParser] Wrong chat operation " + operation + ", expect INCOMING/UPDATE");
+        return {};
+    }
+    auto message = ParseChatMessageInternal(Member(json, "data", "event"));
+    if (!message) return {};
+    return {std::move(message)};
+}
+
+std::string BcResponseParser::ParseChatMessageId(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the chat post reply is no object");
+    const Json& id = Member(ObjectMember(json, "data", "reply"), "msgId", "data");
+    if (!id.is_string()) throw Fail("the chat post reply's data.msgId is no text");
+    return id.get<std::string>();
 }
 
 }  // namespace online
