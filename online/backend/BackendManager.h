@@ -37,7 +37,9 @@
 #include "online/backend/records/AuthenticationDescription.h"
 #include "online/backend/records/ChatMessageTypes.h"
 #include "online/backend/records/IChatMessageDescription.h"
+#include "online/backend/records/FriendDescription.h"
 #include "online/backend/records/IPrivateMessageDescription.h"
+#include "online/backend/records/MailDescription.h"
 #include "online/backend/records/LeaderBoardGroupDescription.h"
 #include "online/backend/records/LeaderBoardPlayerDescription.h"
 #include "online/backend/records/TeamDescription.h"
@@ -209,6 +211,14 @@ public:
     // One real-time chat event: ChatMessageUpdatedSignal with the message
     // read; an unreadable or foreign event fires nothing.
     void ChatCallback(const std::string& eventJson);
+
+    // Friends and server mail (mail/BackendManagerMail.cpp). The friends
+    // query has no state check; the mail query and the removal end with
+    // CheckContext (the removal only after it succeeded).
+    platform::promise::Promise<std::vector<FriendDescription>> FriendGetExternal(
+        const std::vector<std::string>& externalIds, const std::string& authType);
+    platform::promise::Promise<std::vector<MailDescription>> InternalMailGet(const std::string& language);
+    platform::promise::Promise<void> InternalMailDelete(const std::string& mailId);
 
     // Join requests and answers in the "inbox" (clans/BackendManagerMessages.cpp):
     // the unread first page of 10, newest first, then CheckContext; marking

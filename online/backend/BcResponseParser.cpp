@@ -684,4 +684,116 @@ std::string BcResponseParser::ParseChatMessageId(std::string_view reply) {
     return id.get<std::string>();
 }
 
+namespace {
+
+std::int32_t JsonInt32(const Json& object, const char* name, const char* where) {
+    const Json& value = Member(object, name, where);
+    if (!value.is_number_integer()) throw Fail(std::string("the reply's ") + where + "." + name + " is no JSON integer");
+    return Int32(object, name, where);
+}
+
+bool FlagFromText(const Json& object, const char* name, const char* where) {
+    const auto flag = ReadFlag(Member(object, name, where));
+    if (!flag) throw Fail(std::string("the reply's ") + where + "." + name + " is no boolean");
+    return *flag;
+}
+
+}  // namespace
+
+FriendDescription BcResponseParser::ParseFriendInternal(const Json& friendObject) {
+    if (!friendObject.is_object()) throw Fail("a friend is no object");
+    FriendDescription description;
+    description.external_id = Text(friendObject, "externalId", "friend");
+    description.id = Text(friendObject, "profileId", "friend");
+    description.name = Text(friendObject, "name", "friend");
+    const Json& statistics = ObjectMember(friendObject, "statistics", "friend");
+    description.last_level = JsonInt32(statistics, "level", "friend.statistics");
+    description.medal_count = JsonInt32(statistics, "medalCount", "friend.statistics");
+    description.help_count = JsonInt32(statistics, "helpCount", "friend.statistics");
+    description.last_active_at = Time(statistics, "lastActive", "friend.statistics");
+    const Json& group = ObjectMember(friendObject, "group", "friend");
+    if (!group.empty()) {
+        description.team_id = Text(group, "groupId", "friend.group");
+        description.team_name = Text(group, "name", "friend.group");
+    }
+    return description;
+}
+
+std::vector<FriendDescription> BcResponseParser::ParseFriends(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the friends reply is no object");
+    const Json& friends = Member(ObjectMember(json, "data", "reply"), "response", "data");
+    if (!friends.is_array()) throw Fail("the friends reply's data.response is no array");
+    std::vector<FriendDescription> list;
+    list.reserve(friends.size());
+    for (const Json& item : friends) list.push_back(ParseFriendInternal(item));
+    return list;
+}
+
+MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {
+    if (!mail.is_object()) throw Fail("a mail is no object");
+    MailDescription description;
+    description.mail_id = Text(mail, "entityId", "mail");
+    description.message_send_time = Time(mail, "createdAt", "mail");
+    const Json& data = ObjectMember(mail, "data", "mail");
+    description.title = Text(data, "title", "mail.data");
+    description.body = Text(data, "body", "mail.data");
+    description.signature = Text(data, "signature", "mail.data");
+    description.priority = Int32(data, "priority", "mail.data");
+    description.autorun = FlagFromText(data, "autorun", "mail.data");
+    if (auto gifts = data.find("gifts");
+        gifts != data.end() && gifts->is_array() &&
+        std::all_of(gifts->begin(), gifts->end(), [](const Json& gift) { return gift.is_object(); })) {
+        for (const Json& gift : *gifts) {
+            const std::string type = Text(gift, "type", "mail.data.gifts[]");
+            const std::int32_t count = Int32(gift, "count", "mail.data.gifts[]");
+            const auto kind = core::EnumFromName<core::ChestSetItemType>(type);
+            // Gifts are granted as they stand: only kinds the game knows, in sane amounts.
+            if (!kind || count < 1 || count > kMaxGiftCount) {
+                core::LogSystem::Warning("[BcResponseParser] Mail " + description.mail_id + ": gift " + type + " x" +
+                                         std::to_string(count) + " left out");
+                continue;
+            }
+            description.gifts.push_back(InboxMessageGift{*kind, count});
+        }
+    }
+    if (description.gifts.empty() && data.contains("reward_name") && data.contains("reward_count")) {
+        description.reward_name = Text(data, "reward_name", "mail.data");
+        description.reward_count = Int32(data, "reward_count", "mail.data");
+    }
+    description.url = OptionalText(data, "url");
+    description.urlLabel = data.contains("urlLabel") ? Text(data, "urlLabel", "mail.data") : std::string("URL");
+    description.lifetime = -1;
+    const Json& properties = ObjectMember(data, "properties", "mail.data");
+    constexpr const char* where = "mail.data.properties";
+    MailProperties& filter = description.properties;
+    filter.start_version = Text(properties, "start_version", where);
+    filter.version = Text(properties, "version", where);
+    filter.user_id = Text(properties, "user_id", where);
+    filter.user_team = Text(properties, "user_team", where);
+    filter.country = Text(properties, "country", where);
+    filter.language = Text(properties, "language", where);
+    filter.level_progress = Int32(properties, "level_progress", where);
+    return description;
+}
+
+std::vector<MailDescription> BcResponseParser::ParseInternalMails(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the mail reply is no object");
+    const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+    const std::int32_t count = Int32(response, "entityListCount", "data.response");
+    std::vector<MailDescription> mails;
+    if (count < 1) return mails;
+    const Json& list = Member(response, "entityList", "data.response");
+    if (!list.is_array()) throw Fail("the mail reply's data.response.entityList is no array");
+    // The count is the server's claim; the elements are what came.
+    if (list.size() != static_cast<std::size_t>(count)) {
+        throw Fail("the mail reply counts " + std::to_string(count) + " mails but holds " +
+                   std::to_string(list.size()));
+    }
+    mails.reserve(list.size());
+    for (const Json& mail : list) mails.push_back(ParseInternalMailInternal(mail));
+    return mails;
+}
+
 }  // namespace online
