@@ -232,6 +232,13 @@ public:
     // nothing.
     void PrivateMessagingCallback(const std::string& eventJson);
 
+    // The player's picture and the feedback mail (BackendManagerServices.cpp).
+    // AvatarUpload sends the local file, stores its address in the player's
+    // copy and sends it as his picture address, then CheckGlobalContext;
+    // SendFeedbackMail ends with CheckContext.
+    platform::promise::Promise<void> AvatarUpload(const std::string& path);
+    platform::promise::Promise<void> SendFeedbackMail(const std::string& subject, const std::string& body);
+
     // Leaderboards (leaderboards/BackendManagerLeaderBoards.cpp). Each waits
     // for the gate; none checks the game state. A push posts to the world
     // and the country board at once and resolves when both posts did.
