@@ -360,8 +360,6 @@ void BackendManager::RegisterRttCallbacks() {
     client->RegisterRTTMessagingCallback([this](const std::string& event) { PrivateMessagingCallback(event); });
 }
 
-void BackendManager::ChatCallback(const std::string&) {}
-
 void BackendManager::ConnectRtt() {
     BackendClient* client = Client();
     if (client == nullptr) return;
@@ -389,6 +387,7 @@ void BackendManager::ConnectRttInternal() {
 void BackendManager::OnRttConnectSuccess() {
     Log(ELogType::Info, "[BackendManager] RTT is Enabled.");
     _rttRetryDelay = kRttFirstRetrySeconds;
+    ConnectSavedClanChat();
 }
 
 void BackendManager::OnRttConnectFail(const BrainCloudFailureException& failure) {

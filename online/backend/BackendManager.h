@@ -35,7 +35,11 @@
 #include "online/backend/IServiceTimeBackend.h"
 #include "online/backend/client/BackendClient.h"
 #include "online/backend/records/AuthenticationDescription.h"
+#include "online/backend/records/ChatMessageTypes.h"
+#include "online/backend/records/IChatMessageDescription.h"
+#include "online/backend/records/FriendDescription.h"
 #include "online/backend/records/IPrivateMessageDescription.h"
+#include "online/backend/records/MailDescription.h"
 #include "online/backend/records/LeaderBoardGroupDescription.h"
 #include "online/backend/records/LeaderBoardPlayerDescription.h"
 #include "online/backend/records/TeamDescription.h"
@@ -46,6 +50,7 @@
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/objects/ObjectRef.h"
+#include "platform/json/JsonFwd.h"
 #include "platform/promise/Promise.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
@@ -183,6 +188,38 @@ public:
     platform::promise::Promise<void> TeamAssignNewOwner(const std::string& groupId, const std::string& userId);
     platform::promise::Promise<void> TeamBanUser(const std::string& groupId, const std::string& userId);
 
+    // The clan chat (clans/BackendManagerChat.cpp). Each waits for the gate
+    // and ends with CheckContext. A post resolves with the message made on
+    // the device (the new id, the player, now) and starts a last-active
+    // update (not after a UserLeave note); giving or taking help waits for
+    // that update.
+    using ChatMessages = std::vector<std::shared_ptr<const IChatMessageDescription>>;
+    platform::promise::Promise<ChatMessages> ChatConnect(const std::string& channelId, int historyLimit);
+    // customData: an object, or nullptr for the empty object.
+    platform::promise::Promise<std::shared_ptr<const IChatMessageDescription>> ChatSendServiceMessage(
+        const std::string& channelId, EServiceChatMessageType type,
+        std::shared_ptr<const platform::json::Json> customData = nullptr);
+    platform::promise::Promise<std::shared_ptr<const IChatMessageDescription>> ChatSendTextMessage(
+        const std::string& channelId, const std::string& text);
+    platform::promise::Promise<std::shared_ptr<const IChatMessageDescription>> ChatSendRequestHelpMessage(
+        const std::string& channelId);
+    platform::promise::Promise<void> ChatRequestHelpGiveMessage(const std::string& channelId,
+                                                                const std::string& messageId,
+                                                                const std::string& fromUserId);
+    platform::promise::Promise<void> ChatRequestHelpTakeMessage(const std::string& channelId,
+                                                                const std::string& messageId);
+    // One real-time chat event: ChatMessageUpdatedSignal with the message
+    // read; an unreadable or foreign event fires nothing.
+    void ChatCallback(const std::string& eventJson);
+
+    // Friends and server mail (mail/BackendManagerMail.cpp). The friends
+    // query has no state check; the mail query and the removal end with
+    // CheckContext (the removal only after it succeeded).
+    platform::promise::Promise<std::vector<FriendDescription>> FriendGetExternal(
+        const std::vector<std::string>& externalIds, const std::string& authType);
+    platform::promise::Promise<std::vector<MailDescription>> InternalMailGet(const std::string& language);
+    platform::promise::Promise<void> InternalMailDelete(const std::string& mailId);
+
     // Join requests and answers in the "inbox" (clans/BackendManagerMessages.cpp):
     // the unread first page of 10, newest first, then CheckContext; marking
     // one read, then CheckGlobalContext.
@@ -194,6 +231,13 @@ public:
     // present (requests, answers, simple messages); an unreadable one fires
     // nothing.
     void PrivateMessagingCallback(const std::string& eventJson);
+
+    // The player's picture and the feedback mail (BackendManagerServices.cpp).
+    // AvatarUpload sends the local file, stores its address in the player's
+    // copy and sends it as his picture address, then CheckGlobalContext;
+    // SendFeedbackMail ends with CheckContext.
+    platform::promise::Promise<void> AvatarUpload(const std::string& path);
+    platform::promise::Promise<void> SendFeedbackMail(const std::string& subject, const std::string& body);
 
     // Leaderboards (leaderboards/BackendManagerLeaderBoards.cpp). Each waits
     // for the gate; none checks the game state. A push posts to the world
@@ -244,7 +288,7 @@ private:
     platform::promise::Promise<void> AfterMedals();
     void RejectPending(const std::string& logPrefix, const std::string& message);
     void ResolvePending();
-    void ChatCallback(const std::string& eventJson);
+    void ConnectSavedClanChat();
     void Log(core::ELogType type, const std::string& message) const;
     BackendClient* Client() const;
     AuthenticationDescription Placeholder();

@@ -2,6 +2,10 @@
 
 #include "core/logging/LogSystem.h"
 #include "online/backend/BrainCloudHelpers.h"
+#include "online/backend/records/ChatMessageHelp.h"
+#include "online/backend/records/ChatMessageRequestJoin.h"
+#include "online/backend/records/ChatMessageService.h"
+#include "online/backend/records/ChatMessageText.h"
 #include "online/backend/records/PrivateMessageDescription.h"
 
 #include <nlohmann/json.hpp>
@@ -557,6 +561,239 @@ std::pair<bool, bool> BcResponseParser::ParseGroupJoinResponse(std::string_view 
     if (!json.is_object()) throw Fail("the join reply is no object");
     const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
     return {Flag(response, "success", "data.response"), Flag(response, "joined", "data.response")};
+}
+
+namespace {
+
+// An enumeration value by its name in any case or its number; nullopt for a
+// number outside the enumeration (the caller decides), a failure for text
+// that is neither.
+template <class E>
+std::optional<int> KindNumber(const Json& value, const char* name, bool* known) {
+    const std::string text = TextOf(value, name);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size()) {
+        *known = core::IsDefined(static_cast<E>(number));
+        return number;
+    }
+    if (auto parsed = core::EnumFromName<E>(text, true)) {
+        *known = true;
+        return static_cast<int>(*parsed);
+    }
+    throw Fail(std::string("the chat message's ") + name + " is unknown: " + text);
+}
+
+std::shared_ptr<const Json> CustomData(const Json& rich) {
+    auto it = rich.find("customData");
+    if (it == rich.end()) return std::make_shared<const Json>(Json::object());
+    if (it->is_null()) return nullptr;
+    if (!it->is_object()) throw Fail("the chat message's customData is no object");
+    return std::make_shared<const Json>(*it);
+}
+
+}  // namespace
+
+std::shared_ptr<const IChatMessageDescription> BcResponseParser::ParseChatMessageInternal(const Json& message) {
+    if (!message.is_object()) throw Fail("a chat message is no object");
+    ChatMessageUtilM info;
+    info.created_at = Time(message, "date", "message");
+    info.id = Text(message, "msgId", "message");
+    info.channel_id = Text(message, "chId", "message");
+    const Json& from = ObjectMember(message, "from", "message");
+    ChatMessageUtilU user;
+    user.id = Text(from, "id", "message.from");
+    user.name = Text(from, "name", "message.from");
+    const Json& content = ObjectMember(message, "content", "message");
+    std::string text = Text(content, "text", "message.content");
+    const Json& rich = ObjectMember(content, "rich", "message.content");
+    bool known = false;
+    const int kind = *KindNumber<EChatMessageType>(Member(rich, "messageType", "message.content.rich"), "messageType",
+                                                   &known);
+    if (!known) {
+        core::LogSystem::Trace("[BcResponseParser] Unknown chat message type " + std::to_string(kind));
+        return nullptr;
+    }
+    info.type = static_cast<EChatMessageType>(kind);
+    switch (info.type) {
+        case EChatMessageType::Service: {
+            bool knownService = false;
+            const int service = *KindNumber<EServiceChatMessageType>(
+                Member(rich, "serviceType", "message.content.rich"), "serviceType", &knownService);
+            if (!knownService) throw Fail("the chat message's serviceType is unknown: " + std::to_string(service));
+            return std::make_shared<ChatMessageService>(info, user, static_cast<EServiceChatMessageType>(service),
+                                                        CustomData(rich));
+        }
+        case EChatMessageType::Text:
+            return std::make_shared<ChatMessageText>(info, user, std::move(text));
+        case EChatMessageType::RequestHelp: {
+            const std::int32_t count = Int32(rich, "helpCount", "message.content.rich");
+            const std::int32_t taken = rich.contains("helpTaken") ? Int32(rich, "helpTaken", "message.content.rich") : 100;
+            const Json& givers = Member(rich, "fromUsers", "message.content.rich");
+            if (!givers.is_array()) throw Fail("the chat message's fromUsers is no array");
+            std::vector<std::string> users;
+            for (const Json& giver : givers) users.push_back(TextOf(giver, "fromUsers[]"));
+            return std::make_shared<ChatMessageHelp>(info, user, count, taken, std::move(users));
+        }
+        case EChatMessageType::RequestJoin:
+            return std::make_shared<ChatMessageRequestJoin>(info, user);
+    }
+    return nullptr;
+}
+
+BcResponseParser::ChatMessages BcResponseParser::ParseChatMessages(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the chat connect reply is no object");
+    const Json& messages = Member(ObjectMember(json, "data", "reply"), "messages", "data");
+    if (!messages.is_array()) throw Fail("the chat connect reply's data.messages is no array");
+    ChatMessages history;
+    try {
+        for (const Json& message : messages) {
+            if (auto read = ParseChatMessageInternal(message)) history.push_back(std::move(read));
+        }
+    } catch (const BcResponseParseException& error) {
+        core::LogSystem::Warning(std::string("[BcResponseParser] ") + error.what());
+        return {};
+    }
+    return history;
+}
+
+BcResponseParser::ChatMessages BcResponseParser::ParseRTTChatCallback(std::string_view eventJson) {
+    const Json json = ReadReply(eventJson);
+    if (!json.is_object()) throw Fail("the chat event is no object");
+    const std::string service = Text(json, "service", "event");
+    if (service != "chat") {
+        core::LogSystem::Trace("[BcResponseParser] Wrong service " + service + ", expect chat");
+        return {};
+    }
+    const std::string operation = Text(json, "operation", "event");
+    if (operation != "INCOMING" && operation != "UPDATE") {
+        core::LogSystem::Trace("[BcResponseParser] Wrong chat operation " + operation + ", expect INCOMING/UPDATE");
+        return {};
+    }
+    auto message = ParseChatMessageInternal(Member(json, "data", "event"));
+    if (!message) return {};
+    return {std::move(message)};
+}
+
+std::string BcResponseParser::ParseChatMessageId(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the chat post reply is no object");
+    const Json& id = Member(ObjectMember(json, "data", "reply"), "msgId", "data");
+    if (!id.is_string()) throw Fail("the chat post reply's data.msgId is no text");
+    return id.get<std::string>();
+}
+
+namespace {
+
+std::int32_t JsonInt32(const Json& object, const char* name, const char* where) {
+    const Json& value = Member(object, name, where);
+    if (!value.is_number_integer()) throw Fail(std::string("the reply's ") + where + "." + name + " is no JSON integer");
+    return Int32(object, name, where);
+}
+
+bool FlagFromText(const Json& object, const char* name, const char* where) {
+    const auto flag = ReadFlag(Member(object, name, where));
+    if (!flag) throw Fail(std::string("the reply's ") + where + "." + name + " is no boolean");
+    return *flag;
+}
+
+}  // namespace
+
+FriendDescription BcResponseParser::ParseFriendInternal(const Json& friendObject) {
+    if (!friendObject.is_object()) throw Fail("a friend is no object");
+    FriendDescription description;
+    description.external_id = Text(friendObject, "externalId", "friend");
+    description.id = Text(friendObject, "profileId", "friend");
+    description.name = Text(friendObject, "name", "friend");
+    const Json& statistics = ObjectMember(friendObject, "statistics", "friend");
+    description.last_level = JsonInt32(statistics, "level", "friend.statistics");
+    description.medal_count = JsonInt32(statistics, "medalCount", "friend.statistics");
+    description.help_count = JsonInt32(statistics, "helpCount", "friend.statistics");
+    description.last_active_at = Time(statistics, "lastActive", "friend.statistics");
+    const Json& group = ObjectMember(friendObject, "group", "friend");
+    if (!group.empty()) {
+        description.team_id = Text(group, "groupId", "friend.group");
+        description.team_name = Text(group, "name", "friend.group");
+    }
+    return description;
+}
+
+std::vector<FriendDescription> BcResponseParser::ParseFriends(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the friends reply is no object");
+    const Json& friends = Member(ObjectMember(json, "data", "reply"), "response", "data");
+    if (!friends.is_array()) throw Fail("the friends reply's data.response is no array");
+    std::vector<FriendDescription> list;
+    list.reserve(friends.size());
+    for (const Json& item : friends) list.push_back(ParseFriendInternal(item));
+    return list;
+}
+
+MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {
+    if (!mail.is_object()) throw Fail("a mail is no object");
+    MailDescription description;
+    description.mail_id = Text(mail, "entityId", "mail");
+    description.message_send_time = Time(mail, "createdAt", "mail");
+    const Json& data = ObjectMember(mail, "data", "mail");
+    description.title = Text(data, "title", "mail.data");
+    description.body = Text(data, "body", "mail.data");
+    description.signature = Text(data, "signature", "mail.data");
+    description.priority = Int32(data, "priority", "mail.data");
+    description.autorun = FlagFromText(data, "autorun", "mail.data");
+    if (auto gifts = data.find("gifts");
+        gifts != data.end() && gifts->is_array() &&
+        std::all_of(gifts->begin(), gifts->end(), [](const Json& gift) { return gift.is_object(); })) {
+        for (const Json& gift : *gifts) {
+            const std::string type = Text(gift, "type", "mail.data.gifts[]");
+            const std::int32_t count = Int32(gift, "count", "mail.data.gifts[]");
+            const auto kind = core::EnumFromName<core::ChestSetItemType>(type);
+            // Gifts are granted as they stand: only kinds the game knows, in sane amounts.
+            if (!kind || count < 1 || count > kMaxGiftCount) {
+                core::LogSystem::Warning("[BcResponseParser] Mail " + description.mail_id + ": gift " + type + " x" +
+                                         std::to_string(count) + " left out");
+                continue;
+            }
+            description.gifts.push_back(InboxMessageGift{*kind, count});
+        }
+    }
+    if (description.gifts.empty() && data.contains("reward_name") && data.contains("reward_count")) {
+        description.reward_name = Text(data, "reward_name", "mail.data");
+        description.reward_count = Int32(data, "reward_count", "mail.data");
+    }
+    description.url = OptionalText(data, "url");
+    description.urlLabel = data.contains("urlLabel") ? Text(data, "urlLabel", "mail.data") : std::string("URL");
+    description.lifetime = -1;
+    const Json& properties = ObjectMember(data, "properties", "mail.data");
+    constexpr const char* where = "mail.data.properties";
+    MailProperties& filter = description.properties;
+    filter.start_version = Text(properties, "start_version", where);
+    filter.version = Text(properties, "version", where);
+    filter.user_id = Text(properties, "user_id", where);
+    filter.user_team = Text(properties, "user_team", where);
+    filter.country = Text(properties, "country", where);
+    filter.language = Text(properties, "language", where);
+    filter.level_progress = Int32(properties, "level_progress", where);
+    return description;
+}
+
+std::vector<MailDescription> BcResponseParser::ParseInternalMails(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the mail reply is no object");
+    const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+    const std::int32_t count = Int32(response, "entityListCount", "data.response");
+    std::vector<MailDescription> mails;
+    if (count < 1) return mails;
+    const Json& list = Member(response, "entityList", "data.response");
+    if (!list.is_array()) throw Fail("the mail reply's data.response.entityList is no array");
+    // The count is the server's claim; the elements are what came.
+    if (list.size() != static_cast<std::size_t>(count)) {
+        throw Fail("the mail reply counts " + std::to_string(count) + " mails but holds " +
+                   std::to_string(list.size()));
+    }
+    mails.reserve(list.size());
+    for (const Json& mail : list) mails.push_back(ParseInternalMailInternal(mail));
+    return mails;
 }
 
 }  // namespace online
