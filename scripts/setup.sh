@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev zlib1g-dev libssl-dev
   libicu-dev liblua5.4-dev libcpp-httplib-dev
   libpng-dev libjpeg-dev libwebp-dev
-  libboost-dev
+  libboost-dev libsndfile1-dev
 )
 # `setup.sh fuzz`: also clang and its fuzzer runtime (make fuzz).
 if [[ "${1:-}" == "fuzz" ]]; then

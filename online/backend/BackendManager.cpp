@@ -304,6 +304,12 @@ Promise<void> BackendManager::AuthenticateApple(const std::string& id, const std
 void BackendManager::Reconnect() {
     BackendClient* client = Client();
     if (client == nullptr) return;
+    if (_authProcess) {
+        // The sign-in under way settles the gate itself; a reconnection now
+        // would be a second sign-in in flight, ending the first one's session.
+        Log(ELogType::Info, "[BackendManager] Authentication already at process");
+        return;
+    }
     std::weak_ptr<bool> alive = _alive;
     BrainCloudAuthenticationExtensions::ReconnectPromise(*client)
         .Then([this, alive] {

@@ -22,7 +22,9 @@ void BackendManagerInstaller::InstallBindings() {
     }
     container.DeclareSignal<ChatMessageUpdatedSignal>();
     container.DeclareSignal<ChatMessageDeleteSignal>();
+    container.DeclareSignal<ChatUpdatedSignalPtr>();
     container.DeclareSignal<PrivateMessageUpdatedSignal>();
+    container.DeclareSignal<InboxChangedSignal>();
     container.DeclareSignal<level::LevelProgressSignalPtr>();
     container.DeclareSignal<UserRegisteredOnBackendSignal>();
     container.DeclareSignal<ServerApiLoadedSignal>();

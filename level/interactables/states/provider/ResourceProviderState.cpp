@@ -40,6 +40,13 @@ void ResourceProviderState::Exit() {
     _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &ResourceProviderState::OnFrozenStateChanged);
 }
 
+void ResourceProviderState::OnDestroy() {
+    if (_signalBus != nullptr) {
+        _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &ResourceProviderState::OnFrozenStateChanged);
+    }
+    BaseState::OnDestroy();
+}
+
 void ResourceProviderState::Tick() {
     if (_gameManager != nullptr && _gameManager->GetCurrentState() != save::GameState::Gameplay) return;
     _currentTimeout -= platform::engine::Time::deltaTime() * _currentMultiplier;

@@ -185,6 +185,13 @@ void RestoreableState::Exit() {
     }
 }
 
+void RestoreableState::OnDestroy() {
+    if (_signalBus != nullptr) {
+        _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &RestoreableState::OnFrozenStateChanged);
+    }
+    BaseState::OnDestroy();
+}
+
 void RestoreableState::OnFrozenStateChanged(const FrozenStateChangedSignal& signal) {
     if (!_pathController->CheckWayPoint(signal.Point)) return;
     _isFrozen = signal.Flag;
