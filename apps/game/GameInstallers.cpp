@@ -51,6 +51,7 @@
 #include "online/packs/RemoteAssetsInstaller.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "save/SaveManagerInstaller.h"
+#include "ui/framework/UIGameCanvasInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
@@ -113,6 +114,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<level::CancelManagerInstaller>("CancelManagerInstaller");
     installers.Register<level::DeadlockManagerInstaller>("DeadlockManagerInstaller");
     installers.Register<level::LevelContentCheckInstaller>("LevelContentCheckInstaller");
+    installers.Register<ui::UIGameCanvasInstaller>("UIGameCanvasInstaller");
     return installers;
 }
 
