@@ -1,16 +1,26 @@
 #include "ui/framework/UIGameCanvasInstaller.h"
 
+// Complete types of what the components' Construct take.
+#include "app/async/AsyncManager.h"
+#include "core/logging/LogSystem.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/IUIIconLocator.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
 #include "ui/framework/UIErrorSignal.h"
 #include "ui/framework/UIErrorSignalInstaller.h"
+#include "ui/framework/UIIconLocatorResource.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/BonusPanelSignals.h"
 #include "ui/hud/GameCanvasFullScreenFadeEffectSignal.h"
 #include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/GamePlayPanelItem.h"
 #include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/ResourcesSelectingSignals.h"
 #include "ui/hud/ServicePanel.h"
@@ -54,6 +64,11 @@ void UIGameCanvasInstaller::InstallBindings() {
     c.DeclareSignal<GameCanvasFullScreenFadeEffectSignal>();
     c.DeclareSignal<ToggleBonusSlotSignal>();
     c.DeclareSignal<BonusPanelUpdateSignal>();
+    c.Bind<IUIIconLocator, UIIconLocatorResource, IDisposable>().To<UIIconLocatorResource>().AsSingle();
+    c.BindMemoryPool<GamePlayPanelItem::Pool>()
+        .WithInitialSize(8)
+        .FromComponentInNewPrefab(platform::engine::Template::Load(Settings().GamePlayPanelItemPrefab))
+        .UnderTransform([](DiContainer& container) { return &CanvasChild(container, kGamePlayPanelPoolPath); });
     c.Bind<UIGameCanvas, ICanvas>()
         .FromComponentInNewPrefab(platform::engine::Template::Load(Settings().GameCanvasPrefab))
         .AsSingle()

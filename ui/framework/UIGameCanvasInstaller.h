@@ -5,7 +5,10 @@
 // template, made at once, then each panel from the component at its fixed
 // path below the canvas, made at once with its interfaces; a template
 // without one of those children fails the level's context with an error
-// naming the path. Then it installs the error flash.
+// naming the path. Then it installs the error flash. Until the window
+// framework's installer binds them, it also binds the icon locator over the
+// built-in resources and the counters' pool (8 items of
+// GamePlayPanelItemPrefab under the canvas's "UI2022/Pools/GamePlayPanel").
 
 #include "platform/di/SettingsInstaller.h"
 
@@ -15,8 +18,9 @@ namespace ui {
 
 struct UIGameCanvasInstallerSettings {
     std::string GameCanvasPrefab;
+    std::string GamePlayPanelItemPrefab;
 };
-PLATFORM_JSON_RECORD(UIGameCanvasInstallerSettings, GameCanvasPrefab)
+PLATFORM_JSON_RECORD(UIGameCanvasInstallerSettings, GameCanvasPrefab, GamePlayPanelItemPrefab)
 
 class UIGameCanvasInstaller : public platform::di::SettingsInstaller<UIGameCanvasInstallerSettings> {
 public:
@@ -24,6 +28,7 @@ public:
     static constexpr const char* kGamePlayPausePanelPath = "UI2022/UI/gameplay_panel/pause";
     static constexpr const char* kBonusPanelPath = "UI2022/UI/bonus_panel";
     static constexpr const char* kServicePanelPath = "UI2022/UI/service_panel";
+    static constexpr const char* kGamePlayPanelPoolPath = "UI2022/Pools/GamePlayPanel";
 
     UIGameCanvasInstaller() : SettingsInstaller("UIGameCanvasInstaller") {}
     explicit UIGameCanvasInstaller(UIGameCanvasInstallerSettings settings)

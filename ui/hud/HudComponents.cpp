@@ -1,5 +1,13 @@
 #include "ui/hud/HudComponents.h"
 
+// Complete types of what the components' Construct take.
+#include "app/async/AsyncManager.h"
+#include "core/logging/LogSystem.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/IUIIconLocator.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/engine/objects/ComponentRegistry.h"
@@ -7,6 +15,7 @@
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/GamePlayPanelItem.h"
 #include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/ServicePanel.h"
 #include "ui/windows/IWindowManager.h"
@@ -17,6 +26,7 @@ void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<UIGameCanvas>(registry, "UIGameCanvas");
     platform::di::RegisterComponentOnce<GameCanvasFullScreenFadeEffect>(registry, "GameCanvasFullScreenFadeEffect");
     platform::di::RegisterComponentOnce<GamePlayPanel>(registry, "GamePlayPanel");
+    platform::di::RegisterComponentOnce<GamePlayPanelItem>(registry, "GamePlayPanelItem");
     platform::di::RegisterComponentOnce<GamePlayPausePanel>(registry, "GamePlayPausePanel");
     platform::di::RegisterComponentOnce<BonusPanel>(registry, "BonusPanel");
     platform::di::RegisterComponentOnce<ServicePanel>(registry, "ServicePanel");

@@ -4,11 +4,16 @@
 
 #include "tests/apps/game/LevelRoad.h"
 
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/goals/IGoal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceManager.h"
 #include "platform/engine/host/Screen.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/GamePlayPanelItem.h"
 #include "ui/hud/ServicePanel.h"
 #include "ui/windows/FastMessageWindow.h"
 #include "ui/windows/LocalWindowManager.h"
@@ -65,6 +70,22 @@ TEST_F(HudCanvasTest, ThePanelsHideUnderAHidingWindowAndComeBackAfterIt) {
     road.Step(60);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(Canvas().BlurCanvasGroup()->alpha(), 0.0f);
+}
+
+TEST_F(HudCanvasTest, TheGoalAndResourcePanelCountsTheLevelsResourcesAndGoals) {
+    auto& c = *road.LevelContainer();
+    const auto& settings = c.Resolve<level::LevelSettingsManager>().GetLevelSettings();
+    const auto goals = c.Resolve<level::GoalManager>().GetCurrentGoals();
+    road.Step(2);
+    ui::GamePlayPanel& panel = c.Resolve<ui::GamePlayPanel>();
+    ASSERT_EQ(panel.Items().size(), settings.VisibleResourceTypes.size() + goals.size());
+    for (const level::EResourceType type : settings.VisibleResourceTypes) {
+        ui::GamePlayPanelItem* item = panel.GetItem(type);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->ShownCount(),
+                  ui::GamePlayPanelItem::CountText(c.Resolve<level::ResourceManager>().GetResourceCount(type)));
+    }
+    for (level::IGoal* goal : goals) EXPECT_NE(panel.GetItem(goal->GetId()), nullptr) << goal->GetId();
 }
 
 TEST_F(HudCanvasTest, TheCanvasHeightIsTheReferenceHeight) {

@@ -3,6 +3,8 @@
 // reference units, the full-screen fade, and a template without a panel.
 
 #include "app/flow/GameSignals.h"
+#include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/engine/host/Host.h"
@@ -62,6 +64,9 @@ protected:
         c.DeclareSignal<ui::WindowShowSignal>();
         c.DeclareSignal<ui::WindowHideSignal>();
         c.DeclareSignal<app::GamePauseChangedSignal>();
+        c.DeclareSignal<app::GameStateStartChangeSignalPtr>();
+        c.DeclareSignal<level::LevelSettingsInitializedSignal>();
+        c.DeclareSignal<level::GoalCreatedSignal>();
         common.emplace(nullptr, nullptr, c.Bus());
         level.emplace(nullptr, nullptr, c.Bus());
         c.Bind<ui::IWindowManager, ui::LocalWindowManager>().FromInstance(*common);
@@ -262,7 +267,10 @@ protected:
                "children": [{"name": "pause", "components": [{"type": "GamePlayPausePanel"}]}]},
               {"name": "service_panel", "components": [{"type": "ServicePanel"}]}]}]},
               {"name": "ErrorSignal"}]}]})";
-        std::ofstream(content.path() / "settings" / "UIGameCanvasInstaller.json") << R"({"GameCanvasPrefab": "Canvas"})";
+        std::ofstream(content.path() / "prefabs" / "Item.json")
+            << R"({"objects": [{"name": "Item", "components": [{"type": "GamePlayPanelItem"}]}]})";
+        std::ofstream(content.path() / "settings" / "UIGameCanvasInstaller.json")
+            << R"({"GameCanvasPrefab": "Canvas", "GamePlayPanelItemPrefab": "Item"})";
     }
     test_support::TempDir content;
 };
