@@ -13,6 +13,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "platform/ui/UiComponents.h"
+#include "ui/hud/HudComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
@@ -83,6 +84,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     app::RegisterBootComponents(host.Components());
     level::RegisterLevelComponents(host.Components());
     online::RegisterBackendComponents(host.Components());
+    ui::RegisterHudComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder) {

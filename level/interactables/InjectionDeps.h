@@ -38,7 +38,7 @@
 #include "platform/signals/SignalBus.h"
 #include "meta/economy/BonusManager.h"
 #include "save/ISaveManager.h"
-#include "ui/hud/IUIIconLocator.h"
+#include "ui/framework/IUIIconLocator.h"
 #include "ui/windows/WindowManagerMirrors.h"
 #include "meta/economy/BoosterSceneHandler.h"
 #include "ui/hud/UIHintManager.h"

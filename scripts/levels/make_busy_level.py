@@ -50,7 +50,7 @@ INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "B
               "SubLevelManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller", "InteractableManagerInstaller",
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
-              "LevelContentCheckInstaller"]
+              "LevelContentCheckInstaller", "UIGameCanvasInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,
