@@ -1,7 +1,7 @@
 #include "level/interactables/components/lamps/LampController.h"
 
 #include "app/flow/IGameStateSource.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/components/lamps/Lamp.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
@@ -34,7 +34,7 @@ bool LampController::IsLampState(save::GameState state) const {
     return std::find(_gameStates.begin(), _gameStates.end(), state) != _gameStates.end();
 }
 
-bool LampController::IsSoundPlaying() const { return _audio != nullptr && _audio->IsPlaying; }
+bool LampController::IsSoundPlaying() const { return _audio != nullptr && _audio->IsPlaying(); }
 
 void LampController::SetLampsState(save::GameState state) {
     const bool lit = IsLampState(state);
@@ -59,7 +59,7 @@ void LampController::SetLampsState(save::GameState state) {
 void LampController::StopAudioPlayback() {
     if (_audio == nullptr) return;
     if (_audioManager != nullptr) _audioManager->Stop(_audio);
-    _audio.reset();
+    _audio = nullptr;
 }
 
 void LampController::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {

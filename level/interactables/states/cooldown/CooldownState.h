@@ -10,6 +10,7 @@
 // active) and subscribes its eight handlers; Exit removes the bar, the
 // handlers and the warning sound.
 
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "meta/economy/BonusSignals.h"
 #include "ui/hud/CooldownSignals.h"
@@ -73,7 +74,7 @@ private:
     void Subscribe(bool flag);
 
     float _lastTime = -1;
-    std::shared_ptr<fx::PlayableAudio> _precompleteAudio;
+    fx::PlayableAudioRef _precompleteAudio;
     EState _state = EState::Start;
     platform::di::Lazy<StateController> _parentStateController;
     bool _isBonusMode = false;

@@ -520,7 +520,7 @@ TEST_F(TaskManagerTest, DropTaskPutsTheDroppedWorkerToWork) {
 
 std::vector<std::string> Clips(const fx::AudioManager& audio) {
     std::vector<std::string> clips;
-    for (const auto& sound : audio.Playing()) clips.push_back(sound->Clip);
+    for (const auto& sound : audio.Playing()) clips.push_back(sound.Clip);
     return clips;
 }
 
