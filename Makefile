@@ -47,15 +47,25 @@ test: build
 bench: build
 	$(BUILD)/bench/game_bench
 
-# The parsers' libFuzzer targets, built with clang in their own folder and run
-# FUZZ_SECONDS each (see README, "Fuzzing").
+# The parsers' libFuzzer targets, built with clang (address and undefined-
+# behaviour sanitizers) in their own folder and run FUZZ_SECONDS each (see
+# README, "Fuzzing"). FUZZ_TESTS=<test program> builds that program in the
+# same folder too and runs its tests there first, under the same sanitizers:
+# CI's one clang build serves both.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 10
+FUZZ_TESTS   ?=
+empty :=
+space := $(empty) $(empty)
 fuzz:
 	@scripts/setup.sh fuzz
-	@test -f $(FUZZ_BUILD)/build.ninja || cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@grep -qs '^GAME_BUILD_TESTS:BOOL=ON' $(FUZZ_BUILD)/CMakeCache.txt || cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=ON -DGAME_BUILD_BENCH=OFF
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets $(FUZZ_TESTS)
+ifneq ($(FUZZ_TESTS),)
+	@cd $(FUZZ_BUILD) && ASAN_OPTIONS=$(ASAN_OPTIONS) UBSAN_OPTIONS=$(UBSAN_OPTIONS) ctest -j $(JOBS) --output-on-failure --timeout 600 \
+		-L '^($(subst $(space),|,$(strip $(FUZZ_TESTS))))$$'
+endif
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The whole suite built with the address and undefined-behaviour sanitizers

@@ -3,7 +3,7 @@
 // configuration: a level that has one reports its won and lost events as the
 // custom kinds, with these extra parameters.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <map>
 #include <string>

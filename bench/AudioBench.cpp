@@ -12,7 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 #include "tests/support/ProfileSaveManager.h"
 
 #include <benchmark/benchmark.h>

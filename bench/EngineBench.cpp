@@ -1,6 +1,6 @@
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <benchmark/benchmark.h>
 

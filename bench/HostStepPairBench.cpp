@@ -6,9 +6,9 @@
 // the ten empty lists.
 
 #include "PairRatio.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -21,9 +21,9 @@
 #include "meta/economy/BonusStandInInstaller.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/di/ComponentRegistration.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/level/workers/worker/WorkerLevelBindings.h"
 
 #include <benchmark/benchmark.h>

@@ -17,7 +17,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -71,6 +74,62 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     if (road->Game().GetCurrentState() != GameState::Gameplay) state.SkipWithError("the level left Gameplay");
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The busy level made `scale` times as large by its script (homes, workers
+// and objects times the scale, the grid's area with them), built into a
+// scratch folder at bench time. "load_ms" is the CPU time from LevelLoading
+// to PreGameplay; the frames are timed after 5 s of play (the crew spread
+// out and working), the allocations counted over the frames that follow.
+void BM_ScaledBusyLevel(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    test_support::TempDir folder;
+    const std::filesystem::path script = test_support::ContentDir().parent_path() / "scripts" / "levels" /
+                                         "make_busy_level.py";
+    const std::string command = "python3 '" + script.string() + "' --scale " + std::to_string(scale) + " --out '" +
+                                folder.path().string() + "' > /dev/null";
+    if (std::system(command.c_str()) != 0) {
+        state.SkipWithError("the level script failed");
+        return;
+    }
+    auto road = std::make_unique<game_test::LevelRoad>();
+    for (const char* file : {"level_2.json", "Level2Settings.json"}) {
+        road->Write(std::filesystem::path("packs") / "levels" / file, ReadFile(folder.path() / file));
+    }
+    if (!road->Boot() || !road->ToMenu()) {
+        state.SkipWithError("the game does not reach the menu");
+        return;
+    }
+    road->Step(120);
+    road->Profile().SetCurrentLevel(2);
+    const double loadStart = CpuSeconds();
+    const bool loaded = road->LoadLevel();
+    const double load = CpuSeconds() - loadStart;
+    if (!loaded || !road->StartLevel()) {
+        state.SkipWithError("the level does not reach Gameplay");
+        return;
+    }
+    road->Simulate();
+    road->SimulateUntilFinished(60 * 5);
+    for (auto _ : state) road->SimulateUntilFinished(1);
+    bench_pairs::CountAllocations(state, 300, [&] { road->SimulateUntilFinished(1); });
+    if (road->Game().GetCurrentState() != GameState::Gameplay) state.SkipWithError("the level left Gameplay");
+    state.counters["load_ms"] = load * 1000.0;
+    state.counters["scale"] = scale;
+}
+BENCHMARK(BM_ScaledBusyLevel)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(300);
 
 // The first level from the start tap to Victory at the fixed 60 Hz step.
 // "speedup" is simulated seconds over wall seconds of that loop.

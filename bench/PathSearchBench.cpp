@@ -7,8 +7,8 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/PathGraph.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <benchmark/benchmark.h>

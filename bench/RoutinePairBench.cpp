@@ -3,8 +3,8 @@
 // against 1,000 minimal coroutines resumed in a loop over their handles.
 
 #include "PairRatio.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Waits.h"
 

@@ -1,5 +1,5 @@
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/Waits.h"
 

@@ -32,9 +32,9 @@
 #include "level/workers/worker/WorkerSignals.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/level/workers/worker/WorkerLevelBindings.h"
 #include "tests/support/StubTaskTarget.h"
 

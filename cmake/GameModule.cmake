@@ -31,6 +31,13 @@ function(game_library target)
   endif()
 endfunction()
 
+# Seconds a test may take; sanitized code runs several times slower.
+if(GAME_SANITIZE OR GAME_BUILD_FUZZ)
+  set(GAME_TEST_TIMEOUT 600)
+else()
+  set(GAME_TEST_TIMEOUT 120)
+endif()
+
 # game_test(<target> [DEPENDS <targets>...])
 # One GoogleTest executable of every .cpp below the calling folder; each test
 # case becomes a ctest test so `ctest -j` spreads them over the cores; each is
@@ -44,5 +51,5 @@ function(game_test target)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 LABELS ${target})
+    PROPERTIES TIMEOUT ${GAME_TEST_TIMEOUT} LABELS ${target})
 endfunction()

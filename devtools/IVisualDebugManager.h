@@ -2,8 +2,8 @@
 // On-screen debug markers keyed by an index text: a coloured point with a
 // label, or a bare label. Showing a key again moves and relabels its marker.
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/render/Color.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/engine/EngineErrors.h"
+#include "platform/engine/objects/EngineErrors.h"
 #include "platform/engine/detail/SceneDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

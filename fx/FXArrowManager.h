@@ -3,7 +3,7 @@
 // position with its jump-and-fade. Stand-in until the effects subsystem
 // draws it: the shown positions are kept as records, in order.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "level/tasks/records/ResourceStack.h"
 #include "meta/rewards/EItemType.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <utility>
 #include <vector>

@@ -4,7 +4,7 @@
 // show (position, stacks, sign).
 
 #include "level/tasks/records/ResourceStack.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // icon and lands it FlightTime seconds (scaled time) later, then runs its
 // action; nothing lands once the manager is gone.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/tween/Tween.h"
 
 #include <functional>

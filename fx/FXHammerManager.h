@@ -8,7 +8,7 @@
 
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 
 #include <algorithm>
 #include <functional>

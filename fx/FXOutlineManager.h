@@ -13,7 +13,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Where a pooled effect stands while it plays; asked each time it moves.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace fx {
 

@@ -3,7 +3,7 @@
 #include "core/runtime/ApplicationSignals.h"
 #include "core/logging/LogSystem.h"
 #include "online/backend/ISaveBackend.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 #include "save/PrefsSaveManager.h"
 #include "save/SaveSignals.h"

@@ -1,6 +1,6 @@
 #include "save/DeviceStorage.h"
 
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 #include "platform/storage/PreferenceStore.h"
 
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "core/logging/LogSystem.h"
 #include "online/backend/ISaveBackend.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/storage/AtomicFile.h"

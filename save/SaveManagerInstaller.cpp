@@ -2,7 +2,7 @@
 
 #include "online/backend/LocalSaveBackend.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"

@@ -2,7 +2,7 @@
 // The intro comics of the "intro" scene; the comics state starts it once the
 // scene has loaded.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace story {
 

@@ -8,7 +8,7 @@
 // The manager that woke up last is the instance ExecuteAfterSeconds uses; the
 // reference is weak, so a destroyed manager is simply no instance.
 
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/routines/RoutineRunner.h"
 
 #include <functional>

@@ -11,7 +11,7 @@
 // Nothing in the game posts to it yet.
 
 #include "platform/dispatch/MainThreadDispatcher.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/routines/Routine.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "app/boot/AutoLoadScene.h"
 #include "app/boot/Initialize.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace app {
 

@@ -2,13 +2,13 @@
 
 #include "app/scenes/BrokenInstall.h"
 #include "core/logging/LogSystem.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/SceneJson.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/host/Application.h"
+#include "platform/engine/scene/SceneJson.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
 #include "platform/routines/Waits.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 
 #include <cmath>
 #include <exception>

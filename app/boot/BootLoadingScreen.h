@@ -21,8 +21,8 @@
 #include "app/text/LocalizationSystem.h"
 #include "app/text/LocalizationSystemInstaller.h"
 #include "core/enums/ELanguage.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/routines/Routine.h"
 
 #include <memory>

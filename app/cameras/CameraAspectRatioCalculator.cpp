@@ -1,6 +1,6 @@
 #include "app/cameras/CameraAspectRatioCalculator.h"
 
-#include "platform/engine/Screen.h"
+#include "platform/engine/host/Screen.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 // skipped.
 
 #include "app/cameras/CameraView.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/render/IRenderImageHandler.h"
 
 #include <vector>

@@ -4,8 +4,8 @@
 #include "app/cameras/CameraView.h"
 #include "app/cameras/InterfaceCamera.h"
 #include "app/cameras/MainCamera.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/host/Screen.h"
+#include "platform/engine/transform/Transform.h"
 
 namespace app {
 

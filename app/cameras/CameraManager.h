@@ -7,7 +7,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 
 namespace app {
 

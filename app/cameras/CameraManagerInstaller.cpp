@@ -7,7 +7,7 @@
 #include "app/cameras/InterfaceCamera.h"
 #include "app/cameras/MainCamera.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/scene/Template.h"
 
 namespace app {
 

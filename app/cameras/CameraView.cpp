@@ -1,9 +1,9 @@
 #include "app/cameras/CameraView.h"
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/transform/Mathf.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/tween/Tween.h"
 
 namespace app {

@@ -5,8 +5,8 @@
 // camera installer as a disposable: disposing it destroys its object.
 
 #include "platform/di/IDisposable.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace platform::engine {
 class Camera;

@@ -7,8 +7,8 @@
 // material is made from the shader on first use and dropped when the effect
 // is disabled.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Material.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/Material.h"
 #include "platform/render/RenderImage.h"
 #include "platform/render/Shader.h"
 

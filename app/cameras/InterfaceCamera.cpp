@@ -2,7 +2,7 @@
 
 #include "app/cameras/CameraAspectRatioCalculator.h"
 #include "app/cameras/CameraView.h"
-#include "platform/engine/Camera.h"
+#include "platform/engine/render/Camera.h"
 
 namespace app {
 

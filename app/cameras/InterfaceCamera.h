@@ -5,7 +5,7 @@
 
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace app {
 

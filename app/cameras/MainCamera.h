@@ -14,8 +14,8 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <array>
 

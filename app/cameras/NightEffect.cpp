@@ -2,7 +2,7 @@
 
 #include "app/cameras/CameraEffectView.h"
 #include "app/cameras/MainCamera.h"
-#include "platform/engine/SceneJson.h"
+#include "platform/engine/scene/SceneJson.h"
 #include "platform/render/Graphics.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 // weakly, so either may go first.
 
 #include "app/cameras/ImageEffectBase.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace app {
 

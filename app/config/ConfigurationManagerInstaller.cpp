@@ -2,7 +2,7 @@
 
 #include "app/config/ConfigurationManager.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageError.h"
 

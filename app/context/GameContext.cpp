@@ -9,7 +9,7 @@
 #include "core/json/TypedJsonSerializer.h"
 #include "core/orvex/PlatformDetector.h"
 #include "core/orvex/StoreDetector.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 
 namespace app {
 namespace {

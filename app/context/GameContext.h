@@ -17,7 +17,7 @@
 #include "app/context/EngineContext.h"
 #include "core/orvex/SingleInstance.h"
 #include "core/orvex/WebRequestManager.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace core {
 class TypedJsonSerializer;

@@ -6,7 +6,7 @@
 #include "core/runtime/Exceptions.h"
 #include "core/logging/LogSystem.h"
 #include "online/remote/RemoteSettingsSignals.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 #include "save/ISaveManager.h"
 
 #include <utility>

@@ -25,7 +25,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/enums/GameState.h"

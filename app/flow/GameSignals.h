@@ -5,7 +5,7 @@
 // Changed after the new one has started.
 
 #include "core/runtime/ApplicationSignals.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 #include "save/enums/GameState.h"
 
 #include <memory>

@@ -10,7 +10,7 @@
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IWorker.h"
 #include "meta/economy/BonusSignals.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 namespace app {

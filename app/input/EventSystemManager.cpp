@@ -1,9 +1,9 @@
 #include "app/input/EventSystemManager.h"
 
-#include "platform/engine/Object.h"
-#include "platform/ui/BaseInput.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/StandaloneInputModule.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/ui/events/BaseInput.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/StandaloneInputModule.h"
 
 namespace app {
 

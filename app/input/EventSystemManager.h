@@ -4,8 +4,8 @@
 // input module) and destroys the object of every other event system that
 // exists at that moment (inactive ones included).
 
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace app {
 

@@ -2,9 +2,9 @@
 // The pointer input source that other components inject (the touch manager,
 // or the mouse variant).
 
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <vector>
 

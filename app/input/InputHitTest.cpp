@@ -2,10 +2,10 @@
 
 #include "app/input/IInputProvider.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Graphic.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/Graphic.h"
 
 #include <algorithm>
 #include <cmath>

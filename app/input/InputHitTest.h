@@ -3,7 +3,7 @@
 // point (exact, then within a pick radius) ordered by a rank.
 
 #include "app/input/IInputManager.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 
 #include <functional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "app/input/InputSignals.h"
 #include "app/cameras/MainCamera.h"
-#include "platform/engine/Camera.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

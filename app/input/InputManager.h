@@ -15,9 +15,9 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/transform/Vector2.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 // A hit on an object that carries a proxy counts as a hit on Target (the
 // interactable controller puts one on each of its state objects).
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 // weak handles: a receiver finds a destroyed one empty.
 
 #include "app/input/IInputManager.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 
 #include <vector>
 

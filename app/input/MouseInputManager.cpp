@@ -6,14 +6,14 @@
 #include "core/logging/LogSystem.h"
 #include "level/interactables/providers/IDroppableTarget.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Physics2D.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventSystem.h"
 
 #include <algorithm>
 

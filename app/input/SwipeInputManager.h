@@ -15,8 +15,8 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Touch.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/input/Touch.h"
+#include "platform/engine/transform/Vector2.h"
 
 #include <cstdint>
 #include <map>

@@ -24,7 +24,7 @@
 #include "app/input/IInputManager.h"
 #include "app/input/InputManager.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Touch.h"
+#include "platform/engine/input/Touch.h"
 
 #include <cstdint>
 #include <map>

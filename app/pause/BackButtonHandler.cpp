@@ -1,8 +1,8 @@
 #include "app/pause/BackButtonHandler.h"
 
 #include "app/flow/GameManager.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/host/Application.h"
+#include "platform/engine/input/Input.h"
 #include "ui/windows/GenericDialogWindow.h"
 #include "ui/windows/PauseWindow.h"
 

@@ -1,7 +1,7 @@
 #include "app/pause/ResizeScreenHandler.h"
 
 #include "app/flow/GameSignals.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/host/Screen.h"
 
 namespace app {
 

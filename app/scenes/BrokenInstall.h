@@ -5,7 +5,7 @@
 // message at Fatal and passes it to the listeners (the program stops with an
 // error). Without a listener the game goes on as before. Main thread only.
 
-#include "platform/engine/CallbackList.h"
+#include "platform/engine/objects/CallbackList.h"
 
 #include <string>
 

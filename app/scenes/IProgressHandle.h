@@ -7,7 +7,7 @@
 
 #include "online/packs/AssetHandle.h"
 #include "online/packs/ResourceLocation.h"
-#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/scene/AsyncOperation.h"
 
 #include <memory>
 #include <vector>

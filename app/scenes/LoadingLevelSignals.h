@@ -4,7 +4,7 @@
 // the first, nothing to the second). The load step fires them only where they
 // are declared.
 
-#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/scene/AsyncOperation.h"
 
 #include <memory>
 

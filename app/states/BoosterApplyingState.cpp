@@ -4,7 +4,7 @@
 #include "app/transitions/TransitionManager.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBoosterHandler.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/InfinityLoadingWindow.h"

@@ -1,7 +1,7 @@
 #include "app/states/ComicsState.h"
 
 #include "app/scenes/SceneManager.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Object.h"
 #include "story/ComicsController.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/InfinityLoadingWindow.h"

@@ -22,7 +22,7 @@
 #include "ui/windows/IWindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "save/enums/ELevelType.h"
 #include "core/enums/GameLevelGroup.h"

@@ -6,7 +6,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/text/StringExtensions.h"
 #include "devtools/ICheatSystem.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "core/text/StringExtensions.h"
 #include "devtools/ICheatSystem.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 
 namespace app {
 

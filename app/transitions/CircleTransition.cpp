@@ -3,12 +3,12 @@
 #include "app/cameras/CameraView.h"
 #include "app/transitions/FaderAlpha.h"
 #include "app/cameras/InterfaceCamera.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Vector4.h"
-#include "platform/ui/Image.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/transform/Mathf.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Vector4.h"
+#include "platform/ui/graphics/Image.h"
 
 #include <cmath>
 

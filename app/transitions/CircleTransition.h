@@ -11,8 +11,8 @@
 #include "app/transitions/ITransition.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/transform/Vector2.h"
 
 namespace platform::ui {
 class Image;

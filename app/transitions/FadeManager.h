@@ -8,7 +8,7 @@
 
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace platform::ui {
 class CanvasGroup;

@@ -3,9 +3,9 @@
 #include "app/transitions/FadeManager.h"
 #include "app/transitions/IUIGlobalCanvas.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 
 namespace app {
 

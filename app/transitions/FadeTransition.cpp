@@ -1,10 +1,10 @@
 #include "app/transitions/FadeTransition.h"
 
 #include "app/transitions/FaderAlpha.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/engine/transform/Mathf.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 
 namespace app {
 

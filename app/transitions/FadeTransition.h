@@ -9,7 +9,7 @@
 #include "app/transitions/ITransition.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace platform::ui {
 class CanvasGroup;

@@ -3,8 +3,8 @@
 // input flags; at (about) 0 it neither takes input nor blocks pointer hits on
 // what is behind it, otherwise it does both.
 
-#include "platform/engine/Mathf.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/engine/transform/Mathf.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 
 #include <cmath>
 

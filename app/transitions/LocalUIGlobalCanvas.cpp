@@ -1,8 +1,8 @@
 #include "app/transitions/LocalUIGlobalCanvas.h"
 
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/ui/Canvas.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/canvas/Canvas.h"
 
 namespace app {
 

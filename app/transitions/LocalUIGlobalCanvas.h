@@ -6,7 +6,7 @@
 
 #include "app/transitions/IUIGlobalCanvas.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace app {
 

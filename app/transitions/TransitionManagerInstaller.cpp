@@ -6,10 +6,10 @@
 #include "app/cameras/InterfaceCamera.h"
 #include "app/transitions/TransitionManager.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace app {
 

@@ -7,6 +7,7 @@
 #include "app/states/LevelLoadFailedSignal.h"
 #include "app/version/VersionManagerInstaller.h"
 #include "core/logging/BaseLogHandler.h"
+#include "fx/audio/RegisterAudioComponents.h"
 #include "level/context/LevelComponents.h"
 #include "level/tasks/check/ContentFileName.h"
 #include "online/backend/BrainCloudInitializer.h"
@@ -16,7 +17,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/scene/Scenes.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
 
@@ -82,6 +83,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     app::RegisterCameraComponents(host.Components());
     app::RegisterBootComponents(host.Components());
     level::RegisterLevelComponents(host.Components());
+    fx::RegisterAudioComponents(host.Components());
     online::RegisterBackendComponents(host.Components());
 }
 

@@ -16,8 +16,8 @@
 // context's build then reports them). The launcher also takes up a broken
 // install (app::BrokenInstall) as a start failure.
 
-#include "platform/engine/CallbackList.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/objects/CallbackList.h"
+#include "platform/engine/host/Host.h"
 
 #include <filesystem>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/timer/TimeManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"

@@ -4,8 +4,8 @@
 #include "app/scenes/SceneManager.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/di/SceneContext.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
 
 #include <unistd.h>
 

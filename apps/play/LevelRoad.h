@@ -20,9 +20,9 @@
 #include "devtools/harness/GameSimulationController.h"
 #include "devtools/harness/TestInputManager.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/host/Clock.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/random/Random.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
@@ -54,8 +54,10 @@ public:
     platform::engine::Scene& Level() { return _level; }
 
     // Boot until the project context stands in the test scene and has started;
-    // false on a start-up error (BootError tells it).
-    bool Boot(int maxFrames = 600);
+    // false on a start-up error (BootError tells it). The default outlasts the
+    // boot's 10 s bound on network answers: frames run faster than a loaded
+    // machine's network thread, and a boot that gave up on it still boots.
+    bool Boot(int maxFrames = 60 * 15);
     const std::string& BootError() const;
 
     void Step(int frames = 1);

@@ -5,7 +5,7 @@
 // Every call takes the head and puts it back at the tail, so all callers
 // share one cycle. Main thread only; nothing resets them.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace core {
 

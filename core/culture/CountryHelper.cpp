@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/logging/LogSystem.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 
 namespace core {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/Scene.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/Scenes.h"
 
 namespace core {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "core/logging/LogSystem.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 #include "platform/signals/SignalBus.h"
 
 namespace core {

@@ -6,9 +6,9 @@
 #include "core/runtime/Exceptions.h"
 #include "core/web/HttpSend.h"
 #include "core/orvex/CertificateHandler.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/Routines.h"
 
 namespace Orvex::Web {

@@ -18,7 +18,7 @@
 
 #include "core/orvex/IWebRequestManagerImpl.h"
 #include "core/orvex/LogCallbacks.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace platform::engine {
 class Behaviour;

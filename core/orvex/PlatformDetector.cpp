@@ -1,6 +1,6 @@
 #include "core/orvex/PlatformDetector.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 
 namespace Orvex::Utils {
 

@@ -24,9 +24,9 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/meta/TypeName.h"
 
 namespace Orvex::Utils {

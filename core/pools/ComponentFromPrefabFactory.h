@@ -11,9 +11,9 @@
 #include "core/runtime/Exceptions.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
 
 #include <string>
 #include <utility>

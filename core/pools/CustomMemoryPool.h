@@ -15,7 +15,7 @@
 
 #include "core/pools/ICustomPrefabPoolable.h"
 #include "platform/di/ComponentMemoryPool.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <type_traits>
 

@@ -35,10 +35,10 @@
 #include "core/logging/LogSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/MemoryPoolSettings.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
 
 #include <exception>
 #include <functional>

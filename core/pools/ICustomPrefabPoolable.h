@@ -11,7 +11,7 @@
 // source name given to Template::Parse): GetPrefab must answer a template
 // with the source of the one the item was made from.
 
-#include "platform/engine/Template.h"
+#include "platform/engine/scene/Template.h"
 
 namespace core {
 

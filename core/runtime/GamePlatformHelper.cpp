@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 
 namespace core {
 

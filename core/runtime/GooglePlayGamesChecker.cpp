@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/runtime/Exceptions.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 
 namespace core {
 

@@ -4,7 +4,7 @@
 // hierarchy. Later changes of the children are not watched. Scene documents
 // name it "EmptyParentDisableHelper" once the game registers it.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace core {
 

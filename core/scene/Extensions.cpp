@@ -1,12 +1,12 @@
 #include "core/scene/Extensions.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/host/Time.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "core/scene/GameObjectExtensions.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 
 namespace core {
 

@@ -18,7 +18,7 @@
 #include <type_traits>
 
 #include "core/text/ForEachMacro.h"
-#include "platform/engine/FieldEnum.h"
+#include "platform/engine/objects/FieldEnum.h"
 
 namespace core {
 

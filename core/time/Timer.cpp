@@ -1,6 +1,6 @@
 #include "core/time/Timer.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 
 namespace core {
 

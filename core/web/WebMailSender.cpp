@@ -2,9 +2,9 @@
 
 #include "core/web/HttpSend.h"
 #include "core/logging/LogSystem.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/Routines.h"
 
 namespace core {

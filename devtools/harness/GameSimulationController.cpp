@@ -11,7 +11,7 @@
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/FailWindow.h"
 #include "ui/windows/IWindowManager.h"

@@ -2,16 +2,16 @@
 
 #include "devtools/harness/TestLevelSettingsProvider.h"
 #include "level/tasks/levelsettings/LevelSettingsJson.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/di/InstallerComponent.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/di/SceneContext.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
 
 #include <algorithm>
 #include <fstream>

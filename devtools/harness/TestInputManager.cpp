@@ -5,9 +5,9 @@
 #include "app/input/InputHitTest.h"
 #include "app/input/InputProxy.h"
 #include "app/input/InputSignals.h"
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/Physics2D.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/host/Time.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 

@@ -1,7 +1,7 @@
 #include "devtools/harness/TestPathUtils.h"
 
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <string>
 

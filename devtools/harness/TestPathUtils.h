@@ -12,7 +12,7 @@
 //   "6"   (2, 2, 0)    2
 //   "7"   (10, 10, 0)  (none)
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <string>
 #include <vector>

@@ -19,7 +19,8 @@ void AmbientAudio::Construct(platform::signals::SignalBus& signalBus) {
     if (_audioSource == nullptr)
         throw std::logic_error("AmbientAudio on '" + name() + "' has no AudioSource on its object or its children");
     _signalBus = &signalBus;
-    _signalBus->Subscribe<app::GamePauseChangedSignal>(this, &AmbientAudio::OnGamePauseChanged);
+    _pauseSubscription = _signalBus->Subscribe<app::GamePauseChangedSignal>(
+        [this](const app::GamePauseChangedSignal& signal) { OnGamePauseChanged(signal); });
 }
 
 void AmbientAudio::Reinitialize(platform::audio::AudioClipPtr clip, platform::audio::AudioMixerGroup* mixer,
@@ -59,8 +60,7 @@ void AmbientAudio::OnGamePauseChanged(const app::GamePauseChangedSignal& signal)
 }
 
 void AmbientAudio::OnDestroy() {
-    if (_signalBus != nullptr)
-        _signalBus->TryUnsubscribe<app::GamePauseChangedSignal>(this, &AmbientAudio::OnGamePauseChanged);
+    _pauseSubscription.Reset();
     _signalBus = nullptr;
 }
 

@@ -7,7 +7,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/di/ComponentMemoryPool.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/signals/SubscriptionToken.h"
 
 namespace platform::audio {
 class AudioSource;
@@ -45,6 +46,8 @@ private:
 
     platform::audio::AudioSource* _audioSource = nullptr;
     platform::signals::SignalBus* _signalBus = nullptr;
+    // A token, since pooled objects may outlive the bus of their container.
+    platform::signals::SubscriptionToken _pauseSubscription;
     bool _isPaused = false;
     bool _spawned = false;
 };

@@ -9,8 +9,8 @@
 #include "save/ISaveManager.h"
 #include "fx/audio/RegisterAudioComponents.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/scene/Template.h"
 
 namespace fx {
 

@@ -12,22 +12,22 @@ AudioBonusBoosterHandler::AudioBonusBoosterHandler(IAudioLoader& audioLoader, Au
     : _clips(std::make_shared<Clips>()), _audioLoader(audioLoader), _audioManager(audioManager), _signalBus(signalBus) {
     std::weak_ptr<Clips> weak = _clips;
     _audioLoader.LoadAudioClipAsync("Other/Bonus/DefaultSound", [weak](platform::audio::AudioClipPtr clip) {
-        if (auto clips = weak.lock(); clips && clip) clips->bonusDefault = std::move(clip);
+        if (auto clips = weak.lock(); clips && clip) clips->_bonusDefaultAudioClip = std::move(clip);
     });
     for (const core::BonusType type : core::EnumValues<core::BonusType>()) {
         _audioLoader.LoadAudioClipAsync("Other/Bonus/" + core::EnumToString(type),
                                         [weak, type](platform::audio::AudioClipPtr clip) {
-                                            if (auto clips = weak.lock(); clips && clip) clips->bonus[type] = std::move(clip);
+                                            if (auto clips = weak.lock(); clips && clip) clips->_bonusAudioClips[type] = std::move(clip);
                                         });
     }
     _audioLoader.LoadAudioClipAsync("Other/Booster/DefaultSound", [weak](platform::audio::AudioClipPtr clip) {
-        if (auto clips = weak.lock(); clips && clip) clips->boosterDefault = std::move(clip);
+        if (auto clips = weak.lock(); clips && clip) clips->_boosterDefaultAudioClip = std::move(clip);
     });
     for (const core::BoosterType type : core::EnumValues<core::BoosterType>()) {
         _audioLoader.LoadAudioClipAsync("Other/Booster/" + core::EnumToString(type),
                                         [weak, type](platform::audio::AudioClipPtr clip) {
                                             if (auto clips = weak.lock(); clips && clip)
-                                                clips->booster[type] = std::move(clip);
+                                                clips->_boosterAudioClips[type] = std::move(clip);
                                         });
     }
     _signalBus.Subscribe<BonusAudioPlaySignal>(this, &AudioBonusBoosterHandler::OnBonusAudioPlay);
@@ -47,25 +47,25 @@ void AudioBonusBoosterHandler::Dispose() {
         _signalBus.TryUnsubscribe<BoosterAudioPlaySignal>(this, &AudioBonusBoosterHandler::OnBoosterAudioPlay);
         _subscribed = false;
     }
-    _clips->bonus.clear();
-    _clips->booster.clear();
+    _clips->_bonusAudioClips.clear();
+    _clips->_boosterAudioClips.clear();
 }
 
 void AudioBonusBoosterHandler::OnBonusAudioPlay(const BonusAudioPlaySignal& signal) {
-    auto it = _clips->bonus.find(signal.BonusType);
-    const platform::audio::AudioClipPtr clip = it != _clips->bonus.end() ? it->second : _clips->bonusDefault;
+    auto it = _clips->_bonusAudioClips.find(signal.BonusType);
+    const platform::audio::AudioClipPtr clip = it != _clips->_bonusAudioClips.end() ? it->second : _clips->_bonusDefaultAudioClip;
     if (clip)
         _audioManager.Play(clip, AudioManager::EPlayMode::Single, -1, signal.IsIgnorePause, AudioManager::EMixer::Sound,
                            true);
 }
 
 void AudioBonusBoosterHandler::OnBonusAudioStopMusicCrowdingIn(const BonusAudioStopSignalMusicCrowdingIn& signal) {
-    if (auto it = _clips->bonus.find(signal.BonusType); it != _clips->bonus.end()) _audioManager.Stop(it->second);
+    if (auto it = _clips->_bonusAudioClips.find(signal.BonusType); it != _clips->_bonusAudioClips.end()) _audioManager.Stop(it->second);
 }
 
 void AudioBonusBoosterHandler::OnBoosterAudioPlay(const BoosterAudioPlaySignal& signal) {
-    auto it = _clips->booster.find(signal.BoosterType);
-    const platform::audio::AudioClipPtr clip = it != _clips->booster.end() ? it->second : _clips->boosterDefault;
+    auto it = _clips->_boosterAudioClips.find(signal.BoosterType);
+    const platform::audio::AudioClipPtr clip = it != _clips->_boosterAudioClips.end() ? it->second : _clips->_boosterDefaultAudioClip;
     if (clip)
         _audioManager.Play(clip, AudioManager::EPlayMode::Single, -1, signal.IsIgnorePause, AudioManager::EMixer::Sound,
                            true);

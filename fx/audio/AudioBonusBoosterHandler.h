@@ -39,10 +39,10 @@ public:
 
 private:
     struct Clips {
-        std::map<core::BonusType, platform::audio::AudioClipPtr> bonus;
-        std::map<core::BoosterType, platform::audio::AudioClipPtr> booster;
-        platform::audio::AudioClipPtr bonusDefault;
-        platform::audio::AudioClipPtr boosterDefault;
+        std::map<core::BonusType, platform::audio::AudioClipPtr> _bonusAudioClips;
+        std::map<core::BoosterType, platform::audio::AudioClipPtr> _boosterAudioClips;
+        platform::audio::AudioClipPtr _bonusDefaultAudioClip;
+        platform::audio::AudioClipPtr _boosterDefaultAudioClip;
     };
     void OnBonusAudioPlay(const BonusAudioPlaySignal& signal);
     void OnBonusAudioStopMusicCrowdingIn(const BonusAudioStopSignalMusicCrowdingIn& signal);

@@ -14,8 +14,8 @@
 #include "fx/audio/RegisterAudioComponents.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/scene/Template.h"
 
 #include <memory>
 

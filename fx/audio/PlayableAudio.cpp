@@ -21,7 +21,8 @@ void PlayableAudio::Construct(platform::signals::SignalBus& signalBus) {
     if (_audioSource == nullptr)
         throw std::logic_error("PlayableAudio on '" + name() + "' has no AudioSource on its object or its children");
     _signalBus = &signalBus;
-    _signalBus->Subscribe<app::GamePauseChangedSignal>(this, &PlayableAudio::OnGamePauseChanged);
+    _pauseSubscription = _signalBus->Subscribe<app::GamePauseChangedSignal>(
+        [this](const app::GamePauseChangedSignal& signal) { OnGamePauseChanged(signal); });
 }
 
 void PlayableAudio::Reinitialize(platform::audio::AudioClipPtr audioClip) {
@@ -53,8 +54,7 @@ void PlayableAudio::OnGamePauseChanged(const app::GamePauseChangedSignal& signal
 }
 
 void PlayableAudio::OnDestroy() {
-    if (_signalBus != nullptr)
-        _signalBus->TryUnsubscribe<app::GamePauseChangedSignal>(this, &PlayableAudio::OnGamePauseChanged);
+    _pauseSubscription.Reset();
     _signalBus = nullptr;
 }
 

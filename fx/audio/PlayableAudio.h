@@ -10,7 +10,8 @@
 #include "fx/audio/AudioManagerEnums.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/di/ComponentMemoryPool.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/signals/SubscriptionToken.h"
 
 #include <cstdint>
 
@@ -71,6 +72,8 @@ private:
     bool _spawned = false;
     std::uint64_t _spawnSerial = 0;
     platform::signals::SignalBus* _signalBus = nullptr;
+    // A token, since pooled objects may outlive the bus of their container.
+    platform::signals::SubscriptionToken _pauseSubscription;
 };
 
 }  // namespace fx

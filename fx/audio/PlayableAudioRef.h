@@ -5,7 +5,7 @@
 // or IsPlaying through it never reaches someone else's sound.
 
 #include "fx/audio/PlayableAudio.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +24,8 @@ public:
         PlayableAudio* playable = _playable.Get();
         return playable != nullptr && playable->SpawnSerial() == _spawn ? playable : nullptr;
     }
+    // No player was ever given (a handle of a player since taken back is not empty).
+    bool IsEmpty() const { return _playable.IsEmpty(); }
     operator PlayableAudio*() const { return Get(); }  // NOLINT: used as the pointer it stands for
     PlayableAudio* operator->() const { return Get(); }
 

@@ -4,7 +4,7 @@
 #include "fx/audio/PlayableAudio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/di/ComponentRegistration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/signals/SignalBus.h"
 
 namespace fx {

@@ -16,7 +16,7 @@
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/WorkerComponents.h"
 #include "platform/di/ComponentRegistration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 namespace level {
 

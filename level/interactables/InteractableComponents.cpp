@@ -63,7 +63,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "meta/economy/BoosterSceneHandler.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/scene/Template.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/timer/TimeManager.h"

@@ -7,7 +7,7 @@
 #include "level/interactables/states/supervan/SuperVanSublevelHandler.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/scene/Template.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // the level time. Stand-in until the economy is built: it keeps each push
 // (where it started, how many seconds) and adds no time.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <vector>
 

@@ -13,7 +13,7 @@
 #include "online/backend/SocialIdentityStore.h"
 #include "online/backend/records/LocationDescriptionJson.h"
 #include "online/network/NetworkSignals.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/json/Json.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
@@ -304,6 +304,12 @@ Promise<void> BackendManager::AuthenticateApple(const std::string& id, const std
 void BackendManager::Reconnect() {
     BackendClient* client = Client();
     if (client == nullptr) return;
+    if (_authProcess) {
+        // The sign-in under way settles the gate itself; a reconnection now
+        // would be a second sign-in in flight, ending the first one's session.
+        Log(ELogType::Info, "[BackendManager] Authentication already at process");
+        return;
+    }
     std::weak_ptr<bool> alive = _alive;
     BrainCloudAuthenticationExtensions::ReconnectPromise(*client)
         .Then([this, alive] {

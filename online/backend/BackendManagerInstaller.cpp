@@ -6,8 +6,8 @@
 #include "online/backend/BackendSignals.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
 #include "platform/json/Json.h"
 
 namespace online {
@@ -22,7 +22,9 @@ void BackendManagerInstaller::InstallBindings() {
     }
     container.DeclareSignal<ChatMessageUpdatedSignal>();
     container.DeclareSignal<ChatMessageDeleteSignal>();
+    container.DeclareSignal<ChatUpdatedSignalPtr>();
     container.DeclareSignal<PrivateMessageUpdatedSignal>();
+    container.DeclareSignal<InboxChangedSignal>();
     container.DeclareSignal<level::LevelProgressSignalPtr>();
     container.DeclareSignal<UserRegisteredOnBackendSignal>();
     container.DeclareSignal<ServerApiLoadedSignal>();

@@ -3,9 +3,9 @@
 #include "online/backend/BrainCloudAuthenticationExtensions.h"
 #include "online/backend/BrainCloudFailureException.h"
 #include "online/backend/SocialIdentityStore.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "platform/routines/Waits.h"
 

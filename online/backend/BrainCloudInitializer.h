@@ -21,8 +21,8 @@
 
 #include "online/backend/client/BackendClient.h"
 #include "online/backend/records/AuthenticationDescription.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/routines/Routine.h"
 
 #include <optional>

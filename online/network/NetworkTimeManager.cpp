@@ -2,7 +2,7 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/web/NtpTime.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "online/packs/AssetHandle.h"
 #include "online/packs/ResourceLocation.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/promise/Promise.h"
 
 #include <string>

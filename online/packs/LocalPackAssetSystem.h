@@ -9,8 +9,8 @@
 // the handle). Local packs have no dependencies to download.
 
 #include "online/packs/IRemoteAssetSystem.h"
-#include "platform/engine/AsyncOperation.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/scene/AsyncOperation.h"
+#include "platform/engine/scene/Scenes.h"
 
 #include <algorithm>
 #include <filesystem>

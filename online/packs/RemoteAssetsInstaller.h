@@ -12,7 +12,7 @@
 #include "online/packs/LocalPackAssetSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/host/Application.h"
 
 #include <memory>
 

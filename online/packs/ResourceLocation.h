@@ -2,7 +2,7 @@
 // Where the remote asset system found an asset: the key it was asked for and
 // the file that holds it. A loaded scene is reported as its engine handle.
 
-#include "platform/engine/Scene.h"
+#include "platform/engine/scene/Scene.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 
-#include "platform/engine/SceneJson.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/scene/SceneJson.h"
+#include "platform/engine/host/Time.h"
 
 #include <nlohmann/json.hpp>
 

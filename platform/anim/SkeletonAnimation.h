@@ -12,8 +12,8 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonDataAsset.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/anim/SkeletonTimeScale.h"
 
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace platform::anim {
 

@@ -8,7 +8,7 @@
 // group's gain. A source on an object switched off stops. Main thread only.
 
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace platform::audio {
 

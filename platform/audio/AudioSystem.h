@@ -8,8 +8,8 @@
 
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/IAudioOutput.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioTweens.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace platform::audio {
 

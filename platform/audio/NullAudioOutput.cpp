@@ -2,8 +2,8 @@
 
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 
 #include <algorithm>
 

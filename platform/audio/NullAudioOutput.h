@@ -7,7 +7,7 @@
 // Events(); Plays() counts starts.
 
 #include "platform/audio/IAudioOutput.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <string>
 #include <vector>

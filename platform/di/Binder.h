@@ -23,7 +23,7 @@
 #include "platform/di/detail/Casts.h"
 #include "platform/di/detail/ContainerAccess.h"
 #include "platform/di/detail/Providers.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/scene/Template.h"
 #include "platform/meta/TypeId.h"
 
 #include <functional>

@@ -14,9 +14,9 @@
 //       .FromComponentInNewPrefab(hintTemplate).UnderTransformGroup("Hints");
 
 #include "platform/di/MemoryPool.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <type_traits>
 #include <unordered_map>

@@ -8,7 +8,7 @@
 //   platform::di::RegisterComponent<InputHandler>(host.Components(), "InputHandler");
 
 #include "platform/di/detail/ComponentInjectors.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 
 #include <string>
 #include <utility>

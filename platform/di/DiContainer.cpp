@@ -5,12 +5,12 @@
 #include "platform/di/ProjectContext.h"
 #include "platform/di/SceneContext.h"
 #include "platform/di/detail/ContainerState.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/scene/Template.h"
 #include "platform/log/Debug.h"
 
 #include <algorithm>

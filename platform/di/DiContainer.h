@@ -57,7 +57,7 @@
 #include "platform/di/detail/ContainerAccess.h"
 #include "platform/di/detail/Dependency.h"
 #include "platform/di/detail/Injection.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/meta/TypeId.h"
 #include "platform/signals/SignalBus.h"
 

@@ -13,7 +13,7 @@
 //   };
 
 #include "platform/di/Installer.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace platform::di {
 

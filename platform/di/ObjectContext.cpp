@@ -2,8 +2,8 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace platform::di {
 

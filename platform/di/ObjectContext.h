@@ -16,8 +16,8 @@
 // any component there is disabled or destroyed), or with its parent; the
 // object owns it. A copy (a cloned object) keeps the names, not the container.
 
-#include "platform/engine/CallbackList.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/CallbackList.h"
+#include "platform/engine/objects/Component.h"
 
 #include <memory>
 #include <string>

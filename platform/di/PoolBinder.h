@@ -17,7 +17,7 @@
 #include "platform/di/detail/Binding.h"
 #include "platform/di/detail/Providers.h"
 #include "platform/di/detail/RecipeBinding.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/scene/Template.h"
 
 #include <functional>
 #include <memory>

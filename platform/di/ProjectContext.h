@@ -27,9 +27,9 @@
 // refusal of that level.
 
 #include "platform/di/InstallerRegistry.h"
-#include "platform/engine/CallbackList.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/CallbackList.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/scene/Scene.h"
 
 #include <exception>
 #include <functional>

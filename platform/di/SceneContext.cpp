@@ -3,9 +3,9 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "platform/di/ProjectContext.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace platform::di {
 

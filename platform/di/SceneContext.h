@@ -15,9 +15,9 @@
 // logged with the scene's name; the scene stays loaded without its context.
 // One SceneContext per scene; further ones are reported and ignored.
 
-#include "platform/engine/CallbackList.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/CallbackList.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/di/SettingsInstaller.h"
 
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 
 namespace platform::di::detail {
 

@@ -1,7 +1,7 @@
 #include "platform/fsm/StateMachineComponent.h"
 
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 
 #include <nlohmann/json.hpp>
 

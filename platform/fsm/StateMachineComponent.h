@@ -10,7 +10,7 @@
 // lost. Without a document SendEvent does nothing. Destroying the component
 // stops the machine (OnExit of the current state).
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/fsm/StateMachine.h"
 
 #include <memory>

@@ -13,7 +13,7 @@
 // fields the text names and leaves the others as they were. Members the
 // record does not declare are ignored.
 
-#include "platform/engine/FieldEnum.h"
+#include "platform/engine/objects/FieldEnum.h"
 #include "platform/json/JsonFwd.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "platform/render/CameraRenderer.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/render/IRenderImageHandler.h"
 
 namespace platform::render {

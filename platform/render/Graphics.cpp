@@ -1,6 +1,6 @@
 #include "platform/render/Graphics.h"
 
-#include "platform/engine/Material.h"
+#include "platform/engine/render/Material.h"
 
 namespace platform::render {
 

@@ -3,7 +3,7 @@
 // its size, what was drawn into it, and the material passes applied to it
 // since, in order. Two images are the same picture when all three agree.
 
-#include "platform/engine/MaterialProperties.h"
+#include "platform/engine/render/MaterialProperties.h"
 
 #include <string>
 #include <vector>

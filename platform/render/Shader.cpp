@@ -1,7 +1,7 @@
 #include "platform/render/Shader.h"
 
-#include "platform/engine/FramePhase.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/FramePhase.h"
+#include "platform/engine/host/Host.h"
 
 #include <algorithm>
 #include <map>

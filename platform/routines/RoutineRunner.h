@@ -7,7 +7,7 @@
 // deactivation. Stop, StopAll and IsRunning only see routines started on this
 // runner.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/routines/Routines.h"
 
 namespace platform::routines {

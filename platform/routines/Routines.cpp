@@ -1,7 +1,7 @@
 #include "platform/routines/Routines.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/detail/Scheduler.h"
 
 #include <stdexcept>

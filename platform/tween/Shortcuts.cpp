@@ -1,8 +1,8 @@
 #include "platform/tween/Shortcuts.h"
 
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/detail/Plugins.h"
 

@@ -21,8 +21,8 @@
 // moves go from the current position through the waypoints (and back when
 // closePath), at constant speed along the path.
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/render/Color.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenTypes.h"
 

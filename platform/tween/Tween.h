@@ -13,9 +13,9 @@
 // host's frame (a tween made inside that phase waits for the next frame).
 // They act on the manager of Host::Current(); EngineException without a host.
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/render/Color.h"
+#include "platform/engine/transform/Vector2.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/tween/TweenBase.h"
 
 #include <functional>

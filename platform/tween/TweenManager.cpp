@@ -1,7 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/detail/HostImpl.h"
 #include "platform/log/Debug.h"
 #include "platform/tween/detail/TweenCore.h"

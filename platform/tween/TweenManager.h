@@ -17,7 +17,7 @@
 //   Kill(transform, /*complete=*/true);
 //   if (!IsTweening(transform)) DOPunchScale(transform, {0.2f, 0.2f, 0.2f}, 0.5f);
 
-#include "platform/engine/CallbackList.h"
+#include "platform/engine/objects/CallbackList.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"

@@ -5,7 +5,7 @@
 // samples each; the curve passes through every point, and its ends continue
 // the first and last segments (so two points give a straight line).
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/tween/TweenTypes.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "platform/tween/TweenTarget.h"
 
-#include "platform/engine/Component.h"
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace platform::tween {
 

@@ -8,8 +8,8 @@
 // object is destroyed and never touches it afterwards. Other objects are
 // matched by address only; their owner kills their tweens before it dies.
 
-#include "platform/engine/Object.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/transform/Transform.h"
 
 #include <string>
 #include <string_view>

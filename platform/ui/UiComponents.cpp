@@ -1,15 +1,15 @@
 #include "platform/ui/UiComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/ui/BaseInput.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/StandaloneInputModule.h"
-#include "platform/ui/Text.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/ui/events/BaseInput.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/events/StandaloneInputModule.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace platform::ui {
 

@@ -8,7 +8,7 @@
 #include "app/transitions/LocalUIGlobalCanvas.h"
 #include "app/transitions/TransitionManagerInstaller.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
 

@@ -9,7 +9,7 @@
 #include "core/collections/SequencesValueHelper.h"
 #include "core/time/Timer.h"
 #include "core/orvex/PlatformDetector.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "tests/core/RandomSupport.h"
 #include "tests/support/HostFixture.h"
 

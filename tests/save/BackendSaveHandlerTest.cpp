@@ -4,8 +4,8 @@
 #include "SaveManagerWorld.h"
 
 #include "core/runtime/ApplicationSignals.h"
-#include "platform/engine/FramePhase.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/FramePhase.h"
+#include "platform/engine/host/Time.h"
 #include "save/BackendSaveHandler.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "core/runtime/GameVersion.h"
 #include "online/backend/LocalSaveBackend.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/FramePhase.h"
+#include "platform/engine/host/FramePhase.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
 #include "save/NeighbourSignals.h"

@@ -4,7 +4,7 @@
 
 #include "SaveManagerWorld.h"
 
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 #include "save/SerializablePrefs.h"
 #include "save/legacy/Base64.h"
 

@@ -21,7 +21,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioOutput.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 #include "tests/support/ProfileSaveManager.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // A clock that moves only when told; HostHarness advances it by each step's dt.
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/host/Clock.h"
 
 namespace test_support {
 

@@ -15,7 +15,7 @@
 // HostHarness is the same without GoogleTest's fixture, for helpers and
 // benchmarks.
 
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 #include "platform/random/Random.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Paths.h"

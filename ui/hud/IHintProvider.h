@@ -4,7 +4,7 @@
 // bubble stands.
 
 #include "level/tasks/settings/SettingsEnums.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 // header, stacks), position and size as data, fades in at once and fits to
 // the screen by recording that it was asked to.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 #include "ui/hud/UIHintType.h"
 #include "ui/hud/UIRowDefinition.h"
 

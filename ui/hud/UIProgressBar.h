@@ -2,7 +2,7 @@
 // A HUD progress bar, as the effects that follow its fill read it. Stand-in
 // until the HUD is built: the end of the fill is a position its owner sets.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace ui {
 

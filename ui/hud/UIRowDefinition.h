@@ -3,7 +3,7 @@
 // spent) resources, mixed with a colour, a question, alternatives with slashes.
 
 #include "level/tasks/records/ResourceStack.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/render/Color.h"
 
 #include <string>
 

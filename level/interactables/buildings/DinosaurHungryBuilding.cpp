@@ -3,7 +3,7 @@
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/handlers/AviabilityHandler.h"
 #include "level/tasks/registry/InteractableSignals.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -6,9 +6,9 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 
 #if __has_include("level/workers/kinds/IHungryProvider.h")
 #include "level/workers/kinds/IHungryProvider.h"

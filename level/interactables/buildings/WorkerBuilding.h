@@ -18,7 +18,7 @@
 #include "level/tasks/settings/WorkerBuildingSettings.h"
 #include "level/workers/buildings/IWorkerProviderBuilding.h"
 #include "level/workers/worker/EWorkerType.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <string>
 #include <vector>

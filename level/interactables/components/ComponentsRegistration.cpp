@@ -42,9 +42,9 @@
 #include "platform/di/ComponentRegistration.h"
 #include "fx/FXArrowManager.h"
 #include "ui/windows/IWindowManager.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace level {
 

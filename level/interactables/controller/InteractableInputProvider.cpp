@@ -2,7 +2,7 @@
 
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 

@@ -4,7 +4,7 @@
 // answers with the controller's (or that state's) input object and type.
 
 #include "app/input/IInputProvider.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace level {
 

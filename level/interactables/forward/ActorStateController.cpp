@@ -4,7 +4,7 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 #include <algorithm>
 

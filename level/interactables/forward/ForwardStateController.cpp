@@ -7,8 +7,8 @@
 #include "level/interactables/states/flow/RepeatState.h"
 #include "level/interactables/states/tap/TapableSwitchState.h"
 #include "meta/economy/BonusSignals.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -11,8 +11,8 @@
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/PathChangedSignal.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

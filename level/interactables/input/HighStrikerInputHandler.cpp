@@ -10,7 +10,7 @@
 #include "level/workers/worker/IWorkerTapProvider.h"
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 
 namespace level {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/input/InputSignals.h"
 #include "level/interactables/input/IInputHandler.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <functional>

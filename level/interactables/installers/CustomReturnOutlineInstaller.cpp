@@ -1,7 +1,7 @@
 #include "level/interactables/installers/CustomReturnOutlineInstaller.h"
 
 #include "level/interactables/InjectionDeps.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

@@ -17,7 +17,7 @@
 #include "level/tasks/manager/TaskManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/InstallerComponent.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <type_traits>
 

@@ -3,7 +3,7 @@
 #include "level/interactables/InjectionDeps.h"
 #include "level/interactables/buildings/WorkerBuilding.h"
 #include "level/interactables/handlers/AviabilityUpgradeAudioHandler.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

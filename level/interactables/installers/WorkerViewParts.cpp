@@ -6,8 +6,8 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 

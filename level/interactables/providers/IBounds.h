@@ -1,7 +1,7 @@
 #pragma once
 // The world box of the object, for taps, hints and the camera.
 
-#include "platform/engine/Bounds.h"
+#include "platform/engine/transform/Bounds.h"
 
 namespace level {
 

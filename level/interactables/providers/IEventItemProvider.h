@@ -1,7 +1,7 @@
 #pragma once
 // Where a live-event item spawns from the object.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the object's effects are shown.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

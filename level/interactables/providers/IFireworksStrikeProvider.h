@@ -1,7 +1,7 @@
 #pragma once
 // What the fireworks bonus asks of a target and tells it.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

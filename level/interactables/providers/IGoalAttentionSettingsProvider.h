@@ -1,7 +1,7 @@
 #pragma once
 // Anchor of the goal attention marker.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the hammer bonus asks of a target.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace platform::engine {
 class SceneObject;

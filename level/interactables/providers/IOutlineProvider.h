@@ -2,7 +2,7 @@
 // What the outline handlers ask of an object.
 
 #include "level/tasks/settings/ObjectSettings.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

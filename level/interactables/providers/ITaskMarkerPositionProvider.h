@@ -1,7 +1,7 @@
 #pragma once
 // Anchors of the task marker and the cancel button.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

@@ -2,7 +2,7 @@
 // Where workers walk to after their work at an object, index i for the
 // worker with index i.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <vector>
 

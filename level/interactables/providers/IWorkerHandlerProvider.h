@@ -1,7 +1,7 @@
 #pragma once
 // The worker an object holds and the workers at a drop target.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where workers stand at an object; an index or worker it does not know gives its own position.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 #include <vector>
 
 namespace level {

@@ -1,8 +1,8 @@
 #include "level/interactables/view/MaterialAnimator.h"
 
-#include "platform/engine/Color.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Vector4.h"
+#include "platform/engine/render/Color.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Vector4.h"
 #include "platform/tween/Tween.h"
 
 namespace level {

@@ -7,8 +7,8 @@
 // animation slot: an animation starts on a renderer only while its slot is
 // empty, and clears it when it completes. A renderer that is gone is skipped.
 
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Renderer.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/tween/Sequence.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "level/interactables/view/SkeletonAnimationPauseController.h"
 
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -8,7 +8,7 @@
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusSignals.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -1,7 +1,7 @@
 #include "level/tasks/check/ContentFileName.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Application.h"
+#include "platform/engine/host/Host.h"
 
 #include <system_error>
 

@@ -18,7 +18,7 @@
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/paths/WorkerHomeCheck.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "level/tasks/check/LevelContentCheck.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
 
 namespace level {
 

@@ -5,7 +5,7 @@
 // level scene in (without either, the active scene is checked).
 
 #include "platform/di/Installer.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/scene/Scene.h"
 
 namespace level {
 

@@ -21,7 +21,7 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/worker/IWorker.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveStorage.h"

@@ -2,10 +2,10 @@
 
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/kinds/AlignManager.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/MeshRenderer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 
 namespace level {

@@ -15,7 +15,7 @@
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/kinds/AlignManager.h"
 #include "platform/di/IInitializable.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string>
 

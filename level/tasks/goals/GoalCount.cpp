@@ -27,12 +27,22 @@ void GoalCount::Dispose() {
     _signalBus.TryUnsubscribe<ResourceChangedSignal>(this, &GoalCount::OnResourceChanged);
 }
 
-void GoalCount::OnResourceChanged() {
+int GoalCount::Missing() const {
     // In 64 bits: a stock far below 0 must not wrap the difference.
     const std::int64_t wanted = static_cast<std::int64_t>(_count) - _resourceManager.GetResourceCount(_resourceType);
-    const int missing = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::numeric_limits<int>::max()));
+}
+
+void GoalCount::OnResourceChanged() {
+    const int missing = Missing();
     if (missing == _currentCount) return;
     _currentCount = missing;
+    FireProgress();
+}
+
+void GoalCount::SetTotalCount(int count) {
+    _count = count;
+    _currentCount = Missing();
     FireProgress();
 }
 

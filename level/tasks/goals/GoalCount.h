@@ -22,8 +22,13 @@ public:
     int GetCurrentCount() override { return _currentCount; }
     bool IsComplete() override { return _currentCount == 0; }
     bool RemoveTarget(platform::engine::SceneObject*) override { return false; }
+    // Sets the amount asked for (a count taken from the map once its objects
+    // are known) and reports the progress, so a goal already met completes.
+    void SetTotalCount(int count);
+    EResourceType GetResourceType() const { return _resourceType; }
 
 private:
+    int Missing() const;
     void OnResourceChanged();
 
     ResourceManager& _resourceManager;

@@ -1,6 +1,8 @@
 #include "level/tasks/goals/GoalManager.h"
 
+#include "app/flow/GameSignals.h"
 #include "app/states/LevelLoadFailedSignal.h"
+#include "level/tasks/goals/GoalCount.h"
 #include "core/logging/LogSystem.h"
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/interactables/providers/IPlayerNotifyController.h"
@@ -10,8 +12,8 @@
 #include "level/tasks/timer/TimerSignals.h"
 #include "level/workers/worker/IWorker.h"
 #include "platform/di/IDisposable.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -49,6 +51,8 @@ void GoalManager::Initialize() {
 }
 
 void GoalManager::Dispose() {
+    _gameStateChanged.Reset();
+    _countedFromMap.clear();
     if (_subscribed) {
         _subscribed = false;
         _signalBus.TryUnsubscribe<LevelSettingsInitializedSignal>(this, &GoalManager::OnLevelSettingsInitialized);
@@ -103,8 +107,15 @@ void GoalManager::BuildGoals() {
                 break;
             case GoalDefinition::EKind::Count: {
                 const int count = definition.Count ? *definition.Count : ProvidedOnMap(definition.Resource);
-                RegisterGoal(_goalCountFactory.Create(std::move(targets), count, definition.Resource, definition.Icon,
-                                                      definition.Multiplier, definition.Hidden));
+                std::unique_ptr<IGoal> goal = _goalCountFactory.Create(std::move(targets), count, definition.Resource,
+                                                                       definition.Icon, definition.Multiplier,
+                                                                       definition.Hidden);
+                if (!definition.Count) {
+                    if (auto* counted = dynamic_cast<GoalCount*>(goal.get())) {
+                        _countedFromMap.push_back(counted);
+                    }
+                }
+                RegisterGoal(std::move(goal));
                 break;
             }
             case GoalDefinition::EKind::Task:
@@ -113,6 +124,26 @@ void GoalManager::BuildGoals() {
                 break;
         }
     }
+    if (_countedFromMap.empty()) return;
+    // Goals are built while the level loads, before its objects register:
+    // the map's count is taken again as the load ends.
+    if (_gameManager != nullptr && _gameManager->GetCurrentState() == save::GameState::LevelLoading &&
+        _signalBus.IsDeclared<app::GameStateChangedSignalPtr>()) {
+        _gameStateChanged = _signalBus.Subscribe<app::GameStateChangedSignalPtr>(
+            [this](const app::GameStateChangedSignalPtr& signal) {
+                if (signal == nullptr || signal->NewGameState == save::GameState::LevelLoading) return;
+                CountFromMap();
+            });
+    } else {
+        CountFromMap();
+    }
+}
+
+void GoalManager::CountFromMap() {
+    _gameStateChanged.Reset();
+    const auto goals = std::move(_countedFromMap);
+    _countedFromMap.clear();
+    for (GoalCount* goal : goals) goal->SetTotalCount(ProvidedOnMap(goal->GetResourceType()));
 }
 
 GoalTargets GoalManager::FindTargets(const std::vector<std::string>& tags) const {

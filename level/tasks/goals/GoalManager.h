@@ -32,6 +32,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
+#include "platform/signals/SubscriptionToken.h"
 #include "save/ISaveManager.h"
 
 #include <memory>
@@ -43,6 +44,7 @@ class SignalBus;
 
 namespace level {
 
+class GoalCount;
 struct LevelSettingsInitializedSignal;
 
 class GoalManager : public platform::di::IInitializable, public platform::di::IDisposable {
@@ -81,6 +83,7 @@ private:
     void OnWorkerMovedToHome(const WorkerMovedToHomeSignal& signal);
     GoalTargets FindTargets(const std::vector<std::string>& tags) const;
     int ProvidedOnMap(EResourceType resourceType) const;
+    void CountFromMap();
 
     std::vector<IGoal*> _allGoals;
     std::vector<IGoal*> _currentGoals;
@@ -98,6 +101,10 @@ private:
     GoalAudioHandler* _audioHandler;
     std::vector<std::unique_ptr<IGoal>> _ownedGoals;
     bool _built = false;
+    // Count goals written without a count: they ask for what the map gives,
+    // known only once the load has registered the map's objects.
+    std::vector<GoalCount*> _countedFromMap;
+    platform::signals::SubscriptionToken _gameStateChanged;
     bool _subscribed = false;
 };
 

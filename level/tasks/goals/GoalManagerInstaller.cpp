@@ -30,10 +30,10 @@
 #include "save/ISaveManager.h"
 #include "ui/windows/IWindowManager.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/transform/Transform.h"
 
 namespace level {
 

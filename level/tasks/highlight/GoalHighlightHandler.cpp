@@ -11,9 +11,9 @@
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 

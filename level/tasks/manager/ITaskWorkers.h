@@ -3,7 +3,7 @@
 // type, the nearest worker, and the worker choice for a target. Bound to the
 // level's WorkerManager (WorkerManagerTaskWorkers); tests hand in their own.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <vector>
 

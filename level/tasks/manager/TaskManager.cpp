@@ -24,8 +24,8 @@
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/IAIFacade.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

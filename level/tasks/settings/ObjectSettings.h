@@ -5,7 +5,7 @@
 
 #include "level/tasks/records/EResourceType.h"
 #include "level/tasks/settings/SettingsEnums.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <cstdint>
 #include <string>

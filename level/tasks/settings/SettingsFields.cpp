@@ -6,7 +6,7 @@
 #include "level/tasks/settings/WorkerBuildingSettings.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/EWorkerType.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The designer fields of the settings records of map objects, described once
-// for scene documents (platform/engine/FieldVisitor.h): reading, the refusal
+// for scene documents (platform/engine/objects/FieldVisitor.h): reading, the refusal
 // of misspelt names, writing back and the level document's reference. Each
 // field keeps its record member's name.
 

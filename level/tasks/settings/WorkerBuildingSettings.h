@@ -3,7 +3,7 @@
 // start positions of its workers, and the two skins they wear.
 
 #include "core/text/EnumInfo.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <memory>
 #include <string>

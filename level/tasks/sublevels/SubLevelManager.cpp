@@ -5,7 +5,7 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -22,8 +22,8 @@
 #include "level/tasks/sublevels/ESubLevelType.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector2.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // plain object the caller keeps alive) it is used as given. Two handles are
 // the same target when they name the same object, also once it is gone.
 
-#include "platform/engine/Object.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace level {
 

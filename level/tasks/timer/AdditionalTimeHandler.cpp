@@ -10,7 +10,7 @@
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/Path.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 

@@ -9,7 +9,7 @@
 #include "level/tasks/timer/LeveltimeSettingsJson.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "meta/economy/BonusSignals.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

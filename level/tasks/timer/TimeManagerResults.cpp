@@ -15,7 +15,7 @@
 #include "meta/rewards/ChestManager.h"
 #include "meta/rewards/EventManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/PauseWindow.h"

@@ -5,7 +5,7 @@
 
 #include "level/tasks/sublevels/ESubLevelType.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 #include "save/enums/GameState.h"
 
 #include <string>

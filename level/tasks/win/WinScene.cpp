@@ -12,8 +12,8 @@
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IAIMovementController.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/Scenes.h"
 
 namespace level {
 

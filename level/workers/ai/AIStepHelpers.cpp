@@ -3,7 +3,7 @@
 #include "level/interactables/controller/IStateController.h"
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/interactables/states/base/IState.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level::ai_steps {
 

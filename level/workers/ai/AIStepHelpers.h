@@ -2,7 +2,7 @@
 // What several step kinds do to their worker: face a point, start working.
 
 #include "level/workers/worker/IAIFacade.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace platform::engine {
 class SceneObject;

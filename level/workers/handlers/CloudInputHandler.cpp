@@ -4,8 +4,8 @@
 #include "level/tasks/records/EWorkerStateExtention.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/workers/handlers/WorkerInputHandler.h"
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <cmath>
 #include <limits>

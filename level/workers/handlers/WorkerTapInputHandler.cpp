@@ -2,7 +2,7 @@
 
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/tasks/tasks/ITaskTarget.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level::workers {
 

@@ -7,7 +7,7 @@
 #include "app/input/InputSignals.h"
 #include "app/pause/GamePauseManager.h"
 #include "level/tasks/manager/TaskManager.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -1,7 +1,7 @@
 #include "level/workers/kinds/AlignManager.h"
 
 #include "level/tasks/entities/MapEntity.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/transform/Transform.h"
 
 #include <algorithm>
 

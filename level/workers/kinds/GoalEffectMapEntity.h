@@ -3,7 +3,7 @@
 // shows nothing; its kinds (a skeletal step animation, a sprite fade, ...)
 // override both operations.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace level {
 

@@ -3,7 +3,7 @@
 // interactable, it tells a worker where to stand. The staircase kinds
 // implement it.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

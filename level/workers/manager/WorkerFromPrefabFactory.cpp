@@ -3,7 +3,7 @@
 #include "core/logging/LogSystem.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 

@@ -13,8 +13,8 @@
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/meta/CachedCast.h"
 #include "platform/signals/SignalBus.h"
 

@@ -14,7 +14,7 @@
 #include "platform/di/Inject.h"
 #include "level/workers/manager/WorkerFromPrefabFactory.h"
 #include "level/workers/paths/IPathGraph.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/signals/SignalBus.h"
 
 #include <cstdint>

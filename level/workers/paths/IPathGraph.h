@@ -6,7 +6,7 @@
 // searches must not interleave.
 
 #include "level/workers/paths/Path.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <cstdint>
 #include <limits>

@@ -6,7 +6,7 @@
 // searched in; a path must not outlive that scene's graph.
 
 #include "level/workers/paths/PathStep.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <cstddef>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "devtools/IVisualDebugManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -57,7 +57,7 @@
 
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "level/workers/paths/PathSeeker.h"
 
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 
 namespace level {
 

@@ -6,7 +6,7 @@
 #include "level/workers/paths/PathGraph.h"
 #include "level/workers/paths/WayPoint.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "level/workers/paths/WayPoint.h"
 
 #include "level/workers/kinds/ITeleport.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 #include <algorithm>
 

@@ -12,9 +12,9 @@
 #include "level/tasks/entities/EVirtualLayer.h"
 #include "level/workers/paths/EWayPointType.h"
 #include "level/workers/paths/ITeleportable.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <string>
 #include <vector>

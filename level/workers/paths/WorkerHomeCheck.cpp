@@ -1,7 +1,7 @@
 #include "level/workers/paths/WorkerHomeCheck.h"
 
 #include "level/workers/buildings/IWorkerProviderBuilding.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 

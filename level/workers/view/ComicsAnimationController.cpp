@@ -2,7 +2,7 @@
 
 #include "level/workers/view/SkeletonSkin.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/render/MeshRenderer.h"
 
 namespace level {
 

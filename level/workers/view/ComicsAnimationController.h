@@ -6,7 +6,7 @@
 #include "level/workers/view/WorkerViewComponent.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Renderer.h"
+#include "platform/engine/render/Renderer.h"
 
 namespace level {
 

@@ -2,7 +2,7 @@
 // The worker's view as the facade and the animation controller use it.
 
 #include "level/workers/worker/eDirection.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // What one projection of a worker shows for a skin.
 
 #include "platform/anim/SkeletonDataAsset.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Material.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/render/Material.h"
 
 #include <memory>
 

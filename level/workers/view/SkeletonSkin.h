@@ -5,7 +5,7 @@
 // with the homes' worker counts, the lists are designer data).
 
 #include "level/workers/view/SkeletonAsset.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/render/Sprite.h"
 
 #include <optional>
 #include <string>

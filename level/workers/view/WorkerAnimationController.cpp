@@ -11,9 +11,9 @@
 #include "level/workers/worker/WorkerMovementController.h"
 #include "level/workers/worker/WorkerSignals.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 

@@ -19,7 +19,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 
 #include <set>
 #include <string>

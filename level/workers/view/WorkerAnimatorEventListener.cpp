@@ -1,7 +1,7 @@
 #include "level/workers/view/WorkerAnimatorEventListener.h"
 
-#include "platform/engine/Renderer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 // all raised as "hit". On start it also listens on the objects of the
 // animators below its own object.
 
-#include "platform/engine/Animator.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <functional>
 #include <string>

@@ -4,8 +4,8 @@
 #include "level/workers/view/SkeletonSkin.h"
 #include "level/workers/worker/WorkerSignals.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -4,9 +4,9 @@
 #include "level/workers/view/SkeletonSkin.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 

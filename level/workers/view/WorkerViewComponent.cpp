@@ -1,8 +1,8 @@
 #include "level/workers/view/WorkerViewComponent.h"
 
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/render/MeshRenderer.h"
 
 namespace level {
 

@@ -3,8 +3,8 @@
 // along the walk graph on the next tick, IsMoving stays true until it ends,
 // Reset stops the worker where it stands.
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector2.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace platform::engine {
 class SceneObject;

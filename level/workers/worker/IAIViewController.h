@@ -2,7 +2,7 @@
 // The drawn part of a worker, as AI steps and the worker's controller use it.
 
 #include "level/workers/worker/eDirection.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

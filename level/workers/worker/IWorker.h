@@ -8,7 +8,7 @@
 #include "level/workers/worker/EWorkerState.h"
 #include "level/workers/worker/EWorkerType.h"
 #include "level/workers/worker/WorkerSpeedMultiplier.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // orders turned into AI steps, and what the worker carries.
 
 #include "level/tasks/records/ResourceStack.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <memory>
 #include <vector>

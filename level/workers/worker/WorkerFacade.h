@@ -21,11 +21,11 @@
 #include "level/tasks/settings/ObjectSettings.h"
 #include "level/workers/view/WorkerSkinType.h"
 #include "platform/di/Lazy.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Bounds.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/transform/Bounds.h"
 #include "platform/routines/RoutineHandle.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/physics/Collider2D.h"
 
 #include <memory>
 #include <string>

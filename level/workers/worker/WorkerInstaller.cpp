@@ -20,12 +20,12 @@
 #include "level/workers/worker/WorkerSignals.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include <nlohmann/json.hpp>
 

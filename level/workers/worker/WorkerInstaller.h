@@ -12,7 +12,7 @@
 #include "level/tasks/settings/ObjectSettings.h"
 #include "level/workers/worker/EWorkerType.h"
 #include "platform/di/InstallerComponent.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/scene/Template.h"
 
 #include <optional>
 

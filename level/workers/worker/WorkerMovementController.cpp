@@ -5,8 +5,8 @@
 #include "level/workers/paths/PathSeeker.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 

@@ -14,7 +14,7 @@
 #include "level/workers/paths/PathSeeker.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/transform/Transform.h"
 #include "save/ISaveManager.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "core/culture/CountryHelper.h"
 #include "core/logging/LogSystem.h"
 #include "platform/di/SettingsInstaller.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/json/Json.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlPolicy.h"
@@ -71,6 +71,8 @@ void BackendClient::Initialize(BackendClientSettings settings) {
     while (!_settings.ServerUrl.empty() && _settings.ServerUrl.back() == '/') _settings.ServerUrl.pop_back();
     _configured = false;
     _session.clear();
+    // Calls still under way belong to the old set-up: they answer a failure.
+    ++_setup;
     DisableRTT();
     if (_settings.ServerUrl.empty()) {
         core::LogSystem::Warning("[BackendClient] No backend address is set: backend calls fail");
@@ -87,8 +89,10 @@ void BackendClient::Initialize(BackendClientSettings settings) {
         return;
     }
     auto& host = gameObject().host();
-    _http = std::make_unique<platform::net::HttpClient>(host.Dispatcher());
-    _socket = std::make_unique<platform::net::WebSocketClient>(host.Dispatcher());
+    // Kept across set-ups: replacing the transport would drop the answers of
+    // the calls under way, and their promises would wait for ever.
+    if (!_http) _http = std::make_unique<platform::net::HttpClient>(host.Dispatcher());
+    if (!_socket) _socket = std::make_unique<platform::net::WebSocketClient>(host.Dispatcher());
     _configured = true;
     _profileId = Kept(kProfileIdName);
 }
@@ -209,10 +213,14 @@ void BackendClient::Send(std::string_view operation, std::string bodyJson, bool 
     request.SetTimeoutSeconds(std::max(0, _settings.RequestTimeoutSeconds));
     if (!signIn && !_session.empty()) request.SetHeader("Authorization", "Bearer " + _session);
     std::weak_ptr<bool> alive = _alive;
-    _http->Send(std::move(request), [this, alive, signIn, success = std::move(success),
+    _http->Send(std::move(request), [this, alive, signIn, setup = _setup, success = std::move(success),
                                      failure = std::move(failure)](const HttpResponse& response) {
         auto flag = alive.lock();
         if (!flag || !*flag) return;
+        if (setup != _setup) {
+            if (failure) failure(kClientStatus, kNetworkError, "The backend client was set up again");
+            return;
+        }
         Answer(response, signIn, success, failure);
     });
 }

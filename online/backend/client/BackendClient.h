@@ -11,7 +11,8 @@
 // whole reply text, or Failure with (status, reason code, error text) of the
 // server's failure reply. A request that got no answer fails with status
 // kClientStatus and reason kNetworkError; an answer that is no failure reply
-// with kUnreadableReply. Answers of a destroyed client are dropped.
+// with kUnreadableReply; a call still under way when Initialize is called
+// again fails with kNetworkError. Answers of a destroyed client are dropped.
 //
 // Identity: a sign-in keeps the session (memory only) and the profile id;
 // the profile id, the anonymous id (anonymous profiles) and the newest
@@ -28,7 +29,7 @@
 // callbacks as their JSON text.
 
 #include "online/backend/client/BackendClientSettings.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 #include <cstdint>
 #include <functional>
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<platform::storage::CredentialStore> _store;
     bool _storeTried = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    unsigned _setup = 0;  // counts Initialize calls
     std::string _session;
     std::string _profileId;
     bool _rttEnabled = false;

@@ -2,7 +2,7 @@
 
 #include "analytics/ECountryTier.h"
 #include "core/culture/CountryHelper.h"
-#include "platform/engine/Host.h"
+#include "platform/engine/host/Host.h"
 
 #include <cstdio>
 

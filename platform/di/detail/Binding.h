@@ -2,7 +2,7 @@
 // Container-internal: the type-erased records the container keeps per
 // binding. Not for game code.
 
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/meta/TypeId.h"
 
 #include <cstddef>

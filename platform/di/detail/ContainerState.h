@@ -4,8 +4,8 @@
 // destroyed from a Tick) finishes before anything is freed. Not for game code.
 
 #include "platform/di/detail/Binding.h"
-#include "platform/engine/CallbackList.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/CallbackList.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/meta/TypeId.h"
 #include "platform/signals/SignalBus.h"
 

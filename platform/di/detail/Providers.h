@@ -6,10 +6,10 @@
 #include "platform/di/detail/ComponentInjectors.h"
 #include "platform/di/detail/ContainerAccess.h"
 #include "platform/di/detail/Injection.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
 #include "platform/meta/TypeName.h"
 
 #include <functional>

@@ -2,18 +2,18 @@
 // Engine-internal: the state of a Host and the scene-graph machinery shared
 // by the engine's sources. Not for game code.
 
-#include "platform/engine/ApplicationInfo.h"
-#include "platform/engine/AsyncOperation.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/CallbackList.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FramePhase.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/InputDevice.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/host/ApplicationInfo.h"
+#include "platform/engine/scene/AsyncOperation.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/CallbackList.h"
+#include "platform/engine/host/Clock.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/host/FramePhase.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/input/InputDevice.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 
 #include <array>

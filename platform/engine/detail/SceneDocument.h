@@ -9,7 +9,7 @@
 // [{"type": "RegisteredName", ...fields}], "children" [object, ...].
 // Unknown object or transform fields are errors (they are usually typos).
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <nlohmann/json.hpp>
 

@@ -14,10 +14,10 @@
 // entries present when it began. An entry whose routine is running is never
 // freed under it: its frame is freed when the resume returns.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/CallbackList.h"
-#include "platform/engine/FramePhase.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/CallbackList.h"
+#include "platform/engine/host/FramePhase.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Tween-internal: what the kinds of tweens animate.
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/render/Color.h"
+#include "platform/engine/transform/Vector2.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/detail/TweenCore.h"
 

@@ -3,7 +3,7 @@
 // move it along its timeline. Handles (Tween, Sequence) hold weak pointers to
 // a TweenCore; the manager owns root cores, a sequence owns its children.
 
-#include "platform/engine/CallbackList.h"
+#include "platform/engine/objects/CallbackList.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenTarget.h"
 #include "platform/tween/TweenTypes.h"

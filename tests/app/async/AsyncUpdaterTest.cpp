@@ -1,8 +1,8 @@
 #include "app/async/AsyncUpdaters.h"
 
 #include "app/context/EngineContext.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/host/Time.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
 

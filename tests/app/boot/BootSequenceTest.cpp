@@ -1,7 +1,7 @@
 #include "app/boot/BootSaveMigration.h"
 #include "app/boot/BootSequence.h"
 #include "online/backend/BrainCloudInitializer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/RoutineRunner.h"
 #include "save/PrefsSaveManager.h"
 #include "tests/app/RecordedLog.h"

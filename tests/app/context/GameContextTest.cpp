@@ -4,7 +4,7 @@
 #include "analytics/AnalyticsUtils.h"
 #include "app/context/ProcessContextConfigs.h"
 #include "core/culture/Culture.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/json/Json.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"

@@ -2,8 +2,8 @@
 #include "level/tasks/LevelSettings.h"
 #include "app/flow/GameSignals.h"
 #include "online/remote/RemoteSettingsSignals.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/host/Application.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/app/GameFlowFixture.h"
 #include "tests/app/RecordedLog.h"
 

@@ -11,9 +11,9 @@
 #include "app/input/InputSignals.h"
 #include "app/cameras/MainCamera.h"
 #include "app/input/TouchInputManager.h"
-#include "platform/engine/BoxCollider2D.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/InputDevice.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/input/InputDevice.h"
 #include "platform/ui/UiComponents.h"
 
 #include <gmock/gmock.h>

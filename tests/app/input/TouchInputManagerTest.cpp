@@ -7,11 +7,11 @@
 #include "app/input/EventSystemManager.h"
 #include "app/input/InputProxy.h"
 #include "app/input/TouchInputManager.h"
-#include "platform/engine/Object.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/RectTransform.h"
 
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>

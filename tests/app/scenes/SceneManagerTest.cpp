@@ -19,12 +19,12 @@
 #include "platform/di/InstallerRegistry.h"
 #include "platform/di/ProjectContext.h"
 #include "level/context/LevelComponents.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SubscriptionToken.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

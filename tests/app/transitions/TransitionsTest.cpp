@@ -8,11 +8,11 @@
 #include "app/transitions/FadeManagerInstaller.h"
 #include "app/transitions/IUIGlobalCanvas.h"
 #include "app/transitions/TransitionManager.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/StandaloneInputModule.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/events/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "online/backend/INetworkTimeManager.h"
 #include "online/community/IMailManager.h"
 #include "online/remote/IAvailableConfigsManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/support/LoopbackServer.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"

@@ -3,7 +3,7 @@
 
 #include "apps/game/ProjectContext.h"
 
-#include "platform/engine/Scenes.h"
+#include "platform/engine/scene/Scenes.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

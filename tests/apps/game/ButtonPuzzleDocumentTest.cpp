@@ -8,7 +8,7 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/kinds/buttons/ButtonController.h"
 #include "level/interactables/kinds/buttons/SteeringStateController.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/scene/Scene.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>

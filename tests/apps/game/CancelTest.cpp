@@ -11,7 +11,7 @@
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/worker/EWorkerState.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/log/Debug.h"
 #include "tests/support/LogRecorder.h"
 

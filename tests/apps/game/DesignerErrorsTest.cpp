@@ -6,6 +6,7 @@
 
 #include "tests/apps/game/LevelRoad.h"
 
+#include "level/tasks/goals/GoalManager.h"
 #include "platform/log/Debug.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,22 @@ TEST_F(DesignerErrorsTest, ARecordOfAnotherLevelNumberPlaysAndIsNamedOnce) {
     ASSERT_EQ(errors->lines.size(), 1u) << ::testing::PrintToString(errors->lines);
     ExpectParts(errors->lines[0], {"[LevelSettingsManager] packs/levels/Level0Settings.json: ",
                                    "Current level number 0 not equal to level at LevelSettings 3"});
+}
+
+// A count goal without its count asks for everything the map gives of the
+// resource at the start: the fault is said once and the level is still won.
+TEST_F(DesignerErrorsTest, ACountGoalWithoutItsCountAsksForWhatTheMapGives) {
+    road.Write(kSettings, SettingsWithGoals(R"(["type=count\nresource=wood"])"));
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(road.StartLevel());
+    const auto& goals = road.LevelContainer()->Resolve<level::GoalManager>().GetAllGoals();
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_EQ(goals[0]->GetTotalCount(), 4) << "both trees' wood";
+    road.Simulate();
+    road.SimulateUntilFinished(60 * 60);
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory);
+    ASSERT_EQ(errors->lines.size(), 1u) << ::testing::PrintToString(errors->lines);
+    EXPECT_NE(errors->lines[0].find("Can't parse count, consider to fill it with right value."), std::string::npos);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/transform/Transform.h"
 #include "tests/support/LogRecorder.h"
 #include "ui/windows/FailWindow.h"
 #include "ui/windows/LocalWindowManager.h"

@@ -6,6 +6,8 @@
 
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/providers/IInteractableTarget.h"
+#include "level/interactables/kinds/storage/StorageStateController.h"
+#include "level/interactables/states/provider/ResourceProviderState.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/records/EResourceType.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 namespace {
@@ -103,8 +106,9 @@ TEST(ShippedLevelsTest, EveryShippedLevelLoadsWithoutAContentErrorAndReachesGame
 }
 
 // The medium level: its trees, bushes, store and sawmill feed the count
-// goals, the harvest grows behind the boulder and the bananas behind the
-// two-lever gate, so a win proves each of them worked.
+// goals, the harvest grows behind the drawbridge whose two levers stand
+// behind the old trees, and the bananas behind the gate, so a win proves
+// each of them worked.
 TEST(ShippedLevelsTest, TheSimulationWinsTheMediumLevelWithinItsTime) {
     game_test::LevelRoad road;
     ASSERT_TRUE(OpenLevel(road, 1));
@@ -114,7 +118,7 @@ TEST(ShippedLevelsTest, TheSimulationWinsTheMediumLevelWithinItsTime) {
     const int frames = road.SimulateUntilFinished(60 * record.FullTime[0]);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
 
-    for (const char* name : {"Boulder", "Gate"}) {
+    for (const char* name : {"Drawbridge", "Gate"}) {
         level::StateController* controller = Controller(road, name);
         ASSERT_NE(controller, nullptr) << name;
         EXPECT_TRUE(controller->IsLastState()) << name << " is cleared; state " << controller->GetCurrentStateIndex();
@@ -126,13 +130,44 @@ TEST(ShippedLevelsTest, TheSimulationWinsTheMediumLevelWithinItsTime) {
     EXPECT_GT(store->GetCurrentStateIndex(), 0) << "the store was drawn on";
 }
 
-TEST(ShippedLevelsTest, TheBusyLevelKeepsTwentyWorkersAndThreeHundredInteractablesAtWork) {
+// Exceptions out of hooks, frames and listeners, one a line: no play excuses them.
+std::string Thrown(const test_support::LogRecorder& log) {
+    std::string lines;
+    for (const test_support::LogEntry& entry : log.entries) {
+        if (entry.type == platform::log::LogType::Exception) lines += entry.message + "\n";
+    }
+    return lines;
+}
+
+// The map objects of the busy level whose names start with `kind` that are
+// still on the map, counted per state index.
+std::map<int, int> Kind(game_test::LevelRoad& road, const std::string& kind) {
+    std::map<int, int> states;
+    for (platform::engine::SceneObject* object : road.Level().GetRootGameObjects()) {
+        if (object->name().rfind(kind, 0) != 0 || object->IsBeingDestroyed()) continue;
+        auto* controller = object->GetComponent<level::StateController>();
+        if (controller != nullptr) ++states[controller->GetCurrentStateIndex()];
+    }
+    return states;
+}
+
+int Count(const std::map<int, int>& states) {
+    int total = 0;
+    for (const auto& [state, count] : states) total += count;
+    return total;
+}
+
+TEST(ShippedLevelsTest, TheBusyLevelKeepsTwentyWorkersAndItsMapAtWorkForThirtySeconds) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
     game_test::LevelRoad road;
     ASSERT_TRUE(OpenLevel(road, 2));
     platform::di::DiContainer& level = *road.LevelContainer();
     road.Simulate();
     road.SimulateUntilFinished(60 * 30);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Gameplay) << "still playing after 30 s";
+    EXPECT_EQ(Thrown(*log), "");
+    EXPECT_EQ(Faults(*log), "");
 
     // The worker template stays under its inactive holder; only the made workers are on the map.
     int workers = 0;
@@ -140,15 +175,59 @@ TEST(ShippedLevelsTest, TheBusyLevelKeepsTwentyWorkersAndThreeHundredInteractabl
         if (worker->GetGameObject().activeInHierarchy()) ++workers;
     }
     EXPECT_EQ(workers, 20);
+    // Only picked mushrooms leave the map.
+    const int picked = 12 - Count(Kind(road, "Mushroom"));
     int interactables = 0;
     for (level::IInteractableTarget* target : level.Resolve<level::InteractableManager>().GetInteractableTargets()) {
         platform::engine::SceneObject* object = target->GetGameObject();
         if (object != nullptr && object->activeInHierarchy() && !level::IsWorkerHome(object)) ++interactables;
     }
-    EXPECT_EQ(interactables, 300);
+    EXPECT_EQ(interactables, 344 - picked);
     EXPECT_GE(level.Resolve<level::TaskManager>().GetTasks().size(), 10u) << "most of the crew has a task";
     EXPECT_GT(level.Resolve<level::ResourceManager>().GetResourceCount(level::EResourceType::Food), 0)
         << "work is finished and brought home";
+}
+
+// Each family of the busy level shows its course in one play: orchards
+// are picked and regrow, mushrooms are picked
+// (and go), hives are calmed or calm down by themselves, wells draw food
+// again and again with no worker.
+TEST(ShippedLevelsTest, TheSimulationWinsTheBusyLevelWithinItsTime) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    game_test::LevelRoad road;
+    ASSERT_TRUE(OpenLevel(road, 2));
+    const level::LevelSettings record = road.Project().Resolve<level::LevelSettingsManager>().GetLevelSettings();
+    ASSERT_FALSE(record.FullTime.empty());
+    road.Simulate();
+    const int frames = road.SimulateUntilFinished(60 * record.FullTime[0]);
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+    EXPECT_EQ(Thrown(*log), "");
+    ASSERT_GT(frames, 60 * 20);
+
+    const std::map<int, int> orchards = Kind(road, "Orchard");
+    EXPECT_EQ(Count(orchards), 16);
+    int pickings = 0;
+    for (platform::engine::SceneObject* object : road.Level().GetRootGameObjects()) {
+        if (object->name().rfind("Orchard", 0) != 0) continue;
+        auto* orchard = object->GetComponent<level::StorageStateController>();
+        ASSERT_NE(orchard, nullptr) << object->name();
+        pickings += 4 - orchard->Count;
+    }
+    EXPECT_GT(pickings, 0) << "the orchards were picked";
+    EXPECT_LT(Count(Kind(road, "Mushroom")), 12) << "a mushroom was picked";
+    const std::map<int, int> hives = Kind(road, "Hive");
+    EXPECT_EQ(Count(hives), 8);
+    EXPECT_GT(hives.count(1) != 0 ? hives.at(1) : 0, 0) << "a hive is calm";
+    EXPECT_EQ(Kind(road, "Well"), (std::map<int, int>{{0, 8}}));
+    // A well's period of 20 s starts again each time it draws; one that stopped would be overdue.
+    for (platform::engine::SceneObject* object : road.Level().GetRootGameObjects()) {
+        if (object->name().rfind("Well", 0) != 0) continue;
+        auto* well = object->GetComponentInChildren<level::ResourceProviderState>();
+        ASSERT_NE(well, nullptr) << object->name();
+        EXPECT_GE(well->GetLastTime(), 0.0f) << object->name();
+        EXPECT_LE(well->GetLastTime(), 20.0f) << object->name();
+    }
 }
 
 }  // namespace

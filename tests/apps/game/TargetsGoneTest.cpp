@@ -13,8 +13,8 @@
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/scene/Template.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "core/runtime/Exceptions.h"
 #include "core/keyboard/VirtualKeyboardInput.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/RoutineRunner.h"
 #include "tests/support/HostFixture.h"
 

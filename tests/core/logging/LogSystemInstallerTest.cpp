@@ -22,7 +22,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/di/ProjectContext.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Object.h"
 #include "tests/core/LogTestSupport.h"
 #include "tests/support/HostFixture.h"
 

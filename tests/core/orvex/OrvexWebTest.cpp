@@ -9,7 +9,7 @@
 
 #include "core/runtime/Exceptions.h"
 #include "core/orvex/WebRequestManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/RoutineRunner.h"
 #include "tests/core/NetSupport.h"
 #include "tests/support/HostFixture.h"

@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "core/orvex/SingleBehaviour.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/scene/Scenes.h"
 #include "tests/core/LogTestSupport.h"
 #include "tests/support/HostFixture.h"
 

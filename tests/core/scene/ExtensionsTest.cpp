@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/scene/Extensions.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/ui/Image.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "core/scene/PathHelper.h"
 #include "core/collections/ResourceStackArrayExtensions.h"
 #include "core/diagnostics/TestDetector.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/host/Application.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/web/AsyncWebRequest.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/routines/RoutineRunner.h"
 #include "tests/core/LogTestSupport.h"
 #include "tests/core/NetSupport.h"

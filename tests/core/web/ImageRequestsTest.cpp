@@ -10,7 +10,7 @@
 
 #include "core/web/AsyncWebRequest.h"
 #include "core/orvex/WebRequestManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/routines/RoutineRunner.h"
 #include "tests/core/LogTestSupport.h"

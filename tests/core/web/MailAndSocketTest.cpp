@@ -11,7 +11,7 @@
 #include "core/web/SocketExtensions.h"
 #include "core/web/WebMailSender.h"
 #include "online/packs/EmailSettings.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/net/SmtpClient.h"
 #include "platform/routines/RoutineRunner.h"
 #include "tests/core/LogTestSupport.h"

@@ -8,7 +8,7 @@
 #include "core/web/FilePrefetcher.h"
 #include "core/web/NtpTime.h"
 #include "online/backend/IServiceTimeBackend.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/RoutineRunner.h"
 #include "tests/core/NetSupport.h"
 #include "tests/support/HostFixture.h"

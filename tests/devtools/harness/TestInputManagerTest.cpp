@@ -4,8 +4,8 @@
 
 #include "app/async/AsyncManager.h"
 #include "devtools/harness/TestInputManager.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/host/Time.h"
 #include "tests/app/InputFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "tests/level/context/FieldSamples.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // "Targets": "Targets/Object" for any object, "Targets/<registered type>"
 // for an object holding a component of that type (Targets() lists them).
 
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,7 +6,7 @@
 // names. Everything comes from the registry and the records, so the file
 // cannot drift from the code (LevelDocumentTest compares it).
 
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 #include <functional>
 #include <typeinfo>

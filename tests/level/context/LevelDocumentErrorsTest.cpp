@@ -3,11 +3,11 @@
 // and what is wrong; the shipped levels themselves load clean.
 
 #include "apps/game/ProjectContext.h"
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Paths.h"
 
@@ -91,15 +91,15 @@ TEST_F(LevelDocumentErrorsTest, AMisspeltFieldNamesTheFileTheObjectAndTheClosest
 
 TEST_F(LevelDocumentErrorsTest, AMisspeltFieldOfARecordNamesItsPath) {
     const std::string error = LoadLevel1With(R"("InteractionTime": 1,)", R"("InteractionTme": 1,)");
-    EXPECT_THAT(error, HasSubstr("content/packs/levels/level_1.json: object \"Gate/LeftLever\", component \"BaseState\", "
+    EXPECT_THAT(error, HasSubstr("content/packs/levels/level_1.json: object \"LeverWest/Up\", component \"BaseState\", "
                                  "field \"BalanceSettings.InteractionTme\": unknown field; did you mean \"InteractionTime\"?"));
 }
 
 TEST_F(LevelDocumentErrorsTest, TwoObjectsOfOneNameAreAnErrorNamingBoth) {
-    // The gate's levers are its first two children: the right one takes the left one's name.
-    const std::string twins = LoadLevel1With(R"("name": "RightLever")", R"("name": "LeftLever")");
-    EXPECT_THAT(twins, HasSubstr("content/packs/levels/level_1.json: object \"Gate/LeftLever\": two objects have this path"));
-    EXPECT_THAT(twins, HasSubstr("the 1. and the 2. child of its parent are both \"Gate/LeftLever\""));
+    // The first tree's two states are its first two children: the second takes the first one's name.
+    const std::string twins = LoadLevel1With(R"("name": "Thin")", R"("name": "Tall")");
+    EXPECT_THAT(twins, HasSubstr("content/packs/levels/level_1.json: object \"Oak/Tall\": two objects have this path"));
+    EXPECT_THAT(twins, HasSubstr("the 1. and the 2. child of its parent are both \"Oak/Tall\""));
 }
 
 TEST_F(LevelDocumentErrorsTest, AResourceReadsByNameAndANumberThatIsNoResourceIsRefused) {

@@ -3,7 +3,7 @@
 #include "level/interactables/buildings/WorkerBuilding.h"
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/scene/Scenes.h"
 #include "tests/level/interactables/InteractableFixture.h"
 #include "tests/support/Paths.h"
 

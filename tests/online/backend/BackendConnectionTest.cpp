@@ -10,8 +10,8 @@
 #include "online/backend/records/LocationDescriptionJson.h"
 #include "online/network/NetworkSignals.h"
 #include "online/network/NetworkTimeManager.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/storage/CredentialStore.h"
@@ -110,6 +110,12 @@ protected:
     bool SignInByBoot() {
         platform::routines::StartRoutine(*runner, BrainCloudInitializer::Authenticate());
         return FramesUntil([] { return BrainCloudInitializer::IsAuthenticated; });
+    }
+    bool LoggedSince(std::size_t first, const std::string& text) const {
+        for (std::size_t i = first; i < recorder.entries.size(); ++i) {
+            if (recorder.entries[i].message.find(text) != std::string::npos) return true;
+        }
+        return false;
     }
     bool Logged(const std::string& text) const {
         for (const auto& entry : recorder.entries) {
@@ -242,17 +248,41 @@ TEST_F(BackendConnectionTest, WithoutABootSignInTheFacadeSignsInOnceTheNetworkIs
     EXPECT_EQ(saves.profile.GetLocationInfo<LocationDescription>().country, manager->AuthDescription.locationInfo.country);
 }
 
+TEST_F(BackendConnectionTest, ACallUnderWayWhenTheClientIsSetUpAgainAnswersAFailure) {
+    std::vector<std::string> answers;
+    Client().AuthenticateAnonymous([&](const std::string&) { answers.push_back("success"); },
+                                   [&](std::int32_t, std::int32_t code, const std::string& error) {
+                                       answers.push_back(std::to_string(code) + " " + error);
+                                   });
+    UseServer(server->BaseUrl());
+    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_EQ(answers, std::vector<std::string>{std::to_string(BackendClient::kNetworkError) +
+                                                " The backend client was set up again"});
+    EXPECT_FALSE(Client().IsAuthenticated()) << "the old set-up's reply is not adopted";
+}
+
 TEST_F(BackendConnectionTest, AFailingSignInIsRetriedTenSecondsLaterAndRejectsTheWaitingOperations) {
     UseServer(test_support::ClosedPortUrl());
     MakeFacade();
-    ASSERT_TRUE(FramesUntil([this] { return network->GetNetworkState() == State::Aviability; }));
-    ASSERT_TRUE(FramesUntil([this] { return Logged("[BackendManager] Authentication error Code: 90001"); }));
-    EXPECT_NEAR(manager->ReauthenticateTimeout(), 10.0f, 0.1f);
+    // The wait read in the frame that met the failure; the probe of the
+    // network may end before or after it.
+    float atFailure = -1.0f;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (atFailure < 0.0f && Logged("[BackendManager] Authentication error Code: 90001")) {
+            atFailure = manager->ReauthenticateTimeout();
+        }
+        return atFailure >= 0.0f && network->GetNetworkState() == State::Aviability;
+    }));
+    EXPECT_NEAR(atFailure, 10.0f, 0.1f);
+    const float left = manager->ReauthenticateTimeout();
+    ASSERT_GT(left, 2.0f) << "the network probe took most of the wait";
     auto waiting = manager->GetNtpTime();
-    for (int frame = 0; frame < 9 * 60; ++frame) Frame();
+    for (int frame = 0; frame < static_cast<int>((left - 1.0f) * 60.0f); ++frame) Frame();
     EXPECT_TRUE(waiting.IsPending());
     UseServer(server->BaseUrl());
     ASSERT_TRUE(FramesUntil([&] { return !waiting.IsPending(); }));
+
     EXPECT_EQ(Failure(waiting), "[BackendManager] Auto reject before authentication");
     EXPECT_TRUE(Logged("[BackendManager] Start re-authentication"));
     ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated; }));
@@ -298,6 +328,30 @@ TEST_F(BackendConnectionTest, AFailedReconnectionSignsInAgainAfterTheCountdown) 
     EXPECT_NEAR(manager->ReauthenticateTimeout(), 10.0f, 0.1f);
     ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated; }, 0.25f));
     EXPECT_EQ(apiLoaded, 2);
+}
+
+TEST_F(BackendConnectionTest, AReturnFromTheBackgroundDuringASignInStartsNoReconnection) {
+    MakeFacade();
+    ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated && network->IsNetworkAviability(); }));
+    bus.Fire(app::ApplicationPauseSignal{true});
+    credentials->Delete("backend_reconnect_token");
+    bus.Fire(app::ApplicationPauseSignal{false});
+    ASSERT_TRUE(FramesUntil([this] { return LoggedSince(0, "[BackendManager] Reconnection failed"); }));
+    // The frame that starts the sign-in again sends it; its reply is read
+    // no earlier than the next frame.
+    const std::size_t failed = recorder.entries.size();
+    ASSERT_TRUE(FramesUntil([&] { return LoggedSince(failed, "[BackendManager] Start re-authentication"); }, 0.25f));
+    ASSERT_FALSE(manager->IsAuthenticated);
+
+    const std::size_t underWay = recorder.entries.size();
+    bus.Fire(app::ApplicationPauseSignal{true});
+    bus.Fire(app::ApplicationPauseSignal{false});
+    EXPECT_TRUE(LoggedSince(underWay, "[BackendManager] Authentication already at process"));
+    ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated; }));
+    EXPECT_EQ(apiLoaded, 2);
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    EXPECT_FALSE(LoggedSince(underWay, "[BackendManager] Reconnection failed")) << "no reconnection beside the sign-in";
+    EXPECT_TRUE(manager->IsAuthenticated);
 }
 
 TEST_F(BackendConnectionTest, RealTimeFailuresAreRetriedAfterAGrowingWait) {

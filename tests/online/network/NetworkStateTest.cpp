@@ -5,7 +5,7 @@
 #include "app/async/AsyncManager.h"
 #include "online/network/NetworkManager.h"
 #include "online/network/NetworkSignals.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/support/HostFixture.h"

@@ -4,8 +4,8 @@
 
 #include "online/packs/AddressableManager.h"
 #include "online/packs/LocalPackAssetSystem.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonException.h"
 #include "platform/anim/SkeletonTimeScale.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/support/HostFixture.h"
 
 #include <gmock/gmock.h>

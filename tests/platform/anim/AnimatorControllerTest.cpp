@@ -1,5 +1,5 @@
-#include "platform/engine/Animator.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

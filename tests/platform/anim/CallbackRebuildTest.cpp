@@ -1,6 +1,6 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTweens.h"
 #include "platform/audio/NullAudioOutput.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/WavBytes.h"

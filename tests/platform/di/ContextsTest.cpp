@@ -9,10 +9,10 @@
 #include "platform/di/ObjectContext.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/di/SceneContext.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/scene/Template.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "platform/di/ComponentRegistration.h"
 #include "platform/di/InstallerComponent.h"
 #include "platform/di/ObjectContext.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "EngineTestSupport.h"
 
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

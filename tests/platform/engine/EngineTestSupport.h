@@ -2,8 +2,8 @@
 // Shared pieces of the engine tests: a log recorder and a behaviour that
 // writes its hooks into a journal.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/HostFixture.h"

@@ -3,12 +3,12 @@
 
 #include "EngineTestSupport.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/scene/Template.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "EngineTestSupport.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputDevice.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Application.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/InputDevice.h"
+#include "platform/engine/host/Screen.h"
+#include "platform/engine/host/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

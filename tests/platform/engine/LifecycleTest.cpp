@@ -1,6 +1,6 @@
 #include "EngineTestSupport.h"
 
-#include "platform/engine/EngineErrors.h"
+#include "platform/engine/objects/EngineErrors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

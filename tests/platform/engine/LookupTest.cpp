@@ -1,11 +1,11 @@
 #include "EngineTestSupport.h"
 
-#include "platform/engine/Animator.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/ParticleSystem.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/animation/ParticleSystem.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "EngineTestSupport.h"
 
-#include "platform/engine/BoxCollider2D.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/CircleCollider2D.h"
-#include "platform/engine/Physics2D.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

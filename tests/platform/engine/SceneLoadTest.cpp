@@ -1,12 +1,12 @@
 #include "EngineTestSupport.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneJson.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/scene/SceneJson.h"
+#include "platform/engine/scene/Scenes.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/scene/Template.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

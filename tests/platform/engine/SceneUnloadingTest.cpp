@@ -1,7 +1,7 @@
 #include "EngineTestSupport.h"
 
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/scene/Scenes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

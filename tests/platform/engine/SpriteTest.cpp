@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "EngineTestSupport.h"
 
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/transform/Quaternion.h"
+#include "platform/engine/scene/Scenes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

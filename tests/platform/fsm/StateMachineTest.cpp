@@ -1,7 +1,7 @@
 #include "platform/fsm/FsmError.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StateMachineComponent.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Shaders by name per Host, blits through materials, and a camera's image
 // passed through the image handlers on its object.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/render/CameraRenderer.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/IRenderImageHandler.h"

@@ -2,8 +2,8 @@
 
 #include "RoutineTestSupport.h"
 
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/scene/Scenes.h"
 #include "platform/routines/Waits.h"
 
 #include <gtest/gtest.h>

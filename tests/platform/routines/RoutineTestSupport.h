@@ -2,10 +2,10 @@
 // Shared pieces of the routine tests: a log recorder, a trace of where
 // (frame and phase) routines got to, and a fixture with a runner on an object.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Host.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/log/Debug.h"
 #include "tests/support/LogRecorder.h"
 #include "platform/routines/RoutineRunner.h"

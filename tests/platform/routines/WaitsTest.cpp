@@ -2,7 +2,7 @@
 
 #include "RoutineTestSupport.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/routines/Waits.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "TweenTestSupport.h"
 
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/random/Random.h"
 #include "platform/tween/TweenPath.h"
 

@@ -1,7 +1,7 @@
 #include "TweenTestSupport.h"
 
-#include "platform/engine/Host.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "TweenTestSupport.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

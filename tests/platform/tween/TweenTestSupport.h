@@ -2,8 +2,8 @@
 // Shared helpers of the tween tests: a host stepped at a binary-exact frame
 // time (so tween times land exactly on loop ends), a journal and a log recorder.
 
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/log/Debug.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/TweenManager.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/engine/SceneObject.h"
-#include "platform/ui/Image.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

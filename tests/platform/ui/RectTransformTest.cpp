@@ -1,9 +1,9 @@
 // Interface rectangles: anchors, pivot, size delta and anchored position
 // placed in the parent's rectangle, down from the canvas.
 
-#include "platform/engine/SceneObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // bar's value in _animationOrder. Bars of other states are ignored; a value
 // without a name leaves the animation as it is.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "ui/hud/TapableBarSignals.h"
 
 #include <string>

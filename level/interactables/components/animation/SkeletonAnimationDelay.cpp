@@ -3,7 +3,7 @@
 #include "level/interactables/components/animation/SkeletonAnimationOffset.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/random/Random.h"
 
 namespace level {

@@ -3,7 +3,7 @@
 // 0.05 to 0.15 s on the first frame, so copies do not start in step.
 // Document field: "Delay".
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace level {
 

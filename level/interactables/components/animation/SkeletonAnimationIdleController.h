@@ -13,7 +13,7 @@
 // Document fields: "TrackList", "OnStart", "MinTimeout", "MaxTimeout".
 
 #include "core/time/Timer.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@
 // and does nothing. Document fields: "TrackList", "MinTimeout", "MaxTimeout".
 
 #include "core/time/Timer.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string>
 #include <vector>

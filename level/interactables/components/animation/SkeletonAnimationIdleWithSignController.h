@@ -10,8 +10,8 @@
 // idles play. Document field: "SignAnimation" (a scene path).
 
 #include "level/interactables/components/animation/SkeletonAnimationIdleController.h"
-#include "platform/engine/MaterialPropertyBlock.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/render/MaterialPropertyBlock.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 #include "platform/tween/Tween.h"

@@ -3,7 +3,7 @@
 // frame, so copies of one object do not move in step. Offset is designer
 // data that the phase does not depend on. Document field: "Offset".
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace platform::anim {
 class SkeletonAnimation;

@@ -4,11 +4,11 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/render/Color.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/tween/Tween.h"
 
 namespace level {

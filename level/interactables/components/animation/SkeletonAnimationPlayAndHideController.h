@@ -10,8 +10,8 @@
 // Document field: "SkeletonAnimation" (a scene path; empty: the one on the
 // object).
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/MaterialPropertyBlock.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/render/MaterialPropertyBlock.h"
 
 #include <string>
 

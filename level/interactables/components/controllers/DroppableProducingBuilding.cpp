@@ -3,8 +3,8 @@
 #include "level/interactables/handlers/AviabilityHandler.h"
 #include "level/interactables/states/droppable/DroppableProducingProviderState.h"
 #include "level/workers/buildings/BuildingManager.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/settings/BalanceSettings.h"
 #include "level/workers/buildings/BuildingManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 

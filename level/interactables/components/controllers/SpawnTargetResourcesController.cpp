@@ -1,7 +1,7 @@
 #include "level/interactables/components/controllers/SpawnTargetResourcesController.h"
 
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/kinds/storage/StorageStateController.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

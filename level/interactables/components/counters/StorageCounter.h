@@ -8,7 +8,7 @@
 // subscribes and shows the first value, destruction unsubscribes.
 
 #include "level/interactables/handlers/HandlerSubscriptions.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <vector>
 

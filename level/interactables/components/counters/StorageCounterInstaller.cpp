@@ -4,8 +4,8 @@
 #include "level/interactables/components/counters/StorageCounter.h"
 #include "level/interactables/kinds/storage/StorageStateController.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace level {
 

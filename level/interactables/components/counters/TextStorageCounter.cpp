@@ -7,7 +7,7 @@
 #include "level/interactables/kinds/storage/StorageStateController.h"
 #include "level/tasks/settings/BalanceSettings.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 
 #include <optional>
 #include <string>

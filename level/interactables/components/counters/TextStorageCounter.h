@@ -12,7 +12,7 @@
 
 #include "core/text/EnumInfo.h"
 #include "level/interactables/handlers/HandlerSubscriptions.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace platform::signals {
 class SignalBus;

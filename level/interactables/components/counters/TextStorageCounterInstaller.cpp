@@ -2,8 +2,8 @@
 
 #include "level/interactables/InjectionDeps.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/ui/Text.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace level {
 

@@ -4,12 +4,12 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/kinds/storage/TraderStateController.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 
 #include <string>
 

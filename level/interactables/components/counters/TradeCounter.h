@@ -9,7 +9,7 @@
 // data) it logs an error naming the object and shows nothing.
 
 #include "level/interactables/handlers/HandlerSubscriptions.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <vector>
 

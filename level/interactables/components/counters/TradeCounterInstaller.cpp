@@ -4,10 +4,10 @@
 #include "level/interactables/components/counters/TradeCounter.h"
 #include "level/interactables/kinds/storage/TraderStateController.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace level {
 

@@ -12,7 +12,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "level/interactables/components/counters/FreeTallyGuard.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/signals/SubscriptionToken.h"
 
 namespace platform::signals {

@@ -4,8 +4,8 @@
 #include "level/interactables/components/workericons/WorkerIconSignals.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 
 #include "level/interactables/handlers/HandlerSubscriptions.h"
 #include "platform/di/IDisposable.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <vector>
 

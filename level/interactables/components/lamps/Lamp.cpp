@@ -1,9 +1,9 @@
 #include "level/interactables/components/lamps/Lamp.h"
 
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace level {
 

@@ -6,7 +6,7 @@
 // Protocol: the controller calls Construct once (the lamp starts dark), then
 // Play and Stop as the game state changes. Document field: "IsDisableParent".
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace platform::anim {
 class SkeletonAnimation;

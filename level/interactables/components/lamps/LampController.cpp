@@ -3,8 +3,8 @@
 #include "app/flow/IGameStateSource.h"
 #include "fx/audio/AudioManager.h"
 #include "level/interactables/components/lamps/Lamp.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -50,14 +50,15 @@ void LampController::SetLampsState(save::GameState state) {
         StopAudioPlayback();
         return;
     }
-    if (_audio == nullptr && _audioManager != nullptr) {
+    // A handle of a sound that has ended still blocks a new play until stopped.
+    if (_audio.IsEmpty() && _audioManager != nullptr) {
         _audio = _audioManager->Play(AudioClip, fx::AudioManager::EPlayMode::Single, -1, true,
                                      fx::AudioManager::EMixer::Sound, true);
     }
 }
 
 void LampController::StopAudioPlayback() {
-    if (_audio == nullptr) return;
+    if (_audio.IsEmpty()) return;
     if (_audioManager != nullptr) _audioManager->Stop(_audio);
     _audio = nullptr;
 }

@@ -15,7 +15,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "fx/audio/PlayableAudioRef.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "save/enums/GameState.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "level/interactables/components/lamps/TimerLampController.h"
 
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"

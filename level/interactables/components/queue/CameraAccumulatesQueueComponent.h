@@ -18,8 +18,8 @@
 
 #include "app/flow/GameSignals.h"
 #include "level/interactables/handlers/HandlerSubscriptions.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "fx/FXArrowManager.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/transform/Transform.h"
 #include "ui/windows/FastMessageWindow.h"
 #include "ui/windows/IWindowManager.h"
 

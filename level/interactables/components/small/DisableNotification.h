@@ -8,9 +8,9 @@
 // Document fields: "NotificationId", "TargetObject" (a scene path).
 
 #include "level/interactables/providers/IAdditionalTarget.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <string>
 

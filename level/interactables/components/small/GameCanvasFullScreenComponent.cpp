@@ -3,7 +3,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/InteractableSignals.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/GameCanvasFullScreenFadeEffectSignal.h"
 

@@ -9,7 +9,7 @@
 // "Sprite", "FadeInDuration", "FadeWaitDuration", "FadeOutDuration".
 
 #include "level/interactables/handlers/HandlerSubscriptions.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string>
 

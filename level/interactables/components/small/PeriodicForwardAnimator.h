@@ -13,7 +13,7 @@
 // the first skeletal animation below the object).
 
 #include "core/time/Timer.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // local x scale (y and z unchanged). Document field: "TargetTransform" (a
 // scene path).
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace platform::engine {
 class Transform;

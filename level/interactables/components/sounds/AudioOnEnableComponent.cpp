@@ -2,7 +2,7 @@
 
 #include "core/logging/LogSystem.h"
 #include "fx/audio/AudioManager.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

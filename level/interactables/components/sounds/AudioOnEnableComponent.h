@@ -10,7 +10,7 @@
 #include "core/text/EnumInfo.h"
 #include "core/time/Timer.h"
 #include "fx/audio/PlayableAudioRef.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <memory>
 #include <optional>

@@ -17,7 +17,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "fx/audio/PlayableAudioRef.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <memory>

@@ -14,7 +14,7 @@
 
 #include "core/time/Timer.h"
 #include "fx/audio/PlayableAudioRef.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <memory>
 #include <string>

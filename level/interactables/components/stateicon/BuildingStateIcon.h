@@ -20,7 +20,7 @@
 
 #include "level/interactables/handlers/HandlerSubscriptions.h"
 #include "platform/di/Inject.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/tween/Sequence.h"
 
 #include <map>

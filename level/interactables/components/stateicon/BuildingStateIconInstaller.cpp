@@ -5,9 +5,9 @@
 #include "level/interactables/InjectionDeps.h"
 #include "level/interactables/components/stateicon/BuildingStateIcon.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace level {
 

@@ -6,8 +6,8 @@
 // nothing.
 
 #include "core/text/EnumInfo.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace platform::engine {
 class SceneObject;

@@ -15,7 +15,7 @@
 // building (bad level data) logs an error and shows nothing.
 
 #include "level/interactables/handlers/HandlerSubscriptions.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string>
 #include <utility>

@@ -18,7 +18,7 @@
 // checker does nothing.
 
 #include "level/interactables/handlers/HandlerSubscriptions.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string>
 #include <vector>

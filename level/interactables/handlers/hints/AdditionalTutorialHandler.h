@@ -18,7 +18,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lazy.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/render/Color.h"
 
 namespace platform::signals {
 class SignalBus;

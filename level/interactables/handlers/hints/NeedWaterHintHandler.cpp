@@ -4,7 +4,7 @@
 #include "level/interactables/kinds/buttons/ISelectStateProvider.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/UIHintManager.h"
 

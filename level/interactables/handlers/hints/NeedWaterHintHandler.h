@@ -17,8 +17,8 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lazy.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace platform::signals {
 class SignalBus;

@@ -2,7 +2,7 @@
 
 #include "level/interactables/kinds/buttons/ButtonController.h"
 #include "level/interactables/kinds/buttons/MapTrigger.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

@@ -9,7 +9,7 @@
 #include "level/workers/ai/working/AIPressingButtonTask.h"
 #include "level/workers/worker/IAIFacade.h"
 #include "level/workers/worker/IAIViewController.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "ui/hud/CancelButtonManager.h"
 
 namespace level {

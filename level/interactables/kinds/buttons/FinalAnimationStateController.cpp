@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/buttons/FinalAnimationStateController.h"
 
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/host/Time.h"
 
 namespace level {
 

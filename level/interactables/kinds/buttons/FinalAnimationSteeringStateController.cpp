@@ -1,8 +1,8 @@
 #include "level/interactables/kinds/buttons/FinalAnimationSteeringStateController.h"
 
 #include "level/workers/paths/PathChangedSignal.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -6,9 +6,9 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/transform/Bounds.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -5,7 +5,7 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/ProducingSignals.h"
 

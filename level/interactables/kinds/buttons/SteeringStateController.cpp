@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/buttons/SteeringStateController.h"
 
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

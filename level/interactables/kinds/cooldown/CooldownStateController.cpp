@@ -7,8 +7,8 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/host/Time.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 

@@ -4,8 +4,8 @@
 #include "app/pause/GamePauseManager.h"
 #include "fx/audio/AudioManager.h"
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/CooldownSignals.h"
 

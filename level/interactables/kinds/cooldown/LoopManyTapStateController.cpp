@@ -2,8 +2,8 @@
 
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 #include "level/interactables/states/manytap/ManyTapState.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/host/Time.h"
 #include "platform/random/Random.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/providers/IWorkerHandlerProvider.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/transform/Transform.h"
 
 namespace level {
 

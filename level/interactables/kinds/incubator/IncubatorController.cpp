@@ -8,8 +8,8 @@
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/MaterialPropertyBlock.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/render/Color.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/render/MaterialPropertyBlock.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "app/flow/GameSignals.h"
 #include "level/interactables/kinds/BonusRecheck.h"
 #include "level/tasks/registry/InteractableManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // enters PreGameplay) is in its second state.
 
 #include "level/interactables/controller/StateController.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <memory>

@@ -10,9 +10,9 @@
 #include "level/workers/worker/IAIFacade.h"
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/ProducingSignals.h"
 

@@ -7,8 +7,8 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // An object that a spawning state throws to a point.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

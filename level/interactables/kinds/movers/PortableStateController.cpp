@@ -2,8 +2,8 @@
 
 #include "level/interactables/states/portable/PortableState.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 
 namespace level {

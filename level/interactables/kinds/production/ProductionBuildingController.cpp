@@ -4,7 +4,7 @@
 #include "level/interactables/states/base/IState.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/workers/buildings/BuildingManager.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

@@ -4,8 +4,8 @@
 #include "level/interactables/states/provider/ResourceProviderState.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/buildings/BuildingManager.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <limits>

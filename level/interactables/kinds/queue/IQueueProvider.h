@@ -1,7 +1,7 @@
 #pragma once
 // A queue of customers that shows its path.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <vector>
 

@@ -16,7 +16,7 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/kinds/queue/IQueueProvider.h"
 #include "level/interactables/kinds/queue/QueuePoint.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "platform/tween/Sequence.h"
 

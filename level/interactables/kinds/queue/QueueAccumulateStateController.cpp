@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/queue/QueueAccumulateStateController.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"

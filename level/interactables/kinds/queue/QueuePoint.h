@@ -1,7 +1,7 @@
 #pragma once
 // One point of a queue's resampled path.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

@@ -1,8 +1,8 @@
 #include "level/interactables/kinds/rotation/RotationControllerWithCounter.h"
 
 #include "level/interactables/states/base/IState.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/tween/Shortcuts.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "level/interactables/states/switchable/SwitchableState.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/storage/TraderStateController.h"
 
 #include "level/tasks/manager/TaskManager.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

@@ -7,7 +7,7 @@
 #include "level/tasks/goals/IGoalTarget.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/settings/SettingsFields.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/UIHint.h"

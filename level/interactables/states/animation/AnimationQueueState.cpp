@@ -3,7 +3,7 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 namespace {

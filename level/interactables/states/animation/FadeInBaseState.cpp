@@ -1,9 +1,9 @@
 #include "level/interactables/states/animation/FadeInBaseState.h"
 
 #include "level/interactables/states/handlers/SkeletonTrack.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 

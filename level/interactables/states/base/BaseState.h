@@ -45,7 +45,7 @@
 #include "level/tasks/settings/BalanceSettings.h"
 #include "level/tasks/settings/ObjectSettings.h"
 #include "platform/di/Lazy.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/tween/Sequence.h"
 #include "ui/hud/IHintProvider.h"
 

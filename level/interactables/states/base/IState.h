@@ -4,7 +4,7 @@
 // after the object moved), Enter and Exit around the time the state is
 // current, and every frame Tick while the level plays or PauseTick otherwise.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace platform::engine {
 class SceneObject;

@@ -3,7 +3,7 @@
 #include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 #include <stdexcept>
 

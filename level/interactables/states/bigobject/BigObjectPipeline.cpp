@@ -15,9 +15,9 @@
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/IAIViewController.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 
 #include <string>
 #include <typeinfo>

@@ -19,7 +19,7 @@
 #include "level/workers/ai/working/AIFakeInteractTask.h"
 #include "level/workers/ai/working/AIInteractTask.h"
 #include "level/workers/ai/working/AISecondaryInteractTask.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/tasks/Task.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 #include <stdexcept>
 

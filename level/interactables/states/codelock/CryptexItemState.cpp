@@ -1,8 +1,8 @@
 #include "level/interactables/states/codelock/CryptexItemState.h"
 
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"

@@ -7,9 +7,9 @@
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoalTarget.h"
 #include "level/tasks/registry/InteractableSignals.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {
@@ -123,8 +123,9 @@ void CooldownState::Tick() {
 }
 
 bool CooldownState::IsOwnTask(const std::shared_ptr<Task>& task) {
+    // A task whose target is gone is nobody's.
     if (task == nullptr || _signalBus == nullptr) return false;
-    return dynamic_cast<StateController*>(&task->GetTarget()) == &*_parentStateController;
+    return task->IsTarget(*_parentStateController);
 }
 
 void CooldownState::OnTaskCreated(const TaskCreatedSignal& signal) {
@@ -144,6 +145,12 @@ void CooldownState::ResumeTimer() {
     if (_state != EState::Waiting) return;
     // PauseTimer left the bar as it was, so there is nothing to restart.
     _state = EState::Process;
+}
+
+void CooldownState::OnDestroy() {
+    Subscribe(false);
+    StopPrecompleteAudio();
+    BaseState::OnDestroy();
 }
 
 void CooldownState::OnInteractionStarted() {

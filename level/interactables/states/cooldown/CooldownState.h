@@ -8,7 +8,8 @@
 //
 // Protocol: Enter loads the duration, shows the bar (when the object is
 // active) and subscribes its eight handlers; Exit removes the bar, the
-// handlers and the warning sound.
+// handlers and the warning sound. A state destroyed while current (its
+// object picked, so never left) drops its handlers and sound as well.
 
 #include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/base/BaseState.h"
@@ -56,6 +57,9 @@ public:
 
     EState GetState() const { return _state; }
     float GetTimeLeft() const { return _lastTime; }
+
+protected:
+    void OnDestroy() override;
 
 private:
     void OnGameStateChanged(const std::shared_ptr<app::GameStateChangedSignal>& signal);

@@ -9,7 +9,7 @@
 // withdrawn. A state that is gone meanwhile is left alone.
 
 #include "level/tasks/records/ResourceStack.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace level {
 

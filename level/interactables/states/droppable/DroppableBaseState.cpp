@@ -3,7 +3,7 @@
 #include "level/tasks/settings/SettingsFields.h"
 #include "level/workers/worker/IAIFacade.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

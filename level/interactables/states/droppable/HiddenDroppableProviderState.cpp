@@ -12,9 +12,9 @@
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/IAIViewController.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

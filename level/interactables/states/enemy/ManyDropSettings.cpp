@@ -1,6 +1,6 @@
 #include "level/interactables/states/enemy/ManyDropSettings.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/transform/Transform.h"
 
 namespace level {
 

@@ -3,9 +3,9 @@
 // enemy standing there (placed by the designer, later a thrown one) and its
 // world position, which a placed enemy marks at initialisation.
 
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <string>
 #include <vector>

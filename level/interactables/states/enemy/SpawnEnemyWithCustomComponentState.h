@@ -6,7 +6,7 @@
 // and the enemy released at once, as when its throw cannot play.
 
 #include "level/interactables/states/enemy/SpawnEnemyState.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <string>
 

@@ -15,9 +15,9 @@
 #include "level/interactables/states/enemy/ManyDropSettings.h"
 #include "level/interactables/states/enemy/SpawnEnemyAnimation.h"
 #include "level/interactables/states/provider/ResourceProviderState.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
 
 #include <memory>
 #include <optional>

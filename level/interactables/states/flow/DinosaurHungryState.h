@@ -3,7 +3,7 @@
 // interactable) as occupied. A missing place is logged; nothing is marked.
 
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace level {
 

@@ -4,7 +4,7 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/flow/CheckedSetState.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

@@ -5,7 +5,7 @@
 // own interactable still moves on, so the level's flow goes on.
 
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace level {
 

@@ -10,7 +10,7 @@
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/buildings/IWorkerProviderBuilding.h"
 #include "level/workers/worker/EWorkerType.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 

@@ -1,6 +1,6 @@
 #include "level/interactables/states/flow/OccupiedState.h"
 
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

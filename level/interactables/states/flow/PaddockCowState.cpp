@@ -4,8 +4,8 @@
 #include "level/interactables/kinds/movers/IMovementProvider.h"
 #include "level/tasks/entities/MapEntity.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <vector>
 

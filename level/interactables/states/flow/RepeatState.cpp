@@ -1,7 +1,7 @@
 #include "level/interactables/states/flow/RepeatState.h"
 
 #include "level/interactables/states/flow/CheckedSetState.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

@@ -6,7 +6,7 @@
 #include "level/interactables/states/handlers/SkeletonAnimationShipBoatHandler.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

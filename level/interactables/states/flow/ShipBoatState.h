@@ -5,7 +5,7 @@
 // flooded workers that reach it take a seat by their skin name.
 
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <string>
 

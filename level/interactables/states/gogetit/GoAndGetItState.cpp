@@ -17,8 +17,8 @@
 #include "level/workers/paths/Path.h"
 #include "level/workers/worker/IAIMovementController.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

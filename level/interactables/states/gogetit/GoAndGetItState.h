@@ -17,7 +17,7 @@
 #include "level/workers/ai/moving/AIMoveToObjectTask.h"
 #include "level/workers/ai/moving/AIMoveToPositionWithCancelCallbackTask.h"
 #include "level/workers/ai/working/AIInteractTask.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 // the log line when it does not.
 
 #include "level/tasks/records/ResourceStack.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string_view>
 

@@ -4,8 +4,8 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/handlers/SkeletonTrack.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/IUIIconLocator.h"
 

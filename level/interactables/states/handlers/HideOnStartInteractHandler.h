@@ -6,8 +6,8 @@
 // Protocol: Construct subscribes TaskStatusChangedSignal; OnDestroy
 // unsubscribes. Objects destroyed meanwhile are skipped.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "level/interactables/states/handlers/SkeletonAnimationAndSpriteProducingHandler.h"
 
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace level {
 

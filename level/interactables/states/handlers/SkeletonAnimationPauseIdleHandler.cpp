@@ -7,8 +7,8 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/host/Time.h"
 #include "platform/random/Random.h"
 
 namespace level {

@@ -12,7 +12,7 @@
 // handler takes the new one on its next frame as on the first.
 
 #include "core/time/Timer.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <memory>
 

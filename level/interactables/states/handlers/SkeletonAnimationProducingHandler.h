@@ -9,7 +9,7 @@
 // signals, sets the animation up); Start freezes the current entry;
 // OnDestroy unsubscribes.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "ui/hud/RoundBarSignals.h"
 
 namespace platform::anim {

@@ -8,7 +8,7 @@
 // unsubscribes. Unknown animation names are logged and play nothing.
 
 #include "app/flow/GameSignals.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string>
 

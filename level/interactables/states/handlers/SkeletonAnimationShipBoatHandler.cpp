@@ -1,7 +1,7 @@
 #include "level/interactables/states/handlers/SkeletonAnimationShipBoatHandler.h"
 
 #include "level/interactables/states/handlers/SkeletonAnimationShipPassenger.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

@@ -3,7 +3,7 @@
 // first free passenger of that name starts its parade.
 
 #include "level/interactables/states/handlers/SkeletonAnimationShipPassengerSkin.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "level/interactables/states/handlers/SkeletonTrack.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 namespace {

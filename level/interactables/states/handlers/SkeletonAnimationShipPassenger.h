@@ -11,7 +11,7 @@
 // names, or with an unknown name, is logged and ends the parade there.
 
 #include "level/interactables/states/handlers/SkeletonAnimationCombination.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <deque>
 #include <memory>

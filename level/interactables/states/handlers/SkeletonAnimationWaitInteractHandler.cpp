@@ -7,8 +7,8 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonException.h"
 #include "platform/anim/TrackEntry.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 

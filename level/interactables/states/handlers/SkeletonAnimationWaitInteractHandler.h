@@ -12,7 +12,7 @@
 // working entry that does not loop: with a looping one Notify warns and
 // leaves the waiting animation playing.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 #include <functional>
 #include <memory>

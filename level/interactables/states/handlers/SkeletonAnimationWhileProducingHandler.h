@@ -7,7 +7,7 @@
 // on this object, subscribes, sets it up); Start freezes; OnDestroy
 // unsubscribes.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "ui/hud/RoundBarSignals.h"
 
 namespace platform::anim {

@@ -4,7 +4,7 @@
 // ends. Polls the BaseState on its own object every frame; subscribes
 // nothing. Without a state on its object it logs once and does nothing.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/objects/Behaviour.h"
 
 namespace platform::anim {
 class SkeletonAnimation;

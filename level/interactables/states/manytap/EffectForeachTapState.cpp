@@ -1,7 +1,7 @@
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 
 #include "level/workers/kinds/GoalEffectMapEntity.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

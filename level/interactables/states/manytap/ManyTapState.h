@@ -12,7 +12,7 @@
 // loop and ice controllers call ResetState when they restart it.
 
 #include "level/interactables/states/tap/TapableState.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/routines/RoutineHandle.h"
 #include "platform/tween/Sequence.h"
 

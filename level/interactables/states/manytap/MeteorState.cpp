@@ -3,7 +3,7 @@
 
 #include "app/cameras/CameraSignals.h"
 #include "level/interactables/controller/StateController.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

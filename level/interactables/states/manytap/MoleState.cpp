@@ -1,7 +1,7 @@
 #include "level/interactables/states/manytap/MoleState.h"
 
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 
 namespace level {
 

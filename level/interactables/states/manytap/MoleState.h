@@ -5,7 +5,7 @@
 // and puts it back at its full size.
 
 #include "level/interactables/states/tap/TapableState.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

@@ -1,8 +1,8 @@
 #include "level/interactables/states/manytap/TapShakeObjectsState.h"
 
 #include "level/interactables/states/manytap/ManyTapState.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/transform/Transform.h"
 
 namespace level {
 

@@ -7,9 +7,9 @@
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/view/WorkerView.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "level/interactables/states/base/BaseState.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/view/WorkerView.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 
 #include <vector>
 

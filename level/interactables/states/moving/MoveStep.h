@@ -3,9 +3,9 @@
 // in the map plane; a step never changes z.
 
 #include "level/workers/worker/eDirection.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Transform.h"
+#include "platform/engine/transform/Vector2.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <cmath>
 

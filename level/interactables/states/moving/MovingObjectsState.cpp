@@ -5,9 +5,9 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/states/moving/MoveStep.h"
 #include "level/workers/view/WorkerView.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 #include <string>

@@ -11,8 +11,8 @@
 
 #include "level/interactables/states/base/BaseState.h"
 #include "level/workers/view/WorkerView.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/transform/Vector2.h"
 
 #include <vector>
 

@@ -11,10 +11,10 @@
 #include "level/workers/ai/AIController.h"
 #include "level/workers/paths/WayPoint.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 
 #include <algorithm>
 

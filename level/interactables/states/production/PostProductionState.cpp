@@ -2,8 +2,8 @@
 
 #include "level/interactables/kinds/production/ProductionSignals.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level::ProductionBuilding::States {

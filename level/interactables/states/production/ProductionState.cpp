@@ -1,8 +1,8 @@
 #include "level/interactables/states/production/ProductionState.h"
 
 #include "level/interactables/kinds/production/ProductionSignals.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/RoundBarSignals.h"
 

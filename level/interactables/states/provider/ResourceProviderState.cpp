@@ -5,8 +5,8 @@
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/resources/ResourceManager.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/ProducingSignals.h"
 
@@ -38,6 +38,13 @@ void ResourceProviderState::Exit() {
     if (_signalBus == nullptr) return;
     _signalBus->TryFire(ui::ProducingStopSignal{this});
     _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &ResourceProviderState::OnFrozenStateChanged);
+}
+
+void ResourceProviderState::OnDestroy() {
+    if (_signalBus != nullptr) {
+        _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &ResourceProviderState::OnFrozenStateChanged);
+    }
+    BaseState::OnDestroy();
 }
 
 void ResourceProviderState::Tick() {

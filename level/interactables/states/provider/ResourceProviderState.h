@@ -50,6 +50,8 @@ public:
     float GetRequestedSpeedMultiplier() const { return _speedMultiplier; }
 
 protected:
+    // A state destroyed while current was never left: it stops hearing freezes.
+    void OnDestroy() override;
     float Period();
 
     app::IGameStateSource* _gameManager = nullptr;

@@ -2,8 +2,8 @@
 
 #include "fx/FXFloatingResourcesManager.h"
 #include "level/tasks/resources/ResourceManager.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 #include "ui/hud/UIHint.h"
 #include "ui/hud/UIRowDefinition.h"
 

@@ -13,9 +13,9 @@
 #include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/provider/ResourceProviderState.h"
 #include "level/tasks/settings/ObjectSettings.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "level/interactables/controller/StateController.h"
 #include "level/tasks/settings/SettingsFields.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 

@@ -5,8 +5,8 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/RestoreableSignals.h"
 

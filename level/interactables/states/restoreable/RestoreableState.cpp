@@ -10,10 +10,10 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/fsm/StateMachineComponent.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/RestoreableSignals.h"
@@ -183,6 +183,13 @@ void RestoreableState::Exit() {
     if (_signalBus != nullptr) {
         _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &RestoreableState::OnFrozenStateChanged);
     }
+}
+
+void RestoreableState::OnDestroy() {
+    if (_signalBus != nullptr) {
+        _signalBus->TryUnsubscribe<FrozenStateChangedSignal>(this, &RestoreableState::OnFrozenStateChanged);
+    }
+    BaseState::OnDestroy();
 }
 
 void RestoreableState::OnFrozenStateChanged(const FrozenStateChangedSignal& signal) {

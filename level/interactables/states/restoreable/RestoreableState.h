@@ -66,6 +66,8 @@ public:
     int GetShownLook() const;
 
 protected:
+    // A state destroyed while current was never left: it stops hearing freezes.
+    void OnDestroy() override;
     // Shows look `index` alone; nothing at all for an index the looks lack.
     void ShowLook(int index);
     void HideLooks();

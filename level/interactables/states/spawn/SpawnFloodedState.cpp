@@ -3,7 +3,7 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

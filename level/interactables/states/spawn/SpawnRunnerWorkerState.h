@@ -10,7 +10,7 @@
 // and Exit subscribe and unsubscribe the task signals.
 
 #include "level/interactables/states/spawn/SpawnWorkerState.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

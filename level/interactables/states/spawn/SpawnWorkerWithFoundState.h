@@ -10,7 +10,7 @@
 // else, so the signals the spawn itself causes are ignored.
 
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <vector>
 

@@ -7,8 +7,8 @@
 #include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/ai/AIController.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SignalBus.h"
 
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/settings/SettingsFields.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

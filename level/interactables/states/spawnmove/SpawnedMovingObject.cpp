@@ -5,7 +5,7 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/kinds/movers/IMovingProvider.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <exception>
 

@@ -6,8 +6,8 @@
 // announces the end of the trip, it and the owning interactable advance.
 
 #include "level/tasks/settings/ObjectSettings.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/scene/Template.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "level/interactables/states/speed/WayPointSpeedLedger.h"
 
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <algorithm>
 

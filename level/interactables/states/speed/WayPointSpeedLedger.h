@@ -9,7 +9,7 @@
 // Protocol: a component added to the waypoint's object on the first write.
 // Writers are identities only; the ledger never calls them.
 
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 #include <utility>
 #include <vector>

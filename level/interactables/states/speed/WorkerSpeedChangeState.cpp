@@ -5,8 +5,8 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/states/speed/WayPointSpeedLedger.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 // another speed state still covers keeps that state's value.
 
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <vector>

@@ -18,8 +18,8 @@
 #include "level/interactables/states/animation/SkeletonStateDescription.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/supervan/SuperVanDelivery.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/scene/Template.h"
 
 #include <deque>
 #include <functional>

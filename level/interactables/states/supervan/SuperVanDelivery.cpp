@@ -4,9 +4,9 @@
 #include "level/tasks/records/ResourceStack.h"
 #include "level/workers/ai/DropResources.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 

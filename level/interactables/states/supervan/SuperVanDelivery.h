@@ -5,8 +5,8 @@
 // 0.2 s each). Shared by the van state and its sub-level handler.
 
 #include "level/tasks/records/EResourceType.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <cstdint>
 #include <string>

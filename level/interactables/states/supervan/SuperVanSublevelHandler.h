@@ -15,9 +15,9 @@
 
 #include "level/interactables/states/supervan/SuperVanDelivery.h"
 #include "level/tasks/settings/BalanceSettings.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/CallbackList.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/CallbackList.h"
 
 #include <memory>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "level/tasks/tasks/TaskSignals.h"
 #include "level/workers/ai/DropResources.h"
 #include "meta/economy/BonusSignals.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/ResourcesSelectingSignals.h"
 #include "ui/hud/UIHint.h"

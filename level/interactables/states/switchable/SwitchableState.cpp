@@ -1,8 +1,8 @@
 #include "level/interactables/states/switchable/SwitchableState.h"
 
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 

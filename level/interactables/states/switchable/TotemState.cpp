@@ -1,6 +1,6 @@
 #include "level/interactables/states/switchable/TotemState.h"
 
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 namespace level {

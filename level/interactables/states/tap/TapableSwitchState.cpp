@@ -1,6 +1,6 @@
 #include "level/interactables/states/tap/TapableSwitchState.h"
 
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
 

@@ -8,9 +8,9 @@
 #include "level/tasks/settings/SettingsFields.h"
 #include "level/tasks/tasks/Task.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/random/Random.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/tapdrop/TapResourceThrow.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <memory>
 #include <vector>

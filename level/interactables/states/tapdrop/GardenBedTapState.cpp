@@ -8,9 +8,9 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/signals/SignalBus.h"
 
 #include <exception>

@@ -4,8 +4,8 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/components/counters/TruckCounterComponent.h"
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 
 #include <string>
 

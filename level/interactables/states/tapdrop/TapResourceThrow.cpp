@@ -4,8 +4,8 @@
 #include "core/scene/GameObjectExtensions.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/tween/Shortcuts.h"
 
 #include <exception>

@@ -4,8 +4,8 @@
 
 #include "level/tasks/records/ResourceStack.h"
 #include "level/tasks/settings/ObjectSettings.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/engine/transform/Vector3.h"
 
 #include <map>
 #include <optional>

@@ -17,11 +17,11 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
-#include "platform/engine/FieldVisitor.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 
 #include <algorithm>
 #include <cmath>

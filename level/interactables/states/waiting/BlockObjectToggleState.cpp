@@ -6,7 +6,7 @@
 #include "level/interactables/states/restoreable/RestoreableState.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/routines/Routines.h"
 #include "platform/signals/SignalBus.h"
 

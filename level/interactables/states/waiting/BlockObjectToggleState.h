@@ -9,7 +9,7 @@
 // stays; a target removed while waited for is not waited for any more.
 
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/routines/RoutineHandle.h"
 
 namespace level {

@@ -5,7 +5,7 @@
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoalTarget.h"
 #include "level/workers/kinds/GoalEffectMapEntity.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"

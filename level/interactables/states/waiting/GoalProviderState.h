@@ -11,7 +11,7 @@
 // state's object is gone land without an event.
 
 #include "level/interactables/states/base/BaseState.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 // interactable removed from the level reads as not valid.
 
 #include "level/interactables/controller/StateController.h"
-#include "platform/engine/ObjectRef.h"
+#include "platform/engine/objects/ObjectRef.h"
 
 namespace level {
 

@@ -7,7 +7,7 @@
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerSignals.h"
-#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 
 #include <string>

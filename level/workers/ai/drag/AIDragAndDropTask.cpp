@@ -2,8 +2,8 @@
 
 #include "level/workers/ai/AIStepHelpers.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/host/Time.h"
 
 namespace level {
 

@@ -10,11 +10,11 @@
 #include "level/workers/ai/AIStepHelpers.h"
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/Physics2D.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventSystem.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "level/workers/ai/AITask.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 #include "platform/signals/SignalBus.h"
 
 namespace platform::signals {

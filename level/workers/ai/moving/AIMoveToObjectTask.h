@@ -4,8 +4,8 @@
 
 #include "level/workers/ai/AITask.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 
 namespace level {
 

@@ -4,7 +4,7 @@
 
 #include "level/workers/ai/AITask.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/transform/Vector3.h"
 
 namespace level {
 

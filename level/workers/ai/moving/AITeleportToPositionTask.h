@@ -4,7 +4,7 @@
 
 #include "level/workers/ai/AITask.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/transform/Vector2.h"
 
 namespace level {
 

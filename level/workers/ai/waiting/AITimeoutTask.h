@@ -3,7 +3,7 @@
 
 #include "level/workers/ai/AITask.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 
 namespace level {
 

@@ -6,8 +6,8 @@
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <vector>
 #include "platform/signals/SignalBus.h"

@@ -5,7 +5,7 @@
 #include "level/tasks/tasks/WeakTarget.h"
 #include "level/workers/kinds/IHungryProvider.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/workers/ai/AIStepHelpers.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 
 namespace level {
 

@@ -4,7 +4,7 @@
 #include "level/workers/ai/AIStepHelpers.h"
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerSignals.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "level/workers/worker/IWorkerTapProvider.h"
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerFacade.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/MultiplySignals.h"
 

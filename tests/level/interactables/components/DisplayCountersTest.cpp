@@ -9,9 +9,9 @@
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/kinds/storage/StorageStateController.h"
 #include "level/interactables/kinds/storage/TraderStateController.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 
 #include <gmock/gmock.h>

@@ -15,7 +15,7 @@
 #include "level/interactables/kinds/storage/WoodpileStateController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/log/Debug.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/level/interactables/handlers/ComposedHandlersFixture.h"
 #include "tests/level/tasks/support/TaskDoubles.h"
 #include "tests/support/LogRecorder.h"

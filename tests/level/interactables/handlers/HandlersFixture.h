@@ -28,8 +28,8 @@
 #include "meta/economy/BonusStandInInstaller.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/di/ObjectContext.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/level/interactables/InteractableFixture.h"
 #include "tests/level/workers/worker/WorkerFixture.h"
 

@@ -15,9 +15,9 @@
 #include "level/interactables/view/SkeletonAnimationPauseController.h"
 #include "level/workers/ai/moving/AIMoveToObjectTask.h"
 #include "level/workers/ai/waiting/AIWaitPlayingAnimationTask.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/ParticleSystem.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/animation/ParticleSystem.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/level/interactables/handlers/HandlersFixture.h"
 
 #include <gtest/gtest.h>

@@ -18,8 +18,8 @@
 #include "level/workers/worker/WorkerComponents.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "level/workers/worker/WorkerSignals.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 #include "tests/level/workers/worker/WorkerFixture.h"
 

@@ -13,7 +13,7 @@
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusSignals.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/kinds/AlignManager.h"
-#include "platform/engine/MeshRenderer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"

@@ -9,7 +9,7 @@
 #include "online/packs/AddressableManager.h"
 #include "online/packs/LocalAssetLoader.h"
 #include "online/packs/LocalPackAssetSystem.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"

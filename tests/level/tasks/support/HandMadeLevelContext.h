@@ -27,7 +27,7 @@
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "ui/windows/IWindowManager.h"
 
 #include <memory>

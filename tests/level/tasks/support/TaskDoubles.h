@@ -11,9 +11,9 @@
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/workers/worker/IWorker.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/SceneJson.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/scene/SceneJson.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/support/StubWorker.h"
 #include "tests/support/StubInteractableTarget.h"
 

@@ -15,8 +15,8 @@
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/scene/Scenes.h"
 #include "tests/support/Paths.h"
 
 #include <limits>

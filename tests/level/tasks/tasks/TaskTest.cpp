@@ -3,7 +3,7 @@
 
 #include "tests/level/tasks/support/TaskDoubles.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

@@ -30,7 +30,7 @@
 #include "meta/rewards/EventManager.h"
 #include "online/remote/LocalRemoteSettingsManager.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "ui/windows/LocalWindowManager.h"

@@ -2,8 +2,8 @@
 // A map object that records what AI steps tell it, and answers the task
 // queries the steps make.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/support/StubInteractableTarget.h"
 #include "tests/support/StubTaskTarget.h"
 

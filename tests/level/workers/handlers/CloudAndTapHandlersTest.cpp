@@ -8,7 +8,7 @@
 #include "level/workers/handlers/CloudInputHandler.h"
 #include "level/workers/handlers/WorkerTapInputHandler.h"
 #include "level/workers/worker/WorkerModel.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/physics/Collider2D.h"
 
 #include <gtest/gtest.h>
 

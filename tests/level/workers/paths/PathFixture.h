@@ -5,7 +5,7 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/PathGraph.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/support/HostFixture.h"
 

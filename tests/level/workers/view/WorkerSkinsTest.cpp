@@ -8,7 +8,7 @@
 #include "level/workers/view/SkeletonSkin.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/di/ObjectContext.h"
-#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/render/MeshRenderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "level/tasks/entities/MapEntity.h"
 #include "level/workers/kinds/AlignManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>

@@ -46,8 +46,8 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/support/HostFixture.h"
 
 #include <memory>

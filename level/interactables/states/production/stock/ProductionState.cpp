@@ -4,7 +4,7 @@
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/resources/ResourceManager.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/RoundBarSignals.h"
 

@@ -10,7 +10,7 @@
 #include "tests/support/AudioRig.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"
-#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/InteractableFixture.h"
 #include "tests/support/LogRecorder.h"

@@ -4,8 +4,8 @@
 #include "tests/support/AudioRig.h"
 #include "level/interactables/components/lamps/Lamp.h"
 #include "level/interactables/components/lamps/LampController.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Object.h"
 #include "tests/level/interactables/handlers/HandlersFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "level/interactables/components/stateicon/BuildingStateIcon.h"
 #include "level/interactables/components/stateicon/BuildingStateIconInstaller.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/handlers/HandlersFixture.h"
 #include "tests/support/LogRecorder.h"

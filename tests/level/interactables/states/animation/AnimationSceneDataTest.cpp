@@ -10,8 +10,8 @@
 #include "level/interactables/states/handlers/SkeletonAnimationPauseIdleHandler.h"
 #include "level/interactables/states/handlers/SkeletonAnimationRacoonInTrash.h"
 #include "level/interactables/states/handlers/SkeletonAnimationWaitInteractHandler.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/level/interactables/InteractableFixture.h"
 
 #include <gtest/gtest.h>

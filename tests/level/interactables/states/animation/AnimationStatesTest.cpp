@@ -4,7 +4,7 @@
 #include "level/interactables/states/animation/FadeInBaseState.h"
 #include "level/interactables/states/animation/LastFarmTruckState.h"
 #include "level/tasks/registry/InteractableSignals.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/level/interactables/states/handlers/SkeletonStatesFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "level/interactables/controller/InteractableSignals.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/level/interactables/states/StatesFixture.h"
 #include "ui/hud/UIHint.h"

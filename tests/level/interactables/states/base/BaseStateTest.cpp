@@ -1,8 +1,8 @@
 #include "core/enums/GameLevelGroup.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/workers/ai/DropResources.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/engine/transform/Transform.h"
 #include "tests/level/interactables/states/StatesFixture.h"
 
 #include <gtest/gtest.h>

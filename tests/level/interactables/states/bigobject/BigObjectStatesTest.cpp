@@ -6,7 +6,7 @@
 #include "level/interactables/states/bigobject/BigObjectCustomReturnState.h"
 #include "level/interactables/states/bigobject/BigObjectState.h"
 #include "level/workers/ai/working/AIFakeInteractTask.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/host/Time.h"
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/level/interactables/states/customreturn/DeliveryFixture.h"

@@ -2,7 +2,7 @@
 #include "level/interactables/states/codelock/CryptexState.h"
 #include "level/interactables/states/tap/TapableSwitchableState.h"
 #include "level/tasks/goals/GoalSignals.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/level/interactables/states/StatesFixture.h"
 #include "tests/support/LogRecorder.h"

@@ -143,5 +143,23 @@ TEST_F(CooldownStateTest, ItsControllerMovesOnWhenItCompletes) {
     EXPECT_EQ(controller.GetCurrentStateIndex(), 1);
 }
 
+// A finished work on a current cooldown state removes its object without
+// leaving the state: its handlers must go with it, or the next task signal
+// reaches a freed state.
+TEST_F(CooldownStateTest, APickedObjectTakesItsHandlersWithIt) {
+    BuildStatesLevel();
+    const std::size_t created = LevelBus().ListenerCount<level::TaskCreatedSignal>();
+    const std::size_t removed = LevelBus().ListenerCount<level::TaskRemovedSignal>();
+    auto& controller = MakeInteractable<level::CooldownStateController>(
+        "Mushroom", {0, 0, 0},
+        {State<CooldownState>([](CooldownState& s) { s.BalanceSettings = Gives({}, 30); }), State<level::BaseState>()});
+    Step(1, 0.1f);
+    ASSERT_GT(LevelBus().ListenerCount<level::TaskCreatedSignal>(), created);
+    controller.OnInteractionFinished(1);
+    Step(1, 0.1f);
+    EXPECT_EQ(LevelBus().ListenerCount<level::TaskCreatedSignal>(), created);
+    EXPECT_EQ(LevelBus().ListenerCount<level::TaskRemovedSignal>(), removed);
+}
+
 }  // namespace
 }  // namespace states_test

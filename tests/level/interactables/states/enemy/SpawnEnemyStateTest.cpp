@@ -4,8 +4,8 @@
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/states/enemy/SpawnEnemyState.h"
 #include "level/interactables/states/enemy/SpawnEnemyWithCustomComponentState.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/transform/Transform.h"
 #include "tests/level/interactables/states/enemy/EnemySpawnFixture.h"
 
 #include <gmock/gmock.h>

@@ -4,7 +4,7 @@
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/states/enemy/SpawnManyEnemyState.h"
 #include "level/workers/paths/PathChangedSignal.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/transform/Transform.h"
 #include "tests/level/interactables/states/enemy/EnemySpawnFixture.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "level/interactables/states/flow/PaddockCowState.h"
 #include "level/interactables/states/flow/RepeatState.h"
 #include "level/interactables/states/flow/ShipBoatState.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/level/interactables/InteractableFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "level/interactables/states/handlers/AccumulatorAnimationHandler.h"
 #include "level/interactables/states/handlers/AccumulatorIconHandler.h"
 #include "level/interactables/states/handlers/AccumulatorStepAnimationHandler.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/level/interactables/states/handlers/SkeletonStatesFixture.h"
 #include "ui/hud/IUIIconLocator.h"
 

@@ -2,7 +2,7 @@
 #include "level/interactables/states/handlers/SkeletonAnimationProducingHandler.h"
 #include "level/interactables/states/handlers/SkeletonAnimationWhileProducingHandler.h"
 #include "level/interactables/states/handlers/SkeletonAnimationWorkerProducingHandler.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/level/interactables/states/handlers/SkeletonStatesFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/states/maptrigger/MapTriggerState.h"
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/level/interactables/states/StatesFixture.h"
 #include "tests/support/LogRecorder.h"
 

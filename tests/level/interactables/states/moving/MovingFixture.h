@@ -8,7 +8,7 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/view/WorkerView.h"
-#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "tests/level/interactables/states/StatesFixture.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "level/interactables/kinds/movers/MovingStateController.h"
 #include "level/interactables/states/moving/MoveStep.h"
 #include "level/interactables/states/moving/MovingState.h"
-#include "platform/engine/Animator.h"
+#include "platform/engine/animation/Animator.h"
 #include "tests/level/interactables/states/moving/MovingFixture.h"
 
 #include <gtest/gtest.h>

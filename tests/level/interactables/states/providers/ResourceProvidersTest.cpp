@@ -5,9 +5,9 @@
 #include "level/workers/paths/WayPoint.h"
 #include "meta/economy/LevelTimeBoosterManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/engine/transform/Transform.h"
 #include "tests/level/interactables/states/StateFamilyFixture.h"
 #include "ui/hud/ProducingSignals.h"
 

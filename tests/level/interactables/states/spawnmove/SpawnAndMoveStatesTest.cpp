@@ -1,6 +1,6 @@
 #include "level/interactables/states/spawnmove/SpawnAndMoveBigObjectState.h"
 #include "level/interactables/states/spawnmove/SpawnAndMoveObjectState.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/scene/Template.h"
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/level/interactables/states/customreturn/DeliveryFixture.h"

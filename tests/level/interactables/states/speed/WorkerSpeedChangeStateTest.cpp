@@ -5,7 +5,7 @@
 #include "app/flow/GameSignals.h"
 #include "level/interactables/states/speed/WorkerSpeedChangeState.h"
 #include "level/workers/paths/WayPoint.h"
-#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/animation/ParticleSystem.h"
 #include "tests/level/interactables/states/waiting/TaskLevelStatesFixture.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "level/interactables/states/switchable/SwitchTargetState.h"
 #include "level/interactables/states/switchable/SwitchableState.h"
 #include "level/interactables/states/switchable/TotemState.h"
-#include "platform/engine/EngineErrors.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/level/interactables/states/StatesFixture.h"
 
 #include <gmock/gmock.h>

@@ -7,9 +7,9 @@
 #include "level/workers/worker/WorkerComponents.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "level/workers/worker/WorkerSignals.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/level/interactables/states/StatesFixture.h"
 #include "tests/level/workers/worker/WorkerFixture.h"
 

@@ -15,8 +15,8 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/anim/SkeletonDataAsset.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/transform/Transform.h"
 #include "tests/level/interactables/states/waiting/TaskLevelStatesFixture.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "level/interactables/states/waiting/GoalProviderState.h"
 #include "level/interactables/states/waiting/WaitResourceCountState.h"
 #include "level/interactables/states/waiting/WaitTargetsState.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/scene/Template.h"
 #include "tests/level/interactables/InteractableFixture.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "level/workers/kinds/GoalEffectMapEntity.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/worker/WorkerSignals.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Object.h"
 #include "tests/level/interactables/states/waiting/TaskLevelStatesFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,46 @@
+#include "platform/tween/UiShortcuts.h"
+
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenTarget.h"
+#include "platform/tween/detail/Plugins.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/layout/RectTransform.h"
+
+#include <memory>
+
+namespace platform::tween {
+
+using engine::Color;
+using engine::Vector2;
+using detail::ValuePlugin;
+
+Tween DOColor(ui::Graphic& graphic, const Color& end, float duration) {
+    ui::Graphic* g = &graphic;
+    auto plugin = std::make_unique<ValuePlugin<Color>>([g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, end);
+    return TweenManager::For(graphic.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(graphic));
+}
+
+Tween DOFade(ui::Graphic& graphic, float endAlpha, float duration) {
+    ui::Graphic* g = &graphic;
+    auto plugin = std::make_unique<ValuePlugin<float>>([g] { return g->color().a; },
+                                                       [g](float a) { g->SetColor(g->color().WithAlpha(a)); }, endAlpha);
+    return TweenManager::For(graphic.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(graphic));
+}
+
+Tween DOFade(ui::CanvasGroup& group, float endAlpha, float duration) {
+    ui::CanvasGroup* g = &group;
+    auto plugin =
+        std::make_unique<ValuePlugin<float>>([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, endAlpha);
+    return TweenManager::For(group.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(group));
+}
+
+Tween DOAnchorPos(ui::RectTransform& rect, const Vector2& end, float duration, bool snapping) {
+    ui::RectTransform* r = &rect;
+    auto plugin = std::make_unique<ValuePlugin<Vector2>>([r] { return r->anchoredPosition(); },
+                                                         [r](Vector2 v) { r->SetAnchoredPosition(v); }, end, snapping);
+    return TweenManager::For(rect.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(rect));
+}
+
+}  // namespace platform::tween

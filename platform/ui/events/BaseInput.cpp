@@ -1,0 +1,16 @@
+#include "platform/ui/events/BaseInput.h"
+
+#include "platform/engine/input/Input.h"
+
+namespace platform::ui {
+
+engine::Vector2 BaseInput::mousePosition() const {
+    const engine::Vector3 position = engine::Input::mousePosition();
+    return {position.x, position.y};
+}
+
+int BaseInput::touchCount() const { return engine::Input::touchCount(); }
+
+engine::Touch BaseInput::GetTouch(int index) const { return engine::Input::GetTouch(index); }
+
+}  // namespace platform::ui

@@ -1,0 +1,42 @@
+#pragma once
+// The interface's pointer handling: which graphics lie under a screen point,
+// and whether a pointer is over the interface.
+//
+// RaycastAll(point) lists the graphics a pointer there hits (Graphic.h),
+// topmost first: root canvases by sortingOrder, highest first, ties by their
+// order in the scene walk, later first; inside a canvas, later in the walk
+// (drawn later) first. Only objects active in the hierarchy are looked at.
+// IsPointerOverGameObject(id) asks the input module on the event system's
+// object where that pointer is (BaseInputModule.h) and casts there; false
+// without an enabled module or when the pointer is not on the screen.
+//
+// current() is the first active and enabled event system in the scene walk
+// (scenes in load order, the kept-objects scene last), nullptr when none;
+// the game keeps exactly one (its event-system manager). Both answer from
+// the enabled event systems and graphics without a scene walk when the walk
+// cannot change the answer (one system; no graphic under the point).
+
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/transform/Vector2.h"
+#include "platform/ui/events/BaseInputModule.h"
+#include "platform/ui/events/RaycastResult.h"
+
+#include <vector>
+
+namespace platform::ui {
+
+class EventSystem : public engine::Behaviour {
+public:
+    static EventSystem* current();
+
+    std::vector<RaycastResult> RaycastAll(engine::Vector2 screenPosition) const;
+    bool IsPointerOverGameObject(int pointerId = BaseInputModule::kMousePointerId) const;
+    // The first enabled input module on this object, or nullptr.
+    BaseInputModule* currentInputModule() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,40 @@
+#pragma once
+// A graphic that shows a line of text (headless: the text and font sizes are
+// data for a render step). The text is rich text (RichText.h). With auto
+// sizing on, a renderer fits the text between fontSizeMin and fontSizeMax.
+// Not a ray cast target unless the data says so.
+
+#include "platform/ui/graphics/Graphic.h"
+
+#include <string>
+
+namespace platform::ui {
+
+class Text : public Graphic {
+public:
+    Text() { SetRaycastTarget(false); }
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    int fontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size; }
+    bool enableAutoSizing() const { return _enableAutoSizing; }
+    void SetEnableAutoSizing(bool value) { _enableAutoSizing = value; }
+    int fontSizeMin() const { return _fontSizeMin; }
+    void SetFontSizeMin(int size) { _fontSizeMin = size; }
+    int fontSizeMax() const { return _fontSizeMax; }
+    void SetFontSizeMax(int size) { _fontSizeMax = size; }
+
+    // The Graphic fields, "text", "fontSize", "enableAutoSizing",
+    // "fontSizeMin" and "fontSizeMax".
+    void ReadFields(const nlohmann::json& fields) override;
+
+private:
+    std::string _text;
+    int _fontSize = 14;
+    bool _enableAutoSizing = false;
+    int _fontSizeMin = 18;
+    int _fontSizeMax = 72;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,94 @@
+// The assembled game booted against a backend that refuses the connection:
+// it reaches the menu offline, and a reported network error shows the error
+// dialog in the menu each time, and only there.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "online/backend/BackendManager.h"
+#include "online/backend/BackendSignals.h"
+#include "online/backend/BrainCloudInitializer.h"
+#include "online/network/NetworkManager.h"
+#include "online/network/NetworkSignals.h"
+#include "platform/signals/SignalBus.h"
+#include "tests/support/BackendDevice.h"
+#include "ui/windows/GenericDialogWindow.h"
+#include "ui/windows/LocalWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+namespace {
+
+using save::GameState;
+using Dialog = ui::GenericDialogWindow;
+
+class NetworkErrorDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        road.Write("settings/BackendClientSettings.json",
+                   R"({"ServerUrl": ")" + test_support::ClosedPortUrl() + R"(", "RequestTimeoutSeconds": 5})");
+        // The refusal comes from the HTTP worker, in wall time: frames are
+        // cheap, so the budget is large enough for a loaded machine.
+        ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+        ASSERT_TRUE(road.ToMenu(60000));
+        windows = &road.Project().Resolve<ui::LocalWindowManager>();
+    }
+    // Reports one error as a failed pack download does; the announcements it
+    // made, each of which must already read Error.
+    int ReportError() {
+        auto& network = road.Project().Resolve<online::NetworkManager>();
+        int announced = 0;
+        auto token = road.Project().Bus().Subscribe<online::NetworkStatusChangedSignal>(
+            [&](const online::NetworkStatusChangedSignal&) {
+                ++announced;
+                EXPECT_EQ(network.GetNetworkState(), online::NetworkManager::ENetworkState::Error);
+            });
+        road.Project().Bus().Fire(online::NetworkErrorSignal{});
+        return announced;
+    }
+    ui::BaseWindow& ErrorDialog() { return windows->GetWindow<Dialog>(); }
+    // Shows that this error's dialog is up, then closes it as its button does.
+    void ExpectDialogAndClose() {
+        ASSERT_TRUE(ErrorDialog().IsShowing());
+        ASSERT_EQ(ErrorDialog().Args().size(), 1u);
+        const auto& params = std::any_cast<const Dialog::WindowParams&>(ErrorDialog().Args()[0]);
+        EXPECT_EQ(params.HeaderText, "ui.common.error");
+        EXPECT_EQ(params.DescriptionText, "ui.common.error.network");
+        EXPECT_TRUE(params.LocalizeText);
+        EXPECT_FALSE(params.AllowCloseButton);
+        ASSERT_EQ(params.Buttons.size(), 1u);
+        EXPECT_EQ(params.Buttons[0].Text, "ui.common.ok");
+        EXPECT_EQ(params.Buttons[0].State, Dialog::EButtonState::Green);
+        EXPECT_FALSE(params.Buttons[0].ClickAction);
+        windows->Hide(ErrorDialog());
+    }
+
+    game_test::LevelRoad road;
+    ui::LocalWindowManager* windows = nullptr;
+};
+
+TEST_F(NetworkErrorDialogTest, EachErrorReportedInTheMenuShowsTheDialogAndNoneElsewhere) {
+    EXPECT_FALSE(online::BrainCloudInitializer::IsAuthenticated) << "the refused boot sign-in goes on offline";
+    auto& backend = road.Project().Resolve<online::BackendManager>();
+    EXPECT_FALSE(backend.IsAuthenticated);
+    EXPECT_TRUE(road.Project().Bus().IsDeclared<online::InboxChangedSignal>());
+    EXPECT_TRUE(road.Project().Bus().IsDeclared<online::ChatUpdatedSignalPtr>());
+    EXPECT_FALSE(ErrorDialog().IsShowing()) << "nothing was reported yet";
+
+    for (int error = 1; error <= 2; ++error) {
+        SCOPED_TRACE(error);
+        EXPECT_EQ(ReportError(), 1);
+        ExpectDialogAndClose();
+        road.Step();
+        EXPECT_FALSE(ErrorDialog().IsShowing()) << "one dialog per report, not one per frame";
+    }
+
+    road.Game().ChangeState(GameState::LevelLoading);
+    road.Step();
+    EXPECT_EQ(ReportError(), 1);
+    EXPECT_EQ(road.Project().Resolve<online::NetworkManager>().GetNetworkState(), online::NetworkManager::ENetworkState::Error);
+    EXPECT_FALSE(ErrorDialog().IsShowing()) << "outside the menu an error only changes the state";
+}
+
+}  // namespace
