@@ -27,6 +27,10 @@
 #include "devtools/CheatSystemInstaller.h"
 #include "devtools/DevModeSignalsStandInInstaller.h"
 #include "fx/FXLevelStandInInstaller.h"
+#include "fx/audio/AmbientManagerInstaller.h"
+#include "fx/audio/AudioManagerInstaller.h"
+#include "fx/audio/AudioSettingsInstaller.h"
+#include "fx/audio/MusicManagerInstaller.h"
 #include "level/tasks/cancel/CancelManagerInstaller.h"
 #include "level/tasks/check/LevelContentCheckInstaller.h"
 #include "level/tasks/completed/LevelCompletedInstaller.h"
@@ -71,6 +75,10 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::ConfigurationManagerInstaller>("ConfigurationManagerInstaller");
     installers.Register<online::RemoteSettingsSignalsStandInInstaller>("RemoteSettingsSignalsStandInInstaller");
     installers.Register<ui::WindowManagerStandInInstaller>("WindowManagerStandInInstaller");
+    // Sound: the switches, the audio manager with its players and sound handlers, the music.
+    installers.Register<fx::AudioSettingsInstaller>("AudioSettingsInstaller");
+    installers.Register<fx::AudioManagerInstaller>("AudioManagerInstaller");
+    installers.Register<fx::MusicManagerInstaller>("MusicManagerInstaller");
     installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
     installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
@@ -107,6 +115,7 @@ platform::di::InstallerRegistry GameInstallers() {
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register<ui::GameWindowManagerStandInInstaller>("GameWindowManagerStandInInstaller");
     installers.Register<fx::FXLevelStandInInstaller>("FXLevelStandInInstaller");
+    installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
     installers.Register<meta::BonusStandInInstaller>("BonusStandInInstaller");
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");

@@ -7,6 +7,7 @@
 #include "app/states/LevelLoadFailedSignal.h"
 #include "app/version/VersionManagerInstaller.h"
 #include "core/logging/BaseLogHandler.h"
+#include "fx/audio/RegisterAudioComponents.h"
 #include "level/context/LevelComponents.h"
 #include "level/tasks/check/ContentFileName.h"
 #include "online/backend/BrainCloudInitializer.h"
@@ -83,6 +84,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     app::RegisterCameraComponents(host.Components());
     app::RegisterBootComponents(host.Components());
     level::RegisterLevelComponents(host.Components());
+    fx::RegisterAudioComponents(host.Components());
     online::RegisterBackendComponents(host.Components());
     ui::RegisterHudComponents(host.Components());
 }

@@ -11,7 +11,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "app/cameras/CameraManager.h"
 #include "app/scenes/SceneManager.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "fx/FXHammerManager.h"
 #include "fx/FXBoosterAuraManager.h"
 #include "fx/FXOutlineManager.h"
