@@ -10,6 +10,7 @@
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/IWorker.h"
+#include "level/workers/paths/PathGraph.h"
 #include "level/workers/paths/WorkerHomeCheck.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "ui/windows/IWindowManager.h"
@@ -122,8 +123,21 @@ void BM_ScaledBusyLevel(benchmark::State& state) {
         return;
     }
     road->Simulate();
+    auto* graph = dynamic_cast<level::PathGraph*>(&road->LevelContainer()->Resolve<level::IPathGraph>());
+    const std::uint64_t loadSearches = graph != nullptr ? graph->CostFieldSearches() : 0;
+    const double playStart = CpuSeconds();
     road->SimulateUntilFinished(60 * 5);
+    const double firstSeconds = CpuSeconds() - playStart;
+    const std::uint64_t searches = graph != nullptr ? graph->CostFieldSearches() : 0;
+    // The first 5 s of play: the storm of taps, the first attachment changes.
+    state.counters["first_5s_ms"] = firstSeconds * 1000.0;
+    state.counters["first_5s_searches"] = static_cast<double>(searches - loadSearches);
     for (auto _ : state) road->SimulateUntilFinished(1);
+    if (graph != nullptr) {
+        // Cost fields searched per timed frame (after attachment changes).
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["field_searches"] = static_cast<double>(graph->CostFieldSearches() - searches) / frames;
+    }
     bench_pairs::CountAllocations(state, 300, [&] { road->SimulateUntilFinished(1); });
     if (road->Game().GetCurrentState() != GameState::Gameplay) state.SkipWithError("the level left Gameplay");
     state.counters["load_ms"] = load * 1000.0;
