@@ -796,4 +796,21 @@ std::vector<MailDescription> BcResponseParser::ParseInternalMails(std::string_vi
     return mails;
 }
 
+std::vector<SaveDataDescription> BcResponseParser::ParseExternalSaveData(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    try {
+        if (!json.is_object()) throw Fail("the external save reply is no object");
+        const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+        const Json& entities = Member(response, "entities", "data.response");
+        if (!entities.is_array()) throw Fail("the external save reply's entities is no array");
+        std::vector<SaveDataDescription> saves;
+        saves.reserve(entities.size());
+        for (const Json& entity : entities) saves.push_back(ParseSaveDataInternal(entity));
+        return saves;
+    } catch (const BcResponseParseException& error) {
+        core::LogSystem::Info(std::string("[BcResponseParser] ") + error.what());
+        return {};
+    }
+}
+
 }  // namespace online

@@ -84,6 +84,10 @@ public:
     static AuthenticationDescription ParseAuthentication(std::string_view reply);
     static std::vector<SaveDataDescription> ParseSaveData(std::string_view reply);
     static SaveDataDescription ParseSaveDataInternal(const platform::json::Json& entity);
+    // The save entities of an outside identity's owner ("data"."response"
+    // ."entities"): empty when the walk meets anything of the wrong shape;
+    // a reply that is no JSON throws.
+    static std::vector<SaveDataDescription> ParseExternalSaveData(std::string_view reply);
     static TeamDescription ParseGroup(std::string_view reply);
     static std::vector<TeamDescription> ParseGroups(std::string_view reply);
     static TeamDescription ParseGroupInternal(const platform::json::Json& group);

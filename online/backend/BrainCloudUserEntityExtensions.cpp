@@ -2,6 +2,7 @@
 
 #include "online/backend/BcResponseParser.h"
 #include "online/backend/BrainCloudFailureException.h"
+#include "online/backend/BrainCloudScriptExtensions.h"
 #include "online/backend/client/BackendClient.h"
 
 #include <nlohmann/json.hpp>
@@ -70,6 +71,45 @@ Promise<std::vector<SaveDataDescription>> BrainCloudUserEntityExtensions::SaveDa
     return EntityListPromise(client, "save_data").Then([](const std::string& reply) {
         return BcResponseParser::ParseSaveData(reply);
     });
+}
+
+Promise<std::string> BrainCloudUserEntityExtensions::EntityListByAuthPromise(BackendClient& client,
+                                                                             const std::string& externalId,
+                                                                             const std::string& authType,
+                                                                             const std::string& entityType) {
+    nlohmann::ordered_json data = nlohmann::ordered_json::object();
+    data["externalId"] = externalId;
+    data["authType"] = authType;
+    data["entityType"] = entityType;
+    return BrainCloudScriptExtensions::RunScriptPromise(client, "entity/entity_get_external", data.dump());
+}
+
+Promise<std::vector<SaveDataDescription>> BrainCloudUserEntityExtensions::SaveDataSearchByAuthPromise(
+    BackendClient& client, const std::string& externalId, const std::string& authType) {
+    return EntityListByAuthPromise(client, externalId, authType, "save_data").Then([](const std::string& reply) {
+        return BcResponseParser::ParseExternalSaveData(reply);
+    });
+}
+
+Promise<std::vector<SaveDataDescription>> BrainCloudUserEntityExtensions::SaveDataSearchFacebookPromise(
+    BackendClient& client, const std::string& externalId) {
+    return SaveDataSearchByAuthPromise(client, externalId, "Facebook");
+}
+Promise<std::vector<SaveDataDescription>> BrainCloudUserEntityExtensions::SaveDataSearchSteamPromise(
+    BackendClient& client, const std::string& externalId) {
+    return SaveDataSearchByAuthPromise(client, externalId, "Steam");
+}
+Promise<std::vector<SaveDataDescription>> BrainCloudUserEntityExtensions::SaveDataSearchGooglePlayPromise(
+    BackendClient& client, const std::string& externalId) {
+    return SaveDataSearchByAuthPromise(client, externalId, "Google");
+}
+Promise<std::vector<SaveDataDescription>> BrainCloudUserEntityExtensions::SaveDataSearchGameCenterPromise(
+    BackendClient& client, const std::string& externalId) {
+    return SaveDataSearchByAuthPromise(client, externalId, "GameCenter");
+}
+Promise<std::vector<SaveDataDescription>> BrainCloudUserEntityExtensions::SaveDataSearchApplePromise(
+    BackendClient& client, const std::string& externalId) {
+    return SaveDataSearchByAuthPromise(client, externalId, "Apple");
 }
 
 }  // namespace online

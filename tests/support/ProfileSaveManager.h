@@ -1,6 +1,6 @@
 #pragma once
 // An ISaveManager over one in-memory profile ("Profile", "Profile.dat") and a
-// common storage; records each Save(forceNow).
+// common storage; records each Save(forceNow) and each accepted save text.
 
 #include "save/GenericTextSaveStorage.h"
 #include "save/ISaveManager.h"
@@ -24,7 +24,7 @@ public:
     void Save(bool forceNow) override { saves.push_back(forceNow); }
     std::vector<std::uint8_t> GetSerializablePrefsAsBytes() override { return {}; }
     void Reload() override {}
-    void AcceptSaveData(std::string_view) override {}
+    void AcceptSaveData(std::string_view text) override { accepted.emplace_back(text); }
     std::string GetSaveChannel() const override { return {}; }
     std::string ValidateSaveData(save::ISaveStorage&) override { return {}; }
     bool IsActiveStorageRecovered() const override { return false; }
@@ -33,6 +33,7 @@ public:
     save::GenericTextSaveStorage profile;
     save::GenericTextSaveStorage common;
     std::vector<bool> saves;
+    std::vector<std::string> accepted;  // each AcceptSaveData text
 
 private:
     save::SaveStorageReference _reference{"Profile", "Profile.dat"};
