@@ -274,6 +274,16 @@ public:
     // cloud save is installed it answers true whatever the state after.
     platform::promise::Promise<bool> AttachFacebook(const std::string& id, const std::string& token);
 
+    // The cloud save (save/BackendManagerSaves.cpp). PushSaveData refuses
+    // during an identity attach; clears a team id without '-' at the call;
+    // then sends ValidateSaveData's text: to the save entity in use, else to
+    // the profile's first listed one, else to a new one. A failed create or
+    // update rejects (a 40303 first starts a new sign-in), so the caller
+    // keeps its need for a push. DownloadSaveData gives the first entity's
+    // save text ("" when none) and takes that entity into use.
+    platform::promise::Promise<void> PushSaveData(save::ISaveStorage& storage);
+    platform::promise::Promise<std::string> DownloadSaveData();
+
     // The save conflict (save/BackendManagerSaveConflict.cpp): false when the
     // player keeps the device's save, true when he takes the cloud save.
     // Without a menu window manager it rejects.

@@ -277,15 +277,31 @@ SaveDataDescription BcResponseParser::ParseSaveDataInternal(const Json& entity) 
     return save;
 }
 
+namespace {
+
+// An entity that breaks the rules is left out alone: the others are still
+// the player's saves (dropping them all would have the next push make one more).
+std::vector<SaveDataDescription> ReadSaveEntities(const Json& entities) {
+    std::vector<SaveDataDescription> saves;
+    saves.reserve(entities.size());
+    for (const Json& entity : entities) {
+        try {
+            saves.push_back(BcResponseParser::ParseSaveDataInternal(entity));
+        } catch (const BcResponseParseException& error) {
+            core::LogSystem::Warning(std::string("[BcResponseParser] A save entity left out: ") + error.what());
+        }
+    }
+    return saves;
+}
+
+}  // namespace
+
 std::vector<SaveDataDescription> BcResponseParser::ParseSaveData(std::string_view reply) {
     const Json json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the entity list reply is no object");
     const Json& entities = Member(ObjectMember(json, "data", "reply"), "entities", "data");
     if (!entities.is_array()) throw Fail("the entity list reply's data.entities is no array");
-    std::vector<SaveDataDescription> saves;
-    saves.reserve(entities.size());
-    for (const Json& entity : entities) saves.push_back(ParseSaveDataInternal(entity));
-    return saves;
+    return ReadSaveEntities(entities);
 }
 
 namespace {
@@ -803,10 +819,7 @@ std::vector<SaveDataDescription> BcResponseParser::ParseExternalSaveData(std::st
         const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
         const Json& entities = Member(response, "entities", "data.response");
         if (!entities.is_array()) throw Fail("the external save reply's entities is no array");
-        std::vector<SaveDataDescription> saves;
-        saves.reserve(entities.size());
-        for (const Json& entity : entities) saves.push_back(ParseSaveDataInternal(entity));
-        return saves;
+        return ReadSaveEntities(entities);
     } catch (const BcResponseParseException& error) {
         core::LogSystem::Info(std::string("[BcResponseParser] ") + error.what());
         return {};

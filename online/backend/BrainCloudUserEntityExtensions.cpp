@@ -112,4 +112,27 @@ Promise<std::vector<SaveDataDescription>> BrainCloudUserEntityExtensions::SaveDa
     return SaveDataSearchByAuthPromise(client, externalId, "Apple");
 }
 
+Promise<void> BrainCloudUserEntityExtensions::EntityUpdatePromise(BackendClient& client, const std::string& entityId,
+                                                                  const std::string& entityType,
+                                                                  const std::string& dataJson) {
+    nlohmann::ordered_json data = nlohmann::ordered_json::parse(dataJson, nullptr, false);
+    if (!data.is_object()) return Promise<void>::Rejected(BcResponseParseException("The entity data is no JSON object"));
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["entityId"] = entityId;
+    body["entityType"] = entityType;
+    body["data"] = std::move(data);
+    body["version"] = -1;
+    return Raw(client, "entity/update", body.dump()).Then([](const std::string&) {});
+}
+
+Promise<void> BrainCloudUserEntityExtensions::SaveDataUpdatePromise(BackendClient& client, const std::string& entityId,
+                                                                    const std::string& saveJson) {
+    nlohmann::ordered_json save = nlohmann::ordered_json::parse(saveJson, nullptr, false);
+    if (!save.is_object()) return Promise<void>::Rejected(BcResponseParseException("The save text is no JSON object"));
+    nlohmann::ordered_json data = nlohmann::ordered_json::object();
+    data["forceUse"] = false;
+    data["saveData"] = std::move(save);
+    return EntityUpdatePromise(client, entityId, "save_data", data.dump());
+}
+
 }  // namespace online

@@ -4,6 +4,7 @@
 
 #include "save/GenericTextSaveStorage.h"
 #include "save/ISaveManager.h"
+#include "save/SaveDataText.h"
 
 #include <cstdint>
 #include <string>
@@ -26,7 +27,7 @@ public:
     void Reload() override {}
     void AcceptSaveData(std::string_view text) override { accepted.emplace_back(text); }
     std::string GetSaveChannel() const override { return {}; }
-    std::string ValidateSaveData(save::ISaveStorage&) override { return {}; }
+    std::string ValidateSaveData(save::ISaveStorage& storage) override { return save::ValidatedSaveText(storage.GetJson()); }
     bool IsActiveStorageRecovered() const override { return false; }
     void ClearActiveStorageRecovered() override {}
 
