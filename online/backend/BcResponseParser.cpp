@@ -763,14 +763,15 @@ MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {
         for (const Json& gift : *gifts) {
             const std::string type = Text(gift, "type", "mail.data.gifts[]");
             const std::int32_t count = Int32(gift, "count", "mail.data.gifts[]");
-            const auto kind = core::EnumFromName<core::ChestSetItemType>(type);
+            InboxMessageGift read;
+            read.Count = count;
             // Gifts are granted as they stand: only kinds the game knows, in sane amounts.
-            if (!kind || count < 1 || count > kMaxGiftCount) {
+            if (!read.SetStringType(type) || count < 1 || count > kMaxGiftCount) {
                 core::LogSystem::Warning("[BcResponseParser] Mail " + description.mail_id + ": gift " + type + " x" +
                                          std::to_string(count) + " left out");
                 continue;
             }
-            description.gifts.push_back(InboxMessageGift{*kind, count});
+            description.gifts.push_back(std::move(read));
         }
     }
     if (description.gifts.empty() && data.contains("reward_name") && data.contains("reward_count")) {

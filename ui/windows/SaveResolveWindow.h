@@ -17,11 +17,15 @@ namespace ui {
 struct SaveResolveWindow {
     static constexpr std::string_view ClassName = "SaveResolveWindow";
 
+    // The cloud save as the window shows it: its save text and when it was written.
+    struct CloudSaveView {
+        std::string SaveText;
+        core::DateTime UpdatedAt{};
+    };
+
     struct WindowParams {
         save::ISaveStorage* LocalSave = nullptr;
-        // The cloud save as the window shows it: its save text and when it was written.
-        std::string CloudSaveText;
-        core::DateTime CloudSaveUpdatedAt{};
+        CloudSaveView CloudSave;
         std::function<void()> LocalChosen;
         std::function<void()> CloudChosen;
     };

@@ -17,8 +17,7 @@ platform::promise::Promise<bool> BackendManager::ShowSaveResolveWindow(const Sav
     std::weak_ptr<bool> alive = _alive;
     ui::SaveResolveWindow::WindowParams params;
     params.LocalSave = _saveManager.GetActiveStorage();
-    params.CloudSaveText = cloudSave.save_data;
-    params.CloudSaveUpdatedAt = cloudSave.updated_at;
+    params.CloudSave = {cloudSave.save_data, cloudSave.updated_at};
     params.LocalChosen = [alive, choice] {
         auto flag = alive.lock();
         if (!flag || !*flag || !choice.IsPending()) return;

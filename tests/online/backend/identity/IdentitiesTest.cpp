@@ -40,7 +40,7 @@ protected:
         if (!FramesUntil([this] { return windows.IsWindowShowing<ui::SaveResolveWindow>(); })) return false;
         ui::BaseWindow& window = windows.GetWindow(ui::SaveResolveWindow::ClassName);
         const auto params = std::any_cast<ui::SaveResolveWindow::WindowParams>(window.Args().at(0));
-        lastShownCloudText = params.CloudSaveText;
+        lastShownCloudText = params.CloudSave.SaveText;
         windows.Hide(window);  // the window closes, then runs the chosen side
         (cloud ? params.CloudChosen : params.LocalChosen)();
         return true;
