@@ -42,6 +42,7 @@
 #include "online/backend/records/MailDescription.h"
 #include "online/backend/records/LeaderBoardGroupDescription.h"
 #include "online/backend/records/LeaderBoardPlayerDescription.h"
+#include "online/backend/records/SaveDataDescription.h"
 #include "online/backend/records/TeamDescription.h"
 #include "online/network/NetworkManager.h"
 #include "online/packs/UrlSettings.h"
@@ -239,6 +240,56 @@ public:
     platform::promise::Promise<void> AvatarUpload(const std::string& path);
     platform::promise::Promise<void> SendFeedbackMail(const std::string& subject, const std::string& body);
 
+    // Outside identities (identity/BackendManagerIdentity.cpp). An attach
+    // sets the attach flag at the call (no save push leaves meanwhile) and
+    // answers true when the identity belongs to another profile. The flag
+    // is cleared by attach complete, and also when the flow ends without it:
+    // an attach that answers false or fails, and a rebind or old-profile
+    // log-in that settles. One flag for all kinds.
+    platform::promise::Promise<bool> SteamAttach(const std::string& id, const std::string& token);
+    platform::promise::Promise<bool> FacebookAttach(const std::string& id, const std::string& token);
+    platform::promise::Promise<bool> GooglePlayAttach(const std::string& id, const std::string& token);
+    void SteamAttachComplete() { _identityAttachProcess = false; }
+    void FacebookAttachComplete() { _identityAttachProcess = false; }
+    void GooglePlayAttachComplete() { _identityAttachProcess = false; }
+    // The first cloud save of the identity's owner, or none.
+    platform::promise::Promise<std::optional<SaveDataDescription>> SteamSearchSaveDataOnBC(const std::string& id);
+    platform::promise::Promise<std::optional<SaveDataDescription>> FacebookSearchSaveDataOnBC(const std::string& id);
+    platform::promise::Promise<std::optional<SaveDataDescription>> GooglePlaySearchSaveDataOnBC(const std::string& id);
+    platform::promise::Promise<void> SteamRebind(const std::string& id, const std::string& token);
+    platform::promise::Promise<void> FacebookRebind(const std::string& id, const std::string& token);
+    platform::promise::Promise<void> GooglePlayRebind(const std::string& id, const std::string& token);
+    // Signs in to the identity's owner and, once signed in, installs its
+    // cloud save; a failed sign-in leaves the device's save as it was.
+    platform::promise::Promise<void> SteamLoginToOldProfile(const std::string& id, const std::string& token,
+                                                            const SaveDataDescription& cloudSave);
+    platform::promise::Promise<void> FacebookLoginToOldProfile(const std::string& id, const std::string& token,
+                                                               const SaveDataDescription& cloudSave);
+    platform::promise::Promise<void> GooglePlayLoginToOldProfile(const std::string& id, const std::string& token,
+                                                                 const SaveDataDescription& cloudSave);
+    platform::promise::Promise<void> DetachSteam(const std::string& id);
+    platform::promise::Promise<void> DetachFacebook(const std::string& id);
+    platform::promise::Promise<void> DetachGooglePlay(const std::string& id);
+    // The whole Facebook flow; never rejects (false for any failure). Once a
+    // cloud save is installed it answers true whatever the state after.
+    platform::promise::Promise<bool> AttachFacebook(const std::string& id, const std::string& token);
+
+    // The cloud save (save/BackendManagerSaves.cpp). PushSaveData refuses
+    // during an identity attach; clears a team id without '-' at the call;
+    // then sends ValidateSaveData's text: to the save entity in use, else to
+    // the profile's first listed one, else to a new one. A failed create or
+    // update rejects (a 40303 first starts a new sign-in), so the caller
+    // keeps its need for a push. DownloadSaveData gives the first entity's
+    // save text ("" when none) and takes that entity into use.
+    platform::promise::Promise<void> PushSaveData(save::ISaveStorage& storage);
+    platform::promise::Promise<std::string> DownloadSaveData();
+
+    // The save conflict (save/BackendManagerSaveConflict.cpp): false when the
+    // player keeps the device's save, true when he takes the cloud save.
+    // Without a menu window manager it rejects.
+    platform::promise::Promise<bool> ShowSaveResolveWindow(const SaveDataDescription& cloudSave,
+                                                           const std::string& channel);
+
     // Leaderboards (leaderboards/BackendManagerLeaderBoards.cpp). Each waits
     // for the gate; none checks the game state. A push posts to the world
     // and the country board at once and resolves when both posts did.
@@ -283,6 +334,15 @@ private:
     platform::promise::Promise<void> SignInWith(SignIn request, AuthenticationType kind, const std::string& successLine);
     void Reconnect();
     void StartSignInUpdates();
+    using SignInCall = platform::promise::Promise<void> (BackendManager::*)(const std::string&, const std::string&);
+    platform::promise::Promise<bool> Attach(const char* kind, const std::string& id, const std::string& token);
+    platform::promise::Promise<std::optional<SaveDataDescription>> SearchSaveData(const char* kind,
+                                                                                  const char* logName,
+                                                                                  const std::string& id);
+    platform::promise::Promise<void> Rebind(const char* kind, const std::string& id, const std::string& token);
+    platform::promise::Promise<void> LoginToOldProfile(SignInCall signIn, const std::string& id,
+                                                       const std::string& token, const SaveDataDescription& cloudSave);
+    platform::promise::Promise<void> Detach(const char* kind, const std::string& id);
     void StartUserUpdateLastActive();
     bool InClanWithRole() const;
     platform::promise::Promise<void> AfterMedals();

@@ -277,15 +277,31 @@ SaveDataDescription BcResponseParser::ParseSaveDataInternal(const Json& entity) 
     return save;
 }
 
+namespace {
+
+// An entity that breaks the rules is left out alone: the others are still
+// the player's saves (dropping them all would have the next push make one more).
+std::vector<SaveDataDescription> ReadSaveEntities(const Json& entities) {
+    std::vector<SaveDataDescription> saves;
+    saves.reserve(entities.size());
+    for (const Json& entity : entities) {
+        try {
+            saves.push_back(BcResponseParser::ParseSaveDataInternal(entity));
+        } catch (const BcResponseParseException& error) {
+            core::LogSystem::Warning(std::string("[BcResponseParser] A save entity left out: ") + error.what());
+        }
+    }
+    return saves;
+}
+
+}  // namespace
+
 std::vector<SaveDataDescription> BcResponseParser::ParseSaveData(std::string_view reply) {
     const Json json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the entity list reply is no object");
     const Json& entities = Member(ObjectMember(json, "data", "reply"), "entities", "data");
     if (!entities.is_array()) throw Fail("the entity list reply's data.entities is no array");
-    std::vector<SaveDataDescription> saves;
-    saves.reserve(entities.size());
-    for (const Json& entity : entities) saves.push_back(ParseSaveDataInternal(entity));
-    return saves;
+    return ReadSaveEntities(entities);
 }
 
 namespace {
@@ -747,14 +763,15 @@ MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {
         for (const Json& gift : *gifts) {
             const std::string type = Text(gift, "type", "mail.data.gifts[]");
             const std::int32_t count = Int32(gift, "count", "mail.data.gifts[]");
-            const auto kind = core::EnumFromName<core::ChestSetItemType>(type);
+            InboxMessageGift read;
+            read.Count = count;
             // Gifts are granted as they stand: only kinds the game knows, in sane amounts.
-            if (!kind || count < 1 || count > kMaxGiftCount) {
+            if (!read.SetStringType(type) || count < 1 || count > kMaxGiftCount) {
                 core::LogSystem::Warning("[BcResponseParser] Mail " + description.mail_id + ": gift " + type + " x" +
                                          std::to_string(count) + " left out");
                 continue;
             }
-            description.gifts.push_back(InboxMessageGift{*kind, count});
+            description.gifts.push_back(std::move(read));
         }
     }
     if (description.gifts.empty() && data.contains("reward_name") && data.contains("reward_count")) {
@@ -794,6 +811,20 @@ std::vector<MailDescription> BcResponseParser::ParseInternalMails(std::string_vi
     mails.reserve(list.size());
     for (const Json& mail : list) mails.push_back(ParseInternalMailInternal(mail));
     return mails;
+}
+
+std::vector<SaveDataDescription> BcResponseParser::ParseExternalSaveData(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    try {
+        if (!json.is_object()) throw Fail("the external save reply is no object");
+        const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+        const Json& entities = Member(response, "entities", "data.response");
+        if (!entities.is_array()) throw Fail("the external save reply's entities is no array");
+        return ReadSaveEntities(entities);
+    } catch (const BcResponseParseException& error) {
+        core::LogSystem::Info(std::string("[BcResponseParser] ") + error.what());
+        return {};
+    }
 }
 
 }  // namespace online

@@ -16,7 +16,8 @@
 // "[BcResponseParser] <reason>" is logged and the identities read so far
 // stay. The save entity, the sign-in kind and the clan fields stay unset.
 // ParseSaveData: the entity list reply {"data": {"entities": [...]}} of
-// "save_data" entities, in order; ParseSaveDataInternal reads one entity.
+// "save_data" entities, in order; an entity that cannot be read (no
+// "forceUse", say) is left out alone. ParseSaveDataInternal reads one entity.
 // ParseGroup: a clan reply; the group is "data"."response"."data" when
 // "data" holds a "response", else "data" itself. ParseGroups: "data"."groups"
 // (empty when "data"."count" is below 1). ParseGroupMembersInternal: the
@@ -84,6 +85,10 @@ public:
     static AuthenticationDescription ParseAuthentication(std::string_view reply);
     static std::vector<SaveDataDescription> ParseSaveData(std::string_view reply);
     static SaveDataDescription ParseSaveDataInternal(const platform::json::Json& entity);
+    // The save entities of an outside identity's owner ("data"."response"
+    // ."entities"): empty when the reply is of the wrong shape, an entity
+    // that cannot be read left out alone; a reply that is no JSON throws.
+    static std::vector<SaveDataDescription> ParseExternalSaveData(std::string_view reply);
     static TeamDescription ParseGroup(std::string_view reply);
     static std::vector<TeamDescription> ParseGroups(std::string_view reply);
     static TeamDescription ParseGroupInternal(const platform::json::Json& group);

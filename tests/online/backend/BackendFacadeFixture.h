@@ -80,7 +80,7 @@ protected:
         online::UrlSettings urls;
         urls.UrlGcdnPackServer = server->BaseUrl() + "/cdn/";
         network = std::make_unique<online::NetworkManager>(*async, nullptr, nullptr, bus, urls, &reachability);
-        manager = std::make_unique<online::BackendManager>(bus, async, nullptr, saves, urls, nullptr, nullptr,
+        manager = std::make_unique<online::BackendManager>(bus, async, nullptr, saves, urls, &menuWindows, nullptr,
                                                            *network, nullptr, prefs.get(), credentials.get());
         manager->Initialize();
         ASSERT_TRUE(manager->CurrentPromise().IsResolved());
@@ -190,6 +190,8 @@ protected:
     platform::signals::SignalBus bus;
     AlwaysOnline reachability;
     ProfileSaveManager saves;
+    // The menu's window manager as the facade finds it (none unless a test sets one).
+    ui::MenuWindowManagerMirror menuWindows;
     std::unique_ptr<platform::storage::PreferenceStore> prefs;
     std::unique_ptr<platform::storage::CredentialStore> credentials;
     std::unique_ptr<online::NetworkManager> network;

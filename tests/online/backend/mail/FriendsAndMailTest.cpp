@@ -157,6 +157,7 @@ TEST(MailReplies, TheCountMustBeTheElementsAndGiftsMustBeSane) {
     EXPECT_EQ(read.gifts[0].Type, core::ChestSetItemType::Coin);
     EXPECT_EQ(read.gifts[1].Type, core::ChestSetItemType::Medal);
     EXPECT_EQ(read.gifts[1].Count, 2);
+    EXPECT_EQ(read.gifts[1].StringType, "Medal");
     EXPECT_EQ(read.url, "https://example.org/x");
 
     json withReward = mail;
