@@ -4,6 +4,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/timer/TimerSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
@@ -67,6 +68,10 @@ protected:
         c.DeclareSignal<app::GameStateStartChangeSignalPtr>();
         c.DeclareSignal<level::LevelSettingsInitializedSignal>();
         c.DeclareSignal<level::GoalCreatedSignal>();
+        c.DeclareSignal<level::TimeManagerInitializedSignal>();
+        c.DeclareSignal<level::AdditionalTimeAddedSignal>();
+        c.DeclareSignal<level::ThirtySecondTimeoutSignal>();
+        c.DeclareSignal<level::ThirtySecondTimeRestoreSignal>();
         common.emplace(nullptr, nullptr, c.Bus());
         level.emplace(nullptr, nullptr, c.Bus());
         c.Bind<ui::IWindowManager, ui::LocalWindowManager>().FromInstance(*common);
