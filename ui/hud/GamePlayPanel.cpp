@@ -1,5 +1,7 @@
 #include "ui/hud/GamePlayPanel.h"
 
+#include "ui/hud/HudEase.h"
+
 #include "app/flow/GameSignals.h"
 #include "level/tasks/LevelSettings.h"
 #include "level/tasks/goals/GoalManager.h"
@@ -172,7 +174,7 @@ std::string GamePlayPanel::GetItemIcon(const std::string& goalId) const {
 }
 
 void GamePlayPanel::SetVisibility(bool visible, bool animated) {
-    _slide.SetVisibility(visible, animated, _visibilityChangeDuration, platform::tween::Ease::Linear);
+    _slide.SetVisibility(visible, animated, _visibilityChangeDuration, _visibilityChangeEase);
 }
 
 void GamePlayPanel::DescribeFields(platform::engine::FieldVisitor& fields) {
@@ -181,6 +183,7 @@ void GamePlayPanel::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_goalPanel", _goalPanel);
     fields.Field("_pausePanel", _pausePanel);
     fields.Field("_visibilityChangeDuration", _visibilityChangeDuration);
+    fields.Field("_visibilityChangeEase", _visibilityChangeEase);
 }
 
 }  // namespace ui

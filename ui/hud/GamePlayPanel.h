@@ -88,6 +88,7 @@ private:
     platform::engine::ObjectRef<platform::engine::SceneObject> _goalPanel;
     platform::engine::ObjectRef<GamePlayPausePanel> _pausePanel;
     float _visibilityChangeDuration = 1.0f;
+    platform::tween::Ease _visibilityChangeEase = platform::tween::Ease::Linear;
     platform::signals::SignalBus* _signalBus = nullptr;
     level::LevelSettingsManager* _levelSettingsManager = nullptr;
     level::ResourceManager* _resourceManager = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/hud/ServicePanel.h"
 
+#include "ui/hud/HudEase.h"
+
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
@@ -39,13 +41,14 @@ int ServicePanel::GetCurrentLevelNumber() const {
 }
 
 void ServicePanel::SetVisibility(bool visible, bool animated) {
-    _slide.SetVisibility(visible, animated, _visibilityChangeDuration, platform::tween::Ease::Linear);
+    _slide.SetVisibility(visible, animated, _visibilityChangeDuration, _visibilityChangeEase);
 }
 
 void ServicePanel::DescribeFields(platform::engine::FieldVisitor& fields) {
     Behaviour::DescribeFields(fields);
     fields.Field("_levelText", _levelText);
     fields.Field("_visibilityChangeDuration", _visibilityChangeDuration);
+    fields.Field("_visibilityChangeEase", _visibilityChangeEase);
 }
 
 }  // namespace ui

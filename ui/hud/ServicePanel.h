@@ -47,6 +47,7 @@ public:
 private:
     platform::engine::ObjectRef<platform::ui::Text> _levelText;
     float _visibilityChangeDuration = 1.0f;
+    platform::tween::Ease _visibilityChangeEase = platform::tween::Ease::Linear;
     save::ISaveManager* _saveManager = nullptr;
     HudPanelSlide _slide;
 };

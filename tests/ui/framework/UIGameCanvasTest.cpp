@@ -213,6 +213,22 @@ TEST_F(UIGameCanvasTest, PanelsSlideOutByTheirSizeAndBackAndASecondToggleIsIgnor
         << "the interrupted slide no longer moves it";
 }
 
+TEST_F(UIGameCanvasTest, APanelWithoutARectangleSlidesTwoHundredUnitsWithItsDesignersEase) {
+    Build();
+    platform::engine::SceneObject& object = container->InstantiatePrefab(platform::engine::Template::Parse(
+        R"({"objects": [{"name": "bonus", "components": [{"type": "BonusPanel", "_visibilityChangeEase": "InExpo"}]}]})",
+        "test"));
+    auto& panel = *object.GetComponent<ui::BonusPanel>();
+    panel.Initialize();
+    panel.SetVisibility(false, true);
+    StepSeconds(0.5f);
+    // InExpo has covered about 3% of the way at half time (linear: 50%).
+    EXPECT_GT(object.transform().localPosition().x, -20.0f);
+    EXPECT_LT(object.transform().localPosition().x, 0.0f);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(object.transform().localPosition().x, -ui::HudPanelSlide::kSizeWithoutRect, 1e-3f);
+}
+
 TEST_F(UIGameCanvasTest, TheCanvasSizeIsInReferenceUnits) {
     host().SetScreenSize(1080, 2340);
     Build();
