@@ -2,8 +2,13 @@
 // An interface bar drawn by a filled image: Progress is the foreground
 // image's fill amount. SetForegroundSprite swaps the foreground's sprite by
 // kind (a kind already shown, or one without an entry, changes nothing).
-// GetProgressPosition is where effects land: the marker "_pivot" when the bar
-// uses one, else the bar itself. Made with fill 0 and the Default kind.
+// GetProgressPosition is where effects land, at the edge of a filled
+// foreground: a radial 360 fill turns "_rotor" to the fill (clockwise
+// negative) and answers "_pivot" on its rim; a horizontal or vertical fill
+// moves "_pivot" (anchored at the foreground's centre) along the fill axis to
+// the edge and answers it. Other fills, a foreground that is not filled, or
+// "_useRotorPivot" off answer the bar's own position. The pivot's anchored
+// and local positions both move. Made with fill 0 and the Default kind.
 
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/ObjectRef.h"

@@ -116,5 +116,43 @@ TEST_F(TimeAndLevelPanelsTest, TheLowTimeSpriteSwapsOnceAndAKindWithoutAnEntryCh
     EXPECT_EQ(bar.CurrentForegroundSpriteType(), ui::UIProgressBarSpriteType::LowTime);
 }
 
+TEST_F(TimeAndLevelPanelsTest, TheBarsEdgeFollowsItsFillMethodOriginAndTurn) {
+    // A canvas of its own so the foreground has a 200-pixel-wide rectangle.
+    platform::engine::SceneObject& canvas = Make(R"({"objects": [{"name": "canvas",
+        "components": [{"type": "Canvas"}],
+        "children": [{"name": "bar", "components": [{"type": "UIProgressBar", "_foregroundImage": "canvas/bar/fill",
+                        "_rotor": "canvas/bar/rotor", "_pivot": "canvas/bar/fill/pivot"}],
+          "children": [{"name": "fill", "components": [{"type": "RectTransform", "sizeDelta": [200, 40]},
+                          {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal"}],
+                        "children": [{"name": "pivot", "components": [{"type": "RectTransform"}]}]},
+                       {"name": "rotor"}]}]}]})");
+    auto& bar = *canvas.Find("bar")->GetComponent<ui::UIProgressBar>();
+    platform::ui::Image& fill = *bar.ForegroundImage();
+    platform::engine::SceneObject& pivot = *canvas.Find("bar/fill/pivot");
+    struct Case {
+        int origin;
+        float amount;
+        float x;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0.5f, 0.0f}, {0, 1.0f, 100.0f}, {1, 1.0f, -100.0f}}) {
+        fill.SetFillOrigin(c.origin);
+        bar.SetProgress(c.amount);
+        bar.GetProgressPosition();
+        EXPECT_NEAR(pivot.transform().localPosition().x, c.x, 1e-3f) << c.origin << " " << c.amount;
+    }
+    fill.SetFillMethod(platform::ui::FillMethod::Radial360);
+    bar.SetProgress(0.25f);
+    bar.GetProgressPosition();
+    // Angles read back in 0..360: -90 degrees is 270.
+    EXPECT_NEAR(canvas.Find("bar/rotor")->transform().localEulerAngles().z, 270.0f, 1e-3f);
+    fill.SetFillClockwise(false);
+    bar.GetProgressPosition();
+    EXPECT_NEAR(canvas.Find("bar/rotor")->transform().localEulerAngles().z, 90.0f, 1e-3f);
+    // Not a filled image: the bar's own place, nothing moved.
+    fill.SetType(platform::ui::ImageType::Simple);
+    bar.transform().SetPosition({3, 4, 0});
+    EXPECT_EQ(bar.GetProgressPosition(), platform::engine::Vector3(3, 4, 0));
+}
+
 }  // namespace
 }  // namespace ui_test
