@@ -31,6 +31,9 @@
 #include <string>
 #include <vector>
 
+namespace app {
+struct GameStateStartChangeSignal;
+}
 namespace level {
 class GoalManager;
 class IGoal;
@@ -80,6 +83,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnGameStateStartChangeSignal(const std::shared_ptr<app::GameStateStartChangeSignal>& signal);
     void Empty();
     GamePlayPanelItem* GoalItemOf(const level::IGoal* goal) const;
     platform::engine::SceneObject* ListOf(const platform::engine::ObjectRef<platform::engine::SceneObject>& list);
