@@ -46,10 +46,12 @@
 #include "meta/economy/EconomicSystemStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
+#include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
 #include "online/packs/PackManagerInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
+#include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "ui/framework/UIGameCanvasInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
@@ -82,10 +84,13 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
     installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
-    // The network state, the backend connection and the server clock.
+    // The network state, the backend connection, the server clock, the cached
+    // download and the web service connection.
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
+    installers.Register<online::CacheableDownloadHandlerInstaller>("CacheableDownloadHandlerInstaller");
+    installers.Register<online::DatabaseManagerInstaller>("DatabaseManagerInstaller");
     installers.Register<app::SceneManagerInstaller>("SceneManagerInstaller");
     installers.Register<app::InputManagerInstaller>("InputManagerInstaller");
     installers.Register<app::SwipeInputManagerInstaller>("SwipeInputManagerInstaller");

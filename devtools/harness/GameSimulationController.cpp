@@ -17,6 +17,8 @@
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 
+#include <array>
+
 namespace devtools {
 
 GameSimulationController::GameSimulationController(app::IInputManager& inputManager,
@@ -72,12 +74,29 @@ void GameSimulationController::Tick() {
     _lastTapped = nullptr;
     if (_inputManager == nullptr || _interactableManager == nullptr) return;
     // Nothing below changes the registry before the tap, which ends the walk.
+    // Nor the workers: whether a free worker is there depends on the target's
+    // worker type alone, so it is asked once per type.
+    struct FreeWorkers {
+        level::EWorkerType type;
+        bool any;
+    };
+    std::array<FreeWorkers, 16> asked{};
+    std::size_t askedCount = 0;
+    const auto anyFreeWorker = [&](level::ITaskTarget& taskTarget) {
+        const level::EWorkerType type = taskTarget.GetWorkerType();
+        for (std::size_t i = 0; i < askedCount; ++i) {
+            if (asked[i].type == type) return asked[i].any;
+        }
+        const bool any = !_taskManager->CheckFreeWorkerAvailable(taskTarget).empty();
+        if (askedCount < asked.size()) asked[askedCount++] = {type, any};
+        return any;
+    };
     for (Candidate& candidate : Candidates()) {
         level::IInteractableTarget* target = candidate.target;
         if (candidate.taskTarget == nullptr || !_taskManager->CheckTaskNotDuplicated(*candidate.taskTarget)) continue;
         if (!target->IsInteractable() || !target->IsAvailable()) continue;
         if (!IsWorthTapping(candidate)) continue;
-        if (_taskManager->CheckFreeWorkerAvailable(*candidate.taskTarget).empty()) continue;
+        if (!anyFreeWorker(*candidate.taskTarget)) continue;
         platform::engine::SceneObject* object = target->GetGameObject();
         if (object == nullptr) continue;
         _inputManager->Click(object->transform().position());

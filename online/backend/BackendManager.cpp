@@ -88,6 +88,7 @@ BackendManager::BackendManager(platform::signals::SignalBus& signalBus, app::Asy
         UpdateUserLocation();
         UpdateSDKAvailability();
         _wrapperPromise.Resolve(BrainCloudInitializer::Wrapper);
+        StartSignInUpdates();
         IsAuthenticated = true;
         _signalBus.Fire(ServerApiLoadedSignal{});
     } else {
@@ -129,6 +130,14 @@ void BackendManager::Initialize() {
     _signalBus.Subscribe<app::ApplicationPauseSignal>(this, &BackendManager::OnApplicationPause);
     _signalBus.Subscribe<app::GameStateChangedSignalPtr>(this, &BackendManager::OnGameStateChanged);
     _signalBus.Subscribe<NetworkStatusChangedSignal>(this, &BackendManager::OnNetworkStatusChanged);
+    // A won level reports the level; so does an accepted cloud save, where
+    // its owner declares that signal.
+    if (_signalBus.IsDeclared<level::LevelProgressSignalPtr>()) {
+        _signalBus.Subscribe<level::LevelProgressSignalPtr>(this, &BackendManager::OnLevelProgress);
+    }
+    if (_signalBus.IsDeclared<save::LevelProgressSignal>()) {
+        _signalBus.Subscribe<save::LevelProgressSignal>(this, &BackendManager::OnSaveLevelProgress);
+    }
     _subscribed = true;
 }
 
@@ -139,6 +148,8 @@ void BackendManager::Dispose() {
     _signalBus.TryUnsubscribe<app::ApplicationPauseSignal>(this, &BackendManager::OnApplicationPause);
     _signalBus.TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &BackendManager::OnGameStateChanged);
     _signalBus.TryUnsubscribe<NetworkStatusChangedSignal>(this, &BackendManager::OnNetworkStatusChanged);
+    _signalBus.TryUnsubscribe<level::LevelProgressSignalPtr>(this, &BackendManager::OnLevelProgress);
+    _signalBus.TryUnsubscribe<save::LevelProgressSignal>(this, &BackendManager::OnSaveLevelProgress);
 }
 
 void BackendManager::Tick() {
@@ -158,6 +169,17 @@ void BackendManager::Tick() {
         Log(ELogType::Info, "[BackendManager] Start re-authentication");
         Authenticate();
     }
+}
+
+void BackendManager::StartSignInUpdates() {
+    // Chained on the gate: they run once it is resolved. Nobody waits for
+    // them; a failure is only logged.
+    StartUserUpdateLastActive();
+    std::weak_ptr<bool> alive = _alive;
+    LeaderBoardPlayerPushScore().Catch([this, alive](std::exception_ptr error) {
+        auto flag = alive.lock();
+        if (flag && *flag) Log(ELogType::Warning, "[BackendManager] Score push failed " + Describe(error));
+    });
 }
 
 void BackendManager::RejectPending(const std::string& logPrefix, const std::string& message) {
@@ -210,6 +232,7 @@ void BackendManager::Authenticate() {
             }
             UpdateUserLocation();
             UpdateSDKAvailability();
+            StartSignInUpdates();
             ResolvePending();
             IsAuthenticated = true;
             _signalBus.Fire(ServerApiLoadedSignal{});
@@ -337,10 +360,6 @@ void BackendManager::RegisterRttCallbacks() {
     client->RegisterRTTMessagingCallback([this](const std::string& event) { PrivateMessagingCallback(event); });
 }
 
-void BackendManager::ChatCallback(const std::string&) {}
-
-void BackendManager::PrivateMessagingCallback(const std::string&) {}
-
 void BackendManager::ConnectRtt() {
     BackendClient* client = Client();
     if (client == nullptr) return;
@@ -368,6 +387,7 @@ void BackendManager::ConnectRttInternal() {
 void BackendManager::OnRttConnectSuccess() {
     Log(ELogType::Info, "[BackendManager] RTT is Enabled.");
     _rttRetryDelay = kRttFirstRetrySeconds;
+    ConnectSavedClanChat();
 }
 
 void BackendManager::OnRttConnectFail(const BrainCloudFailureException& failure) {

@@ -219,8 +219,12 @@ bool TaskManager::HasOpenTask() const {
 }
 
 int TaskManager::WorkerWayPoint(IWorker& worker) const {
-    const auto [it, added] = _workerPoints.try_emplace(&worker);
-    WorkerPoint& point = it->second;
+    WorkerMemo::WayPointEntry& point = worker.Memo().taskWayPoint;
+    const bool added = point.owner != _memoOwner;
+    if (added) {
+        point = {};
+        point.owner = _memoOwner;
+    }
     // Fixed for the rest of the tick once looked up in it.
     if (_inTick && !added && point.frame == _frameStamp) return point.index;
     platform::engine::SceneObject& object = worker.GetGameObject();
@@ -238,7 +242,7 @@ int TaskManager::WorkerWayPoint(IWorker& worker) const {
     return point.index;
 }
 
-int TaskManager::FindWorkerWayPoint(IWorker& worker, WorkerPoint& point) const {
+int TaskManager::FindWorkerWayPoint(IWorker& worker, WorkerMemo::WayPointEntry& point) const {
     platform::engine::SceneObject& object = worker.GetGameObject();
     WayPoint* latest = point.facade != nullptr ? point.facade->GetMovementController().GetLatestWayPoint() : nullptr;
     const platform::engine::Vector3 position = object.transform().position();

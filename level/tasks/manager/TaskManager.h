@@ -39,6 +39,7 @@
 #include "level/tasks/records/ResourceStack.h"
 #include "level/tasks/tasks/ETaskStatus.h"
 #include "level/tasks/tasks/WeakTarget.h"
+#include "level/workers/worker/WorkerMemo.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
@@ -183,8 +184,7 @@ private:
     int TargetWayPoint(ITaskTarget& target) const;
     int ObjectWayPoint(platform::engine::SceneObject* object) const;
     int WorkerWayPoint(IWorker& worker) const;
-    struct WorkerPoint;
-    int FindWorkerWayPoint(IWorker& worker, WorkerPoint& point) const;
+    int FindWorkerWayPoint(IWorker& worker, WorkerMemo::WayPointEntry& point) const;
     // CheckBlockedPathHome into out, or workers itself when the target is no switching building.
     const std::vector<IWorker*>& KeepSafeHomePaths(ITaskTarget& target, const std::vector<IWorker*>& workers,
                                                    std::vector<IWorker*>& out);
@@ -234,17 +234,9 @@ private:
     };
     mutable std::unordered_map<const platform::engine::SceneObject*, ObjectPoint> _targetWayPoints;
     // Outside the tick a worker's waypoint is looked up again only when what
-    // decides it changed: its latest waypoint, its position or the graph's.
-    struct WorkerPoint {
-        platform::engine::ObjectRef<platform::engine::SceneObject> object;
-        IAIFacade* facade = nullptr;
-        WayPoint* latest = nullptr;
-        platform::engine::Vector3 position;
-        std::uint64_t positions = 0;
-        int index = -1;
-        std::uint64_t frame = 0;  // _frameStamp of the tick that fixed index
-    };
-    mutable std::unordered_map<const IWorker*, WorkerPoint> _workerPoints;
+    // decides it changed: its latest waypoint, its position or the graph's
+    // (kept with the worker, IWorker::Memo, under this manager's stamp).
+    std::uint64_t _memoOwner = WorkerMemo::NewOwner();
     std::vector<int> _endsScratch;
     // Buffers kept between calls: the main queue's worker lists, the
     // queries' worker list and result, a switching building's waypoints.

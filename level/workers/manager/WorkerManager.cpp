@@ -31,11 +31,6 @@ namespace {
 constexpr float kLargest = std::numeric_limits<float>::max();
 const char* const kEnergyDrink = "meta.energy_drink";
 
-std::uint64_t IdKey(const WorkerFacade& facade) {
-    const platform::engine::ObjectId id = facade.instanceId();
-    return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
-}
-
 bool IsIdle(EWorkerState state) { return state == EWorkerState::InBuilding || state == EWorkerState::Free; }
 
 bool HasEnergyDrink(IWorker& worker) {
@@ -61,9 +56,7 @@ void WorkerManager::TryUnregisterWorker(IWorker& worker) {
 }
 
 void WorkerManager::RemoveWorker(IWorker& worker) {
-    if (auto* facade = dynamic_cast<WorkerFacade*>(&worker)) {
-        _nearestWayPoints.erase(IdKey(*facade));
-    }
+    worker.Memo().nearest = {};
     auto it = std::find(_workers.begin(), _workers.end(), &worker);
     if (it != _workers.end()) _workers.erase(it);
 }
@@ -240,8 +233,9 @@ bool WorkerManager::ExpectedTime(IWorker& worker, const ChoiceContext& context, 
 
 float WorkerManager::TimeLeft(IWorker& worker) const {
     if (!_factsHeld) return worker.GetLastTimeCurrentTask();
-    HeldTime& held = _heldTimes[&worker];
-    if (held.generation != _factsGeneration) {
+    WorkerMemo::HeldTime& held = worker.Memo().heldTime;
+    if (held.owner != _memoOwner || held.generation != _factsGeneration) {
+        held.owner = _memoOwner;
         held.value = worker.GetLastTimeCurrentTask();
         held.generation = _factsGeneration;
     }
@@ -254,10 +248,10 @@ int WorkerManager::EndWayPointIndex(WorkerFacade& facade) const {
     if (end != -1) return end;
     const platform::engine::Vector3 position = facade.transform().position();
     const int frame = platform::engine::Time::frameCount();
-    NearestWayPoint& cached = _nearestWayPoints[IdKey(facade)];
-    if (cached.frame == frame && cached.position == position) return cached.index;
+    WorkerMemo::Nearest& cached = static_cast<IWorker&>(facade).Memo().nearest;
+    if (cached.owner == _memoOwner && cached.frame == frame && cached.position == position) return cached.index;
     WayPoint* nearest = _pathGraph.GetWayPoint(position);
-    cached = {frame, position, nearest != nullptr ? _pathGraph.GetWayPointIndex(nearest) : -1};
+    cached = {_memoOwner, frame, position, nearest != nullptr ? _pathGraph.GetWayPointIndex(nearest) : -1};
     return cached.index;
 }
 

@@ -9,6 +9,7 @@
 
 #include "level/workers/worker/EWorkerState.h"
 #include "level/workers/worker/EWorkerType.h"
+#include "level/workers/worker/WorkerMemo.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -18,7 +19,6 @@
 #include "platform/signals/SignalBus.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace platform::engine {
@@ -47,8 +47,7 @@ public:
     void Initialize() override {}
     void Dispose() override {
         _workers.clear();
-        _nearestWayPoints.clear();
-        _heldTimes.clear();
+        _memoOwner = WorkerMemo::NewOwner();  // what the workers keep for this manager is stale
     }
 
     void RegisterWorker(IWorker& worker);
@@ -105,20 +104,10 @@ private:
     std::vector<IWorker*> _workers;
     IPathGraph& _pathGraph;
     platform::signals::SignalBus& _signalBus;
-    struct NearestWayPoint {
-        int frame = -1;
-        platform::engine::Vector3 position;
-        int index = -1;
-    };
-    // By the worker object's id, never by an address a new worker may reuse.
-    mutable std::unordered_map<std::uint64_t, NearestWayPoint> _nearestWayPoints;
+    // Each worker's held time and nearest waypoint live with it (IWorker::Memo).
+    std::uint64_t _memoOwner = WorkerMemo::NewOwner();
     bool _factsHeld = false;
     std::uint64_t _factsGeneration = 1;
-    struct HeldTime {
-        std::uint64_t generation = 0;
-        float value = 0.0f;
-    };
-    mutable std::unordered_map<const IWorker*, HeldTime> _heldTimes;
 };
 
 }  // namespace level

@@ -136,7 +136,6 @@ PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::Signal
     _heap.reserve(count);
     _heapSlot.assign(count, 0);
     _costFieldOf.assign(count, -1);
-    _costFields.reserve(static_cast<std::size_t>(CostFieldCapacity()));
     _measurePoints.assign(count, Vector3::zero());
 
     // Parts of the graph by links alone; links never change.
@@ -299,27 +298,21 @@ const std::vector<std::int64_t>& PathGraph::CostsFrom(int start) {
     RefreshPositions();
     int slot = _costFieldOf[start];
     if (slot < 0) {
-        if (static_cast<int>(_costFields.size()) < CostFieldCapacity()) {
-            slot = static_cast<int>(_costFields.size());
-            _costFields.emplace_back();
-            _costFields.back().cost.assign(_wayPoints.size(), -1);
-            _costFields.back().measured.assign(_wayPoints.size(), 0);
-            _costFields.back().measure.resize(_wayPoints.size());
-        } else {
-            slot = 0;
-            for (int i = 1; i < static_cast<int>(_costFields.size()); ++i) {
-                if (_costFields[i].used < _costFields[slot].used) slot = i;
-            }
-            _costFieldOf[_costFields[slot].start] = -1;
-        }
-        _costFields[slot].start = start;
-        _costFields[slot].attachments = 0;
+        // Every start keeps its field: the handlers of a level ask from each
+        // of their objects on every task and worker event, so a field dropped
+        // to make room would be worked out again within the same event.
+        slot = static_cast<int>(_costFields.size());
+        _costFields.emplace_back();
+        _costFields.back().start = start;
+        _costFields.back().cost.assign(_wayPoints.size(), -1);
+        _costFields.back().measured.assign(_wayPoints.size(), 0);
+        _costFields.back().measure.resize(_wayPoints.size());
         _costFieldOf[start] = slot;
     }
     CostField& field = _costFields[slot];
-    field.used = ++_costFieldClock;
     if (field.attachments != _attachmentVersion || field.positions != _positionsEpoch) {
         Search(start, start, true);
+        ++_costFieldSearches;
         for (int i = 0; i < WayPointCount(); ++i) field.cost[i] = _costStamp[i] == _searchStamp ? _searchData[i] : -1;
         field.attachments = _attachmentVersion;
         field.positions = _positionsEpoch;
@@ -329,11 +322,6 @@ const std::vector<std::int64_t>& PathGraph::CostsFrom(int start) {
         }
     }
     return field.cost;
-}
-
-int PathGraph::CostFieldCapacity() const {
-    const std::size_t count = std::max<std::size_t>(_wayPoints.size(), 1);
-    return static_cast<int>(std::min(count, std::max<std::size_t>(128, kCostFieldBudget / count)));
 }
 
 IPathGraph::PathMeasure PathGraph::MeasurePath(int from, int to) {

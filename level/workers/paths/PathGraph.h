@@ -37,9 +37,11 @@
 // waypoint moved, and descends from the end over them by the read-back's
 // rule; the costs are the exact ones the read-back sees, so the waypoints,
 // the status and the length are those SearchPath would give; each end's
-// figures are kept with the field. Every start is kept up to a budget of
-// kCostFieldBudget costs in all (a busy level asks for hundreds of starts
-// each frame); past it the least recently used start makes room.
+// figures are kept with the field. Every start asked keeps its field (a
+// busy level asks from each of its objects on every task and worker event:
+// the working set is the objects' waypoints, and a field dropped for room
+// would be searched again at once); a field is searched again only when it
+// is asked after a change.
 //
 // Object look-ups: the objects standing on waypoints are indexed by id,
 // kept by ToggleGameObjectAttachment; an object written into
@@ -127,9 +129,8 @@ public:
     // labels and tests.
     std::int64_t LastCost(int index) const;
 
-    static constexpr std::size_t kCostFieldBudget = std::size_t{1} << 21;
-    // How many starts the graph keeps cost fields for.
-    int CostFieldCapacity() const;
+    // How many cost fields were searched so far (for tests and benches).
+    std::uint64_t CostFieldSearches() const { return _costFieldSearches; }
 
 private:
     enum class EStatusRule { Inner, Strict };
@@ -231,7 +232,6 @@ private:
         int start = -1;
         std::uint64_t attachments = 0;
         std::uint64_t positions = 0;
-        std::uint64_t used = 0;
         std::uint32_t generation = 0;  // moves with every recomputation
         std::vector<std::int64_t> cost;
         // Figures per end, valid where measured equals generation.
@@ -241,7 +241,7 @@ private:
     PathMeasure Descend(const std::vector<std::int64_t>& cost, int to);
     std::vector<CostField> _costFields;
     std::vector<int> _costFieldOf;  // per start: its slot, or -1
-    std::uint64_t _costFieldClock = 0;
+    std::uint64_t _costFieldSearches = 0;
     // Positions epoch of the oldest entry of the search cache; 0 when empty.
     // Only entries older than the positions can differ from a cost field.
     std::uint64_t _searchCacheEpoch = 0;

@@ -7,6 +7,7 @@
 #include "level/tasks/sublevels/ESubLevelType.h"
 #include "level/workers/worker/EWorkerState.h"
 #include "level/workers/worker/EWorkerType.h"
+#include "level/workers/worker/WorkerMemo.h"
 #include "level/workers/worker/WorkerSpeedMultiplier.h"
 #include "platform/engine/transform/Vector3.h"
 
@@ -66,6 +67,12 @@ public:
     virtual float GetMovementMultiplier() const = 0;
     virtual float GetInteractMultiplier() const = 0;
     virtual std::vector<WorkerSpeedMultiplier>& GetAllSpeedMultipliers() = 0;
+
+    // The managers' answers about this worker (see WorkerMemo).
+    WorkerMemo& Memo() const { return _memo; }
+
+private:
+    mutable WorkerMemo _memo;
 };
 
 }  // namespace level

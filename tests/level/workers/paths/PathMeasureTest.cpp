@@ -1,6 +1,6 @@
 // Measures (MeasurePath: status and length without a path) against the
 // paths SearchPath gives, as attachments change, waypoints move and the
-// graph runs out of room for its cost fields.
+// graph keeps a cost field for every start.
 
 #include "tests/level/workers/paths/PathFixture.h"
 
@@ -76,9 +76,10 @@ TEST_F(PathMeasureTest, MeasuresFollowAttachmentsAndMovesOnRandomGraphs) {
     }
 }
 
-// More starts than the graph keeps fields for: the least recently used
-// start makes room and is worked out again when asked.
-TEST_F(PathMeasureTest, StartsBeyondTheKeptFieldsAreWorkedOutAgain) {
+// Every start keeps its field: asking again from each start of a large
+// graph searches nothing until an attachment changes, and then only the
+// starts asked again are searched, each once.
+TEST_F(PathMeasureTest, EveryStartKeepsItsFieldUntilTheGraphChanges) {
     const int columns = 60;
     const int rows = 40;
     for (int r = 0; r < rows; ++r) {
@@ -92,11 +93,19 @@ TEST_F(PathMeasureTest, StartsBeyondTheKeptFieldsAreWorkedOutAgain) {
     }
     for (int i = 7; i < rows * columns; i += 97) Put(i);
     Build();
-    const int capacity = graph->CostFieldCapacity();
-    ASSERT_LT(capacity, rows * columns);
-    const int end = rows * columns - 1;
-    for (int start = 0; start < capacity + 20; ++start) ExpectMeasureMatchesSearch(start, end, "first round");
-    for (int start = 0; start < 30; ++start) ExpectMeasureMatchesSearch(start, end / 2, "second round");
+    const int count = rows * columns;
+    const int end = count - 1;
+    const std::uint64_t before = graph->CostFieldSearches();
+    for (int start = 0; start < count; start += 3) ExpectMeasureMatchesSearch(start, end, "first round");
+    const std::uint64_t searched = graph->CostFieldSearches() - before;
+    EXPECT_EQ(searched, static_cast<std::uint64_t>((count + 2) / 3));
+    for (int start = 0; start < count; start += 3) ExpectMeasureMatchesSearch(start, end / 2, "second round");
+    EXPECT_EQ(graph->CostFieldSearches() - before, searched) << "a kept field was searched again";
+
+    graph->ToggleGameObjectAttachment(points[end / 3], &SceneObject::Create("marker"), true);
+    for (int start = 0; start < 30; ++start) ExpectMeasureMatchesSearch(start, end / 2, "after a change");
+    for (int start = 0; start < 30; ++start) ExpectMeasureMatchesSearch(start, end, "after a change, again");
+    EXPECT_EQ(graph->CostFieldSearches() - before, searched + 30);
 }
 
 }  // namespace
