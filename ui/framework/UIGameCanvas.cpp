@@ -12,6 +12,7 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/ServicePanel.h"
@@ -31,6 +32,7 @@ void UIGameCanvas::Construct(platform::signals::SignalBus& signalBus, IWindowMan
     if (platform::ui::Canvas* canvas = _canvas.Get(); canvas != nullptr && interfaceCamera != nullptr) {
         if (app::CameraView* view = interfaceCamera->GetView()) canvas->SetWorldCamera(view->GetEngineView());
     }
+    _rectTransform = gameObject().GetComponent<platform::ui::RectTransform>();
     _canvasScaler = gameObject().GetComponent<platform::ui::CanvasScaler>();
     _canvasGroup = &gameObject().AddComponent<platform::ui::CanvasGroup>();
     ToggleBlur(false, false);

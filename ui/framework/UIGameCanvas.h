@@ -32,6 +32,7 @@ namespace platform::ui {
 class Canvas;
 class CanvasGroup;
 class CanvasScaler;
+class RectTransform;
 }  // namespace platform::ui
 
 namespace ui {
@@ -65,6 +66,8 @@ public:
     platform::ui::CanvasGroup* BlurCanvasGroup() const { return _blurCanvasGroup.Get(); }
     platform::ui::CanvasGroup* DevCanvasGroup() const { return _canvasGroup.Get(); }
     platform::ui::Canvas* CanvasComponent() const { return _canvas.Get(); }
+    // The canvas object's own rectangle; nullptr when the template gives none.
+    platform::ui::RectTransform* RectTransform() const { return _rectTransform.Get(); }
     bool IsUIVisible() const { return _isUIVisible; }
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
@@ -86,6 +89,7 @@ private:
     platform::engine::ObjectRef<platform::ui::Canvas> _canvas;
     IWindowManager* _windowManager = nullptr;
     IWindowManager* _gameWindowManager = nullptr;
+    platform::engine::ObjectRef<platform::ui::RectTransform> _rectTransform;
     platform::engine::ObjectRef<platform::ui::CanvasScaler> _canvasScaler;
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _canvasGroup;
     bool _isUIVisible = true;

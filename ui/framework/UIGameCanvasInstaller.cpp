@@ -2,6 +2,8 @@
 
 // Complete types of what the components' Construct take.
 #include "app/async/AsyncManager.h"
+#include "app/flow/GameManager.h"
+#include "level/tasks/timer/TimeManager.h"
 #include "core/logging/LogSystem.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -79,7 +81,7 @@ void UIGameCanvasInstaller::InstallBindings() {
         })
         .AsSingle()
         .NonLazy();
-    c.Bind<GamePlayPausePanel>()
+    c.Bind<GamePlayPausePanel, IInitializable, IDisposable>()
         .FromMethod([](DiContainer& container) -> GamePlayPausePanel& {
             return PanelAt<GamePlayPausePanel>(container, kGamePlayPausePanelPath);
         })

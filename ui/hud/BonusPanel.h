@@ -27,6 +27,7 @@ public:
 
 private:
     float _visibilityChangeDuration = 1.0f;
+    platform::tween::Ease _visibilityChangeEase = platform::tween::Ease::Linear;
     HudPanelSlide _slide;
 };
 

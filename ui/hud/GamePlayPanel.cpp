@@ -1,5 +1,7 @@
 #include "ui/hud/GamePlayPanel.h"
 
+#include "ui/hud/HudEase.h"
+
 #include "app/flow/GameSignals.h"
 #include "level/tasks/LevelSettings.h"
 #include "level/tasks/goals/GoalManager.h"
@@ -34,29 +36,29 @@ void GamePlayPanel::Initialize() {
     _slide.Record(gameObject(), HudSlideDirection::Up);
     if (_signalBus == nullptr) return;
     _stateSubscription = _signalBus->Subscribe<app::GameStateStartChangeSignalPtr>(
-        [this](const app::GameStateStartChangeSignalPtr& signal) {
-            if (signal == nullptr) return;
-            switch (signal->NewGameState) {
-                case save::GameState::Menu:
-                case save::GameState::LevelLoading:
-                    Empty();
-                    _stateSubscription.Reset();
-                    _settingsSubscription.Reset();
-                    _goalSubscription.Reset();
-                    break;
-                case save::GameState::BoosterApplying:
-                    if (_levelSettingsManager != nullptr && _levelSettingsManager->IsInitialized()) {
-                        SetResources(_levelSettingsManager->GetLevelSettings());
-                    }
-                    if (_goalManager != nullptr) SetGoals(_goalManager->GetCurrentGoals());
-                    break;
-                default: break;
-            }
-        });
+        [this](const app::GameStateStartChangeSignalPtr& signal) { OnGameStateStartChangeSignal(signal); });
     _settingsSubscription = _signalBus->Subscribe<level::LevelSettingsInitializedSignal>(
         [this](const level::LevelSettingsInitializedSignal& signal) { SetResources(signal.LevelSettings); });
     _goalSubscription = _signalBus->Subscribe<level::GoalCreatedSignal>(
         [this](const level::GoalCreatedSignal& signal) { AddGoal(signal.Goal); });
+}
+
+void GamePlayPanel::OnGameStateStartChangeSignal(const std::shared_ptr<app::GameStateStartChangeSignal>& signal) {
+    if (signal == nullptr) return;
+    switch (signal->NewGameState) {
+        case save::GameState::Menu:
+        case save::GameState::LevelLoading:
+            // The level is being left: the panel is not filled again.
+            Dispose();
+            break;
+        case save::GameState::BoosterApplying:
+            if (_levelSettingsManager != nullptr && _levelSettingsManager->IsInitialized()) {
+                SetResources(_levelSettingsManager->GetLevelSettings());
+            }
+            if (_goalManager != nullptr) SetGoals(_goalManager->GetCurrentGoals());
+            break;
+        default: break;
+    }
 }
 
 void GamePlayPanel::Dispose() {
@@ -172,7 +174,7 @@ std::string GamePlayPanel::GetItemIcon(const std::string& goalId) const {
 }
 
 void GamePlayPanel::SetVisibility(bool visible, bool animated) {
-    _slide.SetVisibility(visible, animated, _visibilityChangeDuration, platform::tween::Ease::Linear);
+    _slide.SetVisibility(visible, animated, _visibilityChangeDuration, _visibilityChangeEase);
 }
 
 void GamePlayPanel::DescribeFields(platform::engine::FieldVisitor& fields) {
@@ -181,6 +183,7 @@ void GamePlayPanel::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_goalPanel", _goalPanel);
     fields.Field("_pausePanel", _pausePanel);
     fields.Field("_visibilityChangeDuration", _visibilityChangeDuration);
+    fields.Field("_visibilityChangeEase", _visibilityChangeEase);
 }
 
 }  // namespace ui

@@ -31,6 +31,9 @@
 #include <string>
 #include <vector>
 
+namespace app {
+struct GameStateStartChangeSignal;
+}
 namespace level {
 class GoalManager;
 class IGoal;
@@ -80,6 +83,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnGameStateStartChangeSignal(const std::shared_ptr<app::GameStateStartChangeSignal>& signal);
     void Empty();
     GamePlayPanelItem* GoalItemOf(const level::IGoal* goal) const;
     platform::engine::SceneObject* ListOf(const platform::engine::ObjectRef<platform::engine::SceneObject>& list);
@@ -88,6 +92,7 @@ private:
     platform::engine::ObjectRef<platform::engine::SceneObject> _goalPanel;
     platform::engine::ObjectRef<GamePlayPausePanel> _pausePanel;
     float _visibilityChangeDuration = 1.0f;
+    platform::tween::Ease _visibilityChangeEase = platform::tween::Ease::Linear;
     platform::signals::SignalBus* _signalBus = nullptr;
     level::LevelSettingsManager* _levelSettingsManager = nullptr;
     level::ResourceManager* _resourceManager = nullptr;

@@ -2,6 +2,9 @@
 
 // Complete types of what the components' Construct take.
 #include "app/async/AsyncManager.h"
+#include "app/flow/GameManager.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "ui/framework/UIProgressBar.h"
 #include "core/logging/LogSystem.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -28,6 +31,7 @@ void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<GamePlayPanel>(registry, "GamePlayPanel");
     platform::di::RegisterComponentOnce<GamePlayPanelItem>(registry, "GamePlayPanelItem");
     platform::di::RegisterComponentOnce<GamePlayPausePanel>(registry, "GamePlayPausePanel");
+    platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
     platform::di::RegisterComponentOnce<BonusPanel>(registry, "BonusPanel");
     platform::di::RegisterComponentOnce<ServicePanel>(registry, "ServicePanel");
 }

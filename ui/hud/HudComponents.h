@@ -1,7 +1,8 @@
 #pragma once
 // Registers the level HUD's components for scene and template documents:
 // "UIGameCanvas", "GameCanvasFullScreenFadeEffect", "GamePlayPanel",
-// "GamePlayPausePanel", "BonusPanel", "ServicePanel" (each once per registry).
+// "GamePlayPanelItem", "GamePlayPausePanel", "UIProgressBar", "BonusPanel",
+// "ServicePanel" (each once per registry).
 
 namespace platform::engine {
 class ComponentRegistry;

@@ -24,6 +24,7 @@ public:
         Container().Bind<GameWindowManagerMirror>().AsSingle();
         Container().DeclareSignal<WindowShowSignal>();
         Container().DeclareSignal<WindowHideSignal>();
+        Container().DeclareSignal<UIGamePauseButtonToggleSignal>();
         Container().DeclareSignal<level::GoalCreatedSignal>();
         Container().DeclareSignal<level::GoalProgressUpdatedPtr>();
         Container().DeclareSignal<level::GoalCompleteSignal>();

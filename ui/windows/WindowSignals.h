@@ -19,3 +19,12 @@ struct WindowHideSignal {
 };
 
 }  // namespace ui
+
+namespace ui {
+
+// The tutorial window switches the HUD's pause button off while it shows.
+struct UIGamePauseButtonToggleSignal {
+    bool Enabled = true;
+};
+
+}  // namespace ui

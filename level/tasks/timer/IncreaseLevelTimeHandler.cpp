@@ -66,7 +66,7 @@ platform::routines::Routine IncreaseLevelTimeHandler::IncreaseLevelTime(float se
     const float increment = seconds / static_cast<float>(kFrames);
     const auto barPosition = [this] {
         ui::GamePlayPausePanel* pausePanel = _gamePlayPanel != nullptr ? _gamePlayPanel->PausePanel() : nullptr;
-        return pausePanel != nullptr ? pausePanel->TimeProgressBar().GetProgressPosition() : platform::engine::Vector3{};
+        return pausePanel != nullptr ? pausePanel->TimeBarPosition() : platform::engine::Vector3{};
     };
     std::shared_ptr<fx::FXPlayable> effect;
     if (_fxPlayer != nullptr && _gamePlayPanel != nullptr) {

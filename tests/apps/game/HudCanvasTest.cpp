@@ -14,6 +14,10 @@
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/GamePlayPanelItem.h"
+#include "ui/hud/GamePlayPausePanel.h"
+#include "ui/framework/UIProgressBar.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "platform/ui/graphics/Text.h"
 #include "ui/hud/ServicePanel.h"
 #include "ui/windows/FastMessageWindow.h"
 #include "ui/windows/LocalWindowManager.h"
@@ -86,6 +90,17 @@ TEST_F(HudCanvasTest, TheGoalAndResourcePanelCountsTheLevelsResourcesAndGoals) {
                   ui::GamePlayPanelItem::CountText(c.Resolve<level::ResourceManager>().GetResourceCount(type)));
     }
     for (level::IGoal* goal : goals) EXPECT_NE(panel.GetItem(goal->GetId()), nullptr) << goal->GetId();
+}
+
+TEST_F(HudCanvasTest, TheTimePanelShowsTheTimerAndTheServicePanelTheLevelNumber) {
+    auto& c = *road.LevelContainer();
+    road.Step(30);
+    ui::GamePlayPausePanel& pause = c.Resolve<ui::GamePlayPausePanel>();
+    const int rest = c.Resolve<level::TimeManager>().GetRestTime();
+    EXPECT_EQ(pause.ShownTime(), ui::GamePlayPausePanel::TimeText(rest));
+    EXPECT_NEAR(pause.TimeProgressBar()->Progress(), 1.0f - c.Resolve<level::TimeManager>().GetProgress(), 1e-4f);
+    EXPECT_EQ(c.Resolve<ui::GamePlayPanel>().PausePanel(), &pause);
+    EXPECT_EQ(c.Resolve<ui::ServicePanel>().LevelText()->text(), "1");
 }
 
 TEST_F(HudCanvasTest, TheCanvasHeightIsTheReferenceHeight) {

@@ -4,6 +4,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/timer/TimerSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
@@ -67,6 +68,10 @@ protected:
         c.DeclareSignal<app::GameStateStartChangeSignalPtr>();
         c.DeclareSignal<level::LevelSettingsInitializedSignal>();
         c.DeclareSignal<level::GoalCreatedSignal>();
+        c.DeclareSignal<level::TimeManagerInitializedSignal>();
+        c.DeclareSignal<level::AdditionalTimeAddedSignal>();
+        c.DeclareSignal<level::ThirtySecondTimeoutSignal>();
+        c.DeclareSignal<level::ThirtySecondTimeRestoreSignal>();
         common.emplace(nullptr, nullptr, c.Bus());
         level.emplace(nullptr, nullptr, c.Bus());
         c.Bind<ui::IWindowManager, ui::LocalWindowManager>().FromInstance(*common);
@@ -206,6 +211,22 @@ TEST_F(UIGameCanvasTest, PanelsSlideOutByTheirSizeAndBackAndASecondToggleIsIgnor
     StepSeconds(1.0f);
     EXPECT_NEAR(gameRect->anchoredPosition().y, game0.y + gamePlay.height, 1e-3f)
         << "the interrupted slide no longer moves it";
+}
+
+TEST_F(UIGameCanvasTest, APanelWithoutARectangleSlidesTwoHundredUnitsWithItsDesignersEase) {
+    Build();
+    platform::engine::SceneObject& object = container->InstantiatePrefab(platform::engine::Template::Parse(
+        R"({"objects": [{"name": "bonus", "components": [{"type": "BonusPanel", "_visibilityChangeEase": "InExpo"}]}]})",
+        "test"));
+    auto& panel = *object.GetComponent<ui::BonusPanel>();
+    panel.Initialize();
+    panel.SetVisibility(false, true);
+    StepSeconds(0.5f);
+    // InExpo has covered about 3% of the way at half time (linear: 50%).
+    EXPECT_GT(object.transform().localPosition().x, -20.0f);
+    EXPECT_LT(object.transform().localPosition().x, 0.0f);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(object.transform().localPosition().x, -ui::HudPanelSlide::kSizeWithoutRect, 1e-3f);
 }
 
 TEST_F(UIGameCanvasTest, TheCanvasSizeIsInReferenceUnits) {

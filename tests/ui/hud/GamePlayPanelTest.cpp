@@ -7,6 +7,7 @@
 #include "app/flow/GameSignals.h"
 #include "level/tasks/LevelSettings.h"
 #include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/timer/TimerSignals.h"
 #include "level/tasks/goals/IGoal.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -80,6 +81,10 @@ protected:
         c.DeclareSignal<app::GameStateStartChangeSignalPtr>();
         c.DeclareSignal<level::LevelSettingsInitializedSignal>();
         c.DeclareSignal<level::GoalCreatedSignal>();
+        c.DeclareSignal<level::TimeManagerInitializedSignal>();
+        c.DeclareSignal<level::AdditionalTimeAddedSignal>();
+        c.DeclareSignal<level::ThirtySecondTimeoutSignal>();
+        c.DeclareSignal<level::ThirtySecondTimeRestoreSignal>();
         c.DeclareSignal<level::GoalProgressUpdatedPtr>();
         c.DeclareSignal<level::GoalCompleteSignal>();
         c.DeclareSignal<level::ResourceChangedSignal>();

@@ -52,7 +52,7 @@ protected:
         });
         container->Resolve<ui::GameWindowManagerMirror>().windowManager = &levelWindows;
         container->Resolve<level::LevelSettingsManager>().SetLevelSettings(level::LevelSettings{0, {60}});
-        pausePanel->TimeProgressBar().ProgressPosition = {1, 2, 0};
+        pausePanel->transform().SetPosition({1, 2, 0});  // no bar: the panel is where time lands
     }
 
     // Time ran out and the player is offered more.
@@ -80,7 +80,7 @@ TEST_F(IncreaseLevelTimeTest, GrantFlowsInOverAHundredFramesThenPlayResumes) {
     EXPECT_EQ(effect.Template, "TimeIncrease");
     EXPECT_EQ(effect.Position, platform::engine::Vector3(1, 2, 0));
 
-    pausePanel->TimeProgressBar().ProgressPosition = {4, 2, 0};
+    pausePanel->transform().SetPosition({4, 2, 0});
     Step(98);
     EXPECT_NEAR(Timer().GetTime(), 14.85f, 1e-4f);
     EXPECT_EQ(effect.Position, platform::engine::Vector3(4, 2, 0));  // it follows the bar
