@@ -1,0 +1,145 @@
+#include "platform/window/SceneDrawer.h"
+
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/host/Screen.h"
+#include "platform/window/TextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::window {
+
+using engine::Camera;
+using engine::Color;
+using engine::SpriteRenderer;
+using engine::Vector3;
+
+namespace {
+
+Uint8 Channel(float value) {
+    if (!(value > 0.0f)) return 0;
+    if (value >= 1.0f) return 255;
+    return static_cast<Uint8>(std::lround(value * 255.0f));
+}
+
+struct Item {
+    SpriteRenderer* renderer;
+    int layerRank;
+    int order;
+    float distance;
+    std::size_t serial;
+};
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures, std::vector<std::string> sortingLayers)
+    : _renderer(renderer), _textures(textures), _sortingLayers(std::move(sortingLayers)) {}
+
+int SceneDrawer::LayerRank(const std::string& name) const {
+    auto found = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
+    if (found == _sortingLayers.end()) found = std::find(_sortingLayers.begin(), _sortingLayers.end(), "Default");
+    return found == _sortingLayers.end() ? 0 : static_cast<int>(found - _sortingLayers.begin());
+}
+
+DrawStats SceneDrawer::Draw() {
+    DrawStats stats;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    const std::vector<SpriteRenderer*> renderers = engine::Object::FindObjectsOfType<SpriteRenderer>();
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+
+    std::vector<Item> items;
+    items.reserve(renderers.size());
+    bool first = true;
+    for (Camera* camera : cameras) {
+        ++stats.cameras;
+        const engine::Rect pixels = camera->pixelRect();
+        const SDL_Rect clip{static_cast<int>(std::lround(pixels.x)),
+                            static_cast<int>(std::lround(screenHeight - pixels.y - pixels.height)),
+                            static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
+        SDL_RenderSetClipRect(_renderer, &clip);
+        const Color& background = camera->backgroundColor();
+        SDL_SetRenderDrawBlendMode(_renderer, first ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, Channel(background.r), Channel(background.g), Channel(background.b),
+                               first ? 255 : Channel(background.a));
+        SDL_RenderFillRect(_renderer, &clip);
+        first = false;
+
+        const Vector3 cameraPosition = camera->transform().position();
+        const Vector3 forward = camera->transform().forward();
+        items.clear();
+        for (std::size_t i = 0; i < renderers.size(); ++i) {
+            SpriteRenderer* renderer = renderers[i];
+            if (!renderer->isActiveAndEnabled() || !renderer->hasSprite()) continue;
+            const int layer = renderer->gameObject().layer();
+            if (layer < 0 || layer > 31 || ((camera->cullingMask() >> layer) & 1) == 0) continue;
+            const float distance = Vector3::Dot(renderer->transform().position() - cameraPosition, forward);
+            items.push_back({renderer, LayerRank(renderer->sortingLayerName()), renderer->sortingOrder(), distance, i});
+        }
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.distance != b.distance) return a.distance > b.distance;
+            return a.serial < b.serial;
+        });
+
+        const float unitPixels = camera->orthographicSize() > 0.0f
+                                     ? pixels.height / (2.0f * camera->orthographicSize())
+                                     : 0.0f;
+        for (const Item& item : items) {
+            SpriteRenderer& renderer = *item.renderer;
+            const engine::Transform& transform = renderer.transform();
+            const Vector3 scale = transform.lossyScale();
+            const Vector3 centre = camera->WorldToScreenPoint(transform.position());
+            const float width = std::fabs(renderer.size().x * scale.x) * unitPixels;
+            const float height = std::fabs(renderer.size().y * scale.y) * unitPixels;
+            if (!(width > 0.0f) || !(height > 0.0f)) continue;
+            const SDL_FRect destination{centre.x - width / 2.0f, screenHeight - centre.y - height / 2.0f, width,
+                                        height};
+            const double angle = -static_cast<double>(transform.eulerAngles().z);
+            const Color& color = renderer.color();
+
+            const engine::Sprite sprite = renderer.spriteData();
+            const std::string& textureName = sprite.texture.empty() ? sprite.name : sprite.texture;
+            int textureWidth = 0, textureHeight = 0;
+            SDL_Texture* texture = _textures.Get(textureName, &textureWidth, &textureHeight);
+            if (!texture) {
+                // A box of its colour: no rotation, enough to tell things apart.
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                                       Channel(color.a));
+                SDL_RenderFillRectF(_renderer, &destination);
+                ++stats.placeholders;
+                continue;
+            }
+            const engine::Vector4 uv = sprite.NormalizedTextureRect();
+            const SDL_Rect source{
+                static_cast<int>(std::lround(uv.x * textureWidth)),
+                static_cast<int>(std::lround((1.0f - uv.y - uv.w) * textureHeight)),
+                static_cast<int>(std::lround(uv.z * textureWidth)), static_cast<int>(std::lround(uv.w * textureHeight))};
+            int flip = SDL_FLIP_NONE;
+            if (renderer.flipX() != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
+            if (renderer.flipY() != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+            SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+            SDL_SetTextureAlphaMod(texture, Channel(color.a));
+            SDL_RenderCopyExF(_renderer, texture, &source, &destination, angle, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            ++stats.sprites;
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return stats;
+}
+
+}  // namespace platform::window
