@@ -1,5 +1,6 @@
 #include "platform/window/DesktopWindow.h"
 
+#include "platform/engine/host/Screen.h"
 #include "platform/log/Debug.h"
 #include "platform/window/SceneDrawer.h"
 #include "platform/window/TextureCache.h"
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace platform::window {
 
@@ -63,6 +65,9 @@ DesktopWindow::DesktopWindow(engine::Host& host, DesktopWindowOptions options)
     impl.drawer = std::make_unique<SceneDrawer>(impl.renderer, *impl.textures);
     impl.input = std::make_unique<WindowInput>(host);
     impl.SyncScreenSize();
+    platform::log::Debug::Log("[window] open, " + std::to_string(engine::Screen::width()) + "x" +
+                              std::to_string(engine::Screen::height()) + " pixels, video driver " +
+                              SDL_GetCurrentVideoDriver());
     impl.render = host.AddPhaseHandler(engine::FramePhase::Render, [&impl] {
         impl.drawer->Draw();
         SDL_RenderPresent(impl.renderer);
