@@ -135,7 +135,7 @@ std::string UsageText() {
            "display is present, else headless.\n"
            "\n"
            "  --help, -h      show this text and exit\n"
-           "  --window        open the window (fails to start without a display)\n"
+           "  --window        open the window even where no display is found\n"
            "  --headless      run without a window, also where a display is present\n"
            "  --fixed-step    step frames of 1/60 s as fast as possible\n"
            "                  (default: in real time, 60 frames per second)\n"
