@@ -107,13 +107,19 @@ DrawStats SceneDrawer::Draw() {
             if (!(width > 0.0f) || !(height > 0.0f)) continue;
             const SDL_FRect destination{centre.x - width / 2.0f, screenHeight - centre.y - height / 2.0f, width,
                                         height};
+            // Outside the camera's rectangle (with room for any turn): nothing to draw.
+            const float reach = std::max(width, height);
+            if (destination.x - reach > clip.x + clip.w || destination.x + width + reach < clip.x ||
+                destination.y - reach > clip.y + clip.h || destination.y + height + reach < clip.y)
+                continue;
             const double angle = -static_cast<double>(transform.eulerAngles().z);
             const Color& color = renderer.color();
 
             const engine::Sprite sprite = renderer.spriteData();
             const std::string& textureName = sprite.texture.empty() ? sprite.name : sprite.texture;
             int textureWidth = 0, textureHeight = 0;
-            SDL_Texture* texture = _textures.Get(textureName, &textureWidth, &textureHeight);
+            bool opaque = false;
+            SDL_Texture* texture = _textures.Get(textureName, &textureWidth, &textureHeight, &opaque);
             if (!texture) {
                 // A box of its colour: no rotation, enough to tell things apart.
                 SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -133,8 +139,16 @@ DrawStats SceneDrawer::Draw() {
             if (renderer.flipY() != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
             SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
             SDL_SetTextureAlphaMod(texture, Channel(color.a));
-            SDL_RenderCopyExF(_renderer, texture, &source, &destination, angle, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+            // Blending costs the software renderer most of its time.
+            SDL_SetTextureBlendMode(texture, opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            // The software renderer's turned and flipped copy goes through a
+            // scratch surface: several times slower than the plain copy.
+            if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(_renderer, texture, &source, &destination);
+            } else {
+                SDL_RenderCopyExF(_renderer, texture, &source, &destination, angle, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            }
             ++stats.sprites;
         }
     }

@@ -16,7 +16,8 @@
 // flips (a negative scale flips too) and its texture rectangle (pixels, from
 // the texture's bottom left). A sprite whose texture is missing is drawn as a
 // box of its colour, so the scene still reads before its art exists.
-// Cameras are taken as unturned.
+// Sprites wholly outside a camera's rectangle are skipped (not counted in
+// DrawStats). Cameras are taken as unturned.
 
 #include <string>
 #include <vector>

@@ -28,11 +28,12 @@ TextureCache::~TextureCache() {
     }
 }
 
-SDL_Texture* TextureCache::Get(const std::string& name, int* width, int* height) {
+SDL_Texture* TextureCache::Get(const std::string& name, int* width, int* height, bool* opaque) {
     auto found = _entries.find(name);
     if (found == _entries.end()) found = _entries.emplace(name, Load(name)).first;
     if (width) *width = found->second.width;
     if (height) *height = found->second.height;
+    if (opaque) *opaque = found->second.opaque;
     return found->second.texture;
 }
 
@@ -61,8 +62,10 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
                 platform::log::Debug::LogError("[window] texture " + path.string() + ": " + SDL_GetError());
                 return {};
             }
+            bool opaque = true;
+            for (std::size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            return {texture, image.width, image.height};
+            return {texture, image.width, image.height, opaque};
         } catch (const image::ImageDecodeError& error) {
             platform::log::Debug::LogError("[window] texture " + path.string() + ": " + error.what());
             return {};

@@ -22,8 +22,9 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // nullptr when missing. *width and *height get the texture's pixel size.
-    SDL_Texture* Get(const std::string& name, int* width = nullptr, int* height = nullptr);
+    // nullptr when missing. *width and *height get the texture's pixel size,
+    // *opaque whether every pixel has full alpha (drawn without blending).
+    SDL_Texture* Get(const std::string& name, int* width = nullptr, int* height = nullptr, bool* opaque = nullptr);
     int loadedCount() const;
 
 private:
@@ -31,6 +32,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false;
     };
     Entry Load(const std::string& name);
 
