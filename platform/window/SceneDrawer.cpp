@@ -5,6 +5,9 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/host/Screen.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/window/TextureCache.h"
 
 #include <SDL.h>
@@ -34,6 +37,19 @@ struct Item {
     float distance;
     std::size_t serial;
 };
+
+// The product of the enabled canvas groups' alphas from the object up to the
+// first that ignores its parents.
+float GroupAlpha(const engine::SceneObject& object) {
+    float alpha = 1.0f;
+    for (const engine::SceneObject* at = &object; at != nullptr; at = at->parent()) {
+        const auto* group = at->GetComponent<ui::CanvasGroup>();
+        if (group == nullptr || !group->enabled()) continue;
+        alpha *= group->alpha();
+        if (group->ignoreParentGroups()) break;
+    }
+    return alpha;
+}
 
 }  // namespace
 
@@ -153,7 +169,66 @@ DrawStats SceneDrawer::Draw() {
         }
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    DrawCanvases(stats);
     return stats;
+}
+
+void SceneDrawer::DrawCanvases(DrawStats& stats) {
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    std::vector<ui::Canvas*> roots;
+    for (ui::Canvas* canvas : engine::Object::FindObjectsOfType<ui::Canvas>()) {
+        if (canvas->isActiveAndEnabled() && &canvas->rootCanvas() == canvas) roots.push_back(canvas);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    const std::vector<ui::Image*> images = engine::Object::FindObjectsOfType<ui::Image>();
+    for (ui::Canvas* root : roots) {
+        const engine::Rect area = root->pixelRect();
+        const SDL_Rect clip{static_cast<int>(std::lround(area.x)),
+                            static_cast<int>(std::lround(screenHeight - area.y - area.height)),
+                            static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+        SDL_RenderSetClipRect(_renderer, &clip);
+        for (ui::Image* image : images) {
+            if (!image->isActiveAndEnabled()) continue;
+            ui::Canvas* owner = image->canvas();
+            if (owner == nullptr || &owner->rootCanvas() != root) continue;
+            const std::optional<engine::Rect> rect = image->screenRect();
+            if (!rect || !(rect->width > 0.0f) || !(rect->height > 0.0f)) continue;
+            const Color& color = image->color();
+            const float alpha = color.a * GroupAlpha(image->gameObject());
+            if (!(alpha > 0.0f)) continue;
+            // A filled image shows its left part, as a bar fills.
+            const float fill = image->fillAmount();
+            if (!(fill > 0.0f)) continue;
+            const SDL_FRect destination{rect->x, screenHeight - rect->y - rect->height, rect->width * fill,
+                                        rect->height};
+            SDL_Texture* texture = nullptr;
+            int textureWidth = 0, textureHeight = 0;
+            if (image->hasSprite()) {
+                const engine::Sprite& sprite = image->spriteData();
+                texture = _textures.Get(sprite.texture.empty() ? sprite.name : sprite.texture, &textureWidth,
+                                        &textureHeight);
+            }
+            if (texture == nullptr) {
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                                       Channel(alpha));
+                SDL_RenderFillRectF(_renderer, &destination);
+            } else {
+                const engine::Vector4 uv = image->spriteData().NormalizedTextureRect();
+                const SDL_Rect source{static_cast<int>(std::lround(uv.x * textureWidth)),
+                                      static_cast<int>(std::lround((1.0f - uv.y - uv.w) * textureHeight)),
+                                      static_cast<int>(std::lround(uv.z * fill * textureWidth)),
+                                      static_cast<int>(std::lround(uv.w * textureHeight))};
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+                SDL_SetTextureAlphaMod(texture, Channel(alpha));
+                SDL_RenderCopyF(_renderer, texture, &source, &destination);
+            }
+            ++stats.images;
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 }  // namespace platform::window

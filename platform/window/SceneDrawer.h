@@ -18,7 +18,16 @@
 // box of its colour, so the scene still reads before its art exists.
 // Sprites wholly outside a camera's rectangle are skipped (not counted in
 // DrawStats). Cameras are taken as unturned.
+//
+// Then the interface, over every camera: root canvases by sortingOrder (ties
+// in scene order), each clipped to its pixel rectangle; in each, the active,
+// enabled images in scene order at their rect transforms' rectangles, tinted
+// by their colour, their alpha times the canvas groups' above them; a fill
+// amount below 1 shows the image's left part. An image without a texture is
+// a box of its colour. Camera canvases are drawn with the overlays, not
+// between their camera's sprites. Texts are not drawn yet.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +41,7 @@ struct DrawStats {
     int cameras = 0;
     int sprites = 0;          // drawn with their texture
     int placeholders = 0;     // drawn as boxes, texture missing
+    int images = 0;           // interface images
 };
 
 class SceneDrawer {
@@ -44,6 +54,7 @@ public:
     DrawStats Draw();
 
 private:
+    void DrawCanvases(DrawStats& stats);
     int LayerRank(const std::string& name) const;
 
     SDL_Renderer* _renderer;

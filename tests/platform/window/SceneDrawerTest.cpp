@@ -1,6 +1,10 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/window/OffscreenCanvas.h"
 #include "platform/window/SceneDrawer.h"
 #include "platform/window/TextureCache.h"
@@ -155,6 +159,65 @@ TEST_F(SceneDrawerTest, RotatedAndScaledSpritesFollowTheirTransform) {
     EXPECT_EQ(At(image, 32, 20), (Rgba32{0, 0, 0, 255}));
     EXPECT_EQ(At(image, 2, 2), (Rgba32{0, 0, 255, 255}));
     EXPECT_TRUE(window_test::MatchesGolden(canvas, "sprite_turned"));
+}
+
+// Interface images over the sprites: canvases by order, rectangles from the
+// rect transforms, group alpha, fill amount and an image's texture.
+TEST_F(SceneDrawerTest, DrawsCanvasImagesOverTheSprites) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    AddSprite("sprite", {0, 0, 0}, {4, 4}, Color::red());  // fills the screen
+    auto image = [](SceneObject& parent, const char* name, Vector2 at, Vector2 size, Color color) -> platform::ui::Image& {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetParent(&parent.transform());
+        auto& rect = object.AddComponent<platform::ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        auto& graphic = object.AddComponent<platform::ui::Image>();
+        graphic.SetColor(color);
+        return graphic;
+    };
+    SceneObject& top = SceneObject::Create("top canvas");
+    top.AddComponent<platform::ui::Canvas>().SetSortingOrder(5);
+    SceneObject& low = SceneObject::Create("low canvas");
+    low.AddComponent<platform::ui::Canvas>();
+    // Created on the top canvas first, the low canvas's box still goes under it.
+    image(top, "over", {8, 8}, {16, 16}, Color::blue());
+    image(low, "under", {0, 0}, {32, 32}, Color::green());
+    image(low, "bar", {0, 48}, {64, 8}, Color::white()).SetFillAmount(0.5f);
+    auto& textured = image(low, "textured", {40, 0}, {16, 16}, Color::white());
+    textured.SetSpriteData({"arrow", "atlas", Rect(0, 0, 8, 8), 16, 8});
+    SceneObject& hidden = SceneObject::Create("hidden window");
+    hidden.transform().SetParent(&top.transform());
+    hidden.AddComponent<platform::ui::CanvasGroup>().SetAlpha(0.0f);
+    image(hidden, "behind a clear group", {40, 40}, {16, 16}, Color::white());
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.images, 4);
+    const auto image_ = canvas.ReadPixels();
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Case cases[] = {
+        {"sprite under the interface", 60, 2, {255, 0, 0, 255}},
+        {"low canvas", 2, 60, {0, 255, 0, 255}},
+        {"top canvas over it", 12, 44, {0, 0, 255, 255}},
+        {"bar filled on its left half", 10, 12, {255, 255, 255, 255}},
+        {"bar empty on its right half", 50, 12, {255, 0, 0, 255}},
+        {"image texture: white half", 42, 60, {255, 255, 255, 255}},
+        {"image texture: black half", 54, 60, {0, 0, 0, 255}},
+        {"a clear group hides its images", 48, 16, {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgba32 got = At(image_, c.x, c.y);
+        EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
+                                   << " " << int(got.b);
+    }
+    EXPECT_TRUE(window_test::MatchesGolden(canvas, "canvas_images"));
 }
 
 }  // namespace
