@@ -53,6 +53,7 @@
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
+#include "ui/framework/GoalAttentionManagerInstaller.h"
 #include "ui/framework/UIGameCanvasInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
@@ -120,6 +121,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<level::DeadlockManagerInstaller>("DeadlockManagerInstaller");
     installers.Register<level::LevelContentCheckInstaller>("LevelContentCheckInstaller");
     installers.Register<ui::UIGameCanvasInstaller>("UIGameCanvasInstaller");
+    installers.Register<ui::GoalAttentionManagerInstaller>("GoalAttentionManagerInstaller");
     return installers;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "ui/framework/GameCanvasFullScreenFadeEffect.h"
+#include "ui/framework/GoalAttentionIcon.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
@@ -34,6 +35,7 @@ void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
     platform::di::RegisterComponentOnce<BonusPanel>(registry, "BonusPanel");
     platform::di::RegisterComponentOnce<ServicePanel>(registry, "ServicePanel");
+    platform::di::RegisterComponentOnce<GoalAttentionIcon>(registry, "GoalAttentionIcon");
 }
 
 }  // namespace ui
