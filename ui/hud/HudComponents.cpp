@@ -16,6 +16,9 @@
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "ui/framework/GameCanvasFullScreenFadeEffect.h"
 #include "ui/framework/GoalAttentionIcon.h"
+#include "ui/framework/TextHyperLinkHandler.h"
+#include "ui/framework/TextLinkInstaller.h"
+#include "platform/ui/links/IUrlOpener.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
@@ -36,6 +39,7 @@ void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<BonusPanel>(registry, "BonusPanel");
     platform::di::RegisterComponentOnce<ServicePanel>(registry, "ServicePanel");
     platform::di::RegisterComponentOnce<GoalAttentionIcon>(registry, "GoalAttentionIcon");
+    platform::di::RegisterComponentOnce<TextHyperLinkHandler>(registry, "TextHyperLinkHandler");
 }
 
 }  // namespace ui

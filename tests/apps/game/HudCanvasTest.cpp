@@ -14,6 +14,9 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "ui/framework/GoalAttentionIcon.h"
 #include "ui/framework/GoalAttentionManager.h"
+#include "platform/ui/links/IUrlOpener.h"
+#include "platform/ui/links/RecordingUrlOpener.h"
+#include "ui/framework/TextLinkInstaller.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
@@ -145,4 +148,11 @@ TEST_F(HudCanvasTest, TheGoalAttentionIconsWaitUnderTheCanvasAndMarkTheGoalsTarg
     EXPECT_EQ(pool.NumActive(), static_cast<int>(marked.size()));
     manager.Dispose();
     EXPECT_EQ(pool.NumActive(), 0);
+}
+
+TEST_F(HudCanvasTest, TheGameOpensLinksThroughTheRecordingOpenerUnderItsAllowList) {
+    auto& project = road.Project();
+    EXPECT_NE(dynamic_cast<platform::ui::RecordingUrlOpener*>(&project.Resolve<platform::ui::IUrlOpener>()), nullptr);
+    // The shipped list is empty: no link opens until hosts are named.
+    EXPECT_FALSE(project.Resolve<ui::TextLinkSettings>().MayOpen("https://example.com/"));
 }
