@@ -57,6 +57,8 @@
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
+#include "ui/framework/GoalAttentionManagerInstaller.h"
+#include "ui/framework/TextLinkInstaller.h"
 #include "ui/framework/UIGameCanvasInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
@@ -129,6 +131,8 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<level::DeadlockManagerInstaller>("DeadlockManagerInstaller");
     installers.Register<level::LevelContentCheckInstaller>("LevelContentCheckInstaller");
     installers.Register<ui::UIGameCanvasInstaller>("UIGameCanvasInstaller");
+    installers.Register<ui::GoalAttentionManagerInstaller>("GoalAttentionManagerInstaller");
+    installers.Register<ui::TextLinkInstaller>("TextLinkInstaller");
     return installers;
 }
 

@@ -50,7 +50,8 @@ INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "A
               "SubLevelManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller", "InteractableManagerInstaller",
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
-              "LevelContentCheckInstaller", "UIGameCanvasInstaller"]
+              "LevelContentCheckInstaller", "UIGameCanvasInstaller",
+              "GoalAttentionManagerInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,

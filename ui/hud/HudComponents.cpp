@@ -15,6 +15,10 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "ui/framework/GameCanvasFullScreenFadeEffect.h"
+#include "ui/framework/GoalAttentionIcon.h"
+#include "ui/framework/TextHyperLinkHandler.h"
+#include "ui/framework/TextLinkInstaller.h"
+#include "platform/ui/links/IUrlOpener.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
@@ -34,6 +38,8 @@ void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
     platform::di::RegisterComponentOnce<BonusPanel>(registry, "BonusPanel");
     platform::di::RegisterComponentOnce<ServicePanel>(registry, "ServicePanel");
+    platform::di::RegisterComponentOnce<GoalAttentionIcon>(registry, "GoalAttentionIcon");
+    platform::di::RegisterComponentOnce<TextHyperLinkHandler>(registry, "TextHyperLinkHandler");
 }
 
 }  // namespace ui

@@ -10,6 +10,13 @@
 #include "level/tasks/resources/ResourceManager.h"
 #include "platform/engine/host/Screen.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "level/interactables/providers/IGoalAttentionSettingsProvider.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "ui/framework/GoalAttentionIcon.h"
+#include "ui/framework/GoalAttentionManager.h"
+#include "platform/ui/links/IUrlOpener.h"
+#include "platform/ui/links/RecordingUrlOpener.h"
+#include "ui/framework/TextLinkInstaller.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
@@ -25,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,3 +120,39 @@ TEST_F(HudCanvasTest, TheCanvasHeightIsTheReferenceHeight) {
 }
 
 }  // namespace
+
+TEST_F(HudCanvasTest, TheGoalAttentionIconsWaitUnderTheCanvasAndMarkTheGoalsTargets) {
+    auto& c = *road.LevelContainer();
+    auto& pool = c.Resolve<ui::GoalAttentionIcon::Pool>();
+    platform::engine::SceneObject* parent = Canvas().GetChildTransform("GoalAttentionIcon");
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(pool.NumInactive(), 5);
+    ASSERT_EQ(parent->childCount(), 5);
+    for (int i = 0; i < parent->childCount(); ++i) {
+        EXPECT_EQ(parent->GetChild(i).name(), "GoalAttentionIcon");
+        EXPECT_FALSE(parent->GetChild(i).activeSelf());
+    }
+
+    // Nothing calls the manager by itself; handed the level's goals it marks
+    // each attention target once, and disposal takes every icon back.
+    auto& manager = c.Resolve<ui::GoalAttentionManager>();
+    EXPECT_EQ(manager.IconCount(), 0u);
+    std::set<level::IGoalTarget*> marked;
+    for (level::IGoal* goal : c.Resolve<level::GoalManager>().GetAllGoals()) {
+        manager.OnGoalCreated(*goal);
+        for (level::IGoalTarget* target : goal->GetGoalTargets()) {
+            if (dynamic_cast<level::IGoalAttentionSettingsProvider*>(target) != nullptr) marked.insert(target);
+        }
+    }
+    EXPECT_EQ(manager.IconCount(), marked.size());
+    EXPECT_EQ(pool.NumActive(), static_cast<int>(marked.size()));
+    manager.Dispose();
+    EXPECT_EQ(pool.NumActive(), 0);
+}
+
+TEST_F(HudCanvasTest, TheGameOpensLinksThroughTheRecordingOpenerUnderItsAllowList) {
+    auto& project = road.Project();
+    EXPECT_NE(dynamic_cast<platform::ui::RecordingUrlOpener*>(&project.Resolve<platform::ui::IUrlOpener>()), nullptr);
+    // The shipped list is empty: no link opens until hosts are named.
+    EXPECT_FALSE(project.Resolve<ui::TextLinkSettings>().MayOpen("https://example.com/"));
+}
