@@ -73,7 +73,7 @@ TEST_F(ToggleTest, AClickFlipsTheStateAndTheButtonRestsWhileThePinSlides) {
     EXPECT_TRUE(toggle.IsEnabled());
     EXPECT_TRUE(Shows(toggle, true));
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(played, std::vector<fx::AudioClip>{fx::AudioClip::ButtonClick});
+    EXPECT_EQ(played, std::vector<fx::AudioUIHandler::EUIAudioClip>{fx::AudioUIHandler::EUIAudioClip::ButtonClick});
     // A second quick click cannot land before the pin has arrived.
     StepSeconds(0.1f);
     EXPECT_FALSE(button.Press());
