@@ -1,5 +1,6 @@
 // BackendManager's picture upload and feedback mail.
 #include "online/backend/BackendManager.h"
+#include "online/backend/BackendManagerGuards.h"
 #include "online/backend/BrainCloudFileExtensions.h"
 #include "online/backend/BrainCloudScriptExtensions.h"
 #include "online/backend/BrainCloudUserExtensions.h"
@@ -12,16 +13,8 @@ namespace {
 
 using platform::promise::Promise;
 
-void EnsureAlive(const std::weak_ptr<bool>& alive) {
-    auto flag = alive.lock();
-    if (!flag || !*flag) throw std::runtime_error("The backend facade is gone");
-}
-
-BackendClient& Live(const BackendManager::ClientHandle& handle) {
-    BackendClient* client = handle.Get();
-    if (client == nullptr) throw std::runtime_error("The backend client is gone");
-    return *client;
-}
+using detail::EnsureAlive;
+using detail::Live;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // BackendManager's operations on the player's name and statistics.
 #include "core/logging/ELogType.h"
 #include "online/backend/BackendManager.h"
+#include "online/backend/BackendManagerGuards.h"
 #include "online/backend/BrainCloudFailureException.h"
 #include "online/backend/BrainCloudUserExtensions.h"
 #include "online/backend/clans/BrainCloudGroupExtensions.h"
@@ -17,16 +18,8 @@ using Steps = std::vector<Promise<void>>;
 
 constexpr std::int32_t kNoClanPointDue = 40312;
 
-void EnsureAlive(const std::weak_ptr<bool>& alive) {
-    auto flag = alive.lock();
-    if (!flag || !*flag) throw std::runtime_error("The backend facade is gone");
-}
-
-BackendClient& Live(const BackendManager::ClientHandle& handle) {
-    BackendClient* client = handle.Get();
-    if (client == nullptr) throw std::runtime_error("The backend client is gone");
-    return *client;
-}
+using detail::EnsureAlive;
+using detail::Live;
 
 core::DateTime Now() {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());

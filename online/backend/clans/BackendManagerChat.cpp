@@ -1,6 +1,7 @@
 // BackendManager's clan chat.
 #include "core/logging/ELogType.h"
 #include "online/backend/BackendManager.h"
+#include "online/backend/BackendManagerGuards.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/BcResponseParser.h"
 #include "online/backend/clans/BrainCloudChatExtensions.h"
@@ -23,16 +24,8 @@ using Chat = BrainCloudChatExtensions;
 
 constexpr int kRealTimeHistory = 10;
 
-void EnsureAlive(const std::weak_ptr<bool>& alive) {
-    auto flag = alive.lock();
-    if (!flag || !*flag) throw std::runtime_error("The backend facade is gone");
-}
-
-BackendClient& Live(const BackendManager::ClientHandle& handle) {
-    BackendClient* client = handle.Get();
-    if (client == nullptr) throw std::runtime_error("The backend client is gone");
-    return *client;
-}
+using detail::EnsureAlive;
+using detail::Live;
 
 std::string Describe(const std::exception_ptr& error) {
     try {

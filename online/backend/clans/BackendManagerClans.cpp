@@ -1,5 +1,6 @@
 // BackendManager's clan operations.
 #include "online/backend/BackendManager.h"
+#include "online/backend/BackendManagerGuards.h"
 #include "online/backend/BrainCloudFailureException.h"
 #include "online/backend/clans/BrainCloudChatExtensions.h"
 #include "online/backend/clans/BrainCloudGroupExtensions.h"
@@ -17,16 +18,8 @@ using Teams = std::vector<TeamDescription>;
 
 constexpr std::int32_t kNotAMember = 40345;
 
-void EnsureAlive(const std::weak_ptr<bool>& alive) {
-    auto flag = alive.lock();
-    if (!flag || !*flag) throw std::runtime_error("The backend facade is gone");
-}
-
-BackendClient& Live(const BackendManager::ClientHandle& handle) {
-    BackendClient* client = handle.Get();
-    if (client == nullptr) throw std::runtime_error("The backend client is gone");
-    return *client;
-}
+using detail::EnsureAlive;
+using detail::Live;
 
 EClanRole RoleOf(const TeamDescription& team, const std::string& playerId) {
     for (const UserDescription& member : team.members) {

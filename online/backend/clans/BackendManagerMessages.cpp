@@ -1,6 +1,7 @@
 // BackendManager's private messages: join requests and their answers.
 #include "core/logging/ELogType.h"
 #include "online/backend/BackendManager.h"
+#include "online/backend/BackendManagerGuards.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/BcResponseParser.h"
 #include "online/backend/clans/BrainCloudMessagingExtensions.h"
@@ -15,16 +16,8 @@ namespace {
 using platform::promise::Promise;
 using Messages = BackendManager::PrivateMessages;
 
-void EnsureAlive(const std::weak_ptr<bool>& alive) {
-    auto flag = alive.lock();
-    if (!flag || !*flag) throw std::runtime_error("The backend facade is gone");
-}
-
-BackendClient& Live(const BackendManager::ClientHandle& handle) {
-    BackendClient* client = handle.Get();
-    if (client == nullptr) throw std::runtime_error("The backend client is gone");
-    return *client;
-}
+using detail::EnsureAlive;
+using detail::Live;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // the identity's old profile, detach and the combined Facebook flow.
 #include "core/logging/ELogType.h"
 #include "online/backend/BackendManager.h"
+#include "online/backend/BackendManagerGuards.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/BrainCloudUserEntityExtensions.h"
 #include "online/backend/identity/BrainCloudIdentityExtensions.h"
@@ -17,16 +18,8 @@ using platform::promise::Promise;
 using Identity = BrainCloudIdentityExtensions;
 using Saves = std::vector<SaveDataDescription>;
 
-void EnsureAlive(const std::weak_ptr<bool>& alive) {
-    auto flag = alive.lock();
-    if (!flag || !*flag) throw std::runtime_error("The backend facade is gone");
-}
-
-BackendClient& Live(const BackendManager::ClientHandle& handle) {
-    BackendClient* client = handle.Get();
-    if (client == nullptr) throw std::runtime_error("The backend client is gone");
-    return *client;
-}
+using detail::EnsureAlive;
+using detail::Live;
 
 }  // namespace
 

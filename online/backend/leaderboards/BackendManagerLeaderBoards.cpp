@@ -1,6 +1,7 @@
 // BackendManager's leaderboard operations.
 #include "core/logging/ELogType.h"
 #include "online/backend/BackendManager.h"
+#include "online/backend/BackendManagerGuards.h"
 #include "online/backend/leaderboards/BrainCloudLeaderBoardExtensions.h"
 
 #include <stdexcept>
@@ -16,17 +17,8 @@ constexpr const char* kPlayerCountry = "2_player_";
 constexpr const char* kGroupWorld = "group_world";
 constexpr const char* kGroupCountry = "group_";
 
-// Continuations run later: the facade may be gone by then.
-void EnsureAlive(const std::weak_ptr<bool>& alive) {
-    auto flag = alive.lock();
-    if (!flag || !*flag) throw std::runtime_error("The backend facade is gone");
-}
-
-BackendClient& Live(const BackendManager::ClientHandle& handle) {
-    BackendClient* client = handle.Get();
-    if (client == nullptr) throw std::runtime_error("The backend client is gone");
-    return *client;
-}
+using detail::EnsureAlive;
+using detail::Live;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // BackendManager's cloud save transport.
 #include "core/logging/ELogType.h"
 #include "online/backend/BackendManager.h"
+#include "online/backend/BackendManagerGuards.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/BrainCloudFailureException.h"
 #include "online/backend/BrainCloudUserEntityExtensions.h"
@@ -19,16 +20,8 @@ using Entities = BrainCloudUserEntityExtensions;
 
 constexpr std::int32_t kSessionLapsed = 40303;
 
-void EnsureAlive(const std::weak_ptr<bool>& alive) {
-    auto flag = alive.lock();
-    if (!flag || !*flag) throw std::runtime_error("The backend facade is gone");
-}
-
-BackendClient& Live(const BackendManager::ClientHandle& handle) {
-    BackendClient* client = handle.Get();
-    if (client == nullptr) throw std::runtime_error("The backend client is gone");
-    return *client;
-}
+using detail::EnsureAlive;
+using detail::Live;
 
 }  // namespace
 
