@@ -70,10 +70,16 @@ Promise<void> BackendManager::UserPassLevel(std::int32_t level) {
                     Steps steps{LeaderBoardPlayerPushScore()};
                     if (InClanWithRole()) {
                         BackendClient& client = Live(kept);
-                        steps.push_back(BrainCloudGroupExtensions::GroupUpdateMemberPromise(client, user.team_id, user));
+                        // The last-active update writes the member record again: sent
+                        // only once this write is in, so the newer one lands last.
+                        steps.push_back(
+                            BrainCloudGroupExtensions::GroupUpdateMemberPromise(client, user.team_id, user)
+                                .Then([this, alive]() -> Promise<void> {
+                                    EnsureAlive(alive);
+                                    return UserUpdateLastActive();
+                                }));
                         steps.push_back(BrainCloudGroupExtensions::GroupUpdateScorePromise(client, user.team_id));
                         steps.push_back(LeaderBoardGroupPushScore());
-                        steps.push_back(UserUpdateLastActive());
                     }
                     return platform::promise::All(steps);
                 });

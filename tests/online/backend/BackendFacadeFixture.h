@@ -45,6 +45,11 @@ public:
 
 protected:
     void SetUp() override {
+        // A server of its own for each test: what one test leaves there
+        // (mails for everyone, clans found by a search, identities) never
+        // reaches the next, however the tests are run.
+        TearDownTestSuite();
+        SetUpTestSuite();
         online::BrainCloudInitializer::Reset();
         scoped = std::make_unique<platform::log::ScopedLogHandler>(
             std::shared_ptr<platform::log::ILogHandler>(&recorder, [](auto*) {}));
