@@ -13,7 +13,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/signals/SignalBus.h"
-#include "save/ProfileKeys.h"
+#include "FullestProfile.h"
 #include "tests/support/BackendServerFixture.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
@@ -161,18 +161,6 @@ struct FacadeWorld : test_support::HostHarness {
     std::unique_ptr<online::BackendManager> manager;
 };
 
-void FillFullestProfile(save::ISaveStorage& profile) {
-    const std::string record = R"({"Level":12,"Time":95.5,"Name":"a record of a later subsystem","Flags":[1,2,3]})";
-    for (const auto& info : save::ProfileKeys()) {
-        std::string key = save::KeyText(info.Key, 12);
-        if (info.Kind == save::ProfileKeyKind::IdFlag || info.Kind == save::ProfileKeyKind::IdValue ||
-            info.Kind == save::ProfileKeyKind::IdCounter) {
-            key += "some_id";
-        }
-        profile.Data.SetText(key, info.Type.find("string") != std::string_view::npos ? "a text value, ünïcödé" : record);
-    }
-}
-
 void ReportMedianMs(benchmark::State& state, std::vector<double>& ms) {
     if (ms.empty()) return;
     std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
@@ -181,7 +169,7 @@ void ReportMedianMs(benchmark::State& state, std::vector<double>& ms) {
 
 void BM_FacadePushFullestProfile(benchmark::State& state) {
     FacadeWorld world;
-    FillFullestProfile(world.saves.profile);
+    bench_pairs::FillFullestProfile(world.saves.profile);
     auto first = world.manager->PushSaveData(world.saves.profile);  // the create
     world.Until([&] { return !first.IsPending(); });
     std::vector<double> times;
@@ -199,7 +187,7 @@ BENCHMARK(BM_FacadePushFullestProfile)->Unit(benchmark::kMillisecond);
 
 void BM_FacadeDownloadFullestProfile(benchmark::State& state) {
     FacadeWorld world;
-    FillFullestProfile(world.saves.profile);
+    bench_pairs::FillFullestProfile(world.saves.profile);
     auto first = world.manager->PushSaveData(world.saves.profile);
     world.Until([&] { return !first.IsPending(); });
     std::vector<double> times;

@@ -1,8 +1,8 @@
 #include "fx/audio/AmbientAudio.h"
 
 #include "app/flow/GameSignals.h"
+#include "fx/audio/RandomClipStart.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 
 #include <stdexcept>
@@ -31,12 +31,7 @@ void AmbientAudio::Reinitialize(platform::audio::AudioClipPtr clip, platform::au
     _audioSource->SetOutputAudioMixerGroup(mixer);
     _audioSource->SetVolume(static_cast<float>(volume) / 100.0f);
     _audioSource->SetLoop(false);
-    if (const auto& loaded = _audioSource->clip()) {
-        const float half = loaded->length() / 2;
-        float position = platform::random::GlobalRandom::Get().Range(0.0f, half);
-        if (position >= half) position = 0;  // [0, half)
-        _audioSource->SetTime(position);
-    }
+    SeekRandomPointInFirstHalf(*_audioSource);
     _audioSource->Play();
 }
 

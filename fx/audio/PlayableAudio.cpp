@@ -1,9 +1,9 @@
 #include "fx/audio/PlayableAudio.h"
 
 #include "app/flow/GameSignals.h"
+#include "fx/audio/RandomClipStart.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTweens.h"
-#include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/TweenManager.h"
 
@@ -77,14 +77,7 @@ void PlayableAudio::FadeFromTo(float from, float to, float time, float delay) {
     });
 }
 
-void PlayableAudio::SetRandomPosition() {
-    const auto& clip = _audioSource->clip();
-    if (!clip) return;
-    const float half = clip->length() / 2;
-    float position = platform::random::GlobalRandom::Get().Range(0.0f, half);
-    if (position >= half) position = 0;  // [0, half)
-    _audioSource->SetTime(position);
-}
+void PlayableAudio::SetRandomPosition() { SeekRandomPointInFirstHalf(*_audioSource); }
 
 bool PlayableAudio::IsPlaying() const { return _audioSource->isPlaying(); }
 

@@ -15,6 +15,7 @@
 #include "online/network/NetworkSignals.h"
 #include "platform/engine/host/Time.h"
 #include "platform/json/Json.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 
@@ -40,15 +41,7 @@ const char* StateName(const BackendManager::WrapperPromise& promise) {
     return promise.IsResolved() ? "Resolved" : "Rejected";
 }
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using platform::promise::ErrorText;
 
 core::DateTime Now() {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
@@ -178,7 +171,7 @@ void BackendManager::StartSignInUpdates() {
     std::weak_ptr<bool> alive = _alive;
     LeaderBoardPlayerPushScore().Catch([this, alive](std::exception_ptr error) {
         auto flag = alive.lock();
-        if (flag && *flag) Log(ELogType::Warning, "[BackendManager] Score push failed " + Describe(error));
+        if (flag && *flag) Log(ELogType::Warning, "[BackendManager] Score push failed " + ErrorText(error));
     });
 }
 
@@ -239,7 +232,7 @@ void BackendManager::Authenticate() {
         })
         .Catch([this, live](std::exception_ptr error) {
             if (!live()) return;
-            Log(ELogType::Error, "[BackendManager] Authentication error " + Describe(error));
+            Log(ELogType::Error, "[BackendManager] Authentication error " + ErrorText(error));
             IsAuthenticated = false;
             _reauthenticateTimeout = kReauthenticateSeconds;
         })
@@ -347,7 +340,7 @@ void BackendManager::Reconnect() {
             auto flag = alive.lock();
             if (!flag || !*flag) return;
             // The session is gone with the reconnection: sign in again after the usual wait.
-            Log(ELogType::Info, "[BackendManager] Reconnection failed " + Describe(error));
+            Log(ELogType::Info, "[BackendManager] Reconnection failed " + ErrorText(error));
             _reauthenticateTimeout = kReauthenticateSeconds;
         });
 }

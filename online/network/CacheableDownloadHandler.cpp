@@ -10,6 +10,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Md5.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
@@ -31,15 +32,7 @@ using platform::promise::Promise;
 using NotFound = core::AsyncWebRequest::NotFoundException;
 using NetworkError = core::AsyncWebRequest::NetworkErrorException;
 
-std::string Describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
+using platform::promise::ErrorText;
 
 class DownloadFailure : public std::runtime_error {
 public:
@@ -177,7 +170,7 @@ Promise<std::string> CacheableDownloadHandler::GetData(const std::string& url) {
     return core::AsyncWebRequest::GetETagIfNoneMatch(_asyncManager, url, etag, kTimeoutSeconds)
         .Catch([this, alive, url](std::exception_ptr failure) -> Promise<bool> {
             if (!alive.expired()) Log("[CacheableDownloadHandler] ETag If-None-Match request failed, URL: " + url + ", Exception:\n" +
-                Describe(failure));
+                ErrorText(failure, "unknown failure"));
             return Promise<bool>::Rejected(failure);
         })
         .Then([this, alive, url, etag](bool unchanged) -> Promise<std::string> {
@@ -205,7 +198,7 @@ Promise<std::string> CacheableDownloadHandler::FullLoad(const std::string& url) 
         })
         .Catch([this, alive, url](std::exception_ptr failure) -> Promise<std::string> {
             if (!alive.expired()) {
-                Log("[CacheableDownloadHandler] URL " + url + " caching aborted, exception:\n" + Describe(failure));
+                Log("[CacheableDownloadHandler] URL " + url + " caching aborted, exception:\n" + ErrorText(failure, "unknown failure"));
             }
             return Promise<std::string>::Rejected(failure);
         });
@@ -223,7 +216,7 @@ Promise<std::string> CacheableDownloadHandler::ReadCopy(const std::string& url, 
                           return;
                       }
                       if (!alive.expired()) {
-                          Log("Failed read cache data for URL: " + url + "\nException: " + Describe(failure));
+                          Log("Failed read cache data for URL: " + url + "\nException: " + ErrorText(failure, "unknown failure"));
                           ClearCache();
                       }
                       promise.Reject(failure);
@@ -249,7 +242,7 @@ void CacheableDownloadHandler::SetData(const std::string& url, std::string etag,
         },
         [this, alive, url](std::exception_ptr failure) {
             if (!failure || alive.expired()) return;
-            Log("[CacheableDownloadHandler] URL " + url + " copy not written: " + Describe(failure));
+            Log("[CacheableDownloadHandler] URL " + url + " copy not written: " + ErrorText(failure, "unknown failure"));
             ClearCache();
         });
 }
@@ -262,7 +255,7 @@ void CacheableDownloadHandler::ClearCache() {
     _worker->Post([folder] { EmptyFolder(folder); },
                   [this, alive](std::exception_ptr failure) {
                       if (failure && !alive.expired()) {
-                          Log("[CacheableDownloadHandler] Cache folder not emptied: " + Describe(failure));
+                          Log("[CacheableDownloadHandler] Cache folder not emptied: " + ErrorText(failure, "unknown failure"));
                       }
                   });
 }

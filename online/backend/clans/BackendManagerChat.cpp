@@ -8,6 +8,7 @@
 #include "online/backend/records/ChatMessageHelp.h"
 #include "online/backend/records/ChatMessageService.h"
 #include "online/backend/records/ChatMessageText.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 
@@ -27,15 +28,7 @@ constexpr int kRealTimeHistory = 10;
 using detail::EnsureAlive;
 using detail::Live;
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using platform::promise::ErrorText;
 
 }  // namespace
 
@@ -174,7 +167,7 @@ void BackendManager::ConnectSavedClanChat() {
         })
         .Catch([this, alive](std::exception_ptr error) {
             auto flag = alive.lock();
-            if (flag && *flag) Log(core::ELogType::Info, "[BackendManager] Clan chat not connected " + Describe(error));
+            if (flag && *flag) Log(core::ELogType::Info, "[BackendManager] Clan chat not connected " + ErrorText(error));
         });
 }
 

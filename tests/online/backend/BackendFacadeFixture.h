@@ -31,25 +31,15 @@
 namespace test_support {
 
 class BackendFacadeFixture : public ::testing::Test, public HostHarness {
-public:
-    // The content server answers the network state's probe.
-    static void SetUpTestSuite() {
-        server::BackendServerOptions options;
-        options.contentDir = ContentDir() / "remote";
-        server = new BackendServerFixture(options);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
 protected:
     void SetUp() override {
         // A server of its own for each test: what one test leaves there
         // (mails for everyone, clans found by a search, identities) never
-        // reaches the next, however the tests are run.
-        TearDownTestSuite();
-        SetUpTestSuite();
+        // reaches the next, however the tests are run. Its content server
+        // answers the network state's probe.
+        server::BackendServerOptions options;
+        options.contentDir = ContentDir() / "remote";
+        server = new BackendServerFixture(options);
         online::BrainCloudInitializer::Reset();
         scoped = std::make_unique<platform::log::ScopedLogHandler>(
             std::shared_ptr<platform::log::ILogHandler>(&recorder, [](auto*) {}));
@@ -75,6 +65,8 @@ protected:
         DestroyScenes();
         online::BrainCloudInitializer::Reset();
         scoped.reset();
+        delete server;
+        server = nullptr;
     }
 
     // The boot signs the device in, then a facade takes it over (the gate
