@@ -3,7 +3,13 @@
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+# With a display the game opens its window and runs until it is closed;
+# without one it runs headless for 10 s.
+ifneq ($(DISPLAY)$(WAYLAND_DISPLAY),)
+ARGS  ?=
+else
 ARGS  ?= --seconds 10
+endif
 GAME  := $(BUILD)/apps/game/game
 
 .PHONY: all setup configure build run play test bench fuzz asan clean

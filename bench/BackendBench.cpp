@@ -5,7 +5,7 @@
 // 50 members of a clan have its event.
 
 #include "save/PrefsTextSaveStorage.h"
-#include "save/ProfileKeys.h"
+#include "FullestProfile.h"
 #include "tests/support/BackendServerFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -36,15 +36,7 @@ void ReportMedian(benchmark::State& state, std::vector<double>& microseconds) {
 
 Json FullestProfile() {
     save::PrefsTextSaveStorage profile(save::NumberCulture::Invariant());
-    const std::string record = R"({"Level":12,"Time":95.5,"Name":"a record of a later subsystem","Flags":[1,2,3]})";
-    for (const auto& info : save::ProfileKeys()) {
-        std::string key = save::KeyText(info.Key, 12);
-        if (info.Kind == save::ProfileKeyKind::IdFlag || info.Kind == save::ProfileKeyKind::IdValue ||
-            info.Kind == save::ProfileKeyKind::IdCounter) {
-            key += "some_id";
-        }
-        profile.Data.SetText(key, info.Type.find("string") != std::string_view::npos ? "a text value, ünïcödé" : record);
-    }
+    bench_pairs::FillFullestProfile(profile);
     return Json::parse(profile.GetJson());
 }
 

@@ -4,6 +4,7 @@
 #include "core/logging/LogSystem.h"
 #include "online/backend/ISaveBackend.h"
 #include "platform/engine/host/Time.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/signals/SignalBus.h"
 #include "save/PrefsSaveManager.h"
 #include "save/SaveSignals.h"
@@ -16,15 +17,7 @@ namespace save {
 
 namespace {
 
-std::string TextOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
+using platform::promise::ErrorText;
 
 }  // namespace
 
@@ -90,7 +83,7 @@ void BackendSaveHandler::Push() {
     Upload(*profile)
         .Then([] { core::LogSystem::Trace("[SAVE] BrainCloud save pushed "); })
         .Catch([](std::exception_ptr error) {
-            core::LogSystem::Trace("[SAVE] BrainCloud save push failed. " + TextOf(error));
+            core::LogSystem::Trace("[SAVE] BrainCloud save push failed. " + ErrorText(error, "unknown failure"));
         })
         .Finally([this, life, push] {
             if (!life.expired() && push == _pushId) EndPush();

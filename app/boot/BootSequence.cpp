@@ -3,6 +3,7 @@
 #include "app/boot/BootSaveMigration.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "online/backend/BrainCloudUserEntityExtensions.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/routines/Routines.h"
 #include "core/logging/LogSystem.h"
 #include "save/PrefsSaveManager.h"
@@ -30,15 +31,7 @@ platform::routines::Routine SignIn(std::weak_ptr<bool> alive, std::function<void
     if (token && *token) then();
 }
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-    }
-    return "unknown error";
-}
+using platform::promise::ErrorText;
 }  // namespace
 
 BootSequence::BootSequence(platform::storage::PreferenceStore& prefs, Settings settings)
@@ -111,7 +104,7 @@ void BootSequence::StartCloudChain() {
             if (live()) Apply();
         })
         .Catch([live](std::exception_ptr error) {
-            if (live()) Log::Trace(Describe(error));
+            if (live()) Log::Trace(ErrorText(error));
         })
         .Then([this, live] {
             if (live()) Finish();

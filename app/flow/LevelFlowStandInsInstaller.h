@@ -4,10 +4,11 @@
 // handler (LocalBoosterHandler, ticked), booster manager, coin wallet and
 // coin market (empty), the game-flow analytics (LocalGameAnalyticsGroup);
 // and declares the signals the states fire for those subsystems
-// (UpdateBonusSignal, AchievementEventSignal, the two failure-sound signals).
+// (UpdateBonusSignal, AchievementEventSignal, and the two failure-sound
+// signals unless the audio installer declared them before).
 
 #include "analytics/IGameAnalyticsGroup.h"
-#include "fx/UIAudioSignals.h"
+#include "fx/audio/AudioSignals.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/ICoinManager.h"
@@ -34,8 +35,11 @@ public:
             .AsSingle();
         container.DeclareSignal<meta::UpdateBonusSignal>();
         container.DeclareSignal<meta::AchievementEventSignal>();
-        container.DeclareSignal<fx::UIAudioPlaySignalMusicCrowdingOut>();
-        container.DeclareSignal<fx::UIAudioStopSignalMusicCrowdingIn>();
+        // The audio installer declares them where it runs first (the game).
+        if (!container.Bus().IsDeclared<fx::UIAudioPlaySignalMusicCrowdingOut>())
+            container.DeclareSignal<fx::UIAudioPlaySignalMusicCrowdingOut>();
+        if (!container.Bus().IsDeclared<fx::UIAudioStopSignalMusicCrowdingIn>())
+            container.DeclareSignal<fx::UIAudioStopSignalMusicCrowdingIn>();
     }
 };
 

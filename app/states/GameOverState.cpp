@@ -2,7 +2,7 @@
 
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameSignals.h"
-#include "fx/UIAudioSignals.h"
+#include "fx/audio/AudioSignals.h"
 #include "level/tasks/LevelSettings.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/ICoinManager.h"
@@ -79,7 +79,7 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
                 std::shared_ptr<bool> leftGameOver, platform::signals::SubscriptionToken watch) {
     (void)watch;
     fx::UIAudioPlaySignalMusicCrowdingOut sound;
-    sound.AudioClip = fx::AudioClip::GameOver;
+    sound.AudioClip = fx::AudioUIHandler::EUIAudioClip::GameOver;
     sound.ReturnMusicDelay = GameOverState::kReturnMusicDelay;
     services.bus->Fire(sound);
 
@@ -206,7 +206,7 @@ void GameOverState::Start(const GameStateArgs& args) {
 
 void GameOverState::Dispose() {
     GameStateEntity::Dispose();
-    _signalBus.Fire(fx::UIAudioStopSignalMusicCrowdingIn{fx::AudioClip::GameOver});
+    _signalBus.Fire(fx::UIAudioStopSignalMusicCrowdingIn{fx::AudioUIHandler::EUIAudioClip::GameOver});
 }
 
 }  // namespace app

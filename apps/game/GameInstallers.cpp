@@ -27,6 +27,10 @@
 #include "devtools/CheatSystemInstaller.h"
 #include "devtools/DevModeSignalsStandInInstaller.h"
 #include "fx/FXLevelStandInInstaller.h"
+#include "fx/audio/AmbientManagerInstaller.h"
+#include "fx/audio/AudioManagerInstaller.h"
+#include "fx/audio/AudioSettingsInstaller.h"
+#include "fx/audio/MusicManagerInstaller.h"
 #include "level/tasks/cancel/CancelManagerInstaller.h"
 #include "level/tasks/check/LevelContentCheckInstaller.h"
 #include "level/tasks/completed/LevelCompletedInstaller.h"
@@ -46,11 +50,16 @@
 #include "meta/economy/EconomicSystemStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
+#include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
 #include "online/packs/PackManagerInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
+#include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
+#include "ui/framework/GoalAttentionManagerInstaller.h"
+#include "ui/framework/TextLinkInstaller.h"
+#include "ui/framework/UIGameCanvasInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
@@ -68,6 +77,10 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::ConfigurationManagerInstaller>("ConfigurationManagerInstaller");
     installers.Register<online::RemoteSettingsSignalsStandInInstaller>("RemoteSettingsSignalsStandInInstaller");
     installers.Register<ui::WindowManagerStandInInstaller>("WindowManagerStandInInstaller");
+    // Sound: the switches, the audio manager with its players and sound handlers, the music.
+    installers.Register<fx::AudioSettingsInstaller>("AudioSettingsInstaller");
+    installers.Register<fx::AudioManagerInstaller>("AudioManagerInstaller");
+    installers.Register<fx::MusicManagerInstaller>("MusicManagerInstaller");
     installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
     installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
@@ -81,10 +94,13 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
     installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
-    // The network state, the backend connection and the server clock.
+    // The network state, the backend connection, the server clock, the cached
+    // download and the web service connection.
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
+    installers.Register<online::CacheableDownloadHandlerInstaller>("CacheableDownloadHandlerInstaller");
+    installers.Register<online::DatabaseManagerInstaller>("DatabaseManagerInstaller");
     installers.Register<app::SceneManagerInstaller>("SceneManagerInstaller");
     installers.Register<app::InputManagerInstaller>("InputManagerInstaller");
     installers.Register<app::SwipeInputManagerInstaller>("SwipeInputManagerInstaller");
@@ -101,6 +117,7 @@ platform::di::InstallerRegistry GameInstallers() {
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register<ui::GameWindowManagerStandInInstaller>("GameWindowManagerStandInInstaller");
     installers.Register<fx::FXLevelStandInInstaller>("FXLevelStandInInstaller");
+    installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
     installers.Register<meta::BonusStandInInstaller>("BonusStandInInstaller");
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");
@@ -113,6 +130,9 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<level::CancelManagerInstaller>("CancelManagerInstaller");
     installers.Register<level::DeadlockManagerInstaller>("DeadlockManagerInstaller");
     installers.Register<level::LevelContentCheckInstaller>("LevelContentCheckInstaller");
+    installers.Register<ui::UIGameCanvasInstaller>("UIGameCanvasInstaller");
+    installers.Register<ui::GoalAttentionManagerInstaller>("GoalAttentionManagerInstaller");
+    installers.Register<ui::TextLinkInstaller>("TextLinkInstaller");
     return installers;
 }
 

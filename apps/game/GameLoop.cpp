@@ -13,6 +13,7 @@
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/StorageError.h"
+#include "platform/window/DesktopWindow.h"
 #include "save/ISaveManager.h"
 
 #include <chrono>
@@ -127,6 +128,8 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
     std::unique_ptr<ProjectContextLauncher> launcher;
     // Held until the program ends: one game per data folder.
     std::unique_ptr<platform::storage::FolderLock> lock;
+    // Dies before the host: it draws in the host's Render phase.
+    std::unique_ptr<platform::window::DesktopWindow> window;
     try {
         lock = PrepareFolders(options);
         platform::engine::HostOptions hostOptions;
@@ -134,6 +137,16 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         hostOptions.persistentDataPath = std::filesystem::absolute(options.dataPath);
         if (options.fixedStep) hostOptions.clock = clock;
         host = std::make_unique<platform::engine::Host>(std::move(hostOptions));
+        if (ShowsWindow(options.display, platform::window::DesktopWindow::DisplayAvailable())) {
+            platform::window::DesktopWindowOptions windowOptions;
+            windowOptions.textureFolder = std::filesystem::absolute(options.contentPath) / "textures";
+            try {
+                window = std::make_unique<platform::window::DesktopWindow>(*host, std::move(windowOptions));
+            } catch (const std::runtime_error& error) {
+                if (options.display == DisplayChoice::Window) throw;
+                Debug::LogWarning(std::string("[game] no window, running headless: ") + error.what());
+            }
+        }
         RegisterSceneComponents(*host);
         launcher = std::make_unique<ProjectContextLauncher>(*host, host->Application().streamingAssetsPath / "settings",
                                                             kBootScene);
@@ -143,7 +156,7 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         return kExitStartFailed;
     }
     Debug::Log("[game] started (content " + options.contentPath.string() + ", data " + options.dataPath.string() +
-               (options.fixedStep ? ", fixed step)" : ", real time)"));
+               (options.fixedStep ? ", fixed step" : ", real time") + (window ? ", window)" : ", headless)"));
 
     using SteadyClock = std::chrono::steady_clock;
     const auto frameDuration = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameTime));
@@ -157,6 +170,10 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         else if (options.seconds && platform::engine::Time::timeAsDouble() + kTimeTolerance >= *options.seconds)
             reason = "time limit";
         if (!reason.empty()) break;
+        if (window && !window->PumpEvents()) {
+            reason = "window closed";
+            break;
+        }
         if (!launcher->error().empty()) {
             Debug::LogError("[game] cannot start: " + launcher->error());
             return kExitStartFailed;
@@ -182,6 +199,7 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
     summary << "[game] stopped (" << reason << ") after " << frames << " frames, "
             << platform::engine::Time::timeAsDouble() << " s of game time";
     launcher.reset();
+    window.reset();
     host.reset();
     Debug::Log(summary.str());
     return saved ? kExitOk : kExitSaveFailed;

@@ -11,7 +11,11 @@
 // built) are logged and give kExitStartFailed; a data folder that another
 // game holds, or that cannot be written, is one, found before anything runs.
 // The data folder stays locked until RunGame returns. A last save that fails
-// gives kExitSaveFailed.
+// gives kExitSaveFailed. The window (ShowsWindow) is opened on the host before
+// the boot scene loads; it draws each frame and feeds its input to the host,
+// and closing it stops the run as a stop request does. A window asked for
+// with --window that cannot open is a start-up failure; without it the run
+// goes on headless.
 
 #include "apps/game/GameOptions.h"
 

@@ -100,6 +100,9 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const 
         } else if (name == "--fixed-step") {
             noValue();
             options.fixedStep = true;
+        } else if (name == "--window" || name == "--headless") {
+            noValue();
+            options.display = name == "--window" ? DisplayChoice::Window : DisplayChoice::Headless;
         } else if (name == "--frames") {
             options.frames = ParseFrames(value());
         } else if (name == "--seconds") {
@@ -121,11 +124,19 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const 
     return options;
 }
 
+bool ShowsWindow(DisplayChoice choice, bool displayPresent) {
+    if (choice == DisplayChoice::Auto) return displayPresent;
+    return choice == DisplayChoice::Window;
+}
+
 std::string UsageText() {
     return "Usage: game [options]\n"
-           "Runs the game on a headless host until it quits, is interrupted, or a limit is reached.\n"
+           "Runs the game until it quits, is interrupted, or a limit is reached: in a window when a\n"
+           "display is present, else headless.\n"
            "\n"
            "  --help, -h      show this text and exit\n"
+           "  --window        open the window even where no display is found\n"
+           "  --headless      run without a window, also where a display is present\n"
            "  --fixed-step    step frames of 1/60 s as fast as possible\n"
            "                  (default: in real time, 60 frames per second)\n"
            "  --frames N      stop after N frames\n"

@@ -28,8 +28,12 @@ struct GameEnvironment {
     static GameEnvironment FromProcess();
 };
 
+// Where the game is shown: a window when a display is there (Auto), or as asked.
+enum class DisplayChoice { Auto = 0, Window = 1, Headless = 2 };
+
 struct GameOptions {
     bool help = false;
+    DisplayChoice display = DisplayChoice::Auto;
     // Step frames of 1/60 s as fast as possible (else paced to real time).
     bool fixedStep = false;
     std::optional<long> frames;     // stop after this many frames
@@ -50,6 +54,10 @@ std::filesystem::path DefaultContentPath(const std::filesystem::path& programFil
 std::filesystem::path DefaultContentPath();
 
 GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const GameEnvironment& environment);
+
+// Whether to open the window: --window always, --headless never, else when
+// a display is present.
+bool ShowsWindow(DisplayChoice choice, bool displayPresent);
 
 std::string UsageText();
 

@@ -7,12 +7,14 @@
 #include "app/states/LevelLoadFailedSignal.h"
 #include "app/version/VersionManagerInstaller.h"
 #include "core/logging/BaseLogHandler.h"
+#include "fx/audio/RegisterAudioComponents.h"
 #include "level/context/LevelComponents.h"
 #include "level/tasks/check/ContentFileName.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "platform/ui/UiComponents.h"
+#include "ui/hud/HudComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
@@ -82,7 +84,9 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     app::RegisterCameraComponents(host.Components());
     app::RegisterBootComponents(host.Components());
     level::RegisterLevelComponents(host.Components());
+    fx::RegisterAudioComponents(host.Components());
     online::RegisterBackendComponents(host.Components());
+    ui::RegisterHudComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder) {

@@ -15,6 +15,7 @@
 #include "online/network/NetworkSignals.h"
 #include "platform/engine/host/Time.h"
 #include "platform/json/Json.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 
@@ -40,15 +41,7 @@ const char* StateName(const BackendManager::WrapperPromise& promise) {
     return promise.IsResolved() ? "Resolved" : "Rejected";
 }
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using platform::promise::ErrorText;
 
 core::DateTime Now() {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
@@ -88,6 +81,7 @@ BackendManager::BackendManager(platform::signals::SignalBus& signalBus, app::Asy
         UpdateUserLocation();
         UpdateSDKAvailability();
         _wrapperPromise.Resolve(BrainCloudInitializer::Wrapper);
+        StartSignInUpdates();
         IsAuthenticated = true;
         _signalBus.Fire(ServerApiLoadedSignal{});
     } else {
@@ -129,6 +123,14 @@ void BackendManager::Initialize() {
     _signalBus.Subscribe<app::ApplicationPauseSignal>(this, &BackendManager::OnApplicationPause);
     _signalBus.Subscribe<app::GameStateChangedSignalPtr>(this, &BackendManager::OnGameStateChanged);
     _signalBus.Subscribe<NetworkStatusChangedSignal>(this, &BackendManager::OnNetworkStatusChanged);
+    // A won level reports the level; so does an accepted cloud save, where
+    // its owner declares that signal.
+    if (_signalBus.IsDeclared<level::LevelProgressSignalPtr>()) {
+        _signalBus.Subscribe<level::LevelProgressSignalPtr>(this, &BackendManager::OnLevelProgress);
+    }
+    if (_signalBus.IsDeclared<save::LevelProgressSignal>()) {
+        _signalBus.Subscribe<save::LevelProgressSignal>(this, &BackendManager::OnSaveLevelProgress);
+    }
     _subscribed = true;
 }
 
@@ -139,6 +141,8 @@ void BackendManager::Dispose() {
     _signalBus.TryUnsubscribe<app::ApplicationPauseSignal>(this, &BackendManager::OnApplicationPause);
     _signalBus.TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &BackendManager::OnGameStateChanged);
     _signalBus.TryUnsubscribe<NetworkStatusChangedSignal>(this, &BackendManager::OnNetworkStatusChanged);
+    _signalBus.TryUnsubscribe<level::LevelProgressSignalPtr>(this, &BackendManager::OnLevelProgress);
+    _signalBus.TryUnsubscribe<save::LevelProgressSignal>(this, &BackendManager::OnSaveLevelProgress);
 }
 
 void BackendManager::Tick() {
@@ -158,6 +162,17 @@ void BackendManager::Tick() {
         Log(ELogType::Info, "[BackendManager] Start re-authentication");
         Authenticate();
     }
+}
+
+void BackendManager::StartSignInUpdates() {
+    // Chained on the gate: they run once it is resolved. Nobody waits for
+    // them; a failure is only logged.
+    StartUserUpdateLastActive();
+    std::weak_ptr<bool> alive = _alive;
+    LeaderBoardPlayerPushScore().Catch([this, alive](std::exception_ptr error) {
+        auto flag = alive.lock();
+        if (flag && *flag) Log(ELogType::Warning, "[BackendManager] Score push failed " + ErrorText(error));
+    });
 }
 
 void BackendManager::RejectPending(const std::string& logPrefix, const std::string& message) {
@@ -210,13 +225,14 @@ void BackendManager::Authenticate() {
             }
             UpdateUserLocation();
             UpdateSDKAvailability();
+            StartSignInUpdates();
             ResolvePending();
             IsAuthenticated = true;
             _signalBus.Fire(ServerApiLoadedSignal{});
         })
         .Catch([this, live](std::exception_ptr error) {
             if (!live()) return;
-            Log(ELogType::Error, "[BackendManager] Authentication error " + Describe(error));
+            Log(ELogType::Error, "[BackendManager] Authentication error " + ErrorText(error));
             IsAuthenticated = false;
             _reauthenticateTimeout = kReauthenticateSeconds;
         })
@@ -324,7 +340,7 @@ void BackendManager::Reconnect() {
             auto flag = alive.lock();
             if (!flag || !*flag) return;
             // The session is gone with the reconnection: sign in again after the usual wait.
-            Log(ELogType::Info, "[BackendManager] Reconnection failed " + Describe(error));
+            Log(ELogType::Info, "[BackendManager] Reconnection failed " + ErrorText(error));
             _reauthenticateTimeout = kReauthenticateSeconds;
         });
 }
@@ -336,10 +352,6 @@ void BackendManager::RegisterRttCallbacks() {
     client->RegisterRTTChatCallback([this](const std::string& event) { ChatCallback(event); });
     client->RegisterRTTMessagingCallback([this](const std::string& event) { PrivateMessagingCallback(event); });
 }
-
-void BackendManager::ChatCallback(const std::string&) {}
-
-void BackendManager::PrivateMessagingCallback(const std::string&) {}
 
 void BackendManager::ConnectRtt() {
     BackendClient* client = Client();
@@ -368,6 +380,7 @@ void BackendManager::ConnectRttInternal() {
 void BackendManager::OnRttConnectSuccess() {
     Log(ELogType::Info, "[BackendManager] RTT is Enabled.");
     _rttRetryDelay = kRttFirstRetrySeconds;
+    ConnectSavedClanChat();
 }
 
 void BackendManager::OnRttConnectFail(const BrainCloudFailureException& failure) {

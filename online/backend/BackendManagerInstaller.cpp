@@ -9,6 +9,7 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/json/Json.h"
+#include "save/NeighbourSignals.h"
 
 namespace online {
 
@@ -26,6 +27,8 @@ void BackendManagerInstaller::InstallBindings() {
     container.DeclareSignal<PrivateMessageUpdatedSignal>();
     container.DeclareSignal<InboxChangedSignal>();
     container.DeclareSignal<level::LevelProgressSignalPtr>();
+    // The save manager's report of an accepted cloud save's level.
+    container.DeclareSignal<save::LevelProgressSignal>();
     container.DeclareSignal<UserRegisteredOnBackendSignal>();
     container.DeclareSignal<ServerApiLoadedSignal>();
     container.DeclareSignal<LocationInfoUpdatedSignal>();

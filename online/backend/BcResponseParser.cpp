@@ -2,10 +2,17 @@
 
 #include "core/logging/LogSystem.h"
 #include "online/backend/BrainCloudHelpers.h"
+#include "online/backend/records/ChatMessageHelp.h"
+#include "online/backend/records/ChatMessageRequestJoin.h"
+#include "online/backend/records/ChatMessageService.h"
+#include "online/backend/records/ChatMessageText.h"
+#include "online/backend/records/PrivateMessageDescription.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -17,24 +24,57 @@ namespace {
 using Json = nlohmann::json;
 using Fail = BcResponseParseException;
 
-// The deepest nesting of arrays and objects, outside strings.
-int NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') deepest = std::max(deepest, ++depth);
-        else if (c == '}' || c == ']') --depth;
+// The tree builder with a bound on nesting, checked as the reply is read
+// (one pass, no scan ahead).
+class BoundedDomBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    BoundedDomBuilder(Json& result, int maxDepth) : _dom(result, false), _maxDepth(maxDepth) {}
+
+    bool null() { return _dom.null(); }
+    bool boolean(bool value) { return _dom.boolean(value); }
+    bool number_integer(number_integer_t value) { return _dom.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return _dom.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) { return _dom.number_float(value, text); }
+    bool string(string_t& value) { return _dom.string(value); }
+    bool binary(binary_t& value) { return _dom.binary(value); }
+    bool start_object(std::size_t size) { return Deeper() && _dom.start_object(size); }
+    bool key(string_t& value) { return _dom.key(value); }
+    bool end_object() {
+        --_depth;
+        return _dom.end_object();
     }
-    return deepest;
-}
+    bool start_array(std::size_t size) { return Deeper() && _dom.start_array(size); }
+    bool end_array() {
+        --_depth;
+        return _dom.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) {
+        _malformed = true;
+        return false;
+    }
+
+    bool TooDeep() const { return _tooDeep; }
+
+private:
+    bool Deeper() {
+        if (++_depth <= _maxDepth) return true;
+        _tooDeep = true;
+        return false;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> _dom;
+    int _maxDepth;
+    int _depth = 0;
+    bool _tooDeep = false;
+    bool _malformed = false;
+};
 
 const Json& Member(const Json& object, const char* name, const char* where) {
     auto it = object.find(name);
@@ -60,7 +100,23 @@ std::string Text(const Json& object, const char* name, const char* where) {
 }
 
 std::int32_t Int32(const Json& object, const char* name, const char* where) {
-    const std::string text = TextOf(Member(object, name, where), name);
+    const Json& member = Member(object, name, where);
+    // Whole numbers need no text round trip; the range rule is the same.
+    if (member.is_number_integer()) {
+        if (member.is_number_unsigned()) {
+            const auto value = member.get<std::uint64_t>();
+            if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+                return static_cast<std::int32_t>(value);
+            }
+        } else {
+            const auto value = member.get<std::int64_t>();
+            if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
+                return static_cast<std::int32_t>(value);
+            }
+        }
+        throw Fail(std::string("the reply's ") + where + "." + name + " is no 32-bit integer: " + member.dump());
+    }
+    const std::string text = TextOf(member, name);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
@@ -144,9 +200,11 @@ app::SDKAvailabilityDescription ReadSdkSettings(const Json& data) {
 }  // namespace
 
 Json BcResponseParser::ReadReply(std::string_view reply) {
-    if (NestingDepth(reply) > kMaxDepth) throw Fail("the reply is nested too deeply");
-    Json json = Json::parse(reply.begin(), reply.end(), nullptr, false);
-    if (json.is_discarded()) throw Fail("the reply is no JSON");
+    Json json;
+    BoundedDomBuilder builder(json, kMaxDepth);
+    const bool read = Json::sax_parse(reply.begin(), reply.end(), &builder);
+    if (builder.TooDeep()) throw Fail("the reply is nested too deeply");
+    if (!read) throw Fail("the reply is no JSON");
     return json;
 }
 
@@ -219,15 +277,554 @@ SaveDataDescription BcResponseParser::ParseSaveDataInternal(const Json& entity) 
     return save;
 }
 
+namespace {
+
+// An entity that breaks the rules is left out alone: the others are still
+// the player's saves (dropping them all would have the next push make one more).
+std::vector<SaveDataDescription> ReadSaveEntities(const Json& entities) {
+    std::vector<SaveDataDescription> saves;
+    saves.reserve(entities.size());
+    for (const Json& entity : entities) {
+        try {
+            saves.push_back(BcResponseParser::ParseSaveDataInternal(entity));
+        } catch (const BcResponseParseException& error) {
+            core::LogSystem::Warning(std::string("[BcResponseParser] A save entity left out: ") + error.what());
+        }
+    }
+    return saves;
+}
+
+}  // namespace
+
 std::vector<SaveDataDescription> BcResponseParser::ParseSaveData(std::string_view reply) {
     const Json json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the entity list reply is no object");
     const Json& entities = Member(ObjectMember(json, "data", "reply"), "entities", "data");
     if (!entities.is_array()) throw Fail("the entity list reply's data.entities is no array");
-    std::vector<SaveDataDescription> saves;
-    saves.reserve(entities.size());
-    for (const Json& entity : entities) saves.push_back(ParseSaveDataInternal(entity));
-    return saves;
+    return ReadSaveEntities(entities);
+}
+
+namespace {
+
+// A text member that may be missing or null (the empty text then).
+std::string OptionalText(const Json& object, const char* name) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return {};
+    return TextOf(*it, name);
+}
+
+// The board id and the array of a board page.
+template <class JsonRef>
+auto BoardPage(JsonRef& json) {
+    if (!json.is_object()) throw Fail("the leaderboard reply is no object");
+    auto data = json.find("data");
+    if (data == json.end()) throw Fail("the reply has no reply.data");
+    if (!data->is_object()) throw Fail("the reply's reply.data is no object");
+    auto rows = data->find("leaderboard");
+    if (rows == data->end()) throw Fail("the reply has no data.leaderboard");
+    if (!rows->is_array()) throw Fail("the leaderboard reply's data.leaderboard is no array");
+    return std::make_pair(Text(*data, "leaderboardId", "data"), &*rows);
+}
+
+}  // namespace
+
+namespace {
+
+// A text member moved out of a tree that is read once (a copy otherwise).
+std::string TakeText(const Json& object, const char* name, const char* where) {
+    return Text(object, name, where);
+}
+std::string TakeText(Json& object, const char* name, const char* where) {
+    auto it = object.find(name);
+    if (it != object.end() && it->is_string()) return std::move(it->get_ref<std::string&>());
+    return Text(object, name, where);
+}
+std::string TakeOptionalText(const Json& object, const char* name) { return OptionalText(object, name); }
+std::string TakeOptionalText(Json& object, const char* name) {
+    auto it = object.find(name);
+    if (it != object.end() && it->is_string()) return std::move(it->get_ref<std::string&>());
+    return OptionalText(object, name);
+}
+
+template <class JsonRef>
+LeaderBoardPlayerEntry PlayerEntry(JsonRef&& element) {
+    constexpr const char* where = "data.leaderboard[]";
+    if (!element.is_object()) throw Fail("a leaderboard entry is no object");
+    auto data = element.find("data");
+    if (data == element.end()) throw Fail("the reply has no data.leaderboard[].data");
+    if (!data->is_object()) throw Fail("the reply's data.leaderboard[].data is no object");
+    auto& extra = *data;
+    LeaderBoardPlayerEntry entry;
+    entry.user_id = TakeText(element, "playerId", where);
+    entry.rank = Int32(element, "rank", where);
+    entry.score = Int32(element, "score", where);
+    entry.level = Int32(extra, "level", "data.leaderboard[].data");
+    entry.medals = Int32(extra, "medals", "data.leaderboard[].data");
+    entry.team_id = TakeOptionalText(extra, "teamId");
+    entry.team_name = TakeOptionalText(extra, "teamName");
+    entry.name = TakeText(element, "name", where);
+    auto picture = element.find("pictureUrl");
+    if (picture == element.end()) throw Fail("the reply has no data.leaderboard[].pictureUrl");
+    if (!picture->is_null()) entry.avatar = TakeText(element, "pictureUrl", where);
+    return entry;
+}
+
+}  // namespace
+
+LeaderBoardPlayerEntry BcResponseParser::ParseLeaderBoardPlayerEntry(const Json& element) {
+    return PlayerEntry(element);
+}
+
+LeaderBoardGroupEntry BcResponseParser::ParseLeaderBoardGroupEntry(const Json& element) {
+    constexpr const char* where = "data.leaderboard[]";
+    if (!element.is_object()) throw Fail("a leaderboard entry is no object");
+    LeaderBoardGroupEntry entry;
+    entry.group_id = Text(element, "groupId", where);
+    entry.score = Int32(element, "score", where);
+    entry.name = Text(element, "groupName", where);
+    return entry;
+}
+
+LeaderBoardPlayerDescription BcResponseParser::ParseLeaderBoardPlayer(std::string_view reply) {
+    Json json = ReadReply(reply);
+    const auto [board, rows] = BoardPage(json);
+    LeaderBoardPlayerDescription description;
+    description.board_id = board;
+    auto& entries = description.entries.emplace();
+    entries.reserve(rows->size());
+    for (Json& element : *rows) entries.push_back(PlayerEntry(element));
+    return description;
+}
+
+LeaderBoardGroupDescription BcResponseParser::ParseLeaderBoardGroup(std::string_view reply) {
+    Json json = ReadReply(reply);
+    const auto [board, rows] = BoardPage(json);
+    LeaderBoardGroupDescription description;
+    description.board_id = board;
+    auto& entries = description.entries.emplace();
+    entries.reserve(rows->size());
+    for (const Json& element : *rows) entries.push_back(ParseLeaderBoardGroupEntry(element));
+    return description;
+}
+
+namespace {
+
+EPrivateMessageType MessageType(const Json& content) {
+    const Json& type = Member(content, "type", "message.content");
+    if (!type.is_number_integer()) throw Fail("a message's content.type is no JSON integer");
+    const auto value = type.get<std::int64_t>();
+    if (value < 0 || value > 2) throw Fail("a message's content.type is unknown: " + type.dump());
+    return static_cast<EPrivateMessageType>(value);
+}
+
+// The fields of a message shared by page items and real-time events.
+std::shared_ptr<const IPrivateMessageDescription> Message(const Json& holder, const Json& message, const char* time,
+                                                          const Json& timeHolder) {
+    const Json& from = ObjectMember(message, "from", "message");
+    const Json& content = ObjectMember(message, "content", "message");
+    return std::make_shared<PrivateMessageDescription>(
+        Text(holder, "msgbox", "item"), Text(holder, "msgId", "item"), Text(from, "id", "message.from"),
+        Text(from, "name", "message.from"), MessageType(content), Text(content, "subject", "message.content"),
+        Text(content, "text", "message.content"), Time(timeHolder, time, "item"));
+}
+
+}  // namespace
+
+std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParsePrivateMessageInternal(const Json& item) {
+    if (!item.is_object()) throw Fail("a message item is no object");
+    return Message(item, ObjectMember(item, "message", "item"), "msgCr", item);
+}
+
+std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParseRTTMessageInternal(const Json& data) {
+    if (!data.is_object()) throw Fail("a messaging event's data is no object");
+    const Json& message = ObjectMember(data, "message", "data");
+    return Message(data, message, "sentAt", message);
+}
+
+BcResponseParser::PrivateMessages BcResponseParser::ParsePrivateMessages(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the message page reply is no object");
+    const Json& results = ObjectMember(ObjectMember(json, "data", "reply"), "results", "data");
+    PrivateMessages messages;
+    if (Int32(results, "count", "data.results") < 1) return messages;
+    const Json& items = Member(results, "items", "data.results");
+    if (!items.is_array()) throw Fail("the message page's data.results.items is no array");
+    messages.reserve(items.size());
+    for (const Json& item : items) messages.push_back(ParsePrivateMessageInternal(item));
+    return messages;
+}
+
+BcResponseParser::PrivateMessages BcResponseParser::ParseRTTMessagingCallback(std::string_view eventJson) {
+    const Json json = ReadReply(eventJson);
+    if (!json.is_object()) throw Fail("the messaging event is no object");
+    const std::string service = Text(json, "service", "event");
+    if (service != "messaging") {
+        core::LogSystem::Trace("[BcResponseParser] Wrong service " + service + ", expect messaging");
+        return {};
+    }
+    if (Text(json, "operation", "event") != "INCOMING") return {};
+    return {ParseRTTMessageInternal(Member(json, "data", "event"))};
+}
+
+namespace {
+
+EClanRole Role(const Json& member) {
+    const std::string text = TextOf(Member(member, "role", "members[]"), "role");
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (text.size() == 1 && text[0] <= '3') return static_cast<EClanRole>(text[0] - '0');
+    } else if (auto role = core::EnumFromName<EClanRole>(text)) {
+        return *role;
+    }
+    throw Fail("a member's role is no clan role: " + text);
+}
+
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool Flag(const Json& object, const char* name, const char* where) {
+    const auto flag = ReadFlag(Member(object, name, where));
+    if (!flag) throw Fail(std::string("the reply's ") + where + "." + name + " is no boolean");
+    return *flag;
+}
+
+}  // namespace
+
+std::vector<UserDescription> BcResponseParser::ParseGroupMembersInternal(const Json& members, std::int32_t memberCount) {
+    std::vector<UserDescription> users;
+    if (memberCount < 1) return users;
+    if (!members.is_object()) throw Fail("the group's members is no object");
+    users.reserve(members.size());
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        const Json& member = it.value();
+        if (!member.is_object()) throw Fail("a member of the group is no object");
+        const Json& given = ObjectMember(member, "attributes", "members[]");
+        const Json* attributes = &given;
+        Json filled;
+        if (given.size() <= 5) {
+            filled = given;
+            if (!filled.contains("name")) filled["name"] = "TeamMate";
+            if (!filled.contains("lastLevel")) filled["lastLevel"] = 0;
+            if (!filled.contains("medalCount")) filled["medalCount"] = 0;
+            if (!filled.contains("helpCount")) filled["helpCount"] = 0;
+            if (!filled.contains("lastActive")) filled["lastActive"] = NowMs();
+            attributes = &filled;
+        }
+        constexpr const char* where = "members[].attributes";
+        UserDescription user;
+        user.id = it.key();
+        user.team_role = Role(member);
+        user.name = Text(*attributes, "name", where);
+        user.last_level = Int32(*attributes, "lastLevel", where);
+        user.medal_count = Int32(*attributes, "medalCount", where);
+        user.help_count = Int32(*attributes, "helpCount", where);
+        user.last_active_at = Time(*attributes, "lastActive", where);
+        users.push_back(std::move(user));
+    }
+    return users;
+}
+
+TeamDescription BcResponseParser::ParseGroupInternal(const Json& group) {
+    if (!group.is_object()) throw Fail("the group is no object");
+    TeamDescription team;
+    team.id = Text(group, "groupId", "group");
+    team.owner = Text(group, "ownerId", "group");
+    team.name = Text(group, "name", "group");
+    team.is_open = Flag(group, "isOpenGroup", "group");
+    const Json& summary = ObjectMember(group, "summaryData", "group");
+    team.language = Text(summary, "language", "group.summaryData");
+    team.country = Text(summary, "country", "group.summaryData");
+    team.city = Text(summary, "city", "group.summaryData");
+    team.score = Int32(summary, "score", "group.summaryData");
+    team.min_level = Int32(summary, "minLevel", "group.summaryData");
+    team.description = Text(summary, "description", "group.summaryData");
+    const Json& bans = Member(summary, "banList", "group.summaryData");
+    if (!bans.is_array()) throw Fail("the group's summaryData.banList is no array");
+    for (const Json& id : bans) team.ban_list.push_back(TextOf(id, "banList[]"));
+    team.member_count = Int32(group, "memberCount", "group");
+    if (team.member_count >= 1) team.members = ParseGroupMembersInternal(Member(group, "members", "group"), team.member_count);
+    team.created_at = Time(group, "createdAt", "group");
+    team.updated_at = Time(group, "updatedAt", "group");
+    return team;
+}
+
+TeamDescription BcResponseParser::ParseGroup(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the group reply is no object");
+    const Json& data = ObjectMember(json, "data", "reply");
+    if (data.contains("response")) {
+        return ParseGroupInternal(ObjectMember(ObjectMember(data, "response", "data"), "data", "data.response"));
+    }
+    return ParseGroupInternal(data);
+}
+
+std::vector<TeamDescription> BcResponseParser::ParseGroups(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the group list reply is no object");
+    const Json& data = ObjectMember(json, "data", "reply");
+    std::vector<TeamDescription> teams;
+    if (Int32(data, "count", "data") < 1) return teams;
+    const Json& groups = Member(data, "groups", "data");
+    if (!groups.is_array()) throw Fail("the group list's data.groups is no array");
+    teams.reserve(groups.size());
+    for (const Json& group : groups) teams.push_back(ParseGroupInternal(group));
+    return teams;
+}
+
+std::pair<bool, bool> BcResponseParser::ParseGroupJoinResponse(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the join reply is no object");
+    const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+    return {Flag(response, "success", "data.response"), Flag(response, "joined", "data.response")};
+}
+
+namespace {
+
+// An enumeration value by its name in any case or its number; nullopt for a
+// number outside the enumeration (the caller decides), a failure for text
+// that is neither.
+template <class E>
+std::optional<int> KindNumber(const Json& value, const char* name, bool* known) {
+    const std::string text = TextOf(value, name);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size()) {
+        *known = core::IsDefined(static_cast<E>(number));
+        return number;
+    }
+    if (auto parsed = core::EnumFromName<E>(text, true)) {
+        *known = true;
+        return static_cast<int>(*parsed);
+    }
+    throw Fail(std::string("the chat message's ") + name + " is unknown: " + text);
+}
+
+std::shared_ptr<const Json> CustomData(const Json& rich) {
+    auto it = rich.find("customData");
+    if (it == rich.end()) return std::make_shared<const Json>(Json::object());
+    if (it->is_null()) return nullptr;
+    if (!it->is_object()) throw Fail("the chat message's customData is no object");
+    return std::make_shared<const Json>(*it);
+}
+
+}  // namespace
+
+std::shared_ptr<const IChatMessageDescription> BcResponseParser::ParseChatMessageInternal(const Json& message) {
+    if (!message.is_object()) throw Fail("a chat message is no object");
+    ChatMessageUtilM info;
+    info.created_at = Time(message, "date", "message");
+    info.id = Text(message, "msgId", "message");
+    info.channel_id = Text(message, "chId", "message");
+    const Json& from = ObjectMember(message, "from", "message");
+    ChatMessageUtilU user;
+    user.id = Text(from, "id", "message.from");
+    user.name = Text(from, "name", "message.from");
+    const Json& content = ObjectMember(message, "content", "message");
+    std::string text = Text(content, "text", "message.content");
+    const Json& rich = ObjectMember(content, "rich", "message.content");
+    bool known = false;
+    const int kind = *KindNumber<EChatMessageType>(Member(rich, "messageType", "message.content.rich"), "messageType",
+                                                   &known);
+    if (!known) {
+        core::LogSystem::Trace("[BcResponseParser] Unknown chat message type " + std::to_string(kind));
+        return nullptr;
+    }
+    info.type = static_cast<EChatMessageType>(kind);
+    switch (info.type) {
+        case EChatMessageType::Service: {
+            bool knownService = false;
+            const int service = *KindNumber<EServiceChatMessageType>(
+                Member(rich, "serviceType", "message.content.rich"), "serviceType", &knownService);
+            if (!knownService) throw Fail("the chat message's serviceType is unknown: " + std::to_string(service));
+            return std::make_shared<ChatMessageService>(info, user, static_cast<EServiceChatMessageType>(service),
+                                                        CustomData(rich));
+        }
+        case EChatMessageType::Text:
+            return std::make_shared<ChatMessageText>(info, user, std::move(text));
+        case EChatMessageType::RequestHelp: {
+            const std::int32_t count = Int32(rich, "helpCount", "message.content.rich");
+            const std::int32_t taken = rich.contains("helpTaken") ? Int32(rich, "helpTaken", "message.content.rich") : 100;
+            const Json& givers = Member(rich, "fromUsers", "message.content.rich");
+            if (!givers.is_array()) throw Fail("the chat message's fromUsers is no array");
+            std::vector<std::string> users;
+            for (const Json& giver : givers) users.push_back(TextOf(giver, "fromUsers[]"));
+            return std::make_shared<ChatMessageHelp>(info, user, count, taken, std::move(users));
+        }
+        case EChatMessageType::RequestJoin:
+            return std::make_shared<ChatMessageRequestJoin>(info, user);
+    }
+    return nullptr;
+}
+
+BcResponseParser::ChatMessages BcResponseParser::ParseChatMessages(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the chat connect reply is no object");
+    const Json& messages = Member(ObjectMember(json, "data", "reply"), "messages", "data");
+    if (!messages.is_array()) throw Fail("the chat connect reply's data.messages is no array");
+    ChatMessages history;
+    try {
+        for (const Json& message : messages) {
+            if (auto read = ParseChatMessageInternal(message)) history.push_back(std::move(read));
+        }
+    } catch (const BcResponseParseException& error) {
+        core::LogSystem::Warning(std::string("[BcResponseParser] ") + error.what());
+        return {};
+    }
+    return history;
+}
+
+BcResponseParser::ChatMessages BcResponseParser::ParseRTTChatCallback(std::string_view eventJson) {
+    const Json json = ReadReply(eventJson);
+    if (!json.is_object()) throw Fail("the chat event is no object");
+    const std::string service = Text(json, "service", "event");
+    if (service != "chat") {
+        core::LogSystem::Trace("[BcResponseParser] Wrong service " + service + ", expect chat");
+        return {};
+    }
+    const std::string operation = Text(json, "operation", "event");
+    if (operation != "INCOMING" && operation != "UPDATE") {
+        core::LogSystem::Trace("[BcResponseParser] Wrong chat operation " + operation + ", expect INCOMING/UPDATE");
+        return {};
+    }
+    auto message = ParseChatMessageInternal(Member(json, "data", "event"));
+    if (!message) return {};
+    return {std::move(message)};
+}
+
+std::string BcResponseParser::ParseChatMessageId(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the chat post reply is no object");
+    const Json& id = Member(ObjectMember(json, "data", "reply"), "msgId", "data");
+    if (!id.is_string()) throw Fail("the chat post reply's data.msgId is no text");
+    return id.get<std::string>();
+}
+
+namespace {
+
+std::int32_t JsonInt32(const Json& object, const char* name, const char* where) {
+    const Json& value = Member(object, name, where);
+    if (!value.is_number_integer()) throw Fail(std::string("the reply's ") + where + "." + name + " is no JSON integer");
+    return Int32(object, name, where);
+}
+
+bool FlagFromText(const Json& object, const char* name, const char* where) {
+    const auto flag = ReadFlag(Member(object, name, where));
+    if (!flag) throw Fail(std::string("the reply's ") + where + "." + name + " is no boolean");
+    return *flag;
+}
+
+}  // namespace
+
+FriendDescription BcResponseParser::ParseFriendInternal(const Json& friendObject) {
+    if (!friendObject.is_object()) throw Fail("a friend is no object");
+    FriendDescription description;
+    description.external_id = Text(friendObject, "externalId", "friend");
+    description.id = Text(friendObject, "profileId", "friend");
+    description.name = Text(friendObject, "name", "friend");
+    const Json& statistics = ObjectMember(friendObject, "statistics", "friend");
+    description.last_level = JsonInt32(statistics, "level", "friend.statistics");
+    description.medal_count = JsonInt32(statistics, "medalCount", "friend.statistics");
+    description.help_count = JsonInt32(statistics, "helpCount", "friend.statistics");
+    description.last_active_at = Time(statistics, "lastActive", "friend.statistics");
+    const Json& group = ObjectMember(friendObject, "group", "friend");
+    if (!group.empty()) {
+        description.team_id = Text(group, "groupId", "friend.group");
+        description.team_name = Text(group, "name", "friend.group");
+    }
+    return description;
+}
+
+std::vector<FriendDescription> BcResponseParser::ParseFriends(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the friends reply is no object");
+    const Json& friends = Member(ObjectMember(json, "data", "reply"), "response", "data");
+    if (!friends.is_array()) throw Fail("the friends reply's data.response is no array");
+    std::vector<FriendDescription> list;
+    list.reserve(friends.size());
+    for (const Json& item : friends) list.push_back(ParseFriendInternal(item));
+    return list;
+}
+
+MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {
+    if (!mail.is_object()) throw Fail("a mail is no object");
+    MailDescription description;
+    description.mail_id = Text(mail, "entityId", "mail");
+    description.message_send_time = Time(mail, "createdAt", "mail");
+    const Json& data = ObjectMember(mail, "data", "mail");
+    description.title = Text(data, "title", "mail.data");
+    description.body = Text(data, "body", "mail.data");
+    description.signature = Text(data, "signature", "mail.data");
+    description.priority = Int32(data, "priority", "mail.data");
+    description.autorun = FlagFromText(data, "autorun", "mail.data");
+    if (auto gifts = data.find("gifts");
+        gifts != data.end() && gifts->is_array() &&
+        std::all_of(gifts->begin(), gifts->end(), [](const Json& gift) { return gift.is_object(); })) {
+        for (const Json& gift : *gifts) {
+            const std::string type = Text(gift, "type", "mail.data.gifts[]");
+            const std::int32_t count = Int32(gift, "count", "mail.data.gifts[]");
+            InboxMessageGift read;
+            read.Count = count;
+            // Gifts are granted as they stand: only kinds the game knows, in sane amounts.
+            if (!read.SetStringType(type) || count < 1 || count > kMaxGiftCount) {
+                core::LogSystem::Warning("[BcResponseParser] Mail " + description.mail_id + ": gift " + type + " x" +
+                                         std::to_string(count) + " left out");
+                continue;
+            }
+            description.gifts.push_back(std::move(read));
+        }
+    }
+    if (description.gifts.empty() && data.contains("reward_name") && data.contains("reward_count")) {
+        description.reward_name = Text(data, "reward_name", "mail.data");
+        description.reward_count = Int32(data, "reward_count", "mail.data");
+    }
+    description.url = OptionalText(data, "url");
+    description.urlLabel = data.contains("urlLabel") ? Text(data, "urlLabel", "mail.data") : std::string("URL");
+    description.lifetime = -1;
+    const Json& properties = ObjectMember(data, "properties", "mail.data");
+    constexpr const char* where = "mail.data.properties";
+    MailProperties& filter = description.properties;
+    filter.start_version = Text(properties, "start_version", where);
+    filter.version = Text(properties, "version", where);
+    filter.user_id = Text(properties, "user_id", where);
+    filter.user_team = Text(properties, "user_team", where);
+    filter.country = Text(properties, "country", where);
+    filter.language = Text(properties, "language", where);
+    filter.level_progress = Int32(properties, "level_progress", where);
+    return description;
+}
+
+std::vector<MailDescription> BcResponseParser::ParseInternalMails(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    if (!json.is_object()) throw Fail("the mail reply is no object");
+    const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+    const std::int32_t count = Int32(response, "entityListCount", "data.response");
+    std::vector<MailDescription> mails;
+    if (count < 1) return mails;
+    const Json& list = Member(response, "entityList", "data.response");
+    if (!list.is_array()) throw Fail("the mail reply's data.response.entityList is no array");
+    // The count is the server's claim; the elements are what came.
+    if (list.size() != static_cast<std::size_t>(count)) {
+        throw Fail("the mail reply counts " + std::to_string(count) + " mails but holds " +
+                   std::to_string(list.size()));
+    }
+    mails.reserve(list.size());
+    for (const Json& mail : list) mails.push_back(ParseInternalMailInternal(mail));
+    return mails;
+}
+
+std::vector<SaveDataDescription> BcResponseParser::ParseExternalSaveData(std::string_view reply) {
+    const Json json = ReadReply(reply);
+    try {
+        if (!json.is_object()) throw Fail("the external save reply is no object");
+        const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+        const Json& entities = Member(response, "entities", "data.response");
+        if (!entities.is_array()) throw Fail("the external save reply's entities is no array");
+        return ReadSaveEntities(entities);
+    } catch (const BcResponseParseException& error) {
+        core::LogSystem::Info(std::string("[BcResponseParser] ") + error.what());
+        return {};
+    }
 }
 
 }  // namespace online

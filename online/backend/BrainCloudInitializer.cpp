@@ -7,6 +7,7 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/routines/Waits.h"
 
 #include <exception>
@@ -20,15 +21,7 @@ using platform::log::Debug;
 using platform::routines::Routine;
 using Result = BrainCloudAuthenticationExtensions::Result;
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using platform::promise::ErrorText;
 
 // One sign-in to its answer. `name` is the kind in the log lines:
 // "[BrainCloudInitializer] <success>. AuthDescription: [...]" and
@@ -49,7 +42,7 @@ Routine SignIn(Result request, AuthenticationType kind, SignInLines lines, std::
         failure = std::current_exception();
     }
     if (failed) {
-        Debug::Log(std::string("[BrainCloudInitializer] ") + lines.errorLine + Describe(failure));
+        Debug::Log(std::string("[BrainCloudInitializer] ") + lines.errorLine + ErrorText(failure));
         if (onRefused) {
             try {
                 std::rethrow_exception(failure);

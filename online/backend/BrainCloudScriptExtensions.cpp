@@ -1,5 +1,6 @@
 #include "online/backend/BrainCloudScriptExtensions.h"
 
+#include "online/backend/BcResponseParser.h"
 #include "online/backend/BrainCloudFailureException.h"
 #include "online/backend/client/BackendClient.h"
 
@@ -29,6 +30,17 @@ platform::promise::Promise<std::string> BrainCloudScriptExtensions::RunScriptPro
             promise.Reject(BrainCloudFailureException(code, status, error));
         });
     return promise;
+}
+
+platform::promise::Promise<void> BrainCloudScriptExtensions::SendFeedbackMailPromise(BackendClient& client,
+                                                                                    const std::string& subject,
+                                                                                    const std::string& body) {
+    nlohmann::ordered_json data = nlohmann::ordered_json::object();
+    data["subject"] = subject;
+    data["body"] = body;
+    return RunScriptPromise(client, "service_send_mail", data.dump()).Then([](const std::string& reply) {
+        if (!BcResponseParser::ParseScriptResult(reply).success) throw std::runtime_error(reply);
+    });
 }
 
 }  // namespace online

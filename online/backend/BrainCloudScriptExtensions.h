@@ -16,6 +16,10 @@ class BrainCloudScriptExtensions {
 public:
     static platform::promise::Promise<std::string> RunScriptPromise(BackendClient& client, const std::string& scriptName,
                                                                     const std::string& data = {});
+    // "service_send_mail" with {"subject", "body"}: resolves when the script
+    // reports success; otherwise rejects with the whole reply as message.
+    static platform::promise::Promise<void> SendFeedbackMailPromise(BackendClient& client, const std::string& subject,
+                                                                    const std::string& body);
 };
 
 }  // namespace online

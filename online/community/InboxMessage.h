@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace online {
@@ -16,6 +17,16 @@ namespace online {
 struct InboxMessageGift {
     core::ChestSetItemType Type = core::ChestSetItemType::Coin;
     std::int32_t Count = 0;
+    // The type as the mail named it; SetStringType also sets Type when the
+    // text names a known kind, and tells whether it did.
+    std::string StringType;
+
+    bool SetStringType(std::string text) {
+        StringType = std::move(text);
+        const auto kind = core::EnumFromName<core::ChestSetItemType>(StringType);
+        if (kind) Type = *kind;
+        return kind.has_value();
+    }
 };
 
 struct InboxMessage {

@@ -4,6 +4,7 @@
 // menu state wait for it. GetAssetFromBundleAsync calls back once with the
 // text of the asset at the path, or with nothing when there is none.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,9 +28,17 @@ protected:
 };
 
 // The local stand-in: it loads nothing of its own, so it is always ready.
+// With a folder it serves the assets found in it (the path read relative to
+// the folder, never outside it) and calls back with nothing for the others.
 class LocalBundleProvider final : public IBundleProvider {
 public:
+    LocalBundleProvider() = default;
+    explicit LocalBundleProvider(std::filesystem::path folder) : _folder(std::move(folder)) {}
     bool IsReady() const override { return true; }
+    void GetAssetFromBundleAsync(const std::string& assetPath, AssetCallback callback) override;
+
+private:
+    std::filesystem::path _folder;
 };
 
 }  // namespace online

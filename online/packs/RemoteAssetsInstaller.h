@@ -1,7 +1,7 @@
 #pragma once
 // Binds the local stand-in of the remote asset system (level packs from
 // <content>/packs/), the AddressableManager that initialises it, and the
-// common bundle provider and the local asset loader, all as singles of the
+// common bundle provider (assets of <content>/bundles/) and the local asset loader, all as singles of the
 // context that installs it (the project context); declares
 // LoadedLevelPackSignal, which the pack manager fires once it exists.
 
@@ -28,7 +28,12 @@ public:
             })
             .AsSingle();
         Container().Bind<AddressableManager>().AsSingle().NonLazy();
-        Container().Bind<IBundleProvider>().To<LocalBundleProvider>().AsSingle();
+        Container()
+            .Bind<IBundleProvider>()
+            .FromMethod([] {
+                return std::make_unique<LocalBundleProvider>(platform::engine::Application::streamingAssetsPath() / "bundles");
+            })
+            .AsSingle();
         Container().Bind<IAssetLoader>().To<LocalAssetLoader>().AsSingle();
         Container().DeclareSignal<LoadedLevelPackSignal>();
     }

@@ -9,18 +9,30 @@
 
 namespace platform::audio {
 
+void NullAudioOutput::Describe(AudioEvent& event, const AudioSource& source) const {
+    event.Group = source.outputAudioMixerGroup() != nullptr ? source.outputAudioMixerGroup()->name() : std::string();
+    event.Loop = source.loop();
+    event.Volume = source.AudibleVolume();
+}
+
 void NullAudioOutput::OnEvent(AudioEventKind kind, const AudioSource& source) {
     AudioEvent event;
     event.Kind = kind;
     event.Frame = engine::Time::frameCount();
     if (source.clip()) event.Clip = source.clip()->name();
-    if (source.outputAudioMixerGroup() != nullptr) event.Group = source.outputAudioMixerGroup()->name();
-    event.Loop = source.loop();
-    event.Volume = source.AudibleVolume();
+    Describe(event, source);
+    if (kind == AudioEventKind::Play)
+        _pending.push_back({_events.size(), engine::ObjectRef<AudioSource>(const_cast<AudioSource*>(&source))});
     _events.push_back(std::move(event));
 }
 
 void NullAudioOutput::Mix(AudioSource* const* sources, int count, float dt) {
+    for (const PendingStart& start : _pending) {
+        const AudioSource* source = start.source.Get();
+        AudioEvent& event = _events[start.event];
+        if (source != nullptr && source->clip() && source->clip()->name() == event.Clip) Describe(event, *source);
+    }
+    _pending.clear();
     for (int i = 0; i < count; ++i) sources[i]->Advance(dt);
 }
 

@@ -36,7 +36,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,21 +67,24 @@ public:
 
     TItem* Spawn(TArgs... args) {
         TItem* item = TakeKept();
-        _active.insert(item);
+        _out[item] = true;
+        ++_numActive;
         OnSpawned(item);
         Reinitialize(std::move(args)..., item);
         return item;
     }
 
     void Despawn(TItem* item) {
-        auto it = _active.find(item);
-        if (it == _active.end()) {
+        auto it = _out.find(item);
+        if (it == _out.end() || !it->second) {
             const bool kept = std::find(_inactive.begin(), _inactive.end(), item) != _inactive.end();
             throw DiException("Despawn: the item is not out of pool '" + PoolName() + "'" +
                               (kept ? " (it was already returned)" : item == nullptr ? " (null)" : ""));
         }
-        _active.erase(it);
+        it->second = false;
+        --_numActive;
         if (!IsUsable(item)) {
+            _out.erase(it);
             OnDestroyed(item);  // its object went away while it was out
             return;
         }
@@ -101,7 +104,7 @@ public:
 
     void Dispose() override { Clear(); }
 
-    int NumActive() const { return static_cast<int>(_active.size()); }
+    int NumActive() const { return _numActive; }
     int NumInactive() const { return static_cast<int>(_inactive.size()); }
     int NumTotal() const { return NumActive() + NumInactive(); }
     const MemoryPoolSettings& Settings() const { return _settings; }
@@ -143,6 +146,7 @@ private:
             TItem* item = _inactive.back();
             _inactive.pop_back();
             if (IsUsable(item)) return item;
+            _out.erase(item);
             OnDestroyed(item);
         }
         Expand();
@@ -172,11 +176,13 @@ private:
     void AddNew() {
         TItem* item = _source.create();
         _inactive.push_back(item);
+        _out[item] = false;
         OnCreated(item);
     }
 
     void DestroyItem(TItem* item) {
         const bool usable = IsUsable(item);
+        _out.erase(item);
         OnDestroyed(item);
         if (usable && _source.destroy) _source.destroy(item);
     }
@@ -184,7 +190,10 @@ private:
     MemoryPoolSettings _settings;
     detail::PoolItemSource<TItem> _source;
     std::vector<TItem*> _inactive;
-    std::unordered_set<TItem*> _active;
+    // Whether each item made is out. Its entry is made with the item, so a
+    // spawn or a return allocates nothing.
+    std::unordered_map<TItem*, bool> _out;
+    int _numActive = 0;
 };
 
 namespace detail {

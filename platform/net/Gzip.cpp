@@ -9,7 +9,9 @@ bool LooksGzipped(std::string_view bytes) {
            static_cast<unsigned char>(bytes[1]) == 0x8B;
 }
 
-std::string Gunzip(std::string_view bytes) {
+std::string Gunzip(std::string_view bytes) { return Gunzip(bytes, 0); }
+
+std::string Gunzip(std::string_view bytes, std::size_t maxBytes) {
     if (!LooksGzipped(bytes)) throw GzipError("Not gzip data");
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 16) != Z_OK) throw GzipError("Cannot start gzip decompression");
@@ -22,7 +24,12 @@ std::string Gunzip(std::string_view bytes) {
         stream.next_out = reinterpret_cast<Bytef*>(buffer);
         stream.avail_out = sizeof buffer;
         result = inflate(&stream, Z_NO_FLUSH);
-        output.append(buffer, sizeof buffer - stream.avail_out);
+        const std::size_t produced = sizeof buffer - stream.avail_out;
+        if (maxBytes != 0 && produced > maxBytes - output.size()) {
+            inflateEnd(&stream);
+            throw GzipError("gzip data unpacks to more than " + std::to_string(maxBytes) + " bytes");
+        }
+        output.append(buffer, produced);
         if (result == Z_STREAM_END) {
             if (stream.avail_in == 0) break;
             // Another member follows.

@@ -111,6 +111,11 @@ HttpRequest& HttpRequest::SetTimeoutSeconds(int seconds) {
     return *this;
 }
 
+HttpRequest& HttpRequest::SetMaxBodyBytes(std::size_t bytes) {
+    _maxBodyBytes = bytes;
+    return *this;
+}
+
 HttpRequest& HttpRequest::SetCertificateCheck(CertificateCheck check) {
     _certificateCheck = std::move(check);
     return *this;

@@ -9,6 +9,7 @@
 // Connection, Expect). The message names the header, never its value.
 // Setting a header again replaces it (names match regardless of case).
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -58,12 +59,16 @@ public:
     // Whole seconds for the whole transfer; 0 means no limit. Negative throws.
     HttpRequest& SetTimeoutSeconds(int seconds);
     HttpRequest& SetCertificateCheck(CertificateCheck check);
+    // The most body bytes taken (after content decoding); a longer body stops
+    // the transfer as a BodyFailure. 0 means no limit.
+    HttpRequest& SetMaxBodyBytes(std::size_t bytes);
 
     HttpMethod Method() const { return _method; }
     const std::string& Url() const { return _url; }
     const std::string& Body() const { return _body; }
     const std::vector<std::pair<std::string, std::string>>& Headers() const { return _headers; }
     int TimeoutSeconds() const { return _timeoutSeconds; }
+    std::size_t MaxBodyBytes() const { return _maxBodyBytes; }
     const CertificateCheck& GetCertificateCheck() const { return _certificateCheck; }
 
 private:
@@ -74,6 +79,7 @@ private:
     std::string _body;
     std::vector<std::pair<std::string, std::string>> _headers;
     int _timeoutSeconds = 0;
+    std::size_t _maxBodyBytes = 0;
     CertificateCheck _certificateCheck;
 };
 

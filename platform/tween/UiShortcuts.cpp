@@ -43,4 +43,18 @@ Tween DOAnchorPos(ui::RectTransform& rect, const Vector2& end, float duration, b
     return TweenManager::For(rect.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(rect));
 }
 
+Tween DOOffsetMin(ui::RectTransform& rect, const Vector2& end, float duration, bool snapping) {
+    ui::RectTransform* r = &rect;
+    auto plugin = std::make_unique<ValuePlugin<Vector2>>([r] { return r->offsetMin(); },
+                                                         [r](Vector2 v) { r->SetOffsetMin(v); }, end, snapping);
+    return TweenManager::For(rect.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(rect));
+}
+
+Tween DOOffsetMax(ui::RectTransform& rect, const Vector2& end, float duration, bool snapping) {
+    ui::RectTransform* r = &rect;
+    auto plugin = std::make_unique<ValuePlugin<Vector2>>([r] { return r->offsetMax(); },
+                                                         [r](Vector2 v) { r->SetOffsetMax(v); }, end, snapping);
+    return TweenManager::For(rect.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(rect));
+}
+
 }  // namespace platform::tween

@@ -1,6 +1,7 @@
 #pragma once
 // Shortcut tweens of interface components: a graphic's colour or alpha, a
-// canvas group's alpha and a rect transform's anchored position. As the
+// canvas group's alpha and a rect transform's anchored position
+// and its corner offsets. As the
 // transform shortcuts: the target is the component (it stops with its
 // object, and Kill / IsTweening find it), start values are read when the
 // tween starts.
@@ -24,5 +25,7 @@ Tween DOColor(ui::Graphic& graphic, const engine::Color& end, float duration);
 Tween DOFade(ui::Graphic& graphic, float endAlpha, float duration);
 Tween DOFade(ui::CanvasGroup& group, float endAlpha, float duration);
 Tween DOAnchorPos(ui::RectTransform& rect, const engine::Vector2& end, float duration, bool snapping = false);
+Tween DOOffsetMin(ui::RectTransform& rect, const engine::Vector2& end, float duration, bool snapping = false);
+Tween DOOffsetMax(ui::RectTransform& rect, const engine::Vector2& end, float duration, bool snapping = false);
 
 }  // namespace platform::tween

@@ -5,6 +5,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -24,6 +25,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterOnce<Canvas>(registry, "Canvas");
     RegisterOnce<RectTransform>(registry, "RectTransform");
     RegisterOnce<CanvasGroup>(registry, "CanvasGroup");
+    RegisterOnce<CanvasScaler>(registry, "CanvasScaler");
     RegisterOnce<Image>(registry, "Image");
     RegisterOnce<Button>(registry, "Button");
     RegisterOnce<Text>(registry, "Text");

@@ -46,11 +46,12 @@ WOOD, FOOD, LOG = 1, 0, 24
 # The workers are made from the template content/prefabs/Worker.json.
 WORKER_PREFAB = "Worker"
 
-INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "BonusStandInInstaller",
+INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "AmbientManagerInstaller", "BonusStandInInstaller",
               "SubLevelManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller", "InteractableManagerInstaller",
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
-              "LevelContentCheckInstaller"]
+              "LevelContentCheckInstaller", "UIGameCanvasInstaller",
+              "GoalAttentionManagerInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,

@@ -4,6 +4,7 @@
 
 #include "server/auth/SessionStore.h"
 
+#include <deque>
 #include <string>
 
 namespace server {
@@ -20,6 +21,10 @@ struct BackendContext {
     // "http://127.0.0.1:<port>": the base of the addresses the server hands out (file downloads).
     std::string publicBase;
     bool testMode = false;
+    // In test mode, the web service's and the report server's POSTs as they
+    // arrived ({"path", "fields": [[name, value], ...]} texts, oldest first,
+    // the newest 1000), read by "/test/requests". Guarded by the database lock.
+    std::deque<std::string> requestJournal;
 };
 
 }  // namespace server

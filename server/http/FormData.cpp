@@ -30,6 +30,12 @@ std::string PercentDecode(std::string_view text, bool plusIsSpace) {
 
 std::map<std::string, std::string> ParseForm(std::string_view text) {
     std::map<std::string, std::string> fields;
+    for (auto& [key, value] : ParseFormFields(text)) fields[std::move(key)] = std::move(value);
+    return fields;
+}
+
+std::vector<std::pair<std::string, std::string>> ParseFormFields(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> fields;
     while (!text.empty()) {
         const auto end = text.find('&');
         std::string_view pair = text.substr(0, end);
@@ -38,7 +44,7 @@ std::map<std::string, std::string> ParseForm(std::string_view text) {
         const auto equals = pair.find('=');
         std::string key = PercentDecode(pair.substr(0, equals), true);
         std::string value = equals == std::string_view::npos ? std::string() : PercentDecode(pair.substr(equals + 1), true);
-        fields[std::move(key)] = std::move(value);
+        fields.emplace_back(std::move(key), std::move(value));
     }
     return fields;
 }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace server {
 
@@ -17,5 +19,7 @@ public:
 
 std::string PercentDecode(std::string_view text, bool plusIsSpace);
 std::map<std::string, std::string> ParseForm(std::string_view text);
+// Every field in the order sent, duplicates kept.
+std::vector<std::pair<std::string, std::string>> ParseFormFields(std::string_view text);
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include "server/backend/BackendContext.h"
 #include "server/http/FormData.h"
 #include "server/storage/Database.h"
+#include "server/testing/TestControl.h"
 #include "server/util/RateLimiter.h"
 #include "server/util/ServerClock.h"
 
@@ -23,6 +24,10 @@ HttpResponse ReportServer::Handle(const HttpRequest& request) {
     if (!kinds.contains(kind)) return HttpResponse::Text(404, "no such path");
     if (request.method != "POST") return HttpResponse::Text(405, "use POST");
     if (!_limiter.Allow("r:" + request.remote)) return HttpResponse::Text(429, "too many requests");
+    {
+        auto journal = _ctx.db.Lock();
+        JournalRequest(_ctx, request);
+    }
     std::map<std::string, std::string> form;
     try {
         form = ParseForm(request.body);

@@ -5,6 +5,7 @@
 #include "server/backend/BackendContext.h"
 #include "server/backend/JsonFields.h"
 #include "server/backend/Profiles.h"
+#include "server/http/FormData.h"
 #include "server/storage/Database.h"
 #include "server/util/ServerClock.h"
 
@@ -83,7 +84,30 @@ Json Reports(BackendContext& ctx, const HttpRequest& request) {
     return list;
 }
 
+Json Requests(BackendContext& ctx) {
+    Json list = Json::array();
+    for (const std::string& entry : ctx.requestJournal) list.push_back(Json::parse(entry));
+    return list;
+}
+
 }  // namespace
+
+void JournalRequest(BackendContext& ctx, const HttpRequest& request) {
+    if (!ctx.testMode) return;
+    Json fields = Json::array();
+    try {
+        for (auto& [name, value] : ParseFormFields(request.body)) {
+            // Secrets are not kept, not even here: a test sees that they came.
+            const bool secret = name == "password" || name.ends_with("token");
+            fields.push_back(Json::array({name, secret ? std::string("(secret)") : value}));
+        }
+    } catch (const FormError&) {
+        fields = nullptr;
+    }
+    ctx.requestJournal.push_back(
+        Json{{"path", request.path}, {"fields", fields}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (ctx.requestJournal.size() > 1000) ctx.requestJournal.pop_front();
+}
 
 HttpResponse HandleTestCall(BackendContext& ctx, const HttpRequest& request) {
     Json body = Json::object();
@@ -101,6 +125,7 @@ HttpResponse HandleTestCall(BackendContext& ctx, const HttpRequest& request) {
         else if (request.path == "/test/web_save") reply = WebSave(ctx, body);
         else if (request.path == "/test/outbox") reply = Outbox(ctx);
         else if (request.path == "/test/reports") reply = Reports(ctx, request);
+        else if (request.path == "/test/requests") reply = Requests(ctx);
         else return HttpResponse::Text(404, "no such test call");
         return HttpResponse::Json(200, reply.dump());
     } catch (const ApiError& error) {

@@ -11,5 +11,8 @@ namespace server {
 struct BackendContext;
 
 HttpResponse HandleTestCall(BackendContext& ctx, const HttpRequest& request);
+// Adds a form POST to the request journal when test mode is on; the caller
+// holds the database lock.
+void JournalRequest(BackendContext& ctx, const HttpRequest& request);
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include "server/backend/BackendContext.h"
 #include "server/http/FormData.h"
 #include "server/storage/Database.h"
+#include "server/testing/TestControl.h"
 #include "server/util/Gzip.h"
 #include "server/util/RateLimiter.h"
 #include "server/util/ServerClock.h"
@@ -216,6 +217,10 @@ HttpResponse WebService::Handle(const HttpRequest& request) {
     if (route == routes.end()) return HttpResponse::Text(404, "no such path");
     if (request.method != "POST") return HttpResponse::Text(405, "use POST");
     if (!_limiter.Allow("w:" + request.remote)) return HttpResponse::Text(429, "too many requests");
+    {
+        auto journal = _ctx.db.Lock();
+        JournalRequest(_ctx, request);
+    }
     Form form;
     try {
         form = ParseForm(request.body);

@@ -174,4 +174,20 @@ TEST(ReportServerTest, EachRecordIsStoredUnderItsSessionAndAScreenshotGetsAnId) 
     EXPECT_EQ(records[2]["kind"], "log_screenshot");
 }
 
+TEST(RequestJournalTest, WebAndReportPostsAreJournalledWithTheirFieldsInOrder) {
+    BackendServerFixture server;
+    BackendHttpClient http(server.Port());
+    const std::string form = "application/x-www-form-urlencoded";
+    http.Send("POST", "/web/user/authenticate", "login=a%26b&password=x&api_version=3", {}, form);
+    http.Send("POST", "/report/session/finish", "session_guid=g-2", {}, form);
+    http.Send("POST", "/web/user/register", "login=%zz", {}, form);
+    const Json journal = http.Send("GET", "/test/requests").Json();
+    ASSERT_EQ(journal.size(), 3u);
+    EXPECT_EQ(journal[0]["path"], "/web/user/authenticate");
+    EXPECT_EQ(journal[0]["fields"], Json::parse(R"j([["login","a&b"],["password","(secret)"],["api_version","3"]])j"));
+    EXPECT_EQ(journal[1]["path"], "/report/session/finish");
+    EXPECT_EQ(journal[1]["fields"], Json::parse(R"([["session_guid","g-2"]])"));
+    EXPECT_TRUE(journal[2]["fields"].is_null()) << "a form that cannot be read";
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // An ISaveManager over one in-memory profile ("Profile", "Profile.dat") and a
-// common storage; records each Save(forceNow).
+// common storage; records each Save(forceNow) and each accepted save text.
 
 #include "save/GenericTextSaveStorage.h"
 #include "save/ISaveManager.h"
+#include "save/SaveDataText.h"
 
 #include <cstdint>
 #include <string>
@@ -24,15 +25,16 @@ public:
     void Save(bool forceNow) override { saves.push_back(forceNow); }
     std::vector<std::uint8_t> GetSerializablePrefsAsBytes() override { return {}; }
     void Reload() override {}
-    void AcceptSaveData(std::string_view) override {}
+    void AcceptSaveData(std::string_view text) override { accepted.emplace_back(text); }
     std::string GetSaveChannel() const override { return {}; }
-    std::string ValidateSaveData(save::ISaveStorage&) override { return {}; }
+    std::string ValidateSaveData(save::ISaveStorage& storage) override { return save::ValidatedSaveText(storage.GetJson()); }
     bool IsActiveStorageRecovered() const override { return false; }
     void ClearActiveStorageRecovered() override {}
 
     save::GenericTextSaveStorage profile;
     save::GenericTextSaveStorage common;
     std::vector<bool> saves;
+    std::vector<std::string> accepted;  // each AcceptSaveData text
 
 private:
     save::SaveStorageReference _reference{"Profile", "Profile.dat"};

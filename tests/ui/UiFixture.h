@@ -9,7 +9,7 @@
 #include "app/text/LocalizationSystem.h"
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
-#include "fx/UIAudioSignals.h"
+#include "fx/audio/AudioSignals.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/app/RecordedLog.h"
 #include "tests/support/HostFixture.h"
@@ -67,7 +67,7 @@ protected:
     app_test::RecordedLog log;
     platform::signals::SignalBus bus;
     platform::signals::SubscriptionToken sounds;
-    std::vector<fx::AudioClip> played;
+    std::vector<fx::AudioUIHandler::EUIAudioClip> played;
     core::BaseLogHandler logHandler;
     std::optional<core::LogSystem> logSystem;
     std::optional<app::LocalizationSystem> localization;

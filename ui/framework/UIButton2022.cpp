@@ -2,7 +2,7 @@
 
 #include "app/input/InputSignals.h"
 #include "core/logging/LogSystem.h"
-#include "fx/UIAudioSignals.h"
+#include "fx/audio/AudioSignals.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/controls/Button.h"
@@ -47,7 +47,7 @@ bool UIButton2022::DropWhenBlocked(std::string_view className) {
 
 void UIButton2022::PlayClickSound() {
     // Quiet until the audio system declares the signal in this context.
-    if (_signalBus != nullptr) _signalBus->TryFire(fx::UIAudioPlaySignal{fx::AudioClip::ButtonClick});
+    if (_signalBus != nullptr) _signalBus->TryFire(fx::UIAudioPlaySignal{fx::AudioUIHandler::EUIAudioClip::ButtonClick});
 }
 
 void UIButton2022::OnClick() {

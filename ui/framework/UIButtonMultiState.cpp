@@ -1,7 +1,7 @@
 #include "ui/framework/UIButtonMultiState.h"
 
 #include "core/runtime/Exceptions.h"
-#include "fx/UIAudioSignals.h"
+#include "fx/audio/AudioSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
@@ -47,7 +47,7 @@ void UIButtonMultiState::Previous() {
 }
 
 void UIButtonMultiState::Clicked() {
-    if (_signalBus != nullptr) _signalBus->TryFire(fx::UIAudioPlaySignal{fx::AudioClip::ButtonClick});
+    if (_signalBus != nullptr) _signalBus->TryFire(fx::UIAudioPlaySignal{fx::AudioUIHandler::EUIAudioClip::ButtonClick});
     _onClick->Invoke();
 }
 

@@ -24,6 +24,15 @@ public:
     bool AllowsBackButton() const { return _allowsBackButton; }
     void SetAllowsBackButton(bool allows) { _allowsBackButton = allows; }
 
+    // Designer flags: the level behind is blurred, the menu's or the level's
+    // HUD hides while the window shows.
+    bool IsBlur() const { return _isBlur; }
+    void SetBlur(bool blur) { _isBlur = blur; }
+    bool IsHideMenuUIOnShow() const { return _isHideMenuUIOnShow; }
+    void SetHideMenuUIOnShow(bool hide) { _isHideMenuUIOnShow = hide; }
+    bool IsHideGamePlayUIOnShow() const { return _isHideGamePlayUIOnShow; }
+    void SetHideGamePlayUIOnShow(bool hide) { _isHideGamePlayUIOnShow = hide; }
+
     void SetShowing(bool showing, std::vector<std::any> args = {}) {
         _isShowing = showing;
         if (showing) _args = std::move(args);
@@ -33,6 +42,9 @@ private:
     std::string _windowClass;
     bool _isShowing = false;
     bool _allowsBackButton = true;
+    bool _isBlur = false;
+    bool _isHideMenuUIOnShow = false;
+    bool _isHideGamePlayUIOnShow = false;
     std::vector<std::any> _args;
 };
 

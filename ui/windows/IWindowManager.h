@@ -25,6 +25,8 @@ public:
     virtual bool OnBackButton(BaseWindow& window) const = 0;
     // The window object of the class, showing or not.
     virtual BaseWindow& GetWindow(std::string_view windowClass) = 0;
+    // The registered windows that are showing, in registration order.
+    virtual std::vector<BaseWindow*> GetShowingWindows() const = 0;
 
     template <class TWindow>
     bool IsWindowShowing() {

@@ -5,12 +5,16 @@
 // Given the pause manager and the game manager, it writes the game pause as
 // window managers do: opening a window other than the toast
 // FastMessageWindow sets it when it is off; closing the last open window in
-// PreGameplay or Gameplay lifts it.
+// PreGameplay or Gameplay lifts it. Given a signal bus, it fires
+// WindowShowSignal (with the window's flags) after each show and
+// WindowHideSignal after each hide, when the bus knows them.
 
 #include "app/flow/GameManager.h"
 #include "app/pause/GamePauseManager.h"
 #include "platform/di/Inject.h"
+#include "platform/signals/SignalBus.h"
 #include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowSignals.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,9 +27,12 @@ class LocalWindowManager : public IWindowManager {
 public:
     static constexpr std::string_view kToastWindow = "FastMessageWindow";
 
-    using Inject = platform::di::Inject<app::GamePauseManager*, app::GameManager*>;
+    using Inject = platform::di::Inject<app::GamePauseManager*, app::GameManager*, platform::signals::SignalBus&>;
     explicit LocalWindowManager(app::GamePauseManager* pauseManager = nullptr, app::GameManager* gameManager = nullptr)
         : _pauseManager(pauseManager), _gameManager(gameManager) {}
+    LocalWindowManager(app::GamePauseManager* pauseManager, app::GameManager* gameManager,
+                       platform::signals::SignalBus& bus)
+        : _pauseManager(pauseManager), _gameManager(gameManager), _bus(&bus) {}
 
     // Keeps the base's Show<TWindow>() visible; the override would hide it.
     using IWindowManager::Show;
@@ -37,18 +44,31 @@ public:
         if (_pauseManager != nullptr && windowClass != kToastWindow && !_pauseManager->IsPaused()) {
             _pauseManager->SetGamePaused(true);
         }
+        if (_bus != nullptr) {
+            _bus->TryFire(WindowShowSignal{&window, window.IsBlur(), window.IsHideMenuUIOnShow(),
+                                           window.IsHideGamePlayUIOnShow()});
+        }
     }
     void Hide(BaseWindow& window) override {
         window.SetShowing(false);
         std::erase(_opened, &window);
-        if (_pauseManager == nullptr || _gameManager == nullptr || IsShowingAny()) return;
-        const save::GameState state = _gameManager->GetCurrentState();
-        if (state == save::GameState::PreGameplay || state == save::GameState::Gameplay) {
-            _pauseManager->SetGamePaused(false);
+        if (_pauseManager != nullptr && _gameManager != nullptr && !IsShowingAny()) {
+            const save::GameState state = _gameManager->GetCurrentState();
+            if (state == save::GameState::PreGameplay || state == save::GameState::Gameplay) {
+                _pauseManager->SetGamePaused(false);
+            }
         }
+        if (_bus != nullptr) _bus->TryFire(WindowHideSignal{&window});
     }
     bool IsShowingAny() const override {
         return std::any_of(_windows.begin(), _windows.end(), [](const auto& w) { return w->IsShowing(); });
+    }
+    std::vector<BaseWindow*> GetShowingWindows() const override {
+        std::vector<BaseWindow*> showing;
+        for (const auto& window : _windows) {
+            if (window->IsShowing()) showing.push_back(window.get());
+        }
+        return showing;
     }
     BaseWindow* GetLastOpenedWindow() const override { return _opened.empty() ? nullptr : _opened.back(); }
     bool OnBackButton(BaseWindow& window) const override { return window.AllowsBackButton(); }
@@ -79,6 +99,7 @@ public:
 private:
     app::GamePauseManager* _pauseManager;
     app::GameManager* _gameManager;
+    platform::signals::SignalBus* _bus = nullptr;
     std::vector<std::unique_ptr<BaseWindow>> _windows;
     std::vector<BaseWindow*> _opened;
 };

@@ -2,7 +2,8 @@
 // Binds the stand-in common window manager (LocalWindowManager, also as
 // IWindowManager) and the two window-manager mirrors, empty, as singles,
 // until the window framework installs its own; declares, project-wide, the
-// goal and level-record signals the level windows listen to.
+// window show and hide signals and the goal and level-record signals the
+// level windows listen to.
 
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
@@ -11,6 +12,7 @@
 #include "platform/di/Installer.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/WindowSignals.h"
 
 namespace ui {
 
@@ -20,6 +22,9 @@ public:
         Container().Bind<IWindowManager, LocalWindowManager>().To<LocalWindowManager>().AsSingle();
         Container().Bind<MenuWindowManagerMirror>().AsSingle();
         Container().Bind<GameWindowManagerMirror>().AsSingle();
+        Container().DeclareSignal<WindowShowSignal>();
+        Container().DeclareSignal<WindowHideSignal>();
+        Container().DeclareSignal<UIGamePauseButtonToggleSignal>();
         Container().DeclareSignal<level::GoalCreatedSignal>();
         Container().DeclareSignal<level::GoalProgressUpdatedPtr>();
         Container().DeclareSignal<level::GoalCompleteSignal>();

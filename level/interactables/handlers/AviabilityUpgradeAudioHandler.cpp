@@ -1,6 +1,6 @@
 #include "level/interactables/handlers/AviabilityUpgradeAudioHandler.h"
 
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/handlers/AviabilityHandler.h"

@@ -4,6 +4,7 @@
 // clips; a clip that has not arrived plays nothing, as does a context without
 // the audio manager or loader.
 
+#include "platform/audio/AudioClip.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 
@@ -32,10 +33,10 @@ public:
 private:
     // Shared with the loader's callbacks so a late answer writes nowhere.
     struct Clips {
-        std::string Updated;
-        std::string Completed;
+        platform::audio::AudioClipPtr Updated;
+        platform::audio::AudioClipPtr Completed;
     };
-    void Play(const std::string& clip);
+    void Play(const platform::audio::AudioClipPtr& clip);
 
     std::shared_ptr<Clips> _clips = std::make_shared<Clips>();
     fx::AudioManager* _audioManager = nullptr;

@@ -1,6 +1,6 @@
 #include "level/tasks/manager/OutlineAudioHandler.h"
 
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/signals/SignalBus.h"
 

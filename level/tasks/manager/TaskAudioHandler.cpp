@@ -1,6 +1,6 @@
 #include "level/tasks/manager/TaskAudioHandler.h"
 
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/signals/SignalBus.h"
 

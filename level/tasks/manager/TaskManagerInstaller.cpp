@@ -4,7 +4,7 @@
 #include "app/input/EmptyInputHandler.h"
 #include "app/input/IInputManager.h"
 #include "app/pause/GamePauseManager.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/tasks/cancel/CancelCommandFactory.h"
 #include "level/tasks/cancel/ICancelAviability.h"
 #include "level/tasks/manager/OutlineAudioHandler.h"

@@ -65,8 +65,8 @@ void IncreaseLevelTimeHandler::ResumeGameplay() {
 platform::routines::Routine IncreaseLevelTimeHandler::IncreaseLevelTime(float seconds) {
     const float increment = seconds / static_cast<float>(kFrames);
     const auto barPosition = [this] {
-        return _gamePlayPanel != nullptr ? _gamePlayPanel->PausePanel.TimeProgressBar.GetProgressPosition()
-                                         : platform::engine::Vector3{};
+        ui::GamePlayPausePanel* pausePanel = _gamePlayPanel != nullptr ? _gamePlayPanel->PausePanel() : nullptr;
+        return pausePanel != nullptr ? pausePanel->TimeBarPosition() : platform::engine::Vector3{};
     };
     std::shared_ptr<fx::FXPlayable> effect;
     if (_fxPlayer != nullptr && _gamePlayPanel != nullptr) {

@@ -2,8 +2,8 @@
 
 #include "app/flow/GameSignals.h"
 #include "core/logging/LogSystem.h"
-#include "fx/AudioManager.h"
-#include "fx/IAudioLoader.h"
+#include "fx/audio/AudioManager.h"
+#include "fx/audio/IAudioLoader.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/timer/LeveltimeSettingsJson.h"
@@ -54,10 +54,10 @@ TimeManager::TimeManager(platform::signals::SignalBus& signalBus, LevelSettingsM
       _hiddenTime(_timeRestoreSettings.HiddenTime) {
     if (audioLoader == nullptr) return;
     std::weak_ptr<Clips> clips = _clips;
-    audioLoader->LoadAudioClipAsync("Other/red_time", [clips](const std::string& clip) {
+    audioLoader->LoadAudioClipAsync("Other/red_time", [clips](platform::audio::AudioClipPtr clip) {
         if (auto alive = clips.lock()) alive->SilverTimeout = clip;
     });
-    audioLoader->LoadAudioClipAsync("Other/end_time", [clips](const std::string& clip) {
+    audioLoader->LoadAudioClipAsync("Other/end_time", [clips](platform::audio::AudioClipPtr clip) {
         if (auto alive = clips.lock()) alive->Timeout = clip;
     });
 }

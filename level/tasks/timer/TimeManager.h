@@ -20,10 +20,12 @@
 
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/timer/TimeRestoreSettings.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
@@ -168,8 +170,8 @@ private:
     // The loaded clips; shared with the loader's callbacks so a late answer
     // after the timer is gone writes nowhere.
     struct Clips {
-        std::string SilverTimeout;
-        std::string Timeout;
+        platform::audio::AudioClipPtr SilverTimeout;
+        platform::audio::AudioClipPtr Timeout;
     };
 
     platform::signals::SignalBus& _signalBus;
@@ -188,7 +190,7 @@ private:
     online::IRemoteSettingsManager* _remoteSettingsManager;
     fx::AudioManager* _audioManager;
     std::shared_ptr<Clips> _clips = std::make_shared<Clips>();
-    std::shared_ptr<fx::PlayableAudio> _playableAudio;
+    fx::PlayableAudioRef _playableAudio;
     Settings _settings;
     TimeRestoreSettings _timeRestoreSettings;
     float _goldStarRelativePosition = 0.4f;

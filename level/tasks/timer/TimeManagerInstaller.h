@@ -37,9 +37,17 @@ public:
     explicit TimeManagerInstaller(TimeManagerInstallerSettings settings)
         : SettingsInstaller("TimeManagerInstaller", std::move(settings)) {}
     explicit TimeManagerInstaller(level::TimeRestoreSettings restore, TimeManager::Settings settings = {})
-        : TimeManagerInstaller(TimeManagerInstallerSettings{std::move(restore), settings}) {}
+        : TimeManagerInstaller(MakeSettings(std::move(restore), settings)) {}
 
     void InstallBindings() override;
+
+private:
+    static TimeManagerInstallerSettings MakeSettings(level::TimeRestoreSettings restore, TimeManager::Settings settings) {
+        TimeManagerInstallerSettings made;
+        made.TimeRestoreSettings = std::move(restore);
+        made.TimeManagerSettings = settings;
+        return made;
+    }
 };
 
 }  // namespace level

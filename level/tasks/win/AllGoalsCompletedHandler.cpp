@@ -1,6 +1,6 @@
 #include "level/tasks/win/AllGoalsCompletedHandler.h"
 
-#include "fx/UIAudioSignals.h"
+#include "fx/audio/AudioSignals.h"
 #include "level/tasks/completed/LevelCompletedManager.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
@@ -62,7 +62,8 @@ platform::routines::Routine AllGoalsCompletedHandler::WinRoutine() {
     co_await WaitWhile([&comics, &dialogue] { return comics.IsShowing() || dialogue.IsShowing(); });
 
     fx::UIAudioPlaySignalMusicCrowdingOut audio;
-    audio.AudioClip = fx::AudioClip::PreVictory;
+    audio.AudioClip = fx::AudioUIHandler::EUIAudioClip::PreVictory;
+    audio.PlayMode = fx::AudioManagerEnums::EPlayMode::Loop;
     audio.ReturnMusic = false;
     _signalBus.Fire(audio);
     _scene.ChangeState(save::GameState::Victory);

@@ -291,7 +291,7 @@ void WorkerFacade::PlayMoveAudio() {
 void WorkerFacade::StopMoveAudio() {
     if (_currentPlayableAudio == nullptr) return;
     if (_audioManager != nullptr) _audioManager->Stop(_currentPlayableAudio);
-    _currentPlayableAudio.reset();
+    _currentPlayableAudio = nullptr;
 }
 
 void WorkerFacade::PlayDropResourceAudio() {

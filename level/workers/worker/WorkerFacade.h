@@ -11,7 +11,8 @@
 // when they are made. Dispose (the container's) destroys the worker's object.
 
 #include "app/input/IInputProvider.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "save/ISaveManager.h"
 #include "level/workers/worker/IAIFacade.h"
@@ -179,7 +180,7 @@ private:
     core::LogSystem* _logSystem = nullptr;
     platform::signals::SignalBus* _signalBus = nullptr;
     fx::AudioManager* _audioManager = nullptr;
-    std::shared_ptr<fx::PlayableAudio> _currentPlayableAudio;
+    fx::PlayableAudioRef _currentPlayableAudio;
     const SkeletonSkin* _currentWorkerSkin = nullptr;
     int _workerIndex = 0;
     std::vector<WorkerSpeedMultiplier> _speedMultipliers;

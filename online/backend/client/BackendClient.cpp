@@ -150,6 +150,14 @@ std::string BackendClient::DeviceFields() const {
     return fields.dump();
 }
 
+void BackendClient::ForgetAnonymousIdentity(bool alsoProfileId) {
+    Keep(kAnonymousIdName, {});
+    if (alsoProfileId) {
+        Keep(kProfileIdName, {});
+        _profileId.clear();
+    }
+}
+
 void BackendClient::AuthenticateAnonymous(Success success, Failure failure) {
     Json body = Json::parse(DeviceFields());
     const std::string anonymousId = _configured ? Kept(kAnonymousIdName) : std::string();

@@ -80,6 +80,10 @@ public:
     // A new session for the profile of the last sign-in.
     void Reconnect(Success success, Failure failure);
     bool IsAuthenticated() const { return !_session.empty(); }
+    // Before signing in to another profile with an outside identity: the
+    // kept anonymous id (and, when asked, the kept profile id) are dropped,
+    // so that no later sign-in goes back to the profile used so far.
+    void ForgetAnonymousIdentity(bool alsoProfileId);
     const std::string& GetProfileId() const { return _profileId; }
 
     // ---- any operation of a service: POST /api/<operation> with the session ----

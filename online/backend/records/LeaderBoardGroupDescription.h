@@ -2,6 +2,7 @@
 // One page of a clans' leaderboard.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct LeaderBoardGroupEntry {
 
 struct LeaderBoardGroupDescription {
     std::string board_id;
-    std::vector<LeaderBoardGroupEntry> entries;
+    // Unset for a board that does not exist (an existing empty board has an empty list).
+    std::optional<std::vector<LeaderBoardGroupEntry>> entries;
 };
 
 }  // namespace online

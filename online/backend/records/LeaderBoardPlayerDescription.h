@@ -2,6 +2,7 @@
 // One page of a players' leaderboard.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct LeaderBoardPlayerEntry {
 
 struct LeaderBoardPlayerDescription {
     std::string board_id;
-    std::vector<LeaderBoardPlayerEntry> entries;
+    // Unset for a board that does not exist (an existing empty board has an empty list).
+    std::optional<std::vector<LeaderBoardPlayerEntry>> entries;
 };
 
 }  // namespace online

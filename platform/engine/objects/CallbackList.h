@@ -12,6 +12,7 @@
 
 #include "platform/log/Debug.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -120,6 +121,7 @@ public:
     bool MayHaveCallbacks() const { return !_core->entries.empty(); }
     void Clear() {
         for (auto& entry : _core->entries) entry->alive = false;
+        _core->dead = _core->entries.size();
         _core->dirty = true;
         if (_core->depth == 0) _core->Compact();
     }
@@ -133,24 +135,28 @@ private:
     struct Core final : detail::CallbackListCoreBase {
         std::vector<std::unique_ptr<Entry>> entries;  // stable addresses while a callback runs
         std::uint64_t nextId = 0;
+        std::size_t dead = 0;  // entries marked dead and not yet swept
         int depth = 0;
         bool dirty = false;
         std::string context;
 
+        // Ids grow with each Add and compaction keeps the order, so the
+        // entries stay sorted by id. Dead entries are swept once they are
+        // half the list: removing every callback one by one stays linear.
         void Remove(std::uint64_t id) override {
-            for (auto& entry : entries) {
-                if (entry->id == id && entry->alive) {
-                    entry->alive = false;
-                    dirty = true;
-                    break;
-                }
-            }
-            if (depth == 0) Compact();
+            auto at = std::lower_bound(entries.begin(), entries.end(), id,
+                                       [](const std::unique_ptr<Entry>& e, std::uint64_t v) { return e->id < v; });
+            if (at == entries.end() || (*at)->id != id || !(*at)->alive) return;
+            (*at)->alive = false;
+            dirty = true;
+            ++dead;
+            if (depth == 0 && dead * 2 >= entries.size()) Compact();
         }
         void Compact() {
             if (!dirty) return;
             std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
             dirty = false;
+            dead = 0;
         }
     };
     std::shared_ptr<Core> _core;

@@ -83,6 +83,12 @@ void HostImpl::SyncComponents(SceneObject& object) {
 void HostImpl::RefreshActivation(SceneObject& top) {
     bool want = top._activeSelf && !top._destroying && top.ParentActiveInHierarchy();
     if (want == top._activeInHierarchy) return;
+    if (top._children.empty()) {
+        // A leaf (a pooled item, most often): no order to keep, nothing allocated.
+        top._activeInHierarchy = want;
+        SyncComponents(top);
+        return;
+    }
 
     std::vector<ObjectRef<SceneObject>> order;
     if (want) {

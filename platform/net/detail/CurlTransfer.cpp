@@ -48,6 +48,7 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, const std::filesystem::pa
         curl_easy_setopt(_curl, CURLOPT_CAINFO, trustedCertificates.c_str());
         curl_easy_setopt(_curl, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     }
+    _maxBody = request.MaxBodyBytes();
     curl_easy_setopt(_curl, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     curl_easy_setopt(_curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(_curl, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
@@ -90,6 +91,10 @@ CurlTransfer::~CurlTransfer() {
 
 size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<CurlTransfer*>(self);
+    if (transfer->_maxBody != 0 && size * count > transfer->_maxBody - transfer->_body.size()) {
+        transfer->_bodyTooLong = true;
+        return 0;  // curl ends the transfer with a write error
+    }
     transfer->_body.append(data, size * count);
     return size * count;
 }
@@ -140,6 +145,9 @@ HttpResponse CurlTransfer::Finish(CURLcode result) {
         }
     } else {
         outcome = HttpOutcome::ConnectionFailure;
+    }
+    if (_bodyTooLong && outcome == HttpOutcome::BodyFailure) {
+        error = "The body is longer than " + std::to_string(_maxBody) + " bytes";
     }
     if (result != CURLE_OK && error.empty()) {
         error = _errorBuffer[0] ? std::string(_errorBuffer) : std::string(curl_easy_strerror(result));

@@ -44,6 +44,8 @@ private:
     std::string _statusLine;
     CertificateCheck _check;
     bool _checkRefused = false;
+    std::size_t _maxBody = 0;
+    bool _bodyTooLong = false;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
 };
 

@@ -4,8 +4,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace platform::ui {
+
+namespace {
+
+// A member by name or by number; std::invalid_argument naming the field otherwise.
+template <class E, std::size_t N>
+void ReadEnum(const nlohmann::json& fields, const char* field, const char* const (&names)[N], E& out) {
+    auto it = fields.find(field);
+    if (it == fields.end() || it->is_null()) return;
+    if (it->is_number_integer()) {
+        const auto value = it->get<long long>();
+        if (value >= 0 && value < static_cast<long long>(N)) {
+            out = static_cast<E>(value);
+            return;
+        }
+    } else if (it->is_string()) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (it->get<std::string>() == names[i]) {
+                out = static_cast<E>(i);
+                return;
+            }
+        }
+    }
+    throw std::invalid_argument(std::string("field \"") + field + "\": unknown value " + it->dump());
+}
+
+constexpr const char* kTypes[] = {"Simple", "Sliced", "Tiled", "Filled"};
+constexpr const char* kFillMethods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
+
+}  // namespace
 
 void Image::ReadFields(const nlohmann::json& fields) {
     Graphic::ReadFields(fields);
@@ -13,6 +44,10 @@ void Image::ReadFields(const nlohmann::json& fields) {
     if (engine::ReadField(fields, "sprite", name)) SetSprite(std::move(name));
     float fill = _fillAmount;
     if (engine::ReadField(fields, "fillAmount", fill)) SetFillAmount(fill);
+    ReadEnum(fields, "imageType", kTypes, _type);
+    ReadEnum(fields, "fillMethod", kFillMethods, _fillMethod);
+    engine::ReadField(fields, "fillOrigin", _fillOrigin);
+    engine::ReadField(fields, "fillClockwise", _fillClockwise);
 }
 
 void Image::SetFillAmount(float amount) {

@@ -3,7 +3,10 @@
 // the sprite's place in its texture; setting the name alone (or reading it
 // from scene data) leaves a sprite that covers its whole texture. The fill
 // amount (0..1, values outside are clamped) is how much of a filled image
-// shows, as a progress bar reads it.
+// shows, as a progress bar reads it. Only a Filled image is cut by its
+// fill: by fillMethod, from fillOrigin (Horizontal: 0 left, 1 right;
+// Vertical: 0 bottom, 1 top; radial: the start corner or side), radial fills
+// turning clockwise unless fillClockwise is false.
 
 #include "platform/engine/render/Sprite.h"
 #include "platform/ui/graphics/Graphic.h"
@@ -11,6 +14,9 @@
 #include <string>
 
 namespace platform::ui {
+
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
 class Image : public Graphic {
 public:
@@ -25,13 +31,26 @@ public:
 
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
+    ImageType type() const { return _type; }
+    void SetType(ImageType type) { _type = type; }
+    FillMethod fillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    int fillOrigin() const { return _fillOrigin; }
+    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    bool fillClockwise() const { return _fillClockwise; }
+    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
 
-    // The Graphic fields, "sprite" (its name) and "fillAmount".
+    // The Graphic fields, "sprite" (its name), "fillAmount", "imageType" and
+    // "fillMethod" (by name or number), "fillOrigin", "fillClockwise".
     void ReadFields(const nlohmann::json& fields) override;
 
 private:
     engine::Sprite _sprite;
     float _fillAmount = 1.0f;
+    ImageType _type = ImageType::Simple;
+    FillMethod _fillMethod = FillMethod::Radial360;
+    int _fillOrigin = 0;
+    bool _fillClockwise = true;
 };
 
 }  // namespace platform::ui

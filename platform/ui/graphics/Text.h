@@ -6,6 +6,8 @@
 
 #include "platform/ui/graphics/Graphic.h"
 
+#include "platform/engine/transform/Vector2.h"
+
 #include <string>
 
 namespace platform::ui {
@@ -24,6 +26,14 @@ public:
     void SetFontSizeMin(int size) { _fontSizeMin = size; }
     int fontSizeMax() const { return _fontSizeMax; }
     void SetFontSizeMax(int size) { _fontSizeMax = size; }
+
+    // The index of the link (RichText::Parse order) whose characters lie
+    // under a screen point, -1 when none. Headless layout: one line from the
+    // rectangle's left edge over its whole height, each visible byte
+    // kAdvancePerFontSize * fontSize wide; a window with real font metrics
+    // lays the same text out by its glyphs.
+    static constexpr float kAdvancePerFontSize = 0.5f;
+    int FindIntersectingLink(engine::Vector2 screenPosition) const;
 
     // The Graphic fields, "text", "fontSize", "enableAutoSizing",
     // "fontSizeMin" and "fontSizeMax".

@@ -63,4 +63,24 @@ void RectTransform::ReadFields(const nlohmann::json& fields) {
     engine::ReadField(fields, "pivot", _pivot);
 }
 
+engine::Vector2 RectTransform::offsetMin() const {
+    return _anchoredPosition - engine::Vector2::Scale(_sizeDelta, _pivot);
+}
+
+void RectTransform::SetOffsetMin(engine::Vector2 value) {
+    const engine::Vector2 shift = value - offsetMin();
+    _sizeDelta = _sizeDelta - shift;
+    _anchoredPosition = _anchoredPosition + engine::Vector2::Scale(shift, engine::Vector2{1.0f, 1.0f} - _pivot);
+}
+
+engine::Vector2 RectTransform::offsetMax() const {
+    return _anchoredPosition + engine::Vector2::Scale(_sizeDelta, engine::Vector2{1.0f, 1.0f} - _pivot);
+}
+
+void RectTransform::SetOffsetMax(engine::Vector2 value) {
+    const engine::Vector2 shift = value - offsetMax();
+    _sizeDelta = _sizeDelta + shift;
+    _anchoredPosition = _anchoredPosition + engine::Vector2::Scale(shift, _pivot);
+}
+
 }  // namespace platform::ui

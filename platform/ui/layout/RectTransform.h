@@ -31,6 +31,13 @@ public:
     void SetSizeDelta(engine::Vector2 value) { _sizeDelta = value; }
     engine::Vector2 pivot() const { return _pivot; }
     void SetPivot(engine::Vector2 value) { _pivot = value; }
+    // The lower-left and upper-right corners relative to the anchors' corners.
+    // Setting one moves that corner alone (size delta and anchored position
+    // follow), as a squeezed button needs.
+    engine::Vector2 offsetMin() const;
+    void SetOffsetMin(engine::Vector2 value);
+    engine::Vector2 offsetMax() const;
+    void SetOffsetMax(engine::Vector2 value);
     // Stretches over the whole parent rectangle.
     void SetFullStretch();
 

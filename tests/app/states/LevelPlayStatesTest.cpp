@@ -5,7 +5,7 @@
 #include "tests/app/LevelFlowStatesFixture.h"
 
 #include "app/states/GameOverState.h"
-#include "fx/UIAudioSignals.h"
+#include "fx/audio/AudioSignals.h"
 #include "level/tasks/LevelSettings.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/ICoinManager.h"

@@ -44,6 +44,23 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(Parse({"--frames", "0"}).frames, 0);
 }
 
+TEST(GameOptions, TheWindowOpensWhereADisplayIsUnlessTold) {
+    EXPECT_EQ(Parse({}).display, DisplayChoice::Auto);
+    EXPECT_EQ(Parse({"--window"}).display, DisplayChoice::Window);
+    EXPECT_EQ(Parse({"--window", "--headless"}).display, DisplayChoice::Headless);  // the last one counts
+    struct Case {
+        DisplayChoice choice;
+        bool display;
+        bool window;
+    };
+    const Case cases[] = {
+        {DisplayChoice::Auto, true, true},      {DisplayChoice::Auto, false, false},
+        {DisplayChoice::Window, false, true},   {DisplayChoice::Headless, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShowsWindow(c.choice, c.display), c.window) << int(c.choice) << " display " << c.display;
+}
+
 TEST(GameOptions, HelpNeedsNoDataFolder) {
     EXPECT_TRUE(Parse({"--help"}, GameEnvironment{}).help);
     EXPECT_TRUE(Parse({"-h", "--frames", "3"}, GameEnvironment{}).help);
@@ -114,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgumentCase{"InfiniteSeconds", {"--seconds", "inf"},
                         "--seconds needs a number of seconds (0 or more), got 'inf'"},
         BadArgumentCase{"EmptyFolder", {"--data="}, "--data needs a folder, got an empty value"},
-        BadArgumentCase{"FlagWithValue", {"--fixed-step=yes"}, "--fixed-step takes no value"}),
+        BadArgumentCase{"FlagWithValue", {"--fixed-step=yes"}, "--fixed-step takes no value"},
+        BadArgumentCase{"WindowWithValue", {"--headless=1"}, "--headless takes no value"}),
     [](const ::testing::TestParamInfo<BadArgumentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,6 +30,8 @@ public:
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             std::string text = *entry;
+            // No window from the tests, even where a display is present.
+            if (text.starts_with("DISPLAY=") || text.starts_with("WAYLAND_DISPLAY=")) continue;
             bool replaced = false;
             for (const auto& extra : extraEnvironment) {
                 replaced |= text.substr(0, text.find('=')) == extra.substr(0, extra.find('='));

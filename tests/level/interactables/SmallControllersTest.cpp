@@ -1,4 +1,4 @@
-#include "fx/AudioManager.h"
+#include "tests/support/AudioRig.h"
 #include "level/interactables/components/controllers/SpawnTargetResourcesController.h"
 #include "level/interactables/components/lamps/TimerLampController.h"
 #include "tests/level/interactables/InteractableFixture.h"
@@ -38,7 +38,7 @@ TEST_F(SmallControllersTest, SpawnTargetChoosesEachOpenPairOnceAndSkipsTheRest) 
 }
 
 TEST_F(SmallControllersTest, TimerLampStopsItsSoundAfterTheDelayAndRestartsOnReentry) {
-    fx::AudioManager audio;
+    test_support::AudioRig audio;
     platform::signals::SignalBus bus;
     bus.DeclareSignal<app::GameStateChangedSignalPtr>();
     gameState.state = save::GameState::Menu;
@@ -46,7 +46,7 @@ TEST_F(SmallControllersTest, TimerLampStopsItsSoundAfterTheDelayAndRestartsOnRee
     auto& lamp = object.AddComponent<level::TimerLampController>();
     lamp.AudioClip = "Lamp/Hum";
     lamp._stopTimerDelay = 0.5f;
-    lamp.Construct(bus, gameState, &audio);
+    lamp.Construct(bus, gameState, &audio.Manager());
     EXPECT_FALSE(lamp.IsSoundPlaying());
 
     // The state change arrives as the game manager fires it.

@@ -171,7 +171,9 @@ TEST_F(BackendConnectionTest, TheDeviceSignsInAsTheSamePlayerNextRunAndNoLineHol
     const auto token = credentials->Get("backend_reconnect_token");
     for (const auto& entry : recorder.entries) {
         EXPECT_EQ(entry.message.find(*anonymousId), std::string::npos) << entry.message;
-        if (token) EXPECT_EQ(entry.message.find(*token), std::string::npos) << entry.message;
+        if (token) {
+            EXPECT_EQ(entry.message.find(*token), std::string::npos) << entry.message;
+        }
     }
 }
 

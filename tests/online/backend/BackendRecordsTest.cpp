@@ -205,8 +205,12 @@ TEST(BackendSaveReplies, EntitiesAreReadInOrder) {
     EXPECT_EQ(saves[0].save_data, R"({"current_lvl":"12"})");
     EXPECT_EQ(saves[0].updated_at, Ms(7));
     EXPECT_EQ(saves[1].save_data, "");
-    EXPECT_THROW(BcResponseParser::ParseSaveData(R"({"data":{"entities":[{"entityId":"e","entityType":"t","data":{}}]}})"),
-                 BcResponseParseException);
+    // An entity without "forceUse" is left out alone.
+    const auto kept = BcResponseParser::ParseSaveData(R"({"data":{"entities":[{"entityId":"e","entityType":"t","data":{}},
+        {"entityId":"e3","entityType":"save_data","data":{"forceUse":false,"saveData":{}}}]}})");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].id, "e3");
+    EXPECT_THROW(BcResponseParser::ParseSaveData(R"({"data":{"entities":{}}})"), BcResponseParseException);
 }
 
 }  // namespace

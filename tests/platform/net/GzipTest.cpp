@@ -33,6 +33,16 @@ TEST(Gunzip, UnpacksStreamsAndJoinsMembers) {
     EXPECT_EQ(platform::net::Gunzip(Compress("one ") + Compress("two")), "one two");
 }
 
+TEST(Gunzip, ALimitStopsUnpackingPastItsSize) {
+    const std::string bomb(4 * 1024 * 1024, '\0');
+    const std::string packed = Compress(bomb);
+    EXPECT_LT(packed.size(), 8u * 1024);
+    EXPECT_THROW(platform::net::Gunzip(packed, 1024 * 1024), platform::net::GzipError);
+    EXPECT_EQ(platform::net::Gunzip(packed, bomb.size()), bomb);
+    EXPECT_EQ(platform::net::Gunzip(Compress("one ") + Compress("two"), 7), "one two");
+    EXPECT_THROW(platform::net::Gunzip(Compress("one ") + Compress("two"), 6), platform::net::GzipError);
+}
+
 TEST(Gunzip, RefusesWhatIsNotACompleteGzipStream) {
     std::string whole = Compress(test_support::LoopbackServer::GzipText());
     std::string corrupt = whole;

@@ -200,6 +200,18 @@ TEST_F(HttpClientTest, EncodedBodiesAreDecodedAndRawGzipUnpacks) {
     EXPECT_EQ(platform::net::Gunzip(raw.Body()), LoopbackServer::GzipText());
 }
 
+TEST_F(HttpClientTest, ABodyLongerThanItsLimitIsABodyFailure) {
+    const std::string text = "hello, loopback\n";
+    for (const auto& [limit, outcome] : std::vector<std::pair<std::size_t, HttpOutcome>>{
+             {0, HttpOutcome::Success}, {text.size(), HttpOutcome::Success}, {text.size() - 1, HttpOutcome::BodyFailure}}) {
+        HttpRequest request = HttpRequest::Get(server.Url("/hello.txt"));
+        request.SetMaxBodyBytes(limit);
+        const HttpResponse response = SendAndDrain(std::move(request));
+        EXPECT_EQ(response.Outcome(), outcome) << limit;
+        if (outcome == HttpOutcome::BodyFailure) EXPECT_THAT(response.Error(), HasSubstr("longer than 15 bytes"));
+    }
+}
+
 TEST_F(HttpClientTest, RedirectsAreFollowedAndEntityTagsAnswer304) {
     HttpResponse redirected = client->SendSync(HttpRequest::Get(server.Url("/redirect/3")));
     EXPECT_EQ(redirected.Outcome(), HttpOutcome::Success);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -50,6 +52,19 @@ TEST_F(ImageSpriteTest, FillAmountIsClampedFromCodeAndData) {
     }
     image.ReadFields(nlohmann::json{{"fillAmount", 0.5}});
     EXPECT_EQ(image.fillAmount(), 0.5f);
+}
+
+TEST_F(ImageSpriteTest, FillKindsReadByNameOrNumberAndRefuseOthers) {
+    auto& image = platform::engine::SceneObject::Create("bar").AddComponent<Image>();
+    EXPECT_EQ(image.type(), platform::ui::ImageType::Simple);
+    image.ReadFields(nlohmann::json{{"imageType", "Filled"}, {"fillMethod", 1}, {"fillOrigin", 1}, {"fillClockwise", false}});
+    EXPECT_EQ(image.type(), platform::ui::ImageType::Filled);
+    EXPECT_EQ(image.fillMethod(), platform::ui::FillMethod::Vertical);
+    EXPECT_EQ(image.fillOrigin(), 1);
+    EXPECT_FALSE(image.fillClockwise());
+    EXPECT_THROW(image.ReadFields(nlohmann::json{{"fillMethod", "Spiral"}}), std::invalid_argument);
+    EXPECT_THROW(image.ReadFields(nlohmann::json{{"imageType", 9}}), std::invalid_argument);
+    EXPECT_EQ(image.fillMethod(), platform::ui::FillMethod::Vertical) << "a refused value changes nothing";
 }
 
 }  // namespace

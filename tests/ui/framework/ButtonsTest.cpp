@@ -42,7 +42,7 @@ TEST_F(ButtonsTest, AClickSoundsAndRaisesOnClickUnlessInputIsBlocked) {
 
     toolkit.Press();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(played, std::vector<fx::AudioClip>{fx::AudioClip::ButtonClick});
+    EXPECT_EQ(played, std::vector<fx::AudioUIHandler::EUIAudioClip>{fx::AudioUIHandler::EUIAudioClip::ButtonClick});
 
     // Not counted: two blocks and one unblock leave the button free.
     bus.Fire(app::InputUIBlockedSignal{});

@@ -3,7 +3,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/components/animation/SkeletonAnimationOffset.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/base/BaseState.h"

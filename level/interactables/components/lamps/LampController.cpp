@@ -1,7 +1,7 @@
 #include "level/interactables/components/lamps/LampController.h"
 
 #include "app/flow/IGameStateSource.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/components/lamps/Lamp.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -34,7 +34,7 @@ bool LampController::IsLampState(save::GameState state) const {
     return std::find(_gameStates.begin(), _gameStates.end(), state) != _gameStates.end();
 }
 
-bool LampController::IsSoundPlaying() const { return _audio != nullptr && _audio->IsPlaying; }
+bool LampController::IsSoundPlaying() const { return _audio != nullptr && _audio->IsPlaying(); }
 
 void LampController::SetLampsState(save::GameState state) {
     const bool lit = IsLampState(state);
@@ -50,16 +50,17 @@ void LampController::SetLampsState(save::GameState state) {
         StopAudioPlayback();
         return;
     }
-    if (_audio == nullptr && _audioManager != nullptr) {
+    // A handle of a sound that has ended still blocks a new play until stopped.
+    if (_audio.IsEmpty() && _audioManager != nullptr) {
         _audio = _audioManager->Play(AudioClip, fx::AudioManager::EPlayMode::Single, -1, true,
                                      fx::AudioManager::EMixer::Sound, true);
     }
 }
 
 void LampController::StopAudioPlayback() {
-    if (_audio == nullptr) return;
+    if (_audio.IsEmpty()) return;
     if (_audioManager != nullptr) _audioManager->Stop(_audio);
-    _audio.reset();
+    _audio = nullptr;
 }
 
 void LampController::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {

@@ -14,6 +14,7 @@
 // StopAudioPlayback. Document field: "AudioClip".
 
 #include "app/flow/GameSignals.h"
+#include "fx/audio/PlayableAudioRef.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "save/enums/GameState.h"
 
@@ -59,7 +60,7 @@ protected:
     app::IGameStateSource* _gameManager = nullptr;
     fx::AudioManager* _audioManager = nullptr;
     std::vector<Lamp*> _lamps;
-    std::shared_ptr<fx::PlayableAudio> _audio;
+    fx::PlayableAudioRef _audio;
     std::vector<save::GameState> _gameStates{save::GameState::BoosterApplying, save::GameState::Victory,
                                              save::GameState::PreGameplay};
     std::vector<save::GameState> _gameStatesAudio{save::GameState::BoosterApplying, save::GameState::PreGameplay};

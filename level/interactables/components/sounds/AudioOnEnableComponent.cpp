@@ -1,7 +1,7 @@
 #include "level/interactables/components/sounds/AudioOnEnableComponent.h"
 
 #include "core/logging/LogSystem.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {

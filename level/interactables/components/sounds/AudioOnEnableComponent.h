@@ -9,6 +9,7 @@
 
 #include "core/text/EnumInfo.h"
 #include "core/time/Timer.h"
+#include "fx/audio/PlayableAudioRef.h"
 #include "platform/engine/objects/Behaviour.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ public:
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
     void Construct(fx::AudioManager* audioManager);
 
-    const std::shared_ptr<fx::PlayableAudio>& GetPlayableAudio() const { return _playableAudio; }
+    fx::PlayableAudio* GetPlayableAudio() const { return _playableAudio; }
 
 protected:
     void OnEnable() override;
@@ -44,7 +45,7 @@ private:
     void Play(bool loop);
 
     fx::AudioManager* _audioManager = nullptr;
-    std::shared_ptr<fx::PlayableAudio> _playableAudio;
+    fx::PlayableAudioRef _playableAudio;
     std::optional<core::Timer> _timer;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/base/BaseState.h"
@@ -42,7 +42,7 @@ void PhonecallAudioComponent::Initialize() {
     }
 }
 
-bool PhonecallAudioComponent::IsRinging() const { return _playableAudio != nullptr && _playableAudio->IsPlaying; }
+bool PhonecallAudioComponent::IsRinging() const { return _playableAudio != nullptr && _playableAudio->IsPlaying(); }
 
 void PhonecallAudioComponent::Ring() {
     if (_audioManager == nullptr || TargetStateController == nullptr) return;
@@ -54,7 +54,7 @@ void PhonecallAudioComponent::Ring() {
 
 void PhonecallAudioComponent::StopRing() {
     if (_audioManager != nullptr) _audioManager->Stop(_playableAudio);
-    _playableAudio.reset();
+    _playableAudio = nullptr;
 }
 
 void PhonecallAudioComponent::OnAviabilityChanged() {

@@ -16,6 +16,7 @@
 // scene path).
 
 #include "app/flow/GameSignals.h"
+#include "fx/audio/PlayableAudioRef.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/signals/SubscriptionToken.h"
 
@@ -59,7 +60,7 @@ private:
 
     platform::signals::SignalBus* _signalBus = nullptr;
     fx::AudioManager* _audioManager = nullptr;
-    std::shared_ptr<fx::PlayableAudio> _playableAudio;
+    fx::PlayableAudioRef _playableAudio;
     platform::signals::SubscriptionToken _aviabilityToken;
     platform::signals::SubscriptionToken _gameStateToken;
     platform::signals::SubscriptionToken _interactionToken;

@@ -4,7 +4,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "platform/anim/AnimationState.h"
@@ -55,7 +55,7 @@ void TrashcanShakingAudioComponent::Start() {
 void TrashcanShakingAudioComponent::Stop() {
     if (SkeletonAnimation != nullptr) SkeletonAnimation->SetTimeScale(0);
     if (_audioManager != nullptr) _audioManager->Stop(_playable);
-    _playable.reset();
+    _playable = nullptr;
     _timer.Restart(GetTimeout());
 }
 

@@ -13,6 +13,7 @@
 // "MinTimeout", "MaxTimeout".
 
 #include "core/time/Timer.h"
+#include "fx/audio/PlayableAudioRef.h"
 #include "platform/engine/objects/Behaviour.h"
 
 #include <memory>
@@ -65,7 +66,7 @@ private:
     app::GamePauseManager* _gamePauseManager = nullptr;
     app::IGameStateSource* _gameManager = nullptr;
     bool _isReady = false;
-    std::shared_ptr<fx::PlayableAudio> _playable;
+    fx::PlayableAudioRef _playable;
 };
 
 }  // namespace level

@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/buttons/RuneStonesController.h"
 
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/kinds/LayerSteps.h"
 #include "level/interactables/states/base/BaseState.h"

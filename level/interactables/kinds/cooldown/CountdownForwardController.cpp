@@ -2,7 +2,7 @@
 
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"

@@ -5,6 +5,7 @@
 // is left the state jolts and its Special1 clip loops as a warning until the
 // countdown ends or is interrupted.
 
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/states/base/BaseState.h"
 
@@ -45,7 +46,7 @@ protected:
     void OnDestroyed() override;
 
     fx::AudioManager* _audioManager = nullptr;
-    std::shared_ptr<fx::PlayableAudio> _precompleteAudio;
+    fx::PlayableAudioRef _precompleteAudio;
     float _time = -1;
     float _maxTime = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "app/scenes/SceneManager.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "fx/FXDropResourcesManager.h"
 #include "fx/FXFloatingResourcesManager.h"
 #include "fx/FXPlayer.h"
@@ -84,7 +84,7 @@ void BaseState::Awake() {
 
 void BaseState::OnDestroy() {
     if (_audioManager != nullptr && _idleAudio != nullptr) _audioManager->Stop(_idleAudio);
-    _idleAudio.reset();
+    _idleAudio = nullptr;
 }
 
 void BaseState::DescribeFields(platform::engine::FieldVisitor& fields) {
@@ -132,7 +132,7 @@ void BaseState::Enter() {
     if (_audioManager == nullptr) return;
     // A loop left from an earlier visit would otherwise keep playing beside the new one.
     if (_idleAudio != nullptr) _audioManager->Stop(_idleAudio);
-    _idleAudio.reset();
+    _idleAudio = nullptr;
     auto enter = PlayOnce(AudioSettings.OnEnter);
     if (enter != nullptr) {
         _idleAudio = _audioManager->PlayAfterPlayableAudio(enter, AudioSettings.Idle, fx::AudioManager::EPlayMode::Loop,
@@ -146,7 +146,7 @@ void BaseState::Enter() {
 void BaseState::Exit() {
     if (!_isIgnoreOnFinishedFX) PlayFX(FXSettings.OnFinished, GetFXPosition(), 2.0f);
     if (_audioManager != nullptr && _idleAudio != nullptr) _audioManager->Stop(_idleAudio);
-    _idleAudio.reset();
+    _idleAudio = nullptr;
     gameObject().SetActive(false);
     if (AppearanceSettings.ResetAnimationOnExit && _animator != nullptr) _animator->Initialize(true);
 }
@@ -167,7 +167,7 @@ std::shared_ptr<const level::BalanceSettings> BaseState::GetBalanceSettings() {
 
 ESubLevelType BaseState::GetCurrentSubLevel() { return _levelProvider->GetSubLevelType(); }
 
-std::shared_ptr<fx::PlayableAudio> BaseState::PlayOnce(const std::string& clip) {
+fx::PlayableAudio* BaseState::PlayOnce(const std::string& clip) {
     if (_audioManager == nullptr || clip.empty()) return nullptr;
     return _audioManager->Play(clip, fx::AudioManager::EPlayMode::Single, -1.0f, false, fx::AudioManager::EMixer::Sound,
                                true);

@@ -16,6 +16,7 @@
 // so a state entered again never stacks a second loop.
 
 #include "app/input/EInputType.h"
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/controller/IPathController.h"
 #include "level/interactables/controller/IStateController.h"
 #include "level/interactables/providers/IAdditionalResourcesProvider.h"
@@ -299,7 +300,7 @@ protected:
     void OnDestroy() override;
 
     // Single play on the sound mixer, no time-out; nullptr for an absent clip.
-    std::shared_ptr<fx::PlayableAudio> PlayOnce(const std::string& clip);
+    fx::PlayableAudio* PlayOnce(const std::string& clip);
     // The effect at the position; nothing for an absent template.
     void PlayFX(const std::string& effectTemplate, const platform::engine::Vector3& position, float timeout);
     void NotifyDefault();
@@ -338,7 +339,7 @@ protected:
     platform::tween::Sequence _jumpTweenSequence;
     platform::tween::Sequence _joltingTweenSequence;
     // The idle loop Enter started (or queued behind the enter sound).
-    std::shared_ptr<fx::PlayableAudio> _idleAudio;
+    fx::PlayableAudioRef _idleAudio;
 
 private:
     void ReplayFromStart(platform::anim::SkeletonAnimation& animation);

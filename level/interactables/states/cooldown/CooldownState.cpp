@@ -1,7 +1,7 @@
 #include "level/interactables/states/cooldown/CooldownState.h"
 
 #include "app/flow/GameSignals.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/tasks/tasks/Task.h"
@@ -46,7 +46,7 @@ void CooldownState::FireStop() {
 
 void CooldownState::StopPrecompleteAudio() {
     if (_precompleteAudio != nullptr && _audioManager != nullptr) _audioManager->Stop(_precompleteAudio);
-    _precompleteAudio.reset();
+    _precompleteAudio = nullptr;
 }
 
 void CooldownState::Subscribe(bool flag) {

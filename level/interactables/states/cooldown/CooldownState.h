@@ -11,6 +11,7 @@
 // handlers and the warning sound. A state destroyed while current (its
 // object picked, so never left) drops its handlers and sound as well.
 
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "meta/economy/BonusSignals.h"
 #include "ui/hud/CooldownSignals.h"
@@ -77,7 +78,7 @@ private:
     void Subscribe(bool flag);
 
     float _lastTime = -1;
-    std::shared_ptr<fx::PlayableAudio> _precompleteAudio;
+    fx::PlayableAudioRef _precompleteAudio;
     EState _state = EState::Start;
     platform::di::Lazy<StateController> _parentStateController;
     bool _isBonusMode = false;

@@ -3,7 +3,7 @@
 #include "app/flow/IGameStateSource.h"
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/kinds/movers/IMovingProvider.h"
 #include "level/interactables/states/enemy/EnemyContainer.h"
@@ -86,7 +86,7 @@ void SpawnEnemyState::DropResources() {
         return;
     }
     if (_audioManager != nullptr && _playableAudio != nullptr) _audioManager->Stop(_playableAudio);
-    _playableAudio.reset();
+    _playableAudio = nullptr;
     const platform::engine::Template* prefab = ResourcePrefab();
     if (prefab == nullptr || _container == nullptr) {
         core::LogSystem::Error("[SpawnEnemyState] No enemy template on " +

@@ -11,6 +11,7 @@
 // it with PauseTimer. Boosters do not reach it. A missing enemy template is
 // logged; the throw then creates nothing.
 
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/enemy/ManyDropSettings.h"
 #include "level/interactables/states/enemy/SpawnEnemyAnimation.h"
 #include "level/interactables/states/provider/ResourceProviderState.h"
@@ -88,7 +89,7 @@ private:
     void StopWaitingSound();
 
     platform::di::DiContainer* _container = nullptr;
-    std::shared_ptr<fx::PlayableAudio> _playableAudio;
+    fx::PlayableAudioRef _playableAudio;
     bool _taskCreated = false;
     bool _isFirstDrop = true;
     bool _isProviderAlreadyRestarted = false;

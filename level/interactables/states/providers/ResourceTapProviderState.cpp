@@ -3,7 +3,7 @@
 #include "app/flow/IGameStateSource.h"
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/AudioManager.h"
+#include "fx/audio/AudioManager.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 #include "level/tasks/settings/SettingsFields.h"
 #include "platform/di/DiContainer.h"
@@ -51,7 +51,7 @@ void ResourceTapProviderState::Exit() {
     ResourceProviderState::Exit();
     // Neither the waiting sound nor the timer bar outlives the state.
     if (_audioManager != nullptr && _playableAudio != nullptr) _audioManager->Stop(_playableAudio);
-    _playableAudio.reset();
+    _playableAudio = nullptr;
     if (_signalBus != nullptr) _signalBus->TryFire(ui::RoundBarStopSignal{this});
 }
 
@@ -96,7 +96,7 @@ const platform::engine::Template* ResourceTapProviderState::ResourcePrefab() {
 
 void ResourceTapProviderState::DropResources() {
     if (_audioManager != nullptr && _playableAudio != nullptr) _audioManager->Stop(_playableAudio);
-    _playableAudio.reset();
+    _playableAudio = nullptr;
     PlayOnce(AudioSettings.Finish);
     const platform::engine::Template* prefab = ResourcePrefab();
     if (prefab == nullptr || _container == nullptr) {

@@ -10,6 +10,7 @@
 // interactable's sub-container; a missing or broken template logs an error
 // with the state's scene path and drops nothing.
 
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/provider/ResourceProviderState.h"
 #include "level/tasks/settings/ObjectSettings.h"
 #include "platform/engine/objects/ObjectRef.h"
@@ -65,7 +66,7 @@ protected:
     const platform::engine::Template* ResourcePrefab();
 
     platform::di::DiContainer* _container = nullptr;
-    std::shared_ptr<fx::PlayableAudio> _playableAudio;
+    fx::PlayableAudioRef _playableAudio;
     std::optional<platform::engine::Template> _resourcePrefab;
 };
 

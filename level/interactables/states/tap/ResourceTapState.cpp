@@ -11,7 +11,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
-#include "ui/hud/IUIIconLocator.h"
+#include "ui/framework/IUIIconLocator.h"
 
 namespace level {
 

@@ -9,6 +9,7 @@
 // Protocol: templates as for DropTapResourceState. The draws come from a
 // source of the state's own, seeded once from the global one.
 
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/tapdrop/TapResourceThrow.h"
 
@@ -69,7 +70,7 @@ protected:
     std::unique_ptr<platform::random::IRandomSource> _currentRandom;
     platform::di::DiContainer* _container = nullptr;
     TaskManager* _taskManager = nullptr;
-    std::shared_ptr<fx::PlayableAudio> _playableAudio;
+    fx::PlayableAudioRef _playableAudio;
     TapResourceThrow _throw;
 };
 

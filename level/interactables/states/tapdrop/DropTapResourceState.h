@@ -9,6 +9,7 @@
 // a name); an entry whose template is missing is logged with the scene path
 // and drops nothing, the others still drop.
 
+#include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/tapdrop/TapResourceThrow.h"
 #include "platform/engine/objects/ObjectRef.h"
@@ -61,7 +62,7 @@ protected:
     platform::engine::Transform& InteractableTransform();
 
     platform::di::DiContainer* _container = nullptr;
-    std::shared_ptr<fx::PlayableAudio> _playableAudio;
+    fx::PlayableAudioRef _playableAudio;
     TapResourceThrow _throw;
 };
 

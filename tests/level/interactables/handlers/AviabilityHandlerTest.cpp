@@ -1,7 +1,7 @@
 // The availability handler through a level with tasks, workers, stock and
 // lights: which signals fire, in which order, and what IsAvailable answers.
 
-#include "fx/AudioManager.h"
+#include "tests/support/AudioRig.h"
 #include "fx/LightSystem.h"
 #include "level/interactables/handlers/AviabilityHandler.h"
 #include "level/interactables/installers/WorkerBuildingInstaller.h"
@@ -139,11 +139,11 @@ TEST_F(AviabilityHandlerTest, LightIsReadAtLevelStartAndFollowsOnlyChangedLightS
 
 TEST_F(AviabilityHandlerTest, AWorkerBuildingPlaysItsUpgradeSoundOnlyWhenFullyAvailableAndNotLast) {
     Line(5);
-    fx::AudioManager audio;
+    test_support::AudioRig audio;
     levelInstaller = std::make_unique<HandlersLevelInstaller>(input);
     BuildLevel([&](platform::di::DiContainer& c) {
         c.Install(*levelInstaller);
-        c.Bind<fx::AudioManager>().FromInstance(audio);
+        c.Bind<fx::AudioManager>().FromInstance(audio.Manager());
     });
     auto upgrade = Costing({ResourceStack(2, EResourceType::Wood)});
     auto makeHome = [&](const std::string& name, const Vector3& at, int start) -> level::WorkerBuilding& {
@@ -170,7 +170,7 @@ TEST_F(AviabilityHandlerTest, AWorkerBuildingPlaysItsUpgradeSoundOnlyWhenFullyAv
     ChangeGameState(save::GameState::PreGameplay);
     Stock().Push({ResourceStack(2, EResourceType::Wood)});
     ASSERT_EQ(audio.PlayCount(), 1);
-    EXPECT_EQ(audio.Playing().back()->Clip, "upgrade_low");
+    EXPECT_EQ(audio.Playing().back().Clip, "upgrade_low");
 }
 
 }  // namespace

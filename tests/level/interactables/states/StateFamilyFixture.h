@@ -4,7 +4,7 @@
 // where a test asks) and the per-object signals a family fires.
 
 #include "app/cameras/CameraSignals.h"
-#include "fx/AudioManager.h"
+#include "tests/support/AudioRig.h"
 #include "fx/FXDropResourcesManager.h"
 #include "fx/FXFloatingResourcesManager.h"
 #include "fx/FXPlayer.h"
@@ -46,7 +46,7 @@ protected:
             bus.DeclareSignal<ui::RoundBarSpeedChangedSignal>();
             c.Bind<level::LevelSettingsManager>().AsSingle();
             c.Bind<level::ResourceManager>().AsSingle();
-            c.Bind<fx::AudioManager>().FromInstance(audio);
+            c.Bind<fx::AudioManager>().FromInstance(audio.Manager());
             c.Bind<fx::FXPlayer>().FromInstance(fxPlayer);
             c.Bind<fx::FXFloatingResourcesManager>().FromInstance(floating);
             c.Bind<fx::FXDropResourcesManager>().FromInstance(drops);
@@ -59,7 +59,7 @@ protected:
     // Clip names still held by the sound stand-in (single plays stay), in order.
     std::vector<std::string> Clips() const {
         std::vector<std::string> clips;
-        for (const auto& playing : audio.Playing()) clips.push_back(playing->Clip);
+        for (const auto& playing : audio.Playing()) clips.push_back(playing.Clip);
         return clips;
     }
 
@@ -72,7 +72,7 @@ protected:
         return balance;
     }
 
-    fx::AudioManager audio;
+    test_support::AudioRig audio;
     fx::FXPlayer fxPlayer;
     fx::FXFloatingResourcesManager floating;
     fx::FXDropResourcesManager drops;

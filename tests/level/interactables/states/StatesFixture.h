@@ -6,7 +6,7 @@
 // another kind.
 
 #include "core/enums/GameLevelGroup.h"
-#include "fx/AudioManager.h"
+#include "tests/support/AudioRig.h"
 #include "fx/FXDropResourcesManager.h"
 #include "fx/FXFloatingResourcesManager.h"
 #include "fx/FXPlayer.h"
@@ -61,7 +61,7 @@ protected:
             }).AsSingle();
             c.Bind<level::ResourceManager>().AsSingle();
             c.Bind<save::ISaveManager>().FromInstance(saveManager);
-            c.Bind<fx::AudioManager>().FromInstance(audio);
+            c.Bind<fx::AudioManager>().FromInstance(audio.Manager());
             c.Bind<fx::FXPlayer>().FromInstance(effects);
             c.Bind<fx::FXDropResourcesManager>().FromInstance(drops);
             c.Bind<fx::FXFloatingResourcesManager>().FromInstance(floating);
@@ -75,7 +75,7 @@ protected:
     // Clips started so far (playing or stopped), in order.
     std::vector<std::string> PlayingClips() const {
         std::vector<std::string> clips;
-        for (const auto& sound : audio.Playing()) clips.push_back(sound->Clip);
+        for (const auto& sound : audio.Playing()) clips.push_back(sound.Clip);
         return clips;
     }
     int Plays(const std::string& clip) const {
@@ -119,7 +119,7 @@ protected:
     }
 
     test_support::ProfileSaveManager saveManager;
-    fx::AudioManager audio;
+    test_support::AudioRig audio;
     fx::FXPlayer effects;
     fx::FXDropResourcesManager drops;
     fx::FXFloatingResourcesManager floating;

@@ -4,8 +4,8 @@
 
 #include "app/async/AsyncManager.h"
 #include "app/pause/GamePauseManager.h"
-#include "fx/AudioManager.h"
-#include "fx/IAudioLoader.h"
+#include "tests/support/AudioRig.h"
+#include "tests/support/FakeAudioLoader.h"
 #include "level/interactables/providers/IPlayerNotifyController.h"
 #include "level/tasks/goals/GoalCount.h"
 #include "level/tasks/goals/GoalEvent.h"
@@ -118,7 +118,7 @@ protected:
         c.DeclareSignal<app::GamePauseChangedSignal>();
         c.Bind<app::AsyncManager>().FromInstance(*runner);
         c.Bind<app::GamePauseManager>().AsSingle();
-        c.Bind<fx::AudioManager>().FromInstance(audio);
+        c.Bind<fx::AudioManager>().FromInstance(audio.Manager());
         c.Bind<fx::IAudioLoader>().FromInstance(loader);
         c.Bind<level::LevelSettingsManager>().AsSingle();
         c.Install<level::ResourceManagerInstaller>();
@@ -160,8 +160,8 @@ protected:
     }
 
     app::AsyncManager* runner = nullptr;
-    fx::AudioManager audio;
-    fx::LocalAudioLoader loader;
+    test_support::AudioRig audio;
+    test_support::FakeAudioLoader loader;
     platform::di::DiContainer container;
     std::vector<Flash> flashes;
 };
@@ -267,22 +267,24 @@ TEST_F(GoalHighlightTest, GoalManagerPlaysTheGoalSounds) {
     goal.complete = true;
     container.Bus().Fire(std::make_shared<level::GoalProgressUpdated>(level::GoalProgressUpdated{&goal}));
     std::vector<std::string> clips;
-    for (const auto& sound : audio.Playing()) clips.push_back(sound->Clip);
+    for (const auto& sound : audio.Playing()) clips.push_back(sound.Clip);
     EXPECT_EQ(clips, (std::vector<std::string>{"Goal/Updated", "Goal/Completed"}));
 }
 
-TEST(GoalAudioHandlerTest, ClipsStillLoadingPlayNothing) {
-    fx::AudioManager audio;
-    fx::LocalAudioLoader loader;
+class GoalAudioHandlerTest : public test_support::HostFixture {};
+
+TEST_F(GoalAudioHandlerTest, ClipsStillLoadingPlayNothing) {
+    test_support::AudioRig audio;
+    test_support::FakeAudioLoader loader;
     loader.HoldCallbacks = true;
-    level::GoalAudioHandler handler(&audio, &loader);
+    level::GoalAudioHandler handler(&audio.Manager(), &loader);
     handler.Initialize();
     handler.GoalUpdated();
     EXPECT_EQ(audio.PlayCount(), 0);
     loader.Release();
     handler.GoalCompleted();
     ASSERT_EQ(audio.PlayCount(), 1);
-    EXPECT_EQ(audio.Playing()[0]->Clip, "Goal/Completed");
+    EXPECT_EQ(audio.Playing()[0].Clip, "Goal/Completed");
 }
 
 }  // namespace

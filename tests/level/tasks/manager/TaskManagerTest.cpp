@@ -518,9 +518,9 @@ TEST_F(TaskManagerTest, DropTaskPutsTheDroppedWorkerToWork) {
     EXPECT_EQ(Tasks().GetManyWorkerTasks().size(), 1u);
 }
 
-std::vector<std::string> Clips(const fx::AudioManager& audio) {
+std::vector<std::string> Clips(const test_support::AudioRig& audio) {
     std::vector<std::string> clips;
-    for (const auto& sound : audio.Playing()) clips.push_back(sound->Clip);
+    for (const auto& sound : audio.Playing()) clips.push_back(sound.Clip);
     return clips;
 }
 

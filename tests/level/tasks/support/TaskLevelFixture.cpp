@@ -177,7 +177,7 @@ void TaskLevelFixture::Start(float predictionTime) {
     container.Bind<level::IPathGraph>().FromInstance(*graph);
     container.Bind<level::BuildingManager>().FromInstance(buildings);
     if (!project) container.Bind<app::IGameStateSource>().FromInstance(gameState);
-    container.Bind<fx::AudioManager>().FromInstance(audio);
+    container.Bind<fx::AudioManager>().FromInstance(audio.Manager());
     container.Bind<level::LevelSettingsManager>().AsSingle();
     container.Install<level::ResourceManagerInstaller>();
     container.Install<level::CancelManagerInstaller>();

@@ -8,7 +8,7 @@
 #include "tests/level/tasks/support/TaskDoubles.h"
 
 #include "app/flow/IGameStateSource.h"
-#include "fx/AudioManager.h"
+#include "tests/support/AudioRig.h"
 #include "level/tasks/manager/ITaskWorkers.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/resources/ResourceManager.h"
@@ -88,7 +88,7 @@ public:
     std::vector<std::string> events;
 
     FixedGameState gameState;
-    fx::AudioManager audio;
+    test_support::AudioRig audio;
     level::BuildingManager buildings;
     std::unique_ptr<level::PathGraph> graph;
     std::unique_ptr<PathTaskWorkers> taskWorkers;

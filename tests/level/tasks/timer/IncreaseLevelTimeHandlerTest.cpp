@@ -14,7 +14,9 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "level/tasks/timer/TimeManagerInstaller.h"
 #include "tests/app/LevelFlowStatesFixture.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/GamePlayPausePanel.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,12 @@ using save::GameState;
 class IncreaseLevelTimeTest : public app_test::LevelFlowStatesFixture {
 protected:
     void SetUp() override {
+        platform::engine::SceneObject& panelObject = platform::engine::SceneObject::Create("gameplay_panel");
+        panel = &panelObject.AddComponent<ui::GamePlayPanel>();
+        platform::engine::SceneObject& pauseObject = platform::engine::SceneObject::Create("pause");
+        pauseObject.SetParent(&panelObject);
+        pausePanel = &pauseObject.AddComponent<ui::GamePlayPausePanel>();
+        panel->SetPausePanel(pausePanel);
         Build([this](platform::di::DiContainer& c) {
             c.Bind<app::IInputManager>().FromInstance(pointer);
             if (!c.Bus().IsDeclared<level::ResourceChangedSignal>()) c.DeclareSignal<level::ResourceChangedSignal>();
@@ -38,13 +46,13 @@ protected:
             c.Install<level::ResourceManagerInstaller>();
             c.Bind<fx::FXPlayer>().FromInstance(effects);
             c.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(levelWindows);
-            c.Bind<ui::GamePlayPanel>().FromInstance(panel);
+            c.Bind<ui::GamePlayPanel>().FromInstance(*panel);
             installer.emplace(level::TimeManagerInstallerSettings{.TimeIncreaseEffect = "TimeIncrease"});
             c.Install(*installer);
         });
         container->Resolve<ui::GameWindowManagerMirror>().windowManager = &levelWindows;
         container->Resolve<level::LevelSettingsManager>().SetLevelSettings(level::LevelSettings{0, {60}});
-        panel.PausePanel.TimeProgressBar.ProgressPosition = {1, 2, 0};
+        pausePanel->transform().SetPosition({1, 2, 0});  // no bar: the panel is where time lands
     }
 
     // Time ran out and the player is offered more.
@@ -58,7 +66,8 @@ protected:
     void Grant(float seconds) { container->Bus().Fire(ui::IncreaseLevelTimeSignal{seconds, true}); }
 
     fx::FXPlayer effects;
-    ui::GamePlayPanel panel;
+    ui::GamePlayPanel* panel = nullptr;
+    ui::GamePlayPausePanel* pausePanel = nullptr;
     std::optional<level::TimeManagerInstaller> installer;
 };
 
@@ -71,7 +80,7 @@ TEST_F(IncreaseLevelTimeTest, GrantFlowsInOverAHundredFramesThenPlayResumes) {
     EXPECT_EQ(effect.Template, "TimeIncrease");
     EXPECT_EQ(effect.Position, platform::engine::Vector3(1, 2, 0));
 
-    panel.PausePanel.TimeProgressBar.ProgressPosition = {4, 2, 0};
+    pausePanel->transform().SetPosition({4, 2, 0});
     Step(98);
     EXPECT_NEAR(Timer().GetTime(), 14.85f, 1e-4f);
     EXPECT_EQ(effect.Position, platform::engine::Vector3(4, 2, 0));  // it follows the bar

@@ -268,7 +268,9 @@ TEST_F(LevelResultTest, LostLevelIsRecordedAndReportedAsItsKind) {
         Enter(GameState::GameOver);
         EXPECT_EQ(Operations(), c.operations);
         EXPECT_EQ(Records().size(), c.records);
-        if (c.records == 1) EXPECT_FALSE(Records()[0].IsVictory());
+        if (c.records == 1) {
+            EXPECT_FALSE(Records()[0].IsVictory());
+        }
     }
 }
 

@@ -4,8 +4,8 @@
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "devtools/DevModeCommandSignal.h"
-#include "fx/AudioManager.h"
-#include "fx/IAudioLoader.h"
+#include "tests/support/AudioRig.h"
+#include "tests/support/FakeAudioLoader.h"
 #include "level/tasks/difficulty/DifficultyManagerInstaller.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -50,7 +50,7 @@ protected:
         container.DeclareSignal<level::LevelSettingsInitializedSignal>();
         container.DeclareSignal<meta::AchievementEventSignal>();
         container.DeclareSignal<app::GameStateChangedSignalPtr>();
-        container.Bind<fx::AudioManager>().FromInstance(audio);
+        container.Bind<fx::AudioManager>().FromInstance(audio.Manager());
         container.Bind<fx::IAudioLoader>().FromInstance(loader);
         container.Bind<save::ISaveManager>().FromInstance(saves);
         container.Bind<app::IGameStateSource>().FromInstance(state);
@@ -87,8 +87,8 @@ protected:
     ui::LocalWindowManager commonWindows;
     // The level scene's window manager.
     ui::LocalWindowManager windows;
-    fx::AudioManager audio;
-    fx::LocalAudioLoader loader;
+    test_support::AudioRig audio;
+    test_support::FakeAudioLoader loader;
     std::optional<level::TimeManagerInstaller> installer;
     platform::di::DiContainer container;
     std::vector<platform::signals::SubscriptionToken> tokens;
@@ -154,7 +154,7 @@ TEST_F(TimeManagerTest, CountdownWarnsOnTheTimeBeforeTheFrameAndTimesOutOnTheHid
 TEST_F(TimeManagerTest, WarningLoopBelowSilverThenTheTimeUpClip) {
     auto playing = [this] {
         std::vector<std::string> clips;
-        for (const auto& sound : audio.Playing()) clips.push_back(sound->Clip + (sound->IsLoop ? " loop" : ""));
+        for (const auto& sound : audio.Playing()) clips.push_back(sound.Clip + (sound.IsLoop ? " loop" : ""));
         return clips;
     };
     auto& timer = Start({32});

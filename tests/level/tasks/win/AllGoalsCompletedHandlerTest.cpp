@@ -3,7 +3,7 @@
 // that it runs once per level.
 
 #include "devtools/DevModeChangedSignal.h"
-#include "fx/UIAudioSignals.h"
+#include "fx/audio/AudioSignals.h"
 #include "level/tasks/completed/LevelCompletedInstaller.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"

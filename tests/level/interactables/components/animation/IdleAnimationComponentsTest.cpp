@@ -7,7 +7,7 @@
 #include "level/interactables/components/animation/SkeletonAnimationIdleWithSignController.h"
 #include "level/interactables/components/animation/SkeletonAnimationOffset.h"
 #include "level/interactables/components/animation/SkeletonAnimationPlayAndHideController.h"
-#include "fx/AudioManager.h"
+#include "tests/support/AudioRig.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -28,7 +28,7 @@ using platform::anim::TrackEntry;
 class IdleAnimationTest : public InteractableFixture {
 protected:
     void SetUp() override {
-        BuildLevel([this](platform::di::DiContainer& c) { c.Bind<fx::AudioManager>().FromInstance(audio); });
+        BuildLevel([this](platform::di::DiContainer& c) { c.Bind<fx::AudioManager>().FromInstance(audio.Manager()); });
     }
     // A skeletal animation with a rest loop (unless `rest` is empty) on a new
     // object; `add` puts components beside it before the object wakes.
@@ -56,7 +56,7 @@ protected:
     }
     static bool IsIdle(const std::string& name) { return name == "yawn" || name == "stretch"; }
 
-    fx::AudioManager audio;
+    test_support::AudioRig audio;
 };
 
 TEST_F(IdleAnimationTest, AnIdleComesEveryTenToTwentySecondsFromARandomPhaseAndReturnsToRest) {
@@ -215,8 +215,8 @@ TEST_F(IdleAnimationTest, TheIdleWithAudioWaitsOnlyWhileItsStateIsCurrentAndTheP
     StepSeconds(wait + 0.1f);
     EXPECT_EQ(Playing(*skeleton), "stretch");
     ASSERT_EQ(audio.PlayCount(), 1);
-    EXPECT_EQ(audio.Playing().back()->Clip, "Well/Creak");
-    EXPECT_FALSE(audio.Playing().back()->IsLoop);
+    EXPECT_EQ(audio.Playing().back().Clip, "Well/Creak");
+    EXPECT_FALSE(audio.Playing().back().IsLoop);
 }
 
 TEST_F(IdleAnimationTest, ADelayHoldsTheStartAndPlayAndHideFadesOutAfterTheFirstCompletion) {

@@ -1,7 +1,7 @@
 // A lamp controller on an interactable through a level's game states: which
 // lamps are lit, which pictures they hide, and when the sound plays.
 
-#include "fx/AudioManager.h"
+#include "tests/support/AudioRig.h"
 #include "level/interactables/components/lamps/Lamp.h"
 #include "level/interactables/components/lamps/LampController.h"
 #include "platform/engine/objects/Object.h"
@@ -19,7 +19,7 @@ using save::GameState;
 class LampsTest : public KindsFixture {
 protected:
     void Build() {
-        BuildKindsLevel([this](platform::di::DiContainer& c) { c.Bind<fx::AudioManager>().FromInstance(audio); });
+        BuildKindsLevel([this](platform::di::DiContainer& c) { c.Bind<fx::AudioManager>().FromInstance(audio.Manager()); });
         gameState.state = GameState::LevelLoading;
         lighthouse = &MakeInteractable<level::StateController>(
             "Lighthouse", {0, 0, 0}, {State<ProbeState>()}, [this](level::StateController&, SceneObject& root) {
@@ -45,7 +45,7 @@ protected:
         return {hiding->gameObject().activeSelf(), onTop->gameObject().activeSelf(), bare->gameObject().activeSelf()};
     }
 
-    fx::AudioManager audio;
+    test_support::AudioRig audio;
     level::StateController* lighthouse = nullptr;
     level::LampController* controller = nullptr;
     platform::engine::SpriteRenderer* picture = nullptr;
@@ -88,14 +88,14 @@ TEST_F(LampsTest, LampsAndSoundFollowTheGameStatesOfOneLevel) {
     }
     EXPECT_FALSE(spareLamp->gameObject().activeSelf());
     ASSERT_EQ(audio.Playing().size(), 1u);
-    EXPECT_TRUE(audio.Playing()[0]->IgnorePause);  // plays on while the game is paused
+    EXPECT_TRUE(audio.Playing()[0].IgnorePause);  // plays on while the game is paused
 }
 
 TEST_F(LampsTest, AnEndedSoundStillBlocksANewPlayUntilStoppedAndDestructionStopsIt) {
     Build();
     ChangeGameState(GameState::BoosterApplying);
     ASSERT_EQ(audio.Playing().size(), 1u);
-    audio.Stop(audio.Playing()[0]);  // the clip ran out by itself
+    audio.Manager().Stop(audio.Playing()[0].Player);  // the clip ran out by itself
     ChangeGameState(GameState::PreGameplay);
     EXPECT_EQ(audio.PlayCount(), 1);
 

@@ -1,7 +1,8 @@
 // The sounds of map objects through frames and a level's availability and
 // game states: the on-enable clip, the ringing telephone, the shaking can.
 
-#include "fx/AudioManager.h"
+#include "fx/audio/PlayableAudioRef.h"
+#include "tests/support/AudioRig.h"
 #include "level/interactables/components/sounds/AudioOnEnableComponent.h"
 #include "level/interactables/components/sounds/PhonecallAudioComponent.h"
 #include "level/interactables/components/sounds/TrashcanShakingAudioComponent.h"
@@ -27,7 +28,7 @@ protected:
         levelInstaller = std::make_unique<HandlersLevelInstaller>(input);
         BuildLevel([this](platform::di::DiContainer& c) {
             c.Install(*levelInstaller);
-            c.Bind<fx::AudioManager>().FromInstance(audio);
+            c.Bind<fx::AudioManager>().FromInstance(audio.Manager());
         });
         Home({0, 0, 0});
     }
@@ -60,11 +61,11 @@ protected:
     void Block(bool blocked) { scene->Resolve<level::IPathGraph>().ToggleGameObjectAttachment(wayPointList[2], rock, blocked); }
     int Rings() const {
         int rings = 0;
-        for (const auto& sound : audio.Playing()) rings += sound->Clip == "Phone/Ring" ? 1 : 0;
+        for (const auto& sound : audio.Playing()) rings += sound.Clip == "Phone/Ring" ? 1 : 0;
         return rings;
     }
 
-    fx::AudioManager audio;
+    test_support::AudioRig audio;
     SceneObject* rock = &SceneObject::Create("Rock");
 };
 
@@ -73,35 +74,35 @@ TEST_F(ObjectSoundsTest, AnOnEnableSoundFollowsItsObjectsActivityInEachMode) {
     auto& single = Speaker(AudioOnEnableComponent::EAudioType::Single);
     single.gameObject().SetActive(true);
     ASSERT_NE(single.GetPlayableAudio(), nullptr);
-    EXPECT_FALSE(single.GetPlayableAudio()->IsLoop);
-    EXPECT_FALSE(single.GetPlayableAudio()->IgnorePause);
+    EXPECT_FALSE(single.GetPlayableAudio()->GetAudioSource().loop());
+    EXPECT_FALSE(single.GetPlayableAudio()->GetIgnorePause());
     single.gameObject().SetActive(false);
     EXPECT_TRUE(audio.Playing().empty());
 
     // Off and on again: the loop stops and a new one starts.
     auto& loop = Speaker(AudioOnEnableComponent::EAudioType::Loop);
     loop.gameObject().SetActive(true);
-    auto first = loop.GetPlayableAudio();
+    fx::PlayableAudioRef first = loop.GetPlayableAudio();
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->IsLoop);
+    EXPECT_TRUE(first->GetAudioSource().loop());
     loop.gameObject().SetActive(false);
     loop.gameObject().SetActive(true);
-    EXPECT_FALSE(first->IsPlaying);
-    EXPECT_NE(loop.GetPlayableAudio(), first);
-    EXPECT_TRUE(loop.GetPlayableAudio()->IsPlaying);
+    EXPECT_EQ(first.Get(), nullptr);  // that play is over; a new one sounds
+    ASSERT_NE(loop.GetPlayableAudio(), nullptr);
+    EXPECT_TRUE(loop.GetPlayableAudio()->IsPlaying());
     loop.gameObject().SetActive(false);
 
     // A clip longer than the period is cut after 2 s and started again.
     const int before = audio.PlayCount();
     auto& periodic = Speaker(AudioOnEnableComponent::EAudioType::Periodic);
     periodic.gameObject().SetActive(true);
-    auto cut = periodic.GetPlayableAudio();
+    fx::PlayableAudioRef cut = periodic.GetPlayableAudio();
     StepSeconds(1.9f);
     EXPECT_EQ(audio.PlayCount(), before + 1);
     StepSeconds(0.2f);
     EXPECT_EQ(audio.PlayCount(), before + 2);
-    EXPECT_FALSE(cut->IsPlaying);
-    EXPECT_TRUE(periodic.GetPlayableAudio()->IsPlaying);
+    EXPECT_EQ(cut.Get(), nullptr);
+    EXPECT_TRUE(periodic.GetPlayableAudio()->IsPlaying());
     EXPECT_EQ(audio.Playing().size(), 1u);
 }
 
@@ -112,8 +113,8 @@ TEST_F(ObjectSoundsTest, AnAvailableTelephoneRingsOnceUntilGameOverWhateverItsAv
     EXPECT_EQ(Rings(), 0);
     ChangeGameState(GameState::BoosterApplying);  // the path is announced: available
     ASSERT_EQ(Rings(), 1);
-    EXPECT_TRUE(audio.Playing()[0]->IsLoop);
-    EXPECT_TRUE(audio.Playing()[0]->IgnorePause);
+    EXPECT_TRUE(audio.Playing()[0].IsLoop);
+    EXPECT_TRUE(audio.Playing()[0].IgnorePause);
     Block(true);  // unavailable: it rings on
     EXPECT_EQ(Rings(), 1);
     Block(false);  // available again while ringing: no second ring
@@ -193,7 +194,7 @@ TEST_F(TrashcanTest, ItRestsTenToTwentySecondsOfIdlePlayThenShakesOnceWithItsSou
     EXPECT_EQ(audio.PlayCount(), 0);
     StepSeconds(0.2f);
     ASSERT_EQ(audio.PlayCount(), 1);
-    EXPECT_EQ(audio.Playing().back()->Clip, "Bin/Rattle");
+    EXPECT_EQ(audio.Playing().back().Clip, "Bin/Rattle");
     EXPECT_FLOAT_EQ(skeleton->timeScale(), 0.9f);
     StepSeconds(1.1f);  // 0.9 s of animation at 0.9 speed: the run ends, the can rests again
     EXPECT_FLOAT_EQ(skeleton->timeScale(), 0.0f);

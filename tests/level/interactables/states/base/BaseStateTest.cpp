@@ -116,7 +116,7 @@ TEST_F(BaseStateTest, ExitStopsTheIdleLoopSoAReturnPlaysOnlyOne) {
     EXPECT_EQ(Plays("hum"), 0);
     controller.SetState(0);
     EXPECT_EQ(Plays("hum"), 1);
-    EXPECT_TRUE(audio.Playing().back()->IsLoop);
+    EXPECT_TRUE(audio.Playing().back().IsLoop);
 }
 
 TEST_F(BaseStateTest, TheIdleLoopWaitsForTheEnterSound) {
@@ -126,8 +126,8 @@ TEST_F(BaseStateTest, TheIdleLoopWaitsForTheEnterSound) {
         s.AudioSettings.Idle = "hum";
     });
     EXPECT_EQ(PlayingClips(), std::vector<std::string>{"open"});
-    audio.Stop(audio.Playing().front());
-    audio.Tick(0.1f);
+    audio.Manager().Stop(audio.Playing().front().Player);
+    audio.Manager().Tick();  // the queued loop joins the playing list
     EXPECT_EQ(PlayingClips(), std::vector<std::string>{"hum"});
 }
 

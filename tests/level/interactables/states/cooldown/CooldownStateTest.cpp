@@ -28,7 +28,7 @@ protected:
     }
     bool AlarmPlaying() {
         for (const auto& sound : audio.Playing()) {
-            if (sound->Clip == "alarm" && sound->IsPlaying) return true;
+            if (sound.Clip == "alarm" && sound.IsPlaying) return true;
         }
         return false;
     }

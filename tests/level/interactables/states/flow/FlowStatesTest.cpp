@@ -78,7 +78,9 @@ TEST_F(FlowStatesTest, AFinishedTargetStateActsOnTheOtherInteractableThenMovesOn
         EXPECT_EQ(target.GetCurrentStateIndex(), c.targetIndex) << c.customTargetState;
         EXPECT_EQ(Probe(target, 0).finishes.size(), c.targetFinishes) << c.customTargetState;
         ASSERT_EQ(Errors().size(), c.logged ? 1u : 0u) << c.customTargetState;
-        if (c.logged) EXPECT_THAT(Errors().front(), HasSubstr("/Lever7/Lever7_state1"));
+        if (c.logged) {
+            EXPECT_THAT(Errors().front(), HasSubstr("/Lever7/Lever7_state1"));
+        }
     }
 }
 

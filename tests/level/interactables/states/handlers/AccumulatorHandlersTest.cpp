@@ -5,7 +5,7 @@
 #include "level/interactables/states/handlers/AccumulatorStepAnimationHandler.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "tests/level/interactables/states/handlers/SkeletonStatesFixture.h"
-#include "ui/hud/IUIIconLocator.h"
+#include "ui/framework/IUIIconLocator.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,27 @@ public:
     void GetResourceIconAsync(EResourceType type, std::function<void(const std::string&)> callback) override {
         pending.emplace_back(type, std::move(callback));
     }
+    // The other kinds have no icon here.
+    void GetGoalIconAsync(level::IGoal&, SpriteCallback callback) override { callback({}); }
+    void GetGoalIconAsync(const std::string&, SpriteCallback callback) override { callback({}); }
+    void GetBoosterIconAsync(const meta::IBooster&, const std::string&, SpriteCallback callback) override {
+        callback({});
+    }
+    void GetWorkerIconAsync(level::EWorkerType, SpriteCallback callback) override { callback({}); }
+    void GetIconToStringAsync(const std::string&, SpriteCallback callback) override { callback({}); }
+    void GetHintIconAsync(ui::UIHintType, SpriteCallback callback) override { callback({}); }
+    void GetFlyingResourceIconAsync(EResourceType, int, SpriteCallback callback) override { callback({}); }
+    void GetFlyingResourceGoldIconAsync(EResourceType, int, SpriteCallback callback) override { callback({}); }
+    void GetResourceIconMiniAsync(EResourceType, SpriteCallback callback) override { callback({}); }
+    void GetResourceTapIconAsync(EResourceType, SpriteCallback callback) override { callback({}); }
+    void GetOutlineIconAsync(fx::EOutlineType, level::EOutlineThickness, SpriteCallback callback) override {
+        callback({});
+    }
+    void GetCustomOutlineIconAsync(fx::EOutlineType, level::EOutlineThickness, level::CustomOutlineType,
+                                   SpriteCallback callback) override {
+        callback({});
+    }
+    void GetItemIconAsync(meta::EItemType, SpriteCallback callback) override { callback({}); }
     void Deliver() {
         auto calls = std::move(pending);
         for (auto& [type, callback] : calls) callback("icon_" + std::to_string(static_cast<int>(type)));

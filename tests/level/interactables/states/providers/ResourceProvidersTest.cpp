@@ -83,14 +83,14 @@ TEST_F(ResourceProvidersTest, ATapProviderDropsWaitsForCollectionThenTimesTheNex
     EXPECT_FLOAT_EQ(starts->front().Timeout, 2);
     EXPECT_FALSE(bush.IsResourceDrop);
     ASSERT_FALSE(audio.Playing().empty());
-    EXPECT_EQ(audio.Playing().back()->Clip, "tick");
-    EXPECT_TRUE(audio.Playing().back()->IsLoop);
+    EXPECT_EQ(audio.Playing().back().Clip, "tick");
+    EXPECT_TRUE(audio.Playing().back().IsLoop);
 
     StepSeconds(2.05f, 0.1f);
     EXPECT_EQ(stops->size(), 1u);
     EXPECT_TRUE(bush.IsResourceDrop);
     EXPECT_NE(bush.Resource.Get(), nullptr);
-    for (const auto& sound : audio.Playing()) EXPECT_FALSE(sound->IsLoop);  // the waiting sound stopped
+    for (const auto& sound : audio.Playing()) EXPECT_FALSE(sound.IsLoop);  // the waiting sound stopped
 }
 
 TEST_F(ResourceProvidersTest, AFrozenTapProviderKeepsItsBarButItsTimerStands) {

@@ -1,0 +1,70 @@
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/window/OffscreenCanvas.h"
+#include "platform/window/SceneDrawer.h"
+#include "platform/window/TextureCache.h"
+#include "tests/support/Paths.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace platform::engine;
+using namespace platform::window;
+
+// One frame of the busy level's size drawn with SDL's software renderer on
+// one core, offscreen at 1280x720: a map sprite, 20 workers and 300
+// interactables with a 64x64 texture each, and 40 boxes standing in for the
+// HUD on a second camera. The limit is 4 ms a frame.
+void BM_WindowDrawBusyLevel(benchmark::State& state) {
+    Host host;
+    host.SetScreenSize(1280, 720);
+    test_support::TempDir folder;
+    {
+        // The texture: a 64x64 image, drawn as a camera's background.
+        OffscreenCanvas tile(64, 64);
+        auto& painter = SceneObject::Create("painter").AddComponent<Camera>();
+        painter.SetBackgroundColor({0.8f, 0.6f, 0.2f, 1.0f});
+        host.SetScreenSize(64, 64);
+        TextureCache none(tile.renderer(), folder.path());
+        SceneDrawer(tile.renderer(), none).Draw();
+        tile.SavePng(folder.path() / "tile.png");
+        SceneObject::Destroy(&painter.gameObject());
+        host.Step(1.0f / 60.0f);
+        host.SetScreenSize(1280, 720);
+    }
+    SceneObject& cameraObject = SceneObject::Create("camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<Camera>().SetOrthographicSize(10.0f);
+    SceneObject& hudCamera = SceneObject::Create("hud camera");
+    hudCamera.transform().SetPosition({100, 0, -10});
+    auto& hud = hudCamera.AddComponent<Camera>();
+    hud.SetDepth(1);
+    hud.SetBackgroundColor(Color::clear());
+    auto add = [](const char* name, Vector3 at, Vector2 size, int order) {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetPosition(at);
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(name);
+        renderer.SetSize(size);
+        renderer.SetSortingOrder(order);
+        return &renderer;
+    };
+    add("tile", {0, 0, 5}, {36, 20}, -10);
+    for (int i = 0; i < 300; ++i) add("tile", {-16.0f + (i % 20) * 1.7f, -8.0f + (i / 20) * 1.1f, 0}, {1.2f, 1.2f}, i % 7);
+    for (int i = 0; i < 20; ++i) add("tile", {-15.0f + i * 1.5f, 0.5f, 0}, {0.8f, 0.8f}, 10)->SetFlipX(i % 2 == 0);
+    for (int i = 0; i < 40; ++i) add("hud box", {92.0f + (i % 10) * 1.6f, 4.0f - (i / 10) * 0.6f, 0}, {1.4f, 0.5f}, 20);
+    host.Step(1.0f / 60.0f);
+
+    OffscreenCanvas canvas(1280, 720);
+    TextureCache textures(canvas.renderer(), folder.path());
+    SceneDrawer drawer(canvas.renderer(), textures);
+    DrawStats stats;
+    for (auto _ : state) stats = drawer.Draw();
+    state.counters["sprites"] = stats.sprites + stats.placeholders;
+}
+BENCHMARK(BM_WindowDrawBusyLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,37 @@
+// BackendManager's save conflict window.
+#include "online/backend/BackendManager.h"
+#include "ui/windows/SaveResolveWindow.h"
+
+#include <stdexcept>
+
+namespace online {
+
+platform::promise::Promise<bool> BackendManager::ShowSaveResolveWindow(const SaveDataDescription& cloudSave,
+                                                                       const std::string& channel) {
+    ui::IWindowManager* windows = _menuWindowManagerMirror != nullptr ? _menuWindowManagerMirror->windowManager : nullptr;
+    // A rejection, not a throw: the identity flows chain on this promise.
+    if (windows == nullptr) {
+        return platform::promise::Promise<bool>::Rejected(std::runtime_error("Can't show SaveResolveWindow, manager is null"));
+    }
+    platform::promise::Promise<bool> choice;
+    std::weak_ptr<bool> alive = _alive;
+    ui::SaveResolveWindow::WindowParams params;
+    params.LocalSave = _saveManager.GetActiveStorage();
+    params.CloudSave = {cloudSave.save_data, cloudSave.updated_at};
+    params.LocalChosen = [alive, choice] {
+        auto flag = alive.lock();
+        if (!flag || !*flag || !choice.IsPending()) return;
+        choice.Resolve(false);
+    };
+    // ServerApiLoadedSignal follows the sign-in to the chosen profile, not the choice.
+    // The conflict's channel goes to analytics once its group reports save conflicts.
+    params.CloudChosen = [alive, choice, channel] {
+        auto flag = alive.lock();
+        if (!flag || !*flag || !choice.IsPending()) return;
+        choice.Resolve(true);
+    };
+    windows->Show<ui::SaveResolveWindow>({std::any(std::move(params))});
+    return choice;
+}
+
+}  // namespace online

@@ -1,0 +1,92 @@
+#include "platform/window/DesktopWindow.h"
+
+#include "platform/engine/host/Screen.h"
+#include "platform/log/Debug.h"
+#include "platform/window/SceneDrawer.h"
+#include "platform/window/TextureCache.h"
+#include "platform/window/WindowInput.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace platform::window {
+
+struct DesktopWindow::Impl {
+    engine::Host& host;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<SceneDrawer> drawer;
+    std::unique_ptr<WindowInput> input;
+    engine::PhaseHandlerToken render;
+
+    explicit Impl(engine::Host& owner) : host(owner) {}
+    ~Impl() {
+        render = {};
+        drawer.reset();
+        textures.reset();  // before the renderer it made its textures on
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void SyncScreenSize() {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        if (width > 0 && height > 0) host.SetScreenSize(width, height);
+    }
+};
+
+bool DesktopWindow::DisplayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+DesktopWindow::DesktopWindow(engine::Host& host, DesktopWindowOptions options)
+    : _impl(std::make_unique<Impl>(host)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    Impl& impl = *_impl;
+    impl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl.renderer) {
+        platform::log::Debug::LogWarning(std::string("[window] no accelerated renderer (") + SDL_GetError() +
+                                         "), drawing in software");
+        impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!impl.renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    impl.textures = std::make_unique<TextureCache>(impl.renderer, options.textureFolder);
+    impl.drawer = std::make_unique<SceneDrawer>(impl.renderer, *impl.textures);
+    impl.input = std::make_unique<WindowInput>(host);
+    impl.SyncScreenSize();
+    platform::log::Debug::Log("[window] open, " + std::to_string(engine::Screen::width()) + "x" +
+                              std::to_string(engine::Screen::height()) + " pixels, video driver " +
+                              SDL_GetCurrentVideoDriver());
+    impl.render = host.AddPhaseHandler(engine::FramePhase::Render, [&impl] {
+        impl.drawer->Draw();
+        SDL_RenderPresent(impl.renderer);
+    });
+}
+
+DesktopWindow::~DesktopWindow() = default;
+
+bool DesktopWindow::PumpEvents() {
+    Impl& impl = *_impl;
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (impl.input->Handle(event)) open = false;
+    }
+    impl.input->EndFrame();
+    // High-density displays draw more pixels than the window's size says.
+    impl.SyncScreenSize();
+    return open;
+}
+
+}  // namespace platform::window

@@ -1,0 +1,65 @@
+#pragma once
+// Draws the scene of the current Host onto an SDL renderer, as the host's
+// cameras see it. Call Draw once a frame after the frame's logic (the host's
+// Render phase); it reads the scene and changes nothing in it.
+//
+// Cameras: every active, enabled camera, by depth, ties in creation order.
+// The first camera fills its pixel rectangle with its background colour
+// (opaque); a later one blends its background over what is there by the
+// colour's alpha, so a camera with a clear background draws only its objects.
+// Renderers: every active, enabled SpriteRenderer with a sprite whose object
+// layer is in the camera's culling mask, ordered by sorting layer (the order
+// of `sortingLayers`; a name not listed sorts as "Default"), then sorting
+// order, then farther from the camera first, then creation order. A sprite
+// is its size times the object's world scale, centred on its position,
+// turned by the object's z rotation, with its colour as tint and alpha, its
+// flips (a negative scale flips too) and its texture rectangle (pixels, from
+// the texture's bottom left). A sprite whose texture is missing is drawn as a
+// box of its colour, so the scene still reads before its art exists.
+// Sprites wholly outside a camera's rectangle are skipped (not counted in
+// DrawStats). Cameras are taken as unturned.
+//
+// Then the interface, over every camera: root canvases by sortingOrder (ties
+// in scene order), each clipped to its pixel rectangle; in each, the active,
+// enabled images in scene order at their rect transforms' rectangles, tinted
+// by their colour, their alpha times the canvas groups' above them; a fill
+// amount below 1 shows the image's left part. An image without a texture is
+// a box of its colour. Camera canvases are drawn with the overlays, not
+// between their camera's sprites. Texts are not drawn yet.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace platform::window {
+
+class TextureCache;
+
+struct DrawStats {
+    int cameras = 0;
+    int sprites = 0;          // drawn with their texture
+    int placeholders = 0;     // drawn as boxes, texture missing
+    int images = 0;           // interface images
+};
+
+class SceneDrawer {
+public:
+    SceneDrawer(SDL_Renderer* renderer, TextureCache& textures,
+                std::vector<std::string> sortingLayers = {"Default"});
+
+    // Draws into the renderer's whole output; the host's Screen size should
+    // match it (the window keeps them equal).
+    DrawStats Draw();
+
+private:
+    void DrawCanvases(DrawStats& stats);
+    int LayerRank(const std::string& name) const;
+
+    SDL_Renderer* _renderer;
+    TextureCache& _textures;
+    std::vector<std::string> _sortingLayers;
+};
+
+}  // namespace platform::window

@@ -1,0 +1,78 @@
+#include "platform/window/TextureCache.h"
+
+#include "platform/image/ImageDecoder.h"
+#include "platform/log/Debug.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace platform::window {
+
+namespace {
+
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path folder)
+    : _renderer(renderer), _folder(std::move(folder)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [name, entry] : _entries) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+}
+
+SDL_Texture* TextureCache::Get(const std::string& name, int* width, int* height, bool* opaque) {
+    auto found = _entries.find(name);
+    if (found == _entries.end()) found = _entries.emplace(name, Load(name)).first;
+    if (width) *width = found->second.width;
+    if (height) *height = found->second.height;
+    if (opaque) *opaque = found->second.opaque;
+    return found->second.texture;
+}
+
+int TextureCache::loadedCount() const {
+    int count = 0;
+    for (const auto& [name, entry] : _entries) count += entry.texture ? 1 : 0;
+    return count;
+}
+
+TextureCache::Entry TextureCache::Load(const std::string& name) {
+    if (!IsPlainName(name)) {
+        platform::log::Debug::LogWarning("[window] texture name refused: \"" + name + "\"");
+        return {};
+    }
+    for (const char* extension : {".png", ".jpg", ".webp"}) {
+        const std::filesystem::path path = _folder / (name + extension);
+        std::ifstream file(path, std::ios::binary);
+        if (!file) continue;
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        try {
+            const image::Texture2D image = image::DecodeImage(bytes);
+            SDL_Texture* texture =
+                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            if (!texture || SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
+                if (texture) SDL_DestroyTexture(texture);
+                platform::log::Debug::LogError("[window] texture " + path.string() + ": " + SDL_GetError());
+                return {};
+            }
+            bool opaque = true;
+            for (std::size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            return {texture, image.width, image.height, opaque};
+        } catch (const image::ImageDecodeError& error) {
+            platform::log::Debug::LogError("[window] texture " + path.string() + ": " + error.what());
+            return {};
+        }
+    }
+    platform::log::Debug::LogWarning("[window] no texture \"" + name + "\" in " + _folder.string());
+    return {};
+}
+
+}  // namespace platform::window

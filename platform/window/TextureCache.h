@@ -1,0 +1,44 @@
+#pragma once
+// Textures of one SDL renderer, loaded once by name from a folder of images
+// (<folder>/<name>.png, .jpg or .webp) through platform/image and kept until
+// the cache dies. A name with no readable image is remembered as missing
+// (logged once) and gives nullptr, so a frame never reads the disk twice for
+// it. Names are plain file names: one with a path separator, "..", or that is
+// empty is missing. The cache must die before its renderer.
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::window {
+
+class TextureCache {
+public:
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path folder);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // nullptr when missing. *width and *height get the texture's pixel size,
+    // *opaque whether every pixel has full alpha (drawn without blending).
+    SDL_Texture* Get(const std::string& name, int* width = nullptr, int* height = nullptr, bool* opaque = nullptr);
+    int loadedCount() const;
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+    };
+    Entry Load(const std::string& name);
+
+    SDL_Renderer* _renderer;
+    std::filesystem::path _folder;
+    std::unordered_map<std::string, Entry> _entries;
+};
+
+}  // namespace platform::window

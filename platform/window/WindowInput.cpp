@@ -1,0 +1,106 @@
+#include "platform/window/WindowInput.h"
+
+#include "platform/engine/host/Host.h"
+#include "platform/engine/host/Screen.h"
+#include "platform/engine/input/InputDevice.h"
+
+#include <SDL.h>
+
+namespace platform::window {
+
+using engine::Touch;
+using engine::TouchPhase;
+using engine::Vector2;
+
+namespace {
+
+int MouseButtonIndex(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+Vector2 WindowInput::ToScreen(int x, int y) const {
+    return {static_cast<float>(x), static_cast<float>(engine::Screen::height() - 1 - y)};
+}
+
+bool WindowInput::Handle(const SDL_Event& event) {
+    engine::InputDevice& input = _host.Input();
+    switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
+            _position = ToScreen(event.button.x, event.button.y);
+            input.QueueMousePosition(_position);
+            const int index = MouseButtonIndex(event.button.button);
+            if (index >= 0) input.QueueMouseButton(index, pressed);
+            if (index == 0 && pressed != _held) {
+                _held = pressed;
+                if (pressed && _edges.size() >= kMaxEdges && !_edges.back().pressed) {
+                    _edges.pop_back();  // release then press again: one longer hold
+                } else {
+                    _edges.push_back({pressed, _position});
+                }
+            }
+            return false;
+        }
+        case SDL_MOUSEMOTION:
+            _position = ToScreen(event.motion.x, event.motion.y);
+            input.QueueMousePosition(_position);
+            return false;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
+                input.QueueKey(engine::KeyCode::Escape, event.type == SDL_KEYDOWN);
+            return false;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (event.window.data1 > 0 && event.window.data2 > 0)
+                        _host.SetScreenSize(event.window.data1, event.window.data2);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED: _host.SetPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED: _host.SetPaused(false); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: _host.SetFocused(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: _host.SetFocused(true); break;
+                default: break;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void WindowInput::EndFrame() {
+    Touch touch;
+    touch.fingerId = 0;
+    if (!_touching) {
+        while (!_edges.empty() && !_edges.front().pressed) _edges.pop_front();
+        if (_edges.empty()) return;
+        touch.phase = TouchPhase::Began;
+        touch.position = _edges.front().position;
+        _edges.pop_front();
+        _touching = true;
+    } else if (!_edges.empty()) {
+        touch.phase = TouchPhase::Ended;
+        touch.position = _edges.front().position;
+        touch.deltaPosition = touch.position - _lastQueued;
+        _edges.pop_front();
+        _touching = false;
+    } else {
+        touch.position = _position;
+        touch.deltaPosition = touch.position - _lastQueued;
+        touch.phase = touch.deltaPosition != Vector2{} ? TouchPhase::Moved : TouchPhase::Stationary;
+    }
+    _lastQueued = touch.position;
+    _host.Input().QueueTouch(touch);
+}
+
+}  // namespace platform::window

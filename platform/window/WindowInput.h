@@ -1,0 +1,56 @@
+#pragma once
+// Turns the window's SDL events into the host's input, as a phone would give
+// it: the left mouse button is one finger (fingerId 0), so press, hold, drag
+// and release become touches Began, Stationary or Moved, and Ended; the mouse
+// buttons and position are queued too. Escape is the back key. A resize of
+// the window's drawing area reaches Host::SetScreenSize; minimising and
+// restoring reach SetPaused, focus loss and gain SetFocused.
+//
+// Protocol, once a frame before Host::Step: Handle(event) for each polled
+// event, then EndFrame(), which queues the finger's touch for the frame
+// (touches are per frame, so a held finger is queued every frame). A press
+// and release within one frame give Began in that frame and Ended in the
+// next; clicks faster than frames are merged into a
+// longer hold once a few are waiting. Positions are window pixels (origin top left) turned into the host's
+// screen points (origin bottom left) with the current screen height.
+
+#include "platform/engine/transform/Vector2.h"
+
+#include <cstddef>
+#include <deque>
+
+union SDL_Event;
+
+namespace platform::engine {
+class Host;
+}
+
+namespace platform::window {
+
+class WindowInput {
+public:
+    explicit WindowInput(engine::Host& host) : _host(host) {}
+
+    // True when the event was a quit request (window closed).
+    bool Handle(const SDL_Event& event);
+    void EndFrame();
+
+private:
+    struct Edge {
+        bool pressed;
+        engine::Vector2 position;
+    };
+    static constexpr std::size_t kMaxEdges = 6;
+
+    engine::Vector2 ToScreen(int x, int y) const;
+
+    engine::Host& _host;
+    bool _held = false;      // the button is down as of the last event
+    bool _touching = false;  // a Began has been queued and no Ended yet
+    // Presses and releases not yet turned into touches, alternating.
+    std::deque<Edge> _edges;
+    engine::Vector2 _position;
+    engine::Vector2 _lastQueued;
+};
+
+}  // namespace platform::window

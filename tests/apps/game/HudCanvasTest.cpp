@@ -1,0 +1,158 @@
+// The level HUD on the assembled game: every shipped level installs its
+// canvas from the shipped template, the panels follow the level's windows,
+// and the canvas answers its size in reference units.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/goals/IGoal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "platform/engine/host/Screen.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "level/interactables/providers/IGoalAttentionSettingsProvider.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "ui/framework/GoalAttentionIcon.h"
+#include "ui/framework/GoalAttentionManager.h"
+#include "platform/ui/links/IUrlOpener.h"
+#include "platform/ui/links/RecordingUrlOpener.h"
+#include "ui/framework/TextLinkInstaller.h"
+#include "ui/framework/UIGameCanvas.h"
+#include "ui/hud/BonusPanel.h"
+#include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/GamePlayPanelItem.h"
+#include "ui/hud/GamePlayPausePanel.h"
+#include "ui/framework/UIProgressBar.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "platform/ui/graphics/Text.h"
+#include "ui/hud/ServicePanel.h"
+#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/PauseWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HudCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(road.Boot());
+        ASSERT_TRUE(road.ToMenu());
+        ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+        ASSERT_NE(road.LevelContainer(), nullptr) << road.LevelState();
+        ASSERT_TRUE(road.StartLevel());
+    }
+    ui::UIGameCanvas& Canvas() { return road.LevelContainer()->Resolve<ui::UIGameCanvas>(); }
+    ui::LocalWindowManager& LevelWindows() {
+        return road.LevelContainer()->Resolve<ui::LocalWindowManager>("GameWindowManager");
+    }
+    ui::LocalWindowManager& CommonWindows() { return road.Project().Resolve<ui::LocalWindowManager>(); }
+    std::vector<bool> Panels() {
+        auto& c = *road.LevelContainer();
+        return {c.Resolve<ui::GamePlayPanel>().IsVisible(), c.Resolve<ui::BonusPanel>().IsVisible(),
+                c.Resolve<ui::ServicePanel>().IsVisible()};
+    }
+
+    game_test::LevelRoad road;
+};
+
+TEST_F(HudCanvasTest, ThePanelsHideUnderAHidingWindowAndComeBackAfterIt) {
+    EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Canvas().BlurCanvasGroup()->alpha(), 0.0f);
+
+    // The toast leaves the HUD as it is.
+    CommonWindows().Show<ui::FastMessageWindow>({std::string("toast")});
+    road.Step(40);
+    EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
+
+    ui::BaseWindow& pause = LevelWindows().GetWindow(ui::PauseWindow::ClassName);
+    pause.SetBlur(true);
+    pause.SetHideGamePlayUIOnShow(true);
+    LevelWindows().Show<ui::PauseWindow>();
+    road.Step(60);
+    EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false}));
+    EXPECT_FLOAT_EQ(Canvas().BlurCanvasGroup()->alpha(), 1.0f);
+
+    LevelWindows().Hide(pause);
+    road.Step(60);
+    EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Canvas().BlurCanvasGroup()->alpha(), 0.0f);
+}
+
+TEST_F(HudCanvasTest, TheGoalAndResourcePanelCountsTheLevelsResourcesAndGoals) {
+    auto& c = *road.LevelContainer();
+    const auto& settings = c.Resolve<level::LevelSettingsManager>().GetLevelSettings();
+    const auto goals = c.Resolve<level::GoalManager>().GetCurrentGoals();
+    road.Step(2);
+    ui::GamePlayPanel& panel = c.Resolve<ui::GamePlayPanel>();
+    ASSERT_EQ(panel.Items().size(), settings.VisibleResourceTypes.size() + goals.size());
+    for (const level::EResourceType type : settings.VisibleResourceTypes) {
+        ui::GamePlayPanelItem* item = panel.GetItem(type);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->ShownCount(),
+                  ui::GamePlayPanelItem::CountText(c.Resolve<level::ResourceManager>().GetResourceCount(type)));
+    }
+    for (level::IGoal* goal : goals) EXPECT_NE(panel.GetItem(goal->GetId()), nullptr) << goal->GetId();
+}
+
+TEST_F(HudCanvasTest, TheTimePanelShowsTheTimerAndTheServicePanelTheLevelNumber) {
+    auto& c = *road.LevelContainer();
+    road.Step(30);
+    ui::GamePlayPausePanel& pause = c.Resolve<ui::GamePlayPausePanel>();
+    const int rest = c.Resolve<level::TimeManager>().GetRestTime();
+    EXPECT_EQ(pause.ShownTime(), ui::GamePlayPausePanel::TimeText(rest));
+    EXPECT_NEAR(pause.TimeProgressBar()->Progress(), 1.0f - c.Resolve<level::TimeManager>().GetProgress(), 1e-4f);
+    EXPECT_EQ(c.Resolve<ui::GamePlayPanel>().PausePanel(), &pause);
+    EXPECT_EQ(c.Resolve<ui::ServicePanel>().LevelText()->text(), "1");
+}
+
+TEST_F(HudCanvasTest, TheCanvasHeightIsTheReferenceHeight) {
+    const auto size = Canvas().GetCanvasSize();
+    EXPECT_FLOAT_EQ(size.y, 1920.0f);
+    const float aspect =
+        static_cast<float>(platform::engine::Screen::width()) / static_cast<float>(platform::engine::Screen::height());
+    EXPECT_NEAR(size.x, 1920.0f * aspect, 0.01f);
+}
+
+}  // namespace
+
+TEST_F(HudCanvasTest, TheGoalAttentionIconsWaitUnderTheCanvasAndMarkTheGoalsTargets) {
+    auto& c = *road.LevelContainer();
+    auto& pool = c.Resolve<ui::GoalAttentionIcon::Pool>();
+    platform::engine::SceneObject* parent = Canvas().GetChildTransform("GoalAttentionIcon");
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(pool.NumInactive(), 5);
+    ASSERT_EQ(parent->childCount(), 5);
+    for (int i = 0; i < parent->childCount(); ++i) {
+        EXPECT_EQ(parent->GetChild(i).name(), "GoalAttentionIcon");
+        EXPECT_FALSE(parent->GetChild(i).activeSelf());
+    }
+
+    // Nothing calls the manager by itself; handed the level's goals it marks
+    // each attention target once, and disposal takes every icon back.
+    auto& manager = c.Resolve<ui::GoalAttentionManager>();
+    EXPECT_EQ(manager.IconCount(), 0u);
+    std::set<level::IGoalTarget*> marked;
+    for (level::IGoal* goal : c.Resolve<level::GoalManager>().GetAllGoals()) {
+        manager.OnGoalCreated(*goal);
+        for (level::IGoalTarget* target : goal->GetGoalTargets()) {
+            if (dynamic_cast<level::IGoalAttentionSettingsProvider*>(target) != nullptr) marked.insert(target);
+        }
+    }
+    EXPECT_EQ(manager.IconCount(), marked.size());
+    EXPECT_EQ(pool.NumActive(), static_cast<int>(marked.size()));
+    manager.Dispose();
+    EXPECT_EQ(pool.NumActive(), 0);
+}
+
+TEST_F(HudCanvasTest, TheGameOpensLinksThroughTheRecordingOpenerUnderItsAllowList) {
+    auto& project = road.Project();
+    EXPECT_NE(dynamic_cast<platform::ui::RecordingUrlOpener*>(&project.Resolve<platform::ui::IUrlOpener>()), nullptr);
+    // The shipped list is empty: no link opens until hosts are named.
+    EXPECT_FALSE(project.Resolve<ui::TextLinkSettings>().MayOpen("https://example.com/"));
+}

@@ -1,0 +1,45 @@
+#include "platform/engine/host/Screen.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/window/DesktopWindow.h"
+#include "tests/support/HostFixture.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace platform::engine;
+using platform::window::DesktopWindow;
+
+// SDL's offscreen video driver: a real window object with no display, so
+// this runs on any machine.
+class DesktopWindowTest : public test_support::HostFixture {
+protected:
+    DesktopWindowTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    ~DesktopWindowTest() override { unsetenv("SDL_VIDEODRIVER"); }
+};
+
+TEST_F(DesktopWindowTest, TakesTheScreenSizeDrawsEachFrameAndStopsWhenClosed) {
+    SceneObject::Create("camera").AddComponent<Camera>();
+    {
+        DesktopWindow window(host(), {.title = "test", .width = 300, .height = 200, .textureFolder = {}});
+        EXPECT_EQ(Screen::width(), 300);
+        EXPECT_EQ(Screen::height(), 200);
+        for (int frame = 0; frame < 3; ++frame) {
+            ASSERT_TRUE(window.PumpEvents());
+            Step();
+        }
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        EXPECT_FALSE(window.PumpEvents());
+    }
+    // The window is gone with its drawing: the host steps on without it.
+    Step();
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/window/OffscreenCanvas.h"
+#include "platform/window/SceneDrawer.h"
+#include "platform/window/TextureCache.h"
+#include "tests/platform/window/GoldenImage.h"
+#include "tests/support/HostFixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::engine;
+using platform::image::Rgba32;
+using platform::window::DrawStats;
+using platform::window::OffscreenCanvas;
+using platform::window::SceneDrawer;
+using platform::window::TextureCache;
+
+constexpr int kSide = 64;  // 16 pixels a unit with an orthographic size of 2
+
+// A 16x8 atlas: on the left an 8x8 sprite, white on its left half and black
+// on its right; on the right 8x8 of yellow.
+void WriteAtlas(const std::filesystem::path& folder) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    const auto fill = [&](int x, int w, Uint8 r, Uint8 g, Uint8 b) {
+        const SDL_Rect rect{x, 0, w, 8};
+        SDL_FillRect(surface, &rect, SDL_MapRGBA(surface->format, r, g, b, 255));
+    };
+    fill(0, 4, 255, 255, 255);
+    fill(4, 4, 0, 0, 0);
+    fill(8, 8, 255, 255, 0);
+    ASSERT_EQ(IMG_SavePNG(surface, (folder / "atlas.png").string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+}
+
+class SceneDrawerTest : public test_support::HostFixture {
+protected:
+    SceneDrawerTest() {
+        host().SetScreenSize(kSide, kSide);
+        WriteAtlas(textures.path());
+    }
+
+    SpriteRenderer& AddSprite(const std::string& name, Vector3 position, Vector2 size, Color color) {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetPosition(position);
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(name);
+        renderer.SetSize(size);
+        renderer.SetColor(color);
+        return renderer;
+    }
+    Camera& AddCamera(const std::string& name, Vector3 position) {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetPosition(position);
+        auto& camera = object.AddComponent<Camera>();
+        camera.SetOrthographicSize(2.0f);
+        return camera;
+    }
+    // Two cameras, the sorting rules, culling, an inactive object and a
+    // flipped, tinted sprite cut from an atlas.
+    void BuildScene() {
+        Camera& main = AddCamera("main", {0, 0, -10});
+        main.SetBackgroundColor({0.1f, 0.1f, 0.3f, 0.0f});  // its alpha does not matter: the first camera clears
+        main.SetCullingMask(~(1 << 5));
+        Camera& corner = AddCamera("corner", {-1.2f, -1.2f, -10});
+        corner.SetDepth(1);
+        corner.SetRect({0.75f, 0.75f, 0.25f, 0.25f});
+        corner.SetBackgroundColor({0.5f, 0.5f, 0.5f, 1.0f});
+        corner.SetCullingMask(1 << 5);
+
+        // Created first, drawn over: sorting, not creation, decides.
+        AddSprite("green", {0, 0, 0}, {1, 1}, Color::green()).SetSortingOrder(1);
+        AddSprite("red", {-0.5f, 0.5f, 0}, {1, 1}, Color::red());
+        auto& back = AddSprite("back", {0, 0, 0}, {3, 3}, {0.2f, 0.6f, 0.6f, 1.0f});
+        back.SetSortingLayerName("Background");
+        back.SetSortingOrder(100);
+        AddSprite("hidden", {1, 1, 0}, {1, 1}, Color::white()).gameObject().SetActive(false);
+        AddSprite("culled", {-1.2f, -1.2f, 0}, {1, 1}, {1, 0, 1, 1}).gameObject().SetLayer(5);
+
+        auto& arrow = AddSprite("arrow", {1, -1, 0}, {1, 1}, {0, 1, 1, 1});
+        arrow.SetSpriteData({"arrow", "atlas", Rect(0, 0, 8, 8), 16, 8});
+        arrow.SetFlipX(true);
+    }
+
+    test_support::TempDir textures;
+    OffscreenCanvas canvas{kSide, kSide};
+    TextureCache cache{canvas.renderer(), textures.path()};
+    SceneDrawer drawer{canvas.renderer(), cache, {"Background", "Default"}};
+};
+
+Rgba32 At(const platform::image::Texture2D& image, int x, int y) { return image.GetPixel(x, y); }
+
+TEST_F(SceneDrawerTest, DrawsEachCameraInOrderWithSortedTintedSprites) {
+    BuildScene();
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.cameras, 2);
+    EXPECT_EQ(stats.sprites, 1);
+    EXPECT_EQ(stats.placeholders, 4);  // back, red, green; culled in the corner camera
+
+    const auto image = canvas.ReadPixels();
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Rgba32 back{51, 153, 153, 255};
+    const Case cases[] = {
+        {"main camera's background", 2, 62, {26, 26, 77, 255}},
+        {"back box under everything despite its order", 10, 40, back},
+        {"red alone", 20, 20, {255, 0, 0, 255}},
+        {"green over red by its order", 28, 28, {0, 255, 0, 255}},
+        {"inactive object not drawn", 44, 20, back},
+        {"culled from the main camera", 12, 51, back},
+        {"flipped sprite: its black half on the left", 44, 48, {0, 0, 0, 255}},
+        {"flipped sprite: white tinted cyan on the right", 52, 48, {0, 255, 255, 255}},
+        {"corner camera's own background", 49, 1, {128, 128, 128, 255}},
+        {"corner camera sees the culled object", 56, 8, {255, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgba32 got = At(image, c.x, c.y);
+        EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
+                                   << " " << int(got.b) << " " << int(got.a);
+    }
+    EXPECT_TRUE(window_test::MatchesGolden(canvas, "scene_cameras_sprites"));
+}
+
+TEST_F(SceneDrawerTest, LoadsEachTextureOnceAndRefusesPaths) {
+    BuildScene();
+    drawer.Draw();
+    drawer.Draw();
+    EXPECT_EQ(cache.loadedCount(), 1);
+    int width = 0, height = 0;
+    EXPECT_NE(cache.Get("atlas", &width, &height), nullptr);
+    EXPECT_EQ(width, 16);
+    EXPECT_EQ(height, 8);
+    for (const char* name : {"../atlas", "sub/atlas", "", ".."}) EXPECT_EQ(cache.Get(name), nullptr) << name;
+    EXPECT_EQ(cache.loadedCount(), 1);
+}
+
+TEST_F(SceneDrawerTest, RotatedAndScaledSpritesFollowTheirTransform) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::blue());
+    auto& arrow = AddSprite("arrow", {0, 0, 0}, {1, 1}, Color::white());
+    arrow.SetSpriteData({"arrow", "atlas", Rect(0, 0, 8, 8), 16, 8});
+    // Twice as wide, and turned a quarter to the left: the white half ends at the bottom.
+    arrow.transform().SetLocalScale({2, 2, 1});
+    arrow.transform().SetEulerAngles({0, 0, 90});
+    drawer.Draw();
+    const auto image = canvas.ReadPixels();
+    EXPECT_EQ(At(image, 32, 44), (Rgba32{255, 255, 255, 255}));
+    EXPECT_EQ(At(image, 32, 20), (Rgba32{0, 0, 0, 255}));
+    EXPECT_EQ(At(image, 2, 2), (Rgba32{0, 0, 255, 255}));
+    EXPECT_TRUE(window_test::MatchesGolden(canvas, "sprite_turned"));
+}
+
+// Interface images over the sprites: canvases by order, rectangles from the
+// rect transforms, group alpha, fill amount and an image's texture.
+TEST_F(SceneDrawerTest, DrawsCanvasImagesOverTheSprites) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    AddSprite("sprite", {0, 0, 0}, {4, 4}, Color::red());  // fills the screen
+    auto image = [](SceneObject& parent, const char* name, Vector2 at, Vector2 size, Color color) -> platform::ui::Image& {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetParent(&parent.transform());
+        auto& rect = object.AddComponent<platform::ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        auto& graphic = object.AddComponent<platform::ui::Image>();
+        graphic.SetColor(color);
+        return graphic;
+    };
+    SceneObject& top = SceneObject::Create("top canvas");
+    top.AddComponent<platform::ui::Canvas>().SetSortingOrder(5);
+    SceneObject& low = SceneObject::Create("low canvas");
+    low.AddComponent<platform::ui::Canvas>();
+    // Created on the top canvas first, the low canvas's box still goes under it.
+    image(top, "over", {8, 8}, {16, 16}, Color::blue());
+    image(low, "under", {0, 0}, {32, 32}, Color::green());
+    image(low, "bar", {0, 48}, {64, 8}, Color::white()).SetFillAmount(0.5f);
+    auto& textured = image(low, "textured", {40, 0}, {16, 16}, Color::white());
+    textured.SetSpriteData({"arrow", "atlas", Rect(0, 0, 8, 8), 16, 8});
+    SceneObject& hidden = SceneObject::Create("hidden window");
+    hidden.transform().SetParent(&top.transform());
+    hidden.AddComponent<platform::ui::CanvasGroup>().SetAlpha(0.0f);
+    image(hidden, "behind a clear group", {40, 40}, {16, 16}, Color::white());
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.images, 4);
+    const auto image_ = canvas.ReadPixels();
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Case cases[] = {
+        {"sprite under the interface", 60, 2, {255, 0, 0, 255}},
+        {"low canvas", 2, 60, {0, 255, 0, 255}},
+        {"top canvas over it", 12, 44, {0, 0, 255, 255}},
+        {"bar filled on its left half", 10, 12, {255, 255, 255, 255}},
+        {"bar empty on its right half", 50, 12, {255, 0, 0, 255}},
+        {"image texture: white half", 42, 60, {255, 255, 255, 255}},
+        {"image texture: black half", 54, 60, {0, 0, 0, 255}},
+        {"a clear group hides its images", 48, 16, {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgba32 got = At(image_, c.x, c.y);
+        EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
+                                   << " " << int(got.b);
+    }
+    EXPECT_TRUE(window_test::MatchesGolden(canvas, "canvas_images"));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "platform/engine/host/Screen.h"
+#include "platform/engine/input/InputDevice.h"
+#include "platform/window/WindowInput.h"
+#include "tests/support/HostFixture.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace platform::engine;
+using platform::window::WindowInput;
+
+// Events go through SDL's own queue (its events part needs no display), then
+// into the host's input as the window does each frame.
+class WindowInputTest : public test_support::HostFixture {
+protected:
+    WindowInputTest() {
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        host().SetScreenSize(200, 100);
+    }
+    ~WindowInputTest() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+public:
+
+    void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    void Button(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = button;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        Push(event);
+    }
+    void Motion(int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        Push(event);
+    }
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = key;
+        Push(event);
+    }
+    void Window(Uint8 what, int data1 = 0, int data2 = 0) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        event.window.data1 = data1;
+        event.window.data2 = data2;
+        Push(event);
+    }
+    // One frame of the window: poll, hand over, step. True when a quit came.
+    bool Frame() {
+        bool quit = false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) quit = input.Handle(event) || quit;
+        input.EndFrame();
+        Step();
+        return quit;
+    }
+    std::optional<Touch> TheTouch() {
+        const InputDevice& device = host().Input();
+        EXPECT_LE(device.touchCount(), 1);
+        if (device.touchCount() == 0) return std::nullopt;
+        return device.GetTouch(0);
+    }
+
+    WindowInput input{host()};
+};
+
+TEST_F(WindowInputTest, PressHoldDragAndReleaseBecomeOneFingersTouches) {
+    struct Frame_ {
+        std::vector<std::function<void(WindowInputTest&)>> events;
+        std::optional<TouchPhase> phase;
+        Vector2 position;
+        Vector2 delta;
+    };
+    const Frame_ frames[] = {
+        {{[](auto& t) { t.Motion(5, 5); }}, std::nullopt, {}, {}},  // hovering is no touch
+        {{[](auto& t) { t.Button(true, 10, 20); }}, TouchPhase::Began, {10, 79}, {}},
+        {{}, TouchPhase::Stationary, {10, 79}, {}},
+        {{[](auto& t) { t.Motion(15, 30); }, [](auto& t) { t.Motion(20, 40); }}, TouchPhase::Moved, {20, 59}, {10, -20}},
+        {{}, TouchPhase::Stationary, {20, 59}, {}},
+        {{[](auto& t) { t.Button(false, 25, 40); }}, TouchPhase::Ended, {25, 59}, {5, 0}},
+        {{}, std::nullopt, {}, {}},
+        // A click inside one frame: Began now, Ended in the next.
+        {{[](auto& t) { t.Button(true, 50, 50); }, [](auto& t) { t.Button(false, 50, 50); }}, TouchPhase::Began, {50, 49}, {}},
+        {{}, TouchPhase::Ended, {50, 49}, {}},
+        {{}, std::nullopt, {}, {}},
+        // The right button is no finger.
+        {{[](auto& t) { t.Button(true, 60, 60, SDL_BUTTON_RIGHT); }}, std::nullopt, {}, {}},
+    };
+    int index = 0;
+    for (const Frame_& frame : frames) {
+        for (const auto& event : frame.events) event(*this);
+        EXPECT_FALSE(Frame());
+        const std::optional<Touch> touch = TheTouch();
+        ASSERT_EQ(touch.has_value(), frame.phase.has_value()) << "frame " << index;
+        if (touch) {
+            EXPECT_EQ(touch->fingerId, 0);
+            EXPECT_EQ(touch->phase, *frame.phase) << "frame " << index;
+            EXPECT_EQ(touch->position, frame.position) << "frame " << index;
+            EXPECT_EQ(touch->deltaPosition, frame.delta) << "frame " << index;
+        }
+        ++index;
+    }
+    EXPECT_TRUE(host().Input().GetMouseButton(1));
+    EXPECT_FALSE(host().Input().GetMouseButton(0));
+}
+
+TEST_F(WindowInputTest, RapidClicksBeyondTheBacklogMergeIntoAHold) {
+    for (int i = 0; i < 10; ++i) {
+        Button(true, 1, 1);
+        Button(false, 1, 1);
+    }
+    std::vector<TouchPhase> phases;
+    for (int i = 0; i < 12; ++i) {
+        Frame();
+        if (auto touch = TheTouch()) phases.push_back(touch->phase);
+    }
+    // Three clicks are kept; the rest extend the third into a hold.
+    const std::vector<TouchPhase> expected{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
+                                           TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended};
+    EXPECT_EQ(phases, expected);
+}
+
+TEST_F(WindowInputTest, EscapeIsTheBackKeyAndWindowEventsReachTheHost) {
+    Key(SDLK_ESCAPE, true);
+    Key(SDLK_a, true);
+    Frame();
+    EXPECT_TRUE(host().Input().GetKeyDown(KeyCode::Escape));
+    Key(SDLK_ESCAPE, false);
+    Frame();
+    EXPECT_TRUE(host().Input().GetKeyUp(KeyCode::Escape));
+
+    Window(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 360);
+    Window(SDL_WINDOWEVENT_SIZE_CHANGED, 0, 360);  // nonsense from a driver is ignored
+    Frame();
+    EXPECT_EQ(Screen::width(), 640);
+    EXPECT_EQ(Screen::height(), 360);
+
+    Window(SDL_WINDOWEVENT_MINIMIZED);
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frame();
+    EXPECT_TRUE(host().isPaused());
+    EXPECT_FALSE(host().isFocused());
+    Window(SDL_WINDOWEVENT_RESTORED);
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frame();
+    EXPECT_FALSE(host().isPaused());
+    EXPECT_TRUE(host().isFocused());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_TRUE(Frame());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The time panel's "m:ss" and its count-down without a level timer, and the
+// level number the service panel shows for each kind of level.
+
+#include "platform/di/DiContainer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "save/ISaveStorage.h"
+#include "tests/support/HostFixture.h"
+#include "tests/support/ProfileSaveManager.h"
+#include "ui/framework/UIProgressBar.h"
+#include "ui/hud/GamePlayPausePanel.h"
+#include "ui/hud/HudComponents.h"
+#include "ui/hud/ServicePanel.h"
+
+// Complete types of what the panels' Construct take.
+#include "app/flow/GameManager.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "save/ISaveManager.h"
+#include "ui/windows/IWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui_test {
+namespace {
+
+class TimeAndLevelPanelsTest : public test_support::HostFixture {
+protected:
+    void SetUp() override {
+        platform::ui::RegisterComponents(host().Components());
+        ui::RegisterHudComponents(host().Components());
+        container.Bind<save::ISaveManager>().FromInstance(saves);
+        container.Build();
+    }
+    void TearDown() override { DestroyScenes(); }
+
+    platform::engine::SceneObject& Make(const char* json) {
+        return container.InstantiatePrefab(platform::engine::Template::Parse(json, "test"));
+    }
+
+    test_support::ProfileSaveManager saves;
+    platform::di::DiContainer container;
+};
+
+TEST_F(TimeAndLevelPanelsTest, TimesReadMinutesAndTwoDigitSeconds) {
+    for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{
+             {0, "0:00"}, {9, "0:09"}, {59, "0:59"}, {60, "1:00"}, {75, "1:15"}, {600, "10:00"}}) {
+        EXPECT_EQ(ui::GamePlayPausePanel::TimeText(seconds), text) << seconds;
+    }
+}
+
+TEST_F(TimeAndLevelPanelsTest, CountingDownALevelWithoutFullTimeEmptiesTheBarAndNeverGoesBelowZero) {
+    platform::engine::SceneObject& pause = Make(R"({"objects": [{"name": "pause",
+        "components": [{"type": "GamePlayPausePanel", "_timeProgressBar": "pause/bar", "_timeText": "pause/text"}],
+        "children": [{"name": "bar", "components": [{"type": "UIProgressBar", "_foregroundImage": "pause/bar/fill"}],
+                      "children": [{"name": "fill", "components": [{"type": "Image"}]}]},
+                     {"name": "text", "components": [{"type": "Text"}]}]}]})");
+    auto& panel = *pause.GetComponent<ui::GamePlayPausePanel>();
+    panel.TimeProgressBar()->SetProgress(0.5f);
+    panel.DecreaseTime(10);
+    EXPECT_EQ(panel.ShownTime(), "0:00");
+    const float fill = panel.TimeProgressBar()->Progress();
+    EXPECT_FALSE(std::isnan(fill));
+    EXPECT_EQ(fill, 0.0f);
+}
+
+TEST_F(TimeAndLevelPanelsTest, TheLevelNumberFollowsTheKindOfLevel) {
+    struct Case {
+        save::ELevelType type;
+        int current;
+        int number;
+    };
+    // A replay of the previous level shows the level played: the one before
+    // the current level, at least 1.
+    const std::vector<Case> cases = {
+        {save::ELevelType::Current, 0, 1},   {save::ELevelType::Current, 6, 7},  {save::ELevelType::Previous, 6, 6},
+        {save::ELevelType::Previous, 0, 1},  {save::ELevelType::Random, 6, -1},  {save::ELevelType::Strike5, 6, 2},
+        {save::ELevelType::Halloween, 6, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 100 + c.current);
+        saves.profile.SetTypeLevel(c.type);
+        saves.profile.SetCurrentLevel(c.current);
+        platform::engine::SceneObject& object = Make(R"({"objects": [{"name": "service_panel",
+            "components": [{"type": "ServicePanel", "_levelText": "service_panel/text"}],
+            "children": [{"name": "text", "components": [{"type": "Text"}]}]}]})");
+        auto& panel = *object.GetComponent<ui::ServicePanel>();
+        EXPECT_EQ(panel.GetCurrentLevelNumber(), c.number);
+        EXPECT_EQ(panel.LevelText()->text(), std::to_string(c.number));
+        EXPECT_EQ(panel.LevelText()->gameObject().activeSelf(), c.number > 0);
+        platform::engine::Object::DestroyImmediate(&object);
+    }
+}
+
+TEST_F(TimeAndLevelPanelsTest, TheLowTimeSpriteSwapsOnceAndAKindWithoutAnEntryChangesNothing) {
+    platform::engine::SceneObject& object = Make(R"({"objects": [{"name": "bar",
+        "components": [{"type": "UIProgressBar", "_foregroundImage": "bar/fill",
+                        "_foregroundSpriteSettings": [{"SpriteType": "LowTime", "SpriteImage": "low"}]}],
+        "children": [{"name": "fill", "components": [{"type": "Image", "sprite": "designed"}]}]}]})");
+    auto& bar = *object.GetComponent<ui::UIProgressBar>();
+    EXPECT_EQ(bar.ForegroundImage()->sprite(), "designed") << "the reset at creation keeps the designed sprite";
+    bar.SetForegroundSprite(ui::UIProgressBarSpriteType::LowTime);
+    EXPECT_EQ(bar.ForegroundImage()->sprite(), "low");
+    bar.SetForegroundSprite(ui::UIProgressBarSpriteType::Default);  // no Default entry
+    EXPECT_EQ(bar.ForegroundImage()->sprite(), "low");
+    EXPECT_EQ(bar.CurrentForegroundSpriteType(), ui::UIProgressBarSpriteType::LowTime);
+}
+
+TEST_F(TimeAndLevelPanelsTest, TheBarsEdgeFollowsItsFillMethodOriginAndTurn) {
+    // A canvas of its own so the foreground has a 200-pixel-wide rectangle.
+    platform::engine::SceneObject& canvas = Make(R"({"objects": [{"name": "canvas",
+        "components": [{"type": "Canvas"}],
+        "children": [{"name": "bar", "components": [{"type": "UIProgressBar", "_foregroundImage": "canvas/bar/fill",
+                        "_rotor": "canvas/bar/rotor", "_pivot": "canvas/bar/fill/pivot"}],
+          "children": [{"name": "fill", "components": [{"type": "RectTransform", "sizeDelta": [200, 40]},
+                          {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal"}],
+                        "children": [{"name": "pivot", "components": [{"type": "RectTransform"}]}]},
+                       {"name": "rotor"}]}]}]})");
+    auto& bar = *canvas.Find("bar")->GetComponent<ui::UIProgressBar>();
+    platform::ui::Image& fill = *bar.ForegroundImage();
+    platform::engine::SceneObject& pivot = *canvas.Find("bar/fill/pivot");
+    struct Case {
+        int origin;
+        float amount;
+        float x;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0.5f, 0.0f}, {0, 1.0f, 100.0f}, {1, 1.0f, -100.0f}}) {
+        fill.SetFillOrigin(c.origin);
+        bar.SetProgress(c.amount);
+        bar.GetProgressPosition();
+        EXPECT_NEAR(pivot.transform().localPosition().x, c.x, 1e-3f) << c.origin << " " << c.amount;
+    }
+    fill.SetFillMethod(platform::ui::FillMethod::Radial360);
+    bar.SetProgress(0.25f);
+    bar.GetProgressPosition();
+    // Angles read back in 0..360: -90 degrees is 270.
+    EXPECT_NEAR(canvas.Find("bar/rotor")->transform().localEulerAngles().z, 270.0f, 1e-3f);
+    fill.SetFillClockwise(false);
+    bar.GetProgressPosition();
+    EXPECT_NEAR(canvas.Find("bar/rotor")->transform().localEulerAngles().z, 90.0f, 1e-3f);
+    // Not a filled image: the bar's own place, nothing moved.
+    fill.SetType(platform::ui::ImageType::Simple);
+    bar.transform().SetPosition({3, 4, 0});
+    EXPECT_EQ(bar.GetProgressPosition(), platform::engine::Vector3(3, 4, 0));
+}
+
+}  // namespace
+}  // namespace ui_test

@@ -1,0 +1,127 @@
+#include "ui/framework/UIGameCanvas.h"
+
+#include "app/cameras/CameraView.h"
+#include "app/cameras/InterfaceCamera.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/UiShortcuts.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "ui/hud/BonusPanel.h"
+#include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/ServicePanel.h"
+#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowSignals.h"
+
+namespace ui {
+
+void UIGameCanvas::Construct(platform::signals::SignalBus& signalBus, IWindowManager& windowManager,
+                             platform::di::Id<"GameWindowManager", IWindowManager&> gameWindowManager,
+                             app::InterfaceCamera* interfaceCamera) {
+    _signalBus = &signalBus;
+    _windowManager = &windowManager;
+    _gameWindowManager = &gameWindowManager.Get();
+    _canvas = gameObject().GetComponent<platform::ui::Canvas>();
+    if (platform::ui::Canvas* canvas = _canvas.Get(); canvas != nullptr && interfaceCamera != nullptr) {
+        if (app::CameraView* view = interfaceCamera->GetView()) canvas->SetWorldCamera(view->GetEngineView());
+    }
+    _rectTransform = gameObject().GetComponent<platform::ui::RectTransform>();
+    _canvasScaler = gameObject().GetComponent<platform::ui::CanvasScaler>();
+    _canvasGroup = &gameObject().AddComponent<platform::ui::CanvasGroup>();
+    ToggleBlur(false, false);
+    _windowShow = signalBus.Subscribe<WindowShowSignal>([this](const WindowShowSignal& signal) { OnWindowShow(signal); });
+    _windowHide = signalBus.Subscribe<WindowHideSignal>([this](const WindowHideSignal& signal) { OnWindowHide(signal); });
+}
+
+void UIGameCanvas::OnDestroy() {
+    _windowShow.Reset();
+    _windowHide.Reset();
+    _signalBus = nullptr;
+}
+
+void UIGameCanvas::ToggleBlur(bool visible, bool animated) {
+    platform::ui::CanvasGroup* blur = _blurCanvasGroup.Get();
+    if (blur == nullptr) return;
+    blur->SetBlocksRaycasts(visible);
+    const float alpha = visible ? 1.0f : 0.0f;
+    if (!animated) {
+        platform::tween::Kill(*blur);
+        blur->SetAlpha(alpha);
+        return;
+    }
+    platform::tween::Complete(*blur, false);
+    platform::tween::Tween::Sequence().SetTarget(*blur).Append(platform::tween::DOFade(*blur, alpha, kBlurDuration));
+}
+
+void UIGameCanvas::ToggleUI(bool visible, bool animated) {
+    if (_isUIVisible == visible) return;
+    _isUIVisible = visible;
+    if (GamePlayPanel* panel = _gamePlayPanel.Get()) panel->SetVisibility(visible, animated);
+    if (BonusPanel* panel = _bonusPanel.Get()) panel->SetVisibility(visible, animated);
+    if (ServicePanel* panel = _servicePanel.Get()) panel->SetVisibility(visible, animated);
+    for (const auto& layout : _guiLayout) {
+        if (platform::engine::SceneObject* object = layout.Get()) object->SetActive(visible);
+    }
+}
+
+platform::engine::SceneObject* UIGameCanvas::GetChildTransform(std::string_view name) const {
+    return gameObject().Find(name);
+}
+
+void UIGameCanvas::OnDevHideUI(bool hide) {
+    if (platform::ui::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(hide ? 0.0f : 1.0f);
+}
+
+platform::engine::Vector2 UIGameCanvas::GetCanvasSize() const {
+    const platform::ui::Canvas* canvas = _canvas.Get();
+    if (canvas == nullptr) return {};
+    const platform::engine::Vector2 size = canvas->pixelRect().size();
+    const platform::ui::CanvasScaler* scaler = _canvasScaler.Get();
+    return scaler == nullptr ? size : SizeInReferenceUnits(size, scaler->referenceResolution());
+}
+
+platform::engine::Vector2 UIGameCanvas::GetCanvasScale() const {
+    const platform::engine::Vector3 scale = transform().localScale();
+    return {scale.x, scale.y};
+}
+
+void UIGameCanvas::OnWindowShow(const WindowShowSignal& signal) {
+    if (signal.Window != nullptr && signal.Window->WindowClass() == FastMessageWindow::ClassName) return;
+    if (!_isUIVisible) return;
+    ToggleBlur(signal.IsBlur, true);
+    ToggleUI(!signal.IsHideGamePlayUI, true);
+}
+
+void UIGameCanvas::OnWindowHide(const WindowHideSignal&) {
+    if (_isUIVisible || AnyShowingWindowHidesUI()) return;
+    ToggleBlur(false, true);
+    ToggleUI(true, true);
+}
+
+bool UIGameCanvas::AnyShowingWindowHidesUI() const {
+    for (const IWindowManager* manager : {_windowManager, _gameWindowManager}) {
+        if (manager == nullptr) continue;
+        for (const BaseWindow* window : manager->GetShowingWindows()) {
+            if (window->IsHideGamePlayUIOnShow()) return true;
+        }
+    }
+    return false;
+}
+
+void UIGameCanvas::DescribeFields(platform::engine::FieldVisitor& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Field("_gamePlayPanel", _gamePlayPanel);
+    fields.Field("_bonusPanel", _bonusPanel);
+    fields.Field("_servicePanel", _servicePanel);
+    fields.Field("_blurCanvasGroup", _blurCanvasGroup);
+    fields.Field("_guiLayout", _guiLayout);
+}
+
+}  // namespace ui

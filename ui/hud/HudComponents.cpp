@@ -1,0 +1,45 @@
+#include "ui/hud/HudComponents.h"
+
+// Complete types of what the components' Construct take.
+#include "app/async/AsyncManager.h"
+#include "app/flow/GameManager.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "ui/framework/UIProgressBar.h"
+#include "core/logging/LogSystem.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/IUIIconLocator.h"
+#include "platform/di/ComponentRegistration.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "ui/framework/GameCanvasFullScreenFadeEffect.h"
+#include "ui/framework/GoalAttentionIcon.h"
+#include "ui/framework/TextHyperLinkHandler.h"
+#include "ui/framework/TextLinkInstaller.h"
+#include "platform/ui/links/IUrlOpener.h"
+#include "ui/framework/UIGameCanvas.h"
+#include "ui/hud/BonusPanel.h"
+#include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/GamePlayPanelItem.h"
+#include "ui/hud/GamePlayPausePanel.h"
+#include "ui/hud/ServicePanel.h"
+#include "ui/windows/IWindowManager.h"
+
+namespace ui {
+
+void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
+    platform::di::RegisterComponentOnce<UIGameCanvas>(registry, "UIGameCanvas");
+    platform::di::RegisterComponentOnce<GameCanvasFullScreenFadeEffect>(registry, "GameCanvasFullScreenFadeEffect");
+    platform::di::RegisterComponentOnce<GamePlayPanel>(registry, "GamePlayPanel");
+    platform::di::RegisterComponentOnce<GamePlayPanelItem>(registry, "GamePlayPanelItem");
+    platform::di::RegisterComponentOnce<GamePlayPausePanel>(registry, "GamePlayPausePanel");
+    platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
+    platform::di::RegisterComponentOnce<BonusPanel>(registry, "BonusPanel");
+    platform::di::RegisterComponentOnce<ServicePanel>(registry, "ServicePanel");
+    platform::di::RegisterComponentOnce<GoalAttentionIcon>(registry, "GoalAttentionIcon");
+    platform::di::RegisterComponentOnce<TextHyperLinkHandler>(registry, "TextHyperLinkHandler");
+}
+
+}  // namespace ui

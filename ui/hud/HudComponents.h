@@ -1,0 +1,15 @@
+#pragma once
+// Registers the level HUD's components for scene and template documents:
+// "UIGameCanvas", "GameCanvasFullScreenFadeEffect", "GamePlayPanel",
+// "GamePlayPanelItem", "GamePlayPausePanel", "UIProgressBar", "BonusPanel",
+// "ServicePanel" (each once per registry).
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace ui {
+
+void RegisterHudComponents(platform::engine::ComponentRegistry& registry);
+
+}  // namespace ui
