@@ -4,7 +4,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/canvas/Canvas.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -29,30 +29,92 @@ engine::Rect RectTransform::Place(const engine::Rect& parent) const {
     return engine::Rect::MinMaxRect(left, bottom, right, top);
 }
 
-std::optional<engine::Rect> RectTransform::ScreenRectOf(const engine::SceneObject& object) {
-    // The nearest canvas at or above the object gives the base rectangle;
-    // the rect transforms between it and the object place it step by step.
-    const engine::SceneObject* canvasObject = nullptr;
+namespace {
+
+// The outermost canvas object at or above `object`, nullptr when none.
+const engine::SceneObject* RootCanvasObject(const engine::SceneObject& object) {
+    const engine::SceneObject* found = nullptr;
     for (const engine::SceneObject* o = &object; o != nullptr; o = o->parent()) {
-        if (o->GetComponent<Canvas>() != nullptr) {
-            canvasObject = o;
-            break;
-        }
+        if (o->GetComponent<Canvas>() != nullptr) found = o;
     }
-    if (canvasObject == nullptr) return std::nullopt;
-    engine::Rect rect = canvasObject->GetComponent<Canvas>()->pixelRect();
-    if (canvasObject == &object) return rect;
-    // Walk down from below the canvas to the object.
-    std::vector<const engine::SceneObject*> chain;
-    for (const engine::SceneObject* o = &object; o != canvasObject; o = o->parent()) chain.push_back(o);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (const RectTransform* layout = (*it)->GetComponent<RectTransform>()) rect = layout->Place(rect);
+    return found;
+}
+
+std::optional<RectTransform::Frame> FrameBelow(const engine::SceneObject& object, const engine::SceneObject& root) {
+    if (&object == &root) {
+        const Canvas& canvas = *root.GetComponent<Canvas>();
+        const engine::Rect pixels = canvas.pixelRect();
+        const float scale = canvas.scaleFactor();
+        const engine::Vector2 size{pixels.width / scale, pixels.height / scale};
+        return RectTransform::Frame{pixels.center(), {scale, scale},
+                                    {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
     }
-    return rect;
+    // Recursion rather than a collected chain: asked per graphic per ray
+    // cast, so it must not allocate.
+    std::optional<RectTransform::Frame> frame = FrameBelow(*object.parent(), root);
+    const RectTransform* layout = object.GetComponent<RectTransform>();
+    if (layout == nullptr) return frame;
+    const engine::Rect placed = layout->PlaceIn(frame->rect);
+    const engine::Vector2 pivot = layout->pivot();
+    const engine::Vector2 pivotPoint{placed.x + placed.width * pivot.x, placed.y + placed.height * pivot.y};
+    const engine::Vector3 localScale = object.transform().localScale();
+    frame->origin = frame->origin + engine::Vector2::Scale(frame->scale, pivotPoint);
+    frame->scale = engine::Vector2::Scale(frame->scale, {localScale.x, localScale.y});
+    frame->rect = {-placed.width * pivot.x, -placed.height * pivot.y, placed.width, placed.height};
+    return frame;
+}
+
+}  // namespace
+
+engine::Rect RectTransform::PlaceIn(const engine::Rect& parent) const { return Place(parent); }
+
+std::optional<RectTransform::Frame> RectTransform::FrameOf(const engine::SceneObject& object) {
+    const engine::SceneObject* root = RootCanvasObject(object);
+    if (root == nullptr) return std::nullopt;
+    return FrameBelow(object, *root);
+}
+
+std::optional<engine::Rect> RectTransform::ScreenRectOf(const engine::SceneObject& object) {
+    const std::optional<Frame> frame = FrameOf(object);
+    if (!frame) return std::nullopt;
+    const engine::Vector2 a = frame->origin + engine::Vector2::Scale(frame->scale, frame->rect.min());
+    const engine::Vector2 b = frame->origin + engine::Vector2::Scale(frame->scale, frame->rect.max());
+    return engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
 engine::Rect RectTransform::screenRect() const {
     return ScreenRectOf(gameObject()).value_or(engine::Rect{});
+}
+
+engine::Rect RectTransform::rect() const {
+    const std::optional<Frame> frame = FrameOf(gameObject());
+    return frame ? frame->rect : engine::Rect{};
+}
+
+bool RectTransform::GetWorldCorners(engine::Vector3 (&corners)[4]) const {
+    const engine::SceneObject* root = RootCanvasObject(gameObject());
+    if (root == nullptr) return false;
+    const std::optional<Frame> frame = FrameBelow(gameObject(), *root);
+    const Canvas& canvas = *root->GetComponent<Canvas>();
+    const engine::Rect& r = frame->rect;
+    const engine::Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = canvas.ScreenToWorldPoint(frame->origin + engine::Vector2::Scale(frame->scale, local[i]));
+    }
+    return true;
+}
+
+std::optional<engine::Vector2> RectTransform::ScreenToLocalPoint(engine::Vector2 screen) const {
+    const std::optional<Frame> frame = FrameOf(gameObject());
+    if (!frame || frame->scale.x == 0.0f || frame->scale.y == 0.0f) return std::nullopt;
+    const engine::Vector2 d = screen - frame->origin;
+    return engine::Vector2{d.x / frame->scale.x, d.y / frame->scale.y};
+}
+
+std::optional<engine::Vector2> RectTransform::LocalToScreenPoint(engine::Vector2 local) const {
+    const std::optional<Frame> frame = FrameOf(gameObject());
+    if (!frame || frame->scale.x == 0.0f || frame->scale.y == 0.0f) return std::nullopt;
+    return frame->origin + engine::Vector2::Scale(frame->scale, local);
 }
 
 void RectTransform::ReadFields(const nlohmann::json& fields) {
