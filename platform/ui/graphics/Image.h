@@ -6,9 +6,11 @@
 // shows, as a progress bar reads it. Only a Filled image is cut by its
 // fill: by fillMethod, from fillOrigin (Horizontal: 0 left, 1 right;
 // Vertical: 0 bottom, 1 top; radial: the start corner or side), radial fills
-// turning clockwise unless fillClockwise is false.
+// turning clockwise unless fillClockwise is false. A Sliced image keeps its
+// sprite border's size at the corners. ImageGeometry.h gives what to draw.
 
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/transform/Vector4.h"
 #include "platform/ui/graphics/Graphic.h"
 
 #include <string>
@@ -39,9 +41,16 @@ public:
     void SetFillOrigin(int origin) { _fillOrigin = origin; }
     bool fillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    // A sliced image's border in sprite pixels (left, bottom, right, top),
+    // each drawn one layout unit; negative values count as 0.
+    engine::Vector4 spriteBorder() const { return _spriteBorder; }
+    void SetSpriteBorder(engine::Vector4 border);
+    bool fillCenter() const { return _fillCenter; }
+    void SetFillCenter(bool value) { _fillCenter = value; }
 
     // The Graphic fields, "sprite" (its name), "fillAmount", "imageType" and
-    // "fillMethod" (by name or number), "fillOrigin", "fillClockwise".
+    // "fillMethod" (by name or number), "fillOrigin", "fillClockwise",
+    // "spriteBorder" [left, bottom, right, top], "fillCenter".
     void ReadFields(const nlohmann::json& fields) override;
 
 private:
@@ -51,6 +60,8 @@ private:
     FillMethod _fillMethod = FillMethod::Radial360;
     int _fillOrigin = 0;
     bool _fillClockwise = true;
+    engine::Vector4 _spriteBorder{0.0f, 0.0f, 0.0f, 0.0f};
+    bool _fillCenter = true;
 };
 
 }  // namespace platform::ui
