@@ -13,6 +13,8 @@
 #include "platform/engine/transform/Vector4.h"
 #include "platform/ui/graphics/Graphic.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform::ui {
@@ -24,12 +26,25 @@ class Image : public Graphic {
 public:
     const std::string& sprite() const { return _sprite.name; }
     void SetSprite(std::string sprite) {
+        _pendingLoad = 0;
         _sprite = engine::Sprite();
         _sprite.name = std::move(sprite);
     }
     bool hasSprite() const { return !_sprite.name.empty(); }
     const engine::Sprite& spriteData() const { return _sprite; }
-    void SetSpriteData(engine::Sprite sprite) { _sprite = std::move(sprite); }
+    void SetSpriteData(engine::Sprite sprite) {
+        _pendingLoad = 0;
+        _sprite = std::move(sprite);
+    }
+
+    // Loads the sprite at a built-in resource path (engine Resources) and
+    // shows it when the answer comes, a frame later: no sprite when nothing
+    // is at the path or the path is refused. A later request or SetSprite /
+    // SetSpriteData wins over one still pending; an image destroyed
+    // meanwhile drops the answer. `done` (optional) is told whether a sprite
+    // was set, unless the answer was dropped.
+    void LoadSpriteAsync(std::string path, std::function<void(bool)> done = {});
+    bool spriteLoadPending() const { return _pendingLoad != 0; }
 
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
@@ -55,6 +70,7 @@ public:
 
 private:
     engine::Sprite _sprite;
+    std::uint64_t _pendingLoad = 0;  // the request whose answer is awaited, 0 for none
     float _fillAmount = 1.0f;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
