@@ -6,9 +6,11 @@
 #include "platform/ui/events/DrawOrder.h"
 #include "platform/ui/events/EnabledBehaviours.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/layout/RectTransform.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace platform::ui {
 
@@ -32,7 +34,11 @@ EventSystem* EventSystem::current() {
 }
 
 BaseInputModule* EventSystem::currentInputModule() const {
-    for (BaseInputModule* module : GetComponents<BaseInputModule>()) {
+    // Asked every frame: a kept buffer, so the question allocates nothing.
+    static std::vector<BaseInputModule*> modules;
+    modules.clear();
+    gameObject().GetComponents(modules);
+    for (BaseInputModule* module : modules) {
         if (module->isActiveAndEnabled()) return module;
     }
     return nullptr;
@@ -44,8 +50,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(engine::Vector2 screenPositio
         Canvas* root;
     };
     std::vector<Hit> hits;
+    RectTransform::FrameCache cache;
     detail::EnabledBehaviours<Graphic>::ForEach([&](Graphic& graphic) {
-        if (graphic.IsRaycastHit(screenPosition)) hits.push_back({&graphic, &graphic.canvas()->rootCanvas()});
+        if (graphic.IsRaycastHit(screenPosition, &cache)) hits.push_back({&graphic, &graphic.canvas()->rootCanvas()});
         return true;
     });
     // Topmost first: the reverse of the draw order (canvases by sorting

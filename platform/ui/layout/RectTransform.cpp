@@ -5,6 +5,7 @@
 #include "platform/ui/canvas/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform::ui {
 
@@ -31,48 +32,110 @@ engine::Rect RectTransform::Place(const engine::Rect& parent) const {
 
 namespace {
 
-// The outermost canvas object at or above `object`, nullptr when none.
-const engine::SceneObject* RootCanvasObject(const engine::SceneObject& object) {
-    const engine::SceneObject* found = nullptr;
-    for (const engine::SceneObject* o = &object; o != nullptr; o = o->parent()) {
-        if (o->GetComponent<Canvas>() != nullptr) found = o;
-    }
-    return found;
+RectTransform::Frame CanvasFrame(const Canvas& canvas) {
+    const engine::Rect pixels = canvas.pixelRect();
+    const float scale = canvas.scaleFactor();
+    const engine::Vector2 size{pixels.width / scale, pixels.height / scale};
+    return {pixels.center(), {scale, scale}, {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
 }
 
-std::optional<RectTransform::Frame> FrameBelow(const engine::SceneObject& object, const engine::SceneObject& root) {
-    if (&object == &root) {
-        const Canvas& canvas = *root.GetComponent<Canvas>();
-        const engine::Rect pixels = canvas.pixelRect();
-        const float scale = canvas.scaleFactor();
-        const engine::Vector2 size{pixels.width / scale, pixels.height / scale};
-        return RectTransform::Frame{pixels.center(), {scale, scale},
-                                    {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
-    }
-    // Recursion rather than a collected chain: asked per graphic per ray
-    // cast, so it must not allocate.
-    std::optional<RectTransform::Frame> frame = FrameBelow(*object.parent(), root);
-    const RectTransform* layout = object.GetComponent<RectTransform>();
-    if (layout == nullptr) return frame;
-    const engine::Rect placed = layout->PlaceIn(frame->rect);
-    const engine::Vector2 pivot = layout->pivot();
+void PlaceChild(RectTransform::Frame& frame, const RectTransform& layout) {
+    const engine::Rect placed = layout.PlaceIn(frame.rect);
+    const engine::Vector2 pivot = layout.pivot();
     const engine::Vector2 pivotPoint{placed.x + placed.width * pivot.x, placed.y + placed.height * pivot.y};
-    const engine::Vector3 localScale = object.transform().localScale();
-    frame->origin = frame->origin + engine::Vector2::Scale(frame->scale, pivotPoint);
-    frame->scale = engine::Vector2::Scale(frame->scale, {localScale.x, localScale.y});
-    frame->rect = {-placed.width * pivot.x, -placed.height * pivot.y, placed.width, placed.height};
+    const engine::Vector3 localScale = layout.gameObject().transform().localScale();
+    frame.origin = frame.origin + engine::Vector2::Scale(frame.scale, pivotPoint);
+    frame.scale = engine::Vector2::Scale(frame.scale, {localScale.x, localScale.y});
+    frame.rect = {-placed.width * pivot.x, -placed.height * pivot.y, placed.width, placed.height};
+}
+
+// Deeper chains than this go through the recursive form.
+constexpr int kMaxDepth = 48;
+
+std::optional<RectTransform::Frame> FrameByRecursion(const engine::SceneObject& object, Canvas*& root) {
+    const engine::SceneObject* parent = object.parent();
+    std::optional<RectTransform::Frame> frame;
+    Canvas* own = object.GetComponent<Canvas>();
+    if (parent != nullptr) frame = FrameByRecursion(*parent, root);
+    if (!frame) {
+        if (own == nullptr) return std::nullopt;
+        root = own;
+        return CanvasFrame(*own);
+    }
+    if (const RectTransform* layout = object.GetComponent<RectTransform>()) PlaceChild(*frame, *layout);
     return frame;
 }
 
 }  // namespace
 
-engine::Rect RectTransform::PlaceIn(const engine::Rect& parent) const { return Place(parent); }
-
-std::optional<RectTransform::Frame> RectTransform::FrameOf(const engine::SceneObject& object) {
-    const engine::SceneObject* root = RootCanvasObject(object);
-    if (root == nullptr) return std::nullopt;
-    return FrameBelow(object, *root);
+const RectTransform::FrameCache::Entry* RectTransform::FrameCache::Find(const engine::SceneObject* object) const {
+    std::size_t slot = Slot(object);
+    for (int probe = 0; probe < kSize; ++probe, slot = (slot + 1) % kSize) {
+        if (_entries[slot].object == nullptr) return nullptr;
+        if (_entries[slot].object == object) return &_entries[slot];
+    }
+    return nullptr;
 }
+
+void RectTransform::FrameCache::Add(const Entry& entry) {
+    if (_count >= kSize * 3 / 4) return;  // full enough: later objects are worked out each time
+    std::size_t slot = Slot(entry.object);
+    while (_entries[slot].object != nullptr) slot = (slot + 1) % kSize;
+    _entries[slot] = entry;
+    ++_count;
+}
+
+std::size_t RectTransform::FrameCache::Slot(const engine::SceneObject* object) {
+    return (reinterpret_cast<std::uintptr_t>(object) >> 4) % kSize;
+}
+
+std::optional<RectTransform::Frame> RectTransform::FrameOf(const engine::SceneObject& object, Canvas** nearestEnabled,
+                                                           FrameCache* cache) {
+    // Up until the scene root or an object already worked out, asking each
+    // object once for its canvas and rect transform; then down, placing.
+    // Asked per graphic per ray cast: no allocation, and a cache shared by a
+    // cast's graphics works out their common parents once.
+    struct Step {
+        const engine::SceneObject* object;
+        const RectTransform* layout;
+        Canvas* canvas;
+    };
+    Step steps[kMaxDepth];
+    int depth = 0;
+    const FrameCache::Entry* base = nullptr;
+    for (const engine::SceneObject* o = &object; o != nullptr; o = o->parent()) {
+        if (cache != nullptr && (base = cache->Find(o)) != nullptr) break;
+        if (depth == kMaxDepth) {
+            Canvas* deepRoot = nullptr;
+            if (nearestEnabled != nullptr) {
+                *nearestEnabled = nullptr;
+                for (const engine::SceneObject* a = &object; a != nullptr && *nearestEnabled == nullptr; a = a->parent()) {
+                    Canvas* c = a->GetComponent<Canvas>();
+                    if (c != nullptr && c->enabled()) *nearestEnabled = c;
+                }
+            }
+            return FrameByRecursion(object, deepRoot);
+        }
+        steps[depth++] = {o, o->GetComponent<RectTransform>(), o->GetComponent<Canvas>()};
+    }
+    std::optional<Frame> frame = base != nullptr ? base->frame : std::nullopt;
+    Canvas* nearest = base != nullptr ? base->nearest : nullptr;
+    for (int i = depth - 1; i >= 0; --i) {
+        const Step& step = steps[i];
+        if (!frame) {
+            // The outermost canvas sets the frame; its own rect transform is not read.
+            if (step.canvas != nullptr) frame = CanvasFrame(*step.canvas);
+        } else if (step.layout != nullptr) {
+            PlaceChild(*frame, *step.layout);
+        }
+        if (step.canvas != nullptr && step.canvas->enabled()) nearest = step.canvas;
+        if (cache != nullptr) cache->Add({step.object, frame, nearest});
+    }
+    if (nearestEnabled != nullptr) *nearestEnabled = nearest;
+    return frame;
+}
+
+engine::Rect RectTransform::PlaceIn(const engine::Rect& parent) const { return Place(parent); }
 
 std::optional<engine::Rect> RectTransform::ScreenRectOf(const engine::SceneObject& object) {
     const std::optional<Frame> frame = FrameOf(object);
@@ -92,14 +155,16 @@ engine::Rect RectTransform::rect() const {
 }
 
 bool RectTransform::GetWorldCorners(engine::Vector3 (&corners)[4]) const {
-    const engine::SceneObject* root = RootCanvasObject(gameObject());
-    if (root == nullptr) return false;
-    const std::optional<Frame> frame = FrameBelow(gameObject(), *root);
-    const Canvas& canvas = *root->GetComponent<Canvas>();
+    const std::optional<Frame> frame = FrameOf(gameObject());
+    if (!frame) return false;
+    const Canvas* canvas = nullptr;
+    for (const engine::SceneObject* o = &gameObject(); o != nullptr; o = o->parent()) {
+        if (const Canvas* found = o->GetComponent<Canvas>()) canvas = found;
+    }
     const engine::Rect& r = frame->rect;
     const engine::Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     for (int i = 0; i < 4; ++i) {
-        corners[i] = canvas.ScreenToWorldPoint(frame->origin + engine::Vector2::Scale(frame->scale, local[i]));
+        corners[i] = canvas->ScreenToWorldPoint(frame->origin + engine::Vector2::Scale(frame->scale, local[i]));
     }
     return true;
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/transform/Vector2.h"
 #include "platform/engine/transform/Vector3.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace platform::engine {
@@ -23,6 +24,8 @@ class SceneObject;
 }
 
 namespace platform::ui {
+
+class Canvas;
 
 class RectTransform : public engine::Component {
 public:
@@ -76,7 +79,29 @@ public:
         engine::Vector2 scale;
         engine::Rect rect;
     };
-    static std::optional<Frame> FrameOf(const engine::SceneObject& object);
+    // Frames of objects already worked out, for many questions asked at one
+    // moment (a ray cast over all graphics); stale once anything changes, so
+    // keep one only for the span of such a pass. Fixed storage: no allocation.
+    class FrameCache {
+    public:
+        struct Entry {
+            const engine::SceneObject* object = nullptr;
+            std::optional<Frame> frame;
+            Canvas* nearest = nullptr;
+        };
+        const Entry* Find(const engine::SceneObject* object) const;
+        void Add(const Entry& entry);
+
+    private:
+        static constexpr int kSize = 128;
+        static std::size_t Slot(const engine::SceneObject* object);
+        Entry _entries[kSize];
+        int _count = 0;
+    };
+    // `nearestEnabled`, when given, receives the nearest enabled canvas at or
+    // above the object (nullptr when none), found on the same walk.
+    static std::optional<Frame> FrameOf(const engine::SceneObject& object, Canvas** nearestEnabled = nullptr,
+                                        FrameCache* cache = nullptr);
     // This object's rectangle placed in a parent rectangle (same units).
     engine::Rect PlaceIn(const engine::Rect& parent) const;
 
