@@ -25,11 +25,13 @@
 #include "ui/hud/GamePlayPanelItem.h"
 #include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/ServicePanel.h"
+#include "ui/hud/bars/BarComponents.h"
 #include "ui/windows/IWindowManager.h"
 
 namespace ui {
 
 void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
+    RegisterBarComponents(registry);
     platform::di::RegisterComponentOnce<UIGameCanvas>(registry, "UIGameCanvas");
     platform::di::RegisterComponentOnce<GameCanvasFullScreenFadeEffect>(registry, "GameCanvasFullScreenFadeEffect");
     platform::di::RegisterComponentOnce<GamePlayPanel>(registry, "GamePlayPanel");
