@@ -58,6 +58,7 @@
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "ui/framework/GoalAttentionManagerInstaller.h"
+#include "ui/framework/TaskMarkerInstaller.h"
 #include "ui/framework/TextLinkInstaller.h"
 #include "ui/framework/UIGameCanvasInstaller.h"
 #include "ui/hud/bars/ProducingBarInstaller.h"
@@ -151,6 +152,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<ui::DroppableBarInstaller>("DroppableBarInstaller");
     installers.Register<ui::TapableBarInstaller>("TapableBarInstaller");
     installers.Register<ui::MultiplyBarInstaller>("MultiplyBarInstaller");
+    installers.Register<ui::TaskMarkerInstaller>("TaskMarkerInstaller");
     return installers;
 }
 

@@ -26,12 +26,16 @@
 #include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/ServicePanel.h"
 #include "ui/hud/bars/BarComponents.h"
+#include "ui/framework/TaskMarker.h"
+#include "ui/framework/UiAnimationController.h"
 #include "ui/windows/IWindowManager.h"
 
 namespace ui {
 
 void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
     RegisterBarComponents(registry);
+    platform::di::RegisterComponentOnce<TaskMarker>(registry, "TaskMarker");
+    platform::di::RegisterComponentOnce<UiAnimationController>(registry, "UiAnimationController");
     platform::di::RegisterComponentOnce<UIGameCanvas>(registry, "UIGameCanvas");
     platform::di::RegisterComponentOnce<GameCanvasFullScreenFadeEffect>(registry, "GameCanvasFullScreenFadeEffect");
     platform::di::RegisterComponentOnce<GamePlayPanel>(registry, "GamePlayPanel");

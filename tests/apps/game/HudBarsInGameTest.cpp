@@ -1,12 +1,12 @@
-// The progress bars on the assembled game: each shipped level installs the
-// bar kinds from their shipped assets, and the simulation's play of the
-// first level shows bars over the worked objects that are all gone once
-// the level is won.
+// The progress bars and task markers on the assembled game: the simulation's
+// play of the first level shows bars over the worked objects and markers over
+// the waiting targets, all gone once the level is won.
 
 #include "tests/apps/game/LevelRoad.h"
 
 #include "devtools/harness/GameSimulationController.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "ui/framework/TaskMarkerManager.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/bars/CooldownBarManager.h"
 #include "ui/hud/bars/DroppableBarManager.h"
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -44,7 +45,7 @@ protected:
     game_test::LevelRoad road;
 };
 
-TEST_F(HudBarsInGameTest, TheFirstLevelShowsBarsWhileItIsPlayedAndNoneAfterTheWin) {
+TEST_F(HudBarsInGameTest, TheFirstLevelShowsBarsAndMarkersWhileItIsPlayedAndNoneAfterTheWin) {
     ASSERT_TRUE(Start()) << road.LevelState();
     auto& canvas = road.LevelContainer()->Resolve<ui::UIGameCanvas>();
     for (const char* parent : {"ProducingBar", "RoundBar", "CooldownBar", "InteractionBar", "MultiplyBar"}) {
@@ -53,16 +54,20 @@ TEST_F(HudBarsInGameTest, TheFirstLevelShowsBarsWhileItIsPlayedAndNoneAfterTheWi
     }
     devtools::GameSimulationController& simulation = road.Simulate();
     std::array<std::size_t, 9> most{};
+    std::size_t mostMarkers = 0;
     int frames = 0;
     while (frames < 60 * 60 && !simulation.IsSimulationFinished()) {
         road.SimulateUntilFinished(1);
         ++frames;
         const auto now = Shown();
         for (std::size_t i = 0; i < most.size(); ++i) most[i] = std::max(most[i], now[i]);
+        mostMarkers = std::max(mostMarkers, road.LevelContainer()->Resolve<ui::TaskMarkerManager>().MarkerCount());
     }
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
     // The first level's buildings are worked by all their workers at once.
     EXPECT_GT(most[5], 0u) << "no interaction bar was shown while the level was played";
+    EXPECT_GT(mostMarkers, 0u) << "no task marker was shown";
+    EXPECT_EQ(road.LevelContainer()->Resolve<ui::TaskMarkerManager>().MarkerCount(), 0u);
     const auto left = Shown();
     for (std::size_t i = 0; i < left.size(); ++i) {
         if (i == 6 || i == 7) continue;  // several-worker and tap count bars wait for their states' stops
