@@ -70,6 +70,7 @@
 #include "ui/hud/bars/DroppableBarInstaller.h"
 #include "ui/hud/bars/TapableBarInstaller.h"
 #include "ui/hud/bars/MultiplyBarInstaller.h"
+#include "ui/hud/CancelButtonInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
@@ -153,6 +154,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<ui::TapableBarInstaller>("TapableBarInstaller");
     installers.Register<ui::MultiplyBarInstaller>("MultiplyBarInstaller");
     installers.Register<ui::TaskMarkerInstaller>("TaskMarkerInstaller");
+    installers.Register<ui::CancelButtonInstaller>("CancelButtonInstaller");
     return installers;
 }
 

@@ -54,7 +54,7 @@ INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "A
               "GoalAttentionManagerInstaller",
               "ProducingBarInstaller", "WorkerProducingBarInstaller", "RoundBarInstaller", "RestoreableBarInstaller",
               "CooldownBarInstaller", "InteractionBarInstaller", "DroppableBarInstaller", "TapableBarInstaller",
-              "MultiplyBarInstaller", "TaskMarkerInstaller"]
+              "MultiplyBarInstaller", "TaskMarkerInstaller", "CancelButtonInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,
