@@ -58,8 +58,19 @@
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "ui/framework/GoalAttentionManagerInstaller.h"
+#include "ui/framework/TaskMarkerInstaller.h"
 #include "ui/framework/TextLinkInstaller.h"
 #include "ui/framework/UIGameCanvasInstaller.h"
+#include "ui/hud/bars/ProducingBarInstaller.h"
+#include "ui/hud/bars/WorkerProducingBarInstaller.h"
+#include "ui/hud/bars/RoundBarInstaller.h"
+#include "ui/hud/bars/RestoreableBarInstaller.h"
+#include "ui/hud/bars/CooldownBarInstaller.h"
+#include "ui/hud/bars/InteractionBarInstaller.h"
+#include "ui/hud/bars/DroppableBarInstaller.h"
+#include "ui/hud/bars/TapableBarInstaller.h"
+#include "ui/hud/bars/MultiplyBarInstaller.h"
+#include "ui/hud/CancelButtonInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
@@ -133,6 +144,17 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<ui::UIGameCanvasInstaller>("UIGameCanvasInstaller");
     installers.Register<ui::GoalAttentionManagerInstaller>("GoalAttentionManagerInstaller");
     installers.Register<ui::TextLinkInstaller>("TextLinkInstaller");
+    installers.Register<ui::ProducingBarInstaller>("ProducingBarInstaller");
+    installers.Register<ui::WorkerProducingBarInstaller>("WorkerProducingBarInstaller");
+    installers.Register<ui::RoundBarInstaller>("RoundBarInstaller");
+    installers.Register<ui::RestoreableBarInstaller>("RestoreableBarInstaller");
+    installers.Register<ui::CooldownBarInstaller>("CooldownBarInstaller");
+    installers.Register<ui::InteractionBarInstaller>("InteractionBarInstaller");
+    installers.Register<ui::DroppableBarInstaller>("DroppableBarInstaller");
+    installers.Register<ui::TapableBarInstaller>("TapableBarInstaller");
+    installers.Register<ui::MultiplyBarInstaller>("MultiplyBarInstaller");
+    installers.Register<ui::TaskMarkerInstaller>("TaskMarkerInstaller");
+    installers.Register<ui::CancelButtonInstaller>("CancelButtonInstaller");
     return installers;
 }
 
