@@ -1,11 +1,16 @@
 // The assembled game booted against the local server as a player the device
-// signed in as before: its cloud save pushes through the save handler and the
-// backend facade, and what the server receives.
+// signed in as before, with other players on the same server: its cloud save
+// pushes through the save handler and the backend facade (and what the server
+// receives), a leaderboard read, the inbox and the clan logic as the game
+// installs them, and the game-state check on results that arrive in a level.
 
 #include "tests/apps/game/LevelRoad.h"
 
 #include "online/backend/BackendManager.h"
 #include "online/backend/BrainCloudInitializer.h"
+#include "online/backend/ServerApiContextException.h"
+#include "online/community/ClansManager.h"
+#include "online/community/MailManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "save/ISaveManager.h"
 #include "save/PrefsTextSaveStorage.h"
@@ -121,6 +126,64 @@ TEST_F(BackendInGameTest, APushedSaveCarriesNoCredential) {
     EXPECT_EQ(received.find("old-secret-pw"), std::string::npos) << received;
     EXPECT_EQ(received.find("fb-secret-token"), std::string::npos) << received;
     EXPECT_EQ(Backend().AuthDescription.saveEntityId, entities[0].value("entityId", ""));
+}
+
+// Another player's score and the device's own, posted at its sign-in, are
+// read back from the world board through frames.
+TEST_F(BackendInGameTest, TheWorldBoardHoldsTheDeviceAndAnotherPlayer) {
+    test_support::BackendPlayer other(server);
+    other.SignInAnonymous();
+    other.Call("playerstatistics/update", {{"statistics", {{"level", "SET#12"}}}});
+    other.Call("leaderboard/post_score",
+               {{"leaderboardId", "2_player_world"}, {"score", 12}, {"data", {{"level", 12}, {"medals", 0}}}, {"type", "LAST_VALUE"}});
+    Seed({{"current_lvl", "4"}});
+    BootSignedIn();
+
+    auto board = Backend().LeaderBoardPlayerGet(true, false);
+    ASSERT_TRUE(Settled(board));
+    ASSERT_TRUE(board.IsResolved());
+    ASSERT_TRUE(board.Value().entries.has_value());
+    std::vector<std::string> ids;
+    for (const auto& entry : *board.Value().entries) ids.push_back(entry.user_id);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], other.profileId) << "the higher score first";
+    EXPECT_EQ(ids[1], player.profileId);
+}
+
+// The inbox and the clan logic stand in the project context; mails asked for
+// in the menu arrive, while those that arrive during a level are refused by
+// the state check and never reach the inbox.
+TEST_F(BackendInGameTest, MailsReachTheInboxInTheMenuButNotInALevel) {
+    BootSignedIn();
+    auto& mails = road.Project().Resolve<online::MailManager>();
+    auto& clans = road.Project().Resolve<online::ClansManager>();
+    auto loaded = clans.LoadMyTeam();
+    ASSERT_TRUE(Settled(loaded));
+    EXPECT_TRUE(loaded.IsResolved());
+    EXPECT_FALSE(clans.IsTeam());
+
+    const nlohmann::json mail = {{"title", "hello"}, {"body", "b"}, {"signature", "s"}, {"priority", "1"},
+                                 {"autorun", "false"},
+                                 {"properties", {{"start_version", ""}, {"version", ""}, {"user_id", ""},
+                                                 {"user_team", ""}, {"country", ""}, {"language", ""},
+                                                 {"level_progress", "0"}}}};
+    server.TestCall("/test/server_mail", {{"data", mail}});
+    auto inMenu = mails.CheckServerMails("en");
+    ASSERT_TRUE(Settled(inMenu));
+    ASSERT_TRUE(inMenu.IsResolved());
+    ASSERT_EQ(mails.Inbox().size(), 1u);
+
+    nlohmann::json second = mail;
+    second["title"] = "later";
+    server.TestCall("/test/server_mail", {{"data", second}});
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Gameplay);
+    auto inLevel = mails.CheckServerMails("en");
+    ASSERT_TRUE(Settled(inLevel));
+    ASSERT_TRUE(inLevel.IsRejected());
+    EXPECT_THROW(std::rethrow_exception(inLevel.Error()), online::ServerApiContextException);
+    EXPECT_EQ(mails.Inbox().size(), 1u) << "the mail that came in the level was not delivered";
 }
 
 }  // namespace
