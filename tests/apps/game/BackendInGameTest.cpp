@@ -186,4 +186,21 @@ TEST_F(BackendInGameTest, MailsReachTheInboxInTheMenuButNotInALevel) {
     EXPECT_EQ(mails.Inbox().size(), 1u) << "the mail that came in the level was not delivered";
 }
 
+// The Facebook flow checks the menu state after its work: run during a
+// level, the identity is attached on the server, the flow answers false, and
+// the attach flag no longer blocks pushes.
+TEST_F(BackendInGameTest, AFacebookAttachDuringALevelIsDoneButAnswersFalse) {
+    server.RegisterIdentity("Facebook", "fb-ann", "token-fb-ann");
+    BootSignedIn();
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    auto attach = Backend().AttachFacebook("fb-ann", "token-fb-ann");
+    ASSERT_TRUE(Settled(attach));
+    ASSERT_TRUE(attach.IsResolved());
+    EXPECT_FALSE(attach.Value());
+    EXPECT_FALSE(Backend().IsIdentityAttachProcess());
+    const nlohmann::json identities = player.Call("identity/get_identities")["identities"];
+    EXPECT_EQ(identities.value("Facebook", ""), "fb-ann") << identities.dump();
+}
+
 }  // namespace
