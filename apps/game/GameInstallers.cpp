@@ -49,6 +49,7 @@
 #include "meta/economy/BonusStandInInstaller.h"
 #include "meta/economy/EconomicSystemStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
+#include "online/community/ClansManagerInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
 #include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
@@ -105,10 +106,12 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
     installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
-    // The network state, the backend connection, the server clock, the cached
-    // download and the web service connection.
+    // The network state, the backend connection (with the inbox), the clan
+    // logic, the server clock, the cached download and the web service
+    // connection.
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
+    installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
     installers.Register<online::CacheableDownloadHandlerInstaller>("CacheableDownloadHandlerInstaller");
     installers.Register<online::DatabaseManagerInstaller>("DatabaseManagerInstaller");
