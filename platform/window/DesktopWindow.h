@@ -22,6 +22,8 @@ struct DesktopWindowOptions {
     int height = 960;
     // Images of the sprites' textures, by name.
     std::filesystem::path textureFolder;
+    // The fonts texts name (FontLibrary.h); others take a system font.
+    std::filesystem::path fontFolder;
 };
 
 class DesktopWindow {

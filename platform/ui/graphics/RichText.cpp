@@ -37,6 +37,19 @@ RichText::Parsed RichText::Parse(std::string_view markup) {
     static constexpr std::array kStyles{"b", "/b", "i", "/i", "u", "/u", "s", "/s", "/size", "/color"};
     Parsed parsed;
     bool inLink = false;
+    std::vector<std::string> open;  // the colour tags' values, innermost last
+    auto colorChanged = [&parsed, &open] {
+        const std::string current = open.empty() ? std::string() : open.back();
+        const std::string before = parsed.colors.empty() ? std::string() : parsed.colors.back().color;
+        if (!parsed.colors.empty() && parsed.colors.back().first == parsed.visible.size()) {
+            parsed.colors.back().color = current;
+            if (parsed.colors.size() >= 2 ? parsed.colors[parsed.colors.size() - 2].color == current
+                                          : current.empty())
+                parsed.colors.pop_back();
+        } else if (current != before) {
+            parsed.colors.push_back({parsed.visible.size(), current});
+        }
+    };
     for (std::size_t i = 0; i < markup.size();) {
         const char c = markup[i];
         if (c == '&') {
@@ -51,7 +64,15 @@ RichText::Parsed RichText::Parse(std::string_view markup) {
                 const std::string_view tag = markup.substr(i + 1, close - i - 1);
                 bool known = false;
                 for (std::string_view style : kStyles) known = known || tag == style;
-                if (StartsWith(tag, "color=") || StartsWith(tag, "size=")) known = true;
+                if (StartsWith(tag, "color=")) {
+                    open.push_back(TagValue(tag, 5));
+                    colorChanged();
+                    known = true;
+                } else if (tag == "/color") {
+                    if (!open.empty()) open.pop_back();
+                    colorChanged();
+                }
+                if (StartsWith(tag, "size=")) known = true;
                 if (StartsWith(tag, "link=")) {
                     if (inLink) parsed.links.back().last = parsed.visible.size();
                     parsed.links.push_back({TagValue(tag, 4), parsed.visible.size(), parsed.visible.size(), {}});

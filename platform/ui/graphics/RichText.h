@@ -21,9 +21,17 @@ public:
         std::size_t last = 0;
         std::string text;
     };
+    // From `first` (a byte of `visible`) on, the text has this colour: the
+    // value of the innermost open <color=..> tag, empty where none is open.
+    struct ColorRun {
+        std::size_t first = 0;
+        std::string color;
+    };
     struct Parsed {
         std::string visible;
         std::vector<Link> links;
+        // In order of `first`, only where the colour changes.
+        std::vector<ColorRun> colors;
     };
 
     static std::string Escape(std::string_view plain);

@@ -38,6 +38,31 @@ TEST(RichTextTest, ParsesVisibleTextAndLinks) {
     }
 }
 
+TEST(RichTextTest, ColourTagsGiveRunsOfTheInnermostOpenColour) {
+    using Runs = std::vector<std::pair<std::size_t, std::string>>;  // first, colour
+    struct Case {
+        const char* markup;
+        Runs runs;
+    };
+    const Case cases[] = {
+        {"plain", {}},
+        {"<color=#ff0000>red</color> rest", {{0, "#ff0000"}, {3, ""}}},
+        {"a<color=red>b<color=\"#00ff00\">c</color>d</color>e",
+         {{1, "red"}, {2, "#00ff00"}, {3, "red"}, {4, ""}}},
+        // Tags that open and close on the same character change nothing.
+        {"x<color=red></color>y", {}},
+        {"<color=red><color=blue>z</color></color>", {{0, "blue"}, {1, ""}}},
+        {"</color>stray close", {}},
+        {"<color=red>open to the end", {{0, "red"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        Runs runs;
+        for (const RichText::ColorRun& run : RichText::Parse(c.markup).colors) runs.emplace_back(run.first, run.color);
+        EXPECT_EQ(runs, c.runs);
+    }
+}
+
 TEST(RichTextTest, EscapedTextShowsLiterallyAndAddsNoLinks) {
     for (const char* text : {"<link=\"https://evil.example\">x</link>", "&lt;", "<color=red>a</color> & b", ""}) {
         SCOPED_TRACE(text);

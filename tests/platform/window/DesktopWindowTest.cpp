@@ -26,7 +26,7 @@ protected:
 TEST_F(DesktopWindowTest, TakesTheScreenSizeDrawsEachFrameAndStopsWhenClosed) {
     SceneObject::Create("camera").AddComponent<Camera>();
     {
-        DesktopWindow window(host(), {.title = "test", .width = 300, .height = 200, .textureFolder = {}});
+        DesktopWindow window(host(), {.title = "test", .width = 300, .height = 200, .textureFolder = {}, .fontFolder = {}});
         EXPECT_EQ(Screen::width(), 300);
         EXPECT_EQ(Screen::height(), 200);
         for (int frame = 0; frame < 3; ++frame) {
