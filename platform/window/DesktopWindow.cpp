@@ -1,8 +1,10 @@
 #include "platform/window/DesktopWindow.h"
 
 #include "platform/engine/host/Screen.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/log/Debug.h"
 #include "platform/window/FontLibrary.h"
+#include "platform/window/MixerAudioOutput.h"
 #include "platform/window/SceneDrawer.h"
 #include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
@@ -26,10 +28,13 @@ struct DesktopWindow::Impl {
     std::unique_ptr<SceneDrawer> drawer;
     std::unique_ptr<WindowInput> input;
     engine::PhaseHandlerToken render;
+    bool sound = false;  // the host's audio plays through SDL2_mixer
 
     explicit Impl(engine::Host& owner) : host(owner) {}
     ~Impl() {
         render = {};
+        // The host keeps its audio: back to the silent output.
+        if (sound) audio::AudioSystem::For(host).SetOutput(nullptr);
         drawer.reset();
         texts.reset();     // these two before the renderer they made textures on
         textures.reset();
@@ -74,11 +79,20 @@ DesktopWindow::DesktopWindow(engine::Host& host, DesktopWindowOptions options)
     impl.drawer->SetTextDrawer(impl.texts.get());
     impl.input = std::make_unique<WindowInput>(host);
     impl.SyncScreenSize();
+    if (options.sound) {
+        try {
+            audio::AudioSystem::For(host).SetOutput(std::make_unique<MixerAudioOutput>());
+            impl.sound = true;
+        } catch (const std::runtime_error& error) {
+            platform::log::Debug::LogWarning(std::string("[window] playing without sound: ") + error.what());
+        }
+    }
     platform::log::Debug::Log("[window] open, " + std::to_string(engine::Screen::width()) + "x" +
                               std::to_string(engine::Screen::height()) + " pixels, video driver " +
                               SDL_GetCurrentVideoDriver() + ", font " +
                               (impl.fonts->defaultFont().empty() ? std::string("none")
-                                                                 : impl.fonts->defaultFont().string()));
+                                                                 : impl.fonts->defaultFont().string()) +
+                              (impl.sound ? ", sound on" : ", no sound"));
     impl.render = host.AddPhaseHandler(engine::FramePhase::Render, [&impl] {
         impl.drawer->Draw();
         SDL_RenderPresent(impl.renderer);
