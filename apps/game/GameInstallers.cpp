@@ -77,7 +77,7 @@
 
 namespace apps::game {
 
-platform::di::InstallerRegistry GameInstallers() {
+platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     platform::di::InstallerRegistry installers;
     installers.Register<app::VersionManagerInstaller>("VersionManagerInstaller");
     installers.Register<online::SupportDeviceLogStandInInstaller>("SupportDeviceLogStandInInstaller");
@@ -146,7 +146,11 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<level::LevelContentCheckInstaller>("LevelContentCheckInstaller");
     installers.Register<ui::UIGameCanvasInstaller>("UIGameCanvasInstaller");
     installers.Register<ui::GoalAttentionManagerInstaller>("GoalAttentionManagerInstaller");
-    installers.Register<ui::TextLinkInstaller>("TextLinkInstaller");
+    installers.Register("TextLinkInstaller", [opener = services.urlOpener] {
+        auto installer = std::make_unique<ui::TextLinkInstaller>();
+        installer->UseUrlOpener(opener);
+        return std::unique_ptr<platform::di::Installer>(std::move(installer));
+    });
     installers.Register<ui::ProducingBarInstaller>("ProducingBarInstaller");
     installers.Register<ui::WorkerProducingBarInstaller>("WorkerProducingBarInstaller");
     installers.Register<ui::RoundBarInstaller>("RoundBarInstaller");
