@@ -25,8 +25,9 @@
 // - Live chat messages of the clan's channel and live join requests are
 //   added as they arrive (ChatMessageUpdatedSignal, PrivateMessageUpdatedSignal).
 // Every operation settles with the facade's result; a refusal reaches the
-// caller with the backend's failure and changes nothing kept here. Results
-// arriving after Dispose are dropped.
+// caller with the backend's failure and changes nothing kept here (a clan
+// read or made stays kept when only its chat fails to connect; that failure
+// still reaches the caller). Results arriving after Dispose are dropped.
 
 #include "online/backend/BackendManager.h"
 #include "online/backend/records/ChatMessageRequestJoin.h"
