@@ -13,7 +13,6 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/input/InputManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
-#include "app/transitions/LocalUIGlobalCanvas.h"
 #include "app/text/LocalizationSystemInstaller.h"
 #include "app/context/MenuContextLeakDetectionInstaller.h"
 #include "app/scenes/SceneManagerInstaller.h"
@@ -26,6 +25,7 @@
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/CheatSystemInstaller.h"
 #include "devtools/DevModeSignalsStandInInstaller.h"
+#include "devtools/ProfilerManagerInstaller.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/audio/AmbientManagerInstaller.h"
 #include "fx/audio/AudioManagerInstaller.h"
@@ -57,9 +57,12 @@
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
+#include "ui/framework/CircleFadeUppergroundInstaller.h"
 #include "ui/framework/GoalAttentionManagerInstaller.h"
 #include "ui/framework/TextLinkInstaller.h"
 #include "ui/framework/UIGameCanvasInstaller.h"
+#include "ui/framework/UIGlobalCanvasInstaller.h"
+#include "ui/framework/UISubCanvasInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
@@ -89,7 +92,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::ContextLeakDetectionSystemInstaller>("ContextLeakDetectionSystemInstaller");
     installers.Register<app::GameContextLeakDetectionInstaller>("GameContextLeakDetectionInstaller");
     installers.Register<app::MenuContextLeakDetectionInstaller>("MenuContextLeakDetectionInstaller");
-    installers.Register<app::LocalUIGlobalCanvasInstaller>("LocalUIGlobalCanvasInstaller");
+    installers.Register<ui::UIGlobalCanvasInstaller>("UIGlobalCanvasInstaller");
     installers.Register<app::CameraManagerInstaller>("CameraManagerInstaller");
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
@@ -109,6 +112,7 @@ platform::di::InstallerRegistry GameInstallers() {
     // What the project keeps of the levels: their records, the won levels, the assists.
     installers.Register<analytics::AnalyticsSignalsStandInInstaller>("AnalyticsSignalsStandInInstaller");
     installers.Register<devtools::DevModeSignalsStandInInstaller>("DevModeSignalsStandInInstaller");
+    installers.Register<devtools::ProfilerManagerInstaller>("ProfilerManagerInstaller");
     installers.Register<meta::EconomicSystemStandInInstaller>("EconomicSystemStandInInstaller");
     installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
@@ -133,6 +137,9 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<ui::UIGameCanvasInstaller>("UIGameCanvasInstaller");
     installers.Register<ui::GoalAttentionManagerInstaller>("GoalAttentionManagerInstaller");
     installers.Register<ui::TextLinkInstaller>("TextLinkInstaller");
+    // The menu scene's context.
+    installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
+    installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");
     return installers;
 }
 
