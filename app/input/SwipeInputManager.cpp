@@ -7,7 +7,6 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
-#include "ui/hud/CircleFadeUpperground.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
@@ -23,7 +22,7 @@ SwipeInputManager::SwipeInputManager(const Settings& settings, platform::signals
                                      IGameStateSource& gameManager, InterfaceCamera& interfaceCamera,
                                      ui::IWindowManager& windowManager,
                                      ui::MenuWindowManagerMirror& menuWindowManager,
-                                     ui::CircleFadeUpperground* circleFadeUpperground)
+                                     ICircleFadeUpperground* circleFadeUpperground)
     : _settings(settings),
       _signalBus(signalBus),
       _gameManager(gameManager),

@@ -11,6 +11,7 @@
 // right of its start, else Left. _dragDistance is taken at construction.
 
 #include "app/flow/IGameStateSource.h"
+#include "app/input/ICircleFadeUpperground.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
@@ -25,7 +26,6 @@ namespace platform::signals {
 class SignalBus;
 }
 namespace ui {
-class CircleFadeUpperground;
 class IWindowManager;
 struct MenuWindowManagerMirror;
 }  // namespace ui
@@ -53,11 +53,11 @@ public:
                                                 platform::di::IDisposable>;
     using Inject = platform::di::Inject<const Settings&, platform::signals::SignalBus&, IGameStateSource&,
                                         InterfaceCamera&, ui::IWindowManager&, ui::MenuWindowManagerMirror&,
-                                        ui::CircleFadeUpperground*>;
+                                        ICircleFadeUpperground*>;
     SwipeInputManager(const Settings& settings, platform::signals::SignalBus& signalBus,
                       IGameStateSource& gameManager, InterfaceCamera& interfaceCamera,
                       ui::IWindowManager& windowManager, ui::MenuWindowManagerMirror& menuWindowManager,
-                      ui::CircleFadeUpperground* circleFadeUpperground);
+                      ICircleFadeUpperground* circleFadeUpperground);
 
     void Initialize() override {}
     void Tick() override;
@@ -79,7 +79,7 @@ private:
     InterfaceCamera& _interfaceCamera;
     ui::IWindowManager& _windowManager;
     ui::MenuWindowManagerMirror& _menuWindowManager;
-    ui::CircleFadeUpperground* _circleFadeUpperground;
+    ICircleFadeUpperground* _circleFadeUpperground;
     float _dragDistance;
     std::map<std::int32_t, SwipeState> _touchStates;
 };

@@ -3,7 +3,7 @@
 #include "app/cameras/InterfaceCamera.h"
 #include "app/input/SwipeSignals.h"
 #include "platform/di/DiContainer.h"
-#include "ui/hud/CircleFadeUpperground.h"
+#include "app/input/ICircleFadeUpperground.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 

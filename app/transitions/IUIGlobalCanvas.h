@@ -1,8 +1,7 @@
 #pragma once
 // The project-wide interface canvas, as the transitions need it: its child
 // object named "Transitions", under which the fader and the circle-wipe
-// overlays are made. The interface framework binds the real canvas;
-// LocalUIGlobalCanvas stands in until then.
+// overlays are made. The interface framework's UIGlobalCanvas answers it.
 
 namespace platform::engine {
 class SceneObject;

@@ -13,7 +13,6 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/input/InputManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
-#include "app/transitions/LocalUIGlobalCanvas.h"
 #include "app/text/LocalizationSystemInstaller.h"
 #include "app/context/MenuContextLeakDetectionInstaller.h"
 #include "app/scenes/SceneManagerInstaller.h"
@@ -26,6 +25,7 @@
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/CheatSystemInstaller.h"
 #include "devtools/DevModeSignalsStandInInstaller.h"
+#include "devtools/ProfilerManagerInstaller.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/audio/AmbientManagerInstaller.h"
 #include "fx/audio/AudioManagerInstaller.h"
@@ -58,6 +58,7 @@
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
+#include "ui/framework/CircleFadeUppergroundInstaller.h"
 #include "ui/framework/GoalAttentionManagerInstaller.h"
 #include "ui/framework/TaskMarkerInstaller.h"
 #include "ui/framework/TextLinkInstaller.h"
@@ -72,6 +73,8 @@
 #include "ui/hud/bars/TapableBarInstaller.h"
 #include "ui/hud/bars/MultiplyBarInstaller.h"
 #include "ui/hud/CancelButtonInstaller.h"
+#include "ui/framework/UIGlobalCanvasInstaller.h"
+#include "ui/framework/UISubCanvasInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
@@ -101,7 +104,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::ContextLeakDetectionSystemInstaller>("ContextLeakDetectionSystemInstaller");
     installers.Register<app::GameContextLeakDetectionInstaller>("GameContextLeakDetectionInstaller");
     installers.Register<app::MenuContextLeakDetectionInstaller>("MenuContextLeakDetectionInstaller");
-    installers.Register<app::LocalUIGlobalCanvasInstaller>("LocalUIGlobalCanvasInstaller");
+    installers.Register<ui::UIGlobalCanvasInstaller>("UIGlobalCanvasInstaller");
     installers.Register<app::CameraManagerInstaller>("CameraManagerInstaller");
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
@@ -123,6 +126,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // What the project keeps of the levels: their records, the won levels, the assists.
     installers.Register<analytics::AnalyticsSignalsStandInInstaller>("AnalyticsSignalsStandInInstaller");
     installers.Register<devtools::DevModeSignalsStandInInstaller>("DevModeSignalsStandInInstaller");
+    installers.Register<devtools::ProfilerManagerInstaller>("ProfilerManagerInstaller");
     installers.Register<meta::EconomicSystemStandInInstaller>("EconomicSystemStandInInstaller");
     installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
@@ -162,6 +166,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<ui::MultiplyBarInstaller>("MultiplyBarInstaller");
     installers.Register<ui::TaskMarkerInstaller>("TaskMarkerInstaller");
     installers.Register<ui::CancelButtonInstaller>("CancelButtonInstaller");
+    // The menu scene's context.
+    installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
+    installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");
     return installers;
 }
 

@@ -1,37 +1,122 @@
 #pragma once
-// Keeps the bonus panel's availability of the in-level bonuses. Stand-in until
-// the economy is built: only the CancelTask bonus is followed, from the cancel
-// manager, and re-checked whenever its stack changes (UpdateBonusSignal).
+// The level's table of which in-level bonuses can be used now, for the bonus
+// panel. A type is checked again on UpdateBonusSignal and StopBonusSignal of
+// that type; all types on a change to Gameplay or from BoosterApplying and
+// on BonusCountChangedSignal, TaskCreatedSignal and TaskRemovedSignal. A
+// change of any flag fires BonusPanelUpdateSignal (where declared).
+// CancelTask follows the cancel manager; the other types are available in
+// play (PreGameplay or Gameplay). Stand-in until the economy is built: the
+// hammer and the fireworks strike, whose targets it does not follow yet,
+// stay unavailable.
 
+#include "app/flow/GameSignals.h"
+#include "app/flow/IGameStateSource.h"
+#include "core/enums/BonusType.h"
 #include "level/tasks/cancel/ICancelAviability.h"
+#include "level/tasks/tasks/TaskSignals.h"
 #include "meta/economy/BonusSignals.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/signals/SubscriptionToken.h"
+#include "ui/hud/BonusPanelSignals.h"
+
+#include <array>
+#include <memory>
 
 namespace meta {
 
 class BonusAviabilityHandler : public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus&, level::ICancelAviability&>;
-    BonusAviabilityHandler(platform::signals::SignalBus& signalBus, level::ICancelAviability& cancelAviability)
-        : _signalBus(signalBus), _cancelAviability(cancelAviability) {
-        _signalBus.Subscribe<UpdateBonusSignal>(this, &BonusAviabilityHandler::OnUpdateBonus);
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, level::ICancelAviability&, app::IGameStateSource*>;
+
+    BonusAviabilityHandler(platform::signals::SignalBus& signalBus, level::ICancelAviability& cancelAviability,
+                           app::IGameStateSource* gameState = nullptr)
+        : _signalBus(signalBus), _cancelAviability(cancelAviability), _gameState(gameState) {
+        _update = _signalBus.Subscribe<UpdateBonusSignal>(
+            [this](const UpdateBonusSignal& signal) { Check(signal.BonusType); });
+        if (_signalBus.IsDeclared<StopBonusSignal>()) {
+            _stop = _signalBus.Subscribe<StopBonusSignal>([this](const StopBonusSignal& signal) { Check(signal.BonusType); });
+        }
+        if (_signalBus.IsDeclared<BonusCountChangedSignal>()) {
+            _count = _signalBus.Subscribe<BonusCountChangedSignal>([this](const BonusCountChangedSignal&) { CheckAll(); });
+        }
+        if (_signalBus.IsDeclared<app::GameStateChangedSignalPtr>()) {
+            _state = _signalBus.Subscribe<app::GameStateChangedSignalPtr>([this](const app::GameStateChangedSignalPtr& s) {
+                if (s == nullptr) return;
+                if (s->NewGameState == save::GameState::Gameplay || s->OldGameState == save::GameState::BoosterApplying) {
+                    CheckAll(s->NewGameState);
+                }
+            });
+        }
+        if (_signalBus.IsDeclared<level::TaskCreatedSignal>()) {
+            _taskCreated = _signalBus.Subscribe<level::TaskCreatedSignal>([this](const level::TaskCreatedSignal&) { CheckAll(); });
+        }
+        if (_signalBus.IsDeclared<level::TaskRemovedSignal>()) {
+            _taskRemoved = _signalBus.Subscribe<level::TaskRemovedSignal>([this](const level::TaskRemovedSignal&) { CheckAll(); });
+        }
     }
 
-    void Dispose() override { _signalBus.TryUnsubscribe<UpdateBonusSignal>(this, &BonusAviabilityHandler::OnUpdateBonus); }
+    void Dispose() override {
+        _update.Reset();
+        _stop.Reset();
+        _count.Reset();
+        _state.Reset();
+        _taskCreated.Reset();
+        _taskRemoved.Reset();
+    }
 
-    bool IsCancelTaskAvailable() const { return _isCancelTaskAvailable; }
+    bool IsAviabilityBonus(core::BonusType type) const {
+        const auto index = static_cast<std::size_t>(type);
+        return index < _table.size() && _table[index];
+    }
+    bool IsCancelTaskAvailable() const { return IsAviabilityBonus(core::BonusType::CancelTask); }
 
 private:
-    void OnUpdateBonus(const UpdateBonusSignal& signal) {
-        if (signal.BonusType == core::BonusType::CancelTask) _isCancelTaskAvailable = _cancelAviability.IsAviability();
+    void CheckAll() { CheckAll(CurrentState()); }
+    void CheckAll(save::GameState state) {
+        bool changed = false;
+        for (std::size_t index = 0; index < _table.size(); ++index) {
+            changed = Set(static_cast<core::BonusType>(index), state) || changed;
+        }
+        if (changed) _signalBus.TryFire(ui::BonusPanelUpdateSignal{});
+    }
+    void Check(core::BonusType type) {
+        if (Set(type, CurrentState())) _signalBus.TryFire(ui::BonusPanelUpdateSignal{});
+    }
+    // True when the flag changed.
+    bool Set(core::BonusType type, save::GameState state) {
+        const auto index = static_cast<std::size_t>(type);
+        if (index >= _table.size()) return false;
+        const bool available = Available(type, state);
+        const bool changed = _table[index] != available;
+        _table[index] = available;
+        return changed;
+    }
+    bool Available(core::BonusType type, save::GameState state) const {
+        const bool inPlay = state == save::GameState::PreGameplay || state == save::GameState::Gameplay;
+        switch (type) {
+            case core::BonusType::CancelTask: return _cancelAviability.IsAviability();
+            case core::BonusType::MultifunctionalHammer:
+            case core::BonusType::FireworksStrikeBonus: return false;
+            default: return inPlay;
+        }
+    }
+    save::GameState CurrentState() const {
+        return _gameState != nullptr ? _gameState->GetCurrentState() : save::GameState::Gameplay;
     }
 
     platform::signals::SignalBus& _signalBus;
     level::ICancelAviability& _cancelAviability;
-    bool _isCancelTaskAvailable = false;
+    app::IGameStateSource* _gameState;
+    std::array<bool, 6> _table{};
+    platform::signals::SubscriptionToken _update;
+    platform::signals::SubscriptionToken _stop;
+    platform::signals::SubscriptionToken _count;
+    platform::signals::SubscriptionToken _state;
+    platform::signals::SubscriptionToken _taskCreated;
+    platform::signals::SubscriptionToken _taskRemoved;
 };
 
 }  // namespace meta

@@ -2,6 +2,7 @@
 // In-level bonus life-cycle signals.
 
 #include "core/enums/BonusType.h"
+#include "meta/economy/BonusSettings.h"
 
 namespace meta {
 
@@ -17,13 +18,21 @@ struct CancelBonusSignal {
     core::BonusType BonusType{};
 };
 
-}  // namespace meta
-
-namespace meta {
-
 // The bonus panel reads the bonus's state again.
 struct UpdateBonusSignal {
     core::BonusType BonusType{};
 };
+
+// The field below shares the enumeration's name.
+using BonusStateValue = BonusState;
+
+// A bonus started or ended.
+struct BonusStateChangedSignal {
+    core::BonusType BonusType{};
+    BonusStateValue BonusState = BonusStateValue::Disable;
+};
+
+// A bonus stock changed.
+struct BonusCountChangedSignal {};
 
 }  // namespace meta

@@ -1,16 +1,17 @@
 #pragma once
 // A host with the interface and camera components registered, and a
-// container holding the stand-in global canvas, the cameras and the
+// container holding the global canvas, the cameras and the
 // transitions as the content's installer assets describe them.
 
 #include "app/cameras/CameraComponents.h"
 #include "app/cameras/CameraManagerInstaller.h"
-#include "app/transitions/LocalUIGlobalCanvas.h"
 #include "app/transitions/TransitionManagerInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
+#include "ui/framework/UIGlobalCanvasInstaller.h"
+#include "ui/hud/HudComponents.h"
 
 #include <memory>
 
@@ -21,6 +22,7 @@ protected:
     CamerasAndTransitionsFixture() {
         platform::ui::RegisterComponents(host().Components());
         app::RegisterCameraComponents(host().Components());
+        ui::RegisterHudComponents(host().Components());
     }
     ~CamerasAndTransitionsFixture() override {
         if (container) container->Dispose();
@@ -29,7 +31,7 @@ protected:
     // The cameras, and the transitions when asked; built.
     platform::di::DiContainer& Build(bool withTransitions = true) {
         container = std::make_unique<platform::di::DiContainer>();
-        container->Install<app::LocalUIGlobalCanvasInstaller>();
+        container->Install<ui::UIGlobalCanvasInstaller>();
         container->Install<app::CameraManagerInstaller>();
         if (withTransitions) container->Install<app::TransitionManagerInstaller>();
         container->Build();

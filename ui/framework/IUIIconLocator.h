@@ -22,6 +22,7 @@ enum class EOutlineThickness : int;
 enum class CustomOutlineType : int;
 }  // namespace level
 namespace meta {
+class IBonus;
 class IBooster;
 enum class EItemType : int;
 }  // namespace meta
@@ -38,6 +39,7 @@ public:
     virtual void GetGoalIconAsync(const std::string& goalIcon, SpriteCallback callback) = 0;
     virtual void GetBoosterIconAsync(const meta::IBooster& booster, const std::string& suffix,
                                      SpriteCallback callback) = 0;
+    virtual void GetBonusIconAsync(const meta::IBonus& bonus, const std::string& suffix, SpriteCallback callback) = 0;
     virtual void GetWorkerIconAsync(level::EWorkerType workerType, SpriteCallback callback) = 0;
     virtual void GetIconToStringAsync(const std::string& icon, SpriteCallback callback) = 0;
     virtual void GetHintIconAsync(UIHintType hintType, SpriteCallback callback) = 0;

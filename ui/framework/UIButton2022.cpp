@@ -20,16 +20,17 @@ void UIButton2022::Construct(platform::signals::SignalBus& signalBus, core::LogS
 }
 
 void UIButton2022::Initialize() {
-    _signalBus->Subscribe<app::InputUIBlockedSignal>(this, &UIButton2022::OnInputUIBlocked);
-    _signalBus->Subscribe<app::InputUIUnblockedSignal>(this, &UIButton2022::OnInputUIUnblocked);
+    _blocked = _signalBus->Subscribe<app::InputUIBlockedSignal>([this](const app::InputUIBlockedSignal&) { OnInputUIBlocked(); });
+    _unblocked =
+        _signalBus->Subscribe<app::InputUIUnblockedSignal>([this](const app::InputUIUnblockedSignal&) { OnInputUIUnblocked(); });
     if (_button.Get() != nullptr) _button->onClick().Add([this] { OnClick(); }).Release();
 }
 
 void UIButton2022::Dispose() {
     if (_button.Get() != nullptr) _button->onClick().Clear();
-    if (_signalBus == nullptr) return;
-    _signalBus->TryUnsubscribe<app::InputUIBlockedSignal>(this, &UIButton2022::OnInputUIBlocked);
-    _signalBus->TryUnsubscribe<app::InputUIUnblockedSignal>(this, &UIButton2022::OnInputUIUnblocked);
+    // Tokens: the bus may be gone already when the object is destroyed.
+    _blocked.Reset();
+    _unblocked.Reset();
     _signalBus = nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/CallbackList.h"
 #include "platform/engine/objects/ObjectRef.h"
+#include "platform/signals/SubscriptionToken.h"
 #include "platform/ui/controls/Button.h"
 
 #include <memory>
@@ -57,6 +58,9 @@ protected:
     bool _isInputUIBlocked = false;
 
 private:
+    platform::signals::SubscriptionToken _blocked;
+    platform::signals::SubscriptionToken _unblocked;
+
     void OnInputUIBlocked() { _isInputUIBlocked = true; }
     void OnInputUIUnblocked() { _isInputUIBlocked = false; }
 };

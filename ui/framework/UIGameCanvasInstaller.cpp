@@ -3,6 +3,7 @@
 // Complete types of what the components' Construct take.
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
+#include "ui/windows/IWindowManager.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "core/logging/LogSystem.h"
 #include "level/tasks/goals/GoalManager.h"
@@ -18,7 +19,11 @@
 #include "ui/framework/UIErrorSignalInstaller.h"
 #include "ui/framework/UIIconLocatorResource.h"
 #include "ui/framework/UIGameCanvas.h"
+#include "meta/economy/BonusAviabilityHandler.h"
+#include "meta/economy/BonusManager.h"
+#include "meta/rewards/EventManager.h"
 #include "ui/hud/BonusPanel.h"
+#include "ui/hud/BonusPanelItem.h"
 #include "ui/hud/BonusPanelSignals.h"
 #include "ui/hud/GameCanvasFullScreenFadeEffectSignal.h"
 #include "ui/hud/GamePlayPanel.h"
@@ -71,6 +76,10 @@ void UIGameCanvasInstaller::InstallBindings() {
         .WithInitialSize(8)
         .FromComponentInNewPrefab(platform::engine::Template::Load(Settings().GamePlayPanelItemPrefab))
         .UnderTransform([](DiContainer& container) { return &CanvasChild(container, kGamePlayPanelPoolPath); });
+    c.BindMemoryPool<BonusPanelItem::Pool>()
+        .WithInitialSize(2)
+        .FromComponentInNewPrefab(platform::engine::Template::Load(Settings().BonusPanelItemPrefab))
+        .UnderTransform([](DiContainer& container) { return &CanvasChild(container, kBonusPanelPoolPath); });
     c.Bind<UIGameCanvas, ICanvas>()
         .FromComponentInNewPrefab(platform::engine::Template::Load(Settings().GameCanvasPrefab))
         .AsSingle()

@@ -7,8 +7,9 @@
 // without one of those children fails the level's context with an error
 // naming the path. Then it installs the error flash. Until the window
 // framework's installer binds them, it also binds the icon locator over the
-// built-in resources and the counters' pool (8 items of
-// GamePlayPanelItemPrefab under the canvas's "UI2022/Pools/GamePlayPanel").
+// built-in resources, the counters' pool (8 items of GamePlayPanelItemPrefab
+// under the canvas's "UI2022/Pools/GamePlayPanel") and the bonus slots' pool
+// (2 of BonusPanelItemPrefab under "UI2022/Pools/BonusPanel").
 
 #include "platform/di/SettingsInstaller.h"
 
@@ -19,8 +20,9 @@ namespace ui {
 struct UIGameCanvasInstallerSettings {
     std::string GameCanvasPrefab;
     std::string GamePlayPanelItemPrefab;
+    std::string BonusPanelItemPrefab;
 };
-PLATFORM_JSON_RECORD(UIGameCanvasInstallerSettings, GameCanvasPrefab, GamePlayPanelItemPrefab)
+PLATFORM_JSON_RECORD(UIGameCanvasInstallerSettings, GameCanvasPrefab, GamePlayPanelItemPrefab, BonusPanelItemPrefab)
 
 class UIGameCanvasInstaller : public platform::di::SettingsInstaller<UIGameCanvasInstallerSettings> {
 public:
@@ -29,6 +31,7 @@ public:
     static constexpr const char* kBonusPanelPath = "UI2022/UI/bonus_panel";
     static constexpr const char* kServicePanelPath = "UI2022/UI/service_panel";
     static constexpr const char* kGamePlayPanelPoolPath = "UI2022/Pools/GamePlayPanel";
+    static constexpr const char* kBonusPanelPoolPath = "UI2022/Pools/BonusPanel";
 
     UIGameCanvasInstaller() : SettingsInstaller("UIGameCanvasInstaller") {}
     explicit UIGameCanvasInstaller(UIGameCanvasInstallerSettings settings)

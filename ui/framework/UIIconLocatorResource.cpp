@@ -5,6 +5,7 @@
 #include "level/tasks/goals/IGoal.h"
 #include "level/tasks/settings/SettingsEnums.h"
 #include "level/workers/worker/EWorkerType.h"
+#include "meta/economy/IBonus.h"
 #include "platform/engine/render/Resources.h"
 
 namespace ui {
@@ -48,6 +49,11 @@ void UIIconLocatorResource::GetGoalIconAsync(const std::string& goalIcon, Sprite
 
 void UIIconLocatorResource::GetBoosterIconAsync(const meta::IBooster&, const std::string&, SpriteCallback callback) {
     callback(std::string());
+}
+
+void UIIconLocatorResource::GetBonusIconAsync(const meta::IBonus& bonus, const std::string& suffix,
+                                              SpriteCallback callback) {
+    Load("Icons/Bonus/" + bonus.GetBonusIcon() + suffix, std::move(callback));
 }
 
 void UIIconLocatorResource::GetWorkerIconAsync(level::EWorkerType workerType, SpriteCallback callback) {

@@ -1,7 +1,8 @@
 #pragma once
 // The icon locator over the app's built-in resources: each icon kind has a
 // fixed path ("Icons/Resources/Wood", "Hints/GiveDown", "Outline/OutlineRedThin",
-// ...), loaded a frame later through the engine's Resources. No cache: two
+// "Icons/Bonus/bonus_Acceleration" + suffix, ...), loaded a frame later
+// through the engine's Resources. No cache: two
 // requests load twice. After Dispose (or destruction) requests still start
 // but no callback is called again. Names from data (goal icons, icon paths)
 // must be relative paths without ".."; any other gets no sprite and an error
@@ -27,6 +28,7 @@ public:
     void GetGoalIconAsync(const std::string& goalIcon, SpriteCallback callback) override;
     void GetBoosterIconAsync(const meta::IBooster& booster, const std::string& suffix,
                              SpriteCallback callback) override;
+    void GetBonusIconAsync(const meta::IBonus& bonus, const std::string& suffix, SpriteCallback callback) override;
     void GetWorkerIconAsync(level::EWorkerType workerType, SpriteCallback callback) override;
     void GetIconToStringAsync(const std::string& icon, SpriteCallback callback) override;
     void GetHintIconAsync(UIHintType hintType, SpriteCallback callback) override;

@@ -19,8 +19,19 @@
 #include "ui/framework/TextHyperLinkHandler.h"
 #include "ui/framework/TextLinkInstaller.h"
 #include "platform/ui/links/IUrlOpener.h"
+#include "app/cameras/InterfaceCamera.h"
+#include "devtools/ProfilerManager.h"
+#include "ui/framework/CircleFadeUpperground.h"
 #include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/UISubCanvas.h"
+#include "ui/hud/UIFpsCounter.h"
+#include "meta/economy/BonusAviabilityHandler.h"
+#include "meta/economy/BonusManager.h"
+#include "meta/rewards/EventManager.h"
+#include "ui/framework/UIButton2022.h"
 #include "ui/hud/BonusPanel.h"
+#include "ui/hud/BonusPanelItem.h"
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/GamePlayPanelItem.h"
 #include "ui/hud/GamePlayPausePanel.h"
@@ -42,12 +53,18 @@ void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<CancelButton>(registry, "CancelButton");
     platform::di::RegisterComponentOnce<UiAnimationController>(registry, "UiAnimationController");
     platform::di::RegisterComponentOnce<UIGameCanvas>(registry, "UIGameCanvas");
+    platform::di::RegisterComponentOnce<UIGlobalCanvas>(registry, "UIGlobalCanvas");
+    platform::di::RegisterComponentOnce<UISubCanvas>(registry, "UISubCanvas");
+    platform::di::RegisterComponentOnce<CircleFadeUpperground>(registry, "CircleFadeUpperground");
+    platform::di::RegisterComponentOnce<UIFpsCounter>(registry, "UIFpsCounter");
     platform::di::RegisterComponentOnce<GameCanvasFullScreenFadeEffect>(registry, "GameCanvasFullScreenFadeEffect");
     platform::di::RegisterComponentOnce<GamePlayPanel>(registry, "GamePlayPanel");
     platform::di::RegisterComponentOnce<GamePlayPanelItem>(registry, "GamePlayPanelItem");
     platform::di::RegisterComponentOnce<GamePlayPausePanel>(registry, "GamePlayPausePanel");
     platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
     platform::di::RegisterComponentOnce<BonusPanel>(registry, "BonusPanel");
+    platform::di::RegisterComponentOnce<BonusPanelItem>(registry, "BonusPanelItem");
+    platform::di::RegisterComponentOnce<UIButton2022>(registry, "UIButton2022");
     platform::di::RegisterComponentOnce<ServicePanel>(registry, "ServicePanel");
     platform::di::RegisterComponentOnce<GoalAttentionIcon>(registry, "GoalAttentionIcon");
     platform::di::RegisterComponentOnce<TextHyperLinkHandler>(registry, "TextHyperLinkHandler");

@@ -2,6 +2,7 @@
 
 #include "ui/hud/HudEase.h"
 
+#include "meta/rewards/EventManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
@@ -13,8 +14,9 @@
 
 namespace ui {
 
-void ServicePanel::Construct(save::ISaveManager* saveManager) {
+void ServicePanel::Construct(save::ISaveManager* saveManager, meta::EventManager* eventManager) {
     _saveManager = saveManager;
+    _eventManager = eventManager;
     const int number = GetCurrentLevelNumber();
     if (platform::ui::Text* text = _levelText.Get()) {
         text->SetText(std::to_string(number));
@@ -34,10 +36,21 @@ int ServicePanel::GetCurrentLevelNumber() const {
         // the current level (zero-based + 1 - 1).
         case save::ELevelType::Previous: return std::max(1, current);
         case save::ELevelType::Random: return -1;
-        case save::ELevelType::Strike5:
-        case save::ELevelType::Halloween: return 2;
+        case save::ELevelType::Strike5: return EventLevelNumber(meta::EEventType::StrikeFive);
+        case save::ELevelType::Halloween: return EventLevelNumber(meta::EEventType::Halloween);
     }
     return 1;
+}
+
+int ServicePanel::EventLevelNumber(meta::EEventType type) const {
+    const auto* events = _eventManager != nullptr ? _eventManager->GetCurrentEvents() : nullptr;
+    if (events == nullptr) return 2;
+    for (const auto& event : *events) {
+        if (event != nullptr && event->GetEventType() == type && event->GetEventState() == meta::EEventState::Active) {
+            return event->GetCurrentLevelIndex() + 1;
+        }
+    }
+    return 2;
 }
 
 void ServicePanel::SetVisibility(bool visible, bool animated) {

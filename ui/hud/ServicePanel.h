@@ -8,8 +8,9 @@
 //
 // Numbers: Current, the profile's current level + 1; Previous, the level
 // played (the one before the current level, as the level records load it;
-// at least 1); Random, -1 (hidden); Strike5 and Halloween, 2 until the live
-// events can say their level; any other type, 1.
+// at least 1); Random, -1 (hidden); Strike5 and Halloween, the event level
+// being played (+ 1) of the first active event of that kind, 2 when there is
+// none; any other type, 1.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -24,6 +25,10 @@ class Text;
 namespace save {
 class ISaveManager;
 }
+namespace meta {
+class EventManager;
+enum class EEventType : int;
+}  // namespace meta
 
 namespace ui {
 
@@ -33,7 +38,7 @@ class ServicePanel : public platform::engine::Behaviour,
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
 
-    void Construct(save::ISaveManager* saveManager);
+    void Construct(save::ISaveManager* saveManager, meta::EventManager* eventManager);
     void Initialize() override;
     void Dispose() override {}
 
@@ -48,7 +53,10 @@ private:
     platform::engine::ObjectRef<platform::ui::Text> _levelText;
     float _visibilityChangeDuration = 1.0f;
     platform::tween::Ease _visibilityChangeEase = platform::tween::Ease::Linear;
+    int EventLevelNumber(meta::EEventType type) const;
+
     save::ISaveManager* _saveManager = nullptr;
+    meta::EventManager* _eventManager = nullptr;
     HudPanelSlide _slide;
 };
 

@@ -11,7 +11,7 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "ui/hud/CircleFadeUpperground.h"
+#include "app/input/ICircleFadeUpperground.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
 #include <gmock/gmock.h>
@@ -27,7 +27,7 @@ using ::testing::IsEmpty;
 using platform::engine::TouchPhase;
 using platform::engine::Vector2;
 
-class FakeFade : public ui::CircleFadeUpperground {
+class FakeFade : public app::ICircleFadeUpperground {
 public:
     bool IsShowing() const override { return showing; }
     bool showing = false;
@@ -41,7 +41,7 @@ protected:
         gameState.state = save::GameState::Menu;
         container = std::make_unique<platform::di::DiContainer>();
         container->Bind<app::IGameStateSource>().FromInstance(gameState);
-        container->Bind<ui::CircleFadeUpperground>().FromInstance(fade);
+        container->Bind<app::ICircleFadeUpperground>().FromInstance(fade);
         container->Install<app::CameraManagerInstaller>();
         container->Install<ui::WindowManagerStandInInstaller>();
         container->Bind<app::EventSystemManager>().AsSingle().NonLazy();

@@ -27,6 +27,10 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 
 #include <gmock/gmock.h>
+#include "ui/framework/CircleFadeUppergroundInstaller.h"
+#include "ui/framework/UIGlobalCanvasInstaller.h"
+#include "ui/framework/UISubCanvasInstaller.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -107,7 +111,10 @@ protected:
     // assets and the scene manager (optionally with other settings).
     platform::di::DiContainer& Start(std::optional<app::SceneManagerSettings> settings = std::nullopt) {
         platform::di::InstallerRegistry installers;
-        installers.Register<app::LocalUIGlobalCanvasInstaller>("LocalUIGlobalCanvasInstaller");
+        installers.Register<ui::UIGlobalCanvasInstaller>("UIGlobalCanvasInstaller");
+        // The menu scene names its own context.
+        installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
+        installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");
         installers.Register<app::CameraManagerInstaller>("CameraManagerInstaller");
         installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
         installers.Register<app::AsyncProcessorInstaller>("AsyncProcessorInstaller");
@@ -121,7 +128,7 @@ protected:
         });
         ProjectContext& project = ProjectContext::Create(
             host(), std::move(installers),
-            {"LocalUIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
+            {"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
              "AsyncProcessorInstaller", "TestAssetsInstaller", "SceneManagerInstaller"});
         platform::di::DiContainer& container = project.Container();
         tokens.push_back(container.Bus().Subscribe<app::SceneUnloadSignal>([this] {
@@ -331,14 +338,17 @@ TEST_F(SceneManagerTest, TearingDownDuringALoadIsSafe) {
 // The game's own installers and content: menu, a level from the packs, and back.
 TEST_F(SceneManagerTest, GameSwitchesFromMenuToLevelAndBack) {
     platform::di::InstallerRegistry installers;
-    installers.Register<app::LocalUIGlobalCanvasInstaller>("LocalUIGlobalCanvasInstaller");
+    installers.Register<ui::UIGlobalCanvasInstaller>("UIGlobalCanvasInstaller");
+    // The menu scene names its own context.
+    installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
+    installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");
     installers.Register<app::CameraManagerInstaller>("CameraManagerInstaller");
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::AsyncProcessorInstaller>("AsyncProcessorInstaller");
     installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
     installers.Register<app::SceneManagerInstaller>("SceneManagerInstaller");
     ProjectContext::Create(host(), std::move(installers),
-                           {"LocalUIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
+                           {"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
                             "AsyncProcessorInstaller", "RemoteAssetsInstaller", "SceneManagerInstaller"});
     ObjectRef<Camera> camera = Camera::main();
     ASSERT_FALSE(camera.IsEmpty());

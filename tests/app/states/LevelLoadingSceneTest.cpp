@@ -24,7 +24,10 @@
 #include "app/scenes/LoadingLevelSignals.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneManagerInstaller.h"
-#include "app/transitions/LocalUIGlobalCanvas.h"
+#include "ui/framework/CircleFadeUppergroundInstaller.h"
+#include "ui/framework/UIGlobalCanvasInstaller.h"
+#include "ui/framework/UISubCanvasInstaller.h"
+#include "ui/hud/HudComponents.h"
 #include "app/transitions/TransitionManagerInstaller.h"
 #include "online/packs/AddressableManager.h"
 #include "online/packs/LocalPackAssetSystem.h"
@@ -80,6 +83,7 @@ protected:
     LevelLoadingSceneTest() {
         platform::ui::RegisterComponents(host().Components());
         app::RegisterCameraComponents(host().Components());
+        ui::RegisterHudComponents(host().Components());
     }
     ~LevelLoadingSceneTest() override {
         if (ProjectContext* context = ProjectContext::Find()) {
@@ -89,7 +93,10 @@ protected:
 
     void Start() {
         platform::di::InstallerRegistry installers;
-        installers.Register<app::LocalUIGlobalCanvasInstaller>("LocalUIGlobalCanvasInstaller");
+        installers.Register<ui::UIGlobalCanvasInstaller>("UIGlobalCanvasInstaller");
+        // The menu scene names its own context.
+        installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
+        installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");
         installers.Register<app::CameraManagerInstaller>("CameraManagerInstaller");
         installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
         installers.Register<app::AsyncProcessorInstaller>("AsyncProcessorInstaller");
@@ -99,7 +106,7 @@ protected:
         installers.Register<app::SceneManagerInstaller>("SceneManagerInstaller");
         ProjectContext& project = ProjectContext::Create(
             host(), std::move(installers),
-            {"LocalUIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
+            {"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
              "AsyncProcessorInstaller", "FlowInstaller", "SceneManagerInstaller"});
         tokens.push_back(project.Container().Bus().Subscribe<app::GameStateChangedSignalPtr>(
             [this](const app::GameStateChangedSignalPtr& s) {

@@ -147,7 +147,7 @@ TEST_F(TransitionsTest, FadeQueuedDuringACircleWaitsForIt) {
 
 TEST_F(TransitionsTest, InstallerNeedsBothTemplates) {
     platform::di::DiContainer other;
-    other.Install<app::LocalUIGlobalCanvasInstaller>();
+    other.Install<ui::UIGlobalCanvasInstaller>();
     EXPECT_THROW(other.Install<app::TransitionManagerInstaller>(
                      app::TransitionManagerSettings{"", "transitions/CircleWipe", 3.0f}),
                  platform::di::DiException);
@@ -157,7 +157,7 @@ class FadeManagerTest : public app_test::CamerasAndTransitionsFixture {};
 
 TEST_F(FadeManagerTest, OwnFaderStaysTransparentUntilAsked) {
     container = std::make_unique<platform::di::DiContainer>();
-    container->Install<app::LocalUIGlobalCanvasInstaller>();
+    container->Install<ui::UIGlobalCanvasInstaller>();
     container->Install<app::FadeManagerInstaller>();
     container->Build();
     CanvasGroup& fader = container->Resolve<CanvasGroup>("FadeManagerFader");

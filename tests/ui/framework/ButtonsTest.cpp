@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace ui_test {
 namespace {
 
@@ -31,6 +33,17 @@ protected:
     std::vector<platform::engine::CallbackToken> tokens;
     int clicks = 0;
 };
+
+TEST_F(ButtonsTest, AButtonOutlivingItsBusIsDestroyedQuietly) {
+    // A level's bus goes with its container, before the scene's objects.
+    auto levelBus = std::make_unique<platform::signals::SignalBus>();
+    levelBus->DeclareSignal<app::InputUIBlockedSignal>();
+    levelBus->DeclareSignal<app::InputUIUnblockedSignal>();
+    auto& button = MakeButton<ui::UIButton2022>("Slot");
+    button.Construct(*levelBus, *logSystem);
+    levelBus.reset();
+    platform::engine::Object::DestroyImmediate(&button.gameObject());
+}
 
 TEST_F(ButtonsTest, AClickSoundsAndRaisesOnClickUnlessInputIsBlocked) {
     auto& button = MakeButton<ui::UIButton2022>("Play");

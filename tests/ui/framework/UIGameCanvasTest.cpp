@@ -292,7 +292,7 @@ protected:
         std::ofstream(content.path() / "prefabs" / "Item.json")
             << R"({"objects": [{"name": "Item", "components": [{"type": "GamePlayPanelItem"}]}]})";
         std::ofstream(content.path() / "settings" / "UIGameCanvasInstaller.json")
-            << R"({"GameCanvasPrefab": "Canvas", "GamePlayPanelItemPrefab": "Item"})";
+            << R"({"GameCanvasPrefab": "Canvas", "GamePlayPanelItemPrefab": "Item", "BonusPanelItemPrefab": "Item"})";
     }
     test_support::TempDir content;
 };

@@ -7,6 +7,8 @@
 #include "level/tasks/settings/SettingsEnums.h"
 #include "level/workers/worker/EWorkerType.h"
 #include "meta/economy/IBoosterManager.h"
+#include "meta/economy/LocalBonus.h"
+#include "platform/signals/SignalBus.h"
 #include "meta/rewards/EItemType.h"
 #include "platform/log/Debug.h"
 #include "tests/support/HostFixture.h"
@@ -87,6 +89,11 @@ protected:
 TEST_F(UIIconLocatorResourceTest, EachKindLoadsItsPathAFrameLater) {
     using Request = std::function<void(ui::IUIIconLocator::SpriteCallback)>;
     IconGoal goal("Bridge");
+    platform::signals::SignalBus bus;
+    bus.DeclareSignal<meta::StartBonusSignal>();
+    bus.DeclareSignal<meta::StopBonusSignal>();
+    bus.DeclareSignal<meta::CancelBonusSignal>();
+    const meta::LocalBonus bonus(bus, {0, core::BonusType::Acceleration, meta::BonusState::Disable}, {});
     struct Case {
         std::string path;
         Request request;
@@ -95,6 +102,7 @@ TEST_F(UIIconLocatorResourceTest, EachKindLoadsItsPathAFrameLater) {
         {"Icons/Resources/Wood", [&](auto cb) { locator.GetResourceIconAsync(EResourceType::Wood, cb); }},
         {"Icons/Goals/Bridge", [&](auto cb) { locator.GetGoalIconAsync(goal, cb); }},
         {"Icons/Goals/Tower", [&](auto cb) { locator.GetGoalIconAsync(std::string("Tower"), cb); }},
+        {"Icons/Bonus/bonus_Acceleration_big", [&](auto cb) { locator.GetBonusIconAsync(bonus, "_big", cb); }},
         {"Icons/Worker/Dinosaur", [&](auto cb) { locator.GetWorkerIconAsync(level::EWorkerType::Dinosaur, cb); }},
         {"Pictures/Any", [&](auto cb) { locator.GetIconToStringAsync("Pictures/Any", cb); }},
         {"Hints/ErrorNoPath", [&](auto cb) { locator.GetHintIconAsync(UIHintType::ErrorNoPath, cb); }},

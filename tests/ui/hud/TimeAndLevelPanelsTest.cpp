@@ -14,6 +14,8 @@
 #include "ui/framework/UIProgressBar.h"
 #include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/HudComponents.h"
+#include "meta/rewards/EventManager.h"
+#include "meta/rewards/IEvent.h"
 #include "ui/hud/ServicePanel.h"
 
 // Complete types of what the panels' Construct take.
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +43,7 @@ protected:
         platform::ui::RegisterComponents(host().Components());
         ui::RegisterHudComponents(host().Components());
         container.Bind<save::ISaveManager>().FromInstance(saves);
+        container.Bind<meta::EventManager>().FromInstance(events);
         container.Build();
     }
     void TearDown() override { DestroyScenes(); }
@@ -49,7 +53,23 @@ protected:
     }
 
     test_support::ProfileSaveManager saves;
+    meta::EventManager events;
     platform::di::DiContainer container;
+};
+
+class LevelEvent final : public meta::IEvent {
+public:
+    LevelEvent(meta::EEventType type, meta::EEventState state, int level) : _type(type), _state(state), _level(level) {}
+    meta::EEventType GetEventType() const override { return _type; }
+    meta::EEventState GetEventState() const override { return _state; }
+    int GetCurrentLevelIndex() const override { return _level; }
+    std::string GetId() const override { return "event"; }
+    int GetEventAttempt() const override { return 0; }
+
+private:
+    meta::EEventType _type;
+    meta::EEventState _state;
+    int _level;
 };
 
 TEST_F(TimeAndLevelPanelsTest, TimesReadMinutesAndTwoDigitSeconds) {
@@ -87,6 +107,7 @@ TEST_F(TimeAndLevelPanelsTest, TheLevelNumberFollowsTheKindOfLevel) {
         {save::ELevelType::Previous, 0, 1},  {save::ELevelType::Random, 6, -1},  {save::ELevelType::Strike5, 6, 2},
         {save::ELevelType::Halloween, 6, 2},
     };
+    // No live events yet: the five-streak and seasonal levels show 2.
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type) * 100 + c.current);
         saves.profile.SetTypeLevel(c.type);
@@ -98,6 +119,23 @@ TEST_F(TimeAndLevelPanelsTest, TheLevelNumberFollowsTheKindOfLevel) {
         EXPECT_EQ(panel.GetCurrentLevelNumber(), c.number);
         EXPECT_EQ(panel.LevelText()->text(), std::to_string(c.number));
         EXPECT_EQ(panel.LevelText()->gameObject().activeSelf(), c.number > 0);
+        platform::engine::Object::DestroyImmediate(&object);
+    }
+}
+
+TEST_F(TimeAndLevelPanelsTest, AnEventLevelShowsTheLevelOfTheFirstActiveEventOfItsKind) {
+    const auto planned = static_cast<meta::EEventState>(0);
+    events.SetCurrentEvents({std::make_shared<LevelEvent>(meta::EEventType::Halloween, planned, 8),
+                             std::make_shared<LevelEvent>(meta::EEventType::StrikeFive, meta::EEventState::Active, 3),
+                             std::make_shared<LevelEvent>(meta::EEventType::StrikeFive, meta::EEventState::Active, 1)});
+    for (const auto& [type, number] : std::vector<std::pair<save::ELevelType, int>>{
+             {save::ELevelType::Strike5, 4}, {save::ELevelType::Halloween, 2}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        saves.profile.SetTypeLevel(type);
+        platform::engine::SceneObject& object = Make(R"({"objects": [{"name": "service_panel",
+            "components": [{"type": "ServicePanel", "_levelText": "service_panel/text"}],
+            "children": [{"name": "text", "components": [{"type": "Text"}]}]}]})");
+        EXPECT_EQ(object.GetComponent<ui::ServicePanel>()->GetCurrentLevelNumber(), number);
         platform::engine::Object::DestroyImmediate(&object);
     }
 }

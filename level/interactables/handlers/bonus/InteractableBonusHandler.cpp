@@ -104,7 +104,8 @@ void InteractableBonusHandler::OnStrikeEnded() {
     // The hammer may finish the last state; the object's handle is taken first.
     platform::engine::SceneObject* object = controller.GetGameObject();
     _signalBus.TryFire(meta::HammerBonusApplied{&controller});
-    const float multiplier = _bonusManager != nullptr ? _bonusManager->GetBonus(kHammer).Balance.Multiplier : 1.0f;
+    const meta::IBonus* bonus = _bonusManager != nullptr ? _bonusManager->GetBonus(kHammer) : nullptr;
+    const float multiplier = bonus != nullptr ? bonus->BalanceSettings().Multiplier : 1.0f;
     controller.ApplyHammerBonus(multiplier);
     _signalBus.TryFire(meta::BonusAppliedSignal{kHammer, object});
     _signalBus.TryFire(meta::UpdateBonusSignal{kHammer});

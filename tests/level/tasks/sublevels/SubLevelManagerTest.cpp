@@ -74,7 +74,7 @@ protected:
     void SetUp() override {
         container = std::make_unique<platform::di::DiContainer>();
         auto& c = *container;
-        c.Install<app::LocalUIGlobalCanvasInstaller>();
+        c.Install<ui::UIGlobalCanvasInstaller>();
         c.Install<app::CameraManagerInstaller>();
         c.DeclareSignal<app::GameStateChangedSignalPtr>();
         c.DeclareSignal<level::ResourceChangedSignal>();

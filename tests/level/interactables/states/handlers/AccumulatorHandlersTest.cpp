@@ -26,6 +26,7 @@ public:
     void GetBoosterIconAsync(const meta::IBooster&, const std::string&, SpriteCallback callback) override {
         callback({});
     }
+    void GetBonusIconAsync(const meta::IBonus&, const std::string&, SpriteCallback callback) override { callback({}); }
     void GetWorkerIconAsync(level::EWorkerType, SpriteCallback callback) override { callback({}); }
     void GetIconToStringAsync(const std::string&, SpriteCallback callback) override { callback({}); }
     void GetHintIconAsync(ui::UIHintType, SpriteCallback callback) override { callback({}); }

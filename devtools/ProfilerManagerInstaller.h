@@ -1,0 +1,16 @@
+#pragma once
+// Project-context installer of the profiler: binds ProfilerManager, made when
+// the container is built, to itself and its interfaces (ticked every frame).
+
+#include "devtools/ProfilerManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Installer.h"
+
+namespace devtools {
+
+class ProfilerManagerInstaller : public platform::di::Installer {
+public:
+    void InstallBindings() override { Container().BindInterfacesAndSelfTo<ProfilerManager>().AsSingle().NonLazy(); }
+};
+
+}  // namespace devtools

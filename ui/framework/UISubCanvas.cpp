@@ -1,0 +1,32 @@
+#include "ui/framework/UISubCanvas.h"
+
+#include "app/cameras/InterfaceCamera.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/layout/RectTransform.h"
+
+namespace ui {
+
+void UISubCanvas::Construct(app::InterfaceCamera* camera) {
+    _camera = camera;
+    _canvas = gameObject().GetComponent<platform::ui::Canvas>();
+    _rectTransform = gameObject().GetComponent<platform::ui::RectTransform>();
+    _canvasScaler = gameObject().GetComponent<platform::ui::CanvasScaler>();
+    if (platform::ui::Canvas* canvas = _canvas.Get()) canvas->SetRenderMode(platform::ui::RenderMode::ScreenSpaceOverlay);
+}
+
+platform::engine::Vector2 UISubCanvas::GetCanvasSize() const {
+    const platform::ui::Canvas* canvas = _canvas.Get();
+    if (canvas == nullptr) return {};
+    const platform::engine::Vector2 size = canvas->pixelRect().size();
+    const platform::ui::CanvasScaler* scaler = _canvasScaler.Get();
+    return scaler == nullptr ? size : SizeInReferenceUnits(size, scaler->referenceResolution());
+}
+
+platform::engine::Vector2 UISubCanvas::GetCanvasScale() const {
+    const platform::engine::Vector3 scale = transform().localScale();
+    return {scale.x, scale.y};
+}
+
+}  // namespace ui
