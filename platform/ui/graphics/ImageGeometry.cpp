@@ -96,12 +96,12 @@ void AddQuad(ImageGeometry& out, const engine::Rect& screen, const engine::Rect&
 
 }  // namespace
 
-ImageGeometry ImageGeometry::Of(const Image& image, engine::Vector2 texturePixels) {
+ImageGeometry ImageGeometry::Of(const Image& image, engine::Vector2 texturePixels, RectTransform::FrameCache* cache) {
     ImageGeometry out;
-    const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(image.gameObject());
-    const std::optional<engine::Rect> found = RectTransform::ScreenRectOf(image.gameObject());
-    if (!frame || !found || !(found->width > 0.0f) || !(found->height > 0.0f)) return out;
-    const engine::Rect screen = *found;
+    const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(image.gameObject(), nullptr, cache);
+    if (!frame) return out;
+    const engine::Rect screen = RectTransform::ScreenRect(*frame);
+    if (!(screen.width > 0.0f) || !(screen.height > 0.0f)) return out;
     const engine::Vector4 n = image.spriteData().NormalizedTextureRect();
     const engine::Rect uv{n.x, n.y, n.z, n.w};
 
