@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::ui {
 
@@ -84,7 +85,10 @@ void RadialFan(ImageGeometry& out, const Radial& radial, float amount, bool cloc
         if (along < 0.0f) along += 360.0f;
         if (along > 1e-3f && along < turn - 1e-3f) passed[count++] = {along, corner};
     }
-    std::sort(passed, passed + count, [](const Passed& a, const Passed& b) { return a.along < b.along; });
+    // At most four: sorted in place.
+    for (int i = 1; i < count; ++i) {
+        for (int j = i; j > 0 && passed[j].along < passed[j - 1].along; --j) std::swap(passed[j], passed[j - 1]);
+    }
     for (int i = 0; i < count; ++i) AddVertex(out, passed[i].corner, screen, uv);
     AddVertex(out, Exit(radial.centre, start + direction * turn * kPi / 180.0f), screen, uv);
 }
