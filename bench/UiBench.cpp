@@ -145,8 +145,11 @@ BENCHMARK(BM_UiRaycastBusyHud)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
 void RelayoutHud(BusyHud& hud) {
     for (SceneObject* root : hud.layoutRoots) ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
+    ui::RectTransform::FrameCache cache;
     float sum = 0;
-    for (const ui::RectTransform* rect : hud.rects) sum += rect->screenRect().width;
+    for (const ui::RectTransform* rect : hud.rects) {
+        sum += ui::RectTransform::ScreenRectOf(rect->gameObject(), &cache).value_or(platform::engine::Rect{}).width;
+    }
     benchmark::DoNotOptimize(sum);
 }
 
@@ -170,9 +173,13 @@ void SettledFrame(BusyHud& hud, ui::StandaloneInputModule* module) {
     for (SceneObject* root : hud.layoutRoots) ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
     bool over = ui::EventSystem::current()->IsPointerOverGameObject();
     benchmark::DoNotOptimize(over);
+    // A drawing pass keeps one layout cache for all its graphics.
+    ui::RectTransform::FrameCache cache;
     float sum = 0;
-    for (const ui::Graphic* graphic : hud.graphics) sum += graphic->screenRect().value_or(platform::engine::Rect{}).x;
-    for (const ui::Image* image : hud.images) sum += static_cast<float>(ui::ImageGeometry::Of(*image).quadCount);
+    for (const ui::Graphic* graphic : hud.graphics) {
+        sum += ui::RectTransform::ScreenRectOf(graphic->gameObject(), &cache).value_or(platform::engine::Rect{}).x;
+    }
+    for (const ui::Image* image : hud.images) sum += static_cast<float>(ui::ImageGeometry::Of(*image, {}, &cache).quadCount);
     benchmark::DoNotOptimize(sum);
 }
 

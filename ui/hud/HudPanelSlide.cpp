@@ -30,7 +30,9 @@ void HudPanelSlide::Record(platform::engine::SceneObject& panel, HudSlideDirecti
     _visibleLocalPosition = PositionOf(panel);
     Vector2 size{kSizeWithoutRect, kSizeWithoutRect};
     // Its size in layout units, as the anchored position moves (not pixels).
-    if (const auto* rect = panel.GetComponent<platform::ui::RectTransform>()) size = rect->rect().size();
+    if (panel.GetComponent<platform::ui::RectTransform>() != nullptr) {
+        if (auto frame = platform::ui::RectTransform::FrameOf(panel)) size = frame->rect.size();
+    }
     _unVisibleLocalPosition = _visibleLocalPosition;
     switch (direction) {
         case HudSlideDirection::Up: _unVisibleLocalPosition.y += size.y; break;

@@ -18,6 +18,8 @@ bool Button::Press() {
     return true;
 }
 
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
 void Button::ReadFields(const nlohmann::json& fields) { engine::ReadField(fields, "interactable", _interactable); }
 
 }  // namespace platform::ui

@@ -7,7 +7,6 @@
 #include "platform/ui/events/EnabledBehaviours.h"
 #include "platform/ui/layout/RectTransform.h"
 
-#include <algorithm>
 #include <string>
 
 namespace platform::ui {
@@ -29,11 +28,7 @@ bool Graphic::IsRaycastHit(engine::Vector2 screenPoint, RectTransform::FrameCach
     Canvas* owner = nullptr;
     const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(gameObject(), &owner, cache);
     if (!frame || owner == nullptr || !owner->isActiveAndEnabled()) return false;
-    const engine::Vector2 a = frame->origin + engine::Vector2::Scale(frame->scale, frame->rect.min());
-    const engine::Vector2 b = frame->origin + engine::Vector2::Scale(frame->scale, frame->rect.max());
-    const engine::Rect rect = engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                                       std::max(a.y, b.y));
-    if (!rect.Contains(screenPoint)) return false;
+    if (!RectTransform::ScreenRect(*frame).Contains(screenPoint)) return false;
     return CanvasGroup::AllowsRaycasts(gameObject());
 }
 

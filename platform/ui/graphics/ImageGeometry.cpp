@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::ui {
 
@@ -84,7 +85,10 @@ void RadialFan(ImageGeometry& out, const Radial& radial, float amount, bool cloc
         if (along < 0.0f) along += 360.0f;
         if (along > 1e-3f && along < turn - 1e-3f) passed[count++] = {along, corner};
     }
-    std::sort(passed, passed + count, [](const Passed& a, const Passed& b) { return a.along < b.along; });
+    // At most four: sorted in place.
+    for (int i = 1; i < count; ++i) {
+        for (int j = i; j > 0 && passed[j].along < passed[j - 1].along; --j) std::swap(passed[j], passed[j - 1]);
+    }
     for (int i = 0; i < count; ++i) AddVertex(out, passed[i].corner, screen, uv);
     AddVertex(out, Exit(radial.centre, start + direction * turn * kPi / 180.0f), screen, uv);
 }
@@ -96,12 +100,12 @@ void AddQuad(ImageGeometry& out, const engine::Rect& screen, const engine::Rect&
 
 }  // namespace
 
-ImageGeometry ImageGeometry::Of(const Image& image, engine::Vector2 texturePixels) {
+ImageGeometry ImageGeometry::Of(const Image& image, engine::Vector2 texturePixels, RectTransform::FrameCache* cache) {
     ImageGeometry out;
-    const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(image.gameObject());
-    const std::optional<engine::Rect> found = RectTransform::ScreenRectOf(image.gameObject());
-    if (!frame || !found || !(found->width > 0.0f) || !(found->height > 0.0f)) return out;
-    const engine::Rect screen = *found;
+    const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(image.gameObject(), nullptr, cache);
+    if (!frame) return out;
+    const engine::Rect screen = RectTransform::ScreenRect(*frame);
+    if (!(screen.width > 0.0f) || !(screen.height > 0.0f)) return out;
     const engine::Vector4 n = image.spriteData().NormalizedTextureRect();
     const engine::Rect uv{n.x, n.y, n.z, n.w};
 

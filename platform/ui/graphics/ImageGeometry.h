@@ -24,6 +24,7 @@
 
 #include "platform/engine/transform/Rect.h"
 #include "platform/engine/transform/Vector2.h"
+#include "platform/ui/layout/RectTransform.h"
 
 #include <array>
 
@@ -50,8 +51,10 @@ public:
     bool empty() const { return quadCount == 0 && fanCount == 0; }
 
     // `texturePixels` is the texture's size when the sprite does not say
-    // (a sprite known by name only), for the sliced borders.
-    static ImageGeometry Of(const Image& image, engine::Vector2 texturePixels = {});
+    // (a sprite known by name only), for the sliced borders. A cache shares
+    // the parents' layout across the images of one drawing pass.
+    static ImageGeometry Of(const Image& image, engine::Vector2 texturePixels = {},
+                            RectTransform::FrameCache* cache = nullptr);
 };
 
 }  // namespace platform::ui

@@ -16,22 +16,21 @@ int Text::resolvedFontSize() const {
     return TextLayout::FitFontSize(_text, frame->rect, _fontSizeMin, _fontSizeMax);
 }
 
-std::vector<engine::Rect> Text::LinkRects() const {
+std::vector<TextLayout::LinkRect> Text::LinkRects() const {
     const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(gameObject());
     if (!frame) return {};
-    std::vector<engine::Rect> rects = TextLayout::LinkRects(_text, frame->rect, resolvedFontSize());
-    for (engine::Rect& rect : rects) {
-        const engine::Vector2 a = frame->origin + engine::Vector2::Scale(frame->scale, rect.min());
-        const engine::Vector2 b = frame->origin + engine::Vector2::Scale(frame->scale, rect.max());
-        rect = engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    std::vector<TextLayout::LinkRect> rects = TextLayout::LinkRects(_text, frame->rect, resolvedFontSize());
+    for (TextLayout::LinkRect& link : rects) {
+        const engine::Vector2 a = frame->origin + engine::Vector2::Scale(frame->scale, link.rect.min());
+        const engine::Vector2 b = frame->origin + engine::Vector2::Scale(frame->scale, link.rect.max());
+        link.rect = engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
     }
     return rects;
 }
 
 int Text::FindIntersectingLink(engine::Vector2 screenPosition) const {
-    const std::vector<engine::Rect> rects = LinkRects();
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (rects[i].Contains(screenPosition)) return static_cast<int>(i);
+    for (const TextLayout::LinkRect& link : LinkRects()) {
+        if (link.rect.Contains(screenPosition)) return link.link;
     }
     return -1;
 }

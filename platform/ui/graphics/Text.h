@@ -6,6 +6,7 @@
 // Not a ray cast target unless the data says so.
 
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/graphics/TextLayout.h"
 
 #include "platform/engine/transform/Rect.h"
 #include "platform/engine/transform/Vector2.h"
@@ -31,12 +32,12 @@ public:
     void SetFontSizeMax(int size) { _fontSizeMax = size; }
 
     // The size the text is drawn at: with auto sizing the largest in
-    // [fontSizeMin, fontSizeMax] whose line fits the rectangle, else fontSize.
+    // [fontSizeMin, fontSizeMax] whose lines fit the rectangle, else fontSize.
     int resolvedFontSize() const;
-    // The links' rectangles (RichText::Parse order) in screen pixels: one
-    // line from the rectangle's left edge over its whole height, measured by
-    // the current font metrics (TextLayout.h). Empty without a canvas above.
-    std::vector<engine::Rect> LinkRects() const;
+    // The boxes of the links' characters in screen pixels, laid out as a
+    // window draws the text (TextLayout.h: centred lines, the current font
+    // metrics). Empty without a canvas above.
+    std::vector<TextLayout::LinkRect> LinkRects() const;
     // The index of the link under a screen point, -1 when none.
     int FindIntersectingLink(engine::Vector2 screenPosition) const;
 

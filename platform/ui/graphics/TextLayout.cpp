@@ -3,6 +3,9 @@
 #include "platform/ui/graphics/FixedWidthFontMetrics.h"
 #include "platform/ui/graphics/RichText.h"
 
+#include <algorithm>
+#include <string>
+
 namespace platform::ui {
 
 namespace {
@@ -22,17 +25,49 @@ const IFontMetrics& TextLayout::fontMetrics() {
 
 void TextLayout::SetFontMetrics(const IFontMetrics* metrics) { Current() = metrics; }
 
+namespace {
+
+struct LineSpan {
+    std::size_t first;
+    std::size_t last;  // without the '\n'
+};
+
+std::vector<LineSpan> Lines(std::string_view visible) {
+    std::vector<LineSpan> lines;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= visible.size(); ++i) {
+        if (i == visible.size() || visible[i] == '\n') {
+            lines.push_back({from, i});
+            from = i + 1;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
 int TextLayout::FitFontSize(std::string_view markup, const engine::Rect& area, int min, int max) {
     if (min > max) return min;
     const std::string visible = RichText::Parse(markup).visible;
+    const std::vector<LineSpan> lines = Lines(visible);
     const IFontMetrics& metrics = fontMetrics();
-    // Widths grow with the size: the largest that fits by halving.
+    auto fits = [&](int size) {
+        if (metrics.LineHeight(size) * static_cast<float>(lines.size()) > area.height) return false;
+        for (const LineSpan& line : lines) {
+            if (metrics.MeasureWidth(std::string_view(visible).substr(line.first, line.last - line.first), size) >
+                area.width) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Blocks grow with the size: the largest that fits by halving.
     int low = min;
     int high = max;
     int best = min;
     while (low <= high) {
         const int size = low + (high - low) / 2;
-        if (metrics.MeasureWidth(visible, size) <= area.width && metrics.LineHeight(size) <= area.height) {
+        if (fits(size)) {
             best = size;
             low = size + 1;
         } else {
@@ -42,16 +77,29 @@ int TextLayout::FitFontSize(std::string_view markup, const engine::Rect& area, i
     return best;
 }
 
-std::vector<engine::Rect> TextLayout::LinkRects(std::string_view markup, const engine::Rect& area, int fontSize) {
+std::vector<TextLayout::LinkRect> TextLayout::LinkRects(std::string_view markup, const engine::Rect& area,
+                                                        int fontSize) {
     const RichText::Parsed parsed = RichText::Parse(markup);
+    if (parsed.links.empty()) return {};
     const IFontMetrics& metrics = fontMetrics();
     const std::string_view visible = parsed.visible;
-    std::vector<engine::Rect> rects;
-    rects.reserve(parsed.links.size());
-    for (const RichText::Link& link : parsed.links) {
-        const float start = metrics.MeasureWidth(visible.substr(0, link.first), fontSize);
-        const float end = metrics.MeasureWidth(visible.substr(0, link.last), fontSize);
-        rects.push_back({area.x + start, area.y, end - start, area.height});
+    const std::vector<LineSpan> lines = Lines(visible);
+    const float lineHeight = metrics.LineHeight(fontSize);
+    const float top = area.y + area.height * 0.5f + lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    std::vector<LinkRect> rects;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const LineSpan& line = lines[l];
+        const std::string_view text = visible.substr(line.first, line.last - line.first);
+        const float left = area.x + (area.width - metrics.MeasureWidth(text, fontSize)) * 0.5f;
+        const float bottom = top - lineHeight * static_cast<float>(l + 1);
+        for (std::size_t k = 0; k < parsed.links.size(); ++k) {
+            const std::size_t first = std::max(parsed.links[k].first, line.first);
+            const std::size_t last = std::min(parsed.links[k].last, line.last);
+            if (first >= last) continue;
+            const float start = left + metrics.MeasureWidth(visible.substr(line.first, first - line.first), fontSize);
+            const float end = left + metrics.MeasureWidth(visible.substr(line.first, last - line.first), fontSize);
+            rects.push_back({static_cast<int>(k), {start, bottom, end - start, lineHeight}});
+        }
     }
     return rects;
 }

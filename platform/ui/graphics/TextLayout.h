@@ -1,6 +1,8 @@
 #pragma once
-// Lays out a label's rich text on one line from its rectangle's left edge,
-// by the current font metrics: where its links lie and which font size fits.
+// Lays out a label's rich text as a window draws it, by the current font
+// metrics: lines split at '\n' (no wrapping), each line centred across the
+// rectangle and the block of lines (one line height each) centred up and
+// down; where its links lie and which font size fits.
 // The metrics are the fixed-width stand-in until a window sets its own; the
 // one set must outlive its use (set nullptr to go back). Main thread only.
 
@@ -18,13 +20,18 @@ public:
     static const IFontMetrics& fontMetrics();
     static void SetFontMetrics(const IFontMetrics* metrics);
 
-    // The largest size in [min, max] whose line fits `area` (width and line
-    // height); min when none does, or when min > max.
+    // A link's part on one line: the link's index (RichText::Parse order)
+    // and its box, a line high, in `area`'s units.
+    struct LinkRect {
+        int link = -1;
+        engine::Rect rect;
+    };
+
+    // The largest size in [min, max] whose block fits `area` (its widest
+    // line and its lines' height); min when none does, or when min > max.
     static int FitFontSize(std::string_view markup, const engine::Rect& area, int min, int max);
-    // One rectangle per link (RichText::Parse order) in `area`'s units: from
-    // the width of the text before it to the width up to its end, over the
-    // whole height of `area`.
-    static std::vector<engine::Rect> LinkRects(std::string_view markup, const engine::Rect& area, int fontSize);
+    // The boxes of the links' characters, a link over two lines giving two.
+    static std::vector<LinkRect> LinkRects(std::string_view markup, const engine::Rect& area, int fontSize);
 };
 
 }  // namespace platform::ui

@@ -137,12 +137,16 @@ std::optional<RectTransform::Frame> RectTransform::FrameOf(const engine::SceneOb
 
 engine::Rect RectTransform::PlaceIn(const engine::Rect& parent) const { return Place(parent); }
 
-std::optional<engine::Rect> RectTransform::ScreenRectOf(const engine::SceneObject& object) {
-    const std::optional<Frame> frame = FrameOf(object);
-    if (!frame) return std::nullopt;
-    const engine::Vector2 a = frame->origin + engine::Vector2::Scale(frame->scale, frame->rect.min());
-    const engine::Vector2 b = frame->origin + engine::Vector2::Scale(frame->scale, frame->rect.max());
+engine::Rect RectTransform::ScreenRect(const Frame& frame) {
+    const engine::Vector2 a = frame.origin + engine::Vector2::Scale(frame.scale, frame.rect.min());
+    const engine::Vector2 b = frame.origin + engine::Vector2::Scale(frame.scale, frame.rect.max());
     return engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+std::optional<engine::Rect> RectTransform::ScreenRectOf(const engine::SceneObject& object, FrameCache* cache) {
+    const std::optional<Frame> frame = FrameOf(object, nullptr, cache);
+    if (!frame) return std::nullopt;
+    return ScreenRect(*frame);
 }
 
 engine::Rect RectTransform::screenRect() const {

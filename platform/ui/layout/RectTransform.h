@@ -29,6 +29,8 @@ class Canvas;
 
 class RectTransform : public engine::Component {
 public:
+    class FrameCache;
+
     engine::Vector2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(engine::Vector2 value) { _anchorMin = value; }
     engine::Vector2 anchorMax() const { return _anchorMax; }
@@ -57,7 +59,7 @@ public:
     engine::Rect screenRect() const;
     // The screen rectangle of any object at or below a canvas; none when no
     // canvas is above it.
-    static std::optional<engine::Rect> ScreenRectOf(const engine::SceneObject& object);
+    static std::optional<engine::Rect> ScreenRectOf(const engine::SceneObject& object, FrameCache* cache = nullptr);
     // The four corners in world space (bottom left, top left, top right,
     // bottom right): screen pixels on an overlay canvas, planeDistance in
     // front of the camera on a camera canvas. False (corners untouched) when
@@ -102,6 +104,8 @@ public:
     // above the object (nullptr when none), found on the same walk.
     static std::optional<Frame> FrameOf(const engine::SceneObject& object, Canvas** nearestEnabled = nullptr,
                                         FrameCache* cache = nullptr);
+    // A frame's rectangle in screen pixels.
+    static engine::Rect ScreenRect(const Frame& frame);
     // This object's rectangle placed in a parent rectangle (same units).
     engine::Rect PlaceIn(const engine::Rect& parent) const;
 

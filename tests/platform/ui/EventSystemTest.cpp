@@ -243,9 +243,21 @@ TEST_F(EventSystemTest, ButtonPressesOnlyWhenInteractable) {
     button.SetInteractable(false);
     EXPECT_FALSE(button.Press());
     button.SetInteractable(true);
-    canvas.AddComponent<CanvasGroup>().SetInteractable(false);
+    // A pointer click through frames presses it, while it is interactable.
+    auto click = [&] {
+        host().Input().QueueMousePosition({5, 5});
+        host().Input().QueueMouseButton(0, true);
+        Step();
+        host().Input().QueueMouseButton(0, false);
+        Step();
+    };
+    click();
+    EXPECT_EQ(clicks, 2);
+    CanvasGroup& group = canvas.AddComponent<CanvasGroup>();
+    group.SetInteractable(false);
     EXPECT_FALSE(button.Press());
-    EXPECT_EQ(clicks, 1);
+    click();
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EventSystemTest, ComponentsComeFromDocuments) {
@@ -296,6 +308,14 @@ TEST_F(EventSystemTest, TopmostFollowsDrawOrderThroughScaledAndNestedCanvases) {
     SceneObject& popup = MakeCanvas("Popup", 1);
     MakeImage("Toast", popup, {0, 0, 200, 200});  // no scaler: pixels
     EXPECT_THAT(HitsAt({110, 110}), ElementsAre("Toast", "Panel", "Badge", "NestedIcon"));
+
+    // Canvases of the kept-objects scene come after the loaded scenes' ones.
+    SceneObject& kept = MakeCanvas("Kept", 1);
+    MakeImage("KeptToast", kept, {0, 0, 200, 200});
+    EXPECT_EQ(HitsAt({110, 110}).front(), "KeptToast");
+    Object::DontDestroyOnLoad(&popup);
+    EXPECT_EQ(HitsAt({110, 110}).front(), "Toast");
+    Object::DestroyImmediate(&kept);
 
     // A scaled child shrinks where it is hit.
     badge.gameObject().SetSiblingIndex(5);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace platform::engine;
 using namespace platform::ui;
@@ -221,6 +222,41 @@ TEST_F(RectTransformTest, ScalerAndCanvasFieldsComeFromDocuments) {
         R"({"objects": [{"name": "B", "components": [{"type": "CanvasScaler", "scaleFactor": -1}]}]})",
     };
     for (const char* document : bad) EXPECT_THROW(Object::Instantiate(Template::Parse(document, "bad")), std::exception) << document;
+}
+
+// One cache shared by a pass gives what each object gives alone, past the
+// cache's room too, for objects outside any canvas and below nested ones.
+TEST_F(RectTransformTest, ASharedFrameCacheAnswersAsEachObjectAlone) {
+    canvas.AddComponent<CanvasScaler>().SetReferenceResolution({400, 300});
+    std::vector<SceneObject*> objects;
+    for (int row = 0; row < 12; ++row) {
+        SceneObject* parent = &canvas;
+        for (int depth = 0; depth < 12; ++depth) {
+            SceneObject& o = SceneObject::Create("N");
+            o.SetParent(parent);
+            if (depth % 3 != 2) {  // some levels have no rect transform
+                RectTransform& layout = o.AddComponent<RectTransform>();
+                layout.SetAnchorMin({0.1f * static_cast<float>(depth % 4), 0.05f * static_cast<float>(row % 5)});
+                layout.SetAnchorMax({0.9f, 0.95f});
+                layout.SetAnchoredPosition({static_cast<float>(row), -static_cast<float>(depth)});
+                layout.SetSizeDelta({-4, -6});
+            }
+            if (depth == 6 && row % 2 == 0) o.AddComponent<Canvas>();  // nested: joins the root
+            if (depth == 4) o.transform().SetLocalScale({0.9f, 1.1f, 1.0f});
+            objects.push_back(&o);
+            parent = &o;
+        }
+    }
+    SceneObject& loose = SceneObject::Create("Loose");
+    SceneObject& looseChild = SceneObject::Create("LooseChild");
+    looseChild.SetParent(&loose);
+    objects.push_back(&looseChild);
+    objects.push_back(&loose);
+    RectTransform::FrameCache cache;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {  // deepest first, then their parents from the cache
+        EXPECT_EQ(RectTransform::ScreenRectOf(**it, &cache), RectTransform::ScreenRectOf(**it));
+    }
+    for (SceneObject* o : objects) EXPECT_EQ(RectTransform::ScreenRectOf(*o, &cache), RectTransform::ScreenRectOf(*o));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Labels laid out by font metrics: where links are hit (fixed-width stand-in,
-// proportional metrics as a window would give, scaled canvases) and which
-// size auto sizing picks.
+// Labels laid out by font metrics as a window draws them (centred lines):
+// where links are hit (fixed-width stand-in, proportional metrics as a
+// window would give, several lines, scaled canvases) and which size auto
+// sizing picks.
 
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -63,27 +64,42 @@ TEST_F(TextLayoutTest, LinkRectanglesFollowTheFontMetrics) {
         Rect first, second;
     };
     const ProportionalMetrics proportional;
+    // "go here or ii" centred in 300 x 40 at (100, 100).
     const Case cases[] = {
-        {"fixed width: 10 a character", nullptr, {130, 100, 40, 40}, {210, 100, 20, 40}},
-        {"proportional", &proportional, {160, 100, 80, 40}, {320, 100, 10, 40}},
+        {"fixed width: 10 a character, lines 20 high", nullptr, {215, 110, 40, 20}, {295, 110, 20, 20}},
+        {"proportional, lines 30 high", &proportional, {195, 105, 80, 30}, {355, 105, 10, 30}},
     };
     for (const Case& c : cases) {
         TextLayout::SetFontMetrics(c.metrics);
         const auto rects = text->LinkRects();
         ASSERT_EQ(rects.size(), 2u) << c.name;
-        EXPECT_EQ(rects[0], c.first) << c.name;
-        EXPECT_EQ(rects[1], c.second) << c.name;
+        EXPECT_EQ(rects[0].link, 0) << c.name;
+        EXPECT_EQ(rects[0].rect, c.first) << c.name;
+        EXPECT_EQ(rects[1].link, 1) << c.name;
+        EXPECT_EQ(rects[1].rect, c.second) << c.name;
         EXPECT_EQ(text->FindIntersectingLink(c.first.center()), 0) << c.name;
         EXPECT_EQ(text->FindIntersectingLink(c.second.center()), 1) << c.name;
-        EXPECT_EQ(text->FindIntersectingLink({c.first.xMin() - 0.5f, 110}), -1) << c.name;
-        EXPECT_EQ(text->FindIntersectingLink({c.first.center().x, 141}), -1) << c.name << ": above the label";
+        EXPECT_EQ(text->FindIntersectingLink({c.first.xMin() - 0.5f, 112}), -1) << c.name;
+        EXPECT_EQ(text->FindIntersectingLink({c.first.center().x, 136}), -1) << c.name << ": above the line";
     }
     // Scaled canvas: twice the pixels, links hit where they are drawn.
     TextLayout::SetFontMetrics(nullptr);
     canvas.AddComponent<CanvasScaler>().SetReferenceResolution({400, 300});
-    EXPECT_EQ(text->LinkRects()[0], Rect(260, 200, 80, 80));
-    EXPECT_EQ(text->FindIntersectingLink({300, 240}), 0);
+    EXPECT_EQ(text->LinkRects()[0].rect, Rect(430, 220, 80, 40));
+    EXPECT_EQ(text->FindIntersectingLink({470, 240}), 0);
     EXPECT_EQ(text->FindIntersectingLink({165, 240}), -1);
+}
+
+TEST_F(TextLayoutTest, ALinkOverTwoLinesHasABoxOnEach) {
+    text->SetText("one <link=a>two\nthree</link> four");  // "one two" over "three four"
+    const auto rects = text->LinkRects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].link, 0);
+    EXPECT_EQ(rects[0].rect, Rect(255, 120, 30, 20));
+    EXPECT_EQ(rects[1].link, 0);
+    EXPECT_EQ(rects[1].rect, Rect(200, 100, 50, 20));
+    EXPECT_EQ(text->FindIntersectingLink({210, 110}), 0);
+    EXPECT_EQ(text->FindIntersectingLink({225, 130}), -1) << "\"one\" is no link";
 }
 
 TEST_F(TextLayoutTest, FixedWidthCountsCharactersNotBytes) {
@@ -104,6 +120,8 @@ TEST_F(TextLayoutTest, AutoSizingPicksTheLargestSizeThatFits) {
         {"width bound", "0123456789", {300, 100}, 10, 80, 60},       // 10 chars x 0.5 x 60 = 300
         {"height bound", "ab", {300, 40}, 10, 80, 40},
         {"markup not counted", "<b>0123456789</b>", {300, 100}, 10, 80, 60},
+        {"two lines share the height", "ab\ncd", {300, 40}, 10, 80, 20},
+        {"the widest line bounds", "ab\n0123456789", {300, 400}, 10, 80, 60},
         {"nothing fits: the minimum", "0123456789", {10, 100}, 18, 72, 18},
         {"min above max: min", "x", {300, 100}, 30, 20, 30},
     };
@@ -120,10 +138,10 @@ TEST_F(TextLayoutTest, AutoSizingPicksTheLargestSizeThatFits) {
     layout->SetSizeDelta({300, 100});
     text->SetFontSizeMin(10);
     text->SetFontSizeMax(80);
-    EXPECT_EQ(text->LinkRects()[0].width, 300.0f);
+    EXPECT_EQ(text->LinkRects()[0].rect.width, 300.0f);
     text->SetEnableAutoSizing(false);
     EXPECT_EQ(text->resolvedFontSize(), 20);
-    EXPECT_EQ(text->LinkRects()[0].width, 100.0f);
+    EXPECT_EQ(text->LinkRects()[0].rect.width, 100.0f);
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ protected:
         handler = &label.AddComponent<ui::TextHyperLinkHandler>();
         handler->Construct(*logSystem, opener, settings);
         Step();
-        left = platform::ui::RectTransform::ScreenRectOf(label)->xMin();
+        // The line of 28 characters is centred in the label.
+        const auto area = *platform::ui::RectTransform::ScreenRectOf(label);
+        left = area.xMin() + (area.width - 28 * 10.0f) / 2;
         middle = platform::ui::RectTransform::ScreenRectOf(label)->center().y;
     }
     void ClickAtCharacter(float character) {

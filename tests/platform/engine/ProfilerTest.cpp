@@ -1,0 +1,30 @@
+// Memory readings: a large block shows in what is allocated and reserved,
+// and goes again when freed.
+
+#include "platform/engine/host/Profiler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using platform::engine::Profiler;
+
+TEST(ProfilerTest, ALargeBlockShowsInTheReadingsUntilFreed) {
+    constexpr std::int64_t kBlock = 32 << 20;
+    const std::int64_t allocatedBefore = Profiler::GetTotalAllocatedMemory();
+    void* block = std::malloc(kBlock);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 1, kBlock);
+    const std::int64_t allocated = Profiler::GetTotalAllocatedMemory();
+    const std::int64_t reserved = Profiler::GetTotalReservedMemory();
+    std::free(block);
+    EXPECT_GE(allocated - allocatedBefore, kBlock);
+    EXPECT_GE(reserved, allocated);
+    EXPECT_LT(Profiler::GetTotalAllocatedMemory(), allocated - kBlock / 2);
+    EXPECT_EQ(Profiler::GetManagedHeapSize(), 0);
+}
+
+}  // namespace
