@@ -24,7 +24,15 @@
 // enabled images in scene order at their rect transforms' rectangles, tinted
 // by their colour, their alpha times the canvas groups' above them; a fill
 // amount below 1 shows the image's left part. An image without a texture is
-// a box of its colour. Texts, in the same scene order, are drawn by the
+// a box of its colour. Materials tint: a "_Color" of a sprite renderer's
+// property block or material, or of an image's material, multiplies the
+// colour. A Sliced image whose sprite has a border is drawn in nine pieces
+// (corners unstretched); an image with the circle transition's shader is
+// its colour around an elliptic opening ("_Position": centre and radii in
+// viewport fractions), its alpha times "_Alpha". After a camera's sprites,
+// its full-screen effects as data (platform/render CameraRenderer): a pass
+// with "_Color" is that colour laid over the camera, one with "_Brightness"
+// darkens it. Texts, in the same scene order, are drawn by the
 // TextDrawer when one is given (none: texts are skipped). Camera canvases
 // are drawn with the overlays, not between their camera's sprites.
 
@@ -49,6 +57,9 @@ struct DrawStats {
 
 class SceneDrawer {
 public:
+    // The shader of the circle transition's overlay ("_Position", "_Alpha").
+    static constexpr const char* kCircleWipeShader = "UI/CircleWipe";
+
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures,
                 std::vector<std::string> sortingLayers = {"Default"});
 

@@ -2,6 +2,8 @@
 
 #include "apps/play/LevelPlay.h"
 #include "apps/play/LevelRoad.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/input/InputDevice.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,29 @@ TEST_F(LevelPlayTest, TheFirstLevelIsWonInItsTimeAndEachTapAndGoalIsWritten) {
 }
 
 // Won only thanks to the time-outs' extra time: said so, and no plain pass.
+// By hand: no simulation; the person's finger-0 presses are the taps, and
+// closing the window before the end gives the level up.
+TEST_F(LevelPlayTest, ByHandThePersonsPressesAreTheTapsAndAClosedWindowGivesUp) {
+    LevelPlay play(road, 0, out);
+    int frames = 0;
+    play.PlayByHand([&] {
+        ++frames;
+        platform::engine::Touch touch;
+        touch.phase = platform::engine::TouchPhase::Began;
+        touch.position = {100, 100};
+        if (frames == 5 || frames == 9) road.host().Input().QueueTouch(touch);
+        touch.fingerId = 1;  // a second finger is no tap
+        if (frames == 7) road.host().Input().QueueTouch(touch);
+        return frames < 30;
+    });
+    const auto summary = play.Run();
+    EXPECT_EQ(summary.Outcome, PlayOutcome::Lost) << out.str();
+    EXPECT_EQ(summary.Taps, 2);
+    EXPECT_EQ(frames, 30);
+    EXPECT_EQ(Count("play: tap"), 0) << "only the simulation's taps are listed";
+    EXPECT_NE(summary.Line.find("given up"), std::string::npos) << summary.Line;
+}
+
 TEST_F(LevelPlayTest, ALevelWonOnlyWithExtraTimeIsReportedAsSuch) {
     road.Write("packs/levels/Level0Settings.json",
                R"({"Level": 0, "FullTime": [3, 3], "GoalDefinitions": ["type=count\nresource=wood\ncount=4"]})");
