@@ -3,6 +3,7 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/render/CameraRenderer.h"
 #include "platform/engine/host/Screen.h"
@@ -34,7 +35,8 @@ Uint8 Channel(float value) {
 }
 
 struct Item {
-    SpriteRenderer* renderer;
+    engine::Renderer* renderer;
+    SpriteRenderer* sprite;  // nullptr: a mesh renderer
     int layerRank;
     int order;
     float distance;
@@ -158,7 +160,7 @@ DrawStats SceneDrawer::Draw() {
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    const std::vector<SpriteRenderer*> renderers = engine::Object::FindObjectsOfType<SpriteRenderer>();
+    const std::vector<engine::Renderer*> renderers = engine::Object::FindObjectsOfType<engine::Renderer>();
     const float screenHeight = static_cast<float>(engine::Screen::height());
 
     // Black where no camera draws; the first camera's own fill covers it
@@ -198,12 +200,16 @@ DrawStats SceneDrawer::Draw() {
         const Vector3 forward = camera->transform().forward();
         items.clear();
         for (std::size_t i = 0; i < renderers.size(); ++i) {
-            SpriteRenderer* renderer = renderers[i];
-            if (!renderer->isActiveAndEnabled() || !renderer->hasSprite()) continue;
+            engine::Renderer* renderer = renderers[i];
+            if (!renderer->isActiveAndEnabled()) continue;
+            auto* sprite = dynamic_cast<SpriteRenderer*>(renderer);
+            if (sprite != nullptr ? !sprite->hasSprite() : dynamic_cast<engine::MeshRenderer*>(renderer) == nullptr)
+                continue;
             const int layer = renderer->gameObject().layer();
             if (layer < 0 || layer > 31 || ((camera->cullingMask() >> layer) & 1) == 0) continue;
             const float distance = Vector3::Dot(renderer->transform().position() - cameraPosition, forward);
-            items.push_back({renderer, LayerRank(renderer->sortingLayerName()), renderer->sortingOrder(), distance, i});
+            items.push_back(
+                {renderer, sprite, LayerRank(renderer->sortingLayerName()), renderer->sortingOrder(), distance, i});
         }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
@@ -216,12 +222,13 @@ DrawStats SceneDrawer::Draw() {
                                      ? pixels.height / (2.0f * camera->orthographicSize())
                                      : 0.0f;
         for (const Item& item : items) {
-            SpriteRenderer& renderer = *item.renderer;
+            engine::Renderer& renderer = *item.renderer;
             const engine::Transform& transform = renderer.transform();
             const Vector3 scale = transform.lossyScale();
             const Vector3 centre = camera->WorldToScreenPoint(transform.position());
-            const float width = std::fabs(renderer.size().x * scale.x) * unitPixels;
-            const float height = std::fabs(renderer.size().y * scale.y) * unitPixels;
+            const engine::Vector2 size = item.sprite != nullptr ? item.sprite->size() : kMeshMarkerSize;
+            const float width = std::fabs(size.x * scale.x) * unitPixels;
+            const float height = std::fabs(size.y * scale.y) * unitPixels;
             if (!(width > 0.0f) || !(height > 0.0f)) continue;
             const SDL_FRect destination{centre.x - width / 2.0f, screenHeight - centre.y - height / 2.0f, width,
                                         height};
@@ -231,7 +238,7 @@ DrawStats SceneDrawer::Draw() {
                 destination.y - reach > clip.y + clip.h || destination.y + height + reach < clip.y)
                 continue;
             const double angle = -static_cast<double>(transform.eulerAngles().z);
-            Color color = renderer.color();
+            Color color = item.sprite != nullptr ? item.sprite->color() : kMeshMarkerColor;
             if (renderer.HasPropertyBlock()) {
                 engine::MaterialPropertyBlock block;
                 renderer.GetPropertyBlock(block);
@@ -240,7 +247,17 @@ DrawStats SceneDrawer::Draw() {
                 color = Times(color, Tint(renderer.sharedMaterial().get(), nullptr));
             }
 
-            const engine::Sprite sprite = renderer.spriteData();
+            if (item.sprite == nullptr) {
+                // A mesh (a skeleton's figure) is art this window cannot draw: a marker box.
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                                       Channel(color.a));
+                SDL_RenderFillRectF(_renderer, &destination);
+                ++stats.meshes;
+                continue;
+            }
+            SpriteRenderer& spriteRenderer = *item.sprite;
+            const engine::Sprite sprite = spriteRenderer.spriteData();
             const std::string& textureName = sprite.texture.empty() ? sprite.name : sprite.texture;
             int textureWidth = 0, textureHeight = 0;
             bool opaque = false;
@@ -260,8 +277,8 @@ DrawStats SceneDrawer::Draw() {
                 static_cast<int>(std::lround((1.0f - uv.y - uv.w) * textureHeight)),
                 static_cast<int>(std::lround(uv.z * textureWidth)), static_cast<int>(std::lround(uv.w * textureHeight))};
             int flip = SDL_FLIP_NONE;
-            if (renderer.flipX() != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
-            if (renderer.flipY() != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+            if (spriteRenderer.flipX() != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
+            if (spriteRenderer.flipY() != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
             SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
             SDL_SetTextureAlphaMod(texture, Channel(color.a));
             // Blending costs the software renderer most of its time.

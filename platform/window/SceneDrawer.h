@@ -7,6 +7,8 @@
 // The first camera fills its pixel rectangle with its background colour
 // (opaque); a later one blends its background over what is there by the
 // colour's alpha, so a camera with a clear background draws only its objects.
+// Mesh renderers (skeletons' figures, art this window cannot draw) are
+// marker boxes (kMeshMarkerSize, kMeshMarkerColor) sorted among the sprites.
 // Renderers: every active, enabled SpriteRenderer with a sprite whose object
 // layer is in the camera's culling mask, ordered by sorting layer (the order
 // of `sortingLayers`; a name not listed sorts as "Default"), then sorting
@@ -36,6 +38,9 @@
 // TextDrawer when one is given (none: texts are skipped). Camera canvases
 // are drawn with the overlays, not between their camera's sprites.
 
+#include "platform/engine/render/Color.h"
+#include "platform/engine/transform/Vector2.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,10 +58,15 @@ struct DrawStats {
     int placeholders = 0;     // drawn as boxes, texture missing
     int images = 0;           // interface images
     int texts = 0;            // interface texts with something drawn
+    int meshes = 0;           // mesh renderers, drawn as marker boxes
 };
 
 class SceneDrawer {
 public:
+    // A mesh renderer (a skeleton's figure) is drawn as a box this size in
+    // world units (times its object's scale) and colour (times a "_Color").
+    static constexpr engine::Vector2 kMeshMarkerSize{0.6f, 0.9f};
+    static constexpr engine::Color kMeshMarkerColor{0.95f, 0.55f, 0.2f, 1.0f};
     // The shader of the circle transition's overlay ("_Position", "_Alpha").
     static constexpr const char* kCircleWipeShader = "UI/CircleWipe";
 

@@ -1,5 +1,6 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -154,6 +155,30 @@ TEST_F(SceneDrawerTest, DrawsEachCameraInOrderWithSortedTintedSprites) {
                                    << " " << int(got.b) << " " << int(got.a);
     }
     EXPECT_TRUE(window_test::MatchesGolden(canvas, "scene_cameras_sprites"));
+}
+
+// A skeleton's mesh is a marker box, sorted with the sprites.
+TEST_F(SceneDrawerTest, MeshRenderersAreMarkerBoxesAmongTheSprites) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    AddSprite("under", {0, 0, 0}, {4, 4}, Color::blue()).SetSortingOrder(-1);
+    SceneObject& worker = SceneObject::Create("worker");
+    worker.transform().SetPosition({-1, -1, 0});
+    worker.AddComponent<MeshRenderer>();
+    SceneObject& hidden = SceneObject::Create("hidden worker");
+    hidden.transform().SetPosition({1, 1, 0});
+    hidden.AddComponent<MeshRenderer>().SetEnabled(false);
+    AddSprite("over", {-1, -1.3f, 0}, {1, 0.2f}, Color::green()).SetSortingOrder(1);
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.meshes, 1);
+    const auto image = canvas.ReadPixels();
+    const Color marker = SceneDrawer::kMeshMarkerColor;
+    const Rgba32 expected{static_cast<std::uint8_t>(std::lround(marker.r * 255)),
+                          static_cast<std::uint8_t>(std::lround(marker.g * 255)),
+                          static_cast<std::uint8_t>(std::lround(marker.b * 255)), 255};
+    EXPECT_EQ(At(image, 16, 46), expected) << "the marker at the worker";
+    EXPECT_EQ(At(image, 16, 53), (Rgba32{0, 255, 0, 255})) << "a sprite of a higher order over it";
+    EXPECT_EQ(At(image, 48, 16), (Rgba32{0, 0, 255, 255})) << "a disabled mesh is not drawn";
 }
 
 TEST_F(SceneDrawerTest, LoadsEachTextureOnceAndRefusesPaths) {
