@@ -4,6 +4,9 @@
 #include "apps/play/LevelRoad.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/input/InputDevice.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/Scene.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +76,32 @@ TEST_F(LevelPlayTest, ByHandThePersonsPressesAreTheTapsAndAClosedWindowGivesUp) 
     EXPECT_EQ(frames, 30);
     EXPECT_EQ(Count("play: tap"), 0) << "only the simulation's taps are listed";
     EXPECT_NE(summary.Line.find("given up"), std::string::npos) << summary.Line;
+}
+
+// A person pressing on the map's trees in turn, every 4 s, wins the first
+// level: presses reach the map objects under them.
+TEST_F(LevelPlayTest, ByHandPressesOnTheTreesWinTheFirstLevel) {
+    LevelPlay play(road, 0, out);
+    int frames = 0;
+    play.PlayByHand([&] {
+        ++frames;
+        if (frames % 240 == 0) {
+            const char* target = (frames / 240) % 2 == 0 ? "Tree" : "Pine";
+            platform::engine::SceneObject* object = road.Level().FindObject(target);
+            platform::engine::Camera* camera = platform::engine::Camera::main();
+            if (object != nullptr && camera != nullptr) {
+                const auto screen = camera->WorldToScreenPoint(object->transform().position());
+                platform::engine::Touch touch;
+                touch.phase = platform::engine::TouchPhase::Began;
+                touch.position = {screen.x, screen.y};
+                road.host().Input().QueueTouch(touch);
+            }
+        }
+        return frames < 60 * 120;  // the win comes first; after it, the window "closes" here
+    });
+    const auto summary = play.Run();
+    EXPECT_EQ(summary.Outcome, PlayOutcome::WonInTime) << out.str();
+    EXPECT_GT(Count(R"(play: goal 1: [1-4] of 4 at)"), 0) << out.str();
 }
 
 TEST_F(LevelPlayTest, ALevelWonOnlyWithExtraTimeIsReportedAsSuch) {
