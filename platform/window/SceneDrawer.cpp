@@ -144,6 +144,48 @@ void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& so
     }
 }
 
+// A full-circle fill: the part of `area` swept from the origin's side
+// (0 bottom, 1 right, 2 top, 3 left) through `fill` of a turn round its
+// centre, clockwise or not, as a fan of triangles; the texture (when given)
+// keeps its place, the colour and alpha tint it.
+void DrawRadial360(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& area, const SDL_FRect& uv,
+                   int origin, bool clockwise, float fill, const SDL_Color& color) {
+    constexpr float kPi = 3.14159265358979f;
+    constexpr int kSegments = 72;
+    const float cx = area.x + area.w / 2.0f, cy = area.y + area.h / 2.0f;
+    const float hw = area.w / 2.0f, hh = area.h / 2.0f;
+    // Angles as seen on screen (y up): the origin side, then the turn.
+    const float start = (-0.5f + 0.5f * static_cast<float>(((origin % 4) + 4) % 4)) * kPi;
+    const float sweep = (clockwise ? -2.0f : 2.0f) * kPi * std::clamp(fill, 0.0f, 1.0f);
+    const int segments = std::max(1, static_cast<int>(std::ceil(kSegments * std::fabs(sweep) / (2.0f * kPi))));
+    auto vertex = [&](float x, float y) {
+        SDL_Vertex v{};
+        v.position = {x, y};
+        v.color = color;
+        v.tex_coord = {uv.x + uv.w * (x - area.x) / area.w, uv.y + uv.h * (y - area.y) / area.h};
+        return v;
+    };
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(static_cast<std::size_t>(segments) * 3);
+    auto edge = [&](float angle) {
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        const float reach = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f,
+                                     std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
+        return vertex(cx + dx * reach, cy - dy * reach);  // rows grow downwards
+    };
+    for (int i = 0; i < segments; ++i) {
+        vertices.push_back(vertex(cx, cy));
+        vertices.push_back(edge(start + sweep * static_cast<float>(i) / segments));
+        vertices.push_back(edge(start + sweep * static_cast<float>(i + 1) / segments));
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures, std::vector<std::string> sortingLayers)
@@ -346,7 +388,8 @@ void SceneDrawer::DrawCanvases(DrawStats& stats) {
             const bool filled = image->type() == ui::ImageType::Filled;
             const bool horizontal = filled && image->fillMethod() == ui::FillMethod::Horizontal;
             const bool vertical = filled && image->fillMethod() == ui::FillMethod::Vertical;
-            const float fill = horizontal || vertical ? image->fillAmount() : 1.0f;
+            const bool radial = filled && image->fillMethod() == ui::FillMethod::Radial360;
+            const float fill = horizontal || vertical || radial ? image->fillAmount() : 1.0f;
             if (!(fill > 0.0f)) continue;
             const bool fromFar = image->fillOrigin() == 1;  // right, or top
             const SDL_FRect whole = destination;
@@ -364,7 +407,12 @@ void SceneDrawer::DrawCanvases(DrawStats& stats) {
                 texture = _textures.Get(sprite.texture.empty() ? sprite.name : sprite.texture, &textureWidth,
                                         &textureHeight);
             }
-            if (texture == nullptr) {
+            if (radial) {
+                const engine::Vector4 uv = image->spriteData().NormalizedTextureRect();
+                DrawRadial360(_renderer, texture, whole, {uv.x, 1.0f - uv.y - uv.w, uv.z, uv.w}, image->fillOrigin(),
+                              image->fillClockwise(), fill,
+                              {Channel(color.r), Channel(color.g), Channel(color.b), Channel(alpha)});
+            } else if (texture == nullptr) {
                 SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                                        Channel(alpha));

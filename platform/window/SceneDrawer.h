@@ -24,8 +24,10 @@
 // Then the interface, over every camera: root canvases by sortingOrder (ties
 // in scene order), each clipped to its pixel rectangle; in each, the active,
 // enabled images in scene order at their rect transforms' rectangles, tinted
-// by their colour, their alpha times the canvas groups' above them; a fill
-// amount below 1 shows the image's left part. An image without a texture is
+// by their colour, their alpha times the canvas groups' above them. A Filled
+// image shows its fill amount: horizontal and vertical fills from their
+// origin side, full-circle fills swept round the centre from the origin side
+// (quarter and half circles are drawn whole). An image without a texture is
 // a box of its colour. Materials tint: a "_Color" of a sprite renderer's
 // property block or material, or of an image's material, multiplies the
 // colour. A Sliced image whose sprite has a border is drawn in nine pieces

@@ -314,11 +314,18 @@ TEST_F(SceneDrawerTest, DrawsMaterialsSlicesFillsTheCircleWipeAndOverlays) {
     };
     fill("from the right", Rect(32, 0, 32, 8), platform::ui::FillMethod::Horizontal);
     fill("from the top", Rect(56, 8, 8, 24), platform::ui::FillMethod::Vertical);
+    // A quarter of a full-circle fill from the bottom, clockwise: the bottom-left quarter.
+    auto& dial = image("dial", Rect(40, 40, 16, 16));
+    dial.SetColor(Color::white());
+    dial.SetType(platform::ui::ImageType::Filled);
+    dial.SetFillMethod(platform::ui::FillMethod::Radial360);
+    dial.SetFillOrigin(0);
+    dial.SetFillAmount(0.25f);
     // A simple image ignores its fill amount.
     image("simple", Rect(32, 24, 8, 8)).SetFillAmount(0.0f);
 
     const DrawStats stats = drawer.Draw();
-    EXPECT_EQ(stats.images, 4);
+    EXPECT_EQ(stats.images, 5);
     auto pixels = canvas.ReadPixels();
     struct Case {
         const char* what;
@@ -336,6 +343,9 @@ TEST_F(SceneDrawerTest, DrawsMaterialsSlicesFillsTheCircleWipeAndOverlays) {
         {"filled from the top", 60, 33, {255, 255, 255, 255}},
         {"empty at the bottom", 60, 50, {0, 0, 0, 255}},
         {"a simple image is whole", 33, 39, {255, 255, 255, 255}},
+        {"radial fill: the swept quarter", 43, 20, {255, 255, 255, 255}},
+        {"radial fill: not yet swept", 52, 20, {0, 0, 255, 255}},
+        {"radial fill: nor above", 43, 13, {0, 0, 255, 255}},
     };
     for (const Case& c : cases) {
         const Rgba32 got = At(pixels, c.x, c.y);
