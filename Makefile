@@ -7,8 +7,10 @@ JOBS  ?= $(shell nproc)
 # without one it runs headless for 10 s.
 ifneq ($(DISPLAY)$(WAYLAND_DISPLAY),)
 ARGS  ?=
+PLAY_ARGS ?= --window
 else
 ARGS  ?= --seconds 10
+PLAY_ARGS ?= --headless
 endif
 GAME  := $(BUILD)/apps/game/game
 
@@ -39,13 +41,15 @@ backend: configure
 	@mkdir -p $(BUILD)/backend-data
 	$(BUILD)/apps/backend/backend --db $(BUILD)/backend-data/backend.sqlite --content-dir content/remote $(BACKEND_ARGS)
 
-# A level played headless on the assembled game, the test harness tapping:
-# LEVEL=n the shipped level_<n>.json, or LEVEL=path/level_<n>.json with its
-# Level<n>Settings.json beside it (see README, "Playing a level headless").
+# A level played on the assembled game: in a window by hand where a display
+# is present, else headless with the test harness tapping (PLAY_ARGS=--headless
+# for that with a display too). LEVEL=n the shipped level_<n>.json, or
+# LEVEL=path/level_<n>.json with its Level<n>Settings.json beside it (see
+# README, "Playing a level headless").
 LEVEL ?= 0
 play: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target play
-	$(BUILD)/apps/play/play "$(LEVEL)"
+	$(BUILD)/apps/play/play $(PLAY_ARGS) "$(LEVEL)"
 
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300

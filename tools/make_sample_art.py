@@ -24,6 +24,9 @@ ART = {
     "hud_check": (16, 16, (60, 200, 60, 255), (20, 90, 20, 255)),
     "hud_arrow": (16, 16, (230, 60, 50, 255), (110, 20, 20, 255)),
     "hud_counter_goal": (24, 24, (240, 240, 220, 255), (120, 110, 80, 255)),
+    "hud_counter_resource": (24, 24, (220, 235, 250, 255), (70, 100, 140, 255)),
+    "hud_goal_attention": (16, 16, (255, 220, 60, 255), (160, 110, 0, 255)),
+    "hud_time_bar": (32, 8, (80, 190, 240, 255), None),
 }
 # The trees' stages: one hue per kind, lighter as they grow.
 for kind, base in (("oak", (120, 80, 40)), ("birch", (200, 200, 180))):

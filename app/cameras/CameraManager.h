@@ -2,7 +2,11 @@
 // Keeps the two cameras fitted to the screen and moves them together. Each
 // tick it compares the screen size with the one it saw last (0 x 0 at
 // first, so the first tick always fits): on a change the interface camera,
-// then the main camera, recalculate their orthographic size.
+// then the main camera, recalculate their orthographic size. A desktop's
+// scroll wheel zooms the main camera (CameraView::Zoom): each step away from
+// the player kWheelStep nearer, each step towards farther, between
+// kMinZoom and kMaxZoom of the size fitted to the screen; a change of screen
+// size fits it anew and starts from there. No wheel, no change.
 
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
@@ -26,11 +30,18 @@ public:
     void Initialize() override;
     void Tick() override;
 
+    static constexpr float kWheelStep = 0.9f;
+    static constexpr float kMinZoom = 0.5f;
+    static constexpr float kMaxZoom = 2.0f;
+    static constexpr float kWheelZoomSeconds = 0.1f;
+
 private:
     InterfaceCamera& _hudCamera;
     MainCamera& _mainCamera;
     int _screenWidth = 0;
     int _screenHeight = 0;
+    float _zoom = 1.0f;        // of the fitted size
+    float _fittedSize = 0.0f;  // the main camera's size after the last fit
 };
 
 }  // namespace app

@@ -5,7 +5,9 @@
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/timer/TimeManager.h"
+#include "platform/engine/input/InputDevice.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
@@ -165,20 +167,29 @@ PlaySummary LevelPlay::Play() {
         });
     }
 
-    devtools::GameSimulationController& simulation = _road.Simulate();
+    const bool byHand = static_cast<bool>(_pumpFrame);
+    devtools::GameSimulationController* simulation = byHand ? nullptr : &_road.Simulate();
     save::GameState state = _road.Game().GetCurrentState();
-    while (state != save::GameState::Victory && state != save::GameState::GameOver && now() < giveUp) {
-        simulation.Tick();
-        if (platform::engine::SceneObject* tapped = simulation.LastTapped()) {
-            ++summary.Taps;
-            _out << "play: tap " << summary.Taps << " at frame " << frames << ", " << At(now())
-                 << " s: " << core::GameObjectExtensions::GetScenePath(*tapped) << std::endl;
+    bool closed = false;
+    while (state != save::GameState::Victory && state != save::GameState::GameOver && (byHand || now() < giveUp)) {
+        if (byHand && !_pumpFrame()) {
+            closed = true;
+            break;
+        }
+        if (simulation != nullptr) {
+            simulation->Tick();
+            if (platform::engine::SceneObject* tapped = simulation->LastTapped()) {
+                ++summary.Taps;
+                _out << "play: tap " << summary.Taps << " at frame " << frames << ", " << At(now())
+                     << " s: " << core::GameObjectExtensions::GetScenePath(*tapped) << std::endl;
+            }
         }
         _road.Step();
         ++frames;
+        if (byHand) summary.Taps += ForwardPresses();
         state = _road.Game().GetCurrentState();
     }
-    _road.StopSimulation();
+    if (simulation != nullptr) _road.StopSimulation();
     summary.Seconds = now();
 
     const std::string levelTime = Seconds(summary.LevelSeconds);
@@ -201,7 +212,23 @@ PlaySummary LevelPlay::Play() {
     }
     summary.Line = line.str();
     _out << summary.Line << std::endl;
+    // The result stays in the window until the person closes it.
+    while (byHand && !closed && _pumpFrame()) _road.Step();
     return summary;
+}
+
+int LevelPlay::ForwardPresses() {
+    const platform::engine::Camera* camera = platform::engine::Camera::main();
+    if (camera == nullptr) return 0;
+    int presses = 0;
+    for (const platform::engine::Touch& touch : _road.host().Input().touches()) {
+        if (touch.fingerId != 0 || touch.phase != platform::engine::TouchPhase::Began) continue;
+        platform::engine::Vector3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
+        world.z = 0.0f;
+        _road.Input().Click(world);
+        ++presses;
+    }
+    return presses;
 }
 
 }  // namespace apps::play

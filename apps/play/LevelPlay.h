@@ -11,8 +11,17 @@
 //   play: level 0 won with 15 s of extra time (level time 3 s), in 17.4 s, 12 taps
 //   play: level 1 lost at 480 s (level time 240 s), 87 taps, 240 s of extra time
 // A level won only with extra time is no plain win: its outcome says so.
+//
+// By hand (PlayByHand): a person taps instead of the simulation. Each frame
+// the given pump runs first (it reads the window's events and paces the
+// frames; false once the window is closed), then the road steps, then each
+// finger-0 press of that frame becomes a tap at its world point. There is
+// no give-up time: the play ends at Victory, GameOver or the window's close
+// (a close before the end counts as given up), and after the end the pump
+// and the steps go on until the window is closed, so the result stays seen.
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -49,6 +58,7 @@ public:
     LevelPlay(LevelRoad& road, int level, std::ostream& out) : _road(road), _level(level), _out(out) {}
 
     PlaySummary Run();
+    void PlayByHand(std::function<bool()> pumpFrame) { _pumpFrame = std::move(pumpFrame); }
 
     // When a level of that time is given up.
     static double GiveUpSeconds(double levelSeconds);
@@ -56,8 +66,11 @@ public:
 private:
     PlaySummary NotPlayed(const std::string& why);
     PlaySummary Play();
+    // The finger-0 presses of the frame just stepped, as taps; how many.
+    int ForwardPresses();
 
     LevelRoad& _road;
+    std::function<bool()> _pumpFrame;
     int _level;
     std::ostream& _out;
 };

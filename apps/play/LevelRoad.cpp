@@ -77,6 +77,7 @@ bool LevelRoad::Boot(int maxFrames) {
     options.persistentDataPath = Data();
     options.clock = _clock;
     _host = std::make_unique<platform::engine::Host>(std::move(options));
+    if (_hostMade) _hostMade(*_host);
     apps::game::RegisterSceneComponents(*_host);
     _launcher = std::make_unique<apps::game::ProjectContextLauncher>(*_host, Content() / "settings", "boot");
     platform::engine::Scenes::LoadScene("boot");

@@ -28,6 +28,7 @@
 #include "save/ISaveStorage.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,9 @@ public:
     // boot's 10 s bound on network answers: frames run faster than a loaded
     // machine's network thread, and a boot that gave up on it still boots.
     bool Boot(int maxFrames = 60 * 15);
+    // Called by Boot with the host it made, before anything loads (a window
+    // attaches there); whatever it made must go before the road kills the host.
+    void OnHostMade(std::function<void(platform::engine::Host&)> made) { _hostMade = std::move(made); }
     const std::string& BootError() const;
 
     void Step(int frames = 1);
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<apps::game::ProjectContextLauncher> _launcher;
     platform::engine::Scene _level;
     std::unique_ptr<devtools::GameSimulationController> _simulation;
+    std::function<void(platform::engine::Host&)> _hostMade;
 };
 
 }  // namespace apps::play

@@ -45,6 +45,10 @@ PlayOptions ParsePlayOptions(std::span<const std::string_view> arguments) {
     for (std::string_view argument : arguments) {
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--window") {
+            options.window = true;
+        } else if (argument == "--headless") {
+            options.window = false;
         } else if (argument.starts_with("-")) {
             throw PlayOptionsError("unknown option '" + std::string(argument) + "'");
         } else if (haveLevel) {
@@ -65,12 +69,15 @@ PlayOptions ParsePlayOptions(std::span<const std::string_view> arguments) {
 }
 
 std::string PlayUsageText() {
-    return "Usage: play LEVEL\n"
+    return "Usage: play [--window | --headless] LEVEL\n"
            "Plays one level headless on the whole game, the test harness tapping one map object a frame,\n"
            "answering each time-out with 15 s of extra time, until the level is won or given up.\n"
            "\n"
            "  LEVEL         a shipped level's number (2: content/packs/levels/level_2.json), or the path of a\n"
            "                level scene file level_<n>.json with its record Level<n>Settings.json beside it\n"
+           "  --window      play it yourself in a window: a click is a tap, Ctrl+click two fingers, the\n"
+           "                wheel zooms, Escape is the back key; close the window to stop\n"
+           "  --headless    the harness taps (the default)\n"
            "  --help, -h    show this text and exit\n"
            "\n"
            "Each tap, each time-out and each goal's progress is written to stdout, then one summary line;\n"

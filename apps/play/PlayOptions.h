@@ -2,7 +2,8 @@
 // The play program's command line: one level, as the number of a shipped
 // level ("2": content/packs/levels/level_2.json) or as the path of a level
 // scene file named level_<n>.json with its record Level<n>Settings.json
-// beside it; or --help. A bad argument throws PlayOptionsError with a
+// beside it; or --help. --window plays it by hand in a desktop window,
+// --headless (the default) with the harness's simulation. A bad argument throws PlayOptionsError with a
 // message for the user.
 
 #include <filesystem>
@@ -21,6 +22,7 @@ public:
 
 struct PlayOptions {
     bool help = false;
+    bool window = false;
     int level = 0;
     // The scene file to play in place of the shipped one, with its record.
     std::optional<std::filesystem::path> scene;

@@ -1,13 +1,18 @@
-// The designer's play program: one level played headless on the whole game
-// by the test harness, its taps, time-outs and goals on stdout, the game's
-// log on stderr (LevelPlay.h).
+// The designer's play program: one level played on the whole game, headless
+// by the test harness or (--window) by hand in a desktop window; its taps,
+// time-outs and goals on stdout, the game's log on stderr (LevelPlay.h).
 #include "apps/game/GameOptions.h"
 #include "apps/game/HostOutput.h"
 #include "apps/play/LevelPlay.h"
 #include "apps/play/LevelRoad.h"
 #include "apps/play/PlayOptions.h"
 
+#include "platform/window/DesktopWindow.h"
+
+#include <chrono>
 #include <exception>
+#include <memory>
+#include <thread>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -32,8 +37,38 @@ int main(int argc, char** argv) {
     try {
         LevelRoad road(apps::game::DefaultContentPath());
         if (options.scene) PlaceLevel(road, options.level, *options.scene, *options.settings);
+        // Made with the host, before the game loads its clips and textures; gone before the road.
+        std::unique_ptr<platform::window::DesktopWindow> window;
+        if (options.window) {
+            road.OnHostMade([&](platform::engine::Host& host) {
+                platform::window::DesktopWindowOptions windowOptions;
+                windowOptions.title = "play: level " + std::to_string(options.level);
+                windowOptions.textureFolder = road.Content() / "textures";
+                windowOptions.fontFolder = road.Content() / "fonts";
+                window = std::make_unique<platform::window::DesktopWindow>(host, std::move(windowOptions));
+            });
+        }
         LevelPlay play(road, options.level, std::cout);
-        return ExitStatus(play.Run().Outcome);
+        using Clock = std::chrono::steady_clock;
+        const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(LevelRoad::kFrame));
+        auto next = Clock::now();
+        if (options.window) {
+            play.PlayByHand([&] {
+                if (!window || !window->PumpEvents()) return false;
+                // Real time: one frame each 1/60 s, going on from now when late.
+                next += frame;
+                const auto now = Clock::now();
+                if (next + frame < now) {
+                    next = now;
+                } else {
+                    std::this_thread::sleep_until(next);
+                }
+                return true;
+            });
+        }
+        const int status = ExitStatus(play.Run().Outcome);
+        window.reset();
+        return status;
     } catch (const std::exception& error) {
         std::cerr << "play: cannot play level " << options.level << ": " << error.what() << "\n";
         return ExitStatus(PlayOutcome::NotPlayed);

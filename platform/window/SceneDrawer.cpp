@@ -3,7 +3,9 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/render/CameraRenderer.h"
 #include "platform/engine/host/Screen.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -33,7 +35,8 @@ Uint8 Channel(float value) {
 }
 
 struct Item {
-    SpriteRenderer* renderer;
+    engine::Renderer* renderer;
+    SpriteRenderer* sprite;  // nullptr: a mesh renderer
     int layerRank;
     int order;
     float distance;
@@ -53,6 +56,136 @@ float GroupAlpha(const engine::SceneObject& object) {
     return alpha;
 }
 
+// The "_Color" a material gives (a property block's over the material's),
+// white when neither has one.
+Color Tint(const engine::Material* material, const engine::MaterialPropertyBlock* block) {
+    if (block != nullptr && block->HasProperty("_Color")) return block->GetColor("_Color");
+    if (material != nullptr && material->HasProperty("_Color")) return material->GetColor("_Color");
+    return Color::white();
+}
+
+Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+void FillBlended(SDL_Renderer* renderer, const SDL_Rect& area, const Color& color) {
+    if (!(color.a > 0.0f)) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderFillRect(renderer, &area);
+}
+
+// The camera's full-screen effects as far as SDL's renderer shows them: a
+// pass with "_Color" lays that colour over the camera's rectangle by its
+// alpha; one with "_Brightness" below 1 darkens it by that much.
+void DrawEffects(SDL_Renderer* renderer, const Camera& camera, const SDL_Rect& area) {
+    const platform::render::RenderImage image = platform::render::CameraRenderer::Render(camera);
+    for (const platform::render::RenderPass& pass : image.passes) {
+        const engine::MaterialProperties& values = pass.properties;
+        if (values.Has("_Color")) FillBlended(renderer, area, values.GetColor("_Color"));
+        if (values.Has("_Brightness")) {
+            const float brightness = std::clamp(values.GetFloat("_Brightness"), 0.0f, 1.0f);
+            FillBlended(renderer, area, {0.0f, 0.0f, 0.0f, 1.0f - brightness});
+        }
+    }
+}
+
+// The circle transition's overlay: its colour everywhere in `area` but an
+// ellipse given in viewport fractions of the screen (centre x, y; radii x, y).
+void DrawCircleWipe(SDL_Renderer* renderer, const SDL_FRect& area, const engine::Vector4& circle, const Color& color,
+                    float screenWidth, float screenHeight) {
+    if (!(color.a > 0.0f)) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    const float cx = circle.x * screenWidth;
+    const float cy = (1.0f - circle.y) * screenHeight;  // rows from the top
+    const float rx = std::fabs(circle.z) * screenWidth;
+    const float ry = std::fabs(circle.w) * screenHeight;
+    const int top = static_cast<int>(std::floor(area.y));
+    const int bottom = static_cast<int>(std::ceil(area.y + area.h));
+    std::vector<SDL_FRect> rows;
+    rows.reserve(static_cast<std::size_t>(std::max(0, bottom - top)) * 2);
+    for (int y = top; y < bottom; ++y) {
+        const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+        float left = area.x + area.w, right = area.x + area.w;  // the opening on this row
+        if (rx > 0.0f && ry > 0.0f && dy * dy < 1.0f) {
+            const float half = rx * std::sqrt(1.0f - dy * dy);
+            left = std::clamp(cx - half, area.x, area.x + area.w);
+            right = std::clamp(cx + half, area.x, area.x + area.w);
+        }
+        rows.push_back({area.x, static_cast<float>(y), left - area.x, 1.0f});
+        rows.push_back({right, static_cast<float>(y), area.x + area.w - right, 1.0f});
+    }
+    std::erase_if(rows, [](const SDL_FRect& r) { return !(r.w > 0.0f); });
+    SDL_RenderFillRectsF(renderer, rows.data(), static_cast<int>(rows.size()));
+}
+
+// Nine pieces: the corners at their pixel size, the edges stretched along
+// them, the middle both ways. A border wider than the destination shrinks
+// evenly so the pieces still meet.
+void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination,
+                const engine::Vector4& border) {
+    const float l = border.x, b = border.y, r = border.z, t = border.w;
+    const float scaleX = l + r > destination.w && l + r > 0.0f ? destination.w / (l + r) : 1.0f;
+    const float scaleY = t + b > destination.h && t + b > 0.0f ? destination.h / (t + b) : 1.0f;
+    const int sx[4] = {source.x, source.x + static_cast<int>(l), source.x + source.w - static_cast<int>(r),
+                       source.x + source.w};
+    const int sy[4] = {source.y, source.y + static_cast<int>(t), source.y + source.h - static_cast<int>(b),
+                       source.y + source.h};
+    const float dx[4] = {destination.x, destination.x + l * scaleX, destination.x + destination.w - r * scaleX,
+                         destination.x + destination.w};
+    const float dy[4] = {destination.y, destination.y + t * scaleY, destination.y + destination.h - b * scaleY,
+                         destination.y + destination.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect from{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            const SDL_FRect to{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+            if (from.w <= 0 || from.h <= 0 || !(to.w > 0.0f) || !(to.h > 0.0f)) continue;
+            SDL_RenderCopyF(renderer, texture, &from, &to);
+        }
+    }
+}
+
+// A full-circle fill: the part of `area` swept from the origin's side
+// (0 bottom, 1 right, 2 top, 3 left) through `fill` of a turn round its
+// centre, clockwise or not, as a fan of triangles; the texture (when given)
+// keeps its place, the colour and alpha tint it.
+void DrawRadial360(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& area, const SDL_FRect& uv,
+                   int origin, bool clockwise, float fill, const SDL_Color& color) {
+    constexpr float kPi = 3.14159265358979f;
+    constexpr int kSegments = 72;
+    const float cx = area.x + area.w / 2.0f, cy = area.y + area.h / 2.0f;
+    const float hw = area.w / 2.0f, hh = area.h / 2.0f;
+    // Angles as seen on screen (y up): the origin side, then the turn.
+    const float start = (-0.5f + 0.5f * static_cast<float>(((origin % 4) + 4) % 4)) * kPi;
+    const float sweep = (clockwise ? -2.0f : 2.0f) * kPi * std::clamp(fill, 0.0f, 1.0f);
+    const int segments = std::max(1, static_cast<int>(std::ceil(kSegments * std::fabs(sweep) / (2.0f * kPi))));
+    auto vertex = [&](float x, float y) {
+        SDL_Vertex v{};
+        v.position = {x, y};
+        v.color = color;
+        v.tex_coord = {uv.x + uv.w * (x - area.x) / area.w, uv.y + uv.h * (y - area.y) / area.h};
+        return v;
+    };
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(static_cast<std::size_t>(segments) * 3);
+    auto edge = [&](float angle) {
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        const float reach = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f,
+                                     std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
+        return vertex(cx + dx * reach, cy - dy * reach);  // rows grow downwards
+    };
+    for (int i = 0; i < segments; ++i) {
+        vertices.push_back(vertex(cx, cy));
+        vertices.push_back(edge(start + sweep * static_cast<float>(i) / segments));
+        vertices.push_back(edge(start + sweep * static_cast<float>(i + 1) / segments));
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures, std::vector<std::string> sortingLayers)
@@ -66,16 +199,26 @@ int SceneDrawer::LayerRank(const std::string& name) const {
 
 DrawStats SceneDrawer::Draw() {
     DrawStats stats;
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    const std::vector<SpriteRenderer*> renderers = engine::Object::FindObjectsOfType<SpriteRenderer>();
+    const std::vector<engine::Renderer*> renderers = engine::Object::FindObjectsOfType<engine::Renderer>();
     const float screenHeight = static_cast<float>(engine::Screen::height());
+
+    // Black where no camera draws; the first camera's own fill covers it
+    // when it spans the whole output (a full-screen fill less per frame).
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (cameras.empty() || [&] {
+            const engine::Rect r = cameras.front()->pixelRect();
+            return std::lround(r.x) > 0 || std::lround(r.y) > 0 || std::lround(r.x + r.width) < outputWidth ||
+                   std::lround(r.y + r.height) < outputHeight;
+        }()) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
 
     std::vector<Item> items;
     items.reserve(renderers.size());
@@ -91,19 +234,24 @@ DrawStats SceneDrawer::Draw() {
         SDL_SetRenderDrawBlendMode(_renderer, first ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, Channel(background.r), Channel(background.g), Channel(background.b),
                                first ? 255 : Channel(background.a));
-        SDL_RenderFillRect(_renderer, &clip);
+        // A clear background blends to nothing: skip its full-screen pass.
+        if (first || Channel(background.a) > 0) SDL_RenderFillRect(_renderer, &clip);
         first = false;
 
         const Vector3 cameraPosition = camera->transform().position();
         const Vector3 forward = camera->transform().forward();
         items.clear();
         for (std::size_t i = 0; i < renderers.size(); ++i) {
-            SpriteRenderer* renderer = renderers[i];
-            if (!renderer->isActiveAndEnabled() || !renderer->hasSprite()) continue;
+            engine::Renderer* renderer = renderers[i];
+            if (!renderer->isActiveAndEnabled()) continue;
+            auto* sprite = dynamic_cast<SpriteRenderer*>(renderer);
+            if (sprite != nullptr ? !sprite->hasSprite() : dynamic_cast<engine::MeshRenderer*>(renderer) == nullptr)
+                continue;
             const int layer = renderer->gameObject().layer();
             if (layer < 0 || layer > 31 || ((camera->cullingMask() >> layer) & 1) == 0) continue;
             const float distance = Vector3::Dot(renderer->transform().position() - cameraPosition, forward);
-            items.push_back({renderer, LayerRank(renderer->sortingLayerName()), renderer->sortingOrder(), distance, i});
+            items.push_back(
+                {renderer, sprite, LayerRank(renderer->sortingLayerName()), renderer->sortingOrder(), distance, i});
         }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
@@ -116,12 +264,13 @@ DrawStats SceneDrawer::Draw() {
                                      ? pixels.height / (2.0f * camera->orthographicSize())
                                      : 0.0f;
         for (const Item& item : items) {
-            SpriteRenderer& renderer = *item.renderer;
+            engine::Renderer& renderer = *item.renderer;
             const engine::Transform& transform = renderer.transform();
             const Vector3 scale = transform.lossyScale();
             const Vector3 centre = camera->WorldToScreenPoint(transform.position());
-            const float width = std::fabs(renderer.size().x * scale.x) * unitPixels;
-            const float height = std::fabs(renderer.size().y * scale.y) * unitPixels;
+            const engine::Vector2 size = item.sprite != nullptr ? item.sprite->size() : kMeshMarkerSize;
+            const float width = std::fabs(size.x * scale.x) * unitPixels;
+            const float height = std::fabs(size.y * scale.y) * unitPixels;
             if (!(width > 0.0f) || !(height > 0.0f)) continue;
             const SDL_FRect destination{centre.x - width / 2.0f, screenHeight - centre.y - height / 2.0f, width,
                                         height};
@@ -131,9 +280,26 @@ DrawStats SceneDrawer::Draw() {
                 destination.y - reach > clip.y + clip.h || destination.y + height + reach < clip.y)
                 continue;
             const double angle = -static_cast<double>(transform.eulerAngles().z);
-            const Color& color = renderer.color();
+            Color color = item.sprite != nullptr ? item.sprite->color() : kMeshMarkerColor;
+            if (renderer.HasPropertyBlock()) {
+                engine::MaterialPropertyBlock block;
+                renderer.GetPropertyBlock(block);
+                color = Times(color, Tint(renderer.sharedMaterial().get(), &block));
+            } else if (renderer.sharedMaterial()->HasProperty("_Color")) {
+                color = Times(color, Tint(renderer.sharedMaterial().get(), nullptr));
+            }
 
-            const engine::Sprite sprite = renderer.spriteData();
+            if (item.sprite == nullptr) {
+                // A mesh (a skeleton's figure) is art this window cannot draw: a marker box.
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                                       Channel(color.a));
+                SDL_RenderFillRectF(_renderer, &destination);
+                ++stats.meshes;
+                continue;
+            }
+            SpriteRenderer& spriteRenderer = *item.sprite;
+            const engine::Sprite sprite = spriteRenderer.spriteData();
             const std::string& textureName = sprite.texture.empty() ? sprite.name : sprite.texture;
             int textureWidth = 0, textureHeight = 0;
             bool opaque = false;
@@ -153,8 +319,8 @@ DrawStats SceneDrawer::Draw() {
                 static_cast<int>(std::lround((1.0f - uv.y - uv.w) * textureHeight)),
                 static_cast<int>(std::lround(uv.z * textureWidth)), static_cast<int>(std::lround(uv.w * textureHeight))};
             int flip = SDL_FLIP_NONE;
-            if (renderer.flipX() != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
-            if (renderer.flipY() != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+            if (spriteRenderer.flipX() != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
+            if (spriteRenderer.flipY() != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
             SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
             SDL_SetTextureAlphaMod(texture, Channel(color.a));
             // Blending costs the software renderer most of its time.
@@ -169,6 +335,7 @@ DrawStats SceneDrawer::Draw() {
             }
             ++stats.sprites;
         }
+        DrawEffects(_renderer, *camera, clip);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     DrawCanvases(stats);
@@ -204,14 +371,35 @@ void SceneDrawer::DrawCanvases(DrawStats& stats) {
             }
             auto* image = dynamic_cast<ui::Image*>(graphic);
             if (image == nullptr) continue;
-            const Color& color = image->color();
-            const float alpha = color.a * GroupAlpha(image->gameObject());
+            const Color color = Times(image->color(), Tint(&image->material(), nullptr));
+            float alpha = color.a * GroupAlpha(image->gameObject());
+            if (image->material().shader() == kCircleWipeShader) {
+                if (image->material().HasProperty("_Alpha")) alpha *= image->material().GetFloat("_Alpha");
+                const SDL_FRect area{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
+                DrawCircleWipe(_renderer, area, image->material().GetVector("_Position"),
+                               {color.r, color.g, color.b, alpha}, static_cast<float>(engine::Screen::width()),
+                               screenHeight);
+                ++stats.images;
+                continue;
+            }
             if (!(alpha > 0.0f)) continue;
-            // A filled image shows its left part, as a bar fills.
-            const float fill = image->fillAmount();
+            SDL_FRect destination{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
+            // A straight fill cuts the image from its origin side, as a bar fills.
+            const bool filled = image->type() == ui::ImageType::Filled;
+            const bool horizontal = filled && image->fillMethod() == ui::FillMethod::Horizontal;
+            const bool vertical = filled && image->fillMethod() == ui::FillMethod::Vertical;
+            const bool radial = filled && image->fillMethod() == ui::FillMethod::Radial360;
+            const float fill = horizontal || vertical || radial ? image->fillAmount() : 1.0f;
             if (!(fill > 0.0f)) continue;
-            const SDL_FRect destination{rect->x, screenHeight - rect->y - rect->height, rect->width * fill,
-                                        rect->height};
+            const bool fromFar = image->fillOrigin() == 1;  // right, or top
+            const SDL_FRect whole = destination;
+            if (horizontal) {
+                destination.w = whole.w * fill;
+                if (fromFar) destination.x = whole.x + whole.w - destination.w;
+            } else if (vertical) {
+                destination.h = whole.h * fill;
+                if (!fromFar) destination.y = whole.y + whole.h - destination.h;
+            }
             SDL_Texture* texture = nullptr;
             int textureWidth = 0, textureHeight = 0;
             if (image->hasSprite()) {
@@ -219,21 +407,38 @@ void SceneDrawer::DrawCanvases(DrawStats& stats) {
                 texture = _textures.Get(sprite.texture.empty() ? sprite.name : sprite.texture, &textureWidth,
                                         &textureHeight);
             }
-            if (texture == nullptr) {
+            if (radial) {
+                const engine::Vector4 uv = image->spriteData().NormalizedTextureRect();
+                DrawRadial360(_renderer, texture, whole, {uv.x, 1.0f - uv.y - uv.w, uv.z, uv.w}, image->fillOrigin(),
+                              image->fillClockwise(), fill,
+                              {Channel(color.r), Channel(color.g), Channel(color.b), Channel(alpha)});
+            } else if (texture == nullptr) {
                 SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                                        Channel(alpha));
                 SDL_RenderFillRectF(_renderer, &destination);
             } else {
                 const engine::Vector4 uv = image->spriteData().NormalizedTextureRect();
-                const SDL_Rect source{static_cast<int>(std::lround(uv.x * textureWidth)),
-                                      static_cast<int>(std::lround((1.0f - uv.y - uv.w) * textureHeight)),
-                                      static_cast<int>(std::lround(uv.z * fill * textureWidth)),
-                                      static_cast<int>(std::lround(uv.w * textureHeight))};
+                // The same share of the sprite's rectangle as of the image's.
+                const float u0 = uv.x + uv.z * (destination.x - whole.x) / whole.w;
+                const float u1 = u0 + uv.z * destination.w / whole.w;
+                const float v0 = (1.0f - uv.y - uv.w) + uv.w * (destination.y - whole.y) / whole.h;
+                const float v1 = v0 + uv.w * destination.h / whole.h;
+                const SDL_Rect source{static_cast<int>(std::lround(u0 * textureWidth)),
+                                      static_cast<int>(std::lround(v0 * textureHeight)),
+                                      static_cast<int>(std::lround((u1 - u0) * textureWidth)),
+                                      static_cast<int>(std::lround((v1 - v0) * textureHeight))};
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
                 SDL_SetTextureAlphaMod(texture, Channel(alpha));
-                SDL_RenderCopyF(_renderer, texture, &source, &destination);
+                const engine::Vector4& border = image->spriteData().border;
+                const bool sliced = image->type() == ui::ImageType::Sliced &&
+                                    (border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f);
+                if (sliced) {
+                    DrawSliced(_renderer, texture, source, destination, border);
+                } else {
+                    SDL_RenderCopyF(_renderer, texture, &source, &destination);
+                }
             }
             ++stats.images;
         }

@@ -7,6 +7,8 @@
 // The first camera fills its pixel rectangle with its background colour
 // (opaque); a later one blends its background over what is there by the
 // colour's alpha, so a camera with a clear background draws only its objects.
+// Mesh renderers (skeletons' figures, art this window cannot draw) are
+// marker boxes (kMeshMarkerSize, kMeshMarkerColor) sorted among the sprites.
 // Renderers: every active, enabled SpriteRenderer with a sprite whose object
 // layer is in the camera's culling mask, ordered by sorting layer (the order
 // of `sortingLayers`; a name not listed sorts as "Default"), then sorting
@@ -22,11 +24,24 @@
 // Then the interface, over every camera: root canvases by sortingOrder (ties
 // in scene order), each clipped to its pixel rectangle; in each, the active,
 // enabled images in scene order at their rect transforms' rectangles, tinted
-// by their colour, their alpha times the canvas groups' above them; a fill
-// amount below 1 shows the image's left part. An image without a texture is
-// a box of its colour. Texts, in the same scene order, are drawn by the
+// by their colour, their alpha times the canvas groups' above them. A Filled
+// image shows its fill amount: horizontal and vertical fills from their
+// origin side, full-circle fills swept round the centre from the origin side
+// (quarter and half circles are drawn whole). An image without a texture is
+// a box of its colour. Materials tint: a "_Color" of a sprite renderer's
+// property block or material, or of an image's material, multiplies the
+// colour. A Sliced image whose sprite has a border is drawn in nine pieces
+// (corners unstretched); an image with the circle transition's shader is
+// its colour around an elliptic opening ("_Position": centre and radii in
+// viewport fractions), its alpha times "_Alpha". After a camera's sprites,
+// its full-screen effects as data (platform/render CameraRenderer): a pass
+// with "_Color" is that colour laid over the camera, one with "_Brightness"
+// darkens it. Texts, in the same scene order, are drawn by the
 // TextDrawer when one is given (none: texts are skipped). Camera canvases
 // are drawn with the overlays, not between their camera's sprites.
+
+#include "platform/engine/render/Color.h"
+#include "platform/engine/transform/Vector2.h"
 
 #include <optional>
 #include <string>
@@ -45,10 +60,18 @@ struct DrawStats {
     int placeholders = 0;     // drawn as boxes, texture missing
     int images = 0;           // interface images
     int texts = 0;            // interface texts with something drawn
+    int meshes = 0;           // mesh renderers, drawn as marker boxes
 };
 
 class SceneDrawer {
 public:
+    // A mesh renderer (a skeleton's figure) is drawn as a box this size in
+    // world units (times its object's scale) and colour (times a "_Color").
+    static constexpr engine::Vector2 kMeshMarkerSize{0.6f, 0.9f};
+    static constexpr engine::Color kMeshMarkerColor{0.95f, 0.55f, 0.2f, 1.0f};
+    // The shader of the circle transition's overlay ("_Position", "_Alpha").
+    static constexpr const char* kCircleWipeShader = "UI/CircleWipe";
+
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures,
                 std::vector<std::string> sortingLayers = {"Default"});
 

@@ -29,6 +29,11 @@ Vector2 WindowInput::ToScreen(int x, int y) const {
     return {static_cast<float>(x), static_cast<float>(engine::Screen::height() - 1 - y)};
 }
 
+Vector2 WindowInput::Mirrored(Vector2 position) const {
+    return {static_cast<float>(engine::Screen::width() - 1) - position.x,
+            static_cast<float>(engine::Screen::height() - 1) - position.y};
+}
+
 bool WindowInput::Handle(const SDL_Event& event) {
     engine::InputDevice& input = _host.Input();
     switch (event.type) {
@@ -46,7 +51,7 @@ bool WindowInput::Handle(const SDL_Event& event) {
                 if (pressed && _edges.size() >= kMaxEdges && !_edges.back().pressed) {
                     _edges.pop_back();  // release then press again: one longer hold
                 } else {
-                    _edges.push_back({pressed, _position});
+                    _edges.push_back({pressed, _position, pressed && _ctrl});
                 }
             }
             return false;
@@ -55,8 +60,17 @@ bool WindowInput::Handle(const SDL_Event& event) {
             _position = ToScreen(event.motion.x, event.motion.y);
             input.QueueMousePosition(_position);
             return false;
+        case SDL_MOUSEWHEEL: {
+            float x = event.wheel.preciseX, y = event.wheel.preciseY;
+            if (x == 0.0f && y == 0.0f) x = static_cast<float>(event.wheel.x), y = static_cast<float>(event.wheel.y);
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) x = -x, y = -y;
+            input.QueueMouseScroll({x, y});
+            return false;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_LCTRL || event.key.keysym.sym == SDLK_RCTRL)
+                _ctrl = event.type == SDL_KEYDOWN;
             if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
                 input.QueueKey(engine::KeyCode::Escape, event.type == SDL_KEYDOWN);
             return false;
@@ -68,7 +82,10 @@ bool WindowInput::Handle(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED: _host.SetPaused(true); break;
                 case SDL_WINDOWEVENT_RESTORED: _host.SetPaused(false); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: _host.SetFocused(false); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    _ctrl = false;  // its release goes to another window
+                    _host.SetFocused(false);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: _host.SetFocused(true); break;
                 default: break;
             }
@@ -86,6 +103,7 @@ void WindowInput::EndFrame() {
         if (_edges.empty()) return;
         touch.phase = TouchPhase::Began;
         touch.position = _edges.front().position;
+        _twoFingers = _edges.front().twoFingers;
         _edges.pop_front();
         _touching = true;
     } else if (!_edges.empty()) {
@@ -101,6 +119,14 @@ void WindowInput::EndFrame() {
     }
     _lastQueued = touch.position;
     _host.Input().QueueTouch(touch);
+    if (_twoFingers) {
+        Touch second = touch;
+        second.fingerId = 1;
+        second.position = Mirrored(touch.position);
+        second.deltaPosition = Vector2{} - touch.deltaPosition;
+        _host.Input().QueueTouch(second);
+        if (touch.phase == TouchPhase::Ended) _twoFingers = false;
+    }
 }
 
 }  // namespace platform::window

@@ -4,7 +4,11 @@
 // and release become touches Began, Stationary or Moved, and Ended; the mouse
 // buttons and position are queued too. Escape is the back key. A resize of
 // the window's drawing area reaches Host::SetScreenSize; minimising and
-// restoring reach SetPaused, focus loss and gain SetFocused.
+// restoring reach SetPaused, focus loss and gain SetFocused. The wheel's
+// steps are the mouse scroll delta (the game zooms its camera by them).
+// A press with Ctrl held puts down two fingers: finger 0 at the pointer and
+// finger 1 mirrored through the screen's centre, moving with it, for the
+// two-finger cases (pinch, a second touch) until the release.
 //
 // Protocol, once a frame before Host::Step: Handle(event) for each polled
 // event, then EndFrame(), which queues the finger's touch for the frame
@@ -39,14 +43,18 @@ private:
     struct Edge {
         bool pressed;
         engine::Vector2 position;
+        bool twoFingers = false;
     };
     static constexpr std::size_t kMaxEdges = 6;
 
     engine::Vector2 ToScreen(int x, int y) const;
+    engine::Vector2 Mirrored(engine::Vector2 position) const;
 
     engine::Host& _host;
     bool _held = false;      // the button is down as of the last event
     bool _touching = false;  // a Began has been queued and no Ended yet
+    bool _twoFingers = false;  // the touch going on has finger 1 too
+    bool _ctrl = false;        // a Ctrl key is down
     // Presses and releases not yet turned into touches, alternating.
     std::deque<Edge> _edges;
     engine::Vector2 _position;

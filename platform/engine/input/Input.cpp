@@ -16,6 +16,7 @@ bool Input::GetMouseButton(int button) { return Device().GetMouseButton(button);
 bool Input::GetMouseButtonDown(int button) { return Device().GetMouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return Device().GetMouseButtonUp(button); }
 Vector3 Input::mousePosition() { return Device().mousePosition(); }
+Vector2 Input::mouseScrollDelta() { return Device().mouseScrollDelta(); }
 bool Input::GetKey(KeyCode key) { return Device().GetKey(key); }
 bool Input::GetKeyDown(KeyCode key) { return Device().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return Device().GetKeyUp(key); }

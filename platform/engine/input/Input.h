@@ -4,6 +4,7 @@
 
 #include "platform/engine/input/KeyCode.h"
 #include "platform/engine/input/Touch.h"
+#include "platform/engine/transform/Vector2.h"
 #include "platform/engine/transform/Vector3.h"
 
 #include <span>
@@ -20,6 +21,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // This frame's scroll-wheel steps (y > 0: the wheel turned away from the player).
+    static Vector2 mouseScrollDelta();
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);

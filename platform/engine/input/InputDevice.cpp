@@ -1,5 +1,6 @@
 #include "platform/engine/input/InputDevice.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +30,10 @@ void InputDevice::QueueMousePosition(Vector2 position) {
     _hasQueuedPosition = true;
 }
 
+void InputDevice::QueueMouseScroll(Vector2 delta) {
+    if (std::isfinite(delta.x) && std::isfinite(delta.y)) _queuedScroll = _queuedScroll + delta;
+}
+
 void InputDevice::QueueKey(KeyCode key, bool pressed) { _queuedEvents.push_back({false, CheckKey(key), pressed}); }
 
 void InputDevice::Latch() {
@@ -36,6 +41,8 @@ void InputDevice::Latch() {
     // swap + clear keeps both buffers' capacity: no allocation per frame
     _touches.swap(_queuedTouches);
     _queuedTouches.clear();
+    _mouseScrollDelta = _queuedScroll;
+    _queuedScroll = Vector2();
     if (_hasQueuedPosition) {
         _mousePosition = _queuedPosition;
         _hasQueuedPosition = false;

@@ -7,7 +7,8 @@
 // frame (none queued: no touches). Mouse buttons and keys are press and
 // release events: held state lasts until released; "down" and "up" are true
 // in the frame whose latch saw the press or release. The mouse position stays
-// at the last queued position.
+// at the last queued position. The scroll wheel's delta is per frame too: the
+// sum of what was queued since the last latch.
 
 #include "platform/engine/input/KeyCode.h"
 #include "platform/engine/input/Touch.h"
@@ -29,6 +30,7 @@ public:
     void QueueMouseButton(int button, bool pressed);  // std::out_of_range unless 0..2
     void QueueMousePosition(Vector2 position);
     void QueueKey(KeyCode key, bool pressed);  // std::out_of_range for an unknown value
+    void QueueMouseScroll(Vector2 delta);        // wheel steps; y > 0 away from the player
 
     // Called by the host's Input phase.
     void Latch();
@@ -36,7 +38,7 @@ public:
     // touches nor down/up flags of the last latch to clear.
     bool LatchIsIdle() const {
         return _queuedTouches.empty() && _touches.empty() && _queuedEvents.empty() && !_hasQueuedPosition &&
-               !_eventsLatched;
+               !_eventsLatched && _queuedScroll == Vector2() && _mouseScrollDelta == Vector2();
     }
 
     std::span<const Touch> touches() const { return _touches; }
@@ -46,6 +48,7 @@ public:
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     Vector3 mousePosition() const { return Vector3(_mousePosition); }
+    Vector2 mouseScrollDelta() const { return _mouseScrollDelta; }
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
@@ -63,6 +66,8 @@ private:
     bool _eventsLatched = false;  // the last latch may have set down/up flags
     Vector2 _queuedPosition;
     Vector2 _mousePosition;
+    Vector2 _queuedScroll;
+    Vector2 _mouseScrollDelta;
     std::bitset<kMouseButtons> _mouseHeld, _mouseDown, _mouseUp;
     std::bitset<kKeyCodeLimit> _keyHeld, _keyDown, _keyUp;
 };

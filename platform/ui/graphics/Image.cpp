@@ -50,14 +50,14 @@ void Image::ReadFields(const nlohmann::json& fields) {
     ReadEnum(fields, "fillMethod", kFillMethods, _fillMethod);
     engine::ReadField(fields, "fillOrigin", _fillOrigin);
     engine::ReadField(fields, "fillClockwise", _fillClockwise);
-    engine::Vector4 border = _spriteBorder;
+    engine::Vector4 border = _sprite.border;
     if (engine::ReadField(fields, "spriteBorder", border)) SetSpriteBorder(border);
     engine::ReadField(fields, "fillCenter", _fillCenter);
 }
 
 void Image::SetSpriteBorder(engine::Vector4 border) {
     auto clean = [](float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; };
-    _spriteBorder = {clean(border.x), clean(border.y), clean(border.z), clean(border.w)};
+    _sprite.border = {clean(border.x), clean(border.y), clean(border.z), clean(border.w)};
 }
 
 void Image::LoadSpriteAsync(std::string path, std::function<void(bool)> done) {

@@ -56,9 +56,10 @@ public:
     void SetFillOrigin(int origin) { _fillOrigin = origin; }
     bool fillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
-    // A sliced image's border in sprite pixels (left, bottom, right, top),
-    // each drawn one layout unit; negative values count as 0.
-    engine::Vector4 spriteBorder() const { return _spriteBorder; }
+    // A sliced image's border: its sprite's (left, bottom, right, top, in
+    // sprite pixels), each drawn one layout unit; negative values count as 0.
+    // It goes with the sprite: setting another sprite brings that one's.
+    engine::Vector4 spriteBorder() const { return _sprite.border; }
     void SetSpriteBorder(engine::Vector4 border);
     bool fillCenter() const { return _fillCenter; }
     void SetFillCenter(bool value) { _fillCenter = value; }
@@ -76,7 +77,6 @@ private:
     FillMethod _fillMethod = FillMethod::Radial360;
     int _fillOrigin = 0;
     bool _fillClockwise = true;
-    engine::Vector4 _spriteBorder{0.0f, 0.0f, 0.0f, 0.0f};
     bool _fillCenter = true;
 };
 

@@ -10,6 +10,7 @@
 #include "app/cameras/InterfaceCamera.h"
 #include "app/cameras/MainCamera.h"
 #include "app/cameras/NightEffect.h"
+#include "platform/engine/input/InputDevice.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/random/Random.h"
@@ -64,6 +65,35 @@ TEST_F(CamerasTest, BothCamerasFollowTheScreenSize) {
     Step();
     EXPECT_FLOAT_EQ(Main().orthographicSize(), 9.0f);
     EXPECT_FLOAT_EQ(Interface().orthographicSize(), 9.0f);
+}
+
+// A desktop's wheel: steps of 10% of the fitted size, bounded, fitted anew
+// when the screen changes.
+TEST_F(CamerasTest, TheScrollWheelZoomsTheMainCameraFromItsFittedSize) {
+    Build(false);
+    Step();
+    ASSERT_FLOAT_EQ(Main().orthographicSize(), 8.0f);
+    host().Input().QueueMouseScroll({0, 1});  // away from the player: nearer
+    Step();
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Main().orthographicSize(), 7.2f);
+    host().Input().QueueMouseScroll({0, -2});
+    Step();
+    StepSeconds(0.2f);
+    EXPECT_NEAR(Main().orthographicSize(), 8.0f / 0.9f, 1e-4f);
+    host().Input().QueueMouseScroll({0, -40});  // bounded: twice the fitted size
+    Step();
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Main().orthographicSize(), 16.0f);
+    EXPECT_FLOAT_EQ(Interface().orthographicSize(), 8.0f) << "the interface camera keeps its size";
+
+    host().SetScreenSize(1536, 2048);
+    Step();
+    EXPECT_FLOAT_EQ(Main().orthographicSize(), 9.0f);
+    host().Input().QueueMouseScroll({0, 40});  // bounded: half the new fitted size
+    Step();
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(Main().orthographicSize(), 4.5f);
 }
 
 TEST_F(CamerasTest, CamerasMoveTogetherKeepingTheirDepth) {

@@ -2,6 +2,11 @@
 
 #include "apps/play/LevelPlay.h"
 #include "apps/play/LevelRoad.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/input/InputDevice.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/Scene.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +55,55 @@ TEST_F(LevelPlayTest, TheFirstLevelIsWonInItsTimeAndEachTapAndGoalIsWritten) {
 }
 
 // Won only thanks to the time-outs' extra time: said so, and no plain pass.
+// By hand: no simulation; the person's finger-0 presses are the taps, and
+// closing the window before the end gives the level up.
+TEST_F(LevelPlayTest, ByHandThePersonsPressesAreTheTapsAndAClosedWindowGivesUp) {
+    LevelPlay play(road, 0, out);
+    int frames = 0;
+    play.PlayByHand([&] {
+        ++frames;
+        platform::engine::Touch touch;
+        touch.phase = platform::engine::TouchPhase::Began;
+        touch.position = {100, 100};
+        if (frames == 5 || frames == 9) road.host().Input().QueueTouch(touch);
+        touch.fingerId = 1;  // a second finger is no tap
+        if (frames == 7) road.host().Input().QueueTouch(touch);
+        return frames < 30;
+    });
+    const auto summary = play.Run();
+    EXPECT_EQ(summary.Outcome, PlayOutcome::Lost) << out.str();
+    EXPECT_EQ(summary.Taps, 2);
+    EXPECT_EQ(frames, 30);
+    EXPECT_EQ(Count("play: tap"), 0) << "only the simulation's taps are listed";
+    EXPECT_NE(summary.Line.find("given up"), std::string::npos) << summary.Line;
+}
+
+// A person pressing on the map's trees in turn, every 4 s, wins the first
+// level: presses reach the map objects under them.
+TEST_F(LevelPlayTest, ByHandPressesOnTheTreesWinTheFirstLevel) {
+    LevelPlay play(road, 0, out);
+    int frames = 0;
+    play.PlayByHand([&] {
+        ++frames;
+        if (frames % 240 == 0) {
+            const char* target = (frames / 240) % 2 == 0 ? "Tree" : "Pine";
+            platform::engine::SceneObject* object = road.Level().FindObject(target);
+            platform::engine::Camera* camera = platform::engine::Camera::main();
+            if (object != nullptr && camera != nullptr) {
+                const auto screen = camera->WorldToScreenPoint(object->transform().position());
+                platform::engine::Touch touch;
+                touch.phase = platform::engine::TouchPhase::Began;
+                touch.position = {screen.x, screen.y};
+                road.host().Input().QueueTouch(touch);
+            }
+        }
+        return frames < 60 * 120;  // the win comes first; after it, the window "closes" here
+    });
+    const auto summary = play.Run();
+    EXPECT_EQ(summary.Outcome, PlayOutcome::WonInTime) << out.str();
+    EXPECT_GT(Count(R"(play: goal 1: [1-4] of 4 at)"), 0) << out.str();
+}
+
 TEST_F(LevelPlayTest, ALevelWonOnlyWithExtraTimeIsReportedAsSuch) {
     road.Write("packs/levels/Level0Settings.json",
                R"({"Level": 0, "FullTime": [3, 3], "GoalDefinitions": ["type=count\nresource=wood\ncount=4"]})");

@@ -29,6 +29,9 @@ TEST(PlayOptions, ANumberIsTheShippedLevel) {
     EXPECT_EQ(options.level, 2);
     EXPECT_FALSE(options.scene);
     EXPECT_TRUE(Parse({"--help"}).help);
+    EXPECT_FALSE(options.window);
+    EXPECT_TRUE(Parse({"--window", "2"}).window);
+    EXPECT_FALSE(Parse({"--window", "2", "--headless"}).window);
 }
 
 TEST(PlayOptions, APathIsALevelSceneWithItsRecordBeside) {

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 #include <stdexcept>
 
@@ -142,6 +144,21 @@ TEST_F(FrameLoopTest, AFrameWithNothingQueuedClearsLastFramesTouchesAndEdges) {
     Step(1);
     EXPECT_FALSE(Input::GetMouseButtonUp(1));
     EXPECT_FALSE(Input::GetMouseButton(1));
+}
+
+TEST_F(FrameLoopTest, TheScrollWheelsStepsAreSummedPerFrame) {
+    InputDevice& input = host().Input();
+    input.QueueMouseScroll({0, 1});
+    input.QueueMouseScroll({0, 2});
+    input.QueueMouseScroll({0, std::numeric_limits<float>::quiet_NaN()});  // dropped
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2());
+    Step(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 3));
+    Step(1);  // nothing queued: no scroll this frame
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2());
+    input.QueueMouseScroll({0, -1});
+    Step(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -1));
 }
 
 // A host with nothing to do skips its phases; whatever arrives later must

@@ -1,10 +1,13 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/IRenderImageHandler.h"
 #include "platform/window/OffscreenCanvas.h"
 #include "platform/window/SceneDrawer.h"
 #include "platform/window/TextureCache.h"
@@ -42,11 +45,32 @@ void WriteAtlas(const std::filesystem::path& folder) {
     SDL_FreeSurface(surface);
 }
 
+// An 8x8 frame: a red border 2 pixels wide round a green middle.
+void WriteFrame(const std::filesystem::path& folder) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    const SDL_Rect middle{2, 2, 4, 4};
+    SDL_FillRect(surface, &middle, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, (folder / "frame.png").string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+}
+
+// A camera effect as data: its pass carries the material's values.
+class OverlayEffect : public Behaviour, public platform::render::IRenderImageHandler {
+public:
+    void OnRenderImage(const platform::render::RenderImage& source,
+                       platform::render::RenderImage& destination) override {
+        platform::render::Graphics::Blit(source, destination, &material);
+    }
+    Material material{"Hidden/Effect"};
+};
+
 class SceneDrawerTest : public test_support::HostFixture {
 protected:
     SceneDrawerTest() {
         host().SetScreenSize(kSide, kSide);
         WriteAtlas(textures.path());
+        WriteFrame(textures.path());
     }
 
     SpriteRenderer& AddSprite(const std::string& name, Vector3 position, Vector2 size, Color color) {
@@ -133,6 +157,30 @@ TEST_F(SceneDrawerTest, DrawsEachCameraInOrderWithSortedTintedSprites) {
     EXPECT_TRUE(window_test::MatchesGolden(canvas, "scene_cameras_sprites"));
 }
 
+// A skeleton's mesh is a marker box, sorted with the sprites.
+TEST_F(SceneDrawerTest, MeshRenderersAreMarkerBoxesAmongTheSprites) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    AddSprite("under", {0, 0, 0}, {4, 4}, Color::blue()).SetSortingOrder(-1);
+    SceneObject& worker = SceneObject::Create("worker");
+    worker.transform().SetPosition({-1, -1, 0});
+    worker.AddComponent<MeshRenderer>();
+    SceneObject& hidden = SceneObject::Create("hidden worker");
+    hidden.transform().SetPosition({1, 1, 0});
+    hidden.AddComponent<MeshRenderer>().SetEnabled(false);
+    AddSprite("over", {-1, -1.3f, 0}, {1, 0.2f}, Color::green()).SetSortingOrder(1);
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.meshes, 1);
+    const auto image = canvas.ReadPixels();
+    const Color marker = SceneDrawer::kMeshMarkerColor;
+    const Rgba32 expected{static_cast<std::uint8_t>(std::lround(marker.r * 255)),
+                          static_cast<std::uint8_t>(std::lround(marker.g * 255)),
+                          static_cast<std::uint8_t>(std::lround(marker.b * 255)), 255};
+    EXPECT_EQ(At(image, 16, 46), expected) << "the marker at the worker";
+    EXPECT_EQ(At(image, 16, 53), (Rgba32{0, 255, 0, 255})) << "a sprite of a higher order over it";
+    EXPECT_EQ(At(image, 48, 16), (Rgba32{0, 0, 255, 255})) << "a disabled mesh is not drawn";
+}
+
 TEST_F(SceneDrawerTest, LoadsEachTextureOnceAndRefusesPaths) {
     BuildScene();
     drawer.Draw();
@@ -186,7 +234,10 @@ TEST_F(SceneDrawerTest, DrawsCanvasImagesOverTheSprites) {
     // Created on the top canvas first, the low canvas's box still goes under it.
     image(top, "over", {8, 8}, {16, 16}, Color::blue());
     image(low, "under", {0, 0}, {32, 32}, Color::green());
-    image(low, "bar", {0, 48}, {64, 8}, Color::white()).SetFillAmount(0.5f);
+    auto& bar = image(low, "bar", {0, 48}, {64, 8}, Color::white());
+    bar.SetType(platform::ui::ImageType::Filled);
+    bar.SetFillMethod(platform::ui::FillMethod::Horizontal);
+    bar.SetFillAmount(0.5f);
     auto& textured = image(low, "textured", {40, 0}, {16, 16}, Color::white());
     textured.SetSpriteData({"arrow", "atlas", Rect(0, 0, 8, 8), 16, 8});
     SceneObject& hidden = SceneObject::Create("hidden window");
@@ -218,6 +269,112 @@ TEST_F(SceneDrawerTest, DrawsCanvasImagesOverTheSprites) {
                                    << " " << int(got.b);
     }
     EXPECT_TRUE(window_test::MatchesGolden(canvas, "canvas_images"));
+}
+
+// Material tints, straight fills from either side, a sliced frame, the
+// circle transition's opening and a camera's colour overlay.
+TEST_F(SceneDrawerTest, DrawsMaterialsSlicesFillsTheCircleWipeAndOverlays) {
+    Camera& camera = AddCamera("main", {0, 0, -10});
+    camera.SetBackgroundColor(Color::black());
+    auto& left = AddSprite("left", {-1, 1, 0}, {2, 2}, Color::white());  // top-left quarter
+    left.sharedMaterial()->SetColor("_Color", {1.0f, 0.5f, 0.0f, 1.0f});
+    auto& right = AddSprite("right", {1, 1, 0}, {2, 2}, Color::white());  // top-right quarter
+    right.SetSharedMaterial(left.sharedMaterial());
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", {0.0f, 0.0f, 1.0f, 1.0f});  // the block's colour wins over the material's
+    right.SetPropertyBlock(block);
+
+    SceneObject& root = SceneObject::Create("canvas");
+    root.AddComponent<platform::ui::Canvas>();
+    auto image = [&root](const char* name, Rect at) -> platform::ui::Image& {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetParent(&root.transform());
+        auto& rect = object.AddComponent<platform::ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({at.x, at.y});
+        rect.SetSizeDelta({at.width, at.height});
+        return object.AddComponent<platform::ui::Image>();
+    };
+    // Bottom left: a frame sliced to 24x24, its border staying 2 pixels.
+    auto& frame = image("frame", Rect(0, 0, 24, 24));
+    Sprite frameSprite{"frame", "frame", Rect(0, 0, 8, 8), 8, 8};
+    frameSprite.border = {2, 2, 2, 2};
+    frame.SetSpriteData(frameSprite);
+    frame.SetType(platform::ui::ImageType::Sliced);
+    // Bottom right: fills from the right and from the top.
+    auto fill = [&](const char* name, Rect at, platform::ui::FillMethod method) {
+        auto& bar = image(name, at);
+        bar.SetColor(Color::white());
+        bar.SetType(platform::ui::ImageType::Filled);
+        bar.SetFillMethod(method);
+        bar.SetFillOrigin(1);
+        bar.SetFillAmount(0.25f);
+    };
+    fill("from the right", Rect(32, 0, 32, 8), platform::ui::FillMethod::Horizontal);
+    fill("from the top", Rect(56, 8, 8, 24), platform::ui::FillMethod::Vertical);
+    // A quarter of a full-circle fill from the bottom, clockwise: the bottom-left quarter.
+    auto& dial = image("dial", Rect(40, 40, 16, 16));
+    dial.SetColor(Color::white());
+    dial.SetType(platform::ui::ImageType::Filled);
+    dial.SetFillMethod(platform::ui::FillMethod::Radial360);
+    dial.SetFillOrigin(0);
+    dial.SetFillAmount(0.25f);
+    // A simple image ignores its fill amount.
+    image("simple", Rect(32, 24, 8, 8)).SetFillAmount(0.0f);
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.images, 5);
+    auto pixels = canvas.ReadPixels();
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Case cases[] = {
+        {"material tint", 10, 10, {255, 128, 0, 255}},
+        {"property block tint", 50, 10, {0, 0, 255, 255}},
+        {"sliced: border kept thin", 1, 50, {255, 0, 0, 255}},
+        {"sliced: middle stretched", 4, 50, {0, 255, 0, 255}},
+        {"sliced: far border", 22, 50, {255, 0, 0, 255}},
+        {"filled from the right", 60, 60, {255, 255, 255, 255}},
+        {"empty on the left", 40, 60, {0, 0, 0, 255}},
+        {"filled from the top", 60, 33, {255, 255, 255, 255}},
+        {"empty at the bottom", 60, 50, {0, 0, 0, 255}},
+        {"a simple image is whole", 33, 39, {255, 255, 255, 255}},
+        {"radial fill: the swept quarter", 43, 20, {255, 255, 255, 255}},
+        {"radial fill: not yet swept", 52, 20, {0, 0, 255, 255}},
+        {"radial fill: nor above", 43, 13, {0, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgba32 got = At(pixels, c.x, c.y);
+        EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
+                                   << " " << int(got.b);
+    }
+    EXPECT_TRUE(window_test::MatchesGolden(canvas, "materials_slices_fills"));
+
+    // The circle wipe: black but for an opening round the centre.
+    auto& wipe = image("wipe", Rect(0, 0, kSide, kSide));
+    wipe.SetColor(Color::black());
+    wipe.material().SetShader(SceneDrawer::kCircleWipeShader);
+    wipe.material().SetVector("_Position", {0.5f, 0.5f, 0.25f, 0.25f});
+    wipe.material().SetFloat("_Alpha", 1.0f);
+    // The camera's overlay: half blue over the sprites, under the interface.
+    auto& effect = camera.gameObject().AddComponent<OverlayEffect>();
+    effect.material.SetColor("_Color", {0.0f, 0.0f, 1.0f, 0.5f});
+    drawer.Draw();
+    pixels = canvas.ReadPixels();
+    EXPECT_EQ(At(pixels, 1, 1), (Rgba32{0, 0, 0, 255})) << "outside the opening";
+    EXPECT_EQ(At(pixels, 62, 62), (Rgba32{0, 0, 0, 255}));
+    const Rgba32 open = At(pixels, 30, 30);  // the tinted sprite, half covered by blue
+    EXPECT_NEAR(open.r, 128, 2);
+    EXPECT_NEAR(open.g, 64, 2);
+    EXPECT_NEAR(open.b, 128, 2);
+    wipe.material().SetFloat("_Alpha", 0.0f);  // a clear wipe hides nothing
+    effect.material.SetColor("_Color", {0.0f, 0.0f, 0.0f, 0.0f});
+    drawer.Draw();
+    EXPECT_EQ(At(canvas.ReadPixels(), 10, 10), (Rgba32{255, 128, 0, 255}));
 }
 
 }  // namespace

@@ -134,6 +134,74 @@ TEST_F(WindowInputTest, RapidClicksBeyondTheBacklogMergeIntoAHold) {
     EXPECT_EQ(phases, expected);
 }
 
+// Ctrl at the press: finger 1 mirrored through the centre, moving and
+// ending with finger 0; a press without it is one finger again.
+TEST_F(WindowInputTest, APressWithCtrlPutsDownASecondMirroredFinger) {
+    Key(SDLK_LCTRL, true);
+    Button(true, 10, 20);
+    Frame();
+    Key(SDLK_LCTRL, false);  // the hold keeps both fingers
+    Motion(30, 20);
+    Frame();
+    Button(false, 30, 20);
+    Frame();
+    Button(true, 5, 5);
+    Frame();
+    const InputDevice& device = host().Input();
+    ASSERT_EQ(device.touchCount(), 1);
+    EXPECT_EQ(device.GetTouch(0).fingerId, 0);
+
+    // Replay, checking each frame's pair.
+    Button(false, 5, 5);
+    Frame();
+    Frame();
+    struct Expected {
+        TouchPhase phase;
+        Vector2 first, second, secondDelta;
+    };
+    const Expected frames[] = {
+        {TouchPhase::Began, {10, 79}, {189, 20}, {}},
+        {TouchPhase::Moved, {30, 79}, {169, 20}, {-20, 0}},
+        {TouchPhase::Ended, {30, 79}, {169, 20}, {}},
+    };
+    Key(SDLK_RCTRL, true);
+    Button(true, 10, 20);
+    for (const Expected& e : frames) {
+        if (e.phase == TouchPhase::Moved) Motion(30, 20);
+        if (e.phase == TouchPhase::Ended) Button(false, 30, 20);
+        Frame();
+        ASSERT_EQ(device.touchCount(), 2);
+        EXPECT_EQ(device.GetTouch(0).phase, e.phase);
+        EXPECT_EQ(device.GetTouch(0).position, e.first);
+        EXPECT_EQ(device.GetTouch(1).fingerId, 1);
+        EXPECT_EQ(device.GetTouch(1).phase, e.phase);
+        EXPECT_EQ(device.GetTouch(1).position, e.second);
+        EXPECT_EQ(device.GetTouch(1).deltaPosition, e.secondDelta);
+    }
+    Frame();
+    EXPECT_EQ(device.touchCount(), 0);
+}
+
+TEST_F(WindowInputTest, TheWheelsStepsAreTheScrollDelta) {
+    auto wheel = [this](float y, bool flipped) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = static_cast<Sint32>(y);
+        event.wheel.preciseY = y;
+        event.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        Push(event);
+    };
+    wheel(1, false);
+    wheel(0.5f, false);
+    Frame();
+    EXPECT_EQ(host().Input().mouseScrollDelta(), Vector2(0, 1.5f));
+    wheel(2, true);
+    Frame();
+    EXPECT_EQ(host().Input().mouseScrollDelta(), Vector2(0, -2));
+    Frame();
+    EXPECT_EQ(host().Input().mouseScrollDelta(), Vector2());
+}
+
 TEST_F(WindowInputTest, EscapeIsTheBackKeyAndWindowEventsReachTheHost) {
     Key(SDLK_ESCAPE, true);
     Key(SDLK_a, true);
