@@ -410,10 +410,16 @@ bool TaskManager::CheckAnyPathAvailableWithPrediction(ITaskTarget& target, const
 bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers) {
     const int from = TargetWayPoint(target);
     if (from < 0) return false;
-    _endsScratch.clear();
-    for (IWorker* worker : workers) {
-        const int to = WorkerWayPoint(*worker);
-        if (to >= 0) _endsScratch.push_back(to);
+    // In the tick the workers' waypoints stand for the frame: the main queue
+    // asks this of many tasks over the same workers.
+    if (!_inTick || _endsFrame != _frameStamp || _endsWorkers != workers) {
+        _endsScratch.clear();
+        for (IWorker* worker : workers) {
+            const int to = WorkerWayPoint(*worker);
+            if (to >= 0) _endsScratch.push_back(to);
+        }
+        _endsFrame = _inTick ? _frameStamp : 0;
+        _endsWorkers.assign(workers.begin(), workers.end());
     }
     if (_pathGraph.IsAnyPathOk(from, _endsScratch)) return true;
     // Without an open way, only a blocker that a task clears soon lets a worker through.
@@ -941,8 +947,11 @@ void TaskManager::Pass1MainQueue() {
             IWorker* worker = nullptr;
             {
                 const Hold hold(_workerManager);
-                worker = _workerManager.GetPriorityWorker(target.GetWorkerType(), _currentPredictionTime, &target,
-                                                          candidates);
+                const EWorkerType type = target.GetWorkerType();
+                // Mostly every worker of the type is busy beyond the prediction: no choice to make.
+                if (_workerManager.MayChooseAny(type, _currentPredictionTime)) {
+                    worker = _workerManager.GetPriorityWorker(type, _currentPredictionTime, &target, candidates);
+                }
             }
             const bool pathCheck = TaskTargetQueries::IsCheckPathToTarget(target);
             if (IsMulticlickTask(target)) {

@@ -238,6 +238,9 @@ private:
     // (kept with the worker, IWorker::Memo, under this manager's stamp).
     std::uint64_t _memoOwner = WorkerMemo::NewOwner();
     std::vector<int> _endsScratch;
+    // The workers _endsScratch was filled from, and the tick's stamp (0 outside a tick).
+    std::vector<IWorker*> _endsWorkers;
+    std::uint64_t _endsFrame = 0;
     // Buffers kept between calls: the main queue's worker lists, the
     // queries' worker list and result, a switching building's waypoints.
     std::vector<IWorker*> _passWorkers;
