@@ -31,7 +31,8 @@ using save::GameState;
 
 // A fresh game at the start tap of `level`, simulation on; nullptr (and the
 // benchmark skipped) when the level does not get there.
-std::unique_ptr<game_test::LevelRoad> PlayLevel(benchmark::State& state, int level) {
+std::unique_ptr<game_test::LevelRoad> PlayLevel(benchmark::State& state, int level,
+                                                devtools::GameSimulationController** simulation = nullptr) {
     auto road = std::make_unique<game_test::LevelRoad>();
     if (!road->Boot()) {
         state.SkipWithError("the game does not boot");
@@ -48,15 +49,47 @@ std::unique_ptr<game_test::LevelRoad> PlayLevel(benchmark::State& state, int lev
         state.SkipWithError(("level " + std::to_string(level) + " does not reach Gameplay").c_str());
         return nullptr;
     }
-    road->Simulate();
+    devtools::GameSimulationController& made = road->Simulate();
+    if (simulation != nullptr) *simulation = &made;
     return road;
+}
+
+// The allocations of `frames` frames of play ("allocs" per frame), and
+// apart: per frame in which the harness tapped ("allocs_tap") and per frame
+// in which it did not ("allocs_no_tap", over "no_tap_frames" such frames).
+// Allocations that a tap causes in the frames after it count there.
+void CountFrameAllocations(benchmark::State& state, game_test::LevelRoad& road,
+                           const devtools::GameSimulationController& simulation, int frames) {
+    long tapped = 0;
+    long quiet = 0;
+    int tapFrames = 0;
+    int quietFrames = 0;
+    for (int i = 0; i < frames; ++i) {
+        bench_pairs::g_allocations = 0;
+        bench_pairs::g_countingAllocations = true;
+        road.SimulateUntilFinished(1);
+        bench_pairs::g_countingAllocations = false;
+        const long count = bench_pairs::g_allocations.load();
+        if (simulation.LastTapped() != nullptr) {
+            tapped += count;
+            ++tapFrames;
+        } else {
+            quiet += count;
+            ++quietFrames;
+        }
+    }
+    state.counters["allocs"] = static_cast<double>(tapped + quiet) / frames;
+    state.counters["allocs_tap"] = tapFrames > 0 ? static_cast<double>(tapped) / tapFrames : 0.0;
+    state.counters["allocs_no_tap"] = quietFrames > 0 ? static_cast<double>(quiet) / quietFrames : 0.0;
+    state.counters["no_tap_frames"] = quietFrames;
 }
 
 // One host frame of the busy level: the simulation taps, 20 workers walk and
 // work, 300 interactables tick. Measured after 15 s of play, so the crew is
 // spread over the map; the frames counted for allocations follow the timed ones.
 void BM_BusyLevelFrame(benchmark::State& state) {
-    auto road = PlayLevel(state, 2);
+    devtools::GameSimulationController* simulation = nullptr;
+    auto road = PlayLevel(state, 2, &simulation);
     if (!road) return;
     road->SimulateUntilFinished(60 * 15);
     platform::di::DiContainer& level = *road->LevelContainer();
@@ -71,7 +104,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     }
     state.counters["interactables"] = interactables;
     for (auto _ : state) road->SimulateUntilFinished(1);
-    bench_pairs::CountAllocations(state, 600, [&] { road->SimulateUntilFinished(1); });
+    CountFrameAllocations(state, *road, *simulation, 600);
     if (road->Game().GetCurrentState() != GameState::Gameplay) state.SkipWithError("the level left Gameplay");
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
@@ -122,7 +155,7 @@ void BM_ScaledBusyLevel(benchmark::State& state) {
         state.SkipWithError("the level does not reach Gameplay");
         return;
     }
-    road->Simulate();
+    const devtools::GameSimulationController& simulation = road->Simulate();
     auto* graph = dynamic_cast<level::PathGraph*>(&road->LevelContainer()->Resolve<level::IPathGraph>());
     const std::uint64_t loadSearches = graph != nullptr ? graph->CostFieldSearches() : 0;
     const double playStart = CpuSeconds();
@@ -138,7 +171,7 @@ void BM_ScaledBusyLevel(benchmark::State& state) {
         const auto frames = static_cast<double>(state.iterations());
         state.counters["field_searches"] = static_cast<double>(graph->CostFieldSearches() - searches) / frames;
     }
-    bench_pairs::CountAllocations(state, 300, [&] { road->SimulateUntilFinished(1); });
+    CountFrameAllocations(state, *road, simulation, 300);
     if (road->Game().GetCurrentState() != GameState::Gameplay) state.SkipWithError("the level left Gameplay");
     state.counters["load_ms"] = load * 1000.0;
     state.counters["scale"] = scale;

@@ -38,6 +38,11 @@ public:
     // forgets after anything it does that may change a worker.
     virtual void HoldWorkerFacts(bool /*hold*/) {}
     virtual void ForgetWorkerFacts() {}
+    // false only when GetPriorityWorker(type, predictionTime, ...) is certain
+    // to choose nobody, whatever the target and the candidates (every worker
+    // of the type is out of reach of the prediction): the main queue then
+    // leaves out the choice for each of its tasks of that type.
+    virtual bool MayChooseAny(EWorkerType /*type*/, float /*predictionTime*/) const { return true; }
 };
 
 }  // namespace level

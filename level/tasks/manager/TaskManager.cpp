@@ -310,9 +310,18 @@ bool TaskManager::IsWorkerWaiting(const IWorker& worker) const {
 
 // ---- checks ----
 
+void TaskManager::IndexQueued(const Task& task, int delta) {
+    // Entries stay at 0: a target tapped again finds its slot without a new one.
+    _queuedByTarget[task.GetMainTargetRef().Address()] += delta;
+}
+
 bool TaskManager::CheckTaskNotDuplicated(const ITaskTarget& target) const {
-    for (const TaskPtr& task : _tasks) {
-        if (task->IsMainTarget(target) && task->GetStatus() != ETaskStatus::Finished) return false;
+    // The harness asks this of every object each frame; most have no task in the queue.
+    const auto queued = _queuedByTarget.find(&target);
+    if (queued != _queuedByTarget.end() && queued->second > 0) {
+        for (const TaskPtr& task : _tasks) {
+            if (task->IsMainTarget(target) && task->GetStatus() != ETaskStatus::Finished) return false;
+        }
     }
     for (const WaitingEntry& entry : _waitingTasks) {
         if (IsSameTarget(*entry.second, target)) return false;
@@ -410,10 +419,16 @@ bool TaskManager::CheckAnyPathAvailableWithPrediction(ITaskTarget& target, const
 bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers) {
     const int from = TargetWayPoint(target);
     if (from < 0) return false;
-    _endsScratch.clear();
-    for (IWorker* worker : workers) {
-        const int to = WorkerWayPoint(*worker);
-        if (to >= 0) _endsScratch.push_back(to);
+    // In the tick the workers' waypoints stand for the frame: the main queue
+    // asks this of many tasks over the same workers.
+    if (!_inTick || _endsFrame != _frameStamp || _endsWorkers != workers) {
+        _endsScratch.clear();
+        for (IWorker* worker : workers) {
+            const int to = WorkerWayPoint(*worker);
+            if (to >= 0) _endsScratch.push_back(to);
+        }
+        _endsFrame = _inTick ? _frameStamp : 0;
+        _endsWorkers.assign(workers.begin(), workers.end());
     }
     if (_pathGraph.IsAnyPathOk(from, _endsScratch)) return true;
     // Without an open way, only a blocker that a task clears soon lets a worker through.
@@ -634,6 +649,7 @@ bool TaskManager::TryPushTask(ITaskTarget& target, ETaskPriority priority, bool 
     } else {
         _tasks.push_back(task);
     }
+    IndexQueued(*task, 1);
     _signalBus.Fire(TaskCreatedSignal{task});
     return true;
 }
@@ -787,8 +803,12 @@ void TaskManager::SetTaskPriority(const TaskPtr& task, ETaskPriority priority) {
                                       [&](const WaitingEntry& entry) { return entry.second == task; });
     if (waiting != _waitingTasks.end()) _waitingTasks.erase(waiting);
     const auto queued = std::find(_tasks.begin(), _tasks.end(), task);
-    if (queued != _tasks.end()) _tasks.erase(queued);
+    if (queued != _tasks.end()) {
+        _tasks.erase(queued);
+        IndexQueued(*task, -1);
+    }
     _tasks.insert(_tasks.begin(), task);
+    IndexQueued(*task, 1);
 }
 
 TaskManager::TaskPtr TaskManager::GetTaskForTarget(const ITaskTarget& target) const {
@@ -941,8 +961,11 @@ void TaskManager::Pass1MainQueue() {
             IWorker* worker = nullptr;
             {
                 const Hold hold(_workerManager);
-                worker = _workerManager.GetPriorityWorker(target.GetWorkerType(), _currentPredictionTime, &target,
-                                                          candidates);
+                const EWorkerType type = target.GetWorkerType();
+                // Mostly every worker of the type is busy beyond the prediction: no choice to make.
+                if (_workerManager.MayChooseAny(type, _currentPredictionTime)) {
+                    worker = _workerManager.GetPriorityWorker(type, _currentPredictionTime, &target, candidates);
+                }
             }
             const bool pathCheck = TaskTargetQueries::IsCheckPathToTarget(target);
             if (IsMulticlickTask(target)) {
@@ -972,6 +995,7 @@ void TaskManager::Pass1MainQueue() {
         if (park != nullptr) {
             if (!IsWorkerWaiting(*park)) {
                 _tasks.erase(_tasks.begin() + static_cast<std::ptrdiff_t>(i));
+                IndexQueued(*task, -1);
                 _waitingTasks.emplace_back(park, task);
             }
             return;
@@ -980,6 +1004,7 @@ void TaskManager::Pass1MainQueue() {
         if (status == ETaskStatus::Cancelled || status == ETaskStatus::Done) {
             // Listeners of the hand-out may have moved the list (or ended the task with its target).
             if (EraseTask(_tasks, task)) {
+                IndexQueued(*task, -1);
                 Forget(*task);
                 _signalBus.Fire(TaskRemovedSignal{task});
             }
@@ -1000,6 +1025,7 @@ void TaskManager::Pass2WaitingList() {
             // The chosen worker is gone: the task waits for another in the main queue.
             _waitingTasks.erase(_waitingTasks.begin() + static_cast<std::ptrdiff_t>(j));
             _tasks.push_back(task);
+            IndexQueued(*task, 1);
             return;
         }
         const ETaskStatus status = task->GetStatus();
@@ -1024,6 +1050,7 @@ void TaskManager::Pass2WaitingList() {
         if (entry == _waitingTasks.end()) return;  // ended meanwhile, with its target
         _waitingTasks.erase(entry);
         _tasks.push_back(task);
+        IndexQueued(*task, 1);
         if (!multiclick) CreateCancelCommand(target, worker, task);
         return;
     }
@@ -1114,6 +1141,7 @@ bool TaskManager::EraseTask(std::vector<TaskPtr>& list, const TaskPtr& task) {
 
 bool TaskManager::Unlist(const TaskPtr& task) {
     bool listed = EraseTask(_tasks, task);
+    if (listed) IndexQueued(*task, -1);
     listed = EraseTask(_fastTasks, task) || listed;
     listed = EraseTask(_manyWorkerTasks, task) || listed;
     const auto waiting = std::find_if(_waitingTasks.begin(), _waitingTasks.end(),

@@ -180,6 +180,8 @@ private:
     // Takes the task out of every list; whether it was in one.
     bool Unlist(const TaskPtr& task);
     static bool EraseTask(std::vector<TaskPtr>& list, const TaskPtr& task);
+    // Keeps _queuedByTarget: +1 as a task joins _tasks, -1 as it leaves.
+    void IndexQueued(const Task& task, int delta);
 
     int TargetWayPoint(ITaskTarget& target) const;
     int ObjectWayPoint(platform::engine::SceneObject* object) const;
@@ -222,6 +224,8 @@ private:
     // What each task paid, and the tasks that still owe their cost.
     std::unordered_map<const Task*, ResourceStacks> _paid;
     std::unordered_map<const Task*, bool> _owing;
+    // How many tasks of _tasks name each main target (by address).
+    std::unordered_map<const ITaskTarget*, int> _queuedByTarget;
     // Waypoint indices of workers, kept for one tick (stamped with
     // _frameStamp), and of targets' objects, kept until the object's
     // attachment changes (or, with a graph that keeps no versions, until the
@@ -238,6 +242,9 @@ private:
     // (kept with the worker, IWorker::Memo, under this manager's stamp).
     std::uint64_t _memoOwner = WorkerMemo::NewOwner();
     std::vector<int> _endsScratch;
+    // The workers _endsScratch was filled from, and the tick's stamp (0 outside a tick).
+    std::vector<IWorker*> _endsWorkers;
+    std::uint64_t _endsFrame = 0;
     // Buffers kept between calls: the main queue's worker lists, the
     // queries' worker list and result, a switching building's waypoints.
     std::vector<IWorker*> _passWorkers;

@@ -18,6 +18,10 @@ void WorkerManagerTaskWorkers::HoldWorkerFacts(bool hold) { _workerManager.HoldW
 
 void WorkerManagerTaskWorkers::ForgetWorkerFacts() { _workerManager.ForgetWorkerFacts(); }
 
+bool WorkerManagerTaskWorkers::MayChooseAny(EWorkerType type, float predictionTime) const {
+    return _workerManager.MayChooseAny(type, predictionTime);
+}
+
 IWorker* WorkerManagerTaskWorkers::GetWorker(EWorkerType type) const { return _workerManager.GetWorker(type); }
 
 IWorker* WorkerManagerTaskWorkers::GetNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const {

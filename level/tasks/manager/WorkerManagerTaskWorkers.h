@@ -23,6 +23,7 @@ public:
                                const std::vector<IWorker*>& candidates) const override;
     void HoldWorkerFacts(bool hold) override;
     void ForgetWorkerFacts() override;
+    bool MayChooseAny(EWorkerType type, float predictionTime) const override;
 
 private:
     WorkerManager& _workerManager;

@@ -87,7 +87,10 @@ public:
     // Whether `target` is the main target (by identity, so never for a gone one).
     bool IsMainTarget(const ITaskTarget& target) const { return _target.Is(&target); }
     // Whether `target` is what GetTarget would answer.
-    bool IsTarget(const ITaskTarget& target) const { return FindTarget() == &target; }
+    // (The addresses first: lists ask this of every task, and most are others.)
+    bool IsTarget(const ITaskTarget& target) const {
+        return (_target.Address() == &target || _customTarget.Address() == &target) && FindTarget() == &target;
+    }
     const WeakTarget<ITaskTarget>& GetMainTargetRef() const { return _target; }
     void SetCustomTarget(ITaskTarget& target);
     void RemoveCustomTarget() { _customTarget.Reset(); }

@@ -44,6 +44,8 @@ public:
     // Whether this names `target`, a live object.
     // (The address first: a task list asks this of every task, and most are others.)
     bool Is(const T* target) const { return target != nullptr && _target == target && Get() != nullptr; }
+    // The address it was given, gone or not: a key for indices, never to be used as the target.
+    const T* Address() const { return _target; }
 
 private:
     template <class U>

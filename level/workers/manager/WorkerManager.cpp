@@ -48,6 +48,7 @@ WorkerManager::WorkerManager(WorkerFromPrefabFactory& workerFromPrefabFactory, I
 void WorkerManager::RegisterWorker(IWorker& worker) {
     if (IsWorkerRegister(worker)) return;
     _workers.push_back(&worker);
+    ++_registryVersion;
     _signalBus.Fire(WorkerCreatedSignal{&worker});
 }
 
@@ -59,6 +60,7 @@ void WorkerManager::RemoveWorker(IWorker& worker) {
     worker.Memo().nearest = {};
     auto it = std::find(_workers.begin(), _workers.end(), &worker);
     if (it != _workers.end()) _workers.erase(it);
+    ++_registryVersion;
 }
 
 bool WorkerManager::IsWorkerRegister(const IWorker& worker) const {
@@ -229,6 +231,40 @@ bool WorkerManager::ExpectedTime(IWorker& worker, const ChoiceContext& context, 
     if (obstacleTarget == nullptr || !current || current->FindTarget() != obstacleTarget) return false;
     expected = measure.length / worker.GetSpeed() + remaining;
     return true;
+}
+
+// The steps of ExpectedTime that do not depend on the target, in its order:
+// false only where it returns false for every target without throwing.
+bool WorkerManager::WorkerMayQualify(IWorker& worker, float predictionTime) const {
+    auto* facade = CachedCast<WorkerFacade>(&worker);
+    if (facade == nullptr) return true;  // the choice logs it
+    if (facade->GetMovementController().IsBetweenSubLevel()) return false;
+    // A target with a cost needs the home (the choice logs a worker without one).
+    if (facade->WorkerProviderBuilding() == nullptr) return true;
+    if (!EWorkerStateExtention::IsBusy(worker.GetWorkerState())) return true;
+    return !(TimeLeft(worker) > predictionTime);
+}
+
+bool WorkerManager::MayChooseAny(EWorkerType type, float predictionTime) const {
+    const auto slot = static_cast<std::size_t>(static_cast<int>(type));
+    MayChoose* kept = nullptr;
+    if (_factsHeld && static_cast<int>(type) >= 0 && slot < 64) {
+        if (_mayChoose.size() <= slot) _mayChoose.resize(slot + 1);
+        kept = &_mayChoose[slot];
+        if (kept->generation == _factsGeneration && kept->registry == _registryVersion &&
+            kept->predictionTime == predictionTime) {
+            return kept->any;
+        }
+    }
+    bool any = false;
+    for (IWorker* worker : _workers) {
+        if (worker->GetWorkerType() == type && WorkerMayQualify(*worker, predictionTime)) {
+            any = true;
+            break;
+        }
+    }
+    if (kept != nullptr) *kept = {_factsGeneration, _registryVersion, predictionTime, any};
+    return any;
 }
 
 float WorkerManager::TimeLeft(IWorker& worker) const {

@@ -87,6 +87,11 @@ public:
     // last ForgetWorkerFacts (see ITaskWorkers).
     void HoldWorkerFacts(bool hold) { _factsHeld = hold; }
     void ForgetWorkerFacts() { ++_factsGeneration; }
+    // false only when the target choice above passes over every registered
+    // worker of the type for any target (each is between sub-levels, or busy
+    // for longer than the prediction, and none would log an error instead).
+    // While facts are held, the answer is kept per type until they are forgotten.
+    bool MayChooseAny(EWorkerType type, float predictionTime) const;
 
 private:
     template <class Filter>
@@ -108,6 +113,16 @@ private:
     std::uint64_t _memoOwner = WorkerMemo::NewOwner();
     bool _factsHeld = false;
     std::uint64_t _factsGeneration = 1;
+    // Moves with every registration and removal.
+    std::uint64_t _registryVersion = 1;
+    struct MayChoose {
+        std::uint64_t generation = 0;
+        std::uint64_t registry = 0;
+        float predictionTime = 0.0f;
+        bool any = true;
+    };
+    mutable std::vector<MayChoose> _mayChoose;  // by worker type
+    bool WorkerMayQualify(IWorker& worker, float predictionTime) const;
 };
 
 }  // namespace level

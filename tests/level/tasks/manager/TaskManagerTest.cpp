@@ -236,6 +236,33 @@ TEST_F(TaskManagerTest, DuplicateTapIsSilentUntilTheTaskFinished) {
     EXPECT_TRUE(Tap("Tree"));
 }
 
+// The check keeps an index of the queue by target: it must follow a task
+// that is parked, raised back into the queue and ended, and a new tap after.
+TEST_F(TaskManagerTest, DuplicateCheckFollowsTheTaskThroughEveryList) {
+    FakeWorker& worker = AddWorker();
+    Start();
+    Tasks().DisablePrediction();
+    ASSERT_TRUE(Tap("Tree"));
+    const auto duplicated = [&](const std::string& name) { return !Tasks().CheckTaskNotDuplicated(Target(name)); };
+    EXPECT_TRUE(duplicated("Tree"));
+    EXPECT_FALSE(duplicated("Bush"));
+    Busy(worker, 0.0f);
+    Step();
+    ASSERT_EQ(Tasks().GetWaitingTasks().size(), 1u);
+    EXPECT_TRUE(duplicated("Tree"));
+    const auto task = Tasks().GetWaitingTasks()[0].second;
+    Tasks().SetTaskPriority(task, ETaskPriority::High);
+    Tasks().SetTaskPriority(task, ETaskPriority::High);
+    ASSERT_EQ(Tasks().GetTasks().size(), 1u);
+    EXPECT_TRUE(duplicated("Tree"));
+    Tasks().EndTasksOfTarget(Target("Tree"));
+    EXPECT_TRUE(Tasks().GetTasks().empty());
+    EXPECT_FALSE(duplicated("Tree"));
+    ASSERT_TRUE(Tap("Tree"));
+    EXPECT_TRUE(duplicated("Tree"));
+    EXPECT_FALSE(duplicated("Bush"));
+}
+
 TEST_F(TaskManagerTest, WayBehindARockOpensOnceSomeoneWorksOnTheRock) {
     AddWorker();
     Start();

@@ -85,6 +85,38 @@ TEST_F(WorkerManagerTest, BusyWorkerWithNothingQueuedAndWorkersBetweenFloorsAreN
     EXPECT_EQ(Choose({&busy, &stairs}, 1000.0f), nullptr);
 }
 
+// The main queue leaves out the choice while this says no worker of the
+// type can be chosen: it must never say so of a worker the choice would take
+// (or would log as broken).
+TEST_F(WorkerManagerTest, NoChoiceIsPossibleOnlyWhenEveryWorkerOfTheTypeIsOutOfReach) {
+    Home& home = Place<Home>(0, "home");
+    level::WorkerFacade& busy = MakeWorker(Vector3(9, 0, 0));
+    level::WorkerFacade& stairs = MakeWorker(Vector3(9, 0, 0));
+    home.WorkerEnter(busy);
+    home.WorkerEnter(stairs);
+    busy.GetWorkerModel()->SetWorkerState(level::EWorkerState::Busy);
+    stairs.GetMovementController().SetBetweenSubLevel(true);
+    Workers().RegisterWorker(busy);
+    Workers().RegisterWorker(stairs);
+    EXPECT_FALSE(Workers().MayChooseAny(EWorkerType::Worker, 1000.0f));
+    EXPECT_EQ(Choose({&busy, &stairs}, 1000.0f), nullptr);
+    // Held facts keep the answer until forgotten; a new worker counts at once.
+    Workers().HoldWorkerFacts(true);
+    EXPECT_FALSE(Workers().MayChooseAny(EWorkerType::Worker, 1000.0f));
+    level::WorkerFacade& free = MakeWorker(Vector3(1, 0, 0));
+    home.WorkerEnter(free);
+    Workers().RegisterWorker(free);
+    EXPECT_TRUE(Workers().MayChooseAny(EWorkerType::Worker, 1000.0f));
+    Workers().HoldWorkerFacts(false);
+    Workers().RemoveWorker(free);
+    EXPECT_FALSE(Workers().MayChooseAny(EWorkerType::Worker, 1000.0f));
+    // A busy worker without a home is left to the choice, which logs it.
+    level::WorkerFacade& homeless = MakeWorker(Vector3(9, 0, 0));
+    homeless.GetWorkerModel()->SetWorkerState(level::EWorkerState::Busy);
+    Workers().RegisterWorker(homeless);
+    EXPECT_TRUE(Workers().MayChooseAny(EWorkerType::Worker, 1000.0f));
+}
+
 TEST_F(WorkerManagerTest, TargetWithACostIsMeasuredFromTheWorkersHome) {
     target->balance->Cost = {level::ResourceStack(1, level::EResourceType::Wood)};
     Home& farHome = Place<Home>(0, "far home");
