@@ -19,6 +19,10 @@ public:
     virtual void FirstInteractionLevelStarted() = 0;
     // The player cancelled a task (a second tap or the cancel bonus).
     virtual void TaskCancelled(int levelNumber) = 0;
+    // The player chose a side in a save conflict: "device" for the device's
+    // save, else the channel of the cloud save taken (the sinks' event
+    // "saves_conflict" with the parameter "channel").
+    virtual void SavesConflict(const std::string& channel) = 0;
 
     virtual void PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
                                     const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int progress,
@@ -103,6 +107,7 @@ class LocalGameAnalyticsGroup final : public IGameAnalyticsGroup {
 public:
     void FirstInteractionLevelStarted() override { ++firstInteractionLevelStarted; }
     void TaskCancelled(int levelNumber) override { taskCancelledLevels.push_back(levelNumber); }
+    void SavesConflict(const std::string& channel) override { reports.push_back({"SavesConflict", {channel}}); }
 
     void PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
                             int boostsExtraTimeUsed, int progress, int timeAssist) override;
@@ -164,7 +169,7 @@ public:
 
     int firstInteractionLevelStarted = 0;
     std::vector<int> taskCancelledLevels;
-    // The level results, in the order reported.
+    // The level results and save conflicts, in the order reported.
     std::vector<AnalyticsReport> reports;
 };
 

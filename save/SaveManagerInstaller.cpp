@@ -1,6 +1,7 @@
 #include "save/SaveManagerInstaller.h"
 
-#include "online/backend/LocalSaveBackend.h"
+#include "online/backend/BackendManager.h"
+#include "online/backend/save/CloudSaveBackend.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Host.h"
 #include "platform/storage/CredentialStore.h"
@@ -58,7 +59,8 @@ void SaveManagerInstaller::InstallBindings() {
         })
         .AsSingle();
     container.BindInstance(folders).WhenInjectedInto<PrefsSaveManager>();
-    container.Bind<online::ISaveBackend, online::LocalSaveBackend>().To<online::LocalSaveBackend>().AsSingle();
+    // The pushes go through the backend facade, reached once the context is built.
+    container.Bind<online::ISaveBackend>().To<online::CloudSaveBackend>().AsSingle();
 
     container.BindInterfacesAndSelfTo<SaveChangeHandler>().AsSingle();
     container.Bind<bool>()

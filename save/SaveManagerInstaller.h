@@ -11,9 +11,10 @@
 // manager works over (the preference store "prefs.sqlite" and the credential
 // store "credentials/" in the persistent data folder, as singles visible to
 // the whole context; a store file that is no readable database is moved
-// aside and started afresh; the data folders for the manager only); the in-process
-// cloud save stand-in under online::ISaveBackend (until the backend's own
-// installer binds the real one); then SaveChangeHandler, UseProjectConfig
+// aside and started afresh; the data folders for the manager only); the cloud
+// save under online::ISaveBackend, through the backend facade that
+// online::BackendManagerInstaller binds (a push in a context without it
+// rejects); then SaveChangeHandler, UseProjectConfig
 // (for the manager only), PrefsSaveManager and BackendSaveHandler, each once
 // under its interfaces and its own class, made when the context is built.
 // The context must also bind core::GameVersion (the version installer).

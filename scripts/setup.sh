@@ -10,7 +10,8 @@ packages=(
   libicu-dev liblua5.4-dev libcpp-httplib-dev
   libpng-dev libjpeg-dev libwebp-dev
   libboost-dev libsndfile1-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libfontconfig-dev fonts-dejavu-core
 )
 # `setup.sh fuzz`: also clang and its fuzzer runtime (make fuzz).
 if [[ "${1:-}" == "fuzz" ]]; then

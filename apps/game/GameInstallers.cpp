@@ -49,6 +49,7 @@
 #include "meta/economy/BonusStandInInstaller.h"
 #include "meta/economy/EconomicSystemStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
+#include "online/community/ClansManagerInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
 #include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
@@ -59,16 +60,27 @@
 #include "save/SaveManagerInstaller.h"
 #include "ui/framework/CircleFadeUppergroundInstaller.h"
 #include "ui/framework/GoalAttentionManagerInstaller.h"
+#include "ui/framework/TaskMarkerInstaller.h"
 #include "ui/framework/TextLinkInstaller.h"
 #include "ui/framework/UIGameCanvasInstaller.h"
 #include "ui/framework/UIGlobalCanvasInstaller.h"
 #include "ui/framework/UISubCanvasInstaller.h"
+#include "ui/hud/bars/ProducingBarInstaller.h"
+#include "ui/hud/bars/WorkerProducingBarInstaller.h"
+#include "ui/hud/bars/RoundBarInstaller.h"
+#include "ui/hud/bars/RestoreableBarInstaller.h"
+#include "ui/hud/bars/CooldownBarInstaller.h"
+#include "ui/hud/bars/InteractionBarInstaller.h"
+#include "ui/hud/bars/DroppableBarInstaller.h"
+#include "ui/hud/bars/TapableBarInstaller.h"
+#include "ui/hud/bars/MultiplyBarInstaller.h"
+#include "ui/hud/CancelButtonInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
 namespace apps::game {
 
-platform::di::InstallerRegistry GameInstallers() {
+platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     platform::di::InstallerRegistry installers;
     installers.Register<app::VersionManagerInstaller>("VersionManagerInstaller");
     installers.Register<online::SupportDeviceLogStandInInstaller>("SupportDeviceLogStandInInstaller");
@@ -97,10 +109,12 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
     installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
-    // The network state, the backend connection, the server clock, the cached
-    // download and the web service connection.
+    // The network state, the backend connection (with the inbox), the clan
+    // logic, the server clock, the cached download and the web service
+    // connection.
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
+    installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
     installers.Register<online::CacheableDownloadHandlerInstaller>("CacheableDownloadHandlerInstaller");
     installers.Register<online::DatabaseManagerInstaller>("DatabaseManagerInstaller");
@@ -136,7 +150,22 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<level::LevelContentCheckInstaller>("LevelContentCheckInstaller");
     installers.Register<ui::UIGameCanvasInstaller>("UIGameCanvasInstaller");
     installers.Register<ui::GoalAttentionManagerInstaller>("GoalAttentionManagerInstaller");
-    installers.Register<ui::TextLinkInstaller>("TextLinkInstaller");
+    installers.Register("TextLinkInstaller", [opener = services.urlOpener] {
+        auto installer = std::make_unique<ui::TextLinkInstaller>();
+        installer->UseUrlOpener(opener);
+        return std::unique_ptr<platform::di::Installer>(std::move(installer));
+    });
+    installers.Register<ui::ProducingBarInstaller>("ProducingBarInstaller");
+    installers.Register<ui::WorkerProducingBarInstaller>("WorkerProducingBarInstaller");
+    installers.Register<ui::RoundBarInstaller>("RoundBarInstaller");
+    installers.Register<ui::RestoreableBarInstaller>("RestoreableBarInstaller");
+    installers.Register<ui::CooldownBarInstaller>("CooldownBarInstaller");
+    installers.Register<ui::InteractionBarInstaller>("InteractionBarInstaller");
+    installers.Register<ui::DroppableBarInstaller>("DroppableBarInstaller");
+    installers.Register<ui::TapableBarInstaller>("TapableBarInstaller");
+    installers.Register<ui::MultiplyBarInstaller>("MultiplyBarInstaller");
+    installers.Register<ui::TaskMarkerInstaller>("TaskMarkerInstaller");
+    installers.Register<ui::CancelButtonInstaller>("CancelButtonInstaller");
     // The menu scene's context.
     installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
     installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");

@@ -3,10 +3,11 @@
 // content/settings/ProjectContext.json use. Each game folder adds its own
 // installers here as it grows.
 
+#include "apps/game/GameServices.h"
 #include "platform/di/InstallerRegistry.h"
 
 namespace apps::game {
 
-platform::di::InstallerRegistry GameInstallers();
+platform::di::InstallerRegistry GameInstallers(const GameServices& services = {});
 
 }  // namespace apps::game

@@ -14,6 +14,8 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/StorageError.h"
 #include "platform/window/DesktopWindow.h"
+#include "platform/window/SdlClipboard.h"
+#include "platform/window/SystemUrlOpener.h"
 #include "save/ISaveManager.h"
 
 #include <chrono>
@@ -124,6 +126,7 @@ bool FinalSave() {
 
 int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) {
     auto clock = std::make_shared<SteppedClock>();
+    GameServices services;  // outlives the host whose container binds them
     std::unique_ptr<platform::engine::Host> host;
     std::unique_ptr<ProjectContextLauncher> launcher;
     // Held until the program ends: one game per data folder.
@@ -140,8 +143,11 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         if (ShowsWindow(options.display, platform::window::DesktopWindow::DisplayAvailable())) {
             platform::window::DesktopWindowOptions windowOptions;
             windowOptions.textureFolder = std::filesystem::absolute(options.contentPath) / "textures";
+            windowOptions.fontFolder = std::filesystem::absolute(options.contentPath) / "fonts";
             try {
                 window = std::make_unique<platform::window::DesktopWindow>(*host, std::move(windowOptions));
+                services.urlOpener = std::make_shared<platform::window::SystemUrlOpener>();
+                services.clipboard = std::make_shared<platform::window::SdlClipboard>();
             } catch (const std::runtime_error& error) {
                 if (options.display == DisplayChoice::Window) throw;
                 Debug::LogWarning(std::string("[game] no window, running headless: ") + error.what());
@@ -149,7 +155,7 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         }
         RegisterSceneComponents(*host);
         launcher = std::make_unique<ProjectContextLauncher>(*host, host->Application().streamingAssetsPath / "settings",
-                                                            kBootScene);
+                                                            kBootScene, services);
         platform::engine::Scenes::LoadScene(kBootScene);
     } catch (const std::exception& error) {
         Debug::LogError(std::string("[game] cannot start: ") + error.what());

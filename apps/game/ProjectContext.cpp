@@ -89,11 +89,12 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     ui::RegisterHudComponents(host.Components());
 }
 
-void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder) {
+void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder,
+                         const GameServices& services) {
     auto names = ReadProjectInstallers(settingsFolder);
     platform::log::Debug::Log("[game] project context: " + std::to_string(names.size()) + " installers");
     RegisterSceneComponents(host);
-    platform::di::ProjectContext& context = platform::di::ProjectContext::Create(host, GameInstallers(), std::move(names));
+    platform::di::ProjectContext& context = platform::di::ProjectContext::Create(host, GameInstallers(services), std::move(names));
     // A level whose own context does not build would open without its
     // services (and unchecked): while a level loads, that refuses the level.
     platform::signals::SignalBus& bus = context.Container().Bus();
@@ -107,8 +108,11 @@ void BuildProjectContext(platform::engine::Host& host, const std::filesystem::pa
 }
 
 ProjectContextLauncher::ProjectContextLauncher(platform::engine::Host& host, std::filesystem::path settingsFolder,
-                                               std::string bootScene)
-    : _host(host), _settingsFolder(std::move(settingsFolder)), _bootScene(std::move(bootScene)) {
+                                               std::string bootScene, GameServices services)
+    : _host(host),
+      _settingsFolder(std::move(settingsFolder)),
+      _bootScene(std::move(bootScene)),
+      _services(std::move(services)) {
     _brokenInstall = app::BrokenInstall::reported().Add([this](const std::string& message) {
         if (_error.empty()) _error = "broken install: " + message;
     });
@@ -119,7 +123,7 @@ ProjectContextLauncher::ProjectContextLauncher(platform::engine::Host& host, std
         // The context makes the game's log; two would fight over the host logger.
         _bootLog.reset();
         try {
-            BuildProjectContext(_host, _settingsFolder);
+            BuildProjectContext(_host, _settingsFolder, _services);
             _built = true;
         } catch (const std::exception& error) {
             _error = error.what();

@@ -16,6 +16,7 @@
 // context's build then reports them). The launcher also takes up a broken
 // install (app::BrokenInstall) as a start failure.
 
+#include "apps/game/GameServices.h"
 #include "platform/engine/objects/CallbackList.h"
 #include "platform/engine/host/Host.h"
 
@@ -29,7 +30,9 @@ namespace apps::game {
 // The installer names of the project context, in order.
 std::vector<std::string> ReadProjectInstallers(const std::filesystem::path& settingsFolder);
 
-void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder);
+// `services`: the desktop's, when a window is open.
+void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder,
+                         const GameServices& services = {});
 
 // Registers the components scenes name (interface, cameras, boot).
 void RegisterSceneComponents(platform::engine::Host& host);
@@ -38,7 +41,8 @@ struct BootLog;
 
 class ProjectContextLauncher {
 public:
-    ProjectContextLauncher(platform::engine::Host& host, std::filesystem::path settingsFolder, std::string bootScene);
+    ProjectContextLauncher(platform::engine::Host& host, std::filesystem::path settingsFolder, std::string bootScene,
+                           GameServices services = {});
     ~ProjectContextLauncher();
 
     bool built() const { return _built; }
@@ -50,6 +54,7 @@ private:
     platform::engine::Host& _host;
     std::filesystem::path _settingsFolder;
     std::string _bootScene;
+    GameServices _services;
     bool _built = false;
     std::string _error;
     std::unique_ptr<BootLog> _bootLog;

@@ -5,6 +5,7 @@
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/BrainCloudInitializer.h"
+#include "online/community/MailManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/scene/Template.h"
@@ -34,6 +35,7 @@ void BackendManagerInstaller::InstallBindings() {
     container.DeclareSignal<LocationInfoUpdatedSignal>();
     container.BindInterfacesAndSelfTo<BackendManager>().AsSingle().NonLazy();
     container.Bind<app::SDKAvailabilityManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<MailManager>().AsSingle().NonLazy();
 }
 
 }  // namespace online

@@ -2,8 +2,8 @@
 // The backend installer asset (content/settings/BackendManagerInstaller.json):
 // BrainCloud names the template of the sign-in object, made when no
 // BrainCloudInitializer exists in the loaded scenes. It declares the
-// backend's signals and binds BackendManager and SDKAvailabilityManager, each
-// one instance created at once.
+// backend's signals and binds BackendManager, SDKAvailabilityManager and
+// MailManager (the inbox of server mails), each one instance created at once.
 //
 //   {"BrainCloud": "online/BrainCloud"}
 

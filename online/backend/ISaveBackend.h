@@ -4,12 +4,12 @@
 // PushSaveData uploads the profile in its present state into the player's
 // cloud save entity "save_data" ("forceUse" false): created, with the text
 // of save::ValidatedSaveText, when the log-in knows no save entity yet, and
-// updated with the profile's GetJson text otherwise. A team id in the profile
-// that holds no '-' is cleared in the profile first. The promise ends once:
-// rejected when a social identity is being attached ("[BackendManager]
-// Identity attach at process, save push not allowed") or when the backend
-// connection fails; failures of the upload itself are handled inside and
-// resolve it.
+// updated otherwise, both with the same validated text. A team id in the
+// profile that holds no '-' is cleared in the profile first. The promise ends
+// once: resolved when the save landed; rejected when a social identity is
+// being attached ("[BackendManager] Identity attach at process, save push not
+// allowed"), when the backend connection fails and when the upload failed,
+// so the caller keeps its need for a push.
 //
 // SaveDataSearchPromise lists the player's save entities (empty when none);
 // rejects on a backend failure. GetStoredProfileId is the profile id of the

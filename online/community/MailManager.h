@@ -6,9 +6,11 @@
 //
 // Protocol (main thread): CheckServerMails settles when the mails are in
 // the inbox (or with the query's failure, the inbox unchanged); the
-// removals it starts are not waited for, their failures are logged.
+// removals it starts are not waited for, their failures are logged. The
+// backend's installer binds it once, made when the context is built.
 
 #include "online/community/IMailManager.h"
+#include "platform/di/Inject.h"
 #include "platform/promise/Promise.h"
 
 #include <memory>
@@ -22,6 +24,8 @@ struct MailDescription;
 
 class MailManager final : public IMailManager {
 public:
+    using Interfaces = platform::di::Interfaces<IMailManager>;
+    using Inject = platform::di::Inject<BackendManager&>;
     explicit MailManager(BackendManager& backendManager);
     ~MailManager() override;
 

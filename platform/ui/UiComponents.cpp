@@ -8,7 +8,12 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/events/StandaloneInputModule.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -25,6 +30,11 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterOnce<Canvas>(registry, "Canvas");
     RegisterOnce<RectTransform>(registry, "RectTransform");
     RegisterOnce<CanvasGroup>(registry, "CanvasGroup");
+    RegisterOnce<HorizontalLayoutGroup>(registry, "HorizontalLayoutGroup");
+    RegisterOnce<VerticalLayoutGroup>(registry, "VerticalLayoutGroup");
+    RegisterOnce<GridLayoutGroup>(registry, "GridLayoutGroup");
+    RegisterOnce<ContentSizeFitter>(registry, "ContentSizeFitter");
+    RegisterOnce<LayoutElement>(registry, "LayoutElement");
     RegisterOnce<CanvasScaler>(registry, "CanvasScaler");
     RegisterOnce<Image>(registry, "Image");
     RegisterOnce<Button>(registry, "Button");

@@ -1,8 +1,12 @@
 #include "platform/window/DesktopWindow.h"
 
 #include "platform/engine/host/Screen.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/log/Debug.h"
+#include "platform/window/FontLibrary.h"
+#include "platform/window/MixerAudioOutput.h"
 #include "platform/window/SceneDrawer.h"
+#include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
 #include "platform/window/WindowInput.h"
 
@@ -19,15 +23,22 @@ struct DesktopWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<TextDrawer> texts;
     std::unique_ptr<SceneDrawer> drawer;
     std::unique_ptr<WindowInput> input;
     engine::PhaseHandlerToken render;
+    bool sound = false;  // the host's audio plays through SDL2_mixer
 
     explicit Impl(engine::Host& owner) : host(owner) {}
     ~Impl() {
         render = {};
+        // The host keeps its audio: back to the silent output.
+        if (sound) audio::AudioSystem::For(host).SetOutput(nullptr);
         drawer.reset();
-        textures.reset();  // before the renderer it made its textures on
+        texts.reset();     // these two before the renderer they made textures on
+        textures.reset();
+        fonts.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -62,12 +73,26 @@ DesktopWindow::DesktopWindow(engine::Host& host, DesktopWindowOptions options)
     }
     if (!impl.renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     impl.textures = std::make_unique<TextureCache>(impl.renderer, options.textureFolder);
+    impl.fonts = std::make_unique<FontLibrary>(options.fontFolder);
+    impl.texts = std::make_unique<TextDrawer>(impl.renderer, *impl.fonts);
     impl.drawer = std::make_unique<SceneDrawer>(impl.renderer, *impl.textures);
+    impl.drawer->SetTextDrawer(impl.texts.get());
     impl.input = std::make_unique<WindowInput>(host);
     impl.SyncScreenSize();
+    if (options.sound) {
+        try {
+            audio::AudioSystem::For(host).SetOutput(std::make_unique<MixerAudioOutput>());
+            impl.sound = true;
+        } catch (const std::runtime_error& error) {
+            platform::log::Debug::LogWarning(std::string("[window] playing without sound: ") + error.what());
+        }
+    }
     platform::log::Debug::Log("[window] open, " + std::to_string(engine::Screen::width()) + "x" +
                               std::to_string(engine::Screen::height()) + " pixels, video driver " +
-                              SDL_GetCurrentVideoDriver());
+                              SDL_GetCurrentVideoDriver() + ", font " +
+                              (impl.fonts->defaultFont().empty() ? std::string("none")
+                                                                 : impl.fonts->defaultFont().string()) +
+                              (impl.sound ? ", sound on" : ", no sound"));
     impl.render = host.AddPhaseHandler(engine::FramePhase::Render, [&impl] {
         impl.drawer->Draw();
         SDL_RenderPresent(impl.renderer);

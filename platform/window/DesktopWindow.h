@@ -7,6 +7,8 @@
 // Protocol: make it after the Host and let it die before the Host. Each
 // frame call PumpEvents() before Host::Step; it returns false once the
 // window was closed. std::runtime_error when no window can be opened.
+// While it lives, the host's audio plays through SDL2_mixer; clips loaded
+// before it opened have no PCM and stay silent, so open it before the game.
 
 #include "platform/engine/host/Host.h"
 
@@ -22,6 +24,11 @@ struct DesktopWindowOptions {
     int height = 960;
     // Images of the sprites' textures, by name.
     std::filesystem::path textureFolder;
+    // The fonts texts name (FontLibrary.h); others take a system font.
+    std::filesystem::path fontFolder;
+    // Plays the host's audio through the sound device (MixerAudioOutput);
+    // without a device the game runs silent, with a warning.
+    bool sound = true;
 };
 
 class DesktopWindow {

@@ -8,6 +8,8 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
 
 #include <SDL.h>
@@ -181,19 +183,27 @@ void SceneDrawer::DrawCanvases(DrawStats& stats) {
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    const std::vector<ui::Image*> images = engine::Object::FindObjectsOfType<ui::Image>();
+    const std::vector<ui::Graphic*> graphics = engine::Object::FindObjectsOfType<ui::Graphic>();
     for (ui::Canvas* root : roots) {
         const engine::Rect area = root->pixelRect();
         const SDL_Rect clip{static_cast<int>(std::lround(area.x)),
                             static_cast<int>(std::lround(screenHeight - area.y - area.height)),
                             static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
         SDL_RenderSetClipRect(_renderer, &clip);
-        for (ui::Image* image : images) {
-            if (!image->isActiveAndEnabled()) continue;
-            ui::Canvas* owner = image->canvas();
+        for (ui::Graphic* graphic : graphics) {
+            if (!graphic->isActiveAndEnabled()) continue;
+            ui::Canvas* owner = graphic->canvas();
             if (owner == nullptr || &owner->rootCanvas() != root) continue;
-            const std::optional<engine::Rect> rect = image->screenRect();
+            const std::optional<engine::Rect> rect = graphic->screenRect();
             if (!rect || !(rect->width > 0.0f) || !(rect->height > 0.0f)) continue;
+            if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
+                if (_texts == nullptr) continue;
+                const SDL_FRect area{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
+                if (_texts->Draw(*text, area, GroupAlpha(text->gameObject()))) ++stats.texts;
+                continue;
+            }
+            auto* image = dynamic_cast<ui::Image*>(graphic);
+            if (image == nullptr) continue;
             const Color& color = image->color();
             const float alpha = color.a * GroupAlpha(image->gameObject());
             if (!(alpha > 0.0f)) continue;
@@ -229,6 +239,7 @@ void SceneDrawer::DrawCanvases(DrawStats& stats) {
         }
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_texts != nullptr) _texts->EndFrame();
 }
 
 }  // namespace platform::window

@@ -24,8 +24,9 @@
 // enabled images in scene order at their rect transforms' rectangles, tinted
 // by their colour, their alpha times the canvas groups' above them; a fill
 // amount below 1 shows the image's left part. An image without a texture is
-// a box of its colour. Camera canvases are drawn with the overlays, not
-// between their camera's sprites. Texts are not drawn yet.
+// a box of its colour. Texts, in the same scene order, are drawn by the
+// TextDrawer when one is given (none: texts are skipped). Camera canvases
+// are drawn with the overlays, not between their camera's sprites.
 
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ struct SDL_Renderer;
 
 namespace platform::window {
 
+class TextDrawer;
 class TextureCache;
 
 struct DrawStats {
@@ -42,6 +44,7 @@ struct DrawStats {
     int sprites = 0;          // drawn with their texture
     int placeholders = 0;     // drawn as boxes, texture missing
     int images = 0;           // interface images
+    int texts = 0;            // interface texts with something drawn
 };
 
 class SceneDrawer {
@@ -52,6 +55,7 @@ public:
     // Draws into the renderer's whole output; the host's Screen size should
     // match it (the window keeps them equal).
     DrawStats Draw();
+    void SetTextDrawer(TextDrawer* texts) { _texts = texts; }
 
 private:
     void DrawCanvases(DrawStats& stats);
@@ -60,6 +64,7 @@ private:
     SDL_Renderer* _renderer;
     TextureCache& _textures;
     std::vector<std::string> _sortingLayers;
+    TextDrawer* _texts = nullptr;
 };
 
 }  // namespace platform::window

@@ -51,7 +51,10 @@ INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "A
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
               "LevelContentCheckInstaller", "UIGameCanvasInstaller",
-              "GoalAttentionManagerInstaller"]
+              "GoalAttentionManagerInstaller",
+              "ProducingBarInstaller", "WorkerProducingBarInstaller", "RoundBarInstaller", "RestoreableBarInstaller",
+              "CooldownBarInstaller", "InteractionBarInstaller", "DroppableBarInstaller", "TapableBarInstaller",
+              "MultiplyBarInstaller", "TaskMarkerInstaller", "CancelButtonInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,

@@ -1,5 +1,5 @@
-// Accepting a cloud save into the device, the validated text the cloud
-// receives, and the in-process stand-in of the backend's cloud save.
+// Accepting a cloud save into the device, and the validated text the cloud
+// receives.
 
 #include "SaveManagerWorld.h"
 
@@ -147,54 +147,6 @@ TEST(SaveDataTextTest, ValidatedAndCompactTextsOfAProfile) {
     EXPECT_EQ(save::ValidatedSaveText(profile), R"({"c":"x\"y","a_b":"1"})");
     EXPECT_THROW(save::ValidatedSaveText("[1,2]"), save::DecodeException);
     EXPECT_THROW(save::CompactSaveText("{"), save::DecodeException);
-}
-
-class LocalSaveBackendTest : public test_support::HostFixture {
-protected:
-    save::PrefsTextSaveStorage profile{save::NumberCulture::Invariant()};
-    online::LocalSaveBackend backend{"id-1"};
-};
-
-TEST_F(LocalSaveBackendTest, TheFirstPushCreatesTheEntityWithTheValidatedTextAndLaterOnesUpdateIt) {
-    profile.Data.SetText("a.b", "1");
-    profile.SetMyTeamServerId("12345");
-    auto first = backend.PushSaveData(profile);
-    EXPECT_TRUE(first.IsResolved());
-    ASSERT_EQ(backend.Entities().size(), 1u);
-    EXPECT_EQ(backend.Entities()[0].save_data, R"({"my_team_id":"","a_b":"1"})")
-        << "a team id without '-' is cleared first";
-    EXPECT_FALSE(backend.Entities()[0].force_use);
-    EXPECT_EQ(backend.SaveEntityId(), backend.Entities()[0].id);
-
-    profile.SetMyTeamServerId("team-7");
-    backend.PushSaveData(profile);
-    ASSERT_EQ(backend.Entities().size(), 1u);
-    EXPECT_EQ(backend.Entities()[0].save_data, R"({"a.b":"1","my_team_id":"team-7"})")
-        << "an update sends the profile's own text";
-
-    bool listed = false;
-    backend.SaveDataSearchPromise().Then([&](const std::vector<online::SaveDataDescription>& saves) {
-        listed = saves.size() == 1 && saves[0].type == "save_data";
-    });
-    EXPECT_TRUE(listed);
-}
-
-TEST_F(LocalSaveBackendTest, PushesAreRejectedDuringAnIdentityAttachAndWithoutAConnection) {
-    backend.SetIdentityAttachInProgress(true);
-    auto attach = backend.PushSaveData(profile);
-    ASSERT_TRUE(attach.IsRejected());
-    try {
-        std::rethrow_exception(attach.Error());
-    } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "[BackendManager] Identity attach at process, save push not allowed");
-    }
-    backend.SetIdentityAttachInProgress(false);
-    backend.SetConnectionAvailable(false);
-    auto offline = backend.PushSaveData(profile);
-    auto search = backend.SaveDataSearchPromise();
-    EXPECT_TRUE(offline.IsRejected() && offline.Error());
-    EXPECT_TRUE(search.IsRejected() && search.Error());
-    EXPECT_TRUE(backend.Entities().empty());
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The save system as the project context builds it: deferred saves at the
 // end of the frame, immediate saves, the change handler, the save on
-// teardown, and the push to the in-process cloud save.
+// teardown, and the cloud save's binding.
 
 #include "LogRecorder.h"
 
 #include "core/runtime/ApplicationSignals.h"
 #include "core/runtime/GameVersion.h"
-#include "online/backend/LocalSaveBackend.h"
+#include "app/async/AsyncManager.h"
+#include "app/flow/GameSignals.h"
+#include "online/backend/BackendManager.h"
+#include "online/backend/save/CloudSaveBackend.h"
+#include "online/network/NetworkManager.h"
+#include "online/network/NetworkSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/FramePhase.h"
 #include "platform/storage/CredentialStore.h"
@@ -37,11 +42,21 @@ protected:
     }
 
     // The project context's part that the save system needs: the version,
-    // the game manager's pause signal and, when asked, the meta signals.
+    // the game manager's pause signal, the backend facade its pushes go
+    // through (with no server: it stays signed out) and, when asked, the meta
+    // signals.
     void Build(bool metaSignals = false) {
         container = std::make_unique<platform::di::DiContainer>();
         container->BindInstance(core::GameVersion{"2.0.0.1", core::GameVersionType::Prod});
         container->DeclareSignal<core::ApplicationPauseSignal>();
+        container->DeclareSignal<app::GameStateChangedSignalPtr>();
+        container->DeclareSignal<online::NetworkErrorSignal>();
+        container->DeclareSignal<online::NetworkForceCheckSignal>();
+        container->DeclareSignal<online::NetworkStatusChangedSignal>();
+        container->Bind<app::AsyncManager>().FromNewComponentOnNewGameObject().AsSingle();
+        container->BindInstance(online::UrlSettings{});
+        container->BindInterfacesAndSelfTo<online::NetworkManager>().AsSingle();
+        container->BindInterfacesAndSelfTo<online::BackendManager>().AsSingle();
         if (metaSignals) {
             container->DeclareSignal<save::BoosterCountChangedSignal>();
             container->DeclareSignal<save::BonusCountChangedSignal>();
@@ -146,22 +161,24 @@ TEST_F(SaveManagerInstallerTest, AnOldPasswordGoesToTheProtectedCredentialStore)
     EXPECT_EQ(store.File().parent_path(), dataPath() / "credentials");
 }
 
-// Saves reach the in-process cloud save, and a save made there by another
-// device is accepted back.
-TEST_F(SaveManagerInstallerTest, SavesArePushedToTheCloudSaveAndACloudSaveIsAccepted) {
+// The cloud save is the backend facade's: its refusal during an identity
+// attach reaches the push, and an accepted cloud save replaces the profile.
+TEST_F(SaveManagerInstallerTest, TheCloudSaveGoesThroughTheBackendFacade) {
     Build();
-    auto& cloud = container->Resolve<online::LocalSaveBackend>();
-    Manager().GetActiveStorage()->SetCurrentLevel(9);
-    Manager().Save(false);
-    StepSeconds(4);
-    ASSERT_EQ(cloud.Entities().size(), 1u);
-    EXPECT_NE(cloud.Entities()[0].save_data.find(R"("current_lvl":"9")"), std::string::npos);
+    auto& cloud = container->Resolve<online::ISaveBackend>();
+    EXPECT_NE(dynamic_cast<online::CloudSaveBackend*>(&cloud), nullptr);
+    EXPECT_EQ(cloud.GetStoredProfileId(), "") << "no backend client";
+    container->Resolve<online::BackendManager>().SetIdentityAttachProcess(true);
+    auto push = cloud.PushSaveData(*Manager().GetActiveStorage());
+    ASSERT_TRUE(push.IsRejected());
+    try {
+        std::rethrow_exception(push.Error());
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "[BackendManager] Identity attach at process, save push not allowed");
+    }
+    EXPECT_TRUE(cloud.SaveDataSearchPromise().IsPending()) << "the list waits for a sign-in";
 
-    online::LocalSaveBackend otherDevice;
-    save::PrefsTextSaveStorage further;
-    further.SetCurrentLevel(33);
-    otherDevice.PushSaveData(further);
-    Manager().AcceptSaveData(otherDevice.Entities()[0].save_data);
+    Manager().AcceptSaveData(R"({"current_lvl":"33"})");
     EXPECT_EQ(Manager().GetActiveStorage()->GetCurrentLevel(), 33);
     EXPECT_EQ(Manager().GetActiveStorage()->GetLatestRewardVersion(), "2.0.0.1");
 }

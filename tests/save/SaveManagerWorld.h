@@ -5,7 +5,7 @@
 #include "LogRecorder.h"
 
 #include "core/runtime/GameVersion.h"
-#include "online/backend/LocalSaveBackend.h"
+#include "online/backend/ISaveBackend.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
@@ -21,6 +21,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -130,7 +131,16 @@ protected:
     platform::signals::SignalBus bus;
     core::GameVersion version{"1.2.3.4", core::GameVersionType::QA};
     save::MemoryCredentialStorage vault;
-    online::LocalSaveBackend backend{"profile-42"};
+    // The backend as the save manager reads it: the device's stored profile id.
+    struct StoredIdBackend final : online::ISaveBackend {
+        platform::promise::Promise<void> PushSaveData(save::ISaveStorage&) override {
+            return platform::promise::Promise<void>::Rejected(std::runtime_error("no pushes here"));
+        }
+        platform::promise::Promise<std::vector<online::SaveDataDescription>> SaveDataSearchPromise() override {
+            return platform::promise::Promise<std::vector<online::SaveDataDescription>>::Resolved({});
+        }
+        std::string GetStoredProfileId() const override { return "profile-42"; }
+    } backend;
 
 private:
     test_support::TempDir _appData;

@@ -37,6 +37,10 @@ bool TextLinkSettings::MayOpen(std::string_view url) const {
 
 void TextLinkInstaller::InstallBindings() {
     Container().BindInstance(Settings());
+    if (_opener) {
+        Container().Bind<platform::ui::IUrlOpener>().FromMethod([opener = _opener] { return opener.get(); }).AsSingle();
+        return;
+    }
     Container().Bind<platform::ui::IUrlOpener, platform::ui::RecordingUrlOpener>().To<platform::ui::RecordingUrlOpener>().AsSingle();
 }
 

@@ -1,32 +1,65 @@
 #pragma once
-// The HUD's cancel buttons over held targets (a clamped button a worker
-// keeps pressed): Spawn shows one for the target, Despawn removes it. A
-// stand-in until the HUD exists: it keeps the targets that show a button.
+// The cancel buttons over held targets (a clamped button a worker keeps
+// pressed), at most one per task target. Spawn shows one for the target
+// (a second Spawn keeps the one); Remove takes it away. A button goes when
+// its target's task leaves the task lists (TaskRemovedSignal), when its
+// target is gone, and at the level's end (GameOver, Victory).
 
-#include <algorithm>
+#include "app/flow/GameSignals.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
+#include "platform/di/Inject.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "ui/hud/CancelButton.h"
+#include "ui/hud/ICancelButtonManager.h"
+
 #include <vector>
 
 namespace level {
-class IInteractableTarget;
+class ITaskTarget;
+struct TaskRemovedSignal;
+}  // namespace level
+namespace platform::signals {
+class SignalBus;
 }
 
 namespace ui {
 
-class CancelButtonManager {
+class CancelButtonManager : public ICancelButtonManager,
+                            public platform::di::IInitializable,
+                            public platform::di::IDisposable {
 public:
-    // A second Spawn for the same target keeps one button.
-    void Spawn(level::IInteractableTarget& target) {
-        if (!IsShown(target)) _targets.push_back(&target);
-    }
-    void Despawn(level::IInteractableTarget& target) {
-        _targets.erase(std::remove(_targets.begin(), _targets.end(), &target), _targets.end());
-    }
-    bool IsShown(const level::IInteractableTarget& target) const {
-        return std::find(_targets.begin(), _targets.end(), &target) != _targets.end();
-    }
+    using Interfaces =
+        platform::di::Interfaces<ICancelButtonManager, platform::di::IInitializable, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<CancelButton::Pool&, platform::signals::SignalBus&>;
+
+    CancelButtonManager(CancelButton::Pool& cancelButtonPool, platform::signals::SignalBus& signalBus)
+        : _signalBus(signalBus), _cancelButtonPool(cancelButtonPool) {}
+
+    void Initialize() override;
+    void Dispose() override;
+
+    void Spawn(level::ITaskTarget& target) override;
+    void Remove(level::ITaskTarget& target) override;
+    bool IsShown(const level::ITaskTarget& target) const { return ButtonOf(target) != nullptr; }
+    CancelButton* ButtonOf(const level::ITaskTarget& target) const;
+    std::size_t ButtonCount() const { return _cancelButtons.size(); }
 
 private:
-    std::vector<level::IInteractableTarget*> _targets;
+    struct Entry {
+        platform::engine::ObjectRef<level::ITaskTarget> Target;
+        const level::ITaskTarget* Raw = nullptr;
+        CancelButton* Button = nullptr;
+    };
+
+    void OnTaskRemoved(const level::TaskRemovedSignal& signal);
+    void OnGameStateChanged(const app::GameStateChangedSignalPtr& signal);
+    void RemoveAt(std::size_t index);
+    void DropGone();
+
+    platform::signals::SignalBus& _signalBus;
+    CancelButton::Pool& _cancelButtonPool;
+    std::vector<Entry> _cancelButtons;
 };
 
 }  // namespace ui

@@ -36,11 +36,22 @@
 #include "ui/hud/GamePlayPanelItem.h"
 #include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/ServicePanel.h"
+#include "ui/hud/bars/BarComponents.h"
+#include "ui/framework/TaskMarker.h"
+#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "level/tasks/manager/TaskManager.h"
+#include "ui/hud/CancelButton.h"
+#include "ui/framework/UiAnimationController.h"
 #include "ui/windows/IWindowManager.h"
 
 namespace ui {
 
 void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
+    RegisterBarComponents(registry);
+    platform::di::RegisterComponentOnce<TaskMarker>(registry, "TaskMarker");
+    platform::di::RegisterComponentOnce<CancelButton>(registry, "CancelButton");
+    platform::di::RegisterComponentOnce<UiAnimationController>(registry, "UiAnimationController");
     platform::di::RegisterComponentOnce<UIGameCanvas>(registry, "UIGameCanvas");
     platform::di::RegisterComponentOnce<UIGlobalCanvas>(registry, "UIGlobalCanvas");
     platform::di::RegisterComponentOnce<UISubCanvas>(registry, "UISubCanvas");

@@ -29,9 +29,8 @@ void HudPanelSlide::Record(platform::engine::SceneObject& panel, HudSlideDirecti
     _panel = &panel;
     _visibleLocalPosition = PositionOf(panel);
     Vector2 size{kSizeWithoutRect, kSizeWithoutRect};
-    if (panel.GetComponent<platform::ui::RectTransform>() != nullptr) {
-        if (auto rect = platform::ui::RectTransform::ScreenRectOf(panel)) size = rect->size();
-    }
+    // Its size in layout units, as the anchored position moves (not pixels).
+    if (const auto* rect = panel.GetComponent<platform::ui::RectTransform>()) size = rect->rect().size();
     _unVisibleLocalPosition = _visibleLocalPosition;
     switch (direction) {
         case HudSlideDirection::Up: _unVisibleLocalPosition.y += size.y; break;

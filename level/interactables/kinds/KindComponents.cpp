@@ -14,7 +14,7 @@
 #include "level/interactables/kinds/molehills/Geyser.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "fx/FXDropResourcesManager.h"
-#include "ui/hud/CancelButtonManager.h"
+#include "ui/hud/ICancelButtonManager.h"
 #include "platform/di/DiContainer.h"
 #include "level/interactables/kinds/buttons/FinalAnimationStateController.h"
 #include "level/interactables/kinds/buttons/FinalAnimationSteeringStateController.h"

@@ -42,7 +42,8 @@ public:
         return _whole == other._whole;
     }
     // Whether this names `target`, a live object.
-    bool Is(const T* target) const { return target != nullptr && Get() == target; }
+    // (The address first: a task list asks this of every task, and most are others.)
+    bool Is(const T* target) const { return target != nullptr && _target == target && Get() != nullptr; }
 
 private:
     template <class U>

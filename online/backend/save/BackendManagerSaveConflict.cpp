@@ -18,16 +18,17 @@ platform::promise::Promise<bool> BackendManager::ShowSaveResolveWindow(const Sav
     ui::SaveResolveWindow::WindowParams params;
     params.LocalSave = _saveManager.GetActiveStorage();
     params.CloudSave = {cloudSave.save_data, cloudSave.updated_at};
-    params.LocalChosen = [alive, choice] {
+    params.LocalChosen = [this, alive, choice] {
         auto flag = alive.lock();
         if (!flag || !*flag || !choice.IsPending()) return;
+        if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->SavesConflict("device");
         choice.Resolve(false);
     };
     // ServerApiLoadedSignal follows the sign-in to the chosen profile, not the choice.
-    // The conflict's channel goes to analytics once its group reports save conflicts.
-    params.CloudChosen = [alive, choice, channel] {
+    params.CloudChosen = [this, alive, choice, channel] {
         auto flag = alive.lock();
         if (!flag || !*flag || !choice.IsPending()) return;
+        if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->SavesConflict(channel);
         choice.Resolve(true);
     };
     windows->Show<ui::SaveResolveWindow>({std::any(std::move(params))});

@@ -3,6 +3,10 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/SceneJson.h"
 #include "platform/engine/host/Screen.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+
+#include <cmath>
 
 #include <stdexcept>
 #include <string>
@@ -18,11 +22,38 @@ Canvas& Canvas::rootCanvas() {
     return *root;
 }
 
+engine::Camera* Canvas::drawingCamera() const {
+    return _renderMode == RenderMode::ScreenSpaceCamera ? _worldCamera.Get() : nullptr;
+}
+
 engine::Rect Canvas::pixelRect() const {
-    if (_renderMode == RenderMode::ScreenSpaceCamera) {
-        if (engine::Camera* camera = _worldCamera.Get()) return camera->pixelRect();
-    }
+    if (engine::Camera* camera = drawingCamera()) return camera->pixelRect();
     return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+float Canvas::scaleFactor() const {
+    // The outermost canvas scales; canvases below it follow.
+    const Canvas* root = this;
+    for (const engine::SceneObject* o = gameObject().parent(); o != nullptr; o = o->parent()) {
+        if (const Canvas* canvas = o->GetComponent<Canvas>()) root = canvas;
+    }
+    const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
+    if (scaler == nullptr) return 1.0f;
+    const float scale = scaler->ScaleFor(root->pixelRect().size());
+    return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
+}
+
+engine::Vector3 Canvas::ScreenToWorldPoint(engine::Vector2 screen) const {
+    if (engine::Camera* camera = drawingCamera()) return camera->ScreenToWorldPoint({screen.x, screen.y, _planeDistance});
+    return {screen.x, screen.y, 0.0f};
+}
+
+engine::Vector2 Canvas::WorldToScreenPoint(const engine::Vector3& world) const {
+    if (engine::Camera* camera = drawingCamera()) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    return {world.x, world.y};
 }
 
 void Canvas::ReadFields(const nlohmann::json& fields) {
@@ -41,6 +72,7 @@ void Canvas::ReadFields(const nlohmann::json& fields) {
         }
     }
     engine::ReadField(fields, "sortingOrder", _sortingOrder);
+    engine::ReadField(fields, "planeDistance", _planeDistance);
 }
 
 }  // namespace platform::ui

@@ -4,15 +4,21 @@
 #include "platform/engine/scene/SceneJson.h"
 #include "platform/engine/objects/SceneObject.h"
 
+#include <vector>
+
 namespace platform::ui {
 
 namespace {
 
 template <class Flag>
 bool AllGroupsAllow(const engine::SceneObject& object, Flag flag) {
+    // Asked per graphic per ray cast: a kept buffer, so it allocates nothing.
+    static std::vector<CanvasGroup*> groups;
     for (const engine::SceneObject* o = &object; o != nullptr; o = o->parent()) {
         bool stop = false;
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+        groups.clear();
+        o->GetComponents(groups);
+        for (CanvasGroup* group : groups) {
             if (!group->enabled()) continue;
             if (!flag(*group)) return false;
             if (group->ignoreParentGroups()) stop = true;

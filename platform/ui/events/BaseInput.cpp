@@ -9,6 +9,10 @@ engine::Vector2 BaseInput::mousePosition() const {
     return {position.x, position.y};
 }
 
+bool BaseInput::GetMouseButtonDown(int button) const { return engine::Input::GetMouseButtonDown(button); }
+
+bool BaseInput::GetMouseButtonUp(int button) const { return engine::Input::GetMouseButtonUp(button); }
+
 int BaseInput::touchCount() const { return engine::Input::touchCount(); }
 
 engine::Touch BaseInput::GetTouch(int index) const { return engine::Input::GetTouch(index); }

@@ -12,6 +12,8 @@ namespace platform::ui {
 class BaseInput : public engine::Behaviour {
 public:
     virtual engine::Vector2 mousePosition() const;
+    virtual bool GetMouseButtonDown(int button) const;
+    virtual bool GetMouseButtonUp(int button) const;
     virtual int touchCount() const;
     virtual engine::Touch GetTouch(int index) const;
 };

@@ -3,12 +3,14 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/events/DrawOrder.h"
 #include "platform/ui/events/EnabledBehaviours.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/layout/RectTransform.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
+#include <vector>
 
 namespace platform::ui {
 
@@ -32,7 +34,11 @@ EventSystem* EventSystem::current() {
 }
 
 BaseInputModule* EventSystem::currentInputModule() const {
-    for (BaseInputModule* module : GetComponents<BaseInputModule>()) {
+    // Asked every frame: a kept buffer, so the question allocates nothing.
+    static std::vector<BaseInputModule*> modules;
+    modules.clear();
+    gameObject().GetComponents(modules);
+    for (BaseInputModule* module : modules) {
         if (module->isActiveAndEnabled()) return module;
     }
     return nullptr;
@@ -41,33 +47,25 @@ BaseInputModule* EventSystem::currentInputModule() const {
 std::vector<RaycastResult> EventSystem::RaycastAll(engine::Vector2 screenPosition) const {
     struct Hit {
         Graphic* graphic;
-        int sortingOrder;
-        std::size_t canvasOrder;  // position of the root canvas in the walk
-        std::size_t order;        // position of the graphic in the walk
+        Canvas* root;
     };
-    if (!Graphic::AnyRaycastHit(screenPosition)) return {};
-    // Walk positions of the root canvases, so canvases compare by walk order.
-    std::map<const Canvas*, std::size_t> canvasOrder;
-    for (Canvas* canvas : engine::Object::FindObjectsOfType<Canvas>()) {
-        canvasOrder.emplace(canvas, canvasOrder.size());
-    }
     std::vector<Hit> hits;
-    std::size_t order = 0;
-    for (Graphic* graphic : engine::Object::FindObjectsOfType<Graphic>()) {
-        ++order;
-        if (!graphic->IsRaycastHit(screenPosition)) continue;
-        Canvas& root = graphic->canvas()->rootCanvas();
-        hits.push_back({graphic, root.sortingOrder(), canvasOrder[&root], order});
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        if (a.canvasOrder != b.canvasOrder) return a.canvasOrder > b.canvasOrder;
-        return a.order > b.order;
+    RectTransform::FrameCache cache;
+    detail::EnabledBehaviours<Graphic>::ForEach([&](Graphic& graphic) {
+        if (graphic.IsRaycastHit(screenPosition, &cache)) hits.push_back({&graphic, &graphic.canvas()->rootCanvas()});
+        return true;
+    });
+    // Topmost first: the reverse of the draw order (canvases by sorting
+    // order, then where they stand in the scene; inside one, later drawn first).
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.root->sortingOrder() != b.root->sortingOrder()) return a.root->sortingOrder() > b.root->sortingOrder();
+        if (a.root != b.root) return DrawOrder::Compare(a.root->gameObject(), b.root->gameObject()) > 0;
+        return DrawOrder::Compare(a.graphic->gameObject(), b.graphic->gameObject()) > 0;
     });
     std::vector<RaycastResult> results;
     results.reserve(hits.size());
     for (const Hit& hit : hits) {
-        results.push_back({&hit.graphic->gameObject(), hit.graphic, hit.sortingOrder});
+        results.push_back({&hit.graphic->gameObject(), hit.graphic, hit.root->sortingOrder()});
     }
     return results;
 }
@@ -76,7 +74,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     const BaseInputModule* module = currentInputModule();
     if (module == nullptr) return false;
     const std::optional<engine::Vector2> position = module->PointerPosition(pointerId);
-    return position.has_value() && !RaycastAll(*position).empty();
+    return position.has_value() && Graphic::AnyRaycastHit(*position);
 }
 
 }  // namespace platform::ui

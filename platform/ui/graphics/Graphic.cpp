@@ -7,6 +7,7 @@
 #include "platform/ui/events/EnabledBehaviours.h"
 #include "platform/ui/layout/RectTransform.h"
 
+#include <algorithm>
 #include <string>
 
 namespace platform::ui {
@@ -21,12 +22,18 @@ Canvas* Graphic::canvas() const {
 
 std::optional<engine::Rect> Graphic::screenRect() const { return RectTransform::ScreenRectOf(gameObject()); }
 
-bool Graphic::IsRaycastHit(engine::Vector2 screenPoint) const {
+bool Graphic::IsRaycastHit(engine::Vector2 screenPoint) const { return IsRaycastHit(screenPoint, nullptr); }
+
+bool Graphic::IsRaycastHit(engine::Vector2 screenPoint, RectTransform::FrameCache* cache) const {
     if (!_raycastTarget || !isActiveAndEnabled() || IsBeingDestroyed()) return false;
-    Canvas* owner = canvas();
-    if (owner == nullptr || !owner->isActiveAndEnabled()) return false;
-    const std::optional<engine::Rect> rect = screenRect();
-    if (!rect || !rect->Contains(screenPoint)) return false;
+    Canvas* owner = nullptr;
+    const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(gameObject(), &owner, cache);
+    if (!frame || owner == nullptr || !owner->isActiveAndEnabled()) return false;
+    const engine::Vector2 a = frame->origin + engine::Vector2::Scale(frame->scale, frame->rect.min());
+    const engine::Vector2 b = frame->origin + engine::Vector2::Scale(frame->scale, frame->rect.max());
+    const engine::Rect rect = engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                                       std::max(a.y, b.y));
+    if (!rect.Contains(screenPoint)) return false;
     return CanvasGroup::AllowsRaycasts(gameObject());
 }
 
@@ -34,8 +41,9 @@ void Graphic::OnEnable() { detail::EnabledBehaviours<Graphic>::Add(*this); }
 void Graphic::OnDisable() { detail::EnabledBehaviours<Graphic>::Remove(*this); }
 
 bool Graphic::AnyRaycastHit(engine::Vector2 screenPoint) {
+    RectTransform::FrameCache cache;
     return !detail::EnabledBehaviours<Graphic>::ForEach(
-        [screenPoint](const Graphic& graphic) { return !graphic.IsRaycastHit(screenPoint); });
+        [screenPoint, &cache](const Graphic& graphic) { return !graphic.IsRaycastHit(screenPoint, &cache); });
 }
 
 void Graphic::ReadFields(const nlohmann::json& fields) {

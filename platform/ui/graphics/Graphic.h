@@ -11,6 +11,7 @@
 #include "platform/engine/render/Material.h"
 #include "platform/engine/transform/Rect.h"
 #include "platform/engine/transform/Vector2.h"
+#include "platform/ui/layout/RectTransform.h"
 
 #include <optional>
 
@@ -32,8 +33,11 @@ public:
     Canvas* canvas() const;
     // Screen pixels; none when no canvas is above.
     std::optional<engine::Rect> screenRect() const;
-    // Whether a pointer at `screenPoint` hits this graphic (see above).
+    // Whether a pointer at `screenPoint` hits this graphic (see above). A
+    // cache (RectTransform::FrameCache) shares parents' layout across the
+    // graphics of one ray cast.
     bool IsRaycastHit(engine::Vector2 screenPoint) const;
+    bool IsRaycastHit(engine::Vector2 screenPoint, RectTransform::FrameCache* cache) const;
 
     // "color", "raycastTarget", "material" (a shader name).
     void ReadFields(const nlohmann::json& fields) override;

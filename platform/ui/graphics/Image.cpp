@@ -1,5 +1,7 @@
 #include "platform/ui/graphics/Image.h"
 
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/render/Resources.h"
 #include "platform/engine/scene/SceneJson.h"
 
 #include <algorithm>
@@ -48,6 +50,28 @@ void Image::ReadFields(const nlohmann::json& fields) {
     ReadEnum(fields, "fillMethod", kFillMethods, _fillMethod);
     engine::ReadField(fields, "fillOrigin", _fillOrigin);
     engine::ReadField(fields, "fillClockwise", _fillClockwise);
+    engine::Vector4 border = _spriteBorder;
+    if (engine::ReadField(fields, "spriteBorder", border)) SetSpriteBorder(border);
+    engine::ReadField(fields, "fillCenter", _fillCenter);
+}
+
+void Image::SetSpriteBorder(engine::Vector4 border) {
+    auto clean = [](float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; };
+    _spriteBorder = {clean(border.x), clean(border.y), clean(border.z), clean(border.w)};
+}
+
+void Image::LoadSpriteAsync(std::string path, std::function<void(bool)> done) {
+    static std::uint64_t lastRequest = 0;
+    const std::uint64_t request = ++lastRequest;
+    _pendingLoad = request;
+    engine::ObjectRef<Image> self(this);
+    engine::Resources::LoadSpriteAsync(std::move(path), [self, request, done = std::move(done)](
+                                                            const std::optional<engine::Sprite>& sprite) {
+        Image* image = self.Get();
+        if (image == nullptr || image->IsBeingDestroyed() || image->_pendingLoad != request) return;
+        image->SetSpriteData(sprite.value_or(engine::Sprite{}));
+        if (done) done(sprite.has_value());
+    });
 }
 
 void Image::SetFillAmount(float amount) {

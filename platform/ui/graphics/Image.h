@@ -6,11 +6,15 @@
 // shows, as a progress bar reads it. Only a Filled image is cut by its
 // fill: by fillMethod, from fillOrigin (Horizontal: 0 left, 1 right;
 // Vertical: 0 bottom, 1 top; radial: the start corner or side), radial fills
-// turning clockwise unless fillClockwise is false.
+// turning clockwise unless fillClockwise is false. A Sliced image keeps its
+// sprite border's size at the corners. ImageGeometry.h gives what to draw.
 
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/transform/Vector4.h"
 #include "platform/ui/graphics/Graphic.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform::ui {
@@ -22,12 +26,25 @@ class Image : public Graphic {
 public:
     const std::string& sprite() const { return _sprite.name; }
     void SetSprite(std::string sprite) {
+        _pendingLoad = 0;
         _sprite = engine::Sprite();
         _sprite.name = std::move(sprite);
     }
     bool hasSprite() const { return !_sprite.name.empty(); }
     const engine::Sprite& spriteData() const { return _sprite; }
-    void SetSpriteData(engine::Sprite sprite) { _sprite = std::move(sprite); }
+    void SetSpriteData(engine::Sprite sprite) {
+        _pendingLoad = 0;
+        _sprite = std::move(sprite);
+    }
+
+    // Loads the sprite at a built-in resource path (engine Resources) and
+    // shows it when the answer comes, a frame later: no sprite when nothing
+    // is at the path or the path is refused. A later request or SetSprite /
+    // SetSpriteData wins over one still pending; an image destroyed
+    // meanwhile drops the answer. `done` (optional) is told whether a sprite
+    // was set, unless the answer was dropped.
+    void LoadSpriteAsync(std::string path, std::function<void(bool)> done = {});
+    bool spriteLoadPending() const { return _pendingLoad != 0; }
 
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
@@ -39,18 +56,28 @@ public:
     void SetFillOrigin(int origin) { _fillOrigin = origin; }
     bool fillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    // A sliced image's border in sprite pixels (left, bottom, right, top),
+    // each drawn one layout unit; negative values count as 0.
+    engine::Vector4 spriteBorder() const { return _spriteBorder; }
+    void SetSpriteBorder(engine::Vector4 border);
+    bool fillCenter() const { return _fillCenter; }
+    void SetFillCenter(bool value) { _fillCenter = value; }
 
     // The Graphic fields, "sprite" (its name), "fillAmount", "imageType" and
-    // "fillMethod" (by name or number), "fillOrigin", "fillClockwise".
+    // "fillMethod" (by name or number), "fillOrigin", "fillClockwise",
+    // "spriteBorder" [left, bottom, right, top], "fillCenter".
     void ReadFields(const nlohmann::json& fields) override;
 
 private:
     engine::Sprite _sprite;
+    std::uint64_t _pendingLoad = 0;  // the request whose answer is awaited, 0 for none
     float _fillAmount = 1.0f;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
     int _fillOrigin = 0;
     bool _fillClockwise = true;
+    engine::Vector4 _spriteBorder{0.0f, 0.0f, 0.0f, 0.0f};
+    bool _fillCenter = true;
 };
 
 }  // namespace platform::ui

@@ -1,14 +1,17 @@
 #pragma once
 // A graphic that shows a line of text (headless: the text and font sizes are
 // data for a render step). The text is rich text (RichText.h). With auto
-// sizing on, a renderer fits the text between fontSizeMin and fontSizeMax.
+// sizing on, the text is drawn at the largest size between fontSizeMin and
+// fontSizeMax that fits the rectangle (resolvedFontSize).
 // Not a ray cast target unless the data says so.
 
 #include "platform/ui/graphics/Graphic.h"
 
+#include "platform/engine/transform/Rect.h"
 #include "platform/engine/transform/Vector2.h"
 
 #include <string>
+#include <vector>
 
 namespace platform::ui {
 
@@ -27,12 +30,14 @@ public:
     int fontSizeMax() const { return _fontSizeMax; }
     void SetFontSizeMax(int size) { _fontSizeMax = size; }
 
-    // The index of the link (RichText::Parse order) whose characters lie
-    // under a screen point, -1 when none. Headless layout: one line from the
-    // rectangle's left edge over its whole height, each visible byte
-    // kAdvancePerFontSize * fontSize wide; a window with real font metrics
-    // lays the same text out by its glyphs.
-    static constexpr float kAdvancePerFontSize = 0.5f;
+    // The size the text is drawn at: with auto sizing the largest in
+    // [fontSizeMin, fontSizeMax] whose line fits the rectangle, else fontSize.
+    int resolvedFontSize() const;
+    // The links' rectangles (RichText::Parse order) in screen pixels: one
+    // line from the rectangle's left edge over its whole height, measured by
+    // the current font metrics (TextLayout.h). Empty without a canvas above.
+    std::vector<engine::Rect> LinkRects() const;
+    // The index of the link under a screen point, -1 when none.
     int FindIntersectingLink(engine::Vector2 screenPosition) const;
 
     // The Graphic fields, "text", "fontSize", "enableAutoSizing",

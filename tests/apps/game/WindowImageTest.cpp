@@ -5,7 +5,9 @@
 #include "tests/apps/game/LevelRoad.h"
 
 #include "platform/window/OffscreenCanvas.h"
+#include "platform/window/FontLibrary.h"
 #include "platform/window/SceneDrawer.h"
+#include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
 #include "tests/platform/window/GoldenImage.h"
 
@@ -28,7 +30,10 @@ Drawn Draw(game_test::LevelRoad& road) {
     road.Step();
     Drawn drawn{{}, std::make_unique<platform::window::OffscreenCanvas>(kWidth, kHeight)};
     platform::window::TextureCache textures(drawn.canvas->renderer(), road.Content() / "textures");
+    platform::window::FontLibrary fonts(road.Content() / "fonts");
+    platform::window::TextDrawer texts(drawn.canvas->renderer(), fonts);
     platform::window::SceneDrawer drawer(drawn.canvas->renderer(), textures);
+    drawer.SetTextDrawer(&texts);
     drawn.stats = drawer.Draw();
     return drawn;
 }

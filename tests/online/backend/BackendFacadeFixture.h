@@ -4,6 +4,7 @@
 // helpers that step frames until a promise settles. Other players are
 // test_support::BackendPlayer objects on the same server.
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
@@ -78,7 +79,7 @@ protected:
         urls.UrlGcdnPackServer = server->BaseUrl() + "/cdn/";
         network = std::make_unique<online::NetworkManager>(*async, nullptr, nullptr, bus, urls, &reachability);
         manager = std::make_unique<online::BackendManager>(bus, async, nullptr, saves, urls, &menuWindows, nullptr,
-                                                           *network, nullptr, prefs.get(), credentials.get());
+                                                           *network, &analyticsGroup, prefs.get(), credentials.get());
         manager->Initialize();
         ASSERT_TRUE(manager->CurrentPromise().IsResolved());
         Settle();
@@ -187,6 +188,8 @@ protected:
     platform::signals::SignalBus bus;
     AlwaysOnline reachability;
     ProfileSaveManager saves;
+    // What the facade reports to analytics.
+    analytics::LocalGameAnalyticsGroup analyticsGroup;
     // The menu's window manager as the facade finds it (none unless a test sets one).
     ui::MenuWindowManagerMirror menuWindows;
     std::unique_ptr<platform::storage::PreferenceStore> prefs;

@@ -12,6 +12,10 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/events/IPointerClickHandler.h"
+#include "platform/ui/events/IPointerDownHandler.h"
+#include "platform/ui/events/IPointerUpHandler.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -267,6 +271,106 @@ TEST_F(EventSystemTest, ComponentsComeFromDocuments) {
         R"({"objects": [{"name": "Bad", "components": [{"type": "Canvas", "renderMode": "WorldSpace"}]}]})",
                                    "bad");
     EXPECT_THROW(Object::Instantiate(bad), std::exception);
+}
+
+// Draw order decides: sibling index (not creation order), scenes of the
+// walk, and a nested canvas joins its root; through scaled canvases.
+TEST_F(EventSystemTest, TopmostFollowsDrawOrderThroughScaledAndNestedCanvases) {
+    SceneObject& hud = MakeCanvas("HUD", 0);
+    hud.AddComponent<CanvasScaler>().SetReferenceResolution({400, 300});  // 2 pixels a unit
+    MakeImage("Panel", hud, {0, 0, 100, 100});                           // pixels 0..200
+    Image& badge = MakeImage("Badge", hud, {50, 50, 10, 10});             // pixels 100..120
+    EXPECT_THAT(HitsAt({110, 110}), ElementsAre("Badge", "Panel"));
+    EXPECT_THAT(HitsAt({150, 150}), ElementsAre("Panel"));
+    EXPECT_THAT(HitsAt({210, 10}), IsEmpty()) << "past the scaled panel";
+    badge.gameObject().SetSiblingIndex(0);  // drawn first now: below the panel
+    EXPECT_THAT(HitsAt({110, 110}), ElementsAre("Panel", "Badge"));
+
+    // A nested canvas sorts with its root, however high its own order.
+    SceneObject& nested = SceneObject::Create("Nested");
+    nested.SetParent(&hud);
+    nested.SetSiblingIndex(0);
+    nested.AddComponent<RectTransform>().SetFullStretch();
+    nested.AddComponent<Canvas>().SetSortingOrder(99);
+    MakeImage("NestedIcon", nested, {50, 50, 10, 10});
+    SceneObject& popup = MakeCanvas("Popup", 1);
+    MakeImage("Toast", popup, {0, 0, 200, 200});  // no scaler: pixels
+    EXPECT_THAT(HitsAt({110, 110}), ElementsAre("Toast", "Panel", "Badge", "NestedIcon"));
+
+    // A scaled child shrinks where it is hit.
+    badge.gameObject().SetSiblingIndex(5);
+    badge.transform().SetLocalScale({0.5f, 0.5f, 1.0f});  // pivot at its corner: 100..110
+    EXPECT_THAT(HitsAt({115, 115}), ElementsAre("Toast", "Panel", "NestedIcon"));
+    EXPECT_THAT(HitsAt({105, 105}), ElementsAre("Toast", "Badge", "Panel", "NestedIcon"));
+}
+
+struct Recorder : Behaviour, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+    std::vector<std::string>* log = nullptr;
+    void OnPointerDown(const PointerEventData& data) override { Note("down", data); }
+    void OnPointerUp(const PointerEventData& data) override { Note("up", data); }
+    void OnPointerClick(const PointerEventData& data) override { Note("click", data); }
+    void Note(const char* what, const PointerEventData& data) {
+        log->push_back(gameObject().name() + " " + what + " " + std::to_string(data.pointerId));
+    }
+};
+
+struct ClickOnly : Behaviour, IPointerClickHandler {
+    std::vector<std::string>* log = nullptr;
+    void OnPointerClick(const PointerEventData&) override { log->push_back(gameObject().name() + " click"); }
+};
+
+// Presses and releases through frames reach the handler nearest above the
+// topmost hit; a click needs the release over the same handler.
+TEST_F(EventSystemTest, PointerEventsReachTheTopmostHandler) {
+    std::vector<std::string> log;
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    Image& back = MakeImage("Back", canvas, {0, 0, 400, 400});
+    back.gameObject().AddComponent<Recorder>().log = &log;
+    Image& button = MakeImage("Button", canvas, {10, 10, 100, 100});
+    button.gameObject().AddComponent<Recorder>().log = &log;
+    Image& label = MakeImage("Label", button.gameObject(), {0, 0, 50, 50});  // no handler: its parent's
+    (void)label;
+    Image& cover = MakeImage("Cover", canvas, {300, 300, 50, 50});
+    cover.gameObject().AddComponent<ClickOnly>().log = &log;
+
+    auto tap = [&](Vector2 down, Vector2 up) {
+        host().Input().QueueMousePosition(down);
+        host().Input().QueueMouseButton(0, true);
+        Step();
+        host().Input().QueueMousePosition(up);
+        host().Input().QueueMouseButton(0, false);
+        Step();
+    };
+    tap({20, 20}, {30, 30});
+    EXPECT_THAT(log, ElementsAre("Button down -1", "Button up -1", "Button click -1"));
+    log.clear();
+    tap({20, 20}, {200, 200});  // released over another handler: no click
+    EXPECT_THAT(log, ElementsAre("Button down -1", "Button up -1"));
+    log.clear();
+    tap({310, 310}, {310, 310});  // the cover takes clicks only; down and up go past it to nothing
+    EXPECT_THAT(log, ElementsAre("Cover click"));
+    log.clear();
+    cover.gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    tap({310, 310}, {310, 310});
+    EXPECT_THAT(log, ElementsAre("Back down -1", "Back up -1", "Back click -1"));
+    log.clear();
+
+    // A finger: touches take the place of the mouse.
+    host().Input().QueueTouch({.fingerId = 2, .phase = TouchPhase::Began, .position = {50, 50}, .deltaPosition = {}});
+    Step();
+    host().Input().QueueTouch({.fingerId = 2, .phase = TouchPhase::Ended, .position = {50, 50}, .deltaPosition = {}});
+    Step();
+    EXPECT_THAT(log, ElementsAre("Button down 2", "Button up 2", "Button click 2"));
+    log.clear();
+
+    // A handler switched off between press and release hears nothing more.
+    host().Input().QueueMousePosition({20, 20});
+    host().Input().QueueMouseButton(0, true);
+    Step();
+    button.gameObject().GetComponent<Recorder>()->SetEnabled(false);
+    host().Input().QueueMouseButton(0, false);
+    Step();
+    EXPECT_THAT(log, ElementsAre("Button down -1"));
 }
 
 }  // namespace

@@ -10,6 +10,12 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Image.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Paths.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +71,51 @@ TEST_F(ImageSpriteTest, FillKindsReadByNameOrNumberAndRefuseOthers) {
     EXPECT_THROW(image.ReadFields(nlohmann::json{{"fillMethod", "Spiral"}}), std::invalid_argument);
     EXPECT_THROW(image.ReadFields(nlohmann::json{{"imageType", 9}}), std::invalid_argument);
     EXPECT_EQ(image.fillMethod(), platform::ui::FillMethod::Vertical) << "a refused value changes nothing";
+}
+
+// A sprite by path shows a frame later; later requests win; a destroyed
+// image drops its answer; refused and missing paths give no sprite.
+TEST(ImageSpriteLoadTest, LoadsByPathAFrameLater) {
+    test_support::TempDir content;
+    std::filesystem::create_directories(content.path() / "resources" / "Icons");
+    for (const char* name : {"Wood", "Stone"}) std::ofstream(content.path() / "resources" / "Icons" / (std::string(name) + ".png")) << "png";
+    test_support::HostHarness harness(content.path());
+    Image& image = SceneObject::Create("Icon").AddComponent<Image>();
+    std::vector<bool> answers;
+    image.SetSprite("placeholder");
+    image.LoadSpriteAsync("Icons/Wood", [&answers](bool found) { answers.push_back(found); });
+    EXPECT_EQ(image.sprite(), "placeholder") << "not during the call";
+    EXPECT_TRUE(image.spriteLoadPending());
+    harness.Step();
+    EXPECT_EQ(image.sprite(), "Icons/Wood");
+    EXPECT_FALSE(image.spriteLoadPending());
+
+    image.LoadSpriteAsync("Icons/Stone", [&answers](bool found) { answers.push_back(found); });
+    image.LoadSpriteAsync("Icons/Wood", [&answers](bool found) { answers.push_back(found); });
+    harness.Step();
+    EXPECT_EQ(image.sprite(), "Icons/Wood") << "the later request wins";
+
+    image.LoadSpriteAsync("Icons/Stone", [&answers](bool found) { answers.push_back(found); });
+    image.SetSprite("chosen");  // set directly meanwhile: the load is dropped
+    harness.Step();
+    EXPECT_EQ(image.sprite(), "chosen");
+
+    image.LoadSpriteAsync("Icons/Missing", [&answers](bool found) { answers.push_back(found); });
+    harness.Step();
+    EXPECT_FALSE(image.hasSprite());
+    image.LoadSpriteAsync("../outside", [&answers](bool found) { answers.push_back(found); });
+    harness.Step();
+    EXPECT_FALSE(image.hasSprite());
+    EXPECT_EQ(answers, (std::vector<bool>{true, true, false, false}));
+
+    SceneObject& doomed = SceneObject::Create("Doomed");
+    Image& gone = doomed.AddComponent<Image>();
+    bool called = false;
+    gone.LoadSpriteAsync("Icons/Wood", [&called](bool) { called = true; });
+    Object::Destroy(&doomed);
+    harness.Step();
+    harness.Step();
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

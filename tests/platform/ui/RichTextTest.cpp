@@ -1,8 +1,11 @@
-// The rich-text markup: visible text, links and escaping.
+// The rich-text markup: visible text, links, colour runs and escaping.
 
 #include "platform/ui/graphics/RichText.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,45 @@ TEST(RichTextTest, EscapedTextShowsLiterallyAndAddsNoLinks) {
         EXPECT_EQ(parsed.visible, text);
         EXPECT_TRUE(parsed.links.empty());
     }
+}
+
+struct ColourRun {
+    std::size_t first, last;
+    float r, g, b, a;
+};
+
+TEST(RichTextTest, ColourTagsGiveRunsOfTheVisibleText) {
+    struct Case {
+        const char* markup;
+        std::vector<ColourRun> runs;
+    };
+    const Case cases[] = {
+        {"plain", {}},
+        {"<color=#ff0000>red</color> rest", {{0, 3, 1, 0, 0, 1}}},
+        {"a<color=#00ff0080>b<color=blue>cd</color>e</color>f",
+         {{1, 2, 0, 1, 0, 128 / 255.0f}, {2, 4, 0, 0, 1, 1}, {4, 5, 0, 1, 0, 128 / 255.0f}}},
+        {"<color=#fff>x</color>", {{0, 1, 1, 1, 1, 1}}},
+        {"<color=\"yellow\">open to the end", {{0, 15, 1, 1, 0, 1}}},
+        // An unknown colour hides its tag and keeps the colour around it.
+        {"<color=red>a<color=#zzzzzz>b</color>c</color>", {{0, 1, 1, 0, 0, 1}, {1, 2, 1, 0, 0, 1}, {2, 3, 1, 0, 0, 1}}},
+        {"<color=nope>plain</color>", {}},
+        {"</color>stray close", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        const RichText::Parsed parsed = RichText::Parse(c.markup);
+        ASSERT_EQ(parsed.colors.size(), c.runs.size());
+        for (std::size_t i = 0; i < c.runs.size(); ++i) {
+            EXPECT_EQ(parsed.colors[i].first, c.runs[i].first);
+            EXPECT_EQ(parsed.colors[i].last, c.runs[i].last);
+            EXPECT_NEAR(parsed.colors[i].color.r, c.runs[i].r, 1e-4f);
+            EXPECT_NEAR(parsed.colors[i].color.g, c.runs[i].g, 1e-4f);
+            EXPECT_NEAR(parsed.colors[i].color.b, c.runs[i].b, 1e-4f);
+            EXPECT_NEAR(parsed.colors[i].color.a, c.runs[i].a, 1e-4f);
+        }
+    }
+    EXPECT_FALSE(RichText::ParseColor("#12345").has_value());
+    EXPECT_FALSE(RichText::ParseColor("").has_value());
 }
 
 }  // namespace

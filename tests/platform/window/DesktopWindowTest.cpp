@@ -1,7 +1,9 @@
 #include "platform/engine/host/Screen.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/window/DesktopWindow.h"
+#include "platform/window/MixerAudioOutput.h"
 #include "tests/support/HostFixture.h"
 
 #include <SDL.h>
@@ -26,7 +28,8 @@ protected:
 TEST_F(DesktopWindowTest, TakesTheScreenSizeDrawsEachFrameAndStopsWhenClosed) {
     SceneObject::Create("camera").AddComponent<Camera>();
     {
-        DesktopWindow window(host(), {.title = "test", .width = 300, .height = 200, .textureFolder = {}});
+        DesktopWindow window(host(), {.title = "test", .width = 300, .height = 200, .textureFolder = {},
+                                      .fontFolder = {}, .sound = false});
         EXPECT_EQ(Screen::width(), 300);
         EXPECT_EQ(Screen::height(), 200);
         for (int frame = 0; frame < 3; ++frame) {
@@ -40,6 +43,21 @@ TEST_F(DesktopWindowTest, TakesTheScreenSizeDrawsEachFrameAndStopsWhenClosed) {
     }
     // The window is gone with its drawing: the host steps on without it.
     Step();
+}
+
+// The window plays the host's audio while it is open; the host keeps a silent
+// output after it.
+TEST_F(DesktopWindowTest, PlaysTheHostsAudioWhileOpen) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto& audio = platform::audio::AudioSystem::For(host());
+    {
+        DesktopWindow window(host(), {.title = "test", .width = 100, .height = 100, .textureFolder = {},
+                                      .fontFolder = {}, .sound = true});
+        EXPECT_NE(dynamic_cast<platform::window::MixerAudioOutput*>(&audio.Output()), nullptr);
+        EXPECT_EQ(audio.NullOutput(), nullptr);
+    }
+    EXPECT_NE(audio.NullOutput(), nullptr);
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Links in labels: which link a click lands on, and which addresses open.
 
+#include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -99,6 +100,21 @@ TEST(TextLinkSettingsTest, OnlyHttpsToAnAllowedHostMayOpen) {
     };
     for (const auto& c : cases) EXPECT_EQ(settings.MayOpen(c.url), c.mayOpen) << c.url;
     EXPECT_FALSE(ui::TextLinkSettings{}.MayOpen("https://help.example.com/"));
+}
+
+// The installer binds the opener it is given (a window's), else the recording one.
+TEST_F(TextHyperLinkHandlerTest, TheInstallerBindsTheOpenerItIsGiven) {
+    auto given = std::make_shared<platform::ui::RecordingUrlOpener>();
+    for (bool withOpener : {false, true}) {
+        platform::di::DiContainer container;
+        ui::TextLinkInstaller installer(settings);
+        if (withOpener) installer.UseUrlOpener(given);
+        container.Install(installer);
+        container.Build();
+        auto& bound = container.Resolve<platform::ui::IUrlOpener>();
+        EXPECT_EQ(&bound == given.get(), withOpener);
+        EXPECT_NE(dynamic_cast<platform::ui::RecordingUrlOpener*>(&bound), nullptr);
+    }
 }
 
 }  // namespace

@@ -184,12 +184,13 @@ TEST_F(UIGameCanvasTest, TheToastChangesNothingAndTheLastHidingWindowBringsTheHu
 
 TEST_F(UIGameCanvasTest, PanelsSlideOutByTheirSizeAndBackAndASecondToggleIsIgnored) {
     Build();
-    const auto gamePlay = *platform::ui::RectTransform::ScreenRectOf(Canvas().GetGamePlayPanel()->gameObject());
     auto* gameRect = Canvas().GetGamePlayPanel()->gameObject().GetComponent<platform::ui::RectTransform>();
     auto* bonusRect = Canvas().GetBonusPanel()->gameObject().GetComponent<platform::ui::RectTransform>();
     auto* serviceRect = Canvas().GetServicePanel()->gameObject().GetComponent<platform::ui::RectTransform>();
-    const auto bonus = *platform::ui::RectTransform::ScreenRectOf(bonusRect->gameObject());
-    const auto service = *platform::ui::RectTransform::ScreenRectOf(serviceRect->gameObject());
+    // Sizes in layout units: the canvas scaler makes a unit less than a pixel here.
+    const auto gamePlay = gameRect->rect();
+    const auto bonus = bonusRect->rect();
+    const auto service = serviceRect->rect();
     const auto game0 = gameRect->anchoredPosition();
     const auto bonus0 = bonusRect->anchoredPosition();
     const auto service0 = serviceRect->anchoredPosition();

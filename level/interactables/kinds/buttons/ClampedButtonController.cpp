@@ -10,11 +10,11 @@
 #include "level/workers/worker/IAIFacade.h"
 #include "level/workers/worker/IAIViewController.h"
 #include "platform/engine/objects/ObjectRef.h"
-#include "ui/hud/CancelButtonManager.h"
+#include "ui/hud/ICancelButtonManager.h"
 
 namespace level {
 
-void ClampedButtonController::Construct(ui::CancelButtonManager* cancelButtonManager) {
+void ClampedButtonController::Construct(ui::ICancelButtonManager* cancelButtonManager) {
     _cancelButtonManager = cancelButtonManager;
 }
 

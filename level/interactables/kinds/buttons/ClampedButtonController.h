@@ -11,7 +11,7 @@
 #include "level/tasks/tasks/ETaskStatus.h"
 
 namespace ui {
-class CancelButtonManager;
+class ICancelButtonManager;
 }
 
 namespace level {
@@ -24,7 +24,7 @@ public:
 
     std::vector<ButtonAction> Cancel;
 
-    void Construct(ui::CancelButtonManager* cancelButtonManager);
+    void Construct(ui::ICancelButtonManager* cancelButtonManager);
     void ToEndState() override {}
     void OnInteractionStarted() override;
     void OnInteractionFinished(int multiplier) override;
@@ -44,7 +44,7 @@ public:
 private:
     void SetStatus(Task& task, ETaskStatus status);
 
-    ui::CancelButtonManager* _cancelButtonManager = nullptr;
+    ui::ICancelButtonManager* _cancelButtonManager = nullptr;
     EState _currentEState = EState::Empty;
 };
 

@@ -179,6 +179,12 @@ TEST_F(IdentitiesTest, TheFacebookFlowAnswersEachCaseAndAlwaysLiftsTheFlag) {
     EXPECT_EQ(saves.accepted, std::vector<std::string>{R"({"current_lvl":"20"})"});
     EXPECT_EQ(loadedAs, std::vector<std::string>{take.profileId});
     EXPECT_FALSE(manager->IsIdentityAttachProcess());
+    // Each answer of the conflict went to analytics with its channel.
+    std::vector<std::string> conflicts;
+    for (const auto& report : analyticsGroup.reports) {
+        if (report.Operation == "SavesConflict") conflicts.push_back(report.Values.at(0));
+    }
+    EXPECT_EQ(conflicts, (std::vector<std::string>{"device", "facebook:BC"}));
 
     // Without a menu window manager the flow gives false, never throws.
     menuWindows.windowManager = nullptr;

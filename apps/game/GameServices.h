@@ -1,0 +1,19 @@
+#pragma once
+// The desktop's services that the program hands to the game's installers:
+// set when a window is open, empty headless (the installers then bind their
+// recording stand-ins). The link opener goes to TextLinkInstaller; the
+// clipboard waits for the installer of its first caller, the settings window.
+
+#include "platform/ui/links/IClipboard.h"
+#include "platform/ui/links/IUrlOpener.h"
+
+#include <memory>
+
+namespace apps::game {
+
+struct GameServices {
+    std::shared_ptr<platform::ui::IUrlOpener> urlOpener;
+    std::shared_ptr<platform::ui::IClipboard> clipboard;
+};
+
+}  // namespace apps::game

@@ -1,0 +1,206 @@
+// The assembled game booted against the local server as a player the device
+// signed in as before, with other players on the same server: its cloud save
+// pushes through the save handler and the backend facade (and what the server
+// receives), a leaderboard read, the inbox and the clan logic as the game
+// installs them, and the game-state check on results that arrive in a level.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "online/backend/BackendManager.h"
+#include "online/backend/BrainCloudInitializer.h"
+#include "online/backend/ServerApiContextException.h"
+#include "online/community/ClansManager.h"
+#include "online/community/MailManager.h"
+#include "platform/storage/PreferenceStore.h"
+#include "save/ISaveManager.h"
+#include "save/PrefsTextSaveStorage.h"
+#include "save/SaveStorageReference.h"
+#include "tests/support/BackendDevice.h"
+#include "tests/support/BackendServerFixture.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using save::GameState;
+namespace fs = std::filesystem;
+
+// The content server's side of the local server: the network state's probe.
+struct ServedContent {
+    ServedContent() {
+        fs::create_directories(folder.path() / "global");
+        std::ofstream(folder.path() / "global" / "check.txt") << "ok";
+    }
+    server::BackendServerOptions Options() const {
+        server::BackendServerOptions options;
+        options.contentDir = folder.path();
+        return options;
+    }
+    test_support::TempDir folder;
+};
+
+class BackendInGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        online::BrainCloudInitializer::Reset();
+        player.SignInAnonymous();
+        test_support::KeepDeviceIdentity(road.Data(), player);
+        const std::string base = server.BaseUrl();
+        road.Write("settings/BackendClientSettings.json",
+                   R"({"ServerUrl": ")" + base + R"(", "RequestTimeoutSeconds": 10})");
+        road.Write("settings/PackManagerInstaller.json",
+                   R"({"URLSettings": {"UrlGcdnPackServer": ")" + base + R"(/cdn/", "UrlBackendServer": ")" + base +
+                       R"(/web", "S3CommonDirectory": "common"}})");
+    }
+    void Seed(const std::map<std::string, std::string>& profile) {
+        save::PrefsTextSaveStorage common;
+        common.Set("reference_list", std::vector<save::SaveStorageReference>{{"Profile", "Profile.dat"}});
+        nlohmann::json text = nlohmann::json::object();
+        for (const auto& [key, value] : profile) text[key] = value;
+        platform::storage::PreferenceStore prefs(road.Data() / platform::storage::PreferenceStore::DefaultFileName);
+        prefs.SetString("save_data", common.GetJson());
+        prefs.SetString("Profile", text.dump());
+        prefs.Save();
+    }
+    // Boots into the menu with the facade signed in over the real connection.
+    void BootSignedIn() {
+        ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+        ASSERT_TRUE(road.ToMenu(60000));
+        ASSERT_TRUE(FramesUntil([&] { return Backend().IsAuthenticated; })) << "the facade signs in";
+        EXPECT_EQ(Backend().AuthDescription.userDescription.id, player.profileId);
+    }
+    online::BackendManager& Backend() { return road.Project().Resolve<online::BackendManager>(); }
+    // Frames (with the network's answers coming in wall time) until `done`.
+    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            road.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return done();
+    }
+    template <class P>
+    bool Settled(const P& promise) {
+        return FramesUntil([&] { return !promise.IsPending(); });
+    }
+
+    ServedContent served;
+    test_support::BackendServerFixture server{served.Options()};
+    test_support::BackendPlayer player{server};
+    game_test::LevelRoad road;
+};
+
+// An older profile still holds the web-service password and a social token;
+// the save system moves both to the credential store as it loads, so the
+// cloud save the server receives carries neither.
+TEST_F(BackendInGameTest, APushedSaveCarriesNoCredential) {
+    Seed({{"current_lvl", "4"},
+          {"user_password", "old-secret-pw"},
+          {"fb_data", R"({"Username":"Ann","AccessToken":"fb-secret-token","IsFirstLogin":false})"}});
+    BootSignedIn();
+    ASSERT_EQ(road.Profile().GetCurrentLevel(), 4);
+
+    road.Profile().SetCoinCount(77);
+    road.Project().Resolve<save::ISaveManager>().Save(false);
+    ASSERT_TRUE(FramesUntil([&] { return !Backend().AuthDescription.saveEntityId.empty(); }))
+        << "the save handler pushes within its pace";
+
+    const nlohmann::json entities = test_support::SaveEntities(player);
+    ASSERT_EQ(entities.size(), 1u);
+    const nlohmann::json& saved = entities[0]["data"]["saveData"];
+    EXPECT_EQ(saved.value("current_lvl", ""), "4");
+    EXPECT_EQ(saved.value("coin_count", ""), "77");
+    EXPECT_FALSE(saved.contains("user_password"));
+    const std::string received = entities.dump();
+    EXPECT_EQ(received.find("old-secret-pw"), std::string::npos) << received;
+    EXPECT_EQ(received.find("fb-secret-token"), std::string::npos) << received;
+    EXPECT_EQ(Backend().AuthDescription.saveEntityId, entities[0].value("entityId", ""));
+}
+
+// Another player's score and the device's own, posted at its sign-in, are
+// read back from the world board through frames.
+TEST_F(BackendInGameTest, TheWorldBoardHoldsTheDeviceAndAnotherPlayer) {
+    test_support::BackendPlayer other(server);
+    other.SignInAnonymous();
+    other.Call("playerstatistics/update", {{"statistics", {{"level", "SET#12"}}}});
+    other.Call("leaderboard/post_score",
+               {{"leaderboardId", "2_player_world"}, {"score", 12}, {"data", {{"level", 12}, {"medals", 0}}}, {"type", "LAST_VALUE"}});
+    Seed({{"current_lvl", "4"}});
+    BootSignedIn();
+
+    auto board = Backend().LeaderBoardPlayerGet(true, false);
+    ASSERT_TRUE(Settled(board));
+    ASSERT_TRUE(board.IsResolved());
+    ASSERT_TRUE(board.Value().entries.has_value());
+    std::vector<std::string> ids;
+    for (const auto& entry : *board.Value().entries) ids.push_back(entry.user_id);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], other.profileId) << "the higher score first";
+    EXPECT_EQ(ids[1], player.profileId);
+}
+
+// The inbox and the clan logic stand in the project context; mails asked for
+// in the menu arrive, while those that arrive during a level are refused by
+// the state check and never reach the inbox.
+TEST_F(BackendInGameTest, MailsReachTheInboxInTheMenuButNotInALevel) {
+    BootSignedIn();
+    auto& mails = road.Project().Resolve<online::MailManager>();
+    auto& clans = road.Project().Resolve<online::ClansManager>();
+    auto loaded = clans.LoadMyTeam();
+    ASSERT_TRUE(Settled(loaded));
+    EXPECT_TRUE(loaded.IsResolved());
+    EXPECT_FALSE(clans.IsTeam());
+
+    const nlohmann::json mail = {{"title", "hello"}, {"body", "b"}, {"signature", "s"}, {"priority", "1"},
+                                 {"autorun", "false"},
+                                 {"properties", {{"start_version", ""}, {"version", ""}, {"user_id", ""},
+                                                 {"user_team", ""}, {"country", ""}, {"language", ""},
+                                                 {"level_progress", "0"}}}};
+    server.TestCall("/test/server_mail", {{"data", mail}});
+    auto inMenu = mails.CheckServerMails("en");
+    ASSERT_TRUE(Settled(inMenu));
+    ASSERT_TRUE(inMenu.IsResolved());
+    ASSERT_EQ(mails.Inbox().size(), 1u);
+
+    nlohmann::json second = mail;
+    second["title"] = "later";
+    server.TestCall("/test/server_mail", {{"data", second}});
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Gameplay);
+    auto inLevel = mails.CheckServerMails("en");
+    ASSERT_TRUE(Settled(inLevel));
+    ASSERT_TRUE(inLevel.IsRejected());
+    EXPECT_THROW(std::rethrow_exception(inLevel.Error()), online::ServerApiContextException);
+    EXPECT_EQ(mails.Inbox().size(), 1u) << "the mail that came in the level was not delivered";
+}
+
+// The Facebook flow checks the menu state after its work: run during a
+// level, the identity is attached on the server, the flow answers false, and
+// the attach flag no longer blocks pushes.
+TEST_F(BackendInGameTest, AFacebookAttachDuringALevelIsDoneButAnswersFalse) {
+    server.RegisterIdentity("Facebook", "fb-ann", "token-fb-ann");
+    BootSignedIn();
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    auto attach = Backend().AttachFacebook("fb-ann", "token-fb-ann");
+    ASSERT_TRUE(Settled(attach));
+    ASSERT_TRUE(attach.IsResolved());
+    EXPECT_FALSE(attach.Value());
+    EXPECT_FALSE(Backend().IsIdentityAttachProcess());
+    const nlohmann::json identities = player.Call("identity/get_identities")["identities"];
+    EXPECT_EQ(identities.value("Facebook", ""), "fb-ann") << identities.dump();
+}
+
+}  // namespace

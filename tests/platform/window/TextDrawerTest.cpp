@@ -1,0 +1,186 @@
+// Texts drawn with a real font: placement in the rectangle, colour tags,
+// auto sizing, the picture cache and the missing-font path.
+
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/window/FontLibrary.h"
+#include "platform/window/OffscreenCanvas.h"
+#include "platform/window/SceneDrawer.h"
+#include "platform/window/TextDrawer.h"
+#include "platform/window/TextureCache.h"
+#include "tests/platform/window/GoldenImage.h"
+#include "tests/support/HostFixture.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace platform::engine;
+using platform::image::Rgba32;
+using platform::image::Texture2D;
+using platform::window::DrawStats;
+using platform::window::FontLibrary;
+using platform::window::OffscreenCanvas;
+using platform::window::SceneDrawer;
+using platform::window::TextDrawer;
+using platform::window::TextureCache;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 80;
+
+// The bounding box of pixels whose channel `pick` is above 128 (x0 > x1: none).
+struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    bool empty() const { return x1 < x0; }
+};
+template <typename Pick>
+Box Find(const Texture2D& image, Pick pick) {
+    Box box;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (!pick(image.GetPixel(x, y))) continue;
+            box.x0 = std::min(box.x0, x);
+            box.x1 = std::max(box.x1, x);
+            box.y0 = std::min(box.y0, y);
+            box.y1 = std::max(box.y1, y);
+        }
+    }
+    return box;
+}
+bool Reddish(Rgba32 p) { return p.r > 128 && p.g < 80 && p.b < 80; }
+bool Whitish(Rgba32 p) { return p.r > 128 && p.g > 128 && p.b > 128; }
+
+class TextDrawerTest : public test_support::HostFixture {
+protected:
+    TextDrawerTest() {
+        host().SetScreenSize(kWidth, kHeight);
+        SceneObject& camera = SceneObject::Create("camera");
+        camera.AddComponent<Camera>().SetBackgroundColor(Color::black());
+        root = &SceneObject::Create("canvas");
+        root->AddComponent<platform::ui::Canvas>();
+        drawer.SetTextDrawer(&texts);
+    }
+
+    // A text in the rectangle (x, y, width, height) from the bottom left.
+    platform::ui::Text& AddText(const std::string& markup, Rect at, int size) {
+        SceneObject& object = SceneObject::Create("text");
+        object.transform().SetParent(&root->transform());
+        auto& rect = object.AddComponent<platform::ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({at.x, at.y});
+        rect.SetSizeDelta({at.width, at.height});
+        auto& text = object.AddComponent<platform::ui::Text>();
+        text.SetText(markup);
+        text.SetFontSize(size);
+        return text;
+    }
+
+    SceneObject* root = nullptr;
+    test_support::TempDir folder;
+    OffscreenCanvas canvas{kWidth, kHeight};
+    TextureCache cache{canvas.renderer(), folder.path()};
+    FontLibrary fonts{folder.path()};
+    TextDrawer texts{canvas.renderer(), fonts};
+    SceneDrawer drawer{canvas.renderer(), cache};
+};
+
+TEST_F(TextDrawerTest, ASystemFontIsFound) {
+    ASSERT_FALSE(fonts.defaultFont().empty()) << "no font: scripts/setup.sh installs fonts-dejavu-core";
+    EXPECT_TRUE(std::filesystem::is_regular_file(fonts.defaultFont()));
+}
+
+TEST_F(TextDrawerTest, CentresTheTextInItsRectangleWithItsColourRuns) {
+    ASSERT_FALSE(fonts.defaultFont().empty());
+    // The top-left quarter of the screen, in screen points from the bottom left.
+    AddText("<color=#ff0000>RED</color> WWW", Rect(0, 40, 80, 40), 14);
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.texts, 1);
+    const Texture2D image = canvas.ReadPixels();
+    const Box red = Find(image, Reddish);
+    const Box white = Find(image, Whitish);
+    ASSERT_FALSE(red.empty());
+    ASSERT_FALSE(white.empty());
+    EXPECT_LT(red.x1, white.x0) << "the tagged run comes first";
+    // The whole line is centred in the rectangle (0..80, 0..40 from the top).
+    const int left = red.x0, right = white.x1;
+    EXPECT_LE(std::abs((left + right) / 2 - 40), 3) << left << ".." << right;
+    EXPECT_LE(std::abs((std::min(red.y0, white.y0) + std::max(red.y1, white.y1)) / 2 - 20), 4);
+    EXPECT_GE(std::min(red.y0, white.y0), 0);
+    EXPECT_LT(std::max(red.y1, white.y1), 40);
+    EXPECT_TRUE(window_test::MatchesGolden(canvas, "text_runs", 40, 0.02));
+}
+
+TEST_F(TextDrawerTest, AutoSizingFitsTheRectangleAndAlphaFades) {
+    ASSERT_FALSE(fonts.defaultFont().empty());
+    auto& fitted = AddText("MMMMMMMM", Rect(0, 0, 60, 80), 14);
+    fitted.SetEnableAutoSizing(true);
+    fitted.SetFontSizeMin(4);
+    fitted.SetFontSizeMax(60);
+    const int size = texts.FittedSize(fitted, 60, 80);
+    int width = 0, height = 0;
+    ASSERT_TRUE(texts.Measure(fitted, size, &width, &height));
+    EXPECT_LE(width, 60);
+    ASSERT_TRUE(texts.Measure(fitted, size + 1, &width, &height));
+    EXPECT_GT(width, 60) << "the largest size that fits";
+    // Nothing fits: the minimum.
+    fitted.SetFontSizeMin(50);
+    EXPECT_EQ(texts.FittedSize(fitted, 60, 80), 50);
+
+    // A half-clear colour draws dimmer than full white.
+    auto& faded = AddText("MMM", Rect(80, 0, 80, 80), 30);
+    faded.SetColor({1, 1, 1, 0.5f});
+    fitted.gameObject().SetActive(false);
+    drawer.Draw();
+    const Texture2D image = canvas.ReadPixels();
+    int brightest = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 80; x < kWidth; ++x) brightest = std::max(brightest, int(image.GetPixel(x, y).r));
+    EXPECT_GT(brightest, 100);
+    EXPECT_LT(brightest, 140);
+}
+
+TEST_F(TextDrawerTest, PicturesAreCachedAndFreedOnceUnused) {
+    ASSERT_FALSE(fonts.defaultFont().empty());
+    auto& counter = AddText("a <color=red>b</color>", Rect(0, 0, 160, 80), 20);
+    drawer.Draw();
+    drawer.Draw();
+    EXPECT_EQ(texts.cachedCount(), 2) << "one picture per run, made once";
+    counter.SetText("c");
+    drawer.Draw();
+    EXPECT_EQ(texts.cachedCount(), 3);
+    for (int frame = 0; frame < TextDrawer::kKeepFrames; ++frame) drawer.Draw();
+    EXPECT_EQ(texts.cachedCount(), 1) << "only the text still shown is kept";
+}
+
+TEST_F(TextDrawerTest, FontsByMaterialNameAndWithoutAnyFontNothingIsDrawn) {
+    EXPECT_EQ(FontLibrary::FontName("Fonts/Title"), "Title");
+    EXPECT_EQ(FontLibrary::FontName("UI/Default"), "");
+    EXPECT_EQ(FontLibrary::FontName("Fonts/"), "");
+    ASSERT_FALSE(fonts.defaultFont().empty());
+    // A font the content ships is taken by name; one it lacks, or a path, is the default.
+    std::filesystem::copy_file(fonts.defaultFont(), folder.path() / "Title.ttf");
+    EXPECT_NE(fonts.Get("Title", 12), nullptr);
+    EXPECT_EQ(fonts.Get("Title", 12), fonts.Get("Title", 12));
+    EXPECT_NE(fonts.Get("Title", 12), fonts.Get("", 12));
+    EXPECT_EQ(fonts.Get("Missing", 12), fonts.Get("", 12));
+    EXPECT_EQ(fonts.Get("../Title", 12), fonts.Get("", 12));
+
+    FontLibrary none(folder.path(), std::filesystem::path());
+    TextDrawer blind(canvas.renderer(), none);
+    drawer.SetTextDrawer(&blind);
+    AddText("hidden", Rect(0, 0, 160, 80), 20);
+    EXPECT_EQ(drawer.Draw().texts, 0);
+    EXPECT_TRUE(Find(canvas.ReadPixels(), Whitish).empty());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "ui/framework/TaskMarkerManager.h"
+
+#include "core/logging/LogSystem.h"
+#include "level/tasks/tasks/ITaskTarget.h"
+#include "level/tasks/tasks/Task.h"
+#include "level/tasks/tasks/TaskSignals.h"
+#include "platform/signals/SignalBus.h"
+
+#include <algorithm>
+
+namespace ui {
+
+void TaskMarkerManager::Initialize() {
+    _signalBus.Subscribe<level::TaskCreatedSignal>(this, &TaskMarkerManager::OnTaskCreated);
+    _signalBus.Subscribe<level::TaskRemovedSignal>(this, &TaskMarkerManager::OnTaskRemoved);
+    _signalBus.Subscribe<level::TaskStatusChangedSignal>(this, &TaskMarkerManager::OnTaskStatusChanged);
+    _signalBus.Subscribe<app::GameStateChangedSignalPtr>(this, &TaskMarkerManager::OnGameStateChanged);
+}
+
+void TaskMarkerManager::Dispose() {
+    _signalBus.TryUnsubscribe<level::TaskCreatedSignal>(this, &TaskMarkerManager::OnTaskCreated);
+    _signalBus.TryUnsubscribe<level::TaskRemovedSignal>(this, &TaskMarkerManager::OnTaskRemoved);
+    _signalBus.TryUnsubscribe<level::TaskStatusChangedSignal>(this, &TaskMarkerManager::OnTaskStatusChanged);
+    _signalBus.TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &TaskMarkerManager::OnGameStateChanged);
+    for (Entry& entry : _taskMarkers) _taskMarkerPool.Despawn(entry.Marker);
+    _taskMarkers.clear();
+}
+
+TaskMarker* TaskMarkerManager::MarkerOf(const level::Task* task) const {
+    for (const Entry& entry : _taskMarkers) {
+        if (entry.Raw == task && !entry.Task.expired()) return entry.Marker;
+    }
+    return nullptr;
+}
+
+// Markers of tasks that are gone are returned unread.
+void TaskMarkerManager::DropGone() {
+    for (std::size_t i = 0; i < _taskMarkers.size();) {
+        if (!_taskMarkers[i].Task.expired()) {
+            ++i;
+            continue;
+        }
+        TaskMarker* marker = _taskMarkers[i].Marker;
+        _taskMarkers.erase(_taskMarkers.begin() + static_cast<std::ptrdiff_t>(i));
+        _taskMarkerPool.Despawn(marker);
+    }
+}
+
+void TaskMarkerManager::Remove(const level::Task* task) {
+    auto it = std::find_if(_taskMarkers.begin(), _taskMarkers.end(), [task](const Entry& e) { return e.Raw == task; });
+    if (it == _taskMarkers.end()) return;
+    TaskMarker* marker = it->Marker;
+    _taskMarkers.erase(it);
+    _taskMarkerPool.Despawn(marker);
+}
+
+void TaskMarkerManager::OnTaskCreated(const level::TaskCreatedSignal& signal) {
+    if (_devHideUI || signal.Task == nullptr) return;
+    DropGone();
+    if (MarkerOf(signal.Task.get()) != nullptr) {
+        core::LogSystem::Error("TaskMarkerManager: a second TaskCreatedSignal for a task that has a marker; "
+                               "the one marker is kept");
+        return;
+    }
+    level::ITaskTarget* target = signal.Task->FindTarget();
+    TaskMarker* marker =
+        _taskMarkerPool.Spawn(target, signal.Task->GetStatus(), static_cast<int>(_taskMarkers.size()));
+    _taskMarkers.push_back({signal.Task, signal.Task.get(), marker});
+    UpdateOrder();
+}
+
+void TaskMarkerManager::OnTaskStatusChanged(const level::TaskStatusChangedSignal& signal) {
+    DropGone();
+    if (signal.Task != nullptr) {
+        const level::ETaskStatus status = signal.ETaskStatus;
+        level::ITaskTarget* target = signal.Task->FindTarget();
+        const bool dragged = target != nullptr && target->GetHandleType() == level::EHandleType::DragAndDrop;
+        if (status == level::ETaskStatus::Running || status == level::ETaskStatus::Finished ||
+            (status == level::ETaskStatus::WaitingCancel && dragged)) {
+            Remove(signal.Task.get());
+        }
+    }
+    UpdateOrder();
+}
+
+void TaskMarkerManager::OnTaskRemoved(const level::TaskRemovedSignal& signal) {
+    DropGone();
+    if (MarkerOf(signal.Task.get()) == nullptr) return;
+    Remove(signal.Task.get());
+    UpdateOrder();
+}
+
+void TaskMarkerManager::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {
+    if (signal == nullptr || (signal->NewGameState != save::GameState::GameOver &&
+                              signal->NewGameState != save::GameState::Victory)) {
+        return;
+    }
+    while (!_taskMarkers.empty()) {
+        Remove(_taskMarkers.front().Raw);
+        UpdateOrder();
+    }
+}
+
+void TaskMarkerManager::OnDevHideUI(bool hide) {
+    _devHideUI = hide;
+    if (!hide) return;
+    for (Entry& entry : _taskMarkers) _taskMarkerPool.Despawn(entry.Marker);
+    _taskMarkers.clear();
+}
+
+void TaskMarkerManager::UpdateOrder() {
+    DropGone();
+    std::stable_sort(_taskMarkers.begin(), _taskMarkers.end(),
+                     [](const Entry& a, const Entry& b) { return a.Raw->CompareTo(b.Raw) < 0; });
+    int order = 0;
+    for (const Entry& entry : _taskMarkers) {
+        entry.Marker->Reinitialize(entry.Raw->FindTarget(), entry.Raw->GetStatus(), order++);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,18 @@
+#include "ui/hud/bars/InteractionBarInstaller.h"
+
+#include "app/flow/IGameStateSource.h"
+#include "app/pause/GamePauseManager.h"
+#include "level/tasks/sublevels/SubLevelManager.h"
+#include "ui/hud/bars/BarPoolBinding.h"
+#include "ui/hud/bars/InteractionBarManager.h"
+
+namespace ui {
+
+void InteractionBarInstaller::InstallBindings() {
+    auto& c = Container();
+    c.BindInterfacesAndSelfTo<InteractionBarManager>().AsSingle().NonLazy();
+    BindBarPool<InteractionBar::Pool>(c, kAsset, Settings().InteractionBarPrefab, 5, "InteractionBar",
+                                      "InteractionBar");
+}
+
+}  // namespace ui
