@@ -63,6 +63,8 @@
 #include "ui/framework/TaskMarkerInstaller.h"
 #include "ui/framework/TextLinkInstaller.h"
 #include "ui/framework/UIGameCanvasInstaller.h"
+#include "ui/framework/UIGlobalCanvasInstaller.h"
+#include "ui/framework/UISubCanvasInstaller.h"
 #include "ui/hud/bars/ProducingBarInstaller.h"
 #include "ui/hud/bars/WorkerProducingBarInstaller.h"
 #include "ui/hud/bars/RoundBarInstaller.h"
@@ -73,8 +75,6 @@
 #include "ui/hud/bars/TapableBarInstaller.h"
 #include "ui/hud/bars/MultiplyBarInstaller.h"
 #include "ui/hud/CancelButtonInstaller.h"
-#include "ui/framework/UIGlobalCanvasInstaller.h"
-#include "ui/framework/UISubCanvasInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 

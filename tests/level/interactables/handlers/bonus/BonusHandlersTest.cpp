@@ -27,7 +27,7 @@ protected:
         BuildHandlersLevel();
         Home({2, 0, 0});  // between the two trees: neither blocks the other's way
         Worker({2, 0, 0});
-        scene->Resolve<meta::BonusManager>().Load({{{0, kHammer, meta::BonusState::Disable}, {0, 0, 3, kHammer}}});
+        scene->Resolve<meta::BonusManager>().Load({{{0, kHammer, meta::BonusState::Disable}, {0, 0, 3, kHammer, {}, {}}}});
     }
     level::ForwardStateController& Tree(const std::string& name, float x) {
         // A hammer target has a cost to skip.
