@@ -71,6 +71,7 @@
 #include "ui/hud/bars/TapableBarInstaller.h"
 #include "ui/hud/bars/MultiplyBarInstaller.h"
 #include "ui/hud/CancelButtonInstaller.h"
+#include "ui/hud/UISelectableResourcesManagerInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
@@ -155,6 +156,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<ui::MultiplyBarInstaller>("MultiplyBarInstaller");
     installers.Register<ui::TaskMarkerInstaller>("TaskMarkerInstaller");
     installers.Register<ui::CancelButtonInstaller>("CancelButtonInstaller");
+    installers.Register<ui::UISelectableResourcesManagerInstaller>("UISelectableResourcesManagerInstaller");
     return installers;
 }
 
