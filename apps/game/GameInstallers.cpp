@@ -72,6 +72,7 @@
 #include "ui/hud/bars/MultiplyBarInstaller.h"
 #include "ui/hud/CancelButtonInstaller.h"
 #include "ui/hud/UISelectableResourcesManagerInstaller.h"
+#include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
@@ -157,6 +158,7 @@ platform::di::InstallerRegistry GameInstallers() {
     installers.Register<ui::TaskMarkerInstaller>("TaskMarkerInstaller");
     installers.Register<ui::CancelButtonInstaller>("CancelButtonInstaller");
     installers.Register<ui::UISelectableResourcesManagerInstaller>("UISelectableResourcesManagerInstaller");
+    installers.Register<ui::UIHintManagerInstaller>("UIHintManagerInstaller");
     return installers;
 }
 

@@ -55,7 +55,7 @@ INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "A
               "ProducingBarInstaller", "WorkerProducingBarInstaller", "RoundBarInstaller", "RestoreableBarInstaller",
               "CooldownBarInstaller", "InteractionBarInstaller", "DroppableBarInstaller", "TapableBarInstaller",
               "MultiplyBarInstaller", "TaskMarkerInstaller", "CancelButtonInstaller",
-              "UISelectableResourcesManagerInstaller"]
+              "UISelectableResourcesManagerInstaller", "UIHintManagerInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,
