@@ -4,7 +4,9 @@
 // its toast. The limit: under 50 µs. The bubble is still the data stand-in
 // of the hint system, so the figure covers the handler and the manager.
 
+#include "app/input/InputSignals.h"
 #include "app/pause/GamePauseManager.h"
+#include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
@@ -43,6 +45,11 @@ void BM_FailedTapErrorHint(benchmark::State& state) {
     container.DeclareSignal<level::TaskCreationFailedNotEnoughWorkersSignal>();
     container.DeclareSignal<level::TaskCreationFailedPathBlockedSignal>();
     container.DeclareSignal<level::TaskCreationFailedAllWorkerBoostedSignal>();
+    container.DeclareSignal<app::InputOverSignal>();
+    container.DeclareSignal<app::InputOutSignal>();
+    container.DeclareSignal<level::InteractableDestroyedSignal>();
+    container.DeclareSignal<level::TaskStatusChangedSignal>();
+    container.DeclareSignal<level::TaskCreatedSignal>();
     container.Bind<app::GamePauseManager>().AsSingle();
     container.Bind<level::LevelSettingsManager>().AsSingle();
     container.Bind<level::ResourceManager>().AsSingle();

@@ -1,8 +1,10 @@
-// Feedback on failed taps: the error hint and toast of each failure, the
-// hint's one second (longer in a pause, never a newer hint), and a text for
-// every toast key the handler can build.
+// The level's hint handlers: the failed tap's error hint and toast for each
+// failure, the hint's one second (longer in a pause, never a newer hint), a
+// text for every toast key the handler can build, and the hold hint.
 
+#include "app/input/InputSignals.h"
 #include "app/pause/GamePauseManager.h"
+#include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
@@ -10,6 +12,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/json/Json.h"
 #include "tests/level/tasks/support/TaskDoubles.h"
+#include "tests/level/tasks/support/TaskLevelFixture.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Paths.h"
 #include "ui/hud/IHintProvider.h"
@@ -36,12 +39,17 @@ using ui::UIHintType;
 
 class HintTarget final : public tasks_test::FakeTarget, public ui::IHintProvider {
 public:
-    bool IsShowingHint() override { return true; }
-    void OnHintShown(ui::UIHint*) override {}
+    bool IsShowingHint() override { return showing; }
+    void OnHintShown(ui::UIHint* hint) override {
+        ++shown;
+        if (hint != nullptr) hint->FitToScreen();
+    }
+    bool showing = true;
+    int shown = 0;
     platform::engine::Vector3 GetHintPosition(level::EHintPositionType) override { return {}; }
 };
 
-class TaskCreationFailedTest : public test_support::HostFixture {
+class HintHandlersTest : public test_support::HostFixture {
 protected:
     void SetUp() override {
         windows.emplace(nullptr, nullptr, container.Bus());
@@ -52,7 +60,13 @@ protected:
         container.DeclareSignal<level::TaskCreationFailedNotEnoughWorkersSignal>();
         container.DeclareSignal<level::TaskCreationFailedPathBlockedSignal>();
         container.DeclareSignal<level::TaskCreationFailedAllWorkerBoostedSignal>();
+        container.DeclareSignal<app::InputOverSignal>();
+        container.DeclareSignal<app::InputOutSignal>();
+        container.DeclareSignal<level::InteractableDestroyedSignal>();
+        container.DeclareSignal<level::TaskStatusChangedSignal>();
+        container.DeclareSignal<level::TaskCreatedSignal>();
         container.Bind<app::GamePauseManager>().AsSingle();
+        container.Bind<app::IGameStateSource>().FromInstance(gameState);
         container.Bind<level::LevelSettingsManager>().AsSingle();
         container.Bind<level::ResourceManager>().AsSingle();
         container.Bind<ui::IWindowManager>().FromInstance(*windows);
@@ -68,13 +82,17 @@ protected:
         return keys;
     }
 
+    void Over(SceneObject& object) { container.Bus().Fire(app::InputOverSignal{app::MapObjectRef(&object)}); }
+    void Out(SceneObject& object) { container.Bus().Fire(app::InputOutSignal{app::MapObjectRef(&object)}); }
+
+    tasks_test::FixedGameState gameState;
     platform::di::DiContainer container;
     std::optional<ui::LocalWindowManager> windows;
     ui::UIHintManagerInstaller installer;
     HintTarget* target = nullptr;
 };
 
-TEST_F(TaskCreationFailedTest, EachFailureShowsItsHintAndToast) {
+TEST_F(HintHandlersTest, EachFailureShowsItsHintAndToast) {
     struct Row {
         const char* name;
         std::function<void()> fire;
@@ -118,7 +136,7 @@ TEST_F(TaskCreationFailedTest, EachFailureShowsItsHintAndToast) {
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"game.error.allworkerboosted"}));
 }
 
-TEST_F(TaskCreationFailedTest, AResourceHintShowsWhatIsHeldAgainstWhatIsNeeded) {
+TEST_F(HintHandlersTest, AResourceHintShowsWhatIsHeldAgainstWhatIsNeeded) {
     container.Resolve<level::ResourceManager>().Push({{3, EResourceType::Wood}});
     container.Bus().Fire(level::TaskCreationFailedNotEnoughResourcesSignal{
         target, {ResourceStack(5, EResourceType::Wood), ResourceStack(2, EResourceType::Food)}});
@@ -137,7 +155,7 @@ TEST_F(TaskCreationFailedTest, AResourceHintShowsWhatIsHeldAgainstWhatIsNeeded) 
     EXPECT_FALSE(windows->GetWindow(ui::FastMessageWindow::ClassName).IsShowing());
 }
 
-TEST_F(TaskCreationFailedTest, AnErrorHintGoesAfterOneSecondOfPlayButNeverANewerOne) {
+TEST_F(HintHandlersTest, AnErrorHintGoesAfterOneSecondOfPlayButNeverANewerOne) {
     container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{target, nullptr});
     StepSeconds(0.5f, 0.1f);
     container.Resolve<app::GamePauseManager>().SetGamePaused(true);
@@ -158,7 +176,7 @@ TEST_F(TaskCreationFailedTest, AnErrorHintGoesAfterOneSecondOfPlayButNeverANewer
     EXPECT_EQ(Hints().GetShown(*target), nullptr);
 }
 
-TEST_F(TaskCreationFailedTest, ATargetThatIsNoProviderGetsToastsButNoHint) {
+TEST_F(HintHandlersTest, ATargetThatIsNoProviderGetsToastsButNoHint) {
     auto& plain = SceneObject::Create("Plain").AddComponent<tasks_test::FakeTarget>();
     container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{&plain, nullptr});
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"game.error.notpath"}));
@@ -166,6 +184,58 @@ TEST_F(TaskCreationFailedTest, ATargetThatIsNoProviderGetsToastsButNoHint) {
     container.Bus().Fire(level::TaskCreationFailedNotEnoughFreeWorkersSignal{&plain, level::EWorkerType::Worker});
     EXPECT_FALSE(windows->GetWindow(ui::FastMessageWindow::ClassName).IsShowing());
     EXPECT_EQ(Hints().ShownCount(), 0);
+}
+
+// Holding on an object shows what its provider fills in, one hold hint at a time.
+TEST_F(HintHandlersTest, AHeldObjectShowsItsHintUntilThePointerLeaves) {
+    auto& other = SceneObject::Create("Other").AddComponent<HintTarget>();
+    Over(target->gameObject());
+    ui::UIHint* hint = Hints().GetShown(*target);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->Type(), UIHintType::Give);
+    EXPECT_EQ(target->shown, 1);
+    Over(other.gameObject());  // moving on: the first goes, the second shows
+    EXPECT_EQ(Hints().GetShown(*target), nullptr);
+    EXPECT_NE(Hints().GetShown(other), nullptr);
+    Out(other.gameObject());
+    EXPECT_EQ(Hints().ShownCount(), 0);
+
+    struct Row {
+        const char* name;
+        std::function<void()> setUp;
+    };
+    const Row rows[] = {
+        {"before play", [&] { gameState.state = save::GameState::PreGameplay; }},
+        {"paused", [&] { container.Resolve<app::GamePauseManager>().SetGamePaused(true); }},
+        {"nothing to show", [&] { target->showing = false; }},
+        {"no light", [&] { target->lit = false; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        gameState.state = save::GameState::Gameplay;
+        container.Resolve<app::GamePauseManager>().SetGamePaused(false);
+        target->showing = true;
+        target->lit = true;
+        row.setUp();
+        Over(target->gameObject());
+        EXPECT_EQ(Hints().ShownCount(), 0);
+    }
+}
+
+TEST_F(HintHandlersTest, AFailedTapReplacesTheHoldHintAndANeedFoodSignGivesWay) {
+    Over(target->gameObject());
+    container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{target, nullptr});
+    ASSERT_NE(Hints().GetShown(*target), nullptr);
+    EXPECT_EQ(Hints().GetShown(*target)->Type(), UIHintType::ErrorNoPath);
+    Out(target->gameObject());  // the error hint lives by its own second
+    EXPECT_NE(Hints().GetShown(*target), nullptr);
+    Over(target->gameObject());  // another hint shows: no hold hint
+    EXPECT_EQ(Hints().GetShown(*target)->Type(), UIHintType::ErrorNoPath);
+
+    auto& hungry = SceneObject::Create("Hungry").AddComponent<HintTarget>();
+    Hints().GetHint(hungry, UIHintType::ErrorNeedFood | UIHintType::Down);
+    Over(hungry.gameObject());
+    EXPECT_EQ(Hints().GetShown(hungry)->Type(), UIHintType::Give);
 }
 
 // No raw key reaches a toast: every key the handler can build has a text in
