@@ -75,6 +75,8 @@
 #include "ui/hud/bars/TapableBarInstaller.h"
 #include "ui/hud/bars/MultiplyBarInstaller.h"
 #include "ui/hud/CancelButtonInstaller.h"
+#include "ui/hud/UISelectableResourcesManagerInstaller.h"
+#include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
 
@@ -166,6 +168,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<ui::MultiplyBarInstaller>("MultiplyBarInstaller");
     installers.Register<ui::TaskMarkerInstaller>("TaskMarkerInstaller");
     installers.Register<ui::CancelButtonInstaller>("CancelButtonInstaller");
+    installers.Register<ui::UISelectableResourcesManagerInstaller>("UISelectableResourcesManagerInstaller");
+    installers.Register<ui::UIHintManagerInstaller>("UIHintManagerInstaller");
     // The menu scene's context.
     installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
     installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");

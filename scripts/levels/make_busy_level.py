@@ -54,7 +54,8 @@ INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "A
               "GoalAttentionManagerInstaller",
               "ProducingBarInstaller", "WorkerProducingBarInstaller", "RoundBarInstaller", "RestoreableBarInstaller",
               "CooldownBarInstaller", "InteractionBarInstaller", "DroppableBarInstaller", "TapableBarInstaller",
-              "MultiplyBarInstaller", "TaskMarkerInstaller", "CancelButtonInstaller"]
+              "MultiplyBarInstaller", "TaskMarkerInstaller", "CancelButtonInstaller",
+              "UISelectableResourcesManagerInstaller", "UIHintManagerInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,

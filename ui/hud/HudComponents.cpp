@@ -42,6 +42,8 @@
 #include "analytics/IGameAnalyticsGroup.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "ui/hud/CancelButton.h"
+#include "ui/hud/UISelectableResources.h"
+#include "ui/hud/UISelectableResourcesButton.h"
 #include "ui/framework/UiAnimationController.h"
 #include "ui/windows/IWindowManager.h"
 
@@ -51,6 +53,8 @@ void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
     RegisterBarComponents(registry);
     platform::di::RegisterComponentOnce<TaskMarker>(registry, "TaskMarker");
     platform::di::RegisterComponentOnce<CancelButton>(registry, "CancelButton");
+    platform::di::RegisterComponentOnce<UISelectableResources>(registry, "UISelectableResources");
+    platform::di::RegisterComponentOnce<UISelectableResourcesButton>(registry, "UISelectableResourcesButton");
     platform::di::RegisterComponentOnce<UiAnimationController>(registry, "UiAnimationController");
     platform::di::RegisterComponentOnce<UIGameCanvas>(registry, "UIGameCanvas");
     platform::di::RegisterComponentOnce<UIGlobalCanvas>(registry, "UIGlobalCanvas");

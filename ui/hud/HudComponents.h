@@ -2,7 +2,8 @@
 // Registers the level HUD's components for scene and template documents:
 // "UIGameCanvas", "GameCanvasFullScreenFadeEffect", "GamePlayPanel",
 // "GamePlayPanelItem", "GamePlayPausePanel", "UIProgressBar", "BonusPanel",
-// "ServicePanel", "TaskMarker", "UiAnimationController", "CancelButton", and the progress bars (RegisterBarComponents), each once
+// "ServicePanel", "TaskMarker", "UiAnimationController", "CancelButton",
+// "UISelectableResources", "UISelectableResourcesButton", and the progress bars (RegisterBarComponents), each once
 // per registry.
 
 namespace platform::engine {

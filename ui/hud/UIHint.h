@@ -23,6 +23,11 @@ public:
         // Mixed rows only.
         platform::engine::Color Color;
         level::ResourceStacks ResourcesNotEnough;
+        // Worker rows only.
+        int Worker = 0;
+        int NeedWorker = 0;
+        std::string Sprite;
+        level::EWorkerType WorkerType{};
     };
 
     UIHint& ClearRows() {
@@ -34,10 +39,19 @@ public:
         return *this;
     }
     UIHint& AddRow(const UIRowDefinition& row) {
-        Row added{row.Kind(), row.Header, row.Resources, {}, {}};
+        Row added;
+        added.Kind = row.Kind();
+        added.Header = row.Header;
+        added.Resources = row.Resources;
         if (const auto* mixed = dynamic_cast<const UIRowDefinitionMixed*>(&row)) {
             added.Color = mixed->Color;
             added.ResourcesNotEnough = mixed->ResourcesNotEnough;
+        }
+        if (const auto* worker = dynamic_cast<const UIRowDefinitionWorker*>(&row)) {
+            added.Worker = worker->Worker;
+            added.NeedWorker = worker->NeedWorker;
+            added.Sprite = worker->Sprite;
+            added.WorkerType = worker->WorkerType;
         }
         _rows.push_back(std::move(added));
         return *this;
@@ -66,6 +80,9 @@ public:
     float Scale() const { return _scale; }
     bool IsFitted() const { return _fitted; }
     int FadeIns() const { return _fadeIns; }
+    // Which spawn of the pool this is, to tell a later spawn from this one.
+    int SpawnId() const { return _spawnId; }
+    void SetSpawnId(int id) { _spawnId = id; }
 
 private:
     UIHintType _type = UIHintType::None;
@@ -74,6 +91,7 @@ private:
     float _scale = 1.0f;
     bool _fitted = false;
     int _fadeIns = 0;
+    int _spawnId = 0;
 };
 
 }  // namespace ui

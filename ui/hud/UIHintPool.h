@@ -18,6 +18,7 @@ public:
     UIHint& Spawn(IHintProvider& provider, UIHintType type) {
         auto hint = std::make_unique<UIHint>();
         hint->SetType(type);
+        hint->SetSpawnId(++_spawns);
         UIHint& spawned = *hint;
         _active.push_back({&provider, std::move(hint)});
         return spawned;
@@ -44,6 +45,7 @@ private:
         std::unique_ptr<UIHint> Hint;
     };
     std::vector<Entry> _active;
+    int _spawns = 0;
 };
 
 }  // namespace ui

@@ -139,6 +139,8 @@ TEST_F(ImageGeometryTest, SlicedSpritesKeepTheirBordersAtTheCorners) {
 
     // A sprite known by name: the window gives the texture size.
     image->SetSprite("frame");
+    EXPECT_EQ(image->spriteBorder(), Vector4(0, 0, 0, 0)) << "the border goes with the sprite";
+    image->SetSpriteBorder({10, 5, 10, 5});
     image->SetFillCenter(true);
     layout->SetSizeDelta({100, 60});
     EXPECT_EQ(ImageGeometry::Of(*image).quadCount, 1) << "no size known: drawn whole";

@@ -1,0 +1,70 @@
+// A failed tap's feedback: TaskCreationFailedNotEnoughResourcesSignal for a
+// hint provider needing three resources, answered by the failed-tap handler
+// with an error hint (GetHint, a three-item have/need row, FitToScreen) and
+// its toast. The limit: under 50 µs. The bubble is still the data stand-in
+// of the hint system, so the figure covers the handler and the manager.
+
+#include "app/input/InputSignals.h"
+#include "app/pause/GamePauseManager.h"
+#include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/tasks/TaskSignals.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "tests/level/tasks/support/TaskDoubles.h"
+#include "ui/hud/IHintProvider.h"
+#include "ui/hud/UIHintManager.h"
+#include "ui/hud/hints/UIHintManagerInstaller.h"
+#include "ui/windows/LocalWindowManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace {
+
+class HintTarget final : public tasks_test::FakeTarget, public ui::IHintProvider {
+public:
+    bool IsShowingHint() override { return true; }
+    void OnHintShown(ui::UIHint*) override {}
+    platform::engine::Vector3 GetHintPosition(level::EHintPositionType) override { return {}; }
+};
+
+void BM_FailedTapErrorHint(benchmark::State& state) {
+    platform::engine::Host host;
+    platform::di::DiContainer container;
+    std::optional<ui::LocalWindowManager> windows;
+    windows.emplace(nullptr, nullptr, container.Bus());
+    container.DeclareSignal<app::GamePauseChangedSignal>();
+    container.DeclareSignal<level::ResourceChangedSignal>();
+    container.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
+    container.DeclareSignal<level::TaskCreationFailedNotEnoughFreeWorkersSignal>();
+    container.DeclareSignal<level::TaskCreationFailedNotEnoughWorkersSignal>();
+    container.DeclareSignal<level::TaskCreationFailedPathBlockedSignal>();
+    container.DeclareSignal<level::TaskCreationFailedAllWorkerBoostedSignal>();
+    container.DeclareSignal<app::InputOverSignal>();
+    container.DeclareSignal<app::InputOutSignal>();
+    container.DeclareSignal<level::InteractableDestroyedSignal>();
+    container.DeclareSignal<level::TaskStatusChangedSignal>();
+    container.DeclareSignal<level::TaskCreatedSignal>();
+    container.Bind<app::GamePauseManager>().AsSingle();
+    container.Bind<level::LevelSettingsManager>().AsSingle();
+    container.Bind<level::ResourceManager>().AsSingle();
+    container.Bind<ui::IWindowManager>().FromInstance(*windows);
+    ui::UIHintManagerInstaller installer;
+    container.Install(installer);
+    container.Build();
+    auto& target = platform::engine::SceneObject::Create("Target").AddComponent<HintTarget>();
+    const level::TaskCreationFailedNotEnoughResourcesSignal failed{
+        &target,
+        {level::ResourceStack(5, level::EResourceType::Wood), level::ResourceStack(2, level::EResourceType::Food),
+         level::ResourceStack(1, level::EResourceType::Bone)}};
+    for (auto _ : state) container.Bus().Fire(failed);
+    if (container.Resolve<ui::UIHintManager>().ShownCount() != 1) state.SkipWithError("no hint shown");
+}
+BENCHMARK(BM_FailedTapErrorHint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
