@@ -70,7 +70,7 @@ bool BackButtonHandler::TryCloseWindow() {
 }
 
 void BackButtonHandler::OfferBackButton(ui::IWindowManager& manager) {
-    ui::BaseWindow* window = manager.GetLastOpenedWindow();
+    ui::StandInWindow* window = manager.GetLastOpenedWindow();
     if (window == nullptr) return;
     if (manager.OnBackButton(*window)) manager.Hide(*window);
 }

@@ -25,7 +25,7 @@ protected:
         manager.Initialize();
     }
     const ui::GenericDialogWindow::WindowParams* Dialog() {
-        ui::BaseWindow& window = windows.GetWindow<ui::GenericDialogWindow>();
+        ui::StandInWindow& window = windows.GetWindow<ui::GenericDialogWindow>();
         if (!window.IsShowing()) return nullptr;
         return std::any_cast<ui::GenericDialogWindow::WindowParams>(&window.Args().at(0));
     }

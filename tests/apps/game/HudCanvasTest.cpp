@@ -70,7 +70,7 @@ TEST_F(HudCanvasTest, ThePanelsHideUnderAHidingWindowAndComeBackAfterIt) {
     road.Step(40);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
 
-    ui::BaseWindow& pause = LevelWindows().GetWindow(ui::PauseWindow::ClassName);
+    ui::StandInWindow& pause = LevelWindows().GetWindow(ui::PauseWindow::ClassName);
     pause.SetBlur(true);
     pause.SetHideGamePlayUIOnShow(true);
     LevelWindows().Show<ui::PauseWindow>();

@@ -47,7 +47,7 @@ protected:
         road.Project().Bus().Fire(online::NetworkErrorSignal{});
         return announced;
     }
-    ui::BaseWindow& ErrorDialog() { return windows->GetWindow<Dialog>(); }
+    ui::StandInWindow& ErrorDialog() { return windows->GetWindow<Dialog>(); }
     // Shows that this error's dialog is up, then closes it as its button does.
     void ExpectDialogAndClose() {
         ASSERT_TRUE(ErrorDialog().IsShowing());

@@ -91,7 +91,7 @@ protected:
     }
     float BlurAlpha() { return Canvas().BlurCanvasGroup()->alpha(); }
     void Open(ui::LocalWindowManager& manager, const std::string& name, bool blur, bool hideUI) {
-        ui::BaseWindow& window = manager.GetWindow(name);
+        ui::StandInWindow& window = manager.GetWindow(name);
         window.SetBlur(blur);
         window.SetHideGamePlayUIOnShow(hideUI);
         manager.Show(name, {});
