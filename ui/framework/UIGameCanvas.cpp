@@ -16,7 +16,7 @@
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/ServicePanel.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/WindowSignals.h"
 

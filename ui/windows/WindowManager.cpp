@@ -5,7 +5,7 @@
 #include "app/scenes/SceneManagerSignals.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/framework/CanvasUpdateSignal.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/GameWindowManagerMirror.h"
 #include "ui/windows/InfinityLoadingWindow.h"

@@ -26,7 +26,7 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/hud/ServicePanel.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/PauseWindow.h"
 

@@ -28,7 +28,7 @@
 #include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/hud/ServicePanel.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/WindowSignals.h"
 
