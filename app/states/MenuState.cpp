@@ -11,7 +11,7 @@
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/IWindowManager.h"
-#include "ui/windows/InfinityLoadingWindow.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/LoadingLevelWindow.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "ui/windows/RegisterWindowComponents.h"
 
 #include "analytics/IGameAnalyticsGroup.h"
+#include "app/scenes/SceneManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
 #include "platform/di/ComponentRegistration.h"
@@ -12,6 +13,8 @@
 #include "ui/windows/MenuWindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/IHintManager.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
 
 namespace ui {
 
@@ -20,6 +23,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<GenericDialogWindow>(registry, "GenericDialogWindow");
     platform::di::RegisterComponentOnce<GenericDialogBigWindow>(registry, "GenericDialogBigWindow");
     platform::di::RegisterComponentOnce<FastMessageWindow>(registry, "FastMessageWindow");
+    platform::di::RegisterComponentOnce<InfinityLoadingWindow>(registry, "InfinityLoadingWindow");
 }
 
 }  // namespace ui

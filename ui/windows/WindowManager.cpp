@@ -8,7 +8,7 @@
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/GameWindowManagerMirror.h"
-#include "ui/windows/InfinityLoadingWindow.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/LoadingLevelWindow.h"
 
 #include <algorithm>

@@ -19,7 +19,7 @@
 #include "ui/windows/BriefingWindow.h"
 #include "ui/windows/BriefingWindowJson.h"
 #include "ui/windows/ComicsBubbleWindow.h"
-#include "ui/windows/InfinityLoadingWindow.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/LoadingLevelWindow.h"
 #include "ui/windows/PauseWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"

@@ -10,7 +10,7 @@
 #include "app/states/MenuState.h"
 #include "meta/economy/EnergyManagerJson.h"
 #include "tests/app/RecordedLog.h"
-#include "ui/windows/InfinityLoadingWindow.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/LoadingLevelWindow.h"
 
 #include <gmock/gmock.h>

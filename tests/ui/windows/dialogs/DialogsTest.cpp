@@ -14,6 +14,9 @@
 #include "ui/windows/RegisterWindowComponents.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/IHintManager.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "app/scenes/SceneManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,6 +47,14 @@ private:
     inline static const std::map<std::string, std::string> kTexts = {
         {"ui.common.yes", "Yes"}, {"ui.common.no", "No"}, {"ui.common.error", "Error"},
         {"ui.levelchest.needlevel", "From level {0}"}};
+};
+
+class TwoHints final : public ui::IHintManager {
+public:
+    std::string GetNextHint() override { return _next++ % 2 == 0 ? "hint A" : "hint B"; }
+
+private:
+    int _next = 0;
 };
 
 constexpr const char* kSlot = R"({"name": "Slot%", "components": [{"type": "Image"}, {"type": "Button"}, {"type": "UIButton2022"}],
@@ -82,7 +93,17 @@ protected:
           "children": [{"name": "Window", "children": [
             {"name": "Message", "components": [{"type": "Text"}]},
             {"name": "Backdrop", "components": [{"type": "Image"}]}]}]}]})");
+        WriteContent("prefabs/Busy.json", R"({"objects": [{"name": "Busy",
+          "components": [{"type": "InfinityLoadingWindow", "_closeButtonExists": false,
+            "_hintText": "Busy/Hint", "_progressbarFill": "Busy/Bar"}],
+          "children": [{"name": "Hint", "components": [{"type": "Text"}]},
+                       {"name": "Bar", "components": [{"type": "Image"}]}]}]})");
         BuildProject([this](DiContainer& c) {
+            c.Bind<ui::IHintManager>().FromInstance(hints);
+            c.Bind<ui::InfinityLoadingWindow, platform::di::IInitializable, platform::di::IDisposable>()
+                .FromComponentInNewPrefab(platform::engine::Template::Load("Busy"))
+                .AsSingle()
+                .NonLazy();
             c.DeclareSignal<app::InputUIBlockedSignal>();
             c.DeclareSignal<app::InputUIUnblockedSignal>();
             c.Bind<core::LogSystem>().FromInstance(*logSystem);
@@ -125,6 +146,7 @@ protected:
     core::BaseLogHandler logHandler;
     std::optional<core::LogSystem> logSystem;
     BracketLocalization localization;
+    TwoHints hints;
 };
 
 TEST_F(DialogsTest, SlotsFollowTheButtonsWithTheirColoursAndSpareSlotsHide) {
@@ -250,6 +272,39 @@ TEST_F(DialogsTest, ASecondToastCutsTheFirstShortAndRunsItsFullCourse) {
     EXPECT_NEAR(panel.transform().position().y, restY + 150.0f, 0.01f);
     StepSeconds(0.4f, 0.05f);
     EXPECT_FALSE(toast.gameObject().activeSelf());
+}
+
+TEST_F(DialogsTest, TheBusyScreenTakesTheNextHintAndOutlastsTheSceneUnloadSweep) {
+    auto& busy = project->Resolve<ui::InfinityLoadingWindow>();
+    auto hint = [&] { return busy.gameObject().Find("Hint")->GetComponent<platform::ui::Text>()->text(); };
+    auto* bar = busy.gameObject().Find("Bar")->GetComponent<platform::ui::Image>();
+    Common().Show<ui::InfinityLoadingWindow>();
+    EXPECT_EQ(hint(), "hint A");
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.25f);  // no scene loading
+
+    Dialog::WindowParams params;
+    params.Buttons = {Button("ui.common.yes", Dialog::ButtonState::Green)};
+    ShowDialog(params);
+    project->Bus().Fire(app::SceneUnloadSignal{});
+    Step(30);
+    EXPECT_TRUE(busy.IsShowing());
+    EXPECT_FALSE(TheDialog().IsShowing());
+    EXPECT_EQ(Common().GetLastOpenedWindow(), nullptr);  // the back key cannot close it
+
+    Common().Hide<ui::InfinityLoadingWindow>();
+    Step(30);
+    Common().Show<ui::InfinityLoadingWindow>();
+    EXPECT_EQ(hint(), "hint B");
+}
+
+TEST(InfinityLoadingWindowFill, JumpsToAQuarterThenFollowsTheLoadInTwoSlopes) {
+    const std::vector<std::pair<float, float>> cases = {{0.0f, 0.25f}, {0.1f, 0.4375f}, {0.2f, 0.625f},
+                                                        {0.6f, 0.8125f}, {1.0f, 1.0f}};
+    for (const auto& [progress, fill] : cases) {
+        EXPECT_FLOAT_EQ(ui::InfinityLoadingWindow::FillFor(progress), fill) << progress;
+    }
 }
 
 }  // namespace
