@@ -8,7 +8,7 @@
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
-#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 
 namespace app {
 

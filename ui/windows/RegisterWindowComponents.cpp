@@ -15,6 +15,7 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/IHintManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 
 namespace ui {
 
@@ -24,6 +25,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<GenericDialogBigWindow>(registry, "GenericDialogBigWindow");
     platform::di::RegisterComponentOnce<FastMessageWindow>(registry, "FastMessageWindow");
     platform::di::RegisterComponentOnce<InfinityLoadingWindow>(registry, "InfinityLoadingWindow");
+    platform::di::RegisterComponentOnce<LoadingLevelWindow>(registry, "LoadingLevelWindow");
 }
 
 }  // namespace ui

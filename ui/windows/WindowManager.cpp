@@ -9,7 +9,7 @@
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/GameWindowManagerMirror.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
-#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <algorithm>
 #include <cxxabi.h>

@@ -20,7 +20,7 @@
 #include "ui/windows/BriefingWindowJson.h"
 #include "ui/windows/ComicsBubbleWindow.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
-#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/PauseWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"
 #include "ui/windows/TutorialWindow.h"

@@ -11,7 +11,7 @@
 #include "meta/economy/EnergyManagerJson.h"
 #include "tests/app/RecordedLog.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
-#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -83,9 +83,11 @@ std::string GenericDialogWindow::Caption(const ButtonParams& button) const {
 }
 
 void GenericDialogWindow::OnShowBegin(const std::vector<std::any>& args) {
+    // Read first: a show without its params must not leave the window counted as showing.
+    WindowParams params = std::any_cast<const WindowParams&>(args.at(0));
     _indexButtonClick = -1;
     BaseWindow::OnShowBegin(args);
-    _windowParams = std::any_cast<const WindowParams&>(args.at(0));
+    _windowParams = std::move(params);
     if (auto* header = _headerText.Get()) header->SetText(Localized(_windowParams.HeaderText, _windowParams.LocalizeText));
     if (auto* description = _descriptionText.Get()) {
         description->SetText(Localized(_windowParams.DescriptionText, _windowParams.LocalizeText));

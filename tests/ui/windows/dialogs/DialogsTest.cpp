@@ -180,6 +180,12 @@ TEST_F(DialogsTest, SlotsFollowTheButtonsWithTheirColoursAndSpareSlotsHide) {
     EXPECT_FALSE(Part("Window/Slot1").activeSelf());
 }
 
+TEST_F(DialogsTest, ADialogShownWithoutItsParamsFailsAndCountsAsClosed) {
+    EXPECT_THROW(Common().Show<Dialog>({std::string("header")}), std::bad_any_cast);
+    EXPECT_FALSE(TheDialog().IsShowing());
+    EXPECT_FALSE(Common().IsShowingAny());
+}
+
 TEST_F(DialogsTest, TheClickActionRunsBeforeTheHideAndTheAfterHideActionOnceItEnded) {
     Dialog::WindowParams params;
     params.Buttons = {Button("ui.common.no", Dialog::ButtonState::Red, [] { Note("no.click"); },
