@@ -12,6 +12,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "ui/windows/StandInWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowSignals.h"
@@ -30,6 +31,16 @@ void FastMessageWindow::Construct(WindowManager& windowManager) {
 void FastMessageWindow::Initialize() {
     BaseWindow::Initialize();
     _position = Panel().transform().position();
+    if (auto* rect = PanelRect()) _anchoredPosition = rect->anchoredPosition();
+}
+
+platform::ui::RectTransform* FastMessageWindow::PanelRect() {
+    return Panel().GetComponent<platform::ui::RectTransform>();
+}
+
+void FastMessageWindow::PutPanelAtRest() {
+    Panel().transform().SetPosition(_position);
+    if (auto* rect = PanelRect()) rect->SetAnchoredPosition(_anchoredPosition);
 }
 
 platform::engine::SceneObject& FastMessageWindow::Panel() {
@@ -70,7 +81,9 @@ void FastMessageWindow::Show(std::vector<std::any> args) {
         .AppendCallback([this] {
             if (_windowManager != nullptr) _windowManager->Hide(*this);
         })
-        .Insert(0, platform::tween::DOMove(panel, _position + platform::engine::Vector3{0, kRise, 0}, 0.9f));
+        .Insert(0, PanelRect() != nullptr
+                       ? platform::tween::DOAnchorPos(*PanelRect(), _anchoredPosition + platform::engine::Vector2{0, kRise}, 0.9f)
+                       : platform::tween::DOMove(panel, _position + platform::engine::Vector3{0, kRise, 0}, 0.9f));
 }
 
 void FastMessageWindow::Hide() {
@@ -78,7 +91,7 @@ void FastMessageWindow::Hide() {
     _canvasGroup->SetInteractable(false);
     _canvasGroup->SetBlocksRaycasts(false);
     platform::tween::DOFade(*_canvasGroup, 0, 0.2f).OnComplete([this] {
-        Panel().transform().SetPosition(_position);
+        PutPanelAtRest();
         gameObject().SetActive(false);
         OnHideComplete();
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The toast: a one-line message that fades in while its panel rises 150
 // units, stays, and fades out, without pausing and without blocking touches.
-// Shown with 1 to 3 arguments: the text key (std::string, always localised),
+// (A panel with a layout rectangle rises by it.) Shown with 1 to 3 arguments: the text key (std::string, always localised),
 // optionally a text for "{0}", optionally a bool to show the backdrop.
 //
 // It never counts as showing (no manager query sees it), yet sits in the
@@ -10,6 +10,7 @@
 // short: the old one's hide ends at once, then the new one runs its full
 // course.
 
+#include "platform/engine/transform/Vector2.h"
 #include "platform/engine/transform/Vector3.h"
 #include "ui/windows/BaseWindow.h"
 
@@ -17,6 +18,7 @@
 
 namespace platform::ui {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace platform::ui
 
@@ -38,11 +40,16 @@ public:
 
 private:
     platform::engine::SceneObject& Panel();
+    // The panel's layout rectangle, when it has one: interface objects are
+    // placed by it, not by their transform.
+    platform::ui::RectTransform* PanelRect();
+    void PutPanelAtRest();
 
     platform::engine::ObjectRef<platform::ui::Text> _message;
     platform::engine::ObjectRef<platform::ui::Image> _backgroundImage;
     platform::tween::Sequence _sequence;
     platform::engine::Vector3 _position;
+    platform::engine::Vector2 _anchoredPosition;
 };
 
 // Whether the window is the toast (which neither pauses nor blurs): the toast
