@@ -3,7 +3,7 @@
 #include "app/flow/GameManager.h"
 #include "platform/engine/host/Application.h"
 #include "platform/engine/input/Input.h"
-#include "ui/windows/GenericDialogWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/PauseWindow.h"
 
 namespace app {
@@ -70,7 +70,7 @@ bool BackButtonHandler::TryCloseWindow() {
 }
 
 void BackButtonHandler::OfferBackButton(ui::IWindowManager& manager) {
-    ui::BaseWindow* window = manager.GetLastOpenedWindow();
+    ui::StandInWindow* window = manager.GetLastOpenedWindow();
     if (window == nullptr) return;
     if (manager.OnBackButton(*window)) manager.Hide(*window);
 }
@@ -85,12 +85,12 @@ void BackButtonHandler::ShowExitDialog() {
     ui::GenericDialogWindow::ButtonParams no;
     no.Text = "ui.common.no";
     no.LocalizeText = true;
-    no.State = ui::GenericDialogWindow::EButtonState::Red;
+    no.State = ui::GenericDialogWindow::ButtonState::Red;
 
     ui::GenericDialogWindow::ButtonParams yes;
     yes.Text = "ui.common.yes";
     yes.LocalizeText = true;
-    yes.State = ui::GenericDialogWindow::EButtonState::Green;
+    yes.State = ui::GenericDialogWindow::ButtonState::Green;
     yes.ClickAction = [] { platform::engine::Application::Quit(); };
 
     params.Buttons = {std::move(no), std::move(yes)};

@@ -7,8 +7,8 @@
 #include "platform/engine/transform/Vector2.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/IWindowManager.h"
-#include "ui/windows/InfinityLoadingWindow.h"
-#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include "platform/engine/objects/Object.h"
 #include "story/ComicsController.h"
 #include "ui/windows/IWindowManager.h"
-#include "ui/windows/InfinityLoadingWindow.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
 
 namespace app {
 

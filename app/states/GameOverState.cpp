@@ -68,7 +68,7 @@ void ShowAdvice(ui::IWindowManager& windows, core::BoosterType type) {
     windows.Show<ui::BonusBoosterWindow>({params});
 }
 
-bool AdviceAccepted(ui::BaseWindow& window) {
+bool AdviceAccepted(ui::StandInWindow& window) {
     const auto* advice = dynamic_cast<const ui::BonusBoosterWindow*>(&window);
     return advice != nullptr && advice->AdviceAccepted;
 }
@@ -110,7 +110,7 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
         co_return;
     }
 
-    ui::BaseWindow* advice = &windows.GetWindow(ui::BonusBoosterWindow::ClassName);
+    ui::StandInWindow* advice = &windows.GetWindow(ui::BonusBoosterWindow::ClassName);
     auto adviceShowing = [advice] { return advice->IsShowing(); };
     int maxOwned = 0;
     for (const meta::IBooster* booster : unlocked) maxOwned = std::max(maxOwned, booster->Settings().Settings.CountBooster);
@@ -126,8 +126,8 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
         if (affordable.empty()) {
             const core::BoosterType type = unlocked[RandomIndex(unlocked.size())]->Settings().BalanceSettings.Type;
             ShowAdvice(windows, type);
-            ui::BaseWindow* market = &windows.GetWindow(ui::PremiumMarketWindow::ClassName);
-            ui::BaseWindow* marketFull = &windows.GetWindow(ui::PremiumMarketFullWindow::ClassName);
+            ui::StandInWindow* market = &windows.GetWindow(ui::PremiumMarketWindow::ClassName);
+            ui::StandInWindow* marketFull = &windows.GetWindow(ui::PremiumMarketFullWindow::ClassName);
             auto anyShowing = [advice, market, marketFull] {
                 return advice->IsShowing() || market->IsShowing() || marketFull->IsShowing();
             };

@@ -11,7 +11,7 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "ui/windows/IWindowManager.h"
-#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/IWindowManager.h"
-#include "ui/windows/InfinityLoadingWindow.h"
-#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <string>
 

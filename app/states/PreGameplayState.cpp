@@ -9,7 +9,7 @@
 #include "save/ISaveStorage.h"
 #include "ui/windows/ComicsBubbleWindow.h"
 #include "ui/windows/IWindowManager.h"
-#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/PauseWindow.h"
 #include "ui/windows/TutorialWindow.h"
 #include "ui/windows/WindowManagerMirrors.h"

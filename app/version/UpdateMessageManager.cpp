@@ -2,7 +2,7 @@
 
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/GenericDialogWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/IWindowManager.h"
 
 #include <any>
@@ -24,7 +24,7 @@ void UpdateMessageManager::Initialize() {
             ui::GenericDialogWindow::ButtonParams ok;
             ok.Text = "ui.common.ok";
             ok.LocalizeText = true;
-            ok.State = ui::GenericDialogWindow::EButtonState::Green;
+            ok.State = ui::GenericDialogWindow::ButtonState::Green;
             ui::GenericDialogWindow::WindowParams params;
             params.HeaderText = "ui.common.error";
             params.DescriptionText = message.MessageLocKey;

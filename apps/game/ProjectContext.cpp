@@ -15,6 +15,7 @@
 #include "core/logging/LogSystemInstaller.h"
 #include "platform/ui/UiComponents.h"
 #include "ui/hud/HudComponents.h"
+#include "ui/windows/RegisterWindowComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
@@ -87,6 +88,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     fx::RegisterAudioComponents(host.Components());
     online::RegisterBackendComponents(host.Components());
     ui::RegisterHudComponents(host.Components());
+    ui::RegisterWindowComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder,

@@ -10,7 +10,7 @@
 #include "platform/net/UrlPolicy.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/GenericDialogWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/IWindowManager.h"
 
 #include <any>
@@ -101,7 +101,7 @@ void NetworkManager::OnNetworkError(const NetworkErrorSignal&) {
     ui::GenericDialogWindow::ButtonParams ok;
     ok.Text = "ui.common.ok";
     ok.LocalizeText = true;
-    ok.State = ui::GenericDialogWindow::EButtonState::Green;
+    ok.State = ui::GenericDialogWindow::ButtonState::Green;
     params.Buttons.push_back(std::move(ok));
     _windowManager->Show<ui::GenericDialogWindow>({std::any(std::move(params))});
 }

@@ -16,7 +16,7 @@
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/ServicePanel.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/WindowSignals.h"
 
@@ -93,7 +93,7 @@ platform::engine::Vector2 UIGameCanvas::GetCanvasScale() const {
 }
 
 void UIGameCanvas::OnWindowShow(const WindowShowSignal& signal) {
-    if (signal.Window != nullptr && signal.Window->WindowClass() == FastMessageWindow::ClassName) return;
+    if (IsFastMessageWindow(signal.Window)) return;
     if (!_isUIVisible) return;
     ToggleBlur(signal.IsBlur, true);
     ToggleUI(!signal.IsHideGamePlayUI, true);
@@ -108,7 +108,7 @@ void UIGameCanvas::OnWindowHide(const WindowHideSignal&) {
 bool UIGameCanvas::AnyShowingWindowHidesUI() const {
     for (const IWindowManager* manager : {_windowManager, _gameWindowManager}) {
         if (manager == nullptr) continue;
-        for (const BaseWindow* window : manager->GetShowingWindows()) {
+        for (const auto* window : manager->GetShowingWindows()) {
             if (window->IsHideGamePlayUIOnShow()) return true;
         }
     }

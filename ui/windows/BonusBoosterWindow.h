@@ -5,14 +5,14 @@
 
 #include "core/enums/BonusType.h"
 #include "core/enums/BoosterType.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/StandInWindow.h"
 
 #include <string>
 #include <string_view>
 
 namespace ui {
 
-class BonusBoosterWindow : public BaseWindow {
+class BonusBoosterWindow : public StandInWindow {
 public:
     static constexpr std::string_view ClassName = "BonusBoosterWindow";
 
@@ -26,7 +26,7 @@ public:
         int Count = 0;
     };
 
-    BonusBoosterWindow() : BaseWindow(std::string(ClassName)) {}
+    BonusBoosterWindow() : StandInWindow(std::string(ClassName)) {}
 
     bool AdviceAccepted = false;
 };

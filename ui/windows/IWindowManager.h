@@ -4,7 +4,7 @@
 // GameWindowManager all answer it). Windows are named by their class:
 // Show<PauseWindow>() opens the window of that class with the arguments.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/StandInWindow.h"
 
 #include <any>
 #include <string_view>
@@ -17,16 +17,16 @@ public:
     virtual ~IWindowManager() = default;
 
     virtual void Show(std::string_view windowClass, std::vector<std::any> args) = 0;
-    virtual void Hide(BaseWindow& window) = 0;
+    virtual void Hide(StandInWindow& window) = 0;
     virtual bool IsShowingAny() const = 0;
     // The most recently opened window still open, or nullptr.
-    virtual BaseWindow* GetLastOpenedWindow() const = 0;
+    virtual StandInWindow* GetLastOpenedWindow() const = 0;
     // Whether the back key may close the window.
-    virtual bool OnBackButton(BaseWindow& window) const = 0;
+    virtual bool OnBackButton(StandInWindow& window) const = 0;
     // The window object of the class, showing or not.
-    virtual BaseWindow& GetWindow(std::string_view windowClass) = 0;
+    virtual StandInWindow& GetWindow(std::string_view windowClass) = 0;
     // The registered windows that are showing, in registration order.
-    virtual std::vector<BaseWindow*> GetShowingWindows() const = 0;
+    virtual std::vector<StandInWindow*> GetShowingWindows() const = 0;
 
     template <class TWindow>
     bool IsWindowShowing() {

@@ -37,7 +37,7 @@ public:
     // Keeps the base's Show<TWindow>() visible; the override would hide it.
     using IWindowManager::Show;
     void Show(std::string_view windowClass, std::vector<std::any> args) override {
-        BaseWindow& window = GetWindow(windowClass);
+        StandInWindow& window = GetWindow(windowClass);
         std::erase(_opened, &window);
         window.SetShowing(true, std::move(args));
         _opened.push_back(&window);
@@ -49,7 +49,7 @@ public:
                                            window.IsHideGamePlayUIOnShow()});
         }
     }
-    void Hide(BaseWindow& window) override {
+    void Hide(StandInWindow& window) override {
         window.SetShowing(false);
         std::erase(_opened, &window);
         if (_pauseManager != nullptr && _gameManager != nullptr && !IsShowingAny()) {
@@ -63,27 +63,27 @@ public:
     bool IsShowingAny() const override {
         return std::any_of(_windows.begin(), _windows.end(), [](const auto& w) { return w->IsShowing(); });
     }
-    std::vector<BaseWindow*> GetShowingWindows() const override {
-        std::vector<BaseWindow*> showing;
+    std::vector<StandInWindow*> GetShowingWindows() const override {
+        std::vector<StandInWindow*> showing;
         for (const auto& window : _windows) {
             if (window->IsShowing()) showing.push_back(window.get());
         }
         return showing;
     }
-    BaseWindow* GetLastOpenedWindow() const override { return _opened.empty() ? nullptr : _opened.back(); }
-    bool OnBackButton(BaseWindow& window) const override { return window.AllowsBackButton(); }
+    StandInWindow* GetLastOpenedWindow() const override { return _opened.empty() ? nullptr : _opened.back(); }
+    bool OnBackButton(StandInWindow& window) const override { return window.AllowsBackButton(); }
 
     // The window object of the class, showing or not (made on first use, as
-    // a plain BaseWindow unless AddWindow gave one).
-    BaseWindow& GetWindow(std::string_view windowClass) override {
+    // a plain StandInWindow unless AddWindow gave one).
+    StandInWindow& GetWindow(std::string_view windowClass) override {
         for (const auto& window : _windows) {
             if (window->WindowClass() == windowClass) return *window;
         }
-        _windows.push_back(std::make_unique<BaseWindow>(std::string(windowClass)));
+        _windows.push_back(std::make_unique<StandInWindow>(std::string(windowClass)));
         return *_windows.back();
     }
     template <class TWindow>
-    BaseWindow& GetWindow() {
+    StandInWindow& GetWindow() {
         return GetWindow(TWindow::ClassName);
     }
     // Registers a window object of its own type (one with results, such as
@@ -100,8 +100,8 @@ private:
     app::GamePauseManager* _pauseManager;
     app::GameManager* _gameManager;
     platform::signals::SignalBus* _bus = nullptr;
-    std::vector<std::unique_ptr<BaseWindow>> _windows;
-    std::vector<BaseWindow*> _opened;
+    std::vector<std::unique_ptr<StandInWindow>> _windows;
+    std::vector<StandInWindow*> _opened;
 };
 
 }  // namespace ui

@@ -1,17 +1,5 @@
 #pragma once
-// The current menu and level window managers, or nullptr while no such scene
-// is loaded; the scenes' window installers set them.
+// The two project-wide mirrors of the scenes' window managers.
 
-#include "ui/windows/IWindowManager.h"
-
-namespace ui {
-
-struct MenuWindowManagerMirror {
-    IWindowManager* windowManager = nullptr;
-};
-
-struct GameWindowManagerMirror {
-    IWindowManager* windowManager = nullptr;
-};
-
-}  // namespace ui
+#include "ui/windows/GameWindowManagerMirror.h"
+#include "ui/windows/MenuWindowManagerMirror.h"

@@ -1,21 +1,22 @@
 #pragma once
 // A window starts showing (with its designer flags) or has finished hiding.
-// Declared project-wide by the window manager's installer; every window
-// manager fires them, the level's through its scene bus.
+// Declared project-wide by the window manager's installer; the windows fire
+// them (the stand-in manager for its stand-in windows), a scene's windows
+// through their scene bus.
 
 namespace ui {
 
-class BaseWindow;
+class IWindow;
 
 struct WindowShowSignal {
-    BaseWindow* Window = nullptr;
+    IWindow* Window = nullptr;
     bool IsBlur = false;
     bool IsHideMenuUI = false;
     bool IsHideGamePlayUI = false;
 };
 
 struct WindowHideSignal {
-    BaseWindow* Window = nullptr;
+    IWindow* Window = nullptr;
 };
 
 }  // namespace ui

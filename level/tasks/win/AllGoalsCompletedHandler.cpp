@@ -57,8 +57,8 @@ void AllGoalsCompletedHandler::OnAllGoalsCompleted() {
 }
 
 platform::routines::Routine AllGoalsCompletedHandler::WinRoutine() {
-    ui::BaseWindow& comics = _gameWindowManager.GetWindow(ui::ComicsBubbleWindow::ClassName);
-    ui::BaseWindow& dialogue = _windowManager.GetWindow(ui::DialogueWindow::ClassName);
+    ui::StandInWindow& comics = _gameWindowManager.GetWindow(ui::ComicsBubbleWindow::ClassName);
+    ui::StandInWindow& dialogue = _windowManager.GetWindow(ui::DialogueWindow::ClassName);
     co_await WaitWhile([&comics, &dialogue] { return comics.IsShowing() || dialogue.IsShowing(); });
 
     fx::UIAudioPlaySignalMusicCrowdingOut audio;

@@ -3,7 +3,7 @@
 #include "platform/engine/input/InputDevice.h"
 #include "platform/engine/input/KeyCode.h"
 #include "tests/app/GameFlowFixture.h"
-#include "ui/windows/GenericDialogWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/PauseWindow.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
@@ -59,10 +59,10 @@ TEST_F(BackButtonTest, InMenuWithNoWindowShowsExitDialogThenOffersKeyToIt) {
     EXPECT_TRUE(params.AllowCloseButton);
     ASSERT_EQ(params.Buttons.size(), 2u);
     EXPECT_EQ(params.Buttons[0].Text, "ui.common.no");
-    EXPECT_EQ(params.Buttons[0].State, ui::GenericDialogWindow::EButtonState::Red);
+    EXPECT_EQ(params.Buttons[0].State, ui::GenericDialogWindow::ButtonState::Red);
     EXPECT_FALSE(params.Buttons[0].ClickAction);
     EXPECT_EQ(params.Buttons[1].Text, "ui.common.yes");
-    EXPECT_EQ(params.Buttons[1].State, ui::GenericDialogWindow::EButtonState::Green);
+    EXPECT_EQ(params.Buttons[1].State, ui::GenericDialogWindow::ButtonState::Green);
     ASSERT_TRUE(params.Buttons[1].ClickAction);
     params.Buttons[1].ClickAction();
     EXPECT_TRUE(platform::engine::Application::quitRequested());

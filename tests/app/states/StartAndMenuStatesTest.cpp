@@ -10,8 +10,8 @@
 #include "app/states/MenuState.h"
 #include "meta/economy/EnergyManagerJson.h"
 #include "tests/app/RecordedLog.h"
-#include "ui/windows/InfinityLoadingWindow.h"
-#include "ui/windows/LoadingLevelWindow.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

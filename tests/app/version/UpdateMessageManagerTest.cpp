@@ -4,7 +4,7 @@
 #include "tests/app/GameFlowFixture.h"
 
 #include "app/version/UpdateMessageManager.h"
-#include "ui/windows/GenericDialogWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
         manager.Initialize();
     }
     const ui::GenericDialogWindow::WindowParams* Dialog() {
-        ui::BaseWindow& window = windows.GetWindow<ui::GenericDialogWindow>();
+        ui::StandInWindow& window = windows.GetWindow<ui::GenericDialogWindow>();
         if (!window.IsShowing()) return nullptr;
         return std::any_cast<ui::GenericDialogWindow::WindowParams>(&window.Args().at(0));
     }
@@ -47,7 +47,7 @@ TEST_F(UpdateMessageTest, ShowsFirstApplicableMessageOnce) {
     EXPECT_FALSE(dialog->AllowCloseButton);
     ASSERT_EQ(dialog->Buttons.size(), 1u);
     EXPECT_EQ(dialog->Buttons[0].Text, "ui.common.ok");
-    EXPECT_EQ(dialog->Buttons[0].State, ui::GenericDialogWindow::EButtonState::Green);
+    EXPECT_EQ(dialog->Buttons[0].State, ui::GenericDialogWindow::ButtonState::Green);
     EXPECT_FALSE(dialog->Buttons[0].ClickAction);
     EXPECT_TRUE(saves.profile.GetIsUpdateMessageShowing("msg.two"));
     EXPECT_FALSE(saves.profile.GetIsUpdateMessageShowing("msg.fifteen"));

@@ -26,7 +26,7 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/hud/ServicePanel.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/PauseWindow.h"
 
@@ -70,7 +70,7 @@ TEST_F(HudCanvasTest, ThePanelsHideUnderAHidingWindowAndComeBackAfterIt) {
     road.Step(40);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
 
-    ui::BaseWindow& pause = LevelWindows().GetWindow(ui::PauseWindow::ClassName);
+    ui::StandInWindow& pause = LevelWindows().GetWindow(ui::PauseWindow::ClassName);
     pause.SetBlur(true);
     pause.SetHideGamePlayUIOnShow(true);
     LevelWindows().Show<ui::PauseWindow>();

@@ -11,7 +11,7 @@
 #include "online/network/NetworkSignals.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/support/BackendDevice.h"
-#include "ui/windows/GenericDialogWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
         road.Project().Bus().Fire(online::NetworkErrorSignal{});
         return announced;
     }
-    ui::BaseWindow& ErrorDialog() { return windows->GetWindow<Dialog>(); }
+    ui::StandInWindow& ErrorDialog() { return windows->GetWindow<Dialog>(); }
     // Shows that this error's dialog is up, then closes it as its button does.
     void ExpectDialogAndClose() {
         ASSERT_TRUE(ErrorDialog().IsShowing());
@@ -59,7 +59,7 @@ protected:
         EXPECT_FALSE(params.AllowCloseButton);
         ASSERT_EQ(params.Buttons.size(), 1u);
         EXPECT_EQ(params.Buttons[0].Text, "ui.common.ok");
-        EXPECT_EQ(params.Buttons[0].State, Dialog::EButtonState::Green);
+        EXPECT_EQ(params.Buttons[0].State, Dialog::ButtonState::Green);
         EXPECT_FALSE(params.Buttons[0].ClickAction);
         windows->Hide(ErrorDialog());
     }

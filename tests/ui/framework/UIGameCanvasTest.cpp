@@ -28,7 +28,7 @@
 #include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/hud/ServicePanel.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/WindowSignals.h"
 
@@ -91,7 +91,7 @@ protected:
     }
     float BlurAlpha() { return Canvas().BlurCanvasGroup()->alpha(); }
     void Open(ui::LocalWindowManager& manager, const std::string& name, bool blur, bool hideUI) {
-        ui::BaseWindow& window = manager.GetWindow(name);
+        ui::StandInWindow& window = manager.GetWindow(name);
         window.SetBlur(blur);
         window.SetHideGamePlayUIOnShow(hideUI);
         manager.Show(name, {});

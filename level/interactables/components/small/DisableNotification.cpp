@@ -5,7 +5,7 @@
 #include "fx/FXArrowManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/transform/Transform.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/IWindowManager.h"
 
 #include <any>

@@ -191,7 +191,7 @@ protected:
         return windows.GetWindow(windowClass).IsShowing();
     }
     // The fail window, which belongs to the level scene's window manager.
-    ui::BaseWindow* FailWindow() {
+    ui::StandInWindow* FailWindow() {
         if (!Shown(levelWindows, ui::FailWindow::ClassName)) return nullptr;
         return &levelWindows.GetWindow(ui::FailWindow::ClassName);
     }
@@ -243,7 +243,7 @@ TEST_F(LevelFlowTest, TimeRunningOutLosesTheLevelAndCountsTheFailure) {
     StepSeconds(25.0f);
     EXPECT_EQ(FailWindow(), nullptr);
     StepSeconds(7.0f);
-    ui::BaseWindow* fail = FailWindow();
+    ui::StandInWindow* fail = FailWindow();
     ASSERT_NE(fail, nullptr) << "time is up";
     EXPECT_FALSE(Showing(ui::FailWindow::ClassName)) << "not in the common window manager";
     EXPECT_EQ(std::any_cast<ui::FailWindow::WindowParams>(fail->Args().at(0)).TryCount, 1);

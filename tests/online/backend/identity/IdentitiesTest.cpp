@@ -38,7 +38,7 @@ protected:
     // The conflict window once it shows, answered with the cloud side or the device's.
     bool Answer(bool cloud) {
         if (!FramesUntil([this] { return windows.IsWindowShowing<ui::SaveResolveWindow>(); })) return false;
-        ui::BaseWindow& window = windows.GetWindow(ui::SaveResolveWindow::ClassName);
+        ui::StandInWindow& window = windows.GetWindow(ui::SaveResolveWindow::ClassName);
         const auto params = std::any_cast<ui::SaveResolveWindow::WindowParams>(window.Args().at(0));
         lastShownCloudText = params.CloudSave.SaveText;
         windows.Hide(window);  // the window closes, then runs the chosen side

@@ -11,7 +11,7 @@
 #include "tests/level/interactables/handlers/HandlersFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "ui/hud/GameCanvasFullScreenFadeEffectSignal.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 
 #include <gmock/gmock.h>

@@ -1,0 +1,24 @@
+#include "ui/windows/MenuWindowManager.h"
+
+#include "platform/signals/SignalBus.h"
+#include "ui/windows/WindowRegisterSignals.h"
+
+namespace ui {
+
+MenuWindowManager::MenuWindowManager(platform::di::DiContainer& container, platform::signals::SignalBus& signalBus,
+                                     app::IGameStateSource& gameManager, app::GamePauseManager& gamePauseManager)
+    : WindowManager(container, signalBus, gameManager, gamePauseManager) {
+    SetPrimaryManager(false);
+}
+
+void MenuWindowManager::Initialize() {
+    WindowManager::Initialize();
+    _signalBus.Fire(MenuWindowRegisterSignal{this});
+}
+
+void MenuWindowManager::Dispose() {
+    WindowManager::Dispose();
+    _signalBus.Fire(MenuWindowRegisterSignal{nullptr});
+}
+
+}  // namespace ui

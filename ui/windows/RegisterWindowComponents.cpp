@@ -1,0 +1,31 @@
+#include "ui/windows/RegisterWindowComponents.h"
+
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/scenes/SceneManager.h"
+#include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "platform/di/ComponentRegistration.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/UIButton2022.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/IHintManager.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
+
+namespace ui {
+
+void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
+    platform::di::RegisterComponentOnce<UIButton2022>(registry, "UIButton2022");
+    platform::di::RegisterComponentOnce<GenericDialogWindow>(registry, "GenericDialogWindow");
+    platform::di::RegisterComponentOnce<GenericDialogBigWindow>(registry, "GenericDialogBigWindow");
+    platform::di::RegisterComponentOnce<FastMessageWindow>(registry, "FastMessageWindow");
+    platform::di::RegisterComponentOnce<InfinityLoadingWindow>(registry, "InfinityLoadingWindow");
+    platform::di::RegisterComponentOnce<LoadingLevelWindow>(registry, "LoadingLevelWindow");
+}
+
+}  // namespace ui
