@@ -4,24 +4,25 @@
 
 #include "platform/engine/transform/Vector2.h"
 
+namespace platform::ui {
+class Canvas;
+}
+
 namespace ui {
 
 class ICanvas {
 public:
     virtual ~ICanvas() = default;
-    // The canvas rectangle's size scaled so that its height is the scaler's
-    // reference height (the width follows the screen's aspect).
+    // The canvas rectangle's size in layout units, as its scaler makes it
+    // (with the default height match, the reference height tall and as wide
+    // as the screen's aspect allows).
     virtual platform::engine::Vector2 GetCanvasSize() const = 0;
-    // The x and y of the canvas rectangle's local scale.
+    // The canvas rectangle's scale: screen pixels per layout unit on each axis.
     virtual platform::engine::Vector2 GetCanvasScale() const = 0;
 
-    // size / (size.y / reference.y); the size itself when either height is not above 0.
-    static platform::engine::Vector2 SizeInReferenceUnits(platform::engine::Vector2 size,
-                                                         platform::engine::Vector2 reference) {
-        if (!(size.y > 0.0f) || !(reference.y > 0.0f)) return size;
-        const float k = size.y / reference.y;
-        return {size.x / k, size.y / k};
-    }
+    // The two answers for a canvas component.
+    static platform::engine::Vector2 CanvasSizeOf(const platform::ui::Canvas& canvas);
+    static platform::engine::Vector2 CanvasScaleOf(const platform::ui::Canvas& canvas);
 };
 
 }  // namespace ui

@@ -8,7 +8,10 @@
 // moves "_pivot" (anchored at the foreground's centre) along the fill axis to
 // the edge and answers it. Other fills, a foreground that is not filled, or
 // "_useRotorPivot" off answer the bar's own position. The pivot's anchored
-// and local positions both move. Made with fill 0 and the Default kind.
+// and local positions both move. Positions are world points of the objects'
+// screen rectangles through their canvas (in front of a camera canvas's
+// camera); the layout does not turn rectangles, so a pivot below the rotor is
+// turned with it by hand. Made with fill 0 and the Default kind.
 
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/ObjectRef.h"

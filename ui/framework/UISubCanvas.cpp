@@ -18,15 +18,12 @@ void UISubCanvas::Construct(app::InterfaceCamera* camera) {
 
 platform::engine::Vector2 UISubCanvas::GetCanvasSize() const {
     const platform::ui::Canvas* canvas = _canvas.Get();
-    if (canvas == nullptr) return {};
-    const platform::engine::Vector2 size = canvas->pixelRect().size();
-    const platform::ui::CanvasScaler* scaler = _canvasScaler.Get();
-    return scaler == nullptr ? size : SizeInReferenceUnits(size, scaler->referenceResolution());
+    return canvas != nullptr ? CanvasSizeOf(*canvas) : platform::engine::Vector2{};
 }
 
 platform::engine::Vector2 UISubCanvas::GetCanvasScale() const {
-    const platform::engine::Vector3 scale = transform().localScale();
-    return {scale.x, scale.y};
+    const platform::ui::Canvas* canvas = _canvas.Get();
+    return canvas != nullptr ? CanvasScaleOf(*canvas) : platform::engine::Vector2{1.0f, 1.0f};
 }
 
 }  // namespace ui

@@ -117,7 +117,9 @@ TEST(GameAudioTest, ALevelIsHeardAsItsMusicItsAmbientChainAndTheClicksOfItsButto
         EXPECT_THAT(ambient[i].Clip, testing::AnyOf("Ambients/Meadow", "Ambients/Birds"));
         EXPECT_EQ(ambient[i].Group, "Sound");
         EXPECT_FLOAT_EQ(ambient[i].Volume, 0.6f);
-        if (i > 0) EXPECT_LE(ambient[i].Frame - ambient[i - 1].Frame, 61);  // each follows the end of the last
+        if (i > 0) {
+            EXPECT_LE(ambient[i].Frame - ambient[i - 1].Frame, 61);  // each follows the end of the last
+        }
     }
     // The click, once, on the sound group.
     ASSERT_EQ(starts.back().Clip, "Other/ButtonClick");

@@ -10,6 +10,7 @@
 #include "level/tasks/resources/ResourceManager.h"
 #include "platform/engine/host/Screen.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "level/interactables/providers/IGoalAttentionSettingsProvider.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "ui/framework/GoalAttentionIcon.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/TextLinkInstaller.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/BonusPanel.h"
+#include "ui/hud/BonusPanelSignals.h"
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/GamePlayPanelItem.h"
 #include "ui/hud/GamePlayPausePanel.h"
@@ -41,12 +43,15 @@ namespace {
 class HudCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Prepare();
         ASSERT_TRUE(road.Boot());
         ASSERT_TRUE(road.ToMenu());
         ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
         ASSERT_NE(road.LevelContainer(), nullptr) << road.LevelState();
         ASSERT_TRUE(road.StartLevel());
     }
+    // Content changes made before the game boots.
+    virtual void Prepare() {}
     ui::UIGameCanvas& Canvas() { return road.LevelContainer()->Resolve<ui::UIGameCanvas>(); }
     ui::LocalWindowManager& LevelWindows() {
         return road.LevelContainer()->Resolve<ui::LocalWindowManager>("GameWindowManager");
@@ -98,6 +103,70 @@ TEST_F(HudCanvasTest, TheGoalAndResourcePanelCountsTheLevelsResourcesAndGoals) {
                   ui::GamePlayPanelItem::CountText(c.Resolve<level::ResourceManager>().GetResourceCount(type)));
     }
     for (level::IGoal* goal : goals) EXPECT_NE(panel.GetItem(goal->GetId()), nullptr) << goal->GetId();
+}
+
+// The rows of the HUD are laid out by their layout groups: goal items side by
+// side from the left of their row, bonus slots in a column down the middle of
+// theirs, 20 layout units apart and centred across the row.
+class HudRowsTest : public HudCanvasTest {
+protected:
+    // Three bonuses that open on this level; the test reveals their slots as
+    // the level's script would.
+    void Prepare() override {
+        std::string bonuses = R"({"Bonuses": [)";
+        for (int type = 0; type < 3; ++type) {
+            if (type > 0) bonuses += ",";
+            bonuses += R"({"PlayerSettings": {"CountBonus": 3, "Type": )" + std::to_string(type) +
+                       R"(, "State": 0}, "BalanceSettings": {"UnlockLevel": 0, "Time": 30, "Multiplier": 2, "Type": )" +
+                       std::to_string(type) + R"(, "MarketIcons": ["b"], "BriefingIcons": ["b"]}})";
+        }
+        road.Write("settings/BonusStandInInstaller.json", bonuses + "]}");
+    }
+};
+
+TEST_F(HudRowsTest, TheGoalItemsAndBonusSlotsAreLaidOutInTheirRows) {
+    for (const core::BonusType type :
+         {core::BonusType::Acceleration, core::BonusType::QuickResources, core::BonusType::MultifunctionalHammer}) {
+        road.LevelContainer()->Bus().Fire(ui::ToggleBonusSlotSignal{type, true});
+    }
+    road.Step(2);
+    const float scale = Canvas().GetCanvasScale().x;
+    struct Row {
+        const char* path;
+        int axis;  // 0: a row left to right, 1: a column top to bottom
+        std::size_t atLeast;
+    };
+    for (const Row& row : {Row{"UI2022/UI/gameplay_panel/goals", 0, 1}, Row{"UI2022/UI/bonus_panel", 1, 3}}) {
+        SCOPED_TRACE(row.path);
+        platform::engine::SceneObject* list = Canvas().GetChildTransform(row.path);
+        ASSERT_NE(list, nullptr);
+        const auto frame = platform::ui::RectTransform::ScreenRectOf(*list);
+        ASSERT_TRUE(frame.has_value());
+        std::vector<platform::engine::Rect> items;
+        for (int i = 0; i < list->childCount(); ++i) {
+            const platform::engine::SceneObject& child = list->GetChild(i);
+            if (!child.activeSelf() || child.GetComponent<platform::ui::RectTransform>() == nullptr) continue;
+            items.push_back(*platform::ui::RectTransform::ScreenRectOf(child));
+        }
+        ASSERT_GE(items.size(), row.atLeast);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(i);
+            const platform::engine::Rect& item = items[i];
+            EXPECT_NEAR(item.width, 150.0f * scale, 1e-2f);
+            if (row.axis == 0) {
+                EXPECT_NEAR(item.center().y, frame->center().y, 1e-2f);
+                EXPECT_NEAR(item.x, i == 0 ? frame->x : items[i - 1].x + items[i - 1].width + 20.0f * scale, 1e-2f);
+            } else {
+                EXPECT_NEAR(item.center().x, frame->center().x, 1e-2f);
+                // Screen y grows upwards: each slot sits below the last.
+                if (i > 0) EXPECT_NEAR(item.y + item.height + 20.0f * scale, items[i - 1].y, 1e-2f);
+            }
+        }
+        if (row.axis == 1) {
+            const float top = items.front().y + items.front().height;
+            EXPECT_NEAR(top - frame->center().y, frame->center().y - items.back().y, 1e-2f) << "the column is centred";
+        }
+    }
 }
 
 TEST_F(HudCanvasTest, TheTimePanelShowsTheTimerAndTheServicePanelTheLevelNumber) {

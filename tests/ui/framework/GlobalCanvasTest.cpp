@@ -18,6 +18,7 @@
 #include "ui/framework/UISubCanvas.h"
 #include "ui/framework/UISubCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "ui/hud/UIFpsCounter.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,19 @@ TEST_F(GlobalCanvasTest, TheTemplateHoldsEveryPathTheInstallersFindAndTheHiddenF
     EXPECT_TRUE(counter.gameObject().activeSelf());
     StepSeconds(0.6f);
     EXPECT_EQ(counter.FpsText()->text().rfind("Fps: ", 0), 0u) << "the profiler ticks with the project";
+    // Its lines are a column from its top left corner (10 in, 5 down, 4
+    // apart), and the counter is as tall as the column.
+    const auto frame = platform::ui::RectTransform::ScreenRectOf(counter.gameObject());
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_NEAR(frame->height, 5.0f + 3 * 36.0f + 2 * 4.0f, 1e-3f);
+    float top = frame->y + frame->height - 5.0f;
+    for (const platform::ui::Text* line : {counter.FpsText(), counter.TimeText(), counter.MemoryText()}) {
+        const auto rect = platform::ui::RectTransform::ScreenRectOf(line->gameObject());
+        ASSERT_TRUE(rect.has_value());
+        EXPECT_NEAR(rect->x, frame->x + 10.0f, 1e-3f);
+        EXPECT_NEAR(rect->y + rect->height, top, 1e-3f);
+        top = rect->y - 4.0f;
+    }
 }
 
 TEST_F(GlobalCanvasTest, AWindowShownRebuildsOnlyTheChildCanvasesActiveAtInjection) {

@@ -15,6 +15,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "tests/support/HostFixture.h"
@@ -230,15 +231,26 @@ TEST_F(UIGameCanvasTest, APanelWithoutARectangleSlidesTwoHundredUnitsWithItsDesi
     EXPECT_NEAR(object.transform().localPosition().x, -ui::HudPanelSlide::kSizeWithoutRect, 1e-3f);
 }
 
-TEST_F(UIGameCanvasTest, TheCanvasSizeIsInReferenceUnits) {
+TEST_F(UIGameCanvasTest, TheCanvasSizeAndScaleAreTheScalersLayout) {
     host().SetScreenSize(1080, 2340);
     Build();
+    // Matched to the 1920 reference height: 2340 / 1920 pixels per unit.
     const auto size = Canvas().GetCanvasSize();
     EXPECT_NEAR(size.x, 886.15f, 0.01f);
     EXPECT_NEAR(size.y, 1920.0f, 1e-3f);
-    EXPECT_EQ(Canvas().GetCanvasScale(), platform::engine::Vector2(1, 1));
-    Canvas().transform().SetLocalScale({0.5f, 0.25f, 1.0f});
-    EXPECT_EQ(Canvas().GetCanvasScale(), platform::engine::Vector2(0.5f, 0.25f));
+    EXPECT_EQ(Canvas().GetCanvasScale(), platform::engine::Vector2(1.21875f, 1.21875f));
+    // The size is the rectangle the children are laid out in: the whole screen.
+    const auto screen = platform::ui::RectTransform::ScreenRectOf(Canvas().gameObject());
+    ASSERT_TRUE(screen.has_value());
+    EXPECT_NEAR(screen->width / Canvas().GetCanvasScale().x, size.x, 1e-3f);
+    EXPECT_NEAR(screen->height / Canvas().GetCanvasScale().y, size.y, 1e-3f);
+    // Matched to the width instead, the canvas is the reference width wide.
+    auto& scaler = *Canvas().gameObject().GetComponent<platform::ui::CanvasScaler>();
+    scaler.SetMatchWidthOrHeight(0.0f);
+    const float width = scaler.referenceResolution().x;
+    EXPECT_NEAR(Canvas().GetCanvasSize().x, width, 1e-3f);
+    EXPECT_NEAR(Canvas().GetCanvasSize().y, 2340.0f * width / 1080.0f, 1e-2f);
+    EXPECT_NEAR(Canvas().GetCanvasScale().x, 1080.0f / width, 1e-5f);
 }
 
 TEST_F(UIGameCanvasTest, TheDeveloperSwitchOnlyFadesTheCanvas) {

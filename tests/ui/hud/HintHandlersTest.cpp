@@ -19,7 +19,7 @@
 #include "ui/hud/UIHintManager.h"
 #include "ui/hud/hints/TaskCreationFailedHandler.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ protected:
     ui::UIHintManager& Hints() { return container.Resolve<ui::UIHintManager>(); }
     std::vector<std::string> Toasts() {
         std::vector<std::string> keys;
-        ui::BaseWindow& toast = windows->GetWindow(ui::FastMessageWindow::ClassName);
+        ui::StandInWindow& toast = windows->GetWindow(ui::FastMessageWindow::ClassName);
         for (const std::any& arg : toast.Args()) keys.push_back(std::any_cast<std::string>(arg));
         return keys;
     }

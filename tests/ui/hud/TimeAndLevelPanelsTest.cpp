@@ -5,7 +5,10 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveStorage.h"
@@ -154,42 +157,79 @@ TEST_F(TimeAndLevelPanelsTest, TheLowTimeSpriteSwapsOnceAndAKindWithoutAnEntryCh
     EXPECT_EQ(bar.CurrentForegroundSpriteType(), ui::UIProgressBarSpriteType::LowTime);
 }
 
-TEST_F(TimeAndLevelPanelsTest, TheBarsEdgeFollowsItsFillMethodOriginAndTurn) {
-    // A canvas of its own so the foreground has a 200-pixel-wide rectangle.
+TEST_F(TimeAndLevelPanelsTest, TheBarsEdgeIsAWorldPointOfItsScaledCameraCanvas) {
+    // 800 x 600 pixels over a 400 x 300 layout: two pixels a unit. The camera
+    // sees 10 world units top to bottom (60 pixels each) around (10, 5).
+    host().SetScreenSize(800, 600);
     platform::engine::SceneObject& canvas = Make(R"({"objects": [{"name": "canvas",
-        "components": [{"type": "Canvas"}],
-        "children": [{"name": "bar", "components": [{"type": "UIProgressBar", "_foregroundImage": "canvas/bar/fill",
-                        "_rotor": "canvas/bar/rotor", "_pivot": "canvas/bar/fill/pivot"}],
+        "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 10},
+                       {"type": "CanvasScaler", "referenceResolution": [400, 300]}],
+        "children": [{"name": "bar", "components": [{"type": "RectTransform", "sizeDelta": [200, 40]},
+                        {"type": "UIProgressBar", "_foregroundImage": "canvas/bar/fill",
+                         "_rotor": "canvas/bar/rotor", "_pivot": "canvas/bar/fill/pivot"}],
           "children": [{"name": "fill", "components": [{"type": "RectTransform", "sizeDelta": [200, 40]},
                           {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal"}],
                         "children": [{"name": "pivot", "components": [{"type": "RectTransform"}]}]},
-                       {"name": "rotor"}]}]}]})");
+                       {"name": "rotor"}]},
+         {"name": "dial", "components": [{"type": "UIProgressBar", "_foregroundImage": "canvas/dial/fill",
+                         "_rotor": "canvas/dial/rotor", "_pivot": "canvas/dial/rotor/rim"}],
+          "children": [{"name": "fill", "components": [{"type": "Image", "imageType": "Filled", "fillMethod": "Radial360"}]},
+                       {"name": "rotor", "components": [{"type": "RectTransform", "sizeDelta": [50, 50]}],
+                        "children": [{"name": "rim", "components": [{"type": "RectTransform",
+                                                                      "anchoredPosition": [0, 25]}]}]}]}]}]})");
+    platform::engine::SceneObject& cameraObject = platform::engine::SceneObject::Create("UICamera");
+    cameraObject.transform().SetPosition({10, 5, -10});
+    auto& camera = cameraObject.AddComponent<platform::engine::Camera>();
+    camera.SetOrthographicSize(5.0f);
+    canvas.GetComponent<platform::ui::Canvas>()->SetWorldCamera(&camera);
+
     auto& bar = *canvas.Find("bar")->GetComponent<ui::UIProgressBar>();
     platform::ui::Image& fill = *bar.ForegroundImage();
     platform::engine::SceneObject& pivot = *canvas.Find("bar/fill/pivot");
+    const auto expectWorld = [](const platform::engine::Vector3& world, float x, float y) {
+        EXPECT_NEAR(world.x, x, 1e-3f);
+        EXPECT_NEAR(world.y, y, 1e-3f);
+        EXPECT_NEAR(world.z, 0.0f, 1e-3f);
+    };
     struct Case {
+        platform::ui::FillMethod method;
         int origin;
         float amount;
-        float x;
+        float layout;  // the pivot's anchored position on the fill axis, in layout units
+        float worldX, worldY;
     };
-    for (const Case& c : std::vector<Case>{{0, 0.5f, 0.0f}, {0, 1.0f, 100.0f}, {1, 1.0f, -100.0f}}) {
+    const auto H = platform::ui::FillMethod::Horizontal;
+    const auto V = platform::ui::FillMethod::Vertical;
+    for (const Case& c : std::vector<Case>{{H, 0, 0.5f, 0.0f, 10.0f, 5.0f},
+                                           {H, 0, 1.0f, 100.0f, 10.0f + 200.0f / 60.0f, 5.0f},
+                                           {H, 1, 1.0f, -100.0f, 10.0f - 200.0f / 60.0f, 5.0f},
+                                           {V, 0, 0.0f, -20.0f, 10.0f, 5.0f - 40.0f / 60.0f}}) {
+        SCOPED_TRACE(c.amount);
+        pivot.GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({0, 0});  // anchored at the centre
+        fill.SetFillMethod(c.method);
         fill.SetFillOrigin(c.origin);
         bar.SetProgress(c.amount);
-        bar.GetProgressPosition();
-        EXPECT_NEAR(pivot.transform().localPosition().x, c.x, 1e-3f) << c.origin << " " << c.amount;
+        const platform::engine::Vector3 world = bar.GetProgressPosition();
+        const auto anchored = pivot.GetComponent<platform::ui::RectTransform>()->anchoredPosition();
+        EXPECT_NEAR(c.method == H ? anchored.x : anchored.y, c.layout, 1e-3f);
+        expectWorld(world, c.worldX, c.worldY);
     }
-    fill.SetFillMethod(platform::ui::FillMethod::Radial360);
-    bar.SetProgress(0.25f);
-    bar.GetProgressPosition();
+    // A quarter turn clockwise carries the rim's top (50 pixels up) to the right.
+    auto& dial = *canvas.Find("dial")->GetComponent<ui::UIProgressBar>();
+    dial.SetProgress(0.25f);
+    expectWorld(dial.GetProgressPosition(), 10.0f + 50.0f / 60.0f, 5.0f);
     // Angles read back in 0..360: -90 degrees is 270.
-    EXPECT_NEAR(canvas.Find("bar/rotor")->transform().localEulerAngles().z, 270.0f, 1e-3f);
-    fill.SetFillClockwise(false);
-    bar.GetProgressPosition();
-    EXPECT_NEAR(canvas.Find("bar/rotor")->transform().localEulerAngles().z, 90.0f, 1e-3f);
-    // Not a filled image: the bar's own place, nothing moved.
+    EXPECT_NEAR(canvas.Find("dial/rotor")->transform().localEulerAngles().z, 270.0f, 1e-3f);
+    dial.ForegroundImage()->SetFillClockwise(false);
+    expectWorld(dial.GetProgressPosition(), 10.0f - 50.0f / 60.0f, 5.0f);
+    EXPECT_NEAR(canvas.Find("dial/rotor")->transform().localEulerAngles().z, 90.0f, 1e-3f);
+    // The 180-degree radial fill: the bar's own place.
+    dial.ForegroundImage()->SetFillMethod(platform::ui::FillMethod::Radial180);
+    expectWorld(dial.GetProgressPosition(), 10.0f, 5.0f);
+    // Not a filled image: the bar's own place, the middle of the screen.
     fill.SetType(platform::ui::ImageType::Simple);
-    bar.transform().SetPosition({3, 4, 0});
-    EXPECT_EQ(bar.GetProgressPosition(), platform::engine::Vector3(3, 4, 0));
+    expectWorld(bar.GetProgressPosition(), 10.0f, 5.0f);
+    platform::engine::Object::DestroyImmediate(&cameraObject);
 }
 
 }  // namespace

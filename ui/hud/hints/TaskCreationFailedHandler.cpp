@@ -15,7 +15,7 @@
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/IHintProvider.h"
 #include "ui/hud/UIHintManager.h"
-#include "ui/windows/FastMessageWindow.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/IWindowManager.h"
 
 #include <algorithm>
