@@ -39,6 +39,9 @@ platform::routines::Routine AwaitSend(std::shared_ptr<SendState> state,
                                       platform::promise::Promise<std::string> promise) {
     // The predicate holds a plain reference: the frame keeps `state` alive.
     const SendState& send = *state;
+    // Checked from the next frame on: a send that failed at once (no host,
+    // a refused connection) must not settle the promise inside Send.
+    co_await platform::routines::NextFrame();
     co_await platform::routines::WaitUntil([&send] { return send.done.load(std::memory_order_acquire); });
     if (state->error) {
         promise.Reject(state->error);

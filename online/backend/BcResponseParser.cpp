@@ -369,6 +369,230 @@ LeaderBoardPlayerEntry PlayerEntry(JsonRef&& element) {
     return entry;
 }
 
+// Reads a player board page straight into its entries, without building the
+// tree: the tree's maps and allocations were most of a page's reading time.
+// It takes only the usual form (each member once, texts as texts, whole
+// numbers in range, null for a missing team or picture). Anything else, from
+// malformed text to a doubled member, makes it give up, and the page is read
+// again through the tree, whose checks give the error or read the rarer form.
+class PlayerBoardReader {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    explicit PlayerBoardReader(int maxDepth) : _maxDepth(maxDepth) { _frames.reserve(8); }
+
+    bool null() {
+        switch (_slot) {
+        case Slot::Ignore: return Consumed();
+        case Slot::TeamId: return Mark(_entryData, kTeamId) && Consumed();
+        case Slot::TeamName: return Mark(_entryData, kTeamName) && Consumed();
+        case Slot::Picture: return Mark(_entryMembers, kPicture) && Consumed();
+        default: return false;
+        }
+    }
+    bool boolean(bool) { return _slot == Slot::Ignore && Consumed(); }
+    bool number_integer(number_integer_t value) {
+        if (_slot == Slot::Ignore) return Consumed();
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+            return false;
+        }
+        return Whole(static_cast<std::int32_t>(value));
+    }
+    bool number_unsigned(number_unsigned_t value) {
+        if (_slot == Slot::Ignore) return Consumed();
+        if (value > static_cast<number_unsigned_t>(std::numeric_limits<std::int32_t>::max())) return false;
+        return Whole(static_cast<std::int32_t>(value));
+    }
+    bool number_float(number_float_t, const string_t&) { return _slot == Slot::Ignore && Consumed(); }
+    bool string(string_t& value) {
+        std::string* field = nullptr;
+        switch (_slot) {
+        case Slot::Ignore: return Consumed();
+        case Slot::BoardId:
+            if (!Mark(_dataMembers, kBoardId)) return false;
+            field = &_description.board_id;
+            break;
+        case Slot::PlayerId:
+            if (!Mark(_entryMembers, kPlayerId)) return false;
+            field = &Entry().user_id;
+            break;
+        case Slot::Name:
+            if (!Mark(_entryMembers, kName)) return false;
+            field = &Entry().name;
+            break;
+        case Slot::Picture:
+            if (!Mark(_entryMembers, kPicture)) return false;
+            field = &Entry().avatar;
+            break;
+        case Slot::TeamId:
+            if (!Mark(_entryData, kTeamId)) return false;
+            field = &Entry().team_id;
+            break;
+        case Slot::TeamName:
+            if (!Mark(_entryData, kTeamName)) return false;
+            field = &Entry().team_name;
+            break;
+        default: return false;
+        }
+        *field = std::move(value);
+        return Consumed();
+    }
+    bool binary(binary_t&) { return false; }
+
+    bool start_object(std::size_t) {
+        if (static_cast<int>(_frames.size()) >= _maxDepth) return false;
+        Frame frame = Frame::Ignored;
+        if (_frames.empty()) {
+            frame = Frame::Root;
+        } else if (_frames.back() == Frame::Rows) {
+            frame = Frame::Entry;
+            _entries->emplace_back();
+            _entryMembers = 0;
+            _entryData = 0;
+        } else if (_slot == Slot::Data) {
+            if (!Mark(_rootMembers, kData)) return false;
+            frame = Frame::Data;
+        } else if (_slot == Slot::EntryData) {
+            if (!Mark(_entryMembers, kEntryData)) return false;
+            frame = Frame::EntryData;
+        } else if (_slot != Slot::Ignore) {
+            return false;
+        }
+        _frames.push_back(frame);
+        return Consumed();
+    }
+    bool key(string_t& name) {
+        _slot = SlotOf(_frames.back(), name);
+        return true;
+    }
+    bool end_object() {
+        const Frame frame = _frames.back();
+        _frames.pop_back();
+        // A required member missing: the tree's reading names it.
+        if (frame == Frame::Entry &&
+            ((_entryMembers & kEntryRequired) != kEntryRequired || (_entryData & kEntryDataRequired) != kEntryDataRequired)) {
+            return false;
+        }
+        if (frame == Frame::Root) _complete = _rootMembers == kData && _dataMembers == (kBoardId | kRows);
+        return Consumed();
+    }
+    bool start_array(std::size_t) {
+        if (static_cast<int>(_frames.size()) >= _maxDepth || _frames.empty()) return false;
+        Frame frame = Frame::Ignored;
+        if (_slot == Slot::Rows) {
+            if (!Mark(_dataMembers, kRows)) return false;
+            _entries = &_description.entries.emplace();
+            _entries->reserve(64);
+            frame = Frame::Rows;
+        } else if (_slot != Slot::Ignore || _frames.back() == Frame::Rows) {
+            return false;
+        }
+        _frames.push_back(frame);
+        return Consumed();
+    }
+    bool end_array() {
+        _frames.pop_back();
+        return Consumed();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) {
+        return false;
+    }
+
+    bool Complete() const { return _complete; }
+    LeaderBoardPlayerDescription Take() { return std::move(_description); }
+
+private:
+    enum class Frame : std::uint8_t { Root, Data, Rows, Entry, EntryData, Ignored };
+    enum class Slot : std::uint8_t {
+        Ignore, Row, Data, BoardId, Rows, PlayerId, Rank, Score, Name, Picture, EntryData, Level, Medals, TeamId, TeamName
+    };
+    // Members seen, one bit each per object.
+    static constexpr unsigned kData = 1, kBoardId = 1, kRows = 2;
+    static constexpr unsigned kPlayerId = 1, kRank = 2, kScore = 4, kName = 8, kPicture = 16, kEntryData = 32;
+    static constexpr unsigned kLevel = 1, kMedals = 2, kTeamId = 4, kTeamName = 8;
+    static constexpr unsigned kEntryRequired = kPlayerId | kRank | kScore | kName | kPicture | kEntryData;
+    static constexpr unsigned kEntryDataRequired = kLevel | kMedals;
+
+    static Slot SlotOf(Frame frame, std::string_view name) {
+        switch (frame) {
+        case Frame::Root: return name == "data" ? Slot::Data : Slot::Ignore;
+        case Frame::Data:
+            if (name == "leaderboardId") return Slot::BoardId;
+            return name == "leaderboard" ? Slot::Rows : Slot::Ignore;
+        case Frame::Entry:
+            if (name == "playerId") return Slot::PlayerId;
+            if (name == "rank") return Slot::Rank;
+            if (name == "score") return Slot::Score;
+            if (name == "name") return Slot::Name;
+            if (name == "pictureUrl") return Slot::Picture;
+            return name == "data" ? Slot::EntryData : Slot::Ignore;
+        case Frame::EntryData:
+            if (name == "level") return Slot::Level;
+            if (name == "medals") return Slot::Medals;
+            if (name == "teamId") return Slot::TeamId;
+            return name == "teamName" ? Slot::TeamName : Slot::Ignore;
+        default: return Slot::Ignore;
+        }
+    }
+
+    // Marks a member seen; false when it was seen before.
+    static bool Mark(unsigned& seen, unsigned bit) {
+        if (seen & bit) return false;
+        seen |= bit;
+        return true;
+    }
+
+    bool Whole(std::int32_t value) {
+        std::int32_t* field = nullptr;
+        switch (_slot) {
+        case Slot::Rank:
+            if (!Mark(_entryMembers, kRank)) return false;
+            field = &Entry().rank;
+            break;
+        case Slot::Score:
+            if (!Mark(_entryMembers, kScore)) return false;
+            field = &Entry().score;
+            break;
+        case Slot::Level:
+            if (!Mark(_entryData, kLevel)) return false;
+            field = &Entry().level;
+            break;
+        case Slot::Medals:
+            if (!Mark(_entryData, kMedals)) return false;
+            field = &Entry().medals;
+            break;
+        default: return false;
+        }
+        *field = value;
+        return Consumed();
+    }
+
+    // A value was taken. In the rows array the next value must be a row
+    // object (Slot::Row takes no other value).
+    bool Consumed() {
+        _slot = !_frames.empty() && _frames.back() == Frame::Rows ? Slot::Row : Slot::Ignore;
+        return true;
+    }
+
+    LeaderBoardPlayerEntry& Entry() { return _entries->back(); }
+
+    int _maxDepth;
+    std::vector<Frame> _frames;
+    Slot _slot = Slot::Ignore;
+    unsigned _rootMembers = 0;
+    unsigned _dataMembers = 0;
+    unsigned _entryMembers = 0;
+    unsigned _entryData = 0;
+    bool _complete = false;
+    LeaderBoardPlayerDescription _description;
+    std::vector<LeaderBoardPlayerEntry>* _entries = nullptr;
+};
+
 }  // namespace
 
 LeaderBoardPlayerEntry BcResponseParser::ParseLeaderBoardPlayerEntry(const Json& element) {
@@ -386,6 +610,10 @@ LeaderBoardGroupEntry BcResponseParser::ParseLeaderBoardGroupEntry(const Json& e
 }
 
 LeaderBoardPlayerDescription BcResponseParser::ParseLeaderBoardPlayer(std::string_view reply) {
+    {
+        PlayerBoardReader reader(kMaxDepth);
+        if (Json::sax_parse(reply.begin(), reply.end(), &reader) && reader.Complete()) return reader.Take();
+    }
     Json json = ReadReply(reply);
     const auto [board, rows] = BoardPage(json);
     LeaderBoardPlayerDescription description;

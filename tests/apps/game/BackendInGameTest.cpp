@@ -113,14 +113,18 @@ TEST_F(BackendInGameTest, APushedSaveCarriesNoCredential) {
 
     road.Profile().SetCoinCount(77);
     road.Project().Resolve<save::ISaveManager>().Save(false);
-    ASSERT_TRUE(FramesUntil([&] { return !Backend().AuthDescription.saveEntityId.empty(); }))
-        << "the save handler pushes within its pace";
+    // The wait is for both sides: the facade may know the entity's id before
+    // its update is in (an entity found), or the server may hold the save
+    // before its reply with the id has come in (an entity created).
+    nlohmann::json entities;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (Backend().AuthDescription.saveEntityId.empty()) return false;
+        entities = test_support::SaveEntities(player);
+        return entities.size() == 1 && entities[0]["data"]["saveData"].value("coin_count", "") == "77";
+    })) << "the save handler pushes within its pace: " << entities.dump();
 
-    const nlohmann::json entities = test_support::SaveEntities(player);
-    ASSERT_EQ(entities.size(), 1u);
     const nlohmann::json& saved = entities[0]["data"]["saveData"];
     EXPECT_EQ(saved.value("current_lvl", ""), "4");
-    EXPECT_EQ(saved.value("coin_count", ""), "77");
     EXPECT_FALSE(saved.contains("user_password"));
     const std::string received = entities.dump();
     EXPECT_EQ(received.find("old-secret-pw"), std::string::npos) << received;
@@ -138,6 +142,13 @@ TEST_F(BackendInGameTest, TheWorldBoardHoldsTheDeviceAndAnotherPlayer) {
                {{"leaderboardId", "2_player_world"}, {"score", 12}, {"data", {{"level", 12}, {"medals", 0}}}, {"type", "LAST_VALUE"}});
     Seed({{"current_lvl", "4"}});
     BootSignedIn();
+    // The sign-in's score post is not waited for by anyone: a read sent at
+    // once may be answered before it is in.
+    ASSERT_TRUE(FramesUntil([&] {
+        return other.Call("leaderboard/get_global", {{"leaderboardId", "2_player_world"}, {"sort", "HIGH_TO_LOW"},
+                                                     {"startIndex", 0}, {"endIndex", 49}})["leaderboard"]
+                   .size() == 2;
+    })) << "the device's score is posted at its sign-in";
 
     auto board = Backend().LeaderBoardPlayerGet(true, false);
     ASSERT_TRUE(Settled(board));

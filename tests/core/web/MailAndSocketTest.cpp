@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -67,6 +68,18 @@ TEST_F(MailTest, AFailedSendRejectsWithTheSendsFailureAndLogsNothing) {
         }
     }
     EXPECT_TRUE(recorder->Lines.empty());
+
+    // A send that fails at once still settles on a later frame, never inside
+    // Send (the worker may finish before the waiting routine starts).
+    std::vector<platform::promise::Promise<std::string>> quick;
+    for (int i = 0; i < 40; ++i) {
+        quick.push_back(
+            MailSender::Create("from@example.org", "Hi", "Body").AddAddress("to@example.org").Send(runner, accounts[1]));
+        EXPECT_TRUE(quick.back().IsPending()) << i;
+    }
+    ASSERT_TRUE(core_test::StepUntil(*this, [&] {
+        return std::none_of(quick.begin(), quick.end(), [](const auto& sent) { return sent.IsPending(); });
+    }));
 }
 
 TEST_F(MailTest, WebMailPostsSubjectAndBodyAndLogsTheOutcome) {

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -210,6 +213,70 @@ TEST(LeaderBoardReplies, ARowThatCannotBeReadFailsTheWholeRead) {
     EXPECT_THROW(BcResponseParser::ParseLeaderBoardGroup(
                      R"({"data": {"leaderboardId": "b", "leaderboard": [{"groupId": "g", "score": 1}]}})"),
                  BcResponseParseException);
+}
+
+// The page is read without the tree in the usual form; every other form must
+// read as the tree's reading of its rows reads it.
+TEST(LeaderBoardReplies, APageReadsAsItsRowsReadOneByOne) {
+    const auto row = [](const char* body) {
+        return std::string(R"({"playerId": "p", "rank": 3, "score": 7, "data": {"level": 5, "medals": 2}, )") + body +
+               "}";
+    };
+    const std::vector<std::pair<const char*, std::string>> pages = {
+        {"usual rows, other members ignored",
+         R"({"status": 200, "x": {"data": [1, {"leaderboard": 2}]}, "data": {"more": [[{"rank": "no"}]],
+            "leaderboard": [)" + row(R"("name": "Ann \"A\" \u00e9\ud83d\ude00", "pictureUrl": null)") + ", " +
+             row(R"("name": "Bo", "pictureUrl": "http://x/b.png", "v": {"a": [true, null, 1.5, -2]})") +
+             R"(], "leaderboardId": "2_player_world"}})"},
+        {"teams null and named",
+         R"({"data": {"leaderboardId": "b", "leaderboard": [{"data": {"medals": 2, "teamId": null, "level": 5,
+            "teamName": "Owls"}, "pictureUrl": null, "name": "C", "score": -2147483648, "rank": 2147483647,
+            "playerId": "q"}]}})"},
+        {"empty board", R"({"data": {"leaderboardId": "b", "leaderboard": []}})"},
+        {"rank as text", R"({"data": {"leaderboardId": "b", "leaderboard": [{"playerId": "p", "rank": "3",
+            "score": 7, "data": {"level": 5, "medals": 2}, "name": "A", "pictureUrl": null}]}})"},
+        {"name a number", R"({"data": {"leaderboardId": "b", "leaderboard": [)" + row(R"("name": 42, "pictureUrl": null)") + "]}}"},
+        {"a member twice", R"({"data": {"leaderboardId": "b", "leaderboard": [)" +
+             row(R"("name": "first", "name": "second", "pictureUrl": null)") + "]}}"},
+        {"data twice", R"({"data": {"leaderboardId": "a", "leaderboard": []}, "data": {"leaderboardId": "b",
+            "leaderboard": [)" + row(R"("name": "A", "pictureUrl": null)") + "]}}"},
+    };
+    const auto fields = [](const LeaderBoardPlayerEntry& e) {
+        return std::tie(e.user_id, e.rank, e.score, e.level, e.medals, e.name, e.avatar, e.team_id, e.team_name);
+    };
+    for (const auto& [name, text] : pages) {
+        SCOPED_TRACE(name);
+        const json tree = json::parse(text);
+        const LeaderBoardPlayerDescription read = BcResponseParser::ParseLeaderBoardPlayer(text);
+        EXPECT_EQ(read.board_id, tree["data"]["leaderboardId"].get<std::string>());
+        ASSERT_TRUE(read.entries.has_value());
+        const json& rows = tree["data"]["leaderboard"];
+        ASSERT_EQ(read.entries->size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(fields((*read.entries)[i]), fields(BcResponseParser::ParseLeaderBoardPlayerEntry(rows[i])));
+        }
+    }
+    EXPECT_EQ((*BcResponseParser::ParseLeaderBoardPlayer(pages[0].second).entries)[0].name, "Ann \"A\" \u00e9\U0001F600");
+
+    // Refusals keep the tree's messages, also for what the direct read would skip.
+    const auto message = [](const std::string& text) {
+        try {
+            BcResponseParser::ParseLeaderBoardPlayer(text);
+        } catch (const BcResponseParseException& error) {
+            return std::string(error.what());
+        }
+        return std::string("read");
+    };
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    EXPECT_EQ(message(R"({"data": {"leaderboardId": "b", "x": )" + deep + R"(, "leaderboard": []}})"),
+              "the reply is nested too deeply");
+    EXPECT_EQ(message(R"({"data": {"leaderboardId": "b", "leaderboard": []}} trailing)"), "the reply is no JSON");
+    EXPECT_EQ(message(R"({"data": {"leaderboardId": "b", "leaderboard": [[]]}})"), "a leaderboard entry is no object");
+    EXPECT_EQ(message(R"({"data": {"leaderboardId": "b", "leaderboard": [{"playerId": "p", "rank": 3.0, "score": 7,
+        "data": {"level": 5, "medals": 2}, "name": "A", "pictureUrl": null}]}})"),
+              "the reply's data.leaderboard[].rank is no 32-bit integer: 3.0");
+    EXPECT_EQ(message(R"({"data": {"leaderboardId": "b", "leaderboard": [)" + row(R"("pictureUrl": null)") + "]}}"),
+              "the reply has no data.leaderboard[].name");
 }
 
 }  // namespace
