@@ -5,6 +5,7 @@
 // with the graph unchanged (the graph's search cache answers); the second
 // changes an attachment before every choice, so each search runs.
 
+#include "bench/StillInput.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
@@ -39,15 +40,6 @@ namespace {
 
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
-
-class FakeInputManager : public app::IInputManager {
-public:
-    Vector3 GetPointerPosition() const override { return {}; }
-    bool IsPointerDown() const override { return false; }
-    bool IsObjectAllowed(const SceneObject*) const override { return true; }
-    bool IsPointerOverUI() const override { return false; }
-    void SetFilters(std::vector<app::MapObjectRef>) override {}
-};
 
 class SettableState : public app::IGameStateSource {
 public:
@@ -168,7 +160,7 @@ struct Level {
 
     platform::engine::Host host;
     SettableState state;
-    FakeInputManager input;
+    bench_pairs::StillInput input;
     std::vector<level::WayPoint*> points;
     level::TaskManagerInstaller tasks{level::TaskManagerInstallerSettings{1.0f}};
     platform::di::DiContainer container;

@@ -4,6 +4,7 @@
 // over interactables of a level container, one Tick of each bar manager.
 // The limit: under 15 µs and no allocation ("allocs" per frame).
 
+#include "bench/StillInput.h"
 #include "bench/BenchAllocations.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
@@ -56,15 +57,6 @@ namespace {
 
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
-
-class NoInput : public app::IInputManager {
-public:
-    Vector3 GetPointerPosition() const override { return {}; }
-    bool IsPointerDown() const override { return false; }
-    bool IsObjectAllowed(const SceneObject*) const override { return true; }
-    bool IsPointerOverUI() const override { return false; }
-    void SetFilters(std::vector<app::MapObjectRef>) override {}
-};
 
 class PlayingState : public app::IGameStateSource {
 public:
@@ -178,7 +170,7 @@ struct BarsLevel {
 
     platform::engine::Host host;
     PlayingState state;
-    NoInput input;
+    bench_pairs::StillInput input;
     std::vector<level::WayPoint*> points;
     platform::di::DiContainer container;
     std::vector<std::shared_ptr<level::Task>> tasks;

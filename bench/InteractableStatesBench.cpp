@@ -4,6 +4,7 @@
 // its sub-container, on a 10 x 10 walk graph. The limit: under 50 µs a frame
 // and no allocation in the steady state ("allocs" per frame).
 
+#include "bench/StillInput.h"
 #include "bench/BenchAllocations.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
@@ -39,15 +40,6 @@ namespace {
 
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
-
-class FakeInputManager : public app::IInputManager {
-public:
-    Vector3 GetPointerPosition() const override { return {}; }
-    bool IsPointerDown() const override { return false; }
-    bool IsObjectAllowed(const SceneObject*) const override { return true; }
-    bool IsPointerOverUI() const override { return false; }
-    void SetFilters(std::vector<app::MapObjectRef>) override {}
-};
 
 class SettableState : public app::IGameStateSource {
 public:
@@ -170,7 +162,7 @@ struct Level {
 
     platform::engine::Host host;
     SettableState state;
-    FakeInputManager input;
+    bench_pairs::StillInput input;
     std::vector<level::WayPoint*> points;
     platform::di::DiContainer container;
     std::vector<level::StateController*> controllers;

@@ -3,6 +3,7 @@
 // the stock reaching the availability and outline handlers of 300 of them
 // with 20 workers on a 100-waypoint walk graph (a 10 x 10 grid).
 
+#include "bench/StillInput.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
@@ -36,15 +37,6 @@ namespace {
 
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
-
-class FakeInputManager : public app::IInputManager {
-public:
-    Vector3 GetPointerPosition() const override { return {}; }
-    bool IsPointerDown() const override { return false; }
-    bool IsObjectAllowed(const SceneObject*) const override { return true; }
-    bool IsPointerOverUI() const override { return false; }
-    void SetFilters(std::vector<app::MapObjectRef>) override {}
-};
 
 class SettableState : public app::IGameStateSource {
 public:
@@ -167,7 +159,7 @@ struct Level {
 
     platform::engine::Host host;
     SettableState state;
-    FakeInputManager input;
+    bench_pairs::StillInput input;
     std::vector<level::WayPoint*> points;
     level::TaskManagerInstaller tasks{level::TaskManagerInstallerSettings{1.0f}};
     platform::di::DiContainer container;

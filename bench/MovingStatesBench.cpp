@@ -5,6 +5,7 @@
 // under 40 µs a frame, and no PathChangedSignal at rest ("path_changes" per
 // frame must read 0).
 
+#include "bench/StillInput.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
@@ -39,15 +40,6 @@ namespace {
 
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
-
-class FakeInputManager : public app::IInputManager {
-public:
-    Vector3 GetPointerPosition() const override { return {}; }
-    bool IsPointerDown() const override { return false; }
-    bool IsObjectAllowed(const SceneObject*) const override { return true; }
-    bool IsPointerOverUI() const override { return false; }
-    void SetFilters(std::vector<app::MapObjectRef>) override {}
-};
 
 class SettableState : public app::IGameStateSource {
 public:
@@ -175,7 +167,7 @@ struct Level {
 
     platform::engine::Host host;
     SettableState state;
-    FakeInputManager input;
+    bench_pairs::StillInput input;
     std::vector<level::WayPoint*> points;
     std::vector<level::WayPoint*> moorings;
     platform::di::DiContainer container;

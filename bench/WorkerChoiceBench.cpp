@@ -3,6 +3,7 @@
 // workers on a 100-waypoint walk graph (a 10 x 10 grid). One iteration is
 // the 50 choices of one frame.
 
+#include "bench/StillInput.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/input/InputSignals.h"
@@ -48,16 +49,6 @@ namespace {
 
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
-
-class FakeInputManager : public app::IInputManager {
-public:
-    Vector3 GetPointerPosition() const override { return pointer; }
-    bool IsPointerDown() const override { return false; }
-    bool IsObjectAllowed(const SceneObject*) const override { return true; }
-    bool IsPointerOverUI() const override { return false; }
-    void SetFilters(std::vector<app::MapObjectRef>) override {}
-    Vector3 pointer;
-};
 
 class FixedState : public app::IGameStateSource {
 public:
@@ -125,7 +116,7 @@ struct Level {
     }
     platform::engine::Host host;
     FixedState state;
-    FakeInputManager input;
+    bench_pairs::StillInput input;
     std::vector<level::WayPoint*> points;
     std::vector<BenchTarget*> targets;
     platform::di::DiContainer container;
