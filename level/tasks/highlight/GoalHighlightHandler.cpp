@@ -42,7 +42,6 @@ struct HeldTarget {
     }
 };
 
-const void* Identity(const void* object) { return object; }
 template <class T>
 const void* Identity(const T* object) {
     return object != nullptr ? dynamic_cast<const void*>(object) : nullptr;
