@@ -27,7 +27,7 @@ class SignalBus;
 }
 namespace ui {
 class IWindowManager;
-struct MenuWindowManagerMirror;
+class MenuWindowManagerMirror;
 }  // namespace ui
 
 namespace app {

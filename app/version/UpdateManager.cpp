@@ -139,14 +139,14 @@ bool UpdateManager::IsNeedReward() {
 std::vector<InboxMessageGift> UpdateManager::RewardGifts(std::string_view previous, std::string_view current,
                                                          std::int32_t coinGift) {
     if (CompareTwoParts(previous, "2.11") <= 0 && CompareTwoParts(current, "2.14") <= 0) {
-        return {{ChestSetItemType::Coin, 500},
-                {ChestSetItemType::FireworksStrikeBonus, 1},
-                {ChestSetItemType::ProductionVanBooster, 1},
-                {ChestSetItemType::SuperWorkerBonus, 1},
-                {ChestSetItemType::QuickResourcesBonus, 1},
-                {ChestSetItemType::AccelerationBooster, 1}};
+        return {{ChestSetItemType::Coin, 500, {}},
+                {ChestSetItemType::FireworksStrikeBonus, 1, {}},
+                {ChestSetItemType::ProductionVanBooster, 1, {}},
+                {ChestSetItemType::SuperWorkerBonus, 1, {}},
+                {ChestSetItemType::QuickResourcesBonus, 1, {}},
+                {ChestSetItemType::AccelerationBooster, 1, {}}};
     }
-    if (CompareTwoParts(previous, "2.12") >= 0) return {{ChestSetItemType::Coin, coinGift}};
+    if (CompareTwoParts(previous, "2.12") >= 0) return {{ChestSetItemType::Coin, coinGift, {}}};
     return {};
 }
 

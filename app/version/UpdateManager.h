@@ -38,7 +38,7 @@ class ISaveManager;
 }
 namespace ui {
 class IWindowManager;
-struct MenuWindowManagerMirror;
+class MenuWindowManagerMirror;
 }  // namespace ui
 namespace core {
 class ILocalizationSystem;

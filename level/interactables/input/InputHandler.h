@@ -32,7 +32,7 @@ namespace platform::signals {
 class SignalBus;
 }
 namespace ui {
-struct GameWindowManagerMirror;
+class GameWindowManagerMirror;
 }
 
 namespace level {
