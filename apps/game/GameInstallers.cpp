@@ -25,6 +25,7 @@
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/CheatSystemInstaller.h"
 #include "devtools/DevModeSignalsStandInInstaller.h"
+#include "devtools/DevModeUIHandlerInstaller.h"
 #include "devtools/ProfilerManagerInstaller.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/audio/AmbientManagerInstaller.h"
@@ -129,6 +130,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<analytics::AnalyticsSignalsStandInInstaller>("AnalyticsSignalsStandInInstaller");
     installers.Register<devtools::DevModeSignalsStandInInstaller>("DevModeSignalsStandInInstaller");
     installers.Register<devtools::ProfilerManagerInstaller>("ProfilerManagerInstaller");
+    installers.Register<devtools::DevModeUIHandlerInstaller>("DevModeUIHandlerInstaller");
     installers.Register<meta::EconomicSystemStandInInstaller>("EconomicSystemStandInInstaller");
     installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");

@@ -1,5 +1,7 @@
 #include "ui/framework/TaskMarkerManager.h"
 
+#include "devtools/DevHideUISignal.h"
+
 #include "core/logging/LogSystem.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/tasks/Task.h"
@@ -15,6 +17,10 @@ void TaskMarkerManager::Initialize() {
     _signalBus.Subscribe<level::TaskRemovedSignal>(this, &TaskMarkerManager::OnTaskRemoved);
     _signalBus.Subscribe<level::TaskStatusChangedSignal>(this, &TaskMarkerManager::OnTaskStatusChanged);
     _signalBus.Subscribe<app::GameStateChangedSignalPtr>(this, &TaskMarkerManager::OnGameStateChanged);
+    if (_signalBus.IsDeclared<devtools::DevHideUISignal>()) {
+        _devHideUIToken = _signalBus.Subscribe<devtools::DevHideUISignal>(
+            [this](const devtools::DevHideUISignal& signal) { OnDevHideUI(signal.Hide); });
+    }
 }
 
 void TaskMarkerManager::Dispose() {
@@ -22,6 +28,7 @@ void TaskMarkerManager::Dispose() {
     _signalBus.TryUnsubscribe<level::TaskRemovedSignal>(this, &TaskMarkerManager::OnTaskRemoved);
     _signalBus.TryUnsubscribe<level::TaskStatusChangedSignal>(this, &TaskMarkerManager::OnTaskStatusChanged);
     _signalBus.TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &TaskMarkerManager::OnGameStateChanged);
+    _devHideUIToken.Reset();
     for (Entry& entry : _taskMarkers) _taskMarkerPool.Despawn(entry.Marker);
     _taskMarkers.clear();
 }

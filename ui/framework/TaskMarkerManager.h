@@ -12,6 +12,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
+#include "platform/signals/SubscriptionToken.h"
 #include "ui/framework/TaskMarker.h"
 
 #include <memory>
@@ -63,6 +64,7 @@ private:
     TaskMarker::TaskMarkerPool& _taskMarkerPool;
     std::vector<Entry> _taskMarkers;
     bool _devHideUI = false;
+    platform::signals::SubscriptionToken _devHideUIToken;
 };
 
 }  // namespace ui

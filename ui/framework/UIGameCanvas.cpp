@@ -17,6 +17,7 @@
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/ServicePanel.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
+#include "devtools/DevHideUISignal.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/WindowSignals.h"
 
@@ -38,11 +39,16 @@ void UIGameCanvas::Construct(platform::signals::SignalBus& signalBus, IWindowMan
     ToggleBlur(false, false);
     _windowShow = signalBus.Subscribe<WindowShowSignal>([this](const WindowShowSignal& signal) { OnWindowShow(signal); });
     _windowHide = signalBus.Subscribe<WindowHideSignal>([this](const WindowHideSignal& signal) { OnWindowHide(signal); });
+    if (signalBus.IsDeclared<devtools::DevHideUISignal>()) {
+        _devHideUI = signalBus.Subscribe<devtools::DevHideUISignal>(
+            [this](const devtools::DevHideUISignal& signal) { OnDevHideUI(signal.Hide); });
+    }
 }
 
 void UIGameCanvas::OnDestroy() {
     _windowShow.Reset();
     _windowHide.Reset();
+    _devHideUI.Reset();
     _signalBus = nullptr;
 }
 

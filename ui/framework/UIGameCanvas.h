@@ -95,6 +95,7 @@ private:
     bool _isUIVisible = true;
     platform::signals::SubscriptionToken _windowShow;
     platform::signals::SubscriptionToken _windowHide;
+    platform::signals::SubscriptionToken _devHideUI;
 };
 
 }  // namespace ui

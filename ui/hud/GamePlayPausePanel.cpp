@@ -1,6 +1,7 @@
 #include "ui/hud/GamePlayPausePanel.h"
 
 #include "app/flow/GameManager.h"
+#include "devtools/DevModeUIHandler.h"
 #include "level/tasks/LevelSettings.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/goals/IGoal.h"
@@ -34,13 +35,15 @@ const std::string kNoText;
 void GamePlayPausePanel::Construct(platform::signals::SignalBus& signalBus, app::GameManager* gameManager,
                                    level::GoalManager* goalManager,
                                    platform::di::Id<"GameWindowManager", IWindowManager*> gameWindowManager,
-                                   level::TimeManager* timeManager, level::LevelSettingsManager* levelSettingsManager) {
+                                   level::TimeManager* timeManager, level::LevelSettingsManager* levelSettingsManager,
+                                   devtools::DevModeUIHandler* devModeUIHandler) {
     _signalBus = &signalBus;
     _gameManager = gameManager;
     _goalManager = goalManager;
     _gameWindowManager = gameWindowManager.Get();
     _timeManager = timeManager;
     _levelSettingsManager = levelSettingsManager;
+    _devModeUIHandler = devModeUIHandler;
     if (_pauseButton.Get() == nullptr) _pauseButton = gameObject().GetComponent<UIButton2022>();
 }
 
@@ -148,6 +151,8 @@ void GamePlayPausePanel::OnPauseButtonClick() {
     if (!anyOpen || _gameWindowManager == nullptr || _gameWindowManager->IsWindowShowing<PauseWindow>()) return;
     ToggleHidingCanvasGroup(false);
     _gameWindowManager->Show<PauseWindow>();
+    // The pause window is never left over an interface the developer hid.
+    if (_devModeUIHandler != nullptr) _devModeUIHandler->ShowUI();
 }
 
 platform::engine::Vector3 GamePlayPausePanel::TimeBarPosition() const {

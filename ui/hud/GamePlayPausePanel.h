@@ -12,6 +12,7 @@
 // the win sequence: never below 0, and an empty bar when the level has no
 // full time.
 
+#include "devtools/DevModeUIHandler.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -57,7 +58,8 @@ public:
     void Construct(platform::signals::SignalBus& signalBus, app::GameManager* gameManager,
                    level::GoalManager* goalManager,
                    platform::di::Id<"GameWindowManager", IWindowManager*> gameWindowManager,
-                   level::TimeManager* timeManager, level::LevelSettingsManager* levelSettingsManager);
+                   level::TimeManager* timeManager, level::LevelSettingsManager* levelSettingsManager,
+                   devtools::DevModeUIHandler* devModeUIHandler);
 
     void Initialize() override;
     void Dispose() override;
@@ -96,6 +98,7 @@ private:
     IWindowManager* _gameWindowManager = nullptr;
     level::TimeManager* _timeManager = nullptr;
     level::LevelSettingsManager* _levelSettingsManager = nullptr;
+    devtools::DevModeUIHandler* _devModeUIHandler = nullptr;
     int _levelRestTime = 0;
     std::vector<platform::signals::SubscriptionToken> _subscriptions;
     platform::engine::CallbackToken _pauseClick;

@@ -1,5 +1,6 @@
 #include "ui/hud/UIFpsCounter.h"
 
+#include "devtools/DevHideUISignal.h"
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/ProfilerManager.h"
 #include "platform/engine/host/Time.h"
@@ -39,11 +40,16 @@ void UIFpsCounter::Construct(platform::signals::SignalBus& signalBus, devtools::
         _devModeToken = _signalBus->Subscribe<devtools::DevModeChangedSignal>(
             [this](const devtools::DevModeChangedSignal& signal) { OnDevModeChanged(signal); });
     }
+    if (_signalBus->IsDeclared<devtools::DevHideUISignal>()) {
+        _devHideUIToken = _signalBus->Subscribe<devtools::DevHideUISignal>(
+            [this](const devtools::DevHideUISignal& signal) { OnDevHideUI(signal.Hide); });
+    }
 }
 
 void UIFpsCounter::OnDestroy() {
     _profilerToken.Reset();
     _devModeToken.Reset();
+    _devHideUIToken.Reset();
 }
 
 void UIFpsCounter::OnDevModeChanged(const devtools::DevModeChangedSignal& signal) { gameObject().SetActive(signal.Flag); }

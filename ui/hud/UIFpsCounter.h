@@ -6,7 +6,8 @@
 // Protocol: the level container injects it (Construct: listens to the
 // profiler's onProfilerUpdated, hides its own object, subscribes to
 // DevModeChangedSignal where declared). Developer mode shows and hides it;
-// the developer 'hide UI' command calls OnDevHideUI. Each measurement
+// the developer 'hide UI' command (DevHideUISignal, where declared) calls
+// OnDevHideUI. Each measurement
 // rewrites the labels while the object is active; a hidden counter keeps
 // the texts of its last refresh. Destruction ends both subscriptions.
 
@@ -62,6 +63,7 @@ private:
 
     platform::engine::CallbackToken _profilerToken;
     platform::signals::SubscriptionToken _devModeToken;
+    platform::signals::SubscriptionToken _devHideUIToken;
 };
 
 }  // namespace ui

@@ -4,6 +4,9 @@
 
 #include "tests/apps/game/LevelRoad.h"
 
+#include "devtools/DevModeCommandSignal.h"
+#include "devtools/DevModeUIHandler.h"
+
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/goals/IGoal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -89,6 +92,21 @@ TEST_F(HudCanvasTest, ThePanelsHideUnderAHidingWindowAndComeBackAfterIt) {
     EXPECT_EQ(Canvas().BlurCanvasGroup()->alpha(), 0.0f);
 }
 
+TEST_F(HudCanvasTest, TheDevelopersHideUICommandHidesTheHudUntilThePauseButtonIsPressed) {
+    ASSERT_FLOAT_EQ(Canvas().DevCanvasGroup()->alpha(), 1.0f);
+    road.Project().Bus().Fire(
+        devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::HideUI, {}});
+    road.Step(1);
+    EXPECT_FLOAT_EQ(Canvas().DevCanvasGroup()->alpha(), 0.0f);
+    EXPECT_TRUE(road.Project().Resolve<devtools::DevModeUIHandler>().IsUIHidden());
+
+    road.LevelContainer()->Resolve<ui::GamePlayPausePanel>().OnPauseButtonClick();
+    road.Step(1);
+    EXPECT_TRUE(LevelWindows().IsWindowShowing<ui::PauseWindow>());
+    EXPECT_FLOAT_EQ(Canvas().DevCanvasGroup()->alpha(), 1.0f) << "the pause window never opens over a hidden HUD";
+    EXPECT_FALSE(road.Project().Resolve<devtools::DevModeUIHandler>().IsUIHidden());
+}
+
 TEST_F(HudCanvasTest, TheGoalAndResourcePanelCountsTheLevelsResourcesAndGoals) {
     auto& c = *road.LevelContainer();
     const auto& settings = c.Resolve<level::LevelSettingsManager>().GetLevelSettings();
@@ -159,7 +177,9 @@ TEST_F(HudRowsTest, TheGoalItemsAndBonusSlotsAreLaidOutInTheirRows) {
             } else {
                 EXPECT_NEAR(item.center().x, frame->center().x, 1e-2f);
                 // Screen y grows upwards: each slot sits below the last.
-                if (i > 0) EXPECT_NEAR(item.y + item.height + 20.0f * scale, items[i - 1].y, 1e-2f);
+                if (i > 0) {
+                    EXPECT_NEAR(item.y + item.height + 20.0f * scale, items[i - 1].y, 1e-2f);
+                }
             }
         }
         if (row.axis == 1) {

@@ -2,6 +2,9 @@
 // mode showing and hiding it.
 
 #include "devtools/DevModeChangedSignal.h"
+#include "devtools/DevModeCommandSignal.h"
+#include "devtools/DevModeUIHandler.h"
+#include "devtools/DevModeUIHandlerInstaller.h"
 #include "devtools/ProfilerManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Template.h"
@@ -25,7 +28,9 @@ protected:
         platform::ui::RegisterComponents(host().Components());
         ui::RegisterHudComponents(host().Components());
         container.DeclareSignal<devtools::DevModeChangedSignal>();
+        container.DeclareSignal<devtools::DevModeCommandSignal>();
         container.Bind<devtools::ProfilerManager>().FromInstance(profiler);
+        container.Install(hideUI);
         container.Build();
         // Below a canvas, as on the global canvas: its own object stays as it sets it.
         counter = container
@@ -46,6 +51,7 @@ protected:
     }
 
     devtools::ProfilerManager profiler;
+    devtools::DevModeUIHandlerInstaller hideUI;
     platform::di::DiContainer container;
     ui::UIFpsCounter* counter = nullptr;
 };
@@ -88,6 +94,28 @@ TEST_F(UIFpsCounterTest, DevelopersModeShowsTheCounterWithItsLastLines) {
     EXPECT_EQ(counter->FpsText()->text(), "Fps: " + fps + "/" + fps + "/" + fps) << "the last lines until the next";
     DevMode(false);
     EXPECT_FALSE(counter->gameObject().activeSelf());
+}
+
+TEST_F(UIFpsCounterTest, TheHideUICommandHidesTheCounterUntilTheInterfaceIsShownAgain) {
+    auto& handler = container.Resolve<devtools::DevModeUIHandler>();
+    DevMode(true);
+    handler.ShowUI();
+    EXPECT_TRUE(counter->gameObject().activeSelf()) << "nothing hidden: showing changes nothing";
+
+    auto hideUI = [&] {
+        container.Bus().Fire(devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::HideUI, {}});
+    };
+    hideUI();
+    EXPECT_TRUE(handler.IsUIHidden());
+    EXPECT_FALSE(counter->gameObject().activeSelf());
+    hideUI();
+    EXPECT_TRUE(handler.IsUIHidden()) << "a second command keeps it hidden";
+    container.Bus().Fire(devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::Win, {}});
+    EXPECT_FALSE(counter->gameObject().activeSelf()) << "other commands leave it";
+
+    handler.ShowUI();  // as the pause button does
+    EXPECT_FALSE(handler.IsUIHidden());
+    EXPECT_TRUE(counter->gameObject().activeSelf());
 }
 
 }  // namespace
