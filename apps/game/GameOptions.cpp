@@ -6,6 +6,12 @@
 #include <system_error>
 #include <vector>
 
+// The build gives the way from the program's folder to the content; a
+// compile outside it (a single-file check) assumes the usual build/apps/game.
+#ifndef GAME_CONTENT_FROM_PROGRAM
+#define GAME_CONTENT_FROM_PROGRAM "../../content"
+#endif
+
 namespace apps::game {
 
 namespace {
