@@ -6,6 +6,7 @@
 // changes an attachment before every choice, so each search runs.
 
 #include "bench/StillInput.h"
+#include "bench/TapSignals.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
@@ -91,18 +92,7 @@ struct Level {
         }
         auto& c = container;
         tests::BindWorkerLevel(c, points, state, input, {.declareTaskStatus = false});
-        c.DeclareSignal<app::InputDownSignal>();
-        c.DeclareSignal<app::InputOverSignal>();
-        c.DeclareSignal<app::InputUpSignal>();
-        c.DeclareSignal<app::InputToggleSignal>();
-        c.DeclareSignal<app::WorkerDragedSignal>();
-        c.DeclareSignal<app::WorkerDropedSignal>();
-        c.DeclareSignal<level::InteractableCreatedSignal>();
-        c.DeclareSignal<level::InteractableDestroyedSignal>();
-        c.DeclareSignal<level::InteractableDeattachedSignal>();
-        c.DeclareSignal<level::StateChangedGlobalSignal>();
-        c.DeclareSignal<level::InteractionFinishedGlobalSignal>();
-        c.DeclareSignal<level::BaseBuildingUpgrade>();
+        bench_pairs::DeclareTapSignals(c);
         c.DeclareSignal<level::FrozenStateChangedSignal>();
         c.DeclareSignal<fx::OutlineUpdatedSignal>();
         c.DeclareSignal<fx::CancelTaskSignal>();

@@ -5,6 +5,7 @@
 // The limit: under 15 µs and no allocation ("allocs" per frame).
 
 #include "bench/StillInput.h"
+#include "bench/TapSignals.h"
 #include "bench/BenchAllocations.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
@@ -89,18 +90,7 @@ struct BarsLevel {
         tests::BindWorkerLevel(container, points, state, input);
         auto& c = container;
         c.DeclareSignal<level::SubLevelChangedSignal>();
-        c.DeclareSignal<app::InputDownSignal>();
-        c.DeclareSignal<app::InputOverSignal>();
-        c.DeclareSignal<app::InputUpSignal>();
-        c.DeclareSignal<app::InputToggleSignal>();
-        c.DeclareSignal<app::WorkerDragedSignal>();
-        c.DeclareSignal<app::WorkerDropedSignal>();
-        c.DeclareSignal<level::InteractableCreatedSignal>();
-        c.DeclareSignal<level::InteractableDestroyedSignal>();
-        c.DeclareSignal<level::InteractableDeattachedSignal>();
-        c.DeclareSignal<level::StateChangedGlobalSignal>();
-        c.DeclareSignal<level::InteractionFinishedGlobalSignal>();
-        c.DeclareSignal<level::BaseBuildingUpgrade>();
+        bench_pairs::DeclareTapSignals(c);
         c.DeclareSignal<meta::UpdateBonusSignal>();
         c.DeclareSignal<meta::CancelBonusSignal>();
         c.DeclareSignal<level::TaskRemovedSignal>();

@@ -5,6 +5,7 @@
 // and no allocation in the steady state ("allocs" per frame).
 
 #include "bench/StillInput.h"
+#include "bench/TapSignals.h"
 #include "bench/BenchAllocations.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
@@ -91,18 +92,7 @@ struct Level {
         }
         tests::BindWorkerLevel(container, points, state, input);
         auto& c = container;
-        c.DeclareSignal<app::InputDownSignal>();
-        c.DeclareSignal<app::InputOverSignal>();
-        c.DeclareSignal<app::InputUpSignal>();
-        c.DeclareSignal<app::InputToggleSignal>();
-        c.DeclareSignal<app::WorkerDragedSignal>();
-        c.DeclareSignal<app::WorkerDropedSignal>();
-        c.DeclareSignal<level::InteractableCreatedSignal>();
-        c.DeclareSignal<level::InteractableDestroyedSignal>();
-        c.DeclareSignal<level::InteractableDeattachedSignal>();
-        c.DeclareSignal<level::StateChangedGlobalSignal>();
-        c.DeclareSignal<level::InteractionFinishedGlobalSignal>();
-        c.DeclareSignal<level::BaseBuildingUpgrade>();
+        bench_pairs::DeclareTapSignals(c);
         c.DeclareSignal<level::FrozenStateChangedSignal>();
         c.DeclareSignal<fx::OutlineUpdatedSignal>();
         c.DeclareSignal<fx::CancelTaskSignal>();

@@ -4,6 +4,7 @@
 // with 20 workers on a 100-waypoint walk graph (a 10 x 10 grid).
 
 #include "bench/StillInput.h"
+#include "bench/TapSignals.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
@@ -77,18 +78,7 @@ struct Level {
         // are announced once.
         tests::BindWorkerLevel(c, points, state, input, {.declareTaskStatus = false, .graphHearsGameState = true});
         c.DeclareSignal<level::SubLevelChangedSignal>();  // the sub-level manager's, on game-state changes
-        c.DeclareSignal<app::InputDownSignal>();
-        c.DeclareSignal<app::InputOverSignal>();
-        c.DeclareSignal<app::InputUpSignal>();
-        c.DeclareSignal<app::InputToggleSignal>();
-        c.DeclareSignal<app::WorkerDragedSignal>();
-        c.DeclareSignal<app::WorkerDropedSignal>();
-        c.DeclareSignal<level::InteractableCreatedSignal>();
-        c.DeclareSignal<level::InteractableDestroyedSignal>();
-        c.DeclareSignal<level::InteractableDeattachedSignal>();
-        c.DeclareSignal<level::StateChangedGlobalSignal>();
-        c.DeclareSignal<level::InteractionFinishedGlobalSignal>();
-        c.DeclareSignal<level::BaseBuildingUpgrade>();
+        bench_pairs::DeclareTapSignals(c);
         c.DeclareSignal<level::FrozenStateChangedSignal>();
         c.DeclareSignal<fx::OutlineUpdatedSignal>();
         c.DeclareSignal<fx::CancelTaskSignal>();

@@ -6,6 +6,7 @@
 // frame must read 0).
 
 #include "bench/StillInput.h"
+#include "bench/TapSignals.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
@@ -102,18 +103,7 @@ struct Level {
         all.insert(all.end(), moorings.begin(), moorings.end());
         tests::BindWorkerLevel(container, all, state, input);
         auto& c = container;
-        c.DeclareSignal<app::InputDownSignal>();
-        c.DeclareSignal<app::InputOverSignal>();
-        c.DeclareSignal<app::InputUpSignal>();
-        c.DeclareSignal<app::InputToggleSignal>();
-        c.DeclareSignal<app::WorkerDragedSignal>();
-        c.DeclareSignal<app::WorkerDropedSignal>();
-        c.DeclareSignal<level::InteractableCreatedSignal>();
-        c.DeclareSignal<level::InteractableDestroyedSignal>();
-        c.DeclareSignal<level::InteractableDeattachedSignal>();
-        c.DeclareSignal<level::StateChangedGlobalSignal>();
-        c.DeclareSignal<level::InteractionFinishedGlobalSignal>();
-        c.DeclareSignal<level::BaseBuildingUpgrade>();
+        bench_pairs::DeclareTapSignals(c);
         c.DeclareSignal<level::FrozenStateChangedSignal>();
         c.DeclareSignal<fx::OutlineUpdatedSignal>();
         c.DeclareSignal<fx::CancelTaskSignal>();
