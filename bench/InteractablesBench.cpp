@@ -20,7 +20,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
-#include "meta/economy/BonusStandInInstaller.h"
+#include "tests/support/FakeBonusManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/host/Host.h"
@@ -94,7 +94,7 @@ struct Level {
         c.Install<level::CancelManagerInstaller>();
         c.Install(tasks);
         c.Install<fx::FXLevelStandInInstaller>();
-        c.Install<meta::BonusStandInInstaller>();
+        test_support::InstallFakeBonusManager(c);
         container.Build();
 
         home = &Make(R"({"objects": [{"name": "Home", "components": [{"type": "ObjectContext"},

@@ -24,7 +24,7 @@
 #include "level/workers/worker/WorkerComponents.h"
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
-#include "meta/economy/BonusStandInInstaller.h"
+#include "tests/support/FakeBonusManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/host/Host.h"
@@ -117,7 +117,7 @@ struct Level {
         c.DeclareSignal<level::LevelSettingsInitializedSignal>();
         c.BindInterfacesAndSelfTo<level::InteractableManager>().AsSingle().NonLazy();
         c.Install<fx::FXLevelStandInInstaller>();
-        c.Install<meta::BonusStandInInstaller>();
+        test_support::InstallFakeBonusManager(c);
         container.Build();
 
         ChangeGameState(save::GameState::BoosterApplying);

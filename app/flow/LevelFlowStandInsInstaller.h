@@ -1,19 +1,16 @@
 #pragma once
 // Binds, as singles of the project context, the stand-ins the game-flow
-// states need until their subsystems are built: the ad system (LocalAdSystem), the booster
-// handler (LocalBoosterHandler, ticked), booster manager, coin wallet and
+// states need until their subsystems are built: the ad system (LocalAdSystem), coin wallet and
 // coin market (empty), the game-flow analytics (LocalGameAnalyticsGroup);
 // and declares the signals the states fire for those subsystems
-// (UpdateBonusSignal, AchievementEventSignal, and the two failure-sound
-// signals unless the audio installer declared them before).
+// (AchievementEventSignal, and the two failure-sound signals unless the
+// audio installer declared them before). The boosters and bonuses are the
+// economy's booster installer's.
 
 #include "analytics/IGameAnalyticsGroup.h"
 #include "fx/audio/AudioSignals.h"
-#include "meta/economy/BonusSignals.h"
-#include "meta/economy/IBoosterManager.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/ICoinMarket.h"
-#include "meta/economy/LocalBoosterHandler.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/store/IAdSystem.h"
 #include "platform/di/DiContainer.h"
@@ -26,14 +23,11 @@ public:
     void InstallBindings() override {
         auto& container = Container();
         container.Bind<meta::IAdSystem, meta::LocalAdSystem>().To<meta::LocalAdSystem>().AsSingle();
-        container.BindInterfacesAndSelfTo<meta::LocalBoosterHandler>().AsSingle();
-        container.Bind<meta::IBoosterManager, meta::LocalBoosterManager>().To<meta::LocalBoosterManager>().AsSingle();
         container.Bind<meta::ICoinManager, meta::LocalCoinManager>().To<meta::LocalCoinManager>().AsSingle();
         container.Bind<meta::ICoinMarket, meta::LocalCoinMarket>().To<meta::LocalCoinMarket>().AsSingle();
         container.Bind<analytics::IGameAnalyticsGroup, analytics::LocalGameAnalyticsGroup>()
             .To<analytics::LocalGameAnalyticsGroup>()
             .AsSingle();
-        container.DeclareSignal<meta::UpdateBonusSignal>();
         container.DeclareSignal<meta::AchievementEventSignal>();
         // The audio installer declares them where it runs first (the game).
         if (!container.Bus().IsDeclared<fx::UIAudioPlaySignalMusicCrowdingOut>())

@@ -96,9 +96,9 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
     const int failCount = profile.GetFailLevelCount(level, save::ELevelType::Current);
     std::vector<const meta::IBooster*> unlocked;
     for (const meta::IBooster* booster : services.boosters->GetBonuses()) {
-        const meta::BoosterSettings& settings = booster->Settings();
-        if (settings.BalanceSettings.UnlockLevel >= level) continue;
-        if (settings.BalanceSettings.Type == core::BoosterType::ProductionVan && record &&
+        const meta::BoosterBalanceSettings& balance = booster->BalanceSettings();
+        if (balance.UnlockLevel >= level) continue;
+        if (balance.Type == core::BoosterType::ProductionVan && record &&
             record->ProductionVanBoosterLocked) {
             continue;
         }
@@ -113,18 +113,18 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
     ui::StandInWindow* advice = &windows.GetWindow(ui::BonusBoosterWindow::ClassName);
     auto adviceShowing = [advice] { return advice->IsShowing(); };
     int maxOwned = 0;
-    for (const meta::IBooster* booster : unlocked) maxOwned = std::max(maxOwned, booster->Settings().Settings.CountBooster);
+    for (const meta::IBooster* booster : unlocked) maxOwned = std::max(maxOwned, booster->Settings().CountBooster);
     const Recommended last = profile.GetBriefingRecommendedBooster<Recommended>();
     const int lastOwned = services.boosters->GetBoosterCount(last.BoosterType);
 
     if (maxOwned < 1) {
         std::vector<const meta::IBooster*> affordable;
         for (const meta::IBooster* booster : unlocked) {
-            const core::BoosterType type = booster->Settings().BalanceSettings.Type;
+            const core::BoosterType type = booster->BalanceSettings().Type;
             if (services.market->GetBoosterProduct(type).Price <= services.coins->GetCoins()) affordable.push_back(booster);
         }
         if (affordable.empty()) {
-            const core::BoosterType type = unlocked[RandomIndex(unlocked.size())]->Settings().BalanceSettings.Type;
+            const core::BoosterType type = unlocked[RandomIndex(unlocked.size())]->BalanceSettings().Type;
             ShowAdvice(windows, type);
             ui::StandInWindow* market = &windows.GetWindow(ui::PremiumMarketWindow::ClassName);
             ui::StandInWindow* marketFull = &windows.GetWindow(ui::PremiumMarketFullWindow::ClassName);
@@ -137,7 +137,7 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
             co_return;
         }
         const std::size_t index = affordable.size() > 1 ? static_cast<std::size_t>(RandomIndex(affordable.size())) : 0;
-        const core::BoosterType type = affordable[index]->Settings().BalanceSettings.Type;
+        const core::BoosterType type = affordable[index]->BalanceSettings().Type;
         ShowAdvice(windows, type);
         co_await platform::routines::WaitWhile(adviceShowing);
         if (*leftGameOver) co_return;
@@ -149,17 +149,17 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
 
     core::BoosterType type = core::BoosterType::None;
     const bool allEqual = std::all_of(unlocked.begin(), unlocked.end(), [maxOwned](const meta::IBooster* booster) {
-        return booster->Settings().Settings.CountBooster == maxOwned;
+        return booster->Settings().CountBooster == maxOwned;
     });
     if (level == last.Level && lastOwned != 0) {
         type = last.BoosterType;
     } else {
         if (allEqual) {
-            type = unlocked[RandomIndex(unlocked.size())]->Settings().BalanceSettings.Type;
+            type = unlocked[RandomIndex(unlocked.size())]->BalanceSettings().Type;
         } else {
             for (const meta::IBooster* booster : unlocked) {
-                if (booster->Settings().Settings.CountBooster == maxOwned) {
-                    type = booster->Settings().BalanceSettings.Type;
+                if (booster->Settings().CountBooster == maxOwned) {
+                    type = booster->BalanceSettings().Type;
                     break;
                 }
             }

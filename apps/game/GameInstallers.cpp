@@ -47,7 +47,8 @@
 #include "level/tasks/timer/TimeManagerInstaller.h"
 #include "level/workers/buildings/BuildingManagerInstaller.h"
 #include "level/workers/manager/WorkerManagerInstaller.h"
-#include "meta/economy/BonusStandInInstaller.h"
+#include "meta/economy/boosters/BoosterManagerInstaller.h"
+#include "meta/economy/boosters/BoosterSceneHandlerInstaller.h"
 #include "meta/economy/EconomicSystemStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
@@ -100,6 +101,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<fx::AudioManagerInstaller>("AudioManagerInstaller");
     installers.Register<fx::MusicManagerInstaller>("MusicManagerInstaller");
     installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
+    installers.Register<meta::BoosterManagerInstaller>("BoosterManagerInstaller");
     installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");
@@ -140,8 +142,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<ui::GameWindowManagerStandInInstaller>("GameWindowManagerStandInInstaller");
     installers.Register<fx::FXLevelStandInInstaller>("FXLevelStandInInstaller");
     installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
-    installers.Register<meta::BonusStandInInstaller>("BonusStandInInstaller");
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
+    installers.Register<meta::BoosterSceneHandlerInstaller>("BoosterSceneHandlerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");
     installers.Register<level::WorkerManagerInstaller>("WorkerManagerInstaller");
     installers.Register<level::InteractableManagerInstaller>("InteractableManagerInstaller");

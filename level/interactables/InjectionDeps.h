@@ -36,7 +36,7 @@
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/signals/SignalBus.h"
-#include "meta/economy/BonusManager.h"
+#include "meta/economy/IBonusManager.h"
 #include "save/ISaveManager.h"
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/windows/WindowManagerMirrors.h"

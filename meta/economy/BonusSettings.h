@@ -1,6 +1,6 @@
 #pragma once
 // The records of one in-level bonus: the player's stock of it (saved with
-// the profile once the economy owns it) and its designer balance.
+// the profile) and its designer balance.
 
 #include "core/enums/BonusType.h"
 
@@ -31,15 +31,22 @@ struct BonusBalanceSettings {
 struct BonusSettings {
     BonusPlayerSettings PlayerSettings;
     BonusBalanceSettings BalanceSettings;
+
+    // The designer sets the type once, on the player record.
+    void AssociateType() { BalanceSettings.Type = PlayerSettings.Type; }
 };
 
 }  // namespace meta
 
 namespace meta {
 
-// The stand-in bonus manager's asset: the level's bonuses, in panel order.
-struct BonusStandInSettings {
-    std::vector<BonusSettings> Bonuses;
+// The stock and balance of one level group (built from the installer's row).
+using BonusPlayerSettingsList = std::vector<BonusPlayerSettings>;
+using BonusBalanceSettingsList = std::vector<BonusBalanceSettings>;
+
+struct BonusGroupSettings {
+    BonusPlayerSettingsList BonusPlayerSettings;
+    BonusBalanceSettingsList BonusBalanceSettings;
 };
 
 }  // namespace meta

@@ -46,8 +46,8 @@ WOOD, FOOD, LOG = 1, 0, 24
 # The workers are made from the template content/prefabs/Worker.json.
 WORKER_PREFAB = "Worker"
 
-INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "AmbientManagerInstaller", "BonusStandInInstaller",
-              "SubLevelManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller", "InteractableManagerInstaller",
+INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "AmbientManagerInstaller",
+              "SubLevelManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller", "InteractableManagerInstaller", "BoosterSceneHandlerInstaller",
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
               "LevelContentCheckInstaller", "UIGameCanvasInstaller",

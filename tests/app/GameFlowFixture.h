@@ -9,6 +9,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/FakeBoosters.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "online/packs/IBundleProvider.h"
 #include "ui/windows/WindowManagerStandInInstaller.h"
@@ -66,6 +67,7 @@ protected:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerStandInInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        test_support::InstallFakeBoosters(c);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
     }

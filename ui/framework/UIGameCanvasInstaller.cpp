@@ -20,7 +20,7 @@
 #include "ui/framework/UIIconLocatorResource.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "meta/economy/BonusAviabilityHandler.h"
-#include "meta/economy/BonusManager.h"
+#include "meta/economy/IBonusManager.h"
 #include "meta/rewards/EventManager.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/BonusPanelItem.h"

@@ -10,7 +10,7 @@
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "meta/economy/BonusAviabilityHandler.h"
-#include "meta/economy/BonusManager.h"
+#include "meta/economy/IBonusManager.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBonus.h"
 #include "platform/engine/objects/FieldVisitor.h"
@@ -23,7 +23,7 @@
 namespace ui {
 
 void BonusPanel::Construct(platform::signals::SignalBus& signalBus, core::LogSystem* logSystem,
-                           meta::BonusManager* bonusManager, level::LevelSettingsManager* levelSettingsManager,
+                           meta::IBonusManager* bonusManager, level::LevelSettingsManager* levelSettingsManager,
                            meta::BonusAviabilityHandler* bonusAviabilityHandler,
                            platform::di::Lazy<BonusPanelItem::Pool> bonusPanelItemPool, save::ISaveManager* saveManager) {
     _signalBus = &signalBus;

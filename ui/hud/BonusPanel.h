@@ -34,7 +34,7 @@ class LevelSettingsManager;
 }
 namespace meta {
 class BonusAviabilityHandler;
-class BonusManager;
+class IBonusManager;
 }  // namespace meta
 namespace save {
 class ISaveManager;
@@ -48,7 +48,7 @@ class BonusPanel : public platform::engine::Behaviour,
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
 
-    void Construct(platform::signals::SignalBus& signalBus, core::LogSystem* logSystem, meta::BonusManager* bonusManager,
+    void Construct(platform::signals::SignalBus& signalBus, core::LogSystem* logSystem, meta::IBonusManager* bonusManager,
                    level::LevelSettingsManager* levelSettingsManager,
                    meta::BonusAviabilityHandler* bonusAviabilityHandler,
                    platform::di::Lazy<BonusPanelItem::Pool> bonusPanelItemPool, save::ISaveManager* saveManager);
@@ -83,7 +83,7 @@ private:
     platform::tween::Ease _visibilityChangeEase = platform::tween::Ease::Linear;
     platform::signals::SignalBus* _signalBus = nullptr;
     core::LogSystem* _logSystem = nullptr;
-    meta::BonusManager* _bonusManager = nullptr;
+    meta::IBonusManager* _bonusManager = nullptr;
     level::LevelSettingsManager* _levelSettingsManager = nullptr;
     meta::BonusAviabilityHandler* _bonusAviabilityHandler = nullptr;
     // Lazy: the pool's slots live under the canvas this panel is built with.

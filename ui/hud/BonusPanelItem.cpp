@@ -3,7 +3,7 @@
 #include "app/flow/GameManager.h"
 #include "app/input/InputSignals.h"
 #include "core/text/EnumInfo.h"
-#include "meta/economy/BonusManager.h"
+#include "meta/economy/IBonusManager.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBonus.h"
 #include "platform/engine/animation/ParticleSystem.h"
@@ -23,7 +23,7 @@ CORE_ENUM_MEMBERS(ui::BonusPanelItemState, Locked, Empty, Ready, Active)
 namespace ui {
 
 void BonusPanelItem::Construct(platform::signals::SignalBus& signalBus, IWindowManager* windowManager,
-                               app::GameManager* gameManager, meta::BonusManager* bonusManager) {
+                               app::GameManager* gameManager, meta::IBonusManager* bonusManager) {
     _signalBus = &signalBus;
     _windowManager = windowManager;
     _gameManager = gameManager;

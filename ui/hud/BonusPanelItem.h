@@ -26,7 +26,7 @@ namespace app {
 class GameManager;
 }
 namespace meta {
-class BonusManager;
+class IBonusManager;
 class IBonus;
 }  // namespace meta
 namespace platform::engine {
@@ -58,7 +58,7 @@ public:
     };
 
     void Construct(platform::signals::SignalBus& signalBus, IWindowManager* windowManager, app::GameManager* gameManager,
-                   meta::BonusManager* bonusManager);
+                   meta::IBonusManager* bonusManager);
 
     void Reinitialize(platform::engine::SceneObject* parent, meta::IBonus* bonus);
     void SetState(BonusPanelItemState state);
@@ -99,7 +99,7 @@ private:
     platform::signals::SignalBus* _signalBus = nullptr;
     IWindowManager* _windowManager = nullptr;
     app::GameManager* _gameManager = nullptr;
-    meta::BonusManager* _bonusManager = nullptr;
+    meta::IBonusManager* _bonusManager = nullptr;
     BonusPanelItemState _currentState = BonusPanelItemState::Empty;
     meta::IBonus* _bonus = nullptr;
 

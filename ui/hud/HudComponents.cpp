@@ -27,7 +27,7 @@
 #include "ui/framework/UISubCanvas.h"
 #include "ui/hud/UIFpsCounter.h"
 #include "meta/economy/BonusAviabilityHandler.h"
-#include "meta/economy/BonusManager.h"
+#include "meta/economy/IBonusManager.h"
 #include "meta/rewards/EventManager.h"
 #include "ui/framework/UIButton2022.h"
 #include "ui/hud/BonusPanel.h"

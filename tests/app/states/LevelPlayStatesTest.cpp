@@ -10,8 +10,7 @@
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/ICoinMarket.h"
-#include "meta/economy/IBoosterManager.h"
-#include "meta/economy/LocalBoosterHandler.h"
+#include "tests/support/FakeBoosters.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "analytics/IGameAnalyticsGroup.h"
 #include "platform/random/Random.h"
@@ -33,12 +32,12 @@ using ::testing::ElementsAre;
 
 namespace {
 
-using Booster = meta::LocalBoosterManager::Booster;
+using Booster = test_support::FakeBoosterManager::Booster;
 
 Booster MakeBooster(core::BoosterType type, int owned, int unlockLevel) {
     meta::BoosterSettings settings;
-    settings.Settings = {type, owned};
-    settings.BalanceSettings = {unlockLevel, type};
+    settings.PlayerSettings = {type, owned, 0, 0};
+    settings.BalanceSettings = {unlockLevel, type, {}, {}};
     return Booster(settings);
 }
 
@@ -64,7 +63,7 @@ protected:
 
     float WaitingTime() { return container->Resolve<app::GameOverState::Settings>().WaitingTime; }
     save::ISaveStorage& Profile() { return saveManager.profile; }
-    meta::LocalBoosterManager& Boosters() { return container->Resolve<meta::LocalBoosterManager>(); }
+    test_support::FakeBoosterManager& Boosters() { return container->Resolve<test_support::FakeBoosterManager>(); }
 
     // From Gameplay into GameOver with the record of `level`.
     void Lose(int level, bool vanLocked = false) {
@@ -91,7 +90,7 @@ TEST_F(LevelPlayStatesTest, BoosterApplyingOpensTheLevelAndHandsOverToPreGamepla
     EXPECT_TRUE(Game().GetCurrentStateEntity()->IsReady());
     EXPECT_FALSE(Showing(ui::LoadingLevelWindow::ClassName));
     EXPECT_FALSE(Showing(ui::InfinityLoadingWindow::ClassName));
-    EXPECT_EQ(container->Resolve<meta::LocalBoosterHandler>().LastLevel(), 12);
+    EXPECT_EQ(container->Resolve<test_support::FakeBoosterHandler>().LastLevel(), 12);
     EXPECT_EQ(Game().GetCurrentState(), GameState::BoosterApplying);  // never from within Start
 
     Step();

@@ -14,6 +14,8 @@
 #include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <gmock/gmock.h>
+#include "tests/support/FakeBoosters.h"
+
 #include <gtest/gtest.h>
 
 using save::GameState;
@@ -124,7 +126,7 @@ TEST_F(StartAndMenuStatesTest, LevelLoadingPicksTheLevelByTypeAndHandsItOn) {
         EXPECT_EQ(events.front(), "start:LevelLoading>BoosterApplying");
         ASSERT_FALSE(pauses.empty());
         EXPECT_TRUE(pauses.front());
-        EXPECT_EQ(container->Resolve<meta::LocalBoosterHandler>().LastLevel(), c.expected);
+        EXPECT_EQ(container->Resolve<test_support::FakeBoosterHandler>().LastLevel(), c.expected);
         Game().ChangeState(GameState::Menu);
     }
 }
@@ -148,7 +150,7 @@ TEST_F(StartAndMenuStatesTest, NegativeLevelIsAssertedAndLoadsLevelZero) {
     Game().ChangeState(GameState::LevelLoading);
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("Scene number below zero, fix random selector.")));
     Step();
-    EXPECT_EQ(container->Resolve<meta::LocalBoosterHandler>().LastLevel(), 0);
+    EXPECT_EQ(container->Resolve<test_support::FakeBoosterHandler>().LastLevel(), 0);
 }
 
 TEST_F(StartAndMenuStatesTest, LevelLoadingSetsTheHintFlagAndClearsSkipComics) {

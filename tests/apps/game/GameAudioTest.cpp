@@ -100,9 +100,12 @@ TEST(GameAudioTest, ALevelIsHeardAsItsMusicItsAmbientChainAndTheClicksOfItsButto
     starts = Starts(*output);
     ASSERT_FALSE(starts.empty());
     // The level's track: one gameplay track, drawn when the level became
-    // ready to play, on the music group; the menu track was stopped.
-    EXPECT_EQ(starts[0].Group, "Music");
-    EXPECT_THAT(starts[0].Clip, testing::StartsWith("Music/Gameplay_"));
+    // ready to play (after the booster phase, which the ambient chain does
+    // not wait for), on the music group; the menu track was stopped.
+    const auto music = std::find_if(starts.begin(), starts.end(), [](const auto& e) { return e.Group == "Music"; });
+    ASSERT_NE(music, starts.end());
+    EXPECT_THAT(music->Clip, testing::StartsWith("Music/Gameplay_"));
+    EXPECT_EQ(std::count_if(starts.begin(), starts.end(), [](const auto& e) { return e.Group == "Music"; }), 1);
     EXPECT_EQ(std::count_if(output->Events().begin(), output->Events().end(),
                             [](const auto& e) { return e.Kind == platform::audio::AudioEventKind::Stop && e.Clip == "Music/Menu"; }),
               1);

@@ -128,25 +128,18 @@ TEST_F(HudCanvasTest, TheGoalAndResourcePanelCountsTheLevelsResourcesAndGoals) {
 // theirs, 20 layout units apart and centred across the row.
 class HudRowsTest : public HudCanvasTest {
 protected:
-    // Three bonuses that open on this level; the test reveals their slots as
-    // the level's script would.
+    // The bonus opens on this level; the test reveals its slot as the
+    // level's script would (only the acceleration bonus is active).
     void Prepare() override {
-        std::string bonuses = R"({"Bonuses": [)";
-        for (int type = 0; type < 3; ++type) {
-            if (type > 0) bonuses += ",";
-            bonuses += R"({"PlayerSettings": {"CountBonus": 3, "Type": )" + std::to_string(type) +
-                       R"(, "State": 0}, "BalanceSettings": {"UnlockLevel": 0, "Time": 30, "Multiplier": 2, "Type": )" +
-                       std::to_string(type) + R"(, "MarketIcons": ["b"], "BriefingIcons": ["b"]}})";
-        }
-        road.Write("settings/BonusStandInInstaller.json", bonuses + "]}");
+        road.Write("settings/BoosterManagerInstaller.json",
+                   R"({"BonusesBoostersSettings": [{"Group": 0, "BonusSettings": [{"PlayerSettings": )"
+                   R"({"CountBonus": 3, "Type": 0, "State": 0}, "BalanceSettings": {"UnlockLevel": 0, "Time": 30, )"
+                   R"("Multiplier": 2, "Type": 0, "MarketIcons": ["b"], "BriefingIcons": ["b"]}}]}]})");
     }
 };
 
 TEST_F(HudRowsTest, TheGoalItemsAndBonusSlotsAreLaidOutInTheirRows) {
-    for (const core::BonusType type :
-         {core::BonusType::Acceleration, core::BonusType::QuickResources, core::BonusType::MultifunctionalHammer}) {
-        road.LevelContainer()->Bus().Fire(ui::ToggleBonusSlotSignal{type, true});
-    }
+    road.LevelContainer()->Bus().Fire(ui::ToggleBonusSlotSignal{core::BonusType::Acceleration, true});
     road.Step(2);
     const float scale = Canvas().GetCanvasScale().x;
     struct Row {
@@ -154,7 +147,7 @@ TEST_F(HudRowsTest, TheGoalItemsAndBonusSlotsAreLaidOutInTheirRows) {
         int axis;  // 0: a row left to right, 1: a column top to bottom
         std::size_t atLeast;
     };
-    for (const Row& row : {Row{"UI2022/UI/gameplay_panel/goals", 0, 1}, Row{"UI2022/UI/bonus_panel", 1, 3}}) {
+    for (const Row& row : {Row{"UI2022/UI/gameplay_panel/goals", 0, 1}, Row{"UI2022/UI/bonus_panel", 1, 1}}) {
         SCOPED_TRACE(row.path);
         platform::engine::SceneObject* list = Canvas().GetChildTransform(row.path);
         ASSERT_NE(list, nullptr);

@@ -6,8 +6,9 @@
 #include "level/tasks/goals/IGoal.h"
 #include "level/tasks/settings/SettingsEnums.h"
 #include "level/workers/worker/EWorkerType.h"
-#include "meta/economy/IBoosterManager.h"
-#include "meta/economy/LocalBonus.h"
+#include "tests/support/FakeBoosters.h"
+#include "meta/economy/bonuses/Bonus.h"
+#include "tests/support/FakeBonusManager.h"
 #include "platform/signals/SignalBus.h"
 #include "meta/rewards/EItemType.h"
 #include "platform/log/Debug.h"
@@ -53,13 +54,6 @@ private:
     std::string _icon;
 };
 
-class NoBooster final : public meta::IBooster {
-public:
-    const meta::BoosterSettings& Settings() const override { return _settings; }
-
-private:
-    meta::BoosterSettings _settings;
-};
 
 // A content folder of its own, holding the images the test names.
 class IconContent {
@@ -93,7 +87,10 @@ TEST_F(UIIconLocatorResourceTest, EachKindLoadsItsPathAFrameLater) {
     bus.DeclareSignal<meta::StartBonusSignal>();
     bus.DeclareSignal<meta::StopBonusSignal>();
     bus.DeclareSignal<meta::CancelBonusSignal>();
-    const meta::LocalBonus bonus(bus, {0, core::BonusType::Acceleration, meta::BonusState::Disable}, {});
+    bus.DeclareSignal<meta::ResumeBonusSignal>();
+    test_support::FakeBonusManager manager(bus);
+    const meta::AccelerationBonus bonus({bus, manager}, {0, core::BonusType::Acceleration, meta::BonusState::Disable},
+                                        {});
     struct Case {
         std::string path;
         Request request;
@@ -156,7 +153,7 @@ TEST_F(UIIconLocatorResourceTest, DisposeDropsAnswersStillLoading) {
 }
 
 TEST_F(UIIconLocatorResourceTest, BoostersAnswerAtOnceAndUnsupportedKindsThrow) {
-    NoBooster booster;
+    test_support::FakeBoosterManager::Booster booster{meta::BoosterSettings{}};
     std::optional<std::string> answer;
     locator.GetBoosterIconAsync(booster, "_big", Into(answer));
     ASSERT_TRUE(answer.has_value());

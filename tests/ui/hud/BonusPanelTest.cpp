@@ -16,8 +16,7 @@
 #include "level/tasks/timer/TimerSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "meta/economy/BonusAviabilityHandler.h"
-#include "meta/economy/BonusManager.h"
-#include "meta/economy/BonusStandInInstaller.h"
+#include "tests/support/FakeBonusManager.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/animation/ParticleSystem.h"
 #include "platform/ui/UiComponents.h"
@@ -88,7 +87,7 @@ protected:
         Declare<app::InputUIUnblockedSignal>(c);
         c.Bind<level::ICancelAviability>().FromInstance(cancel);
         c.Install<level::ResourceManagerInstaller>();
-        c.Install<meta::BonusStandInInstaller>(meta::BonusStandInSettings{std::move(bonuses)});
+        test_support::InstallFakeBonusManager(c, {std::move(bonuses)});
         c.BindInterfacesAndSelfTo<meta::BonusAviabilityHandler>().AsSingle().NonLazy();
         c.Bind<level::LevelSettingsManager>().AsSingle();
         c.Install<ui::UIGameCanvasInstaller>();
@@ -107,7 +106,7 @@ protected:
     }
 
     ui::BonusPanel& Panel() { return levelContainer->Resolve<ui::BonusPanel>(); }
-    meta::IBonus& BonusOf(BonusType type) { return *levelContainer->Resolve<meta::BonusManager>().GetBonus(type); }
+    meta::IBonus& BonusOf(BonusType type) { return *levelContainer->Resolve<test_support::FakeBonusManager>().GetBonus(type); }
     ui::BonusPanelItem& Slot(BonusType type) {
         ui::BonusPanelItem* item = Panel().GetItem(type);
         EXPECT_NE(item, nullptr);

@@ -6,7 +6,8 @@
 #include "level/interactables/input/IInputHandler.h"
 #include "level/interactables/providers/IIgnoreBonusProvider.h"
 #include "meta/economy/BonusAppliedSignal.h"
-#include "meta/economy/BonusManager.h"
+#include "meta/economy/IBonus.h"
+#include "meta/economy/IBonusManager.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/HammerBonusApplied.h"
 #include "platform/signals/SignalBus.h"
@@ -20,7 +21,7 @@ constexpr core::BonusType kHammer = core::BonusType::MultifunctionalHammer;
 InteractableBonusHandler::InteractableBonusHandler(platform::signals::SignalBus& signalBus,
                                                    platform::di::Lazy<StateController> controller,
                                                    platform::di::Lazy<IInputHandler> inputHandler,
-                                                   meta::BonusManager* bonusManager,
+                                                   meta::IBonusManager* bonusManager,
                                                    fx::FXHammerManager* hammerManager)
     : _signalBus(signalBus),
       _controller(controller),

@@ -26,7 +26,7 @@ namespace fx {
 class FXHammerManager;
 }
 namespace meta {
-class BonusManager;
+class IBonusManager;
 }
 namespace platform::signals {
 class SignalBus;
@@ -44,9 +44,9 @@ class InteractableBonusHandler : public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, platform::di::Lazy<StateController>,
-                                        platform::di::Lazy<IInputHandler>, meta::BonusManager*, fx::FXHammerManager*>;
+                                        platform::di::Lazy<IInputHandler>, meta::IBonusManager*, fx::FXHammerManager*>;
     InteractableBonusHandler(platform::signals::SignalBus& signalBus, platform::di::Lazy<StateController> controller,
-                             platform::di::Lazy<IInputHandler> inputHandler, meta::BonusManager* bonusManager,
+                             platform::di::Lazy<IInputHandler> inputHandler, meta::IBonusManager* bonusManager,
                              fx::FXHammerManager* hammerManager);
     ~InteractableBonusHandler() override;
 
@@ -69,7 +69,7 @@ private:
     platform::signals::SignalBus& _signalBus;
     platform::di::Lazy<StateController> _controller;
     platform::di::Lazy<IInputHandler> _inputHandler;
-    meta::BonusManager* _bonusManager;
+    meta::IBonusManager* _bonusManager;
     fx::FXHammerManager* _hammerManager;
     HandlerSubscriptions _subscriptions;
     HandlerSubscriptions _updateSubscription;

@@ -25,7 +25,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusAppliedSignal.h"
-#include "meta/economy/BonusStandInInstaller.h"
+#include "tests/support/FakeBonusManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/di/ObjectContext.h"
 #include "platform/engine/objects/Object.h"
@@ -77,7 +77,7 @@ public:
         c.Install<level::CancelManagerInstaller>();
         c.Install(_tasks);
         c.Install<fx::FXLevelStandInInstaller>();
-        c.Install<meta::BonusStandInInstaller>();
+        test_support::InstallFakeBonusManager(c);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/FakeBoosters.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/input/IInputManager.h"
@@ -133,6 +134,7 @@ public:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerStandInInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        test_support::InstallFakeBoosters(c);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();

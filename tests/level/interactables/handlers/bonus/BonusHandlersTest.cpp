@@ -7,7 +7,7 @@
 #include "level/interactables/installers/FishingTraderInstaller.h"
 #include "level/interactables/installers/HighStrikerInstaller.h"
 #include "level/interactables/kinds/storage/TraderStateController.h"
-#include "meta/economy/BonusManager.h"
+#include "tests/support/FakeBonusManager.h"
 #include "meta/economy/HammerBonusApplied.h"
 #include "tests/level/interactables/handlers/HandlersFixture.h"
 
@@ -27,7 +27,7 @@ protected:
         BuildHandlersLevel();
         Home({2, 0, 0});  // between the two trees: neither blocks the other's way
         Worker({2, 0, 0});
-        scene->Resolve<meta::BonusManager>().Load({{{0, kHammer, meta::BonusState::Disable}, {0, 0, 3, kHammer, {}, {}}}});
+        scene->Resolve<test_support::FakeBonusManager>().Load({{{0, kHammer, meta::BonusState::Disable}, {0, 0, 3, kHammer, {}, {}}}});
     }
     level::ForwardStateController& Tree(const std::string& name, float x) {
         // A hammer target has a cost to skip.

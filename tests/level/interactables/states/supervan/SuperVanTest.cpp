@@ -4,7 +4,8 @@
 #include "level/interactables/states/supervan/SuperVan.h"
 #include "level/interactables/states/supervan/SuperVanSublevelHandler.h"
 #include "meta/economy/BoosterSceneHandler.h"
-#include "meta/economy/BoosterSceneHandlerInstaller.h"
+#include "level/interactables/states/supervan/SuperVan.h"
+#include "level/interactables/states/supervan/SuperVanSublevelHandler.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/render/Camera.h"
@@ -38,7 +39,9 @@ protected:
             c.DeclareSignal<ui::RoundBarStopSignal>();
             c.DeclareSignal<level::SubLevelChangedSignal>();
             c.Bind<meta::BoosterSceneHandler>().FromInstance(boosters);
-            c.Install<meta::BoosterSceneHandlerInstaller>(TapTemplate());
+            c.Bind<platform::engine::Template>()
+                .FromInstance(TapTemplate())
+                .WhenInjectedInto<level::SuperVan, level::SuperVanSublevelHandler>();
             if (more) more(c);
         });
     }

@@ -1,0 +1,38 @@
+#include "meta/economy/boosters/Booster.h"
+
+#include "meta/economy/boosters/BoosterManager.h"
+#include "meta/economy/boosters/BoosterSignals.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace meta {
+
+Booster::Booster(platform::signals::SignalBus& bus, BoosterManager& manager, save::ISaveManager* saveManager,
+                 BoosterPlayerSettings settings, BoosterBalanceSettings balance)
+    : _bus(bus), _manager(manager), _saveManager(saveManager), _settings(settings), _balance(std::move(balance)) {}
+
+void Booster::Tick(float deltaTime) {
+    if (_settings.InfinityTime <= 0 || _timePaused) return;
+    _settings.InfinityTime = std::max(0.0f, _settings.InfinityTime - deltaTime);
+}
+
+void Booster::Apply() {
+    save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
+    const save::ELevelType levelType = profile != nullptr ? profile->GetTypeLevel() : save::ELevelType::Current;
+    if (IsInfinity() && levelType != save::ELevelType::Strike5 && levelType != save::ELevelType::Halloween) {
+        _bus.Fire(BoosterAppliedSignal{_settings.Type});
+        return;
+    }
+    if (!_selected) return;
+    _manager.DecreaseBoosterCount(_settings.Type, 1);
+    _bus.Fire(BoosterAppliedSignal{_settings.Type});
+    _selected = false;
+}
+
+std::string Booster::BriefingIcon() const { return _manager.GetBriefingIcon(_settings.Type); }
+std::string Booster::MarketIcon() const { return _manager.GetMarketIcon(_settings.Type); }
+
+}  // namespace meta

@@ -1,0 +1,47 @@
+#pragma once
+// The project-wide installer of the bonuses and boosters (asset
+// content/settings/BoosterManagerInstaller.json): it declares the bonus and
+// booster signals, hands the level scene's records on (the scene booster
+// records as "BoostersSettings"), builds the level-group tables from its
+// rows (one row per group; a second row of a group is a configuration
+// error) and binds the bonus factory, BonusManager, BoosterManager,
+// BoosterHandler and BoosterPromoHandler.
+
+#include "core/enums/GameLevelGroup.h"
+#include "level/tasks/levelsettings/LevelSettingsJson.h"
+#include "meta/economy/BonusSettings.h"
+#include "meta/economy/BonusSettingsJson.h"
+#include "meta/economy/BoosterSceneHandler.h"
+#include "meta/economy/boosters/BoosterSettingsJson.h"
+#include "platform/di/SettingsInstaller.h"
+
+#include <vector>
+
+namespace meta {
+
+// One row of the asset: the designer settings of one level group.
+struct SettingsByGroup {
+    core::GameLevelGroup Group = core::GameLevelGroup::A;
+    std::vector<meta::BonusSettings> BonusSettings;
+    std::vector<BoosterSettings> BoosterSetting;
+};
+
+struct BoosterManagerInstallerSettings {
+    std::vector<SettingsByGroup> BonusesBoostersSettings;
+    std::vector<BoosterSceneHandler::Settings> SceneBoostersSettings;
+};
+
+PLATFORM_JSON_RECORD_WITH_DEFAULT(SettingsByGroup, Group, BonusSettings, BoosterSetting)
+PLATFORM_JSON_RECORD_WITH_DEFAULT(BoosterSceneHandler::Settings, BoosterType, Resources, FloatParams)
+PLATFORM_JSON_RECORD_WITH_DEFAULT(BoosterManagerInstallerSettings, BonusesBoostersSettings, SceneBoostersSettings)
+
+class BoosterManagerInstaller : public platform::di::SettingsInstaller<BoosterManagerInstallerSettings> {
+public:
+    BoosterManagerInstaller() : SettingsInstaller("BoosterManagerInstaller") {}
+    explicit BoosterManagerInstaller(BoosterManagerInstallerSettings settings)
+        : SettingsInstaller("BoosterManagerInstaller", std::move(settings)) {}
+
+    void InstallBindings() override;
+};
+
+}  // namespace meta

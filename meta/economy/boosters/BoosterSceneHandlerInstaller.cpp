@@ -1,0 +1,27 @@
+#include "meta/economy/boosters/BoosterSceneHandlerInstaller.h"
+
+#include "core/logging/LogSystem.h"
+#include "level/interactables/states/supervan/SuperVan.h"
+#include "level/interactables/states/supervan/SuperVanSublevelHandler.h"
+#include "level/tasks/registry/InteractableManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/workers/buildings/BuildingManager.h"
+#include "level/workers/manager/WorkerManager.h"
+#include "meta/economy/BoosterSceneHandler.h"
+#include "meta/economy/boosters/BoosterSceneShow.h"
+#include "platform/di/DiContainer.h"
+
+namespace meta {
+
+void BoosterSceneHandlerInstaller::InstallBindings() {
+    auto& c = Container();
+    c.Bind<BoosterSceneHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<BoosterSceneShow>().AsSingle().NonLazy();
+    if (_tapResourcePrefab.has_value()) {
+        c.Bind<platform::engine::Template>()
+            .FromInstance(*_tapResourcePrefab)
+            .WhenInjectedInto<level::SuperVan, level::SuperVanSublevelHandler>();
+    }
+}
+
+}  // namespace meta

@@ -1,0 +1,28 @@
+#pragma once
+// The level scene's booster installer: the scene's BoosterSceneHandler (the
+// boosters applied to this level, read by the map objects) and the show that
+// plays them (BoosterSceneShow, with the project's "BoostersSettings"
+// records); a tap-resource template, when given, goes to the production van
+// and its sub-level handler only.
+
+#include "platform/di/Installer.h"
+#include "platform/engine/scene/Template.h"
+
+#include <optional>
+#include <utility>
+
+namespace meta {
+
+class BoosterSceneHandlerInstaller : public platform::di::Installer {
+public:
+    BoosterSceneHandlerInstaller() = default;
+    explicit BoosterSceneHandlerInstaller(platform::engine::Template tapResourcePrefab)
+        : _tapResourcePrefab(std::move(tapResourcePrefab)) {}
+
+    void InstallBindings() override;
+
+private:
+    std::optional<platform::engine::Template> _tapResourcePrefab;
+};
+
+}  // namespace meta

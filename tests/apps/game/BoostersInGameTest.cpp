@@ -1,0 +1,111 @@
+// The economy in the assembled game: three pre-level boosters chosen in the
+// menu play through the booster phase of the first level into PreGameplay,
+// and the acceleration bonus used during play leaves the level winnable.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/workers/worker/IWorker.h"
+#include "meta/economy/BoosterSceneHandler.h"
+#include "meta/economy/BonusSignals.h"
+#include "meta/economy/IBonus.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/boosters/BoosterSignals.h"
+#include "meta/rewards/AchievementEventSignal.h"
+#include "platform/log/Debug.h"
+#include "tests/support/LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::BoosterType;
+using save::GameState;
+
+class BoostersInGameTest : public ::testing::Test {
+protected:
+    // The shipped asset with every booster unlocked from the first level.
+    void UnlockBoosters() {
+        std::ifstream in(test_support::ContentDir() / "settings/BoosterManagerInstaller.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string unlocked =
+            std::regex_replace(text.str(), std::regex(R"("UnlockLevel": (4|6|8))"), R"("UnlockLevel": 0)");
+        road.Write("settings/BoosterManagerInstaller.json", unlocked);
+    }
+
+    game_test::LevelRoad road;
+};
+
+TEST_F(BoostersInGameTest, ThreeChosenBoostersPlayThroughTheBoosterPhaseIntoPreGameplay) {
+    UnlockBoosters();
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    auto& boosters = road.Project().Resolve<meta::IBoosterManager>();
+    const std::vector<BoosterType> chosen{BoosterType::FireworksStrikeBooster, BoosterType::ProductionVan,
+                                          BoosterType::QuickResources};
+    for (const BoosterType type : chosen) {
+        boosters.IncreaseBoosterCount(type, 2);
+        boosters.GetBooster(type)->Selected(true);
+    }
+    std::vector<std::string> heard;
+    auto& bus = road.Project().Bus();
+    auto applied = bus.Subscribe<meta::BoosterAppliedSignal>(
+        [&](const meta::BoosterAppliedSignal& s) { heard.push_back("applied:" + core::EnumToString(s.BoosterType)); });
+    auto achievement = bus.Subscribe<meta::AchievementEventSignal>([&](const meta::AchievementEventSignal& s) {
+        if (s.EventType == meta::EAchievementEventType::AllBoostersUsedSimultaneously) heard.push_back("all three");
+    });
+    auto stop = bus.Subscribe<meta::BoostersStopAppliedSignal>(
+        [&](const meta::BoostersStopAppliedSignal&) { heard.push_back("stop:" + core::EnumToString(road.Game().GetCurrentState())); });
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+
+    ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+    // The booster handler hears the third booster before this test does.
+    EXPECT_EQ(heard, (std::vector<std::string>{"applied:QuickResources", "applied:ProductionVan", "all three",
+                                               "applied:FireworksStrikeBooster", "stop:BoosterApplying"}));
+    for (const BoosterType type : chosen) {
+        EXPECT_EQ(boosters.GetBoosterCount(type), 1) << core::EnumToString(type);
+        EXPECT_FALSE(boosters.GetBooster(type)->IsSelected());
+    }
+    auto& scene = road.LevelContainer()->Resolve<meta::BoosterSceneHandler>();
+    std::vector<BoosterType> shown;
+    for (const auto& record : scene.AppliedBoosters) shown.push_back(record.BoosterType);
+    EXPECT_EQ(shown, (std::vector<BoosterType>{BoosterType::QuickResources, BoosterType::ProductionVan,
+                                               BoosterType::FireworksStrikeBooster}))
+        << "in the fixed order";
+    ASSERT_NE(scene.GetBoosterSettings(BoosterType::ProductionVan), nullptr) << "the van reaches the level";
+    for (const auto& entry : log->entries) {
+        EXPECT_NE(entry.type, platform::log::LogType::Exception) << entry.message;
+        EXPECT_EQ(entry.message.find("[BoosterSceneHandler] No"), std::string::npos) << entry.message;
+    }
+}
+
+TEST_F(BoostersInGameTest, TheAccelerationBonusUsedInPlayRunsOutAndTheLevelIsWon) {
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    auto& bonuses = road.Project().Resolve<meta::IBonusManager>();
+    meta::IBonus* acceleration = bonuses.GetBonus(core::BonusType::Acceleration);
+    ASSERT_NE(acceleration, nullptr);
+    const int stock = acceleration->Settings().CountBonus;
+    ASSERT_GT(stock, 0) << "a new player's stock";
+    road.LevelContainer()->Bus().Fire(meta::StartBonusSignal{core::BonusType::Acceleration});
+    EXPECT_TRUE(acceleration->IsActive());
+    EXPECT_EQ(acceleration->Settings().CountBonus, stock - 1);
+    road.Simulate();
+    const int frames = road.SimulateUntilFinished(60 * 60);
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+    EXPECT_FALSE(acceleration->IsActive()) << "ended with the level";
+}
+
+}  // namespace
