@@ -8,6 +8,8 @@
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "meta/economy/BoosterSceneHandler.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/bonuses/AccelerationBonusHandler.h"
 #include "meta/economy/boosters/BoosterSceneShow.h"
 #include "platform/di/DiContainer.h"
 
@@ -17,6 +19,7 @@ void BoosterSceneHandlerInstaller::InstallBindings() {
     auto& c = Container();
     c.Bind<BoosterSceneHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<BoosterSceneShow>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<AccelerationBonusHandler>().AsSingle().NonLazy();
     if (_tapResourcePrefab.has_value()) {
         c.Bind<platform::engine::Template>()
             .FromInstance(*_tapResourcePrefab)

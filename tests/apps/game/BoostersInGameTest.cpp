@@ -1,11 +1,15 @@
 // The economy in the assembled game: three pre-level boosters chosen in the
 // menu play through the booster phase of the first level into PreGameplay,
-// and the acceleration bonus used during play leaves the level winnable.
+// and the acceleration bonus used during play speeds the workers up and
+// leaves the level winnable.
 
 #include "tests/apps/game/LevelRoad.h"
 
 #include "level/tasks/resources/ResourceManager.h"
+#include "level/workers/manager/WorkerManager.h"
+#include "level/workers/worker/EWorkerType.h"
 #include "level/workers/worker/IWorker.h"
+#include "level/workers/worker/WorkerSpeedMultiplier.h"
 #include "meta/economy/BoosterSceneHandler.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBonus.h"
@@ -89,7 +93,7 @@ TEST_F(BoostersInGameTest, ThreeChosenBoostersPlayThroughTheBoosterPhaseIntoPreG
     }
 }
 
-TEST_F(BoostersInGameTest, TheAccelerationBonusUsedInPlayRunsOutAndTheLevelIsWon) {
+TEST_F(BoostersInGameTest, TheAccelerationBonusSpeedsTheWorkersUpUntilItStopsAndTheLevelIsWon) {
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());
     ASSERT_TRUE(road.LoadLevel());
@@ -99,9 +103,33 @@ TEST_F(BoostersInGameTest, TheAccelerationBonusUsedInPlayRunsOutAndTheLevelIsWon
     ASSERT_NE(acceleration, nullptr);
     const int stock = acceleration->Settings().CountBonus;
     ASSERT_GT(stock, 0) << "a new player's stock";
+    // The acceleration modifiers "bonus.acceleration" of the level's Worker workers.
+    auto modifiers = [&] {
+        std::vector<float> found;
+        for (level::IWorker* worker : road.LevelContainer()->Resolve<level::WorkerManager>().GetAllWorkersOnAllSubLevel()) {
+            if (worker->GetWorkerType() != level::EWorkerType::Worker) continue;
+            for (const level::WorkerSpeedMultiplier& m : worker->GetAllSpeedMultipliers()) {
+                if (m.id == "bonus.acceleration" && m.type == level::WorkerSpeedMultiplierType::Movement) {
+                    found.push_back(m.multiplier);
+                }
+            }
+        }
+        return found;
+    };
+    const auto workers = static_cast<std::size_t>(
+        road.LevelContainer()->Resolve<level::WorkerManager>().GetWorkerCount(level::EWorkerType::Worker));
+    ASSERT_GT(workers, 0u);
     road.LevelContainer()->Bus().Fire(meta::StartBonusSignal{core::BonusType::Acceleration});
     EXPECT_TRUE(acceleration->IsActive());
     EXPECT_EQ(acceleration->Settings().CountBonus, stock - 1);
+    EXPECT_EQ(modifiers(), std::vector<float>(workers, acceleration->BalanceSettings().Multiplier));
+    road.LevelContainer()->Bus().Fire(meta::StartBonusSignal{core::BonusType::Acceleration});
+    EXPECT_EQ(modifiers().size(), workers) << "a second start keeps one modifier per worker";
+    road.Step();
+    road.LevelContainer()->Bus().Fire(meta::StopBonusSignal{core::BonusType::Acceleration});
+    EXPECT_TRUE(modifiers().empty());
+    EXPECT_FALSE(acceleration->IsActive());
+    road.LevelContainer()->Bus().Fire(meta::StartBonusSignal{core::BonusType::Acceleration});
     road.Simulate();
     const int frames = road.SimulateUntilFinished(60 * 60);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
