@@ -29,7 +29,7 @@ void InteractableManagerInstaller::InstallBindings() {
     container.DeclareSignal<DroppedResourcesCollectedSignal>();
     container.DeclareSignal<InteractionFinishedGlobalSignal>();
     container.BindInterfacesAndSelfTo<InteractableManager>().AsSingle().NonLazy();
-    container.Bind<meta::LevelTimeBoosterManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<meta::LevelTimeBoosterManager>().AsSingle().NonLazy();
 }
 
 }  // namespace level

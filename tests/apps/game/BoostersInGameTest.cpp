@@ -5,7 +5,10 @@
 
 #include "tests/apps/game/LevelRoad.h"
 
+#include "app/pause/GamePauseManager.h"
 #include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/economy/LevelTimeBoosterManager.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/EWorkerType.h"
 #include "level/workers/worker/IWorker.h"
@@ -134,6 +137,29 @@ TEST_F(BoostersInGameTest, TheAccelerationBonusSpeedsTheWorkersUpUntilItStopsAnd
     const int frames = road.SimulateUntilFinished(60 * 60);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
     EXPECT_FALSE(acceleration->IsActive()) << "ended with the level";
+}
+
+TEST_F(BoostersInGameTest, ATimeGiftReachesTheLevelTimerOneSecondPerIcon) {
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    platform::di::DiContainer& level = *road.LevelContainer();
+    auto& timer = level.Resolve<level::TimeManager>();
+    auto& items = level.Resolve<meta::LevelTimeBoosterManager>();
+    // Paused, the level time stands still but for the gift.
+    road.Project().Resolve<app::GamePauseManager>().SetGamePaused(true);
+    road.Step();
+    const float before = timer.GetTime();
+    const int itemTime = timer.GetPlatformTime();
+    items.PushBoosterTime({0, 0, 0}, 2.5f);
+    EXPECT_EQ(timer.GetPlatformTime(), itemTime + 2) << "the item record takes the 2.5 s at once";
+    road.Step(27);  // 0.45 s: none has landed
+    EXPECT_FLOAT_EQ(timer.GetTime(), before);
+    road.Step(6);  // 0.55 s: the first
+    EXPECT_FLOAT_EQ(timer.GetTime(), before + 1);
+    road.Step(30);
+    EXPECT_FLOAT_EQ(timer.GetTime(), before + 3) << "three icons for 2.5 s";
 }
 
 }  // namespace
