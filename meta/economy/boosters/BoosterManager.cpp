@@ -3,6 +3,7 @@
 #include "app/flow/GameSignals.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/EnumInfo.h"
+#include "devtools/ICheatSystem.h"
 #include "meta/economy/boosters/Booster.h"
 #include "meta/economy/boosters/BoosterPromoHandler.h"
 #include "meta/economy/boosters/BoosterSettingsJson.h"
@@ -28,6 +29,9 @@ const std::vector<core::BoosterType> kDefaultBoosterTypes{core::BoosterType::Qui
                                                           core::BoosterType::ProductionVan,
                                                           core::BoosterType::FireworksStrikeBooster};
 const BoosterGroupSettings kNoGroup{};
+constexpr const char* kCheatIncreaseTime = "booster_increase_time";
+constexpr const char* kCheatIncreaseCount = "booster_increase_count";
+constexpr const char* kCheatResetCount = "booster_reset_count";
 
 int AddToStock(int count, int added) {
     const std::int64_t sum = std::int64_t{std::clamp(count, 0, kBoosterStockLimit)} + std::max(0, added);
@@ -67,8 +71,9 @@ void SubscribeIfDeclared(platform::signals::SignalBus& bus, std::vector<platform
 
 BoosterManager::BoosterManager(platform::signals::SignalBus& bus, const BoosterGroupTable& table,
                                BoosterPromoHandler& promo, save::ISaveManager* saveManager,
-                               online::INetworkTimeManager* clock, core::LogSystem* log)
-    : _bus(bus), _table(table), _promo(promo), _saveManager(saveManager), _clock(clock), _log(log) {
+                               online::INetworkTimeManager* clock, core::LogSystem* log,
+                               devtools::ICheatSystem* cheats)
+    : _bus(bus), _table(table), _promo(promo), _saveManager(saveManager), _clock(clock), _log(log), _cheats(cheats) {
     SubscribeIfDeclared<app::ApplicationPauseSignal>(_bus, _subscriptions, [this](const app::ApplicationPauseSignal& s) {
         if (s.Flag) SaveCurrentState();
     });
@@ -92,7 +97,29 @@ BoosterManager::~BoosterManager() = default;
 
 void BoosterManager::Initialize() {
     LoadLastState();
+    RegisterCheats();
     _initialized = true;
+}
+
+void BoosterManager::RegisterCheats() {
+    if (_cheats == nullptr) return;
+    auto cheat = [this](const char* id, const char* key, auto action) {
+        devtools::Cheat made;
+        made.Switchable = true;
+        for (const core::BoosterType type : _activeTypes) made.Arguments.emplace_back(type);
+        made.Actions.emplace_back([action](const std::any& value) { action(std::any_cast<core::BoosterType>(value)); });
+        made.Id = id;
+        made.LocalKitId = key;
+        return made;
+    };
+    _cheats->RegisterCheat(cheat(kCheatIncreaseTime, "ui.windows.dev_menu.cheat.booster.increase.time",
+                                 [this](core::BoosterType type) { IncreaseBoosterInfinityTime(type, 0.25f); }));
+    _cheats->RegisterCheat(cheat(kCheatIncreaseCount, "ui.windows.dev_menu.cheat.booster.increase.count",
+                                 [this](core::BoosterType type) { IncreaseBoosterCount(type, 3); }));
+    _cheats->RegisterCheat(cheat(kCheatResetCount, "ui.windows.dev_menu.cheat.booster.reset.count", [this](core::BoosterType type) {
+        SetBoosterCount(type, 0);
+        SetBoosterInfinityTime(type, 0);
+    }));
 }
 
 void BoosterManager::Tick() {
@@ -102,6 +129,9 @@ void BoosterManager::Tick() {
 
 void BoosterManager::Dispose() {
     SaveCurrentState();
+    if (_cheats != nullptr && _initialized) {
+        for (const char* id : {kCheatIncreaseTime, kCheatIncreaseCount, kCheatResetCount}) _cheats->UnregisterCheat(id);
+    }
     _subscriptions.clear();
     _initialized = false;
 }

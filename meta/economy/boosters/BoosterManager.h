@@ -14,6 +14,8 @@
 // BoosterApplying it applies every unlocked non-promo booster of the coming
 // level (the profile's current level + 1) and announces each promo one;
 // leaving BoosterApplying (or the level settings changing) deselects all.
+// Its three developer cheats (more infinite time, more stock, a reset) are
+// registered at Initialize and removed at Dispose.
 
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/boosters/BoosterGroupTable.h"
@@ -39,6 +41,9 @@ class LogSystem;
 namespace online {
 class INetworkTimeManager;
 }
+namespace devtools {
+class ICheatSystem;
+}
 
 namespace meta {
 
@@ -56,11 +61,12 @@ public:
     using Interfaces = platform::di::Interfaces<IBoosterManager, platform::di::IInitializable, platform::di::ITickable,
                                                 platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, const BoosterGroupTable&, BoosterPromoHandler&,
-                                        save::ISaveManager*, online::INetworkTimeManager*, core::LogSystem*>;
+                                        save::ISaveManager*, online::INetworkTimeManager*, core::LogSystem*,
+                                        devtools::ICheatSystem*>;
 
     BoosterManager(platform::signals::SignalBus& bus, const BoosterGroupTable& table, BoosterPromoHandler& promo,
                    save::ISaveManager* saveManager = nullptr, online::INetworkTimeManager* clock = nullptr,
-                   core::LogSystem* log = nullptr);
+                   core::LogSystem* log = nullptr, devtools::ICheatSystem* cheats = nullptr);
     ~BoosterManager() override;
 
     void Initialize() override;
@@ -91,6 +97,7 @@ private:
     double Now() const;
     bool IsActive(core::BoosterType type) const;
     void LogNotFound(const char* verb, core::BoosterType type, int count) const;
+    void RegisterCheats();
 
     platform::signals::SignalBus& _bus;
     const BoosterGroupTable& _table;
@@ -98,6 +105,7 @@ private:
     save::ISaveManager* _saveManager;
     online::INetworkTimeManager* _clock;
     core::LogSystem* _log;
+    devtools::ICheatSystem* _cheats;
     std::vector<std::pair<core::BoosterType, std::unique_ptr<Booster>>> _boosters;
     std::vector<core::BoosterType> _activeTypes;
     bool _initialized = false;

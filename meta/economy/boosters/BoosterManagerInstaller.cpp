@@ -15,6 +15,7 @@
 #include "meta/economy/boosters/BoosterManager.h"
 #include "meta/economy/boosters/BoosterPromoHandler.h"
 #include "meta/economy/boosters/BoosterSignals.h"
+#include "devtools/ICheatSystem.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"

@@ -4,6 +4,7 @@
 #include "meta/economy/boosters/BoosterManager.h"
 #include "meta/economy/boosters/BoosterPromoHandler.h"
 #include "meta/economy/boosters/BoosterSignals.h"
+#include "devtools/ICheatSystem.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "tests/meta/EconomyFixture.h"
 
@@ -22,6 +23,20 @@ public:
     std::chrono::system_clock::time_point GetUTCDateTimeWithTimeZone() const override { return {}; }
     double GetTotalSeconds() const override { return now; }
     double now = 1000000;
+};
+
+class RecordedCheats final : public devtools::ICheatSystem {
+public:
+    void RegisterCheat(devtools::Cheat cheat) override { cheats.push_back(std::move(cheat)); }
+    void UnregisterCheat(std::string_view id) override { removed.emplace_back(id); }
+    const devtools::Cheat* Find(const std::string& id) const {
+        for (const devtools::Cheat& cheat : cheats) {
+            if (cheat.Id == id) return &cheat;
+        }
+        return nullptr;
+    }
+    std::vector<devtools::Cheat> cheats;
+    std::vector<std::string> removed;
 };
 
 class BoosterManagerTest : public EconomyFixture {
@@ -44,6 +59,7 @@ protected:
     void BuildWith(meta::BoosterManagerInstallerSettings asset = Asset()) {
         Build(std::move(asset), [this](platform::di::DiContainer& c) {
             c.Bind<online::INetworkTimeManager>().FromInstance(clock);
+            c.Bind<devtools::ICheatSystem>().FromInstance(cheats);
         });
         tokens.push_back(Bus().Subscribe<meta::BoosterAppliedSignal>(
             [this](const meta::BoosterAppliedSignal& s) { heard.push_back("applied:" + core::EnumToString(s.BoosterType)); }));
@@ -67,6 +83,7 @@ protected:
     }
 
     ServerClock clock;
+    RecordedCheats cheats;
     std::vector<std::string> heard;
     std::vector<platform::signals::SubscriptionToken> tokens;
 };
@@ -202,6 +219,29 @@ TEST_F(BoosterManagerTest, TheRandomBoosterIsOneUnlockedBelowTheLevel) {
     bool van = false;
     for (int i = 0; i < 50; ++i) van = van || Manager().GetRandomBooster(7) == BoosterType::ProductionVan;
     EXPECT_TRUE(van);
+}
+
+TEST_F(BoosterManagerTest, TheDeveloperCheatsOfferTheActiveTypesAndGoAtTheEnd) {
+    BuildWith();
+    ASSERT_EQ(cheats.cheats.size(), 3u);
+    const devtools::Cheat* count = cheats.Find("booster_increase_count");
+    const devtools::Cheat* time = cheats.Find("booster_increase_time");
+    const devtools::Cheat* reset = cheats.Find("booster_reset_count");
+    ASSERT_TRUE(count != nullptr && time != nullptr && reset != nullptr);
+    EXPECT_EQ(count->LocalKitId, "ui.windows.dev_menu.cheat.booster.increase.count");
+    EXPECT_TRUE(count->Switchable);
+    ASSERT_EQ(count->Arguments.size(), 3u);
+    EXPECT_EQ(std::any_cast<BoosterType>(count->Arguments[1]), BoosterType::ProductionVan);
+    count->Actions[0](count->Arguments[1]);
+    time->Actions[0](time->Arguments[1]);
+    EXPECT_EQ(Manager().GetBoosterCount(BoosterType::ProductionVan), 5);
+    EXPECT_FLOAT_EQ(Of(BoosterType::ProductionVan).Settings().InfinityTime, 900) << "15 minutes";
+    reset->Actions[0](reset->Arguments[1]);
+    EXPECT_EQ(Manager().GetBoosterCount(BoosterType::ProductionVan), 0);
+    EXPECT_EQ(Of(BoosterType::ProductionVan).Settings().InfinityTime, 0);
+    container.reset();
+    EXPECT_EQ(cheats.removed, (std::vector<std::string>{"booster_increase_time", "booster_increase_count",
+                                                         "booster_reset_count"}));
 }
 
 }  // namespace
