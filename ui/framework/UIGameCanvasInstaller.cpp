@@ -19,7 +19,7 @@
 #include "ui/framework/UIErrorSignalInstaller.h"
 #include "ui/framework/UIIconLocatorResource.h"
 #include "ui/framework/UIGameCanvas.h"
-#include "meta/economy/BonusAviabilityHandler.h"
+#include "meta/economy/bonuses/BonusAviabilityHandler.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/rewards/EventManager.h"
 #include "ui/hud/BonusPanel.h"

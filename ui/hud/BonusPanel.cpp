@@ -9,7 +9,7 @@
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/workers/paths/PathChangedSignal.h"
-#include "meta/economy/BonusAviabilityHandler.h"
+#include "meta/economy/bonuses/BonusAviabilityHandler.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBonus.h"

@@ -26,7 +26,7 @@
 #include "ui/framework/UIGlobalCanvas.h"
 #include "ui/framework/UISubCanvas.h"
 #include "ui/hud/UIFpsCounter.h"
-#include "meta/economy/BonusAviabilityHandler.h"
+#include "meta/economy/bonuses/BonusAviabilityHandler.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/rewards/EventManager.h"
 #include "ui/framework/UIButton2022.h"

@@ -17,7 +17,7 @@
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/paths/IPathGraph.h"
-#include "meta/economy/BonusAviabilityHandler.h"
+#include "meta/economy/bonuses/BonusAviabilityHandler.h"
 #include "meta/rewards/TaskStatusAchievementHandler.h"
 #include "platform/di/DiContainer.h"
 

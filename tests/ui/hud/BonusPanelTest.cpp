@@ -9,13 +9,15 @@
 #include "core/logging/LogSystem.h"
 #include "level/tasks/LevelSettings.h"
 #include "level/tasks/cancel/ICancelAviability.h"
+#include "level/workers/worker/WorkerSignals.h"
+#include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManagerInstaller.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
-#include "meta/economy/BonusAviabilityHandler.h"
+#include "meta/economy/bonuses/BonusAviabilityHandler.h"
 #include "tests/support/FakeBonusManager.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/animation/ParticleSystem.h"
@@ -35,6 +37,8 @@
 #include "ui/windows/LocalWindowManager.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <any>
 #include <optional>
@@ -81,6 +85,10 @@ protected:
         Declare<level::ThirtySecondTimeoutSignal>(c);
         Declare<level::ThirtySecondTimeRestoreSignal>(c);
         Declare<level::PathChangedSignal>(c);
+        Declare<level::ResourceChangedSignal>(c);
+        Declare<level::WorkerBusySignal>(c);
+        Declare<level::WorkerFreeSignal>(c);
+        Declare<level::SubLevelChangedSignal>(c);
         Declare<save::SaveReloadSignal>(c);
         Declare<app::WorkerDropedSignal>(c);
         Declare<app::InputUIBlockedSignal>(c);
@@ -200,6 +208,24 @@ TEST_F(BonusPanelTest, EachStateShowsItsViewAndStockAndAnUnavailableBonusIsLocke
     EXPECT_TRUE(params.IsBonus);
     EXPECT_EQ(params.WindowState, ui::BonusBoosterWindow::EWindowState::Buy);
     EXPECT_EQ(params.BonusType, BonusType::Acceleration);
+}
+
+TEST_F(BonusPanelTest, TheLevelsChangesCheckTheAvailabilityAgain) {
+    Play(9, {Bonus(BonusType::CancelTask, 5, 0)});
+    Game().ChangeState(GameState::Gameplay);
+    ui::BonusPanelItem& slot = Slot(BonusType::CancelTask);
+    ASSERT_EQ(slot.State(), State::Locked);
+    const std::vector<std::function<void()>> changes = {
+        [this] { Fire(level::ResourceChangedSignal{}); }, [this] { Fire(level::PathChangedSignal{}); },
+        [this] { Fire(level::WorkerBusySignal{}); },      [this] { Fire(level::WorkerFreeSignal{}); },
+        [this] { Fire(level::SubLevelChangedSignal{}); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        cancel.available = !cancel.available;
+        changes[i]();
+        EXPECT_EQ(slot.State(), cancel.available ? State::Ready : State::Locked);
+    }
 }
 
 TEST_F(BonusPanelTest, ATapOnAReadySlotBeforePlayStartsTheLevelThenTheTimedBonus) {

@@ -1,19 +1,26 @@
 #pragma once
 // The level's table of which in-level bonuses can be used now, for the bonus
-// panel. A type is checked again on UpdateBonusSignal and StopBonusSignal of
-// that type; all types on a change to Gameplay or from BoosterApplying and
-// on BonusCountChangedSignal, TaskCreatedSignal and TaskRemovedSignal. A
-// change of any flag fires BonusPanelUpdateSignal (where declared).
-// CancelTask follows the cancel manager; the other types are available in
-// play (PreGameplay or Gameplay). Stand-in until the economy is built: the
-// hammer and the fireworks strike, whose targets it does not follow yet,
-// stay unavailable.
+// panel; bound in each level scene by the task manager's installer (so it
+// stays in this header). A type is checked again on UpdateBonusSignal and
+// StopBonusSignal of that type; all types on a change to Gameplay or from
+// BoosterApplying and on BonusCountChangedSignal, TaskCreatedSignal,
+// TaskRemovedSignal, WorkerBusySignal, WorkerFreeSignal,
+// ResourceChangedSignal, PathChangedSignal and SubLevelChangedSignal (each
+// where declared). A change of any flag fires BonusPanelUpdateSignal (where
+// declared). CancelTask follows the cancel manager; the other types are
+// available in play (PreGameplay or Gameplay). The hammer and the fireworks
+// strike, whose types are not active and whose target searches are not
+// built, stay unavailable.
 
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "core/enums/BonusType.h"
 #include "level/tasks/cancel/ICancelAviability.h"
+#include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "level/tasks/tasks/TaskSignals.h"
+#include "level/workers/paths/PathChangedSignal.h"
+#include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusSignals.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
@@ -23,6 +30,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace meta {
 
@@ -56,6 +64,11 @@ public:
         if (_signalBus.IsDeclared<level::TaskRemovedSignal>()) {
             _taskRemoved = _signalBus.Subscribe<level::TaskRemovedSignal>([this](const level::TaskRemovedSignal&) { CheckAll(); });
         }
+        RecheckOn<level::WorkerBusySignal>();
+        RecheckOn<level::WorkerFreeSignal>();
+        RecheckOn<level::ResourceChangedSignal>();
+        RecheckOn<level::PathChangedSignal>();
+        RecheckOn<level::SubLevelChangedSignal>();
     }
 
     void Dispose() override {
@@ -65,6 +78,7 @@ public:
         _state.Reset();
         _taskCreated.Reset();
         _taskRemoved.Reset();
+        _rechecks.clear();
     }
 
     bool IsAviabilityBonus(core::BonusType type) const {
@@ -74,6 +88,12 @@ public:
     bool IsCancelTaskAvailable() const { return IsAviabilityBonus(core::BonusType::CancelTask); }
 
 private:
+    template <class TSignal>
+    void RecheckOn() {
+        if (_signalBus.IsDeclared<TSignal>()) {
+            _rechecks.push_back(_signalBus.Subscribe<TSignal>([this](const TSignal&) { CheckAll(); }));
+        }
+    }
     void CheckAll() { CheckAll(CurrentState()); }
     void CheckAll(save::GameState state) {
         bool changed = false;
@@ -117,6 +137,7 @@ private:
     platform::signals::SubscriptionToken _state;
     platform::signals::SubscriptionToken _taskCreated;
     platform::signals::SubscriptionToken _taskRemoved;
+    std::vector<platform::signals::SubscriptionToken> _rechecks;
 };
 
 }  // namespace meta
