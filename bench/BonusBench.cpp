@@ -36,7 +36,9 @@ meta::BoosterManagerInstallerSettings Asset() {
         booster.PlayerSettings = {type, 3, 1e9f, 0};
         row.BoosterSetting.push_back(booster);
     }
-    return {{row}, {}};
+    meta::BoosterManagerInstallerSettings asset;
+    asset.BonusesBoostersSettings = {row};
+    return asset;
 }
 
 // The economy of a run, as the booster installer binds it.

@@ -60,7 +60,9 @@ protected:
         row.BonusSettings = {BonusRecord(core::BonusType::Acceleration, 3, 10),
                              BonusRecord(core::BonusType::QuickResources, 1, 0),
                              BonusRecord(core::BonusType::FireworksStrikeBonus, 1, 0)};
-        return {{row}, {}};
+        meta::BoosterManagerInstallerSettings asset;
+        asset.BonusesBoostersSettings = {row};
+        return asset;
     }
 
     void Build(meta::BoosterManagerInstallerSettings asset = DefaultAsset(),

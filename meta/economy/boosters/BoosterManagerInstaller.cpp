@@ -83,6 +83,7 @@ void BoosterManagerInstaller::InstallBindings() {
 
     // For the level scene's booster installer.
     c.Bind<std::vector<BoosterSceneHandler::Settings>>().WithId("BoostersSettings").FromInstance(Settings().SceneBoostersSettings);
+    c.Bind<level::ResourceStacks>().WithId("SuperWorkerBonusSettings").FromInstance(Settings().SuperWorkerBonusSettings);
 
     c.Bind<BonusFactory>().AsSingle();
     c.Bind<BonusGroupTable>().FromInstance(BuildBonusTable(Settings().BonusesBoostersSettings)).WhenInjectedInto<BonusManager>();

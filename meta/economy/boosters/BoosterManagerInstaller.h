@@ -2,7 +2,8 @@
 // The project-wide installer of the bonuses and boosters (asset
 // content/settings/BoosterManagerInstaller.json): it declares the bonus and
 // booster signals, hands the level scene's records on (the scene booster
-// records as "BoostersSettings"), builds the level-group tables from its
+// records as "BoostersSettings", the super-worker bonus's resources as
+// "SuperWorkerBonusSettings"), builds the level-group tables from its
 // rows (one row per group; a second row of a group is a configuration
 // error) and binds the bonus factory, BonusManager, BoosterManager,
 // BoosterHandler and BoosterPromoHandler.
@@ -29,11 +30,14 @@ struct SettingsByGroup {
 struct BoosterManagerInstallerSettings {
     std::vector<SettingsByGroup> BonusesBoostersSettings;
     std::vector<BoosterSceneHandler::Settings> SceneBoostersSettings;
+    // The resources the super-worker bonus hands to the interactables.
+    level::ResourceStacks SuperWorkerBonusSettings;
 };
 
 PLATFORM_JSON_RECORD_WITH_DEFAULT(SettingsByGroup, Group, BonusSettings, BoosterSetting)
 PLATFORM_JSON_RECORD_WITH_DEFAULT(BoosterSceneHandler::Settings, BoosterType, Resources, FloatParams)
-PLATFORM_JSON_RECORD_WITH_DEFAULT(BoosterManagerInstallerSettings, BonusesBoostersSettings, SceneBoostersSettings)
+PLATFORM_JSON_RECORD_WITH_DEFAULT(BoosterManagerInstallerSettings, BonusesBoostersSettings, SceneBoostersSettings,
+                                  SuperWorkerBonusSettings)
 
 class BoosterManagerInstaller : public platform::di::SettingsInstaller<BoosterManagerInstallerSettings> {
 public:

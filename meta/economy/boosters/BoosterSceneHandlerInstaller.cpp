@@ -10,6 +10,8 @@
 #include "meta/economy/BoosterSceneHandler.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/bonuses/AccelerationBonusHandler.h"
+#include "meta/economy/bonuses/QuickResourcesBonusHandler.h"
+#include "meta/economy/bonuses/SuperWorkerHandler.h"
 #include "meta/economy/boosters/BoosterSceneShow.h"
 #include "platform/di/DiContainer.h"
 
@@ -19,6 +21,8 @@ void BoosterSceneHandlerInstaller::InstallBindings() {
     auto& c = Container();
     c.Bind<BoosterSceneHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<BoosterSceneShow>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<QuickResourcesBonusHandler>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<SuperWorkerHandler>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<AccelerationBonusHandler>().AsSingle().NonLazy();
     if (_tapResourcePrefab.has_value()) {
         c.Bind<platform::engine::Template>()

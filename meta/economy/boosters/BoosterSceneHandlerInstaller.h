@@ -2,8 +2,8 @@
 // The level scene's booster installer: the scene's BoosterSceneHandler (the
 // boosters applied to this level, read by the map objects) and the show that
 // plays them (BoosterSceneShow, with the project's "BoostersSettings"
-// records), the acceleration bonus's effect on the workers
-// (AccelerationBonusHandler); a tap-resource template, when given, goes to the production van
+// records), the effects of the quick-resources, super-worker and acceleration
+// bonuses (their handlers); a tap-resource template, when given, goes to the production van
 // and its sub-level handler only.
 
 #include "platform/di/Installer.h"

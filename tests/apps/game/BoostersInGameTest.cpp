@@ -6,7 +6,9 @@
 #include "tests/apps/game/LevelRoad.h"
 
 #include "app/pause/GamePauseManager.h"
+#include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
+#include "level/workers/paths/PathChangedSignal.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "meta/economy/LevelTimeBoosterManager.h"
 #include "level/workers/manager/WorkerManager.h"
@@ -137,6 +139,46 @@ TEST_F(BoostersInGameTest, TheAccelerationBonusSpeedsTheWorkersUpUntilItStopsAnd
     const int frames = road.SimulateUntilFinished(60 * 60);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
     EXPECT_FALSE(acceleration->IsActive()) << "ended with the level";
+}
+
+TEST_F(BoostersInGameTest, TheQuickResourcesAndSuperWorkerBonusesActOnTheLevel) {
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    platform::di::DiContainer& level = *road.LevelContainer();
+    auto& stock = level.Resolve<level::ResourceManager>();
+    const int food = stock.GetResourceCount(level::EResourceType::Food);
+    const int wood = stock.GetResourceCount(level::EResourceType::Wood);
+    // Neither type is active, so their multipliers are 1.
+    level.Bus().Fire(meta::StartBonusSignal{core::BonusType::QuickResources});
+    EXPECT_EQ(stock.GetResourceCount(level::EResourceType::Food), food + 1);
+    EXPECT_EQ(stock.GetResourceCount(level::EResourceType::Wood), wood + 1);
+
+    auto superModifiers = [&] {
+        std::size_t found = 0;
+        for (level::IWorker* worker : level.Resolve<level::WorkerManager>().GetAllWorkersOnAllSubLevel()) {
+            if (worker->GetWorkerType() != level::EWorkerType::Worker) continue;
+            for (const level::WorkerSpeedMultiplier& m : worker->GetAllSpeedMultipliers()) {
+                if (m.id == "bonus.super_worker" && m.type == level::WorkerSpeedMultiplierType::Interact) ++found;
+            }
+        }
+        return found;
+    };
+    const auto workers =
+        static_cast<std::size_t>(level.Resolve<level::WorkerManager>().GetWorkerCount(level::EWorkerType::Worker));
+    level.Bus().Fire(meta::StartBonusSignal{core::BonusType::SuperWorker});
+    level.Bus().Fire(meta::StartBonusSignal{core::BonusType::SuperWorker});
+    EXPECT_EQ(superModifiers(), workers) << "one per worker, also after a restart";
+    std::vector<std::string> heard;
+    auto path = level.Bus().Subscribe<level::PathChangedSignal>([&](const level::PathChangedSignal&) { heard.push_back("path"); });
+    auto resources =
+        level.Bus().Subscribe<level::ResourceChangedSignal>([&](const level::ResourceChangedSignal&) { heard.push_back("resources"); });
+    level.Bus().Fire(meta::StopBonusSignal{core::BonusType::SuperWorker});
+    EXPECT_EQ(superModifiers(), 0u);
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard.front(), "path");
+    EXPECT_EQ(heard.back(), "resources");
 }
 
 TEST_F(BoostersInGameTest, ATimeGiftReachesTheLevelTimerOneSecondPerIcon) {
