@@ -1,5 +1,5 @@
-// The bonus panel on the shipped canvas and slot templates, over the
-// stand-in bonuses and a real game manager: which levels get which slots,
+// The bonus panel on the shipped canvas and slot templates, over a test
+// bonus manager of chosen bonuses and a real game manager: which levels get which slots,
 // the slot states and their views, taps, the running timer, the rebuilds
 // and the level's end.
 

@@ -1,8 +1,8 @@
 #pragma once
 // The interactable test level with a task system, real workers made from a
-// template, the stock, a worker home registry and the stand-in effects and
-// bonuses: what the availability, outline, bonus and input handlers hear
-// and ask. Workers and homes stand on a line of waypoints one unit apart.
+// template, the stock, a worker home registry, the stand-in effects and a
+// test bonus manager: what the availability, outline, bonus and input
+// handlers hear and ask. Workers and homes stand on a line of waypoints one unit apart.
 
 #include "app/flow/GameSignals.h"
 #include "fx/FXLevelStandInInstaller.h"
