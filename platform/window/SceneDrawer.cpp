@@ -365,8 +365,7 @@ void SceneDrawer::DrawCanvases(DrawStats& stats) {
             if (!rect || !(rect->width > 0.0f) || !(rect->height > 0.0f)) continue;
             if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
                 if (_texts == nullptr) continue;
-                const SDL_FRect area{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
-                if (_texts->Draw(*text, area, GroupAlpha(text->gameObject()))) ++stats.texts;
+                if (_texts->Draw(*text, GroupAlpha(text->gameObject()), screenHeight)) ++stats.texts;
                 continue;
             }
             auto* image = dynamic_cast<ui::Image*>(graphic);
