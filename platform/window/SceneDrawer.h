@@ -23,15 +23,14 @@
 //
 // Then the interface, over every camera: root canvases by sortingOrder (ties
 // in scene order), each clipped to its pixel rectangle; in each, the active,
-// enabled images in scene order at their rect transforms' rectangles, tinted
-// by their colour, their alpha times the canvas groups' above them. A Filled
-// image shows its fill amount: horizontal and vertical fills from their
-// origin side, full-circle fills swept round the centre from the origin side
-// (quarter and half circles are drawn whole). An image without a texture is
-// a box of its colour. Materials tint: a "_Color" of a sprite renderer's
-// property block or material, or of an image's material, multiplies the
-// colour. A Sliced image whose sprite has a border is drawn in nine pieces
-// (corners unstretched); an image with the circle transition's shader is
+// enabled images in scene order, drawn as platform/ui's ImageGeometry gives
+// them (one geometry for the toolkit and the window: simple quads, fills of
+// every method cut or fanned from their origin, nine-slice borders scaled
+// with the canvas, the centre left out without fillCenter), tinted by their
+// colour, their alpha times the canvas groups' above them. An image without
+// a texture is its geometry in its colour. Materials tint: a "_Color" of a
+// sprite renderer's property block or material, or of an image's material,
+// multiplies the colour. An image with the circle transition's shader is
 // its colour around an elliptic opening ("_Position": centre and radii in
 // viewport fractions), its alpha times "_Alpha". After a camera's sprites,
 // its full-screen effects as data (platform/render CameraRenderer): a pass

@@ -4,6 +4,7 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/render/Graphics.h"
@@ -375,6 +376,75 @@ TEST_F(SceneDrawerTest, DrawsMaterialsSlicesFillsTheCircleWipeAndOverlays) {
     effect.material.SetColor("_Color", {0.0f, 0.0f, 0.0f, 0.0f});
     drawer.Draw();
     EXPECT_EQ(At(canvas.ReadPixels(), 10, 10), (Rgba32{255, 128, 0, 255}));
+}
+
+// The window draws what the interface's ImageGeometry gives: quarter and
+// half radial fills, and sliced borders that scale with their canvas and
+// leave the centre out when asked.
+TEST_F(SceneDrawerTest, ImagesAreDrawnAsTheirGeometry) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    auto image = [](SceneObject& root, const char* name, Rect at) -> platform::ui::Image& {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetParent(&root.transform());
+        auto& rect = object.AddComponent<platform::ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({at.x, at.y});
+        rect.SetSizeDelta({at.width, at.height});
+        return object.AddComponent<platform::ui::Image>();
+    };
+    SceneObject& plain = SceneObject::Create("canvas");
+    plain.AddComponent<platform::ui::Canvas>();
+    auto radial = [&](const char* name, Rect at, platform::ui::FillMethod method) {
+        auto& dial = image(plain, name, at);
+        dial.SetColor(Color::white());
+        dial.SetType(platform::ui::ImageType::Filled);
+        dial.SetFillMethod(method);
+        dial.SetFillOrigin(0);
+        dial.SetFillAmount(0.5f);
+    };
+    // Top left: half of a quarter turn round the bottom-left corner, from the left edge.
+    radial("quarter", Rect(0, 32, 32, 32), platform::ui::FillMethod::Radial90);
+    // Top right: half of a half turn round the bottom middle, from the left.
+    radial("half", Rect(32, 32, 32, 32), platform::ui::FillMethod::Radial180);
+    // Bottom: a canvas at two pixels a unit with two sliced frames, one without its centre.
+    SceneObject& scaled = SceneObject::Create("scaled canvas");
+    scaled.AddComponent<platform::ui::Canvas>();
+    scaled.AddComponent<platform::ui::CanvasScaler>().SetReferenceResolution({kSide / 2.0f, kSide / 2.0f});
+    Sprite frameSprite{"frame", "frame", Rect(0, 0, 8, 8), 8, 8};
+    frameSprite.border = {2, 2, 2, 2};
+    for (const char* name : {"sliced", "hollow"}) {
+        auto& frame = image(scaled, name, Rect(name[0] == 's' ? 0 : 16, 0, 16, 16));
+        frame.SetSpriteData(frameSprite);
+        frame.SetType(platform::ui::ImageType::Sliced);
+        frame.SetFillCenter(name[0] == 's');
+    }
+
+    EXPECT_EQ(drawer.Draw().images, 4);
+    const auto pixels = canvas.ReadPixels();
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Case cases[] = {
+        {"quarter: swept beside the left edge", 4, 4, {255, 255, 255, 255}},
+        {"quarter: past the diagonal", 28, 28, {0, 0, 0, 255}},
+        {"quarter: near the corner, past the diagonal", 12, 26, {0, 0, 0, 255}},
+        {"half: the left half", 36, 16, {255, 255, 255, 255}},
+        {"half: not the right", 60, 16, {0, 0, 0, 255}},
+        {"sliced: its border two sprite pixels, four screen pixels", 3, 50, {255, 0, 0, 255}},
+        {"sliced: the middle past them", 5, 50, {0, 255, 0, 255}},
+        {"sliced: the top border scaled too", 16, 35, {255, 0, 0, 255}},
+        {"hollow: its border", 34, 48, {255, 0, 0, 255}},
+        {"hollow: no centre", 48, 48, {0, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgba32 got = At(pixels, c.x, c.y);
+        EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
+                                   << " " << int(got.b);
+    }
 }
 
 }  // namespace
