@@ -108,21 +108,6 @@ bool TextDrawer::Draw(const ui::Text& text, float alpha, float screenHeight) {
     auto toX = [&](float x) { return frame.origin.x + frame.scale.x * x; };
     auto toRow = [&](float y) { return screenHeight - (frame.origin.y + frame.scale.y * y); };
 
-    const engine::Rect area = ui::RectTransform::ScreenRect(frame);
-    SDL_Rect clip{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(screenHeight - area.yMax())),
-                  0, 0};
-    clip.w = static_cast<int>(std::ceil(area.xMax())) - clip.x;
-    clip.h = static_cast<int>(std::ceil(screenHeight - area.y)) - clip.y;
-    SDL_Rect previousClip;
-    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
-    SDL_RenderGetClipRect(_renderer, &previousClip);
-    if (clipped) {
-        SDL_Rect inside;
-        if (!SDL_IntersectRect(&clip, &previousClip, &inside)) return false;
-        clip = inside;
-    }
-    SDL_RenderSetClipRect(_renderer, &clip);
-
     bool drew = false;
     Colours colours(block.parsed, text.color());
     const std::string& visible = block.parsed.visible;
@@ -154,7 +139,6 @@ bool TextDrawer::Draw(const ui::Text& text, float alpha, float screenHeight) {
             drew = true;
         }
     }
-    SDL_RenderSetClipRect(_renderer, clipped ? &previousClip : nullptr);
     return drew;
 }
 

@@ -2,8 +2,10 @@
 // Draws the interface's texts with SDL2_ttf where platform/ui's TextLayout
 // puts them: the lines Text::Layout() gives (broken to the rectangle's
 // width, centred), each colour run at the place the layout measures for it,
-// in the text's font (FontLibrary) at its size times the canvas scale,
-// clipped to the rectangle. A <color=..> run takes that colour (#rrggbb,
+// in the text's font (FontLibrary) at its size times the canvas scale. As
+// the engine's texts do, lines that do not fit overflow the rectangle
+// (only the canvas clips them), so no glyph is cut in half. A <color=..>
+// run takes that colour (#rrggbb,
 // #rrggbbaa or a name: black, blue, cyan, gray, green, grey, magenta,
 // orange, purple, red, white, yellow), the rest the graphic's colour, and
 // the alpha given multiplies every run's.

@@ -198,6 +198,18 @@ TEST_F(TextDrawerTest, LinesBreakWhereTheLayoutBreaksThemAndLinksAreHitWhereDraw
     EXPECT_LE(std::abs(bigRed.x1 - scaled.xMax()), 3.0f);
 }
 
+// As the engine's texts, a line taller than its rectangle overflows it
+// (centred on it) instead of being cut; the canvas still clips.
+TEST_F(TextDrawerTest, ALineTallerThanItsRectangleOverflowsIt) {
+    ASSERT_FALSE(fonts.defaultFont().empty());
+    AddText("Hg", Rect(0, 36, 160, 8), 30);  // rows 36..44 from the top
+    drawer.Draw();
+    const Box white = Find(canvas.ReadPixels(), Whitish);
+    ASSERT_FALSE(white.empty());
+    EXPECT_LT(white.y0, 30) << "the capital reaches above the rectangle";
+    EXPECT_GT(white.y1, 48) << "the descender below it";
+}
+
 TEST_F(TextDrawerTest, PicturesAreCachedAndFreedOnceUnused) {
     ASSERT_FALSE(fonts.defaultFont().empty());
     auto& counter = AddText("a <color=red>b</color>", Rect(0, 0, 160, 80), 20);
