@@ -37,12 +37,13 @@ Uint8 Channel(float value) {
 }
 
 struct Item {
-    engine::Renderer* renderer;
-    SpriteRenderer* sprite;  // nullptr: a mesh renderer
+    engine::Renderer* renderer;  // nullptr: a camera canvas
+    SpriteRenderer* sprite;      // nullptr: a mesh renderer or a canvas
     int layerRank;
     int order;
     float distance;
     std::size_t serial;
+    ui::Canvas* canvas = nullptr;
 };
 
 // The product of the enabled canvas groups' alphas from the object up to the
@@ -191,6 +192,18 @@ DrawStats SceneDrawer::Draw() {
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     const std::vector<engine::Renderer*> renderers = engine::Object::FindObjectsOfType<engine::Renderer>();
     const float screenHeight = static_cast<float>(engine::Screen::height());
+    Interface interface;
+    for (ui::Canvas* canvas : engine::Object::FindObjectsOfType<ui::Canvas>()) {
+        if (canvas->isActiveAndEnabled() && &canvas->rootCanvas() == canvas) interface.roots.push_back(canvas);
+    }
+    std::stable_sort(interface.roots.begin(), interface.roots.end(),
+                     [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    interface.graphics = engine::Object::FindObjectsOfType<ui::Graphic>();
+    // A camera canvas whose camera draws nothing this frame is drawn with the overlays.
+    auto drawnBy = [&cameras](const ui::Canvas& canvas) -> Camera* {
+        Camera* camera = canvas.drawingCamera();
+        return std::find(cameras.begin(), cameras.end(), camera) != cameras.end() ? camera : nullptr;
+    };
 
     // Black where no camera draws; the first camera's own fill covers it
     // when it spans the whole output (a full-screen fill less per frame).
@@ -240,6 +253,13 @@ DrawStats SceneDrawer::Draw() {
             items.push_back(
                 {renderer, sprite, LayerRank(renderer->sortingLayerName()), renderer->sortingOrder(), distance, i});
         }
+        // Its canvases sort among its renderers, on the default layer, at their plane distance.
+        for (std::size_t i = 0; i < interface.roots.size(); ++i) {
+            ui::Canvas* canvas = interface.roots[i];
+            if (drawnBy(*canvas) != camera) continue;
+            items.push_back({nullptr, nullptr, LayerRank("Default"), canvas->sortingOrder(), canvas->planeDistance(),
+                             renderers.size() + i, canvas});
+        }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
             if (a.order != b.order) return a.order < b.order;
@@ -251,6 +271,11 @@ DrawStats SceneDrawer::Draw() {
                                      ? pixels.height / (2.0f * camera->orthographicSize())
                                      : 0.0f;
         for (const Item& item : items) {
+            if (item.canvas != nullptr) {
+                DrawCanvas(*item.canvas, interface, stats);
+                SDL_RenderSetClipRect(_renderer, &clip);
+                continue;
+            }
             engine::Renderer& renderer = *item.renderer;
             const engine::Transform& transform = renderer.transform();
             const Vector3 scale = transform.lossyScale();
@@ -324,24 +349,21 @@ DrawStats SceneDrawer::Draw() {
         }
         DrawEffects(_renderer, *camera, clip);
     }
+    // The overlays over every camera.
+    for (ui::Canvas* root : interface.roots) {
+        if (drawnBy(*root) == nullptr) DrawCanvas(*root, interface, stats);
+    }
     SDL_RenderSetClipRect(_renderer, nullptr);
-    DrawCanvases(stats);
+    if (_texts != nullptr) _texts->EndFrame();
     return stats;
 }
 
-void SceneDrawer::DrawCanvases(DrawStats& stats) {
+void SceneDrawer::DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats) {
     const float screenHeight = static_cast<float>(engine::Screen::height());
-    std::vector<ui::Canvas*> roots;
-    for (ui::Canvas* canvas : engine::Object::FindObjectsOfType<ui::Canvas>()) {
-        if (canvas->isActiveAndEnabled() && &canvas->rootCanvas() == canvas) roots.push_back(canvas);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    const std::vector<ui::Graphic*> graphics = engine::Object::FindObjectsOfType<ui::Graphic>();
-    // Nothing moves while drawing: the images share their parents' layout.
-    ui::RectTransform::FrameCache frames;
-    for (ui::Canvas* root : roots) {
-        const engine::Rect area = root->pixelRect();
+    const std::vector<ui::Graphic*>& graphics = interface.graphics;
+    ui::RectTransform::FrameCache& frames = interface.frames;
+    {
+        const engine::Rect area = root.pixelRect();
         const SDL_Rect clip{static_cast<int>(std::lround(area.x)),
                             static_cast<int>(std::lround(screenHeight - area.y - area.height)),
                             static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
@@ -349,7 +371,7 @@ void SceneDrawer::DrawCanvases(DrawStats& stats) {
         for (ui::Graphic* graphic : graphics) {
             if (!graphic->isActiveAndEnabled()) continue;
             ui::Canvas* owner = graphic->canvas();
-            if (owner == nullptr || &owner->rootCanvas() != root) continue;
+            if (owner == nullptr || &owner->rootCanvas() != &root) continue;
             const std::optional<engine::Rect> rect = graphic->screenRect();
             if (!rect || !(rect->width > 0.0f) || !(rect->height > 0.0f)) continue;
             if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
@@ -386,8 +408,6 @@ void SceneDrawer::DrawCanvases(DrawStats& stats) {
             ++stats.images;
         }
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    if (_texts != nullptr) _texts->EndFrame();
 }
 
 }  // namespace platform::window

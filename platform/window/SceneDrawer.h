@@ -21,8 +21,13 @@
 // Sprites wholly outside a camera's rectangle are skipped (not counted in
 // DrawStats). Cameras are taken as unturned.
 //
-// Then the interface, over every camera: root canvases by sortingOrder (ties
-// in scene order), each clipped to its pixel rectangle; in each, the active,
+// The interface: root canvases by sortingOrder (ties in scene order), each
+// clipped to its pixel rectangle. A camera canvas is drawn by its camera:
+// sorted among that camera's renderers as one of the "Default" layer at its
+// sortingOrder and plane distance, under the camera's effects and under
+// later cameras (its layer and the culling mask are not asked). Overlay
+// canvases, and camera canvases whose camera draws nothing this frame, go
+// over every camera. In each canvas, the active,
 // enabled images in scene order, drawn as platform/ui's ImageGeometry gives
 // them (one geometry for the toolkit and the window: simple quads, fills of
 // every method cut or fanned from their origin, nine-slice borders scaled
@@ -36,17 +41,23 @@
 // its full-screen effects as data (platform/render CameraRenderer): a pass
 // with "_Color" is that colour laid over the camera, one with "_Brightness"
 // darkens it. Texts, in the same scene order, are drawn by the
-// TextDrawer when one is given (none: texts are skipped). Camera canvases
-// are drawn with the overlays, not between their camera's sprites.
+// TextDrawer when one is given (none: texts are skipped). Particle systems
+// are not drawn: the engine models only whether they play.
 
 #include "platform/engine/render/Color.h"
 #include "platform/engine/transform/Vector2.h"
+#include "platform/ui/layout/RectTransform.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
+
+namespace platform::ui {
+class Canvas;
+class Graphic;
+}  // namespace platform::ui
 
 namespace platform::window {
 
@@ -80,7 +91,14 @@ public:
     void SetTextDrawer(TextDrawer* texts) { _texts = texts; }
 
 private:
-    void DrawCanvases(DrawStats& stats);
+    // What the canvases of one frame share: the root canvases in drawing
+    // order, every graphic, and the layout of their parents.
+    struct Interface {
+        std::vector<ui::Canvas*> roots;
+        std::vector<ui::Graphic*> graphics;
+        ui::RectTransform::FrameCache frames;
+    };
+    void DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats);
     int LayerRank(const std::string& name) const;
 
     SDL_Renderer* _renderer;

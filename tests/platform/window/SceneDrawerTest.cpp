@@ -447,4 +447,65 @@ TEST_F(SceneDrawerTest, ImagesAreDrawnAsTheirGeometry) {
     }
 }
 
+// A camera canvas is drawn by its camera, sorted among its sprites by order,
+// and under later cameras; an overlay canvas goes over every camera.
+TEST_F(SceneDrawerTest, CameraCanvasesAreDrawnAmongTheirCamerasSprites) {
+    Camera& main = AddCamera("main", {0, 0, -10});
+    main.SetCullingMask(~(1 << 5));
+    Camera& later = AddCamera("later", {0, 0, -10});
+    later.SetDepth(1);
+    later.SetBackgroundColor({0, 0, 0, 0});
+    later.SetCullingMask(1 << 5);
+    AddSprite("under", {0, 0, 0}, {4, 4}, Color::red()).SetSortingOrder(-1);
+    AddSprite("over", {-1.5f, 0, 0}, {1, 1}, Color::white()).SetSortingOrder(5);
+    AddSprite("on the later camera", {-0.5f, 1.5f, 0}, {1, 1}, {1, 1, 0, 1}).gameObject().SetLayer(5);
+    auto canvasWith = [](const char* name, Rect at, Color color) -> platform::ui::Canvas& {
+        SceneObject& root = SceneObject::Create(name);
+        auto& canvas = root.AddComponent<platform::ui::Canvas>();
+        SceneObject& object = SceneObject::Create("image");
+        object.transform().SetParent(&root.transform());
+        auto& rect = object.AddComponent<platform::ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({at.x, at.y});
+        rect.SetSizeDelta({at.width, at.height});
+        object.AddComponent<platform::ui::Image>().SetColor(color);
+        return canvas;
+    };
+    auto& hud = canvasWith("camera canvas", Rect(0, 0, 32, 64), Color::green());  // the left half
+    hud.SetRenderMode(platform::ui::RenderMode::ScreenSpaceCamera);
+    hud.SetWorldCamera(&main);
+    canvasWith("overlay", Rect(0, 0, 64, 8), Color::blue()).SetSortingOrder(-100);  // the bottom rows
+
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Rgba32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255}, yellow{255, 255, 0, 255},
+        blue{0, 0, 255, 255};
+    for (int canvasOrder : {0, 10}) {
+        hud.SetSortingOrder(canvasOrder);
+        EXPECT_EQ(drawer.Draw().images, 2);
+        const auto pixels = canvas.ReadPixels();
+        const Case cases[] = {
+            {"the canvas over the sprite ordered below it", 24, 32, green},
+            {"a sprite ordered above the canvas over it", 8, 32, canvasOrder < 5 ? white : green},
+            {"no canvas on the right half", 48, 32, red},
+            {"a later camera's sprite over the canvas", 24, 8, yellow},
+            {"the overlay over every camera, whatever its order", 8, 60, blue},
+        };
+        for (const Case& c : cases) {
+            const Rgba32 got = At(pixels, c.x, c.y);
+            EXPECT_EQ(got, c.expected) << "canvas order " << canvasOrder << ": " << c.what << " at " << c.x << ","
+                                       << c.y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
+        }
+    }
+    // Its camera gone from the drawing, the canvas is drawn over everything.
+    main.gameObject().SetActive(false);
+    drawer.Draw();
+    EXPECT_EQ(At(canvas.ReadPixels(), 24, 8), green);
+}
+
 }  // namespace
