@@ -239,6 +239,7 @@ DrawStats SceneDrawer::Draw() {
         first = false;
 
         const Vector3 cameraPosition = camera->transform().position();
+        const float cameraTurn = camera->transform().eulerAngles().z;
         const Vector3 forward = camera->transform().forward();
         items.clear();
         for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -291,7 +292,9 @@ DrawStats SceneDrawer::Draw() {
             if (destination.x - reach > clip.x + clip.w || destination.x + width + reach < clip.x ||
                 destination.y - reach > clip.y + clip.h || destination.y + height + reach < clip.y)
                 continue;
-            const double angle = -static_cast<double>(transform.eulerAngles().z);
+            // Turned on screen by its own turn less the camera's (about the view axis).
+            const double angle =
+                -static_cast<double>(transform.eulerAngles().z) + static_cast<double>(cameraTurn);
             Color color = item.sprite != nullptr ? item.sprite->color() : kMeshMarkerColor;
             if (renderer.HasPropertyBlock()) {
                 engine::MaterialPropertyBlock block;

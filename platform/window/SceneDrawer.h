@@ -19,7 +19,10 @@
 // the texture's bottom left). A sprite whose texture is missing is drawn as a
 // box of its colour, so the scene still reads before its art exists.
 // Sprites wholly outside a camera's rectangle are skipped (not counted in
-// DrawStats). Cameras are taken as unturned.
+// DrawStats). A camera turned about its view axis turns the picture: the
+// sprites' places follow its WorldToScreenPoint and their turns are theirs
+// less the camera's (boxes of missing textures and mesh markers stay
+// upright).
 //
 // The interface: root canvases by sortingOrder (ties in scene order), each
 // clipped to its pixel rectangle. A camera canvas is drawn by its camera:

@@ -208,6 +208,19 @@ TEST_F(SceneDrawerTest, RotatedAndScaledSpritesFollowTheirTransform) {
     EXPECT_EQ(At(image, 32, 20), (Rgba32{0, 0, 0, 255}));
     EXPECT_EQ(At(image, 2, 2), (Rgba32{0, 0, 255, 255}));
     EXPECT_TRUE(window_test::MatchesGolden(canvas, "sprite_turned"));
+
+    // A camera turned a quarter to the left sees an unturned sprite on its
+    // right below the centre, its white half on top.
+    Camera& main = *Camera::allCameras().front();
+    main.transform().SetEulerAngles({0, 0, 90});
+    arrow.transform().SetLocalScale({1, 1, 1});
+    arrow.transform().SetEulerAngles({0, 0, 0});
+    arrow.transform().SetPosition({1, 0, 0});
+    drawer.Draw();
+    const auto turned = canvas.ReadPixels();
+    EXPECT_EQ(At(turned, 36, 43), (Rgba32{255, 255, 255, 255}));
+    EXPECT_EQ(At(turned, 28, 53), (Rgba32{0, 0, 0, 255}));
+    EXPECT_EQ(At(turned, 32, 30), (Rgba32{0, 0, 255, 255})) << "nothing at the centre";
 }
 
 // Interface images over the sprites: canvases by order, rectangles from the
