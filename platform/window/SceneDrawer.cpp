@@ -365,51 +365,49 @@ void SceneDrawer::DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& 
     const float screenHeight = static_cast<float>(engine::Screen::height());
     const std::vector<ui::Graphic*>& graphics = interface.graphics;
     ui::RectTransform::FrameCache& frames = interface.frames;
-    {
-        const engine::Rect area = root.pixelRect();
-        const SDL_Rect clip{static_cast<int>(std::lround(area.x)),
-                            static_cast<int>(std::lround(screenHeight - area.y - area.height)),
-                            static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
-        SDL_RenderSetClipRect(_renderer, &clip);
-        for (ui::Graphic* graphic : graphics) {
-            if (!graphic->isActiveAndEnabled()) continue;
-            ui::Canvas* owner = graphic->canvas();
-            if (owner == nullptr || &owner->rootCanvas() != &root) continue;
-            const std::optional<engine::Rect> rect = graphic->screenRect();
-            if (!rect || !(rect->width > 0.0f) || !(rect->height > 0.0f)) continue;
-            if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
-                if (_texts == nullptr) continue;
-                if (_texts->Draw(*text, GroupAlpha(text->gameObject()), screenHeight)) ++stats.texts;
-                continue;
-            }
-            auto* image = dynamic_cast<ui::Image*>(graphic);
-            if (image == nullptr) continue;
-            const Color color = Times(image->color(), Tint(&image->material(), nullptr));
-            float alpha = color.a * GroupAlpha(image->gameObject());
-            if (image->material().shader() == kCircleWipeShader) {
-                if (image->material().HasProperty("_Alpha")) alpha *= image->material().GetFloat("_Alpha");
-                const SDL_FRect area{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
-                DrawCircleWipe(_renderer, area, image->material().GetVector("_Position"),
-                               {color.r, color.g, color.b, alpha}, static_cast<float>(engine::Screen::width()),
-                               screenHeight);
-                ++stats.images;
-                continue;
-            }
-            if (!(alpha > 0.0f)) continue;
-            SDL_Texture* texture = nullptr;
-            int textureWidth = 0, textureHeight = 0;
-            if (image->hasSprite()) {
-                const engine::Sprite& sprite = image->spriteData();
-                texture = _textures.Get(sprite.texture.empty() ? sprite.name : sprite.texture, &textureWidth,
-                                        &textureHeight);
-            }
-            const ui::ImageGeometry geometry = ui::ImageGeometry::Of(
-                *image, {static_cast<float>(textureWidth), static_cast<float>(textureHeight)}, &frames);
-            if (geometry.empty()) continue;
-            DrawGeometry(_renderer, texture, textureWidth, textureHeight, geometry,
-                         {Channel(color.r), Channel(color.g), Channel(color.b), Channel(alpha)}, screenHeight);
-            ++stats.images;
+    const engine::Rect pixels = root.pixelRect();
+    const SDL_Rect clip{static_cast<int>(std::lround(pixels.x)),
+                        static_cast<int>(std::lround(screenHeight - pixels.y - pixels.height)),
+                        static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
+    SDL_RenderSetClipRect(_renderer, &clip);
+    for (ui::Graphic* graphic : graphics) {
+        if (!graphic->isActiveAndEnabled()) continue;
+        ui::Canvas* owner = graphic->canvas();
+        if (owner == nullptr || &owner->rootCanvas() != &root) continue;
+        const std::optional<engine::Rect> rect = graphic->screenRect();
+        if (!rect || !(rect->width > 0.0f) || !(rect->height > 0.0f)) continue;
+        if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
+            if (_texts == nullptr) continue;
+            if (_texts->Draw(*text, GroupAlpha(text->gameObject()), screenHeight)) ++stats.texts;
+            continue;
         }
+        auto* image = dynamic_cast<ui::Image*>(graphic);
+        if (image == nullptr) continue;
+        const Color color = Times(image->color(), Tint(&image->material(), nullptr));
+        float alpha = color.a * GroupAlpha(image->gameObject());
+        if (image->material().shader() == kCircleWipeShader) {
+            if (image->material().HasProperty("_Alpha")) alpha *= image->material().GetFloat("_Alpha");
+            const SDL_FRect area{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
+            DrawCircleWipe(_renderer, area, image->material().GetVector("_Position"),
+                           {color.r, color.g, color.b, alpha}, static_cast<float>(engine::Screen::width()),
+                           screenHeight);
+            ++stats.images;
+            continue;
+        }
+        if (!(alpha > 0.0f)) continue;
+        SDL_Texture* texture = nullptr;
+        int textureWidth = 0, textureHeight = 0;
+        if (image->hasSprite()) {
+            const engine::Sprite& sprite = image->spriteData();
+            texture = _textures.Get(sprite.texture.empty() ? sprite.name : sprite.texture, &textureWidth,
+                                    &textureHeight);
+        }
+        const ui::ImageGeometry geometry = ui::ImageGeometry::Of(
+            *image, {static_cast<float>(textureWidth), static_cast<float>(textureHeight)}, &frames);
+        if (geometry.empty()) continue;
+        DrawGeometry(_renderer, texture, textureWidth, textureHeight, geometry,
+                     {Channel(color.r), Channel(color.g), Channel(color.b), Channel(alpha)}, screenHeight);
+        ++stats.images;
     }
 }
 
