@@ -18,7 +18,9 @@
 #include "ui/hud/IHintProvider.h"
 #include "ui/hud/UIHintManager.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "app/flow/IGameStateSource.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +38,6 @@ public:
 void BM_FailedTapErrorHint(benchmark::State& state) {
     platform::engine::Host host;
     platform::di::DiContainer container;
-    std::optional<ui::LocalWindowManager> windows;
-    windows.emplace(nullptr, nullptr, container.Bus());
     container.DeclareSignal<app::GamePauseChangedSignal>();
     container.DeclareSignal<level::ResourceChangedSignal>();
     container.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
@@ -53,10 +53,15 @@ void BM_FailedTapErrorHint(benchmark::State& state) {
     container.Bind<app::GamePauseManager>().AsSingle();
     container.Bind<level::LevelSettingsManager>().AsSingle();
     container.Bind<level::ResourceManager>().AsSingle();
-    container.Bind<ui::IWindowManager>().FromInstance(*windows);
+    struct Gameplay final : app::IGameStateSource {
+        save::GameState GetCurrentState() const override { return save::GameState::Gameplay; }
+    } gameplay;
+    container.Bind<app::IGameStateSource>().FromInstance(gameplay);
+    container.Bind<ui::WindowManager>().AsSingle();
     ui::UIHintManagerInstaller installer;
     container.Install(installer);
     container.Build();
+    container.Resolve<ui::WindowManager>().GetStandInWindow(ui::FastMessageWindow::ClassName);  // the toast stands in
     auto& target = platform::engine::SceneObject::Create("Target").AddComponent<HintTarget>();
     const level::TaskCreationFailedNotEnoughResourcesSignal failed{
         &target,

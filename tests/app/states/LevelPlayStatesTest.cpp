@@ -85,8 +85,8 @@ protected:
 };
 
 TEST_F(LevelPlayStatesTest, BoosterApplyingOpensTheLevelAndHandsOverToPreGameplayWhenTheBoostersAreApplied) {
-    Windows().Show(ui::LoadingLevelWindow::ClassName, {});
-    Windows().Show(ui::InfinityLoadingWindow::ClassName, {});
+    Open(ui::LoadingLevelWindow::ClassName);
+    Open(ui::InfinityLoadingWindow::ClassName);
     Game().ChangeState(GameState::BoosterApplying, {12, platform::engine::Vector2{1, 2}});
     EXPECT_TRUE(Game().GetCurrentStateEntity()->IsReady());
     EXPECT_FALSE(Showing(ui::LoadingLevelWindow::ClassName));
@@ -133,8 +133,8 @@ class PreGameplayInputTest : public LevelPlayStatesTest, public ::testing::WithP
 TEST_P(PreGameplayInputTest, StartsPlayOnlyOnAQualifyingInput) {
     const TapCase& c = GetParam();
     Game().ChangeState(GameState::PreGameplay);
-    if (c.levelWindow != nullptr) levelWindows.Show(c.levelWindow, {});
-    if (c.loadingShowing) Windows().Show(ui::LoadingLevelWindow::ClassName, {});
+    if (c.levelWindow != nullptr) levelWindows->Show(levelWindows->GetStandInWindow(c.levelWindow));
+    if (c.loadingShowing) Open(ui::LoadingLevelWindow::ClassName);
     pointer.down = c.down;
     pointer.overUI = c.overUI;
     Step();
@@ -210,7 +210,7 @@ TEST_F(LevelPlayStatesTest, ThirdFailureAdvisesTheBoosterLastRecommendedForThisL
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 3, 1),
                            MakeBooster(core::BoosterType::SuperWorker, 1, 2),
                            MakeBooster(core::BoosterType::QuickResources, 5, 7)};  // not unlocked yet
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = Windows().GetWindow<ui::BonusBoosterWindow>();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
@@ -234,7 +234,7 @@ TEST_F(LevelPlayStatesTest, WithoutAnEarlierRecommendationTheMostOwnedBoosterIsA
                            MakeBooster(core::BoosterType::ProductionVan, 6, 1),  // locked by the level
                            MakeBooster(core::BoosterType::StartPack, 3, 1),
                            MakeBooster(core::BoosterType::SuperWorker, 3, 1)};
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = Windows().GetWindow<ui::BonusBoosterWindow>();
     Lose(7, /*vanLocked=*/true);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
@@ -255,13 +255,13 @@ TEST_F(LevelPlayStatesTest, WithNothingOwnedAndNoCoinsTheBriefingWaitsForTheAdvi
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 0, 1)};
     container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
     container->Resolve<meta::LocalCoinManager>().coins = 10;
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = Windows().GetWindow<ui::BonusBoosterWindow>();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
     EXPECT_EQ(Advice().BoosterType, core::BoosterType::Acceleration);
 
-    Windows().Show(ui::PremiumMarketWindow::ClassName, {});  // the advice opened the store
+    Open(ui::PremiumMarketWindow::ClassName);  // the advice opened the store
     advice.AdviceAccepted = true;
     Windows().Hide(advice);
     Step(3);
@@ -280,7 +280,7 @@ TEST_F(LevelPlayStatesTest, AffordableAdviceAcceptedRecommendsItInTheBriefing) {
     container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
     container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::StartPack] = 50;
     container->Resolve<meta::LocalCoinManager>().coins = 60;
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = Windows().GetWindow<ui::BonusBoosterWindow>();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());

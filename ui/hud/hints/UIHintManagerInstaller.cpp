@@ -9,7 +9,7 @@
 #include "level/tasks/manager/TaskManager.h"
 #include "ui/hud/hints/InputOverHintHandler.h"
 #include "ui/hud/hints/TaskCreationFailedHandler.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace ui {
 
