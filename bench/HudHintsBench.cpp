@@ -27,7 +27,9 @@
 #include "ui/hud/IHintProvider.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "app/flow/IGameStateSource.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,8 +49,6 @@ void BM_FailedTapErrorHint(benchmark::State& state) {
     options.contentPath = test_support::ContentDir();
     platform::engine::Host host(options);
     platform::di::DiContainer container;
-    std::optional<ui::LocalWindowManager> windows;
-    windows.emplace(nullptr, nullptr, container.Bus());
     container.DeclareSignal<app::GamePauseChangedSignal>();
     container.DeclareSignal<level::ResourceChangedSignal>();
     container.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
@@ -64,7 +64,11 @@ void BM_FailedTapErrorHint(benchmark::State& state) {
     container.Bind<app::GamePauseManager>().AsSingle();
     container.Bind<level::LevelSettingsManager>().AsSingle();
     container.Bind<level::ResourceManager>().AsSingle();
-    container.Bind<ui::IWindowManager>().FromInstance(*windows);
+    struct Gameplay final : app::IGameStateSource {
+        save::GameState GetCurrentState() const override { return save::GameState::Gameplay; }
+    } gameplay;
+    container.Bind<app::IGameStateSource>().FromInstance(gameplay);
+    container.Bind<ui::WindowManager>().AsSingle();
     platform::ui::RegisterComponents(host.Components());
     auto& canvasObject = platform::engine::SceneObject::Create("GameCanvas");
     canvasObject.AddComponent<platform::ui::Canvas>();
@@ -77,6 +81,7 @@ void BM_FailedTapErrorHint(benchmark::State& state) {
     ui::UIHintManagerInstaller installer;
     container.Install(installer);
     container.Build();
+    container.Resolve<ui::WindowManager>().GetStandInWindow(ui::FastMessageWindow::ClassName);  // the toast stands in
     auto& target = platform::engine::SceneObject::Create("Target").AddComponent<HintTarget>();
     const level::TaskCreationFailedNotEnoughResourcesSignal failed{
         &target,

@@ -7,7 +7,7 @@
 namespace app {
 
 GamePauseHandler::GamePauseHandler(platform::signals::SignalBus& signalBus, GameManager& gameManager,
-                                   ui::IWindowManager& gameWindowManager)
+                                   ui::WindowManager& gameWindowManager)
     : _signalBus(signalBus), _gameManager(gameManager), _gameWindowManager(gameWindowManager) {
     _signalBus.Subscribe<ApplicationPauseSignal>(this, &GamePauseHandler::OnApplicationPause);
     _subscribed = true;

@@ -15,7 +15,7 @@
 #include "platform/signals/SubscriptionToken.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/PremiumMarketFullWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"
 #include "ui/windows/level/BonusBoosterWindow.h"
@@ -37,7 +37,7 @@ using platform::routines::Routine;
 using Recommended = ui::BriefingWindow::BriefingRecommendedBooster;
 
 struct ProceedServices {
-    ui::IWindowManager* windows;
+    ui::WindowManager* windows;
     platform::signals::SignalBus* bus;
     save::ISaveManager* saves;
     meta::IBoosterManager* boosters;
@@ -49,7 +49,7 @@ int RandomIndex(std::size_t count) {
     return platform::random::GlobalRandom::Get().Range(0, static_cast<int>(count));
 }
 
-void ShowBriefing(ui::IWindowManager& windows, std::optional<core::BoosterType> recommended) {
+void ShowBriefing(ui::WindowManager& windows, std::optional<core::BoosterType> recommended) {
     if (!recommended) {
         windows.Show<ui::BriefingWindow>();
         return;
@@ -61,7 +61,7 @@ void ShowBriefing(ui::IWindowManager& windows, std::optional<core::BoosterType> 
     windows.Show<ui::BriefingWindow>({params});
 }
 
-void ShowAdvice(ui::IWindowManager& windows, core::BoosterType type) {
+void ShowAdvice(ui::WindowManager& windows, core::BoosterType type) {
     ui::BonusBoosterWindow::WindowParams params;
     params.WindowState = ui::BonusBoosterWindow::EWindowState::Advice;
     params.IsBonus = false;
@@ -69,8 +69,16 @@ void ShowAdvice(ui::IWindowManager& windows, core::BoosterType type) {
     windows.Show<ui::BonusBoosterWindow>({params});
 }
 
-bool AdviceAccepted(const ui::IWindow& window) {
-    const auto* advice = dynamic_cast<const ui::IAdviceResult*>(&window);
+// The offer's answer: the built window's, or that of whatever stands for it
+// under its class name while none is registered.
+bool AdviceAccepted(ui::WindowManager& windows) {
+    const ui::IWindow* window = nullptr;
+    if (windows.IsRegistered<ui::BonusBoosterWindow>()) {
+        window = &windows.GetWindow<ui::BonusBoosterWindow>();
+    } else {
+        window = windows.FindStandInWindow(ui::BonusBoosterWindow::ClassName);
+    }
+    const auto* advice = dynamic_cast<const ui::IAdviceResult*>(window);
     return advice != nullptr && advice->AdviceAccepted();
 }
 
@@ -105,14 +113,13 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
         }
         unlocked.push_back(booster);
     }
-    ui::IWindowManager& windows = *services.windows;
+    ui::WindowManager& windows = *services.windows;
     if (failCount < GameOverState::kAdviceFailCount || unlocked.empty()) {
         ShowBriefing(windows, std::nullopt);
         co_return;
     }
 
-    ui::StandInWindow* advice = &windows.GetWindow(ui::BonusBoosterWindow::ClassName);
-    auto adviceShowing = [advice] { return advice->IsShowing(); };
+    auto adviceShowing = [&windows] { return windows.IsShowingWindow<ui::BonusBoosterWindow>(); };
     int maxOwned = 0;
     for (const meta::IBooster* booster : unlocked) maxOwned = std::max(maxOwned, booster->Settings().Settings.CountBooster);
     const Recommended last = profile.GetBriefingRecommendedBooster<Recommended>();
@@ -127,10 +134,10 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
         if (affordable.empty()) {
             const core::BoosterType type = unlocked[RandomIndex(unlocked.size())]->Settings().BalanceSettings.Type;
             ShowAdvice(windows, type);
-            ui::StandInWindow* market = &windows.GetWindow(ui::PremiumMarketWindow::ClassName);
-            ui::StandInWindow* marketFull = &windows.GetWindow(ui::PremiumMarketFullWindow::ClassName);
-            auto anyShowing = [advice, market, marketFull] {
-                return advice->IsShowing() || market->IsShowing() || marketFull->IsShowing();
+            auto anyShowing = [&windows] {
+                return windows.IsShowingWindow<ui::BonusBoosterWindow>() ||
+                       windows.IsShowingWindow<ui::PremiumMarketWindow>() ||
+                       windows.IsShowingWindow<ui::PremiumMarketFullWindow>();
             };
             co_await platform::routines::WaitWhile(anyShowing);
             if (*leftGameOver) co_return;
@@ -143,7 +150,7 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
         co_await platform::routines::WaitWhile(adviceShowing);
         if (*leftGameOver) co_return;
         std::optional<core::BoosterType> accepted;
-        if (AdviceAccepted(*advice)) accepted = type;
+        if (AdviceAccepted(windows)) accepted = type;
         ShowBriefing(windows, accepted);
         co_return;
     }
@@ -174,7 +181,7 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
     co_await platform::routines::WaitWhile(adviceShowing);
     if (*leftGameOver) co_return;
     std::optional<core::BoosterType> accepted;
-    if (AdviceAccepted(*advice)) accepted = type;
+    if (AdviceAccepted(windows)) accepted = type;
     ShowBriefing(windows, accepted);
 }
 

@@ -79,8 +79,8 @@
 #include "ui/hud/CancelButtonInstaller.h"
 #include "ui/hud/UISelectableResourcesManagerInstaller.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
-#include "ui/windows/GameWindowManagerStandInInstaller.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "ui/windows/GameWindowManagerInstaller.h"
+#include "ui/windows/WindowManagerInstaller.h"
 
 namespace apps::game {
 
@@ -95,7 +95,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::LocalizationSystemInstaller>("LocalizationSystemInstaller");
     installers.Register<app::ConfigurationManagerInstaller>("ConfigurationManagerInstaller");
     installers.Register<online::RemoteSettingsSignalsStandInInstaller>("RemoteSettingsSignalsStandInInstaller");
-    installers.Register<ui::WindowManagerStandInInstaller>("WindowManagerStandInInstaller");
+    installers.Register("WindowManagerInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<ui::WindowManagerInstaller>(ui::WindowManagerInstaller::FromAsset{}));
+    });
     // Sound: the switches, the audio manager with its players and sound handlers, the music.
     installers.Register<fx::AudioSettingsInstaller>("AudioSettingsInstaller");
     installers.Register<fx::AudioManagerInstaller>("AudioManagerInstaller");
@@ -138,7 +141,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
-    installers.Register<ui::GameWindowManagerStandInInstaller>("GameWindowManagerStandInInstaller");
+    installers.Register<ui::GameWindowManagerInstaller>("GameWindowManagerInstaller");
     installers.Register<fx::FXLevelStandInInstaller>("FXLevelStandInInstaller");
     installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
     installers.Register<meta::BonusStandInInstaller>("BonusStandInInstaller");

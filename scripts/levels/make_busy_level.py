@@ -46,7 +46,7 @@ WOOD, FOOD, LOG = 1, 0, 24
 # The workers are made from the template content/prefabs/Worker.json.
 WORKER_PREFAB = "Worker"
 
-INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "AmbientManagerInstaller", "BonusStandInInstaller",
+INSTALLERS = ["GameWindowManagerInstaller", "FXLevelStandInInstaller", "AmbientManagerInstaller", "BonusStandInInstaller",
               "SubLevelManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller", "InteractableManagerInstaller",
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",

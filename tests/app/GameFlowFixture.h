@@ -11,7 +11,8 @@
 #include "app/flow/LevelFlowStandInsInstaller.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "online/packs/IBundleProvider.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowManagerInstaller.h"
 #include "core/text/EnumInfo.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/DiContainer.h"
@@ -52,6 +53,7 @@ protected:
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);
         container->Build();
+        AddCommonStandIns(*container);
         auto& bus = container->Bus();
         _tokens.push_back(bus.Subscribe<app::GameStateStartChangeSignalPtr>(
             [this](const app::GameStateStartChangeSignalPtr& s) { events.push_back("start:" + Change(s->OldGameState, s->NewGameState)); }));
@@ -64,10 +66,19 @@ protected:
     // What the states need besides the game manager's own bindings.
     static void InstallStateNeighbours(platform::di::DiContainer& c) {
         c.Install<app::AsyncProcessorInstaller>();
-        c.Install<ui::WindowManagerStandInInstaller>();
+        c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+    }
+
+    // Stand-ins of the loading screens and the dialog of the common manager:
+    // this host has no window templates.
+    static void AddCommonStandIns(platform::di::DiContainer& c) {
+        auto& windows = c.Resolve<ui::WindowManager>();
+        for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow", "GenericDialogWindow"}) {
+            windows.GetStandInWindow(window);
+        }
     }
 
     app::GameManager& Game() { return container->Resolve<app::GameManager>(); }

@@ -17,7 +17,8 @@
 #include "platform/signals/SubscriptionToken.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowManagerInstaller.h"
 
 #include "app/cameras/CameraComponents.h"
 #include "app/cameras/CameraManagerInstaller.h"
@@ -57,7 +58,7 @@ public:
     void InstallBindings() override {
         auto& c = Container();
         c.Bind<save::ISaveManager>().FromInstance(_saves);
-        c.Install<ui::WindowManagerStandInInstaller>();
+        c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
@@ -108,6 +109,10 @@ protected:
             host(), std::move(installers),
             {"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
              "AsyncProcessorInstaller", "FlowInstaller", "SceneManagerInstaller"});
+        // Stand-ins of the loading screens: their templates need more than this context has.
+        auto& windows = project.Container().Resolve<ui::WindowManager>();
+        windows.GetStandInWindow("InfinityLoadingWindow");
+        windows.GetStandInWindow("LoadingLevelWindow");
         tokens.push_back(project.Container().Bus().Subscribe<app::GameStateChangedSignalPtr>(
             [this](const app::GameStateChangedSignalPtr& s) {
                 changes.push_back(core::EnumToString(s->OldGameState) + ">" + core::EnumToString(s->NewGameState));

@@ -29,6 +29,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using save::GameState;
 using ::testing::ElementsAre;
 
@@ -39,7 +41,8 @@ using Booster = meta::LocalBoosterManager::Booster;
 // The offer window as the stand-in manager holds it, with the answer the test gives.
 class AdviceWindow final : public ui::StandInWindow, public ui::IAdviceResult {
 public:
-    AdviceWindow() : StandInWindow(std::string(ui::BonusBoosterWindow::ClassName)) {}
+    static constexpr std::string_view ClassName = ui::BonusBoosterWindow::ClassName;
+    AdviceWindow() : StandInWindow(std::string(ClassName)) {}
     bool AdviceAccepted() const override { return accepted; }
     bool accepted = false;
 };
@@ -86,6 +89,12 @@ protected:
         if (args.empty()) return std::nullopt;
         return std::any_cast<ui::BriefingWindow::WindowParams>(args.front()).RecommendedBooster;
     }
+    // The offer's stand-in with the test's answer, made before anything names the class.
+    AdviceWindow& AddAdvice() {
+        auto* advice = dynamic_cast<AdviceWindow*>(&Windows().GetStandInWindow<AdviceWindow>());
+        if (advice == nullptr) throw std::logic_error("a plain stand-in took the offer's name first");
+        return *advice;
+    }
     ui::BonusBoosterWindow::WindowParams Advice() {
         return std::any_cast<ui::BonusBoosterWindow::WindowParams>(ShownWith(ui::BonusBoosterWindow::ClassName).front());
     }
@@ -94,8 +103,8 @@ protected:
 };
 
 TEST_F(LevelPlayStatesTest, BoosterApplyingOpensTheLevelAndHandsOverToPreGameplayWhenTheBoostersAreApplied) {
-    Windows().Show(ui::LoadingLevelWindow::ClassName, {});
-    Windows().Show(ui::InfinityLoadingWindow::ClassName, {});
+    Open(ui::LoadingLevelWindow::ClassName);
+    Open(ui::InfinityLoadingWindow::ClassName);
     Game().ChangeState(GameState::BoosterApplying, {12, platform::engine::Vector2{1, 2}});
     EXPECT_TRUE(Game().GetCurrentStateEntity()->IsReady());
     EXPECT_FALSE(Showing(ui::LoadingLevelWindow::ClassName));
@@ -142,8 +151,8 @@ class PreGameplayInputTest : public LevelPlayStatesTest, public ::testing::WithP
 TEST_P(PreGameplayInputTest, StartsPlayOnlyOnAQualifyingInput) {
     const TapCase& c = GetParam();
     Game().ChangeState(GameState::PreGameplay);
-    if (c.levelWindow != nullptr) levelWindows.Show(c.levelWindow, {});
-    if (c.loadingShowing) Windows().Show(ui::LoadingLevelWindow::ClassName, {});
+    if (c.levelWindow != nullptr) levelWindows->Show(levelWindows->GetStandInWindow(c.levelWindow));
+    if (c.loadingShowing) Open(ui::LoadingLevelWindow::ClassName);
     pointer.down = c.down;
     pointer.overUI = c.overUI;
     Step();
@@ -219,7 +228,7 @@ TEST_F(LevelPlayStatesTest, ThirdFailureAdvisesTheBoosterLastRecommendedForThisL
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 3, 1),
                            MakeBooster(core::BoosterType::SuperWorker, 1, 2),
                            MakeBooster(core::BoosterType::QuickResources, 5, 7)};  // not unlocked yet
-    auto& advice = Windows().AddWindow<AdviceWindow>();
+    auto& advice = AddAdvice();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
@@ -243,7 +252,7 @@ TEST_F(LevelPlayStatesTest, WithoutAnEarlierRecommendationTheMostOwnedBoosterIsA
                            MakeBooster(core::BoosterType::ProductionVan, 6, 1),  // locked by the level
                            MakeBooster(core::BoosterType::StartPack, 3, 1),
                            MakeBooster(core::BoosterType::SuperWorker, 3, 1)};
-    auto& advice = Windows().AddWindow<AdviceWindow>();
+    auto& advice = AddAdvice();
     Lose(7, /*vanLocked=*/true);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
@@ -264,13 +273,13 @@ TEST_F(LevelPlayStatesTest, WithNothingOwnedAndNoCoinsTheBriefingWaitsForTheAdvi
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 0, 1)};
     container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
     container->Resolve<meta::LocalCoinManager>().coins = 10;
-    auto& advice = Windows().AddWindow<AdviceWindow>();
+    auto& advice = AddAdvice();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
     EXPECT_EQ(Advice().BoosterType, core::BoosterType::Acceleration);
 
-    Windows().Show(ui::PremiumMarketWindow::ClassName, {});  // the advice opened the store
+    Open(ui::PremiumMarketWindow::ClassName);  // the advice opened the store
     advice.accepted = true;
     Windows().Hide(advice);
     Step(3);
@@ -289,7 +298,7 @@ TEST_F(LevelPlayStatesTest, AffordableAdviceAcceptedRecommendsItInTheBriefing) {
     container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
     container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::StartPack] = 50;
     container->Resolve<meta::LocalCoinManager>().coins = 60;
-    auto& advice = Windows().AddWindow<AdviceWindow>();
+    auto& advice = AddAdvice();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());

@@ -25,7 +25,7 @@
 #include "ui/hud/hints/TaskCreationFailedHandler.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,6 @@ public:
 class HintHandlersTest : public test_support::HostFixture {
 protected:
     void SetUp() override {
-        windows.emplace(nullptr, nullptr, container.Bus());
         container.DeclareSignal<app::GamePauseChangedSignal>();
         container.DeclareSignal<level::ResourceChangedSignal>();
         container.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
@@ -77,7 +76,7 @@ protected:
         container.Bind<app::IGameStateSource>().FromInstance(gameState);
         container.Bind<level::LevelSettingsManager>().AsSingle();
         container.Bind<level::ResourceManager>().AsSingle();
-        container.Bind<ui::IWindowManager>().FromInstance(*windows);
+        container.Bind<ui::WindowManager>().AsSingle();
         platform::ui::RegisterComponents(host().Components());
         auto& canvasObject = SceneObject::Create("GameCanvas");
         canvasObject.AddComponent<platform::ui::Canvas>();
@@ -88,12 +87,13 @@ protected:
         container.Bind<ui::UIGameCanvas>().FromInstance(canvas);
         container.Install(installer);
         container.Build();
+        Windows().GetStandInWindow(ui::FastMessageWindow::ClassName);  // the toast stands in
         target = &SceneObject::Create("Target").AddComponent<HintTarget>();
     }
     ui::UIHintManager& Hints() { return container.Resolve<ui::UIHintManager>(); }
     std::vector<std::string> Toasts() {
         std::vector<std::string> keys;
-        ui::StandInWindow& toast = windows->GetWindow(ui::FastMessageWindow::ClassName);
+        ui::StandInWindow& toast = Windows().GetStandInWindow(ui::FastMessageWindow::ClassName);
         for (const std::any& arg : toast.Args()) keys.push_back(std::any_cast<std::string>(arg));
         return keys;
     }
@@ -103,7 +103,7 @@ protected:
 
     tasks_test::FixedGameState gameState;
     platform::di::DiContainer container;
-    std::optional<ui::LocalWindowManager> windows;
+    ui::WindowManager& Windows() { return container.Resolve<ui::WindowManager>(); }
     ui::UIHintManagerInstaller installer;
     HintTarget* target = nullptr;
 };
@@ -137,13 +137,13 @@ TEST_F(HintHandlersTest, EachFailureShowsItsHintAndToast) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        windows->GetWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
+        Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
         row.fire();
         ui::UIHint* hint = Hints().GetActiveHint(*target);
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->GetHintType(), row.hint);
         EXPECT_TRUE(hint->IsFitted());
-        EXPECT_EQ(windows->GetWindow(ui::FastMessageWindow::ClassName).IsShowing(), !row.toast.empty());
+        EXPECT_EQ(Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).IsShowing(), !row.toast.empty());
         if (!row.toast.empty()) {
             EXPECT_EQ(Toasts(), row.toast);
         }
@@ -166,9 +166,9 @@ TEST_F(HintHandlersTest, AResourceHintShowsWhatIsHeldAgainstWhatIsNeeded) {
     EXPECT_EQ(row.Resources[0].ResourceCount, 5);
     EXPECT_NEAR(row.Color.r, 136.0f / 255.0f, 1e-6f);
     // An empty list names no resource: no toast.
-    windows->GetWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
+    Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
     container.Bus().Fire(level::TaskCreationFailedNotEnoughResourcesSignal{target, {}});
-    EXPECT_FALSE(windows->GetWindow(ui::FastMessageWindow::ClassName).IsShowing());
+    EXPECT_FALSE(Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).IsShowing());
 }
 
 TEST_F(HintHandlersTest, AnErrorHintGoesAfterOneSecondOfPlayButNeverANewerOne) {
@@ -196,9 +196,9 @@ TEST_F(HintHandlersTest, ATargetThatIsNoProviderGetsToastsButNoHint) {
     auto& plain = SceneObject::Create("Plain").AddComponent<tasks_test::FakeTarget>();
     container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{&plain, nullptr});
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"game.error.notpath"}));
-    windows->GetWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
+    Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
     container.Bus().Fire(level::TaskCreationFailedNotEnoughFreeWorkersSignal{&plain, level::EWorkerType::Worker});
-    EXPECT_FALSE(windows->GetWindow(ui::FastMessageWindow::ClassName).IsShowing());
+    EXPECT_FALSE(Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).IsShowing());
     EXPECT_EQ(Hints().ShownCount(), 0);
 }
 

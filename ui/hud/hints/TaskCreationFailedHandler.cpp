@@ -16,7 +16,7 @@
 #include "ui/hud/IHintProvider.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <algorithm>
 #include <any>
@@ -42,7 +42,7 @@ TaskCreationFailedHandler::TaskCreationFailedHandler(platform::signals::SignalBu
                                                      UIHintManager& hintManager,
                                                      level::ResourceManager* resourceManager,
                                                      app::GamePauseManager* gamePauseManager,
-                                                     level::WorkerManager* workerManager, IWindowManager* windowManager)
+                                                     level::WorkerManager* workerManager, WindowManager* windowManager)
     : _signalBus(signalBus),
       _hintManager(hintManager),
       _resourceManager(resourceManager),
@@ -88,7 +88,7 @@ std::vector<std::string> TaskCreationFailedHandler::ToastKeys() {
 }
 
 void TaskCreationFailedHandler::Toast(const std::string& key) {
-    if (_windowManager != nullptr) _windowManager->Show(FastMessageWindow::ClassName, {std::any(key)});
+    if (_windowManager != nullptr) _windowManager->Show<FastMessageWindow>({std::any(key)});
 }
 
 void TaskCreationFailedHandler::StartHide(IHintProvider& provider, UIHint& hint) {

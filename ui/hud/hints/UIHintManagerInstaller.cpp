@@ -15,7 +15,7 @@
 #include "ui/hud/hints/TaskCreationFailedHandler.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/hud/hints/UIHintSubLevelChangedHandler.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace ui {
 

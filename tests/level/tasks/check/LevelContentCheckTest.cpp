@@ -63,9 +63,9 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/windows/LocalWindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "tests/support/TestWindows.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowManagerInstaller.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -121,7 +121,7 @@ struct Project {
     LevelRecords records;
     meta::LocalEconomicSystem economy;
     Pointer pointer;
-    ui::LocalWindowManager levelWindows;
+    test_support::HandMadeLevelWindows levelWindows;
 };
 
 class ProjectInstaller final : public platform::di::Installer {
@@ -131,7 +131,7 @@ public:
         auto& c = Container();
         c.Bind<save::ISaveManager>().FromInstance(_project.saves);
         c.Install<app::AsyncProcessorInstaller>();
-        c.Install<ui::WindowManagerStandInInstaller>();
+        c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
@@ -164,7 +164,7 @@ public:
     explicit LevelInstaller(Project& project) : _project(project) {}
     void InstallBindings() override {
         auto& c = Container();
-        tasks_test::BindHandMadeLevel(c, _project.levelWindows, *c.ContextObject()->scene().FindObject("WayPoints"));
+        tasks_test::BindHandMadeLevel(c, *_project.levelWindows, *c.ContextObject()->scene().FindObject("WayPoints"));
     }
 
 private:
@@ -233,7 +233,10 @@ protected:
         installers.Register<level::LevelContentCheckInstaller>("LevelContentCheckInstaller");
         ProjectContext& context = ProjectContext::Create(host(), std::move(installers), {"ProjectInstaller"});
         auto& c = context.Container();
-        c.Resolve<ui::GameWindowManagerMirror>().windowManager = &project.levelWindows;
+        project.levelWindows.Attach(c);
+        for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow", "GenericDialogWindow"}) {
+            c.Resolve<ui::WindowManager>().GetStandInWindow(window);
+        }
         tokens.push_back(c.Bus().Subscribe<app::LevelLoadFailedSignal>(
             [this](const app::LevelLoadFailedSignal& s) { failures.push_back(s.Reason); }));
         Step();

@@ -19,7 +19,8 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowManagerInstaller.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/level/tasks/support/TaskLevelFixture.h"
 
@@ -223,13 +224,16 @@ public:
     void BuildGameFlow() {
         project->Bind<save::ISaveManager>().FromInstance(saves);
         project->Install<app::AsyncProcessorInstaller>();
-        project->Install<ui::WindowManagerStandInInstaller>();
+        project->Install<ui::WindowManagerInstaller>();
         project->Install<app::LevelFlowStandInsInstaller>();
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         project->Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         project->Install<online::RemoteSettingsSignalsStandInInstaller>();
         project->Install<app::GameManagerInstaller>();
         project->Build();
+        for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow"}) {
+            project->Resolve<ui::WindowManager>().GetStandInWindow(window);
+        }
         Step();
     }
     app::GameManager& Game() { return project->Resolve<app::GameManager>(); }

@@ -27,7 +27,7 @@
 #include "ui/hud/hints/UIHint.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include "core/text/EnumInfo.h"
 
@@ -105,7 +105,6 @@ class HintsFixture : public test_support::HostFixture {
 protected:
     void SetUp() override {
         host().SetScreenSize(1080, 1920);
-        windows.emplace(nullptr, nullptr, container.Bus());
         for (auto declare : {&HintsFixture::Declare<app::GamePauseChangedSignal>,
                              &HintsFixture::Declare<level::ResourceChangedSignal>,
                              &HintsFixture::Declare<level::TaskCreationFailedNotEnoughResourcesSignal>,
@@ -125,7 +124,7 @@ protected:
         container.Bind<app::IGameStateSource>().FromInstance(gameState);
         container.Bind<level::LevelSettingsManager>().AsSingle();
         container.Bind<level::ResourceManager>().AsSingle();
-        container.Bind<ui::IWindowManager>().FromInstance(*windows);
+        container.Bind<ui::WindowManager>().AsSingle();
         container.Bind<ui::IUIIconLocator>().FromInstance(locator);
         platform::ui::RegisterComponents(host().Components());
         auto& canvasObject = SceneObject::Create("GameCanvas");
@@ -159,7 +158,6 @@ protected:
     tasks_test::FixedGameState gameState;
     ArtLocator locator;
     platform::di::DiContainer container;
-    std::optional<ui::LocalWindowManager> windows;
     ui::UIHintManagerInstaller installer;
     SceneObject* hints = nullptr;
 };
