@@ -15,12 +15,13 @@
 #include "platform/signals/SubscriptionToken.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/BonusBoosterWindow.h"
-#include "ui/windows/BriefingWindow.h"
-#include "ui/windows/BriefingWindowJson.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/PremiumMarketFullWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/BriefingWindowJson.h"
+#include "ui/windows/level/IAdviceResult.h"
 
 #include <algorithm>
 #include <memory>
@@ -68,9 +69,9 @@ void ShowAdvice(ui::IWindowManager& windows, core::BoosterType type) {
     windows.Show<ui::BonusBoosterWindow>({params});
 }
 
-bool AdviceAccepted(ui::StandInWindow& window) {
-    const auto* advice = dynamic_cast<const ui::BonusBoosterWindow*>(&window);
-    return advice != nullptr && advice->AdviceAccepted;
+bool AdviceAccepted(const ui::IWindow& window) {
+    const auto* advice = dynamic_cast<const ui::IAdviceResult*>(&window);
+    return advice != nullptr && advice->AdviceAccepted();
 }
 
 // `leftGameOver` is set once the game went from GameOver back to Gameplay

@@ -13,7 +13,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/FailWindow.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/IWindowManager.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 

@@ -13,7 +13,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/framework/UIButton2022.h"
-#include "ui/windows/BonusBoosterWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/IWindowManager.h"
 
 #include <cmath>

@@ -1,13 +1,23 @@
 #include "ui/windows/RegisterWindowComponents.h"
 
+#include "analytics/AnalyticsGlobalContext.h"
 #include "analytics/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
 #include "app/scenes/SceneManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/timer/IncreaseLevelTimeHandler.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/economy/BonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/store/IAdSystem.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
+#include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/MenuWindowManager.h"
@@ -15,6 +25,18 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/IHintManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingBoosterSlot.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/IBriefingBoosterManager.h"
+#include "ui/windows/level/ICoinProductMarket.h"
+#include "ui/windows/level/IEnergyCheck.h"
+#include "ui/windows/level/IFailEventProgress.h"
+#include "ui/windows/level/IGameFlow.h"
+#include "ui/windows/level/ILevelTimeMarket.h"
+#include "ui/windows/level/IPremiumMarketOpener.h"
+#include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 
 namespace ui {
@@ -26,6 +48,10 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FastMessageWindow>(registry, "FastMessageWindow");
     platform::di::RegisterComponentOnce<InfinityLoadingWindow>(registry, "InfinityLoadingWindow");
     platform::di::RegisterComponentOnce<LoadingLevelWindow>(registry, "LoadingLevelWindow");
+    platform::di::RegisterComponentOnce<BonusBoosterWindow>(registry, "BonusBoosterWindow");
+    platform::di::RegisterComponentOnce<BriefingBoosterSlot>(registry, "BriefingBoosterSlot");
+    platform::di::RegisterComponentOnce<BriefingWindow>(registry, "BriefingWindow");
+    platform::di::RegisterComponentOnce<FailWindow>(registry, "FailWindow");
 }
 
 }  // namespace ui

@@ -15,9 +15,10 @@
 #include "meta/rewards/AchievementEventSignal.h"
 #include "analytics/IGameAnalyticsGroup.h"
 #include "platform/random/Random.h"
-#include "ui/windows/BonusBoosterWindow.h"
-#include "ui/windows/BriefingWindow.h"
-#include "ui/windows/BriefingWindowJson.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/BriefingWindowJson.h"
+#include "ui/windows/level/IAdviceResult.h"
 #include "ui/windows/ComicsBubbleWindow.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
@@ -34,6 +35,14 @@ using ::testing::ElementsAre;
 namespace {
 
 using Booster = meta::LocalBoosterManager::Booster;
+
+// The offer window as the stand-in manager holds it, with the answer the test gives.
+class AdviceWindow final : public ui::StandInWindow, public ui::IAdviceResult {
+public:
+    AdviceWindow() : StandInWindow(std::string(ui::BonusBoosterWindow::ClassName)) {}
+    bool AdviceAccepted() const override { return accepted; }
+    bool accepted = false;
+};
 
 Booster MakeBooster(core::BoosterType type, int owned, int unlockLevel) {
     meta::BoosterSettings settings;
@@ -210,7 +219,7 @@ TEST_F(LevelPlayStatesTest, ThirdFailureAdvisesTheBoosterLastRecommendedForThisL
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 3, 1),
                            MakeBooster(core::BoosterType::SuperWorker, 1, 2),
                            MakeBooster(core::BoosterType::QuickResources, 5, 7)};  // not unlocked yet
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = Windows().AddWindow<AdviceWindow>();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
@@ -219,7 +228,7 @@ TEST_F(LevelPlayStatesTest, ThirdFailureAdvisesTheBoosterLastRecommendedForThisL
     EXPECT_FALSE(Advice().IsBonus);
     EXPECT_FALSE(Showing(ui::BriefingWindow::ClassName));
 
-    advice.AdviceAccepted = true;
+    advice.accepted = true;
     Windows().Hide(advice);
     Step();
     ASSERT_TRUE(Showing(ui::BriefingWindow::ClassName));
@@ -234,7 +243,7 @@ TEST_F(LevelPlayStatesTest, WithoutAnEarlierRecommendationTheMostOwnedBoosterIsA
                            MakeBooster(core::BoosterType::ProductionVan, 6, 1),  // locked by the level
                            MakeBooster(core::BoosterType::StartPack, 3, 1),
                            MakeBooster(core::BoosterType::SuperWorker, 3, 1)};
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = Windows().AddWindow<AdviceWindow>();
     Lose(7, /*vanLocked=*/true);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
@@ -255,14 +264,14 @@ TEST_F(LevelPlayStatesTest, WithNothingOwnedAndNoCoinsTheBriefingWaitsForTheAdvi
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 0, 1)};
     container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
     container->Resolve<meta::LocalCoinManager>().coins = 10;
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = Windows().AddWindow<AdviceWindow>();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
     EXPECT_EQ(Advice().BoosterType, core::BoosterType::Acceleration);
 
     Windows().Show(ui::PremiumMarketWindow::ClassName, {});  // the advice opened the store
-    advice.AdviceAccepted = true;
+    advice.accepted = true;
     Windows().Hide(advice);
     Step(3);
     EXPECT_FALSE(Showing(ui::BriefingWindow::ClassName));
@@ -280,12 +289,12 @@ TEST_F(LevelPlayStatesTest, AffordableAdviceAcceptedRecommendsItInTheBriefing) {
     container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
     container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::StartPack] = 50;
     container->Resolve<meta::LocalCoinManager>().coins = 60;
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = Windows().AddWindow<AdviceWindow>();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
     EXPECT_EQ(Advice().BoosterType, core::BoosterType::StartPack);
-    advice.AdviceAccepted = true;
+    advice.accepted = true;
     Windows().Hide(advice);
     Step();
     ASSERT_TRUE(BriefingRecommendation().has_value());

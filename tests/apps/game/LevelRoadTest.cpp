@@ -10,7 +10,7 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/windows/FailWindow.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/WinWindow.h"
 

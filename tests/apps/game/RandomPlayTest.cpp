@@ -18,7 +18,7 @@
 #include "level/workers/worker/IWorker.h"
 #include "platform/engine/transform/Transform.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/windows/FailWindow.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "level/tasks/tasks/TaskSignals.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
-#include "ui/windows/FailWindow.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 #include "ui/windows/LocalWindowManager.h"
 

@@ -31,7 +31,7 @@
 #include "ui/hud/BonusPanelItem.h"
 #include "ui/hud/BonusPanelSignals.h"
 #include "ui/hud/HudComponents.h"
-#include "ui/windows/BonusBoosterWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/GameWindowManagerStandInInstaller.h"
 #include "ui/windows/LocalWindowManager.h"
 

@@ -52,8 +52,8 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/level/tasks/support/HandMadeLevelContext.h"
 #include "tests/support/Paths.h"
-#include "ui/windows/BriefingWindow.h"
-#include "ui/windows/FailWindow.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/WinWindow.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "platform/di/DiContainer.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/support/HostFixture.h"
-#include "ui/windows/FailWindow.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/LocalWindowManager.h"
 #include "ui/windows/PauseWindow.h"
 

@@ -3,7 +3,7 @@
 // profile stores it.
 
 #include "platform/json/Json.h"
-#include "ui/windows/BriefingWindow.h"
+#include "ui/windows/level/BriefingWindow.h"
 
 namespace ui {
 PLATFORM_JSON_RECORD_WITH_DEFAULT(BriefingWindow::BriefingRecommendedBooster, Level, BoosterType)
