@@ -44,8 +44,11 @@
 // its full-screen effects as data (platform/render CameraRenderer): a pass
 // with "_Color" is that colour laid over the camera, one with "_Brightness"
 // darkens it. Texts, in the same scene order, are drawn by the
-// TextDrawer when one is given (none: texts are skipped). Particle systems
-// are not drawn: the engine models only whether they play.
+// TextDrawer when one is given (none: texts are skipped). Live particles
+// of active, enabled particle systems (layer in the culling mask) sort as
+// one item of the "Default" layer, order 0, at their system's distance: a
+// square each of the system's startSize (at least a pixel) in its
+// startColor, where it was born; the window has no particle art.
 
 #include "platform/engine/render/Color.h"
 #include "platform/engine/transform/Vector2.h"
@@ -56,11 +59,17 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_FRect;
 
 namespace platform::ui {
 class Canvas;
 class Graphic;
 }  // namespace platform::ui
+
+namespace platform::engine {
+class Camera;
+class ParticleSystem;
+}  // namespace platform::engine
 
 namespace platform::window {
 
@@ -74,6 +83,7 @@ struct DrawStats {
     int images = 0;           // interface images
     int texts = 0;            // interface texts with something drawn
     int meshes = 0;           // mesh renderers, drawn as marker boxes
+    int particles = 0;        // live particles, drawn as squares
 };
 
 class SceneDrawer {
@@ -87,6 +97,7 @@ public:
 
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures,
                 std::vector<std::string> sortingLayers = {"Default"});
+    ~SceneDrawer();
 
     // Draws into the renderer's whole output; the host's Screen size should
     // match it (the window keeps them equal).
@@ -103,11 +114,15 @@ private:
     };
     void DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats);
     int LayerRank(const std::string& name) const;
+    // The squares drawn.
+    int DrawParticles(const engine::ParticleSystem& system, const engine::Camera& camera, float unitPixels,
+                      float screenHeight);
 
     SDL_Renderer* _renderer;
     TextureCache& _textures;
     std::vector<std::string> _sortingLayers;
     TextDrawer* _texts = nullptr;
+    std::vector<SDL_FRect> _particleRects;  // kept between frames: no allocation once warm
 };
 
 }  // namespace platform::window
