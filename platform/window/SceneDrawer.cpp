@@ -7,6 +7,8 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/render/CameraRenderer.h"
+#include "platform/render/CameraTarget.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/engine/host/Screen.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -46,6 +48,7 @@ struct Item {
     std::size_t serial;
     ui::Canvas* canvas = nullptr;
     engine::ParticleSystem* particles = nullptr;
+    render::TrailRenderer* trail = nullptr;
 };
 
 // The product of the enabled canvas groups' alphas from the object up to the
@@ -192,11 +195,14 @@ int SceneDrawer::LayerRank(const std::string& name) const {
 DrawStats SceneDrawer::Draw() {
     DrawStats stats;
     std::vector<Camera*> cameras = Camera::allCameras();
+    // A camera that draws into a render texture does not draw on the screen.
+    std::erase_if(cameras, [](const Camera* camera) { return render::CameraTarget::TargetTexture(*camera) != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     const std::vector<engine::Renderer*> renderers = engine::Object::FindObjectsOfType<engine::Renderer>();
     const std::vector<engine::ParticleSystem*> particleSystems =
         engine::Object::FindObjectsOfType<engine::ParticleSystem>();
+    const std::vector<render::TrailRenderer*> trails = engine::Object::FindObjectsOfType<render::TrailRenderer>();
     const float screenHeight = static_cast<float>(engine::Screen::height());
     Interface interface;
     for (ui::Canvas* canvas : engine::Object::FindObjectsOfType<ui::Canvas>()) {
@@ -277,6 +283,16 @@ DrawStats SceneDrawer::Draw() {
             items.push_back({nullptr, nullptr, LayerRank("Default"), 0, distance,
                              renderers.size() + interface.roots.size() + i, nullptr, system});
         }
+        for (std::size_t i = 0; i < trails.size(); ++i) {
+            render::TrailRenderer* trail = trails[i];
+            if (!trail->isActiveAndEnabled() || trail->positionCount() < 2) continue;
+            const int layer = trail->gameObject().layer();
+            if (layer < 0 || layer > 31 || ((camera->cullingMask() >> layer) & 1) == 0) continue;
+            const float distance = Vector3::Dot(trail->transform().position() - cameraPosition, forward);
+            items.push_back({nullptr, nullptr, LayerRank("Default"), 0, distance,
+                             renderers.size() + interface.roots.size() + particleSystems.size() + i, nullptr, nullptr,
+                             trail});
+        }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
             if (a.order != b.order) return a.order < b.order;
@@ -291,6 +307,10 @@ DrawStats SceneDrawer::Draw() {
             if (item.canvas != nullptr) {
                 DrawCanvas(*item.canvas, interface, stats);
                 SDL_RenderSetClipRect(_renderer, &clip);
+                continue;
+            }
+            if (item.trail != nullptr) {
+                stats.trails += DrawTrail(*item.trail, *camera, screenHeight);
                 continue;
             }
             if (item.particles != nullptr) {
@@ -396,6 +416,21 @@ int SceneDrawer::DrawParticles(const engine::ParticleSystem& system, const Camer
     SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectsF(_renderer, _particleRects.data(), static_cast<int>(_particleRects.size()));
     return static_cast<int>(_particleRects.size());
+}
+
+int SceneDrawer::DrawTrail(const render::TrailRenderer& trail, const Camera& camera, float screenHeight) {
+    const Color& color = trail.color();
+    if (!(color.a > 0.0f)) return 0;
+    // A line a pixel wide through its points: SDL's renderer has no wide lines.
+    _trailPoints.clear();
+    for (const render::TrailRenderer::Point& point : trail.points()) {
+        const Vector3 at = camera.WorldToScreenPoint(point.position);
+        _trailPoints.push_back({at.x, screenHeight - at.y});
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderDrawLinesF(_renderer, _trailPoints.data(), static_cast<int>(_trailPoints.size()));
+    return 1;
 }
 
 void SceneDrawer::DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats) {

@@ -48,7 +48,12 @@
 // of active, enabled particle systems (layer in the culling mask) sort as
 // one item of the "Default" layer, order 0, at their system's distance: a
 // square each of the system's startSize (at least a pixel) in its
-// startColor, where it was born; the window has no particle art.
+// startColor, where it was born; the window has no particle art. Trails
+// (platform/render TrailRenderer) with two points or more sort the same way:
+// a line a pixel wide in their colour through their points (SDL's renderer
+// has no wide lines). Cameras with a target texture (platform/render
+// CameraTarget) are not drawn on the screen; their pictures, and shader
+// values other than "_Color" (a swirl's "_Power", a light mask), are not drawn.
 
 #include "platform/engine/render/Color.h"
 #include "platform/engine/transform/Vector2.h"
@@ -60,6 +65,7 @@
 
 struct SDL_Renderer;
 struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace platform::ui {
 class Canvas;
@@ -70,6 +76,10 @@ namespace platform::engine {
 class Camera;
 class ParticleSystem;
 }  // namespace platform::engine
+
+namespace platform::render {
+class TrailRenderer;
+}  // namespace platform::render
 
 namespace platform::window {
 
@@ -84,6 +94,7 @@ struct DrawStats {
     int texts = 0;            // interface texts with something drawn
     int meshes = 0;           // mesh renderers, drawn as marker boxes
     int particles = 0;        // live particles, drawn as squares
+    int trails = 0;           // trails, drawn as lines
 };
 
 class SceneDrawer {
@@ -117,12 +128,15 @@ private:
     // The squares drawn.
     int DrawParticles(const engine::ParticleSystem& system, const engine::Camera& camera, float unitPixels,
                       float screenHeight);
+    // 1 when a line was drawn.
+    int DrawTrail(const render::TrailRenderer& trail, const engine::Camera& camera, float screenHeight);
 
     SDL_Renderer* _renderer;
     TextureCache& _textures;
     std::vector<std::string> _sortingLayers;
     TextDrawer* _texts = nullptr;
     std::vector<SDL_FRect> _particleRects;  // kept between frames: no allocation once warm
+    std::vector<SDL_FPoint> _trailPoints;
 };
 
 }  // namespace platform::window

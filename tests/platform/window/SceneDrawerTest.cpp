@@ -8,7 +8,10 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/render/CameraTarget.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/IRenderImageHandler.h"
 #include "platform/window/OffscreenCanvas.h"
 #include "platform/window/SceneDrawer.h"
@@ -227,6 +230,34 @@ TEST_F(SceneDrawerTest, LiveParticlesAreSquaresAmongTheSprites) {
         EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
                                    << " " << int(got.b) << " " << int(got.a);
     }
+}
+
+// A camera that draws into a render texture leaves the screen to the others;
+// a trail is a line through its points.
+TEST_F(SceneDrawerTest, TargetCamerasStayOffTheScreenAndTrailsAreLines) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    Camera& mask = AddCamera("mask", {0, 0, -10});
+    mask.SetDepth(1);
+    mask.SetBackgroundColor(Color::white());
+    platform::render::CameraTarget::SetTargetTexture(mask, platform::render::RenderTexture::GetTemporary(16, 16));
+
+    SceneObject& rocket = SceneObject::Create("rocket");
+    rocket.SetActive(false);
+    auto& trail = rocket.AddComponent<platform::render::TrailRenderer>();
+    trail.ReadFields(nlohmann::json::parse(R"({"minVertexDistance": 0, "color": [1, 1, 0]})"));
+    rocket.SetActive(true);
+    for (float x : {-1.0f, 1.0f}) {
+        rocket.transform().SetPosition({x, 0.5f, 0});
+        Step(1);
+    }
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.cameras, 1);
+    EXPECT_EQ(stats.trails, 1);
+    const auto image = canvas.ReadPixels();
+    EXPECT_EQ(At(image, 8, 8), (Rgba32{0, 0, 0, 255})) << "the mask camera's white is not on the screen";
+    EXPECT_EQ(At(image, 32, 24), (Rgba32{255, 255, 0, 255})) << "the trail between (-1, 0.5) and (1, 0.5)";
+    EXPECT_EQ(At(image, 8, 24), (Rgba32{0, 0, 0, 255})) << "nothing past its ends";
 }
 
 TEST_F(SceneDrawerTest, LoadsEachTextureOnceAndRefusesPaths) {
