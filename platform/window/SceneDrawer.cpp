@@ -1,11 +1,14 @@
 #include "platform/window/SceneDrawer.h"
 
+#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/render/CameraRenderer.h"
+#include "platform/render/CameraTarget.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/engine/host/Screen.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -44,6 +47,8 @@ struct Item {
     float distance;
     std::size_t serial;
     ui::Canvas* canvas = nullptr;
+    engine::ParticleSystem* particles = nullptr;
+    render::TrailRenderer* trail = nullptr;
 };
 
 // The product of the enabled canvas groups' alphas from the object up to the
@@ -179,6 +184,8 @@ void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures, std::vector<std::string> sortingLayers)
     : _renderer(renderer), _textures(textures), _sortingLayers(std::move(sortingLayers)) {}
 
+SceneDrawer::~SceneDrawer() = default;
+
 int SceneDrawer::LayerRank(const std::string& name) const {
     auto found = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
     if (found == _sortingLayers.end()) found = std::find(_sortingLayers.begin(), _sortingLayers.end(), "Default");
@@ -188,9 +195,14 @@ int SceneDrawer::LayerRank(const std::string& name) const {
 DrawStats SceneDrawer::Draw() {
     DrawStats stats;
     std::vector<Camera*> cameras = Camera::allCameras();
+    // A camera that draws into a render texture does not draw on the screen.
+    std::erase_if(cameras, [](const Camera* camera) { return render::CameraTarget::TargetTexture(*camera) != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     const std::vector<engine::Renderer*> renderers = engine::Object::FindObjectsOfType<engine::Renderer>();
+    const std::vector<engine::ParticleSystem*> particleSystems =
+        engine::Object::FindObjectsOfType<engine::ParticleSystem>();
+    const std::vector<render::TrailRenderer*> trails = engine::Object::FindObjectsOfType<render::TrailRenderer>();
     const float screenHeight = static_cast<float>(engine::Screen::height());
     Interface interface;
     for (ui::Canvas* canvas : engine::Object::FindObjectsOfType<ui::Canvas>()) {
@@ -261,6 +273,26 @@ DrawStats SceneDrawer::Draw() {
             items.push_back({nullptr, nullptr, LayerRank("Default"), canvas->sortingOrder(), canvas->planeDistance(),
                              renderers.size() + i, canvas});
         }
+        // Live particles sort on the default layer at their system's distance.
+        for (std::size_t i = 0; i < particleSystems.size(); ++i) {
+            engine::ParticleSystem* system = particleSystems[i];
+            if (!system->isActiveAndEnabled() || system->particleCount() == 0) continue;
+            const int layer = system->gameObject().layer();
+            if (layer < 0 || layer > 31 || ((camera->cullingMask() >> layer) & 1) == 0) continue;
+            const float distance = Vector3::Dot(system->transform().position() - cameraPosition, forward);
+            items.push_back({nullptr, nullptr, LayerRank("Default"), 0, distance,
+                             renderers.size() + interface.roots.size() + i, nullptr, system});
+        }
+        for (std::size_t i = 0; i < trails.size(); ++i) {
+            render::TrailRenderer* trail = trails[i];
+            if (!trail->isActiveAndEnabled() || trail->positionCount() < 2) continue;
+            const int layer = trail->gameObject().layer();
+            if (layer < 0 || layer > 31 || ((camera->cullingMask() >> layer) & 1) == 0) continue;
+            const float distance = Vector3::Dot(trail->transform().position() - cameraPosition, forward);
+            items.push_back({nullptr, nullptr, LayerRank("Default"), 0, distance,
+                             renderers.size() + interface.roots.size() + particleSystems.size() + i, nullptr, nullptr,
+                             trail});
+        }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
             if (a.order != b.order) return a.order < b.order;
@@ -275,6 +307,14 @@ DrawStats SceneDrawer::Draw() {
             if (item.canvas != nullptr) {
                 DrawCanvas(*item.canvas, interface, stats);
                 SDL_RenderSetClipRect(_renderer, &clip);
+                continue;
+            }
+            if (item.trail != nullptr) {
+                stats.trails += DrawTrail(*item.trail, *camera, screenHeight);
+                continue;
+            }
+            if (item.particles != nullptr) {
+                stats.particles += DrawParticles(*item.particles, *camera, unitPixels, screenHeight);
                 continue;
             }
             engine::Renderer& renderer = *item.renderer;
@@ -359,6 +399,38 @@ DrawStats SceneDrawer::Draw() {
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (_texts != nullptr) _texts->EndFrame();
     return stats;
+}
+
+int SceneDrawer::DrawParticles(const engine::ParticleSystem& system, const Camera& camera, float unitPixels,
+                               float screenHeight) {
+    const Color& color = system.startColor();
+    if (!(color.a > 0.0f)) return 0;
+    // Squares of the system's colour, at least a pixel wide: the window has no particle art.
+    const float side = std::max(1.0f, system.startSize() * unitPixels);
+    _particleRects.clear();
+    for (const engine::ParticleSystem::Particle& particle : system.particles()) {
+        const Vector3 at = camera.WorldToScreenPoint(particle.position);
+        _particleRects.push_back({at.x - side / 2.0f, screenHeight - at.y - side / 2.0f, side, side});
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderFillRectsF(_renderer, _particleRects.data(), static_cast<int>(_particleRects.size()));
+    return static_cast<int>(_particleRects.size());
+}
+
+int SceneDrawer::DrawTrail(const render::TrailRenderer& trail, const Camera& camera, float screenHeight) {
+    const Color& color = trail.color();
+    if (!(color.a > 0.0f)) return 0;
+    // A line a pixel wide through its points: SDL's renderer has no wide lines.
+    _trailPoints.clear();
+    for (const render::TrailRenderer::Point& point : trail.points()) {
+        const Vector3 at = camera.WorldToScreenPoint(point.position);
+        _trailPoints.push_back({at.x, screenHeight - at.y});
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderDrawLinesF(_renderer, _trailPoints.data(), static_cast<int>(_trailPoints.size()));
+    return 1;
 }
 
 void SceneDrawer::DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats) {

@@ -44,8 +44,16 @@
 // its full-screen effects as data (platform/render CameraRenderer): a pass
 // with "_Color" is that colour laid over the camera, one with "_Brightness"
 // darkens it. Texts, in the same scene order, are drawn by the
-// TextDrawer when one is given (none: texts are skipped). Particle systems
-// are not drawn: the engine models only whether they play.
+// TextDrawer when one is given (none: texts are skipped). Live particles
+// of active, enabled particle systems (layer in the culling mask) sort as
+// one item of the "Default" layer, order 0, at their system's distance: a
+// square each of the system's startSize (at least a pixel) in its
+// startColor, where it was born; the window has no particle art. Trails
+// (platform/render TrailRenderer) with two points or more sort the same way:
+// a line a pixel wide in their colour through their points (SDL's renderer
+// has no wide lines). Cameras with a target texture (platform/render
+// CameraTarget) are not drawn on the screen; their pictures, and shader
+// values other than "_Color" (a swirl's "_Power", a light mask), are not drawn.
 
 #include "platform/engine/render/Color.h"
 #include "platform/engine/transform/Vector2.h"
@@ -56,11 +64,22 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace platform::ui {
 class Canvas;
 class Graphic;
 }  // namespace platform::ui
+
+namespace platform::engine {
+class Camera;
+class ParticleSystem;
+}  // namespace platform::engine
+
+namespace platform::render {
+class TrailRenderer;
+}  // namespace platform::render
 
 namespace platform::window {
 
@@ -74,6 +93,8 @@ struct DrawStats {
     int images = 0;           // interface images
     int texts = 0;            // interface texts with something drawn
     int meshes = 0;           // mesh renderers, drawn as marker boxes
+    int particles = 0;        // live particles, drawn as squares
+    int trails = 0;           // trails, drawn as lines
 };
 
 class SceneDrawer {
@@ -87,6 +108,7 @@ public:
 
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures,
                 std::vector<std::string> sortingLayers = {"Default"});
+    ~SceneDrawer();
 
     // Draws into the renderer's whole output; the host's Screen size should
     // match it (the window keeps them equal).
@@ -103,11 +125,18 @@ private:
     };
     void DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats);
     int LayerRank(const std::string& name) const;
+    // The squares drawn.
+    int DrawParticles(const engine::ParticleSystem& system, const engine::Camera& camera, float unitPixels,
+                      float screenHeight);
+    // 1 when a line was drawn.
+    int DrawTrail(const render::TrailRenderer& trail, const engine::Camera& camera, float screenHeight);
 
     SDL_Renderer* _renderer;
     TextureCache& _textures;
     std::vector<std::string> _sortingLayers;
     TextDrawer* _texts = nullptr;
+    std::vector<SDL_FRect> _particleRects;  // kept between frames: no allocation once warm
+    std::vector<SDL_FPoint> _trailPoints;
 };
 
 }  // namespace platform::window

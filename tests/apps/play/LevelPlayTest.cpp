@@ -7,6 +7,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/storage/FolderLock.h"
 #include "save/ISaveManager.h"
 #include "tests/support/Paths.h"
 
@@ -18,6 +19,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -169,6 +171,12 @@ TEST_F(LevelPlayTest, WithoutALevelThePlayersCurrentLevelIsPlayed) {
     const std::string before = bytes();
     ASSERT_FALSE(before.empty());
 
+    {
+        // A game running on the folder could be writing it: refused, nothing copied.
+        const platform::storage::FolderLock running(player.Data());
+        EXPECT_THROW(road.UseSaveOf(player.Data()), std::runtime_error);
+        EXPECT_FALSE(std::filesystem::exists(road.Data() / "prefs.sqlite"));
+    }
     road.UseSaveOf(player.Data());
     road.Write("packs/levels/level_1.json", R"({"objects": [)");  // ends the run at the load
     const auto summary = Play({});

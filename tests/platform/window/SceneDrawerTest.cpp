@@ -1,3 +1,4 @@
+#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -7,7 +8,10 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/render/CameraTarget.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/IRenderImageHandler.h"
 #include "platform/window/OffscreenCanvas.h"
 #include "platform/window/SceneDrawer.h"
@@ -19,6 +23,7 @@
 #include <SDL_image.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -180,6 +185,79 @@ TEST_F(SceneDrawerTest, MeshRenderersAreMarkerBoxesAmongTheSprites) {
     EXPECT_EQ(At(image, 16, 46), expected) << "the marker at the worker";
     EXPECT_EQ(At(image, 16, 53), (Rgba32{0, 255, 0, 255})) << "a sprite of a higher order over it";
     EXPECT_EQ(At(image, 48, 16), (Rgba32{0, 0, 255, 255})) << "a disabled mesh is not drawn";
+}
+
+// Live particles are squares of their system's size and colour where they
+// were born, sorted with the sprites; a paused or hidden system draws nothing new.
+TEST_F(SceneDrawerTest, LiveParticlesAreSquaresAmongTheSprites) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    AddSprite("under", {0, 0, 0}, {4, 4}, Color::blue()).SetSortingOrder(-1);
+    AddSprite("over", {1, 1, 0}, {1, 1}, Color::green()).SetSortingOrder(1);
+    SceneObject& object = SceneObject::Create("sparks");
+    object.SetActive(false);
+    auto& sparks = object.AddComponent<ParticleSystem>();
+    sparks.ReadFields(nlohmann::json::parse(
+        R"({"rateOverTime": 0, "bursts": [{"time": 0, "count": 1}], "startSize": 0.5, "startColor": [1, 0, 0]})"));
+    object.SetActive(true);
+    object.transform().SetPosition({-1, -1, 0});
+    Step(1);
+    object.transform().SetPosition({1, 1, 0});  // the particle stays where it was born
+    sparks.SetBursts({{0.0f, 1}});
+    sparks.Stop();
+    sparks.Play();
+    Step(1);  // a second one under the green sprite
+    SceneObject& hidden = SceneObject::Create("hidden sparks");
+    hidden.AddComponent<ParticleSystem>().SetBursts({{0.0f, 5}});
+    Step(1);
+    hidden.SetActive(false);
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.particles, 2);
+    const auto image = canvas.ReadPixels();
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Case cases[] = {
+        {"a red square 8 pixels wide at (-1, -1)", 16, 48, {255, 0, 0, 255}},
+        {"its edge", 19, 51, {255, 0, 0, 255}},
+        {"beside it", 21, 48, {0, 0, 255, 255}},
+        {"the green sprite over the second particle", 48, 16, {0, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgba32 got = At(image, c.x, c.y);
+        EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
+                                   << " " << int(got.b) << " " << int(got.a);
+    }
+}
+
+// A camera that draws into a render texture leaves the screen to the others;
+// a trail is a line through its points.
+TEST_F(SceneDrawerTest, TargetCamerasStayOffTheScreenAndTrailsAreLines) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    Camera& mask = AddCamera("mask", {0, 0, -10});
+    mask.SetDepth(1);
+    mask.SetBackgroundColor(Color::white());
+    platform::render::CameraTarget::SetTargetTexture(mask, platform::render::RenderTexture::GetTemporary(16, 16));
+
+    SceneObject& rocket = SceneObject::Create("rocket");
+    rocket.SetActive(false);
+    auto& trail = rocket.AddComponent<platform::render::TrailRenderer>();
+    trail.ReadFields(nlohmann::json::parse(R"({"minVertexDistance": 0, "color": [1, 1, 0]})"));
+    rocket.SetActive(true);
+    for (float x : {-1.0f, 1.0f}) {
+        rocket.transform().SetPosition({x, 0.5f, 0});
+        Step(1);
+    }
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.cameras, 1);
+    EXPECT_EQ(stats.trails, 1);
+    const auto image = canvas.ReadPixels();
+    EXPECT_EQ(At(image, 8, 8), (Rgba32{0, 0, 0, 255})) << "the mask camera's white is not on the screen";
+    EXPECT_EQ(At(image, 32, 24), (Rgba32{255, 255, 0, 255})) << "the trail between (-1, 0.5) and (1, 0.5)";
+    EXPECT_EQ(At(image, 8, 24), (Rgba32{0, 0, 0, 255})) << "nothing past its ends";
 }
 
 TEST_F(SceneDrawerTest, LoadsEachTextureOnceAndRefusesPaths) {
