@@ -44,8 +44,8 @@ private:
     struct Entry {
         IAlignableEntity* entity = nullptr;
         platform::engine::Transform* transform = nullptr;
-        // The component behind the entity; an entity that is no engine object
-        // has none and is trusted to unregister itself.
+        // Set for a listing that may outlive its object (checked each pass);
+        // empty for a map entity's single listing, which it unregisters.
         platform::engine::ObjectId id;
     };
     bool IsLive(const Entry& entry) const;
