@@ -45,6 +45,7 @@
 #include "level/tasks/registry/InteractableManagerInstaller.h"
 #include "level/tasks/resources/ResourceManagerInstaller.h"
 #include "level/tasks/sublevels/SubLevelManagerInstaller.h"
+#include "level/decoration/AlignManagerInstaller.h"
 #include "level/tasks/timer/TimeManagerInstaller.h"
 #include "level/workers/buildings/BuildingManagerInstaller.h"
 #include "level/workers/manager/WorkerManagerInstaller.h"
@@ -146,6 +147,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
     installers.Register<meta::BonusStandInInstaller>("BonusStandInInstaller");
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
+    installers.Register<level::AlignManagerInstaller>("AlignManagerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");
     installers.Register<level::WorkerManagerInstaller>("WorkerManagerInstaller");
     installers.Register<level::InteractableManagerInstaller>("InteractableManagerInstaller");

@@ -32,7 +32,7 @@
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/buildings/BuildingManager.h"
-#include "level/workers/kinds/AlignManager.h"
+#include "level/decoration/AlignManager.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/signals/SignalBus.h"

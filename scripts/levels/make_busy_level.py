@@ -47,7 +47,8 @@ WOOD, FOOD, LOG = 1, 0, 24
 WORKER_PREFAB = "Worker"
 
 INSTALLERS = ["GameWindowManagerInstaller", "FXLevelStandInInstaller", "AmbientManagerInstaller", "BonusStandInInstaller",
-              "SubLevelManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller", "InteractableManagerInstaller",
+              "SubLevelManagerInstaller", "AlignManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
+              "InteractableManagerInstaller",
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
               "LevelContentCheckInstaller", "UIGameCanvasInstaller",
