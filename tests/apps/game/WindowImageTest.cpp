@@ -1,10 +1,13 @@
 // What the window draws of the assembled game: the menu, the first level in
-// play with its workers at work, and the briefing open over the menu, drawn
-// offscreen and held against golden images (tests/fixtures/window/,
-// UPDATE_GOLDEN=1 rewrites them).
+// play with its workers at work, the level with a failed tap's hint bubble
+// open, and the briefing open over the menu, drawn offscreen and held against
+// golden images (tests/fixtures/window/, UPDATE_GOLDEN=1 rewrites them).
 
 #include "tests/apps/game/LevelRoad.h"
 
+#include "level/tasks/tasks/ITaskTarget.h"
+#include "level/tasks/tasks/TaskSignals.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/window/OffscreenCanvas.h"
 #include "platform/window/FontLibrary.h"
 #include "platform/window/SceneDrawer.h"
@@ -23,6 +26,7 @@
 #include "ui/framework/UIGlobalCanvas.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
+#include "ui/hud/IHintProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,17 @@ Drawn Draw(game_test::LevelRoad& road, int width = kWidth, int height = kHeight)
     return drawn;
 }
 
+// The first building of the level that shows hints.
+level::ITaskTarget* HintTarget(game_test::LevelRoad& road) {
+    for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
+        for (ui::IHintProvider* provider : root->GetComponentsInChildren<ui::IHintProvider>()) {
+            auto* target = dynamic_cast<level::ITaskTarget*>(provider);
+            if (target != nullptr && target->IsInputAvailable() && provider->IsShowingHint()) return target;
+        }
+    }
+    return nullptr;
+}
+
 TEST(WindowImageTest, TheMenuAndALevelInPlayAreDrawn) {
     game_test::LevelRoad road;
     ASSERT_TRUE(road.Boot());
@@ -69,6 +84,17 @@ TEST(WindowImageTest, TheMenuAndALevelInPlayAreDrawn) {
     EXPECT_GE(level.stats.cameras, 1);
     EXPECT_GT(level.stats.sprites + level.stats.placeholders, 0);
     EXPECT_TRUE(window_test::MatchesGolden(*level.canvas, "game_level_in_play"));
+
+    // A tap refused for resources: the error bubble with its have/need row.
+    road.host().SetScreenSize(kWidth, kHeight);
+    road.Step();
+    level::ITaskTarget* target = HintTarget(road);
+    ASSERT_NE(target, nullptr);
+    road.LevelContainer()->Bus().Fire(level::TaskCreationFailedNotEnoughResourcesSignal{
+        target, {level::ResourceStack(9, level::EResourceType::Wood), level::ResourceStack(4, level::EResourceType::Food)}});
+    road.Step(30);
+    const Drawn hint = Draw(road);
+    EXPECT_TRUE(window_test::MatchesGolden(*hint.canvas, "game_level_hint"));
 }
 
 // The briefing's template on the game's overlay canvas, over the menu. Its

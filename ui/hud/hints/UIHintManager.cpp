@@ -50,7 +50,8 @@ void UIHintManager::Fade(UIHint& hint, bool fast) {
     platform::engine::ObjectRef<UIHint> target(&hint);
     const int spawn = hint.SpawnId();
     UIHint::Pool* pool = &_hintPool;
-    auto back = [target, spawn, pool] {
+    auto back = [target, spawn, pool, life = std::weak_ptr<int>(_life)] {
+        if (life.expired()) return;
         UIHint* alive = target.Get();
         if (alive != nullptr && alive->SpawnId() == spawn && alive->IsSpawned()) pool->Despawn(alive);
     };

@@ -64,6 +64,8 @@ private:
     void Fade(UIHint& hint, bool fast);
 
     std::vector<Entry> _currentHints;  // in order of showing
+    // Fade-outs that end after the manager (and its pool) are gone do nothing.
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
     UIHint::Pool& _hintPool;
     platform::signals::SignalBus& _signalBus;
 };
