@@ -139,7 +139,7 @@ bool BonusBoosterWindow::SetUpBooster(const WindowParams& params) {
         amount = _boosterProduct.Count;
     }
     if (auto* count = _countValue.Get()) count->SetText(std::to_string(amount));
-    if (auto* icon = _icon.Get()) icon->SetSprite(_boosters->GetBriefingIcon(params.BoosterType));
+    if (auto* icon = _icon.Get()) icon->SetSprite(_boosters->BriefingIcon(params.BoosterType));
     if (auto* price = _priceValue.Get()) price->SetText(std::to_string(_boosterProduct.Price));
 
     auto matches = [&params](const TextObjects& text) {
