@@ -1,5 +1,6 @@
 #include "apps/game/GameInstallers.h"
 
+#include "apps/game/ClipboardInstaller.h"
 #include "apps/game/GameStateLog.h"
 
 #include "app/async/AsyncProcessorInstaller.h"
@@ -158,6 +159,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
         auto installer = std::make_unique<ui::TextLinkInstaller>();
         installer->UseUrlOpener(opener);
         return std::unique_ptr<platform::di::Installer>(std::move(installer));
+    });
+    installers.Register("ClipboardInstaller", [clipboard = services.clipboard] {
+        return std::unique_ptr<platform::di::Installer>(std::make_unique<ClipboardInstaller>(clipboard));
     });
     installers.Register<ui::ProducingBarInstaller>("ProducingBarInstaller");
     installers.Register<ui::WorkerProducingBarInstaller>("WorkerProducingBarInstaller");

@@ -41,5 +41,5 @@
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/windows/WindowManagerMirrors.h"
 #include "meta/economy/BoosterSceneHandler.h"
-#include "ui/hud/UIHintManager.h"
-#include "ui/hud/UIHintPool.h"
+#include "ui/hud/hints/UIHintManager.h"
+#include "ui/hud/hints/UIHint.h"

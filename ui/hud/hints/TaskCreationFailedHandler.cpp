@@ -14,7 +14,7 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/IHintProvider.h"
-#include "ui/hud/UIHintManager.h"
+#include "ui/hud/hints/UIHintManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/IWindowManager.h"
 
@@ -106,8 +106,8 @@ void TaskCreationFailedHandler::Tick() {
             continue;
         }
         // Only this spawn of the provider's hint: a newer one stays.
-        UIHint* shown = _hintManager.GetShown(*hide.Provider);
-        if (shown == hide.Hint && shown->SpawnId() == hide.SpawnId) _hintManager.RemoveHint(*shown);
+        UIHint* shown = _hintManager.GetActiveHint(*hide.Provider);
+        if (shown == hide.Hint && shown->SpawnId() == hide.SpawnId) _hintManager.RemoveHint(*hide.Provider, *shown);
         _hides.erase(_hides.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
