@@ -19,8 +19,15 @@
 #include "save/ISaveManager.h"
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIButton2022.h"
+#include "ui/windows/ButtonAttentionAnimationComponent.h"
+#include "ui/windows/ButtonAttentionRotationComponent.h"
+#include "ui/windows/ButtonScaleAnimationComponent.h"
+#include "ui/windows/ButtonShineAnimationComponent.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/OpenAnimationComponent.h"
+#include "ui/windows/WindowTab.h"
+#include "ui/windows/WindowTabsController.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/IHintManager.h"
@@ -52,6 +59,15 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<BriefingBoosterSlot>(registry, "BriefingBoosterSlot");
     platform::di::RegisterComponentOnce<BriefingWindow>(registry, "BriefingWindow");
     platform::di::RegisterComponentOnce<FailWindow>(registry, "FailWindow");
+    platform::di::RegisterComponentOnce<WindowTabsController>(registry, "WindowTabsController");
+    platform::di::RegisterComponentOnce<WindowTab>(registry, "WindowTab");
+    platform::di::RegisterComponentOnce<ButtonAttentionAnimationComponent>(registry,
+                                                                           "ButtonAttentionAnimationComponent");
+    platform::di::RegisterComponentOnce<ButtonAttentionRotationComponent>(registry,
+                                                                          "ButtonAttentionRotationComponent");
+    platform::di::RegisterComponentOnce<ButtonScaleAnimationComponent>(registry, "ButtonScaleAnimationComponent");
+    platform::di::RegisterComponentOnce<ButtonShineAnimationComponent>(registry, "ButtonShineAnimationComponent");
+    platform::di::RegisterComponentOnce<OpenAnimationComponent>(registry, "OpenAnimationComponent");
 }
 
 }  // namespace ui

@@ -80,7 +80,14 @@ void BonusBoosterWindow::OnShowBegin(const std::vector<std::any>& args) {
     SetWindowState(_windowParams);
 }
 
+void BonusBoosterWindow::Update() {
+    if (!_hideWhenShown) return;
+    _hideWhenShown = false;
+    _windowManager->Hide(*this);
+}
+
 void BonusBoosterWindow::SetWindowState(const WindowParams& params) {
+    _hideWhenShown = false;
     _adviceNeedPurchase = false;
     _adviceAccepted = false;
     const bool found = params.IsBonus ? SetUpBonus(params) : SetUpBooster(params);
@@ -92,7 +99,9 @@ void BonusBoosterWindow::SetWindowState(const WindowParams& params) {
                                      : "[BonusBoosterWindow] Can't find label and description objects for booster " +
                                            core::EnumToString(params.BoosterType));
         }
-        _windowManager->Hide(*this);
+        // Not from inside the show: the manager records the window as opened
+        // only after it, and would keep a hidden window open (and the pause set).
+        _hideWhenShown = true;
         return;
     }
     for (const HeaderDescription& header : _headerDescriptions) {
@@ -139,7 +148,7 @@ bool BonusBoosterWindow::SetUpBooster(const WindowParams& params) {
         amount = _boosterProduct.Count;
     }
     if (auto* count = _countValue.Get()) count->SetText(std::to_string(amount));
-    if (auto* icon = _icon.Get()) icon->SetSprite(_boosters->GetBriefingIcon(params.BoosterType));
+    if (auto* icon = _icon.Get()) icon->SetSprite(_boosters->BriefingIcon(params.BoosterType));
     if (auto* price = _priceValue.Get()) price->SetText(std::to_string(_boosterProduct.Price));
 
     auto matches = [&params](const TextObjects& text) {

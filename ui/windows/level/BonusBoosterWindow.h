@@ -5,7 +5,9 @@
 // the common manager, shown with args[0] a WindowParams (required), set up
 // afresh at each show. The game-over state reads AdviceAccepted once the
 // window has finished hiding. A booster bought or refused from the briefing
-// (Buy, in the menu or after a loss) brings a fresh briefing back.
+// (Buy, in the menu or after a loss) brings a fresh briefing back. An item
+// without its label and description is logged and the window hides on its
+// first frame.
 
 #include "core/enums/BonusType.h"
 #include "core/enums/BoosterType.h"
@@ -88,6 +90,8 @@ public:
 protected:
     void OnShowBegin(const std::vector<std::any>& args) override;
     void OnHideComplete() override;
+    // Hides a window that had nothing to show, on its first frame up.
+    void Update() override;
 
 private:
     void SetWindowState(const WindowParams& params);
@@ -120,6 +124,7 @@ private:
     CoinBoosterProduct _boosterProduct;
     bool _adviceNeedPurchase = false;
     bool _adviceAccepted = false;
+    bool _hideWhenShown = false;
     platform::engine::CallbackToken _okClick;
 };
 

@@ -57,7 +57,7 @@ void BriefingBoosterSlot::Initialize() {
     if (UIButton2022* button = _button.Get()) _click = button->onClick().Add([this] { OnButtonClick(); });
     if (_signalBus != nullptr && _signalBus->IsDeclared<save::BoosterCountChangedSignal>()) {
         _countChanged = _signalBus->Subscribe<save::BoosterCountChangedSignal>(
-            [this](const save::BoosterCountChangedSignal&) { ReEvaluate(); });
+            [this](const save::BoosterCountChangedSignal&) { OnBoosterCountChanged(); });
     }
 }
 
@@ -93,7 +93,7 @@ void BriefingBoosterSlot::Reinitialize(int currentLevel, save::ELevelType levelT
     SetState(state, true);
 }
 
-void BriefingBoosterSlot::ReEvaluate() {
+void BriefingBoosterSlot::OnBoosterCountChanged() {
     if (_booster == nullptr) return;
     Reinitialize(_currentLevel, _levelType, _booster, _isLocked, _isAdvice);
 }
@@ -106,7 +106,7 @@ void BriefingBoosterSlot::SetState(EBriefingBoosterSlotState state, bool canUndo
     const bool locked = state == SlotState::Locked;
     SetActive(_boosterIcon, !locked);
     if (!locked) {
-        if (auto* icon = _boosterIcon.Get()) icon->SetSprite(_boosters->GetBriefingIcon(Type()));
+        if (auto* icon = _boosterIcon.Get()) icon->SetSprite(_boosters->BriefingIcon(Type()));
     }
     SetActive(_countImage, !locked);
     if (!locked) SetBackground(_countImage.Get(), _countBackgrounds, state, "count");
@@ -181,12 +181,12 @@ void BriefingBoosterSlot::OnButtonClick() {
 void BriefingBoosterSlot::Tick() {
     if (_booster == nullptr || _currentState != SlotState::Infinity) return;
     if (!_boosters->IsInfinity(Type())) {
-        ReEvaluate();
+        OnBoosterCountChanged();
         return;
     }
     if (auto* time = _timeValue.Get(); time != nullptr && _localizationSystem != nullptr) {
         const auto left = std::chrono::duration_cast<core::TimeSpan>(
-            std::chrono::duration<double>(_boosters->GetInfinityTime(Type())));
+            std::chrono::duration<double>(_boosters->InfinityTime(Type())));
         time->SetText(core::FormatHelper::FormatGenericCountDown(*_localizationSystem, left));
     }
 }

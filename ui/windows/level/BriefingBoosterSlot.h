@@ -83,7 +83,7 @@ private:
     void SetBackground(platform::ui::Image* image, const std::vector<SlotStateParams>& list,
                        EBriefingBoosterSlotState state, const char* what);
     std::string CountText() const;
-    void ReEvaluate();
+    void OnBoosterCountChanged();
 
     platform::engine::ObjectRef<platform::ui::Image> _boosterIcon;
     platform::engine::ObjectRef<platform::ui::Image> _countImage;

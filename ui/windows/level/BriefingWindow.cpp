@@ -14,6 +14,7 @@
 #include "platform/random/Random.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Waits.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/graphics/Image.h"
@@ -28,6 +29,7 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/level/BriefingBoosterSlot.h"
 #include "ui/windows/level/BriefingWindowJson.h"
+#include "ui/windows/level/EnablePlayButtonSignal.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/IEnergyCheck.h"
 #include "ui/windows/level/IGameFlow.h"
@@ -141,6 +143,7 @@ void BriefingWindow::Show(std::vector<std::any> args) {
     }
     SetWindowState(_currentParams.IsChallenge);
     BaseWindow::Show(std::move(args));
+    if (_signalBus != nullptr) _signalBus->TryFire(EnablePlayButtonSignal{false});
 }
 
 void BriefingWindow::SetWindowState(bool isChallenge) {
@@ -332,9 +335,8 @@ void BriefingWindow::SetStartInteractable(bool interactable) {
     if (UIButton2022* start = _startButton.Get()) start->SetInteractable(interactable);
 }
 
-void BriefingWindow::OnAdBoosterClick() {
-    if (_adSystem == nullptr) return;
-    // The pick leaves out a booster the level locks: its slot could not show it selected.
+core::BoosterType BriefingWindow::GetRandomBooster() const {
+    // A booster the level locks is left out: its slot could not show it selected.
     std::vector<core::BoosterType> candidates;
     for (const meta::IBooster* booster : _boosterManager->GetBonuses()) {
         const core::BoosterType type = booster->Settings().BalanceSettings.Type;
@@ -342,10 +344,16 @@ void BriefingWindow::OnAdBoosterClick() {
             candidates.push_back(type);
         }
     }
-    if (candidates.empty()) return;
+    if (candidates.empty()) return core::BoosterType::None;
+    const int index = platform::random::GlobalRandom::Get().Range(0, static_cast<int>(candidates.size()));
+    return candidates[static_cast<std::size_t>(index)];
+}
+
+void BriefingWindow::OnAdBoosterClick() {
+    if (_adSystem == nullptr) return;
+    const core::BoosterType type = GetRandomBooster();
+    if (type == core::BoosterType::None) return;
     SetStartInteractable(false);
-    const core::BoosterType type =
-        candidates[static_cast<std::size_t>(platform::random::GlobalRandom::Get().Range(0, static_cast<int>(candidates.size())))];
     std::weak_ptr<const void> life = Life();
     _adSystem->ShowAdBoosterReward({{core::EnumToString(type), 1}})
         .Then([this, life, type](AdShowResult result) {
@@ -562,6 +570,7 @@ void BriefingWindow::OnCloseClick() {
 }
 
 void BriefingWindow::Hide() {
+    if (_signalBus != nullptr) _signalBus->TryFire(EnablePlayButtonSignal{true});
     LoadingGoals(false);
     BaseWindow::Hide();
 }

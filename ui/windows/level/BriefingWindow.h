@@ -119,6 +119,9 @@ private:
     void RecordRecommendationUse();
     void LoadLevel();
     void StopStateChange();
+    // A uniformly chosen enabled booster unlocked below the level and not
+    // locked by it; None when there is none.
+    core::BoosterType GetRandomBooster() const;
     void GrantAdBooster(core::BoosterType type, BriefingBoosterSlot* slot);
     void SetStartInteractable(bool interactable);
     bool IsLockedForLevel(core::BoosterType type) const;

@@ -319,7 +319,7 @@ void FailWindow::OnCloseClick() {
     if (_levelSettingsManager->IsInitialized()) settings = _levelSettingsManager->GetLevelSettings();
     save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
     if (profile != nullptr && profile->GetTypeLevel() == save::ELevelType::Strike5) {
-        if (_eventProgress != nullptr) _eventProgress->ResetStrikeFiveProgress();
+        if (_eventProgress != nullptr) _eventProgress->ResetEventProgress();
         _gameFlow->ChangeState(save::GameState::GameOver, {settings});
         _gameFlow->ChangeState(save::GameState::Menu);
         return;

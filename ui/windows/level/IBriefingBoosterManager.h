@@ -18,8 +18,8 @@ public:
     virtual void SetSelected(core::BoosterType type, bool selected) = 0;
     virtual bool IsInfinity(core::BoosterType type) const = 0;
     // Seconds of unlimited use left.
-    virtual double GetInfinityTime(core::BoosterType type) const = 0;
-    virtual std::string GetBriefingIcon(core::BoosterType type) const = 0;
+    virtual double InfinityTime(core::BoosterType type) const = 0;
+    virtual std::string BriefingIcon(core::BoosterType type) const = 0;
     virtual void IncreaseBoosterCount(core::BoosterType type, int count) = 0;
     // A booster was already granted for an ad on this level.
     virtual bool CheckPromoBooster(int level) const = 0;

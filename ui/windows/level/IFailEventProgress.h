@@ -10,7 +10,8 @@ class IFailEventProgress {
 public:
     virtual ~IFailEventProgress() = default;
     virtual bool IsReadyToShow() const = 0;
-    virtual void ResetStrikeFiveProgress() = 0;
+    // Of the five-streak event: it records the failed level and starts its streak again.
+    virtual void ResetEventProgress() = 0;
 };
 
 }  // namespace ui

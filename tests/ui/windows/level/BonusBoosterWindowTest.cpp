@@ -139,5 +139,14 @@ TEST_F(BonusBoosterWindowTest, UnlockMarksTheLevelsItemAsIntroducedAndSaves) {
     EXPECT_FALSE(Offer().AdviceAccepted()) << "only an advice is accepted";
 }
 
+TEST_F(BonusBoosterWindowTest, AnItemWithoutItsTextsIsLoggedAndTheWindowGoesAgainWithItsPause) {
+    gameState.state = GameState::Gameplay;
+    ShowBooster(State::Buy, BoosterType::None);
+    EXPECT_FALSE(Offer().IsShowing());
+    EXPECT_FALSE(Common().IsShowingAny());
+    EXPECT_EQ(Common().GetLastOpenedWindow(), nullptr);
+    EXPECT_FALSE(Pause().IsPaused()) << "the level goes on";
+}
+
 }  // namespace
 }  // namespace ui_test

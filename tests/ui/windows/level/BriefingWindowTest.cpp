@@ -347,11 +347,15 @@ TEST_F(BriefingWindowTest, WithoutLivesTheMenuShowsTheToastAndALostLevelOffersTh
 
 TEST_F(BriefingWindowTest, ClosingAfterALossReturnsToTheMenuAndInTheMenuOnlyHides) {
     BuildWith({});
+    std::vector<bool> playButtons;
+    auto token = project->Bus().Subscribe<ui::EnablePlayButtonSignal>(
+        [&playButtons](const ui::EnablePlayButtonSignal& s) { playButtons.push_back(s.Flag); });
     ShowBriefing();
     Tap(Briefing(), "Window/Close");
     Step(30);
     EXPECT_FALSE(Briefing().IsShowing());
     EXPECT_TRUE(flow.changes.empty());
+    EXPECT_EQ(playButtons, (std::vector<bool>{false, true})) << "the menu's play buttons are off while it shows";
     gameState.state = GameState::GameOver;
     ShowBriefing();
     Tap(Briefing(), "Window/Close");

@@ -47,8 +47,8 @@ public:
         auto it = infinity.find(type);
         return it != infinity.end() && it->second > 0;
     }
-    double GetInfinityTime(BoosterType type) const override { return IsInfinity(type) ? infinity.at(type) : 0; }
-    std::string GetBriefingIcon(BoosterType type) const override { return "booster_" + core::EnumToString(type); }
+    double InfinityTime(BoosterType type) const override { return IsInfinity(type) ? infinity.at(type) : 0; }
+    std::string BriefingIcon(BoosterType type) const override { return "booster_" + core::EnumToString(type); }
     void IncreaseBoosterCount(BoosterType type, int count) override {
         for (auto& booster : _stock.boosters) {
             if (booster.value.Settings.Type == type) booster.value.Settings.CountBooster += count;
@@ -168,7 +168,7 @@ public:
 class FakeEventProgress final : public ui::IFailEventProgress {
 public:
     bool IsReadyToShow() const override { return ready; }
-    void ResetStrikeFiveProgress() override { ++resets; }
+    void ResetEventProgress() override { ++resets; }
     bool ready = false;
     int resets = 0;
 };

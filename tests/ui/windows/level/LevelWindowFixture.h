@@ -40,6 +40,7 @@
 #include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/level/BriefingBoosterSlot.h"
 #include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/EnablePlayButtonSignal.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/ICoinProductMarket.h"
@@ -102,6 +103,7 @@ protected:
             c.DeclareSignal<ui::IncreaseLevelTimeSignal>();
             c.DeclareSignal<meta::AchievementEventSignal>();
             c.DeclareSignal<level::GoalCreatedSignal>();
+            c.DeclareSignal<ui::EnablePlayButtonSignal>();
             c.Bind<core::LogSystem>().FromInstance(*logSystem);
             c.Bind<core::ILocalizationSystem>().FromInstance(localization);
             c.Bind<save::ISaveManager>().FromInstance(saves);
