@@ -39,8 +39,8 @@ protected:
         });
         AttachWindows();
     }
-    // The hand-made level manager in the mirror.
-    void AttachWindows() { levelWindows.Attach(*container); }
+    // The hand-made level manager in the mirror, with a stand-in pause window.
+    void AttachWindows() { levelWindows.Attach(*container).GetStandInWindow("PauseWindow"); }
     // Opens the stand-in window of that class on the common manager.
     void Open(std::string_view windowClass) { Windows().Show(Windows().GetStandInWindow(windowClass)); }
 
