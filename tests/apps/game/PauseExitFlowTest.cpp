@@ -9,6 +9,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Text.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "ui/framework/UIButton2022.h"
 #include "ui/framework/UIGameCanvas.h"
@@ -108,6 +109,40 @@ TEST_F(PauseExitFlowTest, NoClosesOnlyTheExitWindowAndYesLeavesForTheMenu) {
     road.Step(30);
     ASSERT_TRUE(Tap(Exit(), "Window/Yes"));
     ASSERT_TRUE(road.StepUntil(GameState::Menu, 600));
+}
+
+// A level of five goals for four slots: the hidden second goal takes no
+// slot, and the walk stops at the fifth goal's index although a slot is free.
+class ExitGoalSlotsTest : public PauseExitFlowTest {
+protected:
+    void SetUp() override {
+        road.Write("packs/levels/Level0Settings.json",
+                   R"({"Level": 0, "FullTime": [60, 60], "Hard": 0, "StarCapacity": [1, 2, 3], "GoalDefinitions": [)"
+                   R"("type=count\nresource=wood\ncount=4", "type=count\nresource=wood\ncount=1\nhidden=true",)"
+                   R"("type=count\nresource=wood\ncount=2", "type=count\nresource=wood\ncount=3",)"
+                   R"("type=count\nresource=wood\ncount=5"]})");
+        PauseExitFlowTest::SetUp();
+    }
+    std::string Slot(int index, const char* part) {
+        platform::engine::SceneObject* slot = Exit().gameObject().Find("Window/Goals/Slot" + std::to_string(index));
+        if (slot == nullptr) return "none";
+        if (!slot->activeSelf()) return "off";
+        platform::engine::SceneObject* child = slot->Find(part);
+        auto* text = child != nullptr ? child->GetComponent<platform::ui::Text>() : nullptr;
+        return text != nullptr ? text->text() : "?";
+    }
+};
+
+TEST_F(ExitGoalSlotsTest, AHiddenGoalLeavesNoGapAndTheWalkStopsAtTheSlotCount) {
+    PressBack();
+    road.Step(90);
+    ASSERT_TRUE(Tap(Pause(), "Window/Mid/Exit"));
+    road.Step(30);
+    ASSERT_TRUE(Exit().IsShowing());
+    EXPECT_EQ(Slot(0, "Count"), "0/4");
+    EXPECT_EQ(Slot(1, "Count"), "0/2") << "the hidden goal took no slot";
+    EXPECT_EQ(Slot(2, "Count"), "0/3");
+    EXPECT_EQ(Slot(3, "Count"), "off") << "the fifth goal's index reaches the slot count";
 }
 
 }  // namespace
