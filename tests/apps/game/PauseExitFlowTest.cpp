@@ -65,6 +65,8 @@ TEST_F(PauseExitFlowTest, TheBackKeyOpensThePauseTableWhichTakesTapsOnlyOnceItsP
     road.Step(90);
     EXPECT_FALSE(road.LevelContainer()->Resolve<ui::BonusPanel>().IsVisible()) << "the bonus panel slid away";
     EXPECT_FLOAT_EQ(road.LevelContainer()->Resolve<ui::UIGameCanvas>().BlurCanvasGroup()->alpha(), 1.0f);
+    EXPECT_FALSE(Pause().gameObject().Find("Window/Cheats")->activeSelf()) << "outside developer mode";
+    EXPECT_FALSE(Pause().gameObject().Find("Window/Stats")->activeSelf()) << "outside developer mode";
 
     // The back key closes it again and the level goes on.
     PressBack();
@@ -86,6 +88,12 @@ TEST_F(PauseExitFlowTest, TheBackKeyOpensThePauseTableWhichTakesTapsOnlyOnceItsP
     road.Step(60);
     EXPECT_FALSE(Pause().IsShowing());
     EXPECT_FALSE(Paused());
+
+    // Reopened, the face follows the stored switch.
+    PressBack();
+    road.Step(90);
+    EXPECT_TRUE(Pause().gameObject().Find("Window/Bottom/Music/Off")->activeSelf());
+    EXPECT_FALSE(Pause().gameObject().Find("Window/Bottom/Music/On")->activeSelf());
 }
 
 TEST_F(PauseExitFlowTest, NoClosesOnlyTheExitWindowAndYesLeavesForTheMenu) {
