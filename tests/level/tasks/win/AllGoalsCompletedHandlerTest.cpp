@@ -178,7 +178,7 @@ TEST_F(WinSequenceTest, MainLineWinWaitsInOrderThenPaysRecordsAndMovesOn) {
     scene.home = &home;
     ExitWorker& walker = AddWorker();
     walker.betweenSubLevels = true;
-    windows.level.Show<ui::ComicsBubbleWindow>();
+    windows.level.Show(windows.level.GetStandInWindow(ui::ComicsBubbleWindow::ClassName));  // no bubble template here
     scene.flying = true;
     scene.restTime = 100;
     Start();
@@ -300,7 +300,7 @@ TEST_F(WinSequenceTest, OutsideGameplayNothingHappens) {
 }
 
 TEST_F(WinSequenceTest, DisposingTheLevelStopsAWaitingSequence) {
-    windows.level.Show<ui::ComicsBubbleWindow>();
+    windows.level.Show(windows.level.GetStandInWindow(ui::ComicsBubbleWindow::ClassName));  // no bubble template here
     Start();
     Win();
     handler->Dispose();
