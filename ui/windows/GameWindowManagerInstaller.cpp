@@ -21,6 +21,7 @@
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WinWindow.h"
 #include "ui/windows/level/ExitWindow.h"
 #include "ui/windows/level/PauseWindow.h"
 
@@ -31,19 +32,21 @@ namespace {
 using platform::di::DiContainer;
 using platform::engine::SceneObject;
 
+// Without the level's canvas (tests) a window has no parent.
+SceneObject* WindowsParent(DiContainer& container) {
+    UIGameCanvas* canvas = container.TryResolve<UIGameCanvas>();
+    if (canvas == nullptr) return nullptr;
+    SceneObject* parent = canvas->GetChildTransform("UI2022/Windows");
+    if (parent == nullptr) throw platform::di::DiException("GameWindowManagerInstaller: UIGameCanvas has no \"UI2022/Windows\"");
+    return parent;
+}
+
 template <class T>
 void BindWindow(DiContainer& c, const std::string& templateName) {
     if (templateName.empty()) return;
     c.Bind<T, platform::di::IInitializable, platform::di::IDisposable>()
         .FromComponentInNewPrefab(platform::engine::Template::Load(templateName))
-        .UnderTransform([](DiContainer& container) -> SceneObject* {
-            // Without the level's canvas (tests) the window has no parent.
-            UIGameCanvas* canvas = container.TryResolve<UIGameCanvas>();
-            if (canvas == nullptr) return nullptr;
-            SceneObject* parent = canvas->GetChildTransform("UI2022/Windows");
-            if (parent == nullptr) throw platform::di::DiException("GameWindowManagerInstaller: UIGameCanvas has no \"UI2022/Windows\"");
-            return parent;
-        })
+        .UnderTransform(&WindowsParent)
         .AsSingle()
         .NonLazy();
 }
@@ -57,6 +60,13 @@ void GameWindowManagerInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<GameWindowManager>().AsSingle().NonLazy();
     BindWindow<PauseWindow>(c, Settings().PauseWindow);
     BindWindow<ExitWindow>(c, Settings().ExitWindow);
+    if (Settings().WinWindow) {
+        c.Bind<WinWindow, platform::di::IInitializable, platform::di::IDisposable>()
+            .FromNewComponentOnNewGameObject()
+            .UnderTransform(&WindowsParent)
+            .AsSingle()
+            .NonLazy();
+    }
     c.BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();
 }
 

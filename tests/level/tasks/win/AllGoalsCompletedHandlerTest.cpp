@@ -109,6 +109,7 @@ protected:
     }
 
     void Start(save::ELevelType type = save::ELevelType::Current) {
+        windows.level.GetStandInWindow(ui::WinWindow::ClassName);  // no win window is made here
         saves.profile.SetTypeLevel(type);
         saves.profile.SetCurrentLevel(scene.level);
         container.DeclareSignal<devtools::DevModeChangedSignal>();
