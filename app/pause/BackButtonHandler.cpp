@@ -4,7 +4,7 @@
 #include "platform/engine/host/Application.h"
 #include "platform/engine/input/Input.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include "app/flow/GameManager.h"
 #include "app/flow/GameSignals.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/TutorialWindow.h"
 #include "ui/windows/WindowManagerMirrors.h"
 

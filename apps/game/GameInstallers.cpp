@@ -142,7 +142,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
-    installers.Register<ui::GameWindowManagerInstaller>("GameWindowManagerInstaller");
+    installers.Register("GameWindowManagerInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<ui::GameWindowManagerInstaller>(ui::GameWindowManagerInstaller::FromAsset{}));
+    });
     installers.Register<fx::FXLevelStandInInstaller>("FXLevelStandInInstaller");
     installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
     installers.Register<meta::BonusStandInInstaller>("BonusStandInInstaller");

@@ -39,8 +39,12 @@ protected:
         });
         AttachWindows();
     }
-    // The hand-made level manager in the mirror.
-    void AttachWindows() { levelWindows.Attach(*container); }
+    // The hand-made level manager in the mirror, with stand-ins of the pause
+    // and win windows.
+    void AttachWindows() {
+        levelWindows.Attach(*container).GetStandInWindow("PauseWindow");
+        levelWindows->GetStandInWindow("WinWindow");
+    }
     // Opens the stand-in window of that class on the common manager.
     void Open(std::string_view windowClass) { Windows().Show(Windows().GetStandInWindow(windowClass)); }
 

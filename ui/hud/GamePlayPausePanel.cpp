@@ -22,7 +22,7 @@
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/WindowSignals.h"
 
 #include <algorithm>

@@ -13,6 +13,9 @@
 #include "meta/economy/BonusManager.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/store/IAdSystem.h"
+#include "app/flow/GameManager.h"
+#include "devtools/DevModeManager.h"
+#include "fx/audio/AudioSettings.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/signals/SignalBus.h"
@@ -23,6 +26,7 @@
 #include "ui/windows/ButtonAttentionRotationComponent.h"
 #include "ui/windows/ButtonScaleAnimationComponent.h"
 #include "ui/windows/ButtonShineAnimationComponent.h"
+#include "ui/framework/UIGameCanvas.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/MenuWindowManager.h"
 #include "ui/windows/OpenAnimationComponent.h"
@@ -44,7 +48,9 @@
 #include "ui/windows/level/ILevelTimeMarket.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/level/ExitWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 namespace ui {
 
@@ -68,6 +74,8 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<ButtonScaleAnimationComponent>(registry, "ButtonScaleAnimationComponent");
     platform::di::RegisterComponentOnce<ButtonShineAnimationComponent>(registry, "ButtonShineAnimationComponent");
     platform::di::RegisterComponentOnce<OpenAnimationComponent>(registry, "OpenAnimationComponent");
+    platform::di::RegisterComponentOnce<PauseWindow>(registry, "PauseWindow");
+    platform::di::RegisterComponentOnce<ExitWindow>(registry, "ExitWindow");
 }
 
 }  // namespace ui

@@ -3,7 +3,7 @@
 #include "devtools/DevModeCommandSignal.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 namespace level {
 

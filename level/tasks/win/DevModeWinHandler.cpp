@@ -15,7 +15,7 @@
 #include "platform/engine/host/Time.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 #include <algorithm>
 #include <memory>

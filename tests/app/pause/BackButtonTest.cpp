@@ -5,7 +5,7 @@
 #include "tests/app/GameFlowFixture.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/WindowManager.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@ protected:
         common->GetStandInWindow("InfinityLoadingWindow");
         menuWindows.Attach(*container);
         levelWindows.Attach(*container);
+        levelWindows->GetStandInWindow(ui::PauseWindow::ClassName);
     }
     static void Open(ui::WindowManager& manager, std::string_view windowClass) {
         manager.Show(manager.GetStandInWindow(windowClass));

@@ -6,7 +6,7 @@
 #include "tests/support/TestWindows.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/StandInWindow.h"
 #include "ui/windows/WindowManager.h"
 

@@ -22,7 +22,7 @@
 #include "ui/windows/ComicsBubbleWindow.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"
 #include "ui/windows/TutorialWindow.h"
 

@@ -34,7 +34,7 @@
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -79,15 +79,15 @@ TEST_F(HudCanvasTest, ThePanelsHideUnderAHidingWindowAndComeBackAfterIt) {
     road.Step(40);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
 
-    ui::StandInWindow& pause = LevelWindows().GetStandInWindow<ui::PauseWindow>();
-    pause.SetBlur(true);
-    pause.SetHideGamePlayUIOnShow(true);
-    LevelWindows().Show<ui::PauseWindow>();
+    ui::StandInWindow& hiding = LevelWindows().GetStandInWindow("HidingWindow");
+    hiding.SetBlur(true);
+    hiding.SetHideGamePlayUIOnShow(true);
+    LevelWindows().Show(hiding);
     road.Step(60);
     EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false}));
     EXPECT_FLOAT_EQ(Canvas().BlurCanvasGroup()->alpha(), 1.0f);
 
-    LevelWindows().Hide(pause);
+    LevelWindows().Hide(hiding);
     road.Step(60);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(Canvas().BlurCanvasGroup()->alpha(), 0.0f);

@@ -22,7 +22,7 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/level/FailWindow.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 #include <gtest/gtest.h>
 

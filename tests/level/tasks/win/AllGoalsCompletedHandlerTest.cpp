@@ -109,6 +109,7 @@ protected:
     }
 
     void Start(save::ELevelType type = save::ELevelType::Current) {
+        windows.level.GetStandInWindow(ui::WinWindow::ClassName);  // no win window is made here
         saves.profile.SetTypeLevel(type);
         saves.profile.SetCurrentLevel(scene.level);
         container.DeclareSignal<devtools::DevModeChangedSignal>();
@@ -178,7 +179,7 @@ TEST_F(WinSequenceTest, MainLineWinWaitsInOrderThenPaysRecordsAndMovesOn) {
     scene.home = &home;
     ExitWorker& walker = AddWorker();
     walker.betweenSubLevels = true;
-    windows.level.Show<ui::ComicsBubbleWindow>();
+    windows.level.Show(windows.level.GetStandInWindow(ui::ComicsBubbleWindow::ClassName));  // no bubble template here
     scene.flying = true;
     scene.restTime = 100;
     Start();
@@ -300,7 +301,7 @@ TEST_F(WinSequenceTest, OutsideGameplayNothingHappens) {
 }
 
 TEST_F(WinSequenceTest, DisposingTheLevelStopsAWaitingSequence) {
-    windows.level.Show<ui::ComicsBubbleWindow>();
+    windows.level.Show(windows.level.GetStandInWindow(ui::ComicsBubbleWindow::ClassName));  // no bubble template here
     Start();
     Win();
     handler->Dispose();
