@@ -337,3 +337,17 @@ TEST_F(EnergyManagerTest, DisposeInsideALevelRecordsTheQuitAndSavesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnergyManagerTest, AReloadedSaveIsLoadedAgainAndCaughtUp) {
+    SaveLives(5, 0);
+    Start();
+    SaveLives(1, 25);  // the accepted cloud save: 1 life, 25 minutes into its period
+    bus.Fire(save::SaveReloadSignal{});
+    EXPECT_EQ(lives->GetCurrentEnergy(), 2);
+    EXPECT_NEAR(lives->TimeToRestore(), 15 * 60, 0.01);
+    EXPECT_EQ(announced.back(), std::make_pair(2, 5));
+}
+
+}  // namespace
