@@ -1,8 +1,8 @@
 #pragma once
 // Binds, as singles of the project context, the stand-ins the game-flow
 // states need until their subsystems are built: the ad system (LocalAdSystem), the booster
-// handler (LocalBoosterHandler, ticked), booster manager, coin wallet and
-// coin market (empty), the game-flow analytics (LocalGameAnalyticsGroup);
+// handler (LocalBoosterHandler, ticked), booster manager, the game-flow
+// analytics (LocalGameAnalyticsGroup);
 // and declares the signals the states fire for those subsystems
 // (UpdateBonusSignal, AchievementEventSignal, and the two failure-sound
 // signals unless the audio installer declared them before).
@@ -11,8 +11,6 @@
 #include "fx/audio/AudioSignals.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBoosterManager.h"
-#include "meta/economy/ICoinManager.h"
-#include "meta/economy/ICoinMarket.h"
 #include "meta/economy/LocalBoosterHandler.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/store/IAdSystem.h"
@@ -28,8 +26,6 @@ public:
         container.Bind<meta::IAdSystem, meta::LocalAdSystem>().To<meta::LocalAdSystem>().AsSingle();
         container.BindInterfacesAndSelfTo<meta::LocalBoosterHandler>().AsSingle();
         container.Bind<meta::IBoosterManager, meta::LocalBoosterManager>().To<meta::LocalBoosterManager>().AsSingle();
-        container.Bind<meta::ICoinManager, meta::LocalCoinManager>().To<meta::LocalCoinManager>().AsSingle();
-        container.Bind<meta::ICoinMarket, meta::LocalCoinMarket>().To<meta::LocalCoinMarket>().AsSingle();
         container.Bind<analytics::IGameAnalyticsGroup, analytics::LocalGameAnalyticsGroup>()
             .To<analytics::LocalGameAnalyticsGroup>()
             .AsSingle();

@@ -129,7 +129,8 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
         std::vector<const meta::IBooster*> affordable;
         for (const meta::IBooster* booster : unlocked) {
             const core::BoosterType type = booster->Settings().BalanceSettings.Type;
-            if (services.market->GetBoosterProduct(type).Price <= services.coins->GetCoins()) affordable.push_back(booster);
+            const auto product = services.market->GetBoosterProduct(type);
+            if (product && services.coins->HasCount(product->Price)) affordable.push_back(booster);
         }
         if (affordable.empty()) {
             const core::BoosterType type = unlocked[RandomIndex(unlocked.size())]->Settings().BalanceSettings.Type;

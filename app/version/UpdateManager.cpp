@@ -170,7 +170,7 @@ void UpdateManager::AddRewardMail(const std::string& previousVersion) {
     mail.Title = _localization._("ui.window.inbox_message.update.title");
     mail.Body = _localization._("ui.window.inbox_message.update.body");
     mail.Signature = _localization._("ui.window.inbox_message.update.signature");
-    mail.Gifts = RewardGifts(previousVersion, _version, _economicSystem.CurrentEconomy().Coin.UpdateGift);
+    mail.Gifts = RewardGifts(previousVersion, _version, _economicSystem.CurrentEconomy().CoinSettings.UpdateGift);
     mail.RewardCount = 0;
     mail.Lifetime = 0;
     mail.Priority = std::numeric_limits<std::int32_t>::max();

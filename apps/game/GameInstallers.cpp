@@ -50,7 +50,14 @@
 #include "level/workers/buildings/BuildingManagerInstaller.h"
 #include "level/workers/manager/WorkerManagerInstaller.h"
 #include "meta/economy/BonusStandInInstaller.h"
-#include "meta/economy/EconomicSystemStandInInstaller.h"
+#include "meta/economy/lives/EnergyManagerInstaller.h"
+#include "meta/economy/lives/EnergyStorageManagerInstaller.h"
+#include "meta/economy/lives/LifesManagerInstaller.h"
+#include "meta/economy/wallet/CoinManagerInstaller.h"
+#include "meta/economy/wallet/CoinMarketInstaller.h"
+#include "meta/economy/wallet/CurrencyManagerInstaller.h"
+#include "meta/economy/wallet/EconomicSystemInstaller.h"
+#include "meta/economy/wallet/StarManagerInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
@@ -124,6 +131,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
     installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
+    installers.Register<meta::EnergyManagerInstaller>("EnergyManagerInstaller");
+    installers.Register<meta::EnergyStorageManagerInstaller>("EnergyStorageManagerInstaller");
+    installers.Register<meta::LifesManagerInstaller>("LifesManagerInstaller");
     installers.Register<online::CacheableDownloadHandlerInstaller>("CacheableDownloadHandlerInstaller");
     installers.Register<online::DatabaseManagerInstaller>("DatabaseManagerInstaller");
     installers.Register<app::SceneManagerInstaller>("SceneManagerInstaller");
@@ -136,7 +146,11 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<devtools::DevModeSignalsStandInInstaller>("DevModeSignalsStandInInstaller");
     installers.Register<devtools::ProfilerManagerInstaller>("ProfilerManagerInstaller");
     installers.Register<devtools::DevModeUIHandlerInstaller>("DevModeUIHandlerInstaller");
-    installers.Register<meta::EconomicSystemStandInInstaller>("EconomicSystemStandInInstaller");
+    installers.Register<meta::EconomicSystemInstaller>("EconomicSystemInstaller");
+    installers.Register<meta::CoinManagerInstaller>("CoinManagerInstaller");
+    installers.Register<meta::StarManagerInstaller>("StarManagerInstaller");
+    installers.Register<meta::CoinMarketInstaller>("CoinMarketInstaller");
+    installers.Register<meta::CurrencyManagerInstaller>("CurrencyManagerInstaller");
     installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");

@@ -9,6 +9,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "online/packs/IBundleProvider.h"
 #include "ui/windows/WindowManager.h"
@@ -48,7 +49,7 @@ protected:
     platform::di::DiContainer& Build(const std::function<void(platform::di::DiContainer&)>& more = {}) {
         container = std::make_unique<platform::di::DiContainer>();
         container->Bind<save::ISaveManager>().FromInstance(saveManager);
-        InstallStateNeighbours(*container);
+        InstallStateNeighbours(*container, walletEconomics);
         container->Install<online::RemoteSettingsSignalsStandInInstaller>();
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);
@@ -64,10 +65,12 @@ protected:
     }
 
     // What the states need besides the game manager's own bindings.
-    static void InstallStateNeighbours(platform::di::DiContainer& c) {
+    static void InstallStateNeighbours(platform::di::DiContainer& c,
+                                       meta::Economics economics = test_support::TestEconomics()) {
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        test_support::InstallWallet(c, true, std::move(economics));
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
     }
@@ -88,6 +91,8 @@ protected:
     }
 
     FakeSaveManager saveManager;
+    // The economy of the wallet Build installs.
+    meta::Economics walletEconomics = test_support::TestEconomics();
     std::unique_ptr<platform::di::DiContainer> container;
     std::vector<std::string> events;
 

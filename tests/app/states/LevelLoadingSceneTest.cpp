@@ -7,6 +7,7 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "core/text/EnumInfo.h"
 #include "online/packs/IBundleProvider.h"
@@ -60,6 +61,7 @@ public:
         c.Bind<save::ISaveManager>().FromInstance(_saves);
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        test_support::InstallWallet(c);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();

@@ -8,8 +8,7 @@
 #include "fx/audio/AudioSignals.h"
 #include "level/tasks/LevelSettings.h"
 #include "meta/economy/BonusSignals.h"
-#include "meta/economy/ICoinManager.h"
-#include "meta/economy/ICoinMarket.h"
+#include "meta/economy/wallet/CoinManager.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/LocalBoosterHandler.h"
 #include "meta/rewards/AchievementEventSignal.h"
@@ -271,8 +270,7 @@ TEST_F(LevelPlayStatesTest, WithNothingOwnedAndNoCoinsTheBriefingWaitsForTheAdvi
     Profile().SetCurrentLevel(7);
     Profile().SetFailLevelCount(7, 2, save::ELevelType::Current);
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 0, 1)};
-    container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
-    container->Resolve<meta::LocalCoinManager>().coins = 10;
+    container->Resolve<meta::CoinManager>().SetCoins(10);
     auto& advice = AddAdvice();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
@@ -295,9 +293,7 @@ TEST_F(LevelPlayStatesTest, AffordableAdviceAcceptedRecommendsItInTheBriefing) {
     Profile().SetFailLevelCount(7, 2, save::ELevelType::Current);
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 0, 1),
                            MakeBooster(core::BoosterType::StartPack, 0, 1)};
-    container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
-    container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::StartPack] = 50;
-    container->Resolve<meta::LocalCoinManager>().coins = 60;
+    container->Resolve<meta::CoinManager>().SetCoins(60);  // StartPack 50, Acceleration 100
     auto& advice = AddAdvice();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);

@@ -60,7 +60,11 @@ struct Clock : online::INetworkTimeManager {
 };
 struct Economy : meta::IEconomicSystem {
     const meta::Economy& CurrentEconomy() const override { return economy; }
-    meta::Economy economy{{250}};
+    meta::Economy economy = [] {
+        meta::Economy table;
+        table.CoinSettings.UpdateGift = 250;
+        return table;
+    }();
 };
 struct Analytics : analytics::IGameAnalytics {
     void UpdateGame(std::int32_t count) override { claims.push_back(count); }

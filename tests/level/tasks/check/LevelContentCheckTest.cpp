@@ -8,6 +8,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/input/IInputManager.h"
@@ -44,7 +45,7 @@
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
-#include "meta/economy/LocalEconomicSystem.h"
+#include "meta/economy/IEconomicSystem.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
@@ -78,6 +79,12 @@
 
 namespace check_test {
 namespace {
+
+// The economy the level reads, as the test sets it.
+struct FixedEconomy final : meta::IEconomicSystem {
+    const meta::Economy& CurrentEconomy() const override { return economy; }
+    meta::Economy economy;
+};
 
 using nlohmann::json;
 using platform::engine::SceneObject;
@@ -119,7 +126,7 @@ void Declare(platform::di::DiContainer& c) {
 struct Project {
     test_support::ProfileSaveManager saves;
     LevelRecords records;
-    meta::LocalEconomicSystem economy;
+    FixedEconomy economy;
     Pointer pointer;
     test_support::HandMadeLevelWindows levelWindows;
 };
@@ -133,6 +140,7 @@ public:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        test_support::InstallWallet(c, false);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
@@ -192,7 +200,7 @@ protected:
         auto& components = host().Components();
         level::RegisterInteractableComponents(components);
         if (!components.Contains("WayPoint")) components.Register<level::WayPoint>("WayPoint");
-        project.economy.economy.Coin.CoinsPerLevel = 40;
+        project.economy.economy.CoinSettings.CoinsPerLevel = 40;
         project.records.record.Level = kLevel;
         project.records.record.FullTime = {30, 30};
         project.records.record.GoalDefinitions = {"type=count\nresource=wood\ncount=2"};

@@ -6,6 +6,7 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "level/interactables/kinds/movers/IMovingProvider.h"
 #include "level/interactables/providers/IResourceConsumer.h"
@@ -226,6 +227,7 @@ public:
         project->Install<app::AsyncProcessorInstaller>();
         project->Install<ui::WindowManagerInstaller>();
         project->Install<app::LevelFlowStandInsInstaller>();
+        test_support::InstallWallet(*project);
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         project->Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         project->Install<online::RemoteSettingsSignalsStandInInstaller>();

@@ -40,7 +40,6 @@
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
-#include "meta/economy/LocalEconomicSystem.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/scene/Scene.h"
@@ -67,6 +66,7 @@
 
 namespace flow_test {
 namespace {
+
 
 using platform::engine::SceneObject;
 using save::GameState;
@@ -103,7 +103,7 @@ protected:
         level::RegisterInteractableComponents(components);
         platform::di::RegisterContextComponents(components);
         if (!components.Contains("WayPoint")) components.Register<level::WayPoint>("WayPoint");
-        economy.economy.Coin.CoinsPerLevel = 40;
+        walletEconomics = test_support::TestEconomics(40);
         level::LevelSettings record;
         record.Level = kLevel;
         record.FullTime = {30, 30};
@@ -137,7 +137,6 @@ protected:
             Declare<devtools::DevModeCommandSignal>(c);
             Declare<online::LoadedLevelPackSignal>(c);
             c.Bind<level::ILevelSettingsProvider>().FromInstance(records);
-            c.Bind<meta::IEconomicSystem>().FromInstance(economy);
             c.Install<level::LevelSettingsManagerInstaller>();
             c.Install<level::LevelCompletedInstaller>();
             c.Install<level::DifficultyManagerInstaller>();
@@ -197,7 +196,6 @@ protected:
     }
 
     LevelRecords records;
-    meta::LocalEconomicSystem economy;
     platform::engine::Scene levelScene;
     std::unique_ptr<platform::di::DiContainer> scene;
 };

@@ -60,7 +60,11 @@ public:
 class FixedEconomy final : public meta::IEconomicSystem {
 public:
     const meta::Economy& CurrentEconomy() const override { return economy; }
-    meta::Economy economy{{0, 40}};
+    meta::Economy economy = [] {
+        meta::Economy table;
+        table.CoinSettings.CoinsPerLevel = 40;
+        return table;
+    }();
 };
 
 class PatchedRemote final : public online::LocalRemoteSettingsManager {

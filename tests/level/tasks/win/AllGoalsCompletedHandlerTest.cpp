@@ -96,7 +96,11 @@ public:
 class FixedEconomy : public meta::IEconomicSystem {
 public:
     const meta::Economy& CurrentEconomy() const override { return economy; }
-    meta::Economy economy{{0, 40}};
+    meta::Economy economy = [] {
+        meta::Economy table;
+        table.CoinSettings.CoinsPerLevel = 40;
+        return table;
+    }();
 };
 
 class WinSequenceTest : public test_support::HostFixture {
