@@ -9,8 +9,8 @@
 #include "meta/economy/lives/EnergyManager.h"
 #include "meta/economy/wallet/CoinManager.h"
 #include "meta/economy/wallet/CoinMarket.h"
-#include "ui/windows/FailWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/level/FailWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,9 @@ TEST(EconomyInGameTest, ALostLevelCostsALifeThatCoinsBuyBack) {
     ASSERT_TRUE(road.StartLevel());
     const level::LevelSettings record = road.Project().Resolve<level::LevelSettingsManager>().GetLevelSettings();
     road.Step(60 * 5);
-    auto& windows = road.LevelContainer()->Resolve<ui::LocalWindowManager>("GameWindowManager");
-    ASSERT_TRUE(windows.GetWindow(ui::FailWindow::ClassName).IsShowing()) << "time is up";
-    windows.Hide(windows.GetWindow(ui::FailWindow::ClassName));
+    auto& windows = road.LevelContainer()->Resolve<ui::GameWindowManager>();
+    ASSERT_TRUE(windows.IsShowingWindow<ui::FailWindow>()) << "time is up";
+    windows.Hide<ui::FailWindow>();
     road.Game().ChangeState(GameState::GameOver, {record});
     road.Step(10);
     EXPECT_EQ(lives.GetCurrentEnergy(), 4) << "the lost level cost one life";
