@@ -5,6 +5,7 @@
 
 #include "devtools/IVisualDebugManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "level/workers/paths/PathCost.h"
 #include "level/workers/paths/WayPoint.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
@@ -17,30 +18,13 @@
 
 namespace level {
 
+using path_cost::kMaxStepLength;
+using path_cost::kObjectCost;
+using path_cost::RoundHalfEven;
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
 
 namespace {
-
-constexpr std::int64_t kObjectCost = 10000;
-
-// Beyond any level's walk, and small enough that the sums of a search over
-// millions of such steps stay far inside 64 bits.
-constexpr float kMaxStepLength = 1e12f;
-
-// Nearest integer, halves to the even one, for the non-negative step lengths
-// (inline: the library call is a large part of a search). A length that is
-// not finite or beyond kMaxStepLength (waypoints placed absurdly far) counts
-// as kMaxStepLength: the content check reports such positions, and the
-// search meanwhile stays defined.
-std::int64_t RoundHalfEven(float x) {
-    if (!(x < kMaxStepLength)) return static_cast<std::int64_t>(kMaxStepLength);
-    const auto whole = static_cast<std::int64_t>(x);
-    const float rest = x - static_cast<float>(whole);
-    if (rest > 0.5f) return whole + 1;
-    if (rest < 0.5f) return whole;
-    return whole + (whole & 1);
-}
 
 int AttachedCount(const WayPoint& wp) { return static_cast<int>(wp.ConnectedGameObjects.size()); }
 
@@ -291,6 +275,15 @@ Path::EPathStatus PathGraph::GetPathStatus(int from, int to) {
     bool fits = false;
     if (!SharesFreePart(from, to, fits)) return Path::EPathStatus::Blocked;
     if (fits) return Path::EPathStatus::Ok;
+    // Many starts asking about one end (the objects about their home) share
+    // its free reach; a start that asks about many ends keeps its own field.
+    RefreshPositions();
+    if (!HasFreshField(from) && SearchCacheCurrent()) {
+        _singleEnd.assign(1, to);
+        const FreeReach* reach = FreeReachOf(_singleEnd, _lastUnsureEnd == to);
+        _lastUnsureEnd = to;
+        if (reach != nullptr && FreeReachOk(*reach, from)) return Path::EPathStatus::Ok;
+    }
     return MeasurePath(from, to).status;
 }
 
@@ -382,6 +375,7 @@ bool PathGraph::IsAnyPathOk(int from, const std::vector<int>& ends) {
             std::fill(_nearEnd.begin(), _nearEnd.end(), 0u);
             std::fill(_endPart.begin(), _endPart.end(), 0u);
             _endsStamp = 1;
+            _endsFreeReachStamp = 0;
         }
         for (int end : ends) {
             if (end < 0) continue;
@@ -412,8 +406,25 @@ bool PathGraph::IsAnyPathOk(int from, const std::vector<int>& ends) {
             if (consider(_freePart[_links[k]])) return true;
         }
     }
-    // A free way too long for the bound: ask each end.
-    return unsure && IPathGraph::IsAnyPathOk(from, ends);
+    if (!unsure) return false;
+    // A free part too large for the labels' bound. The objects of a level ask
+    // this about the same workers one after another: their free reach answers
+    // most of them without a field of their own.
+    RefreshPositions();
+    if (SearchCacheCurrent()) {
+        if (_endsFreeReachStamp != stamp) {
+            _endsFreeReachSlot = FreeReachSlot(FreeReachOf(ends, false));
+            _endsFreeReachStamp = stamp;
+        }
+        if (_endsFreeReachSlot >= 0 && !IsCurrent(_freeReach[_endsFreeReachSlot])) _endsFreeReachSlot = -1;
+        if (_endsFreeReachSlot < 0 && !HasFreshField(from)) {
+            _endsFreeReachSlot = FreeReachSlot(FreeReachOf(ends, true));
+            _endsFreeReachStamp = stamp;
+        }
+        if (_endsFreeReachSlot >= 0 && FreeReachOk(_freeReach[_endsFreeReachSlot], from)) return true;
+    }
+    // Ask each end.
+    return IPathGraph::IsAnyPathOk(from, ends);
 }
 
 std::int64_t PathGraph::LastCost(int index) const {

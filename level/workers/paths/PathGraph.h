@@ -239,6 +239,43 @@ private:
         std::vector<PathMeasure> measure;
     };
     PathMeasure Descend(const std::vector<std::int64_t>& cost, int to);
+    // Whether start's cost field stands for the graph as it is.
+    bool HasFreshField(int start) const;
+    // Free reach of a set of ends: the least link cost, through waypoints
+    // without objects only, from each free waypoint to the nearest way into
+    // an end (the end itself when free, else its free neighbours), kept where
+    // it is at most the cost of entering one object. A start whose way to
+    // such a waypoint is within that bound has an Ok way to that end: every
+    // waypoint of the read-back costs less from the start than any waypoint
+    // with an object. One field answers this for every start, so the many
+    // objects that ask about the same workers or home share one search.
+    struct FreeReach {
+        std::vector<int> ends;
+        std::uint64_t attachments = 0;
+        std::uint64_t positions = 0;
+        std::uint64_t used = 0;
+        std::vector<std::int64_t> cost;  // -1 beyond the bound
+    };
+    // The kept reach of ends, made when absent or stale unless !make (nullptr then).
+    const FreeReach* FreeReachOf(const std::vector<int>& ends, bool make);
+    void FillFreeReach(FreeReach& reach);
+    bool IsCurrent(const FreeReach& reach) const {
+        return reach.attachments == _attachmentVersion && reach.positions == _positionsEpoch;
+    }
+    int FreeReachSlot(const FreeReach* reach) const {
+        return reach != nullptr ? static_cast<int>(reach - _freeReach.data()) : -1;
+    }
+    bool FreeReachOk(const FreeReach& reach, int from);
+    // Whether no kept search path predates a waypoint move (MeasurePath answers from those first).
+    bool SearchCacheCurrent() const { return _searchCacheEpoch == 0 || _searchCacheEpoch == _positionsEpoch; }
+    std::int64_t LinkLengthAt(int u, int k);
+    std::vector<FreeReach> _freeReach;
+    std::uint64_t _freeReachClock = 0;
+    std::vector<std::pair<std::int64_t, int>> _freeReachHeap;
+    std::vector<int> _singleEnd;
+    int _lastUnsureEnd = -1;  // the end of the last single status the labels could not decide
+    int _endsFreeReachSlot = -1;  // the reach of _ends, valid for _endsStamp
+    std::uint32_t _endsFreeReachStamp = 0;
     std::vector<CostField> _costFields;
     std::vector<int> _costFieldOf;  // per start: its slot, or -1
     std::uint64_t _costFieldSearches = 0;

@@ -84,5 +84,66 @@ TEST_F(PathStatusTest, StatusesFollowAttachmentsAndMovesOnRandomGraphs) {
     }
 }
 
+// The objects of a level ask about the same workers, or about their home,
+// one after another before any has a field of its own (free parts too large
+// for the labels' bound): every answer is still the searched path's.
+TEST_F(PathStatusTest, StartsAskingInTurnAboutTheSameEndsGetTheSearchedStatuses) {
+    std::mt19937 random(23);
+    for (float spread : {40.0f, 150.0f, 400.0f}) {
+        const int count = 40;
+        BuildRandomGraph(random, spread, count);
+        for (int k = 0; k < 6; ++k) Put(std::uniform_int_distribution<int>(0, count - 1)(random));
+        Build();
+        std::uniform_int_distribution<int> pick(0, count - 1);
+        const auto check = [&](const std::string& when) {
+            level::PathGraph reference(points, bus);  // its own caches: every answer searched
+            const auto searched = [&](int from, int to) { return reference.SearchPath(from, to)->PathStatus; };
+            for (int set = 1; set <= 4; ++set) {
+                std::vector<int> ends;
+                for (int k = 0; k < set; ++k) ends.push_back(pick(random));
+                for (int from = 0; from < count; ++from) {
+                    bool any = false;
+                    for (int end : ends) any |= searched(from, end) == Path::EPathStatus::Ok;
+                    ASSERT_EQ(graph->IsAnyPathOk(from, ends), any) << when << ": from " << from << ", " << set;
+                }
+            }
+            for (int to : {pick(random), pick(random)}) {
+                for (int from = 0; from < count; ++from) {
+                    ASSERT_EQ(graph->GetPathStatus(from, to), searched(from, to)) << when << ": " << from << " -> " << to;
+                }
+            }
+        };
+        check("built, spread " + std::to_string(spread));
+        ChangeAttachments(random, 6, [&](const std::string& what) { check(what + ", spread " + std::to_string(spread)); });
+    }
+}
+
+// A road of unit links too long for the labels' bound, an object beside each
+// road waypoint, and a worker at one end: the objects within one object's
+// cost of the worker share one search; only those beyond it search their own.
+TEST_F(PathStatusTest, ObjectsNearTheWorkersShareOneSearch) {
+    const int road = 200;
+    for (int i = 0; i < road; ++i) Add({static_cast<float>(i), 0});
+    for (int i = 0; i + 1 < road; ++i) Link(i, i + 1);
+    for (int i = 0; i < road; ++i) {
+        Add({static_cast<float>(i), 1});
+        Link(i, road + i);
+        Put(road + i);
+    }
+    Build();
+    const std::vector<int> worker = {0};
+    const std::uint64_t before = graph->CostFieldSearches();
+    int near = 0;
+    for (int i = 0; i < road; ++i) {
+        // Each step costs 101: the object at i is 101 x (i + 1) from the worker's road.
+        const bool within = 101 * (i + 1) <= 10000;
+        near += within ? 1 : 0;
+        EXPECT_TRUE(graph->IsAnyPathOk(road + i, worker)) << i;
+        EXPECT_EQ(graph->GetPathStatus(road + i, 0), Path::EPathStatus::Ok) << i;
+    }
+    EXPECT_EQ(near, 99);
+    EXPECT_EQ(graph->CostFieldSearches() - before, static_cast<std::uint64_t>(road - near));
+}
+
 }  // namespace
 }  // namespace paths_test
