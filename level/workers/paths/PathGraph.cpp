@@ -786,6 +786,7 @@ void PathGraph::ToggleGameObjectAttachment(WayPoint* wp, SceneObject* go, bool f
     }
     IndexAttachment(go, GetWayPointIndex(wp), flag);
     _objectVersions[go] = ++_attachmentVersion;
+    LogAttachment(GetWayPointIndex(wp));
     _searchCache.clear();
     _searchCacheEpoch = 0;
     if (IsLoading()) {

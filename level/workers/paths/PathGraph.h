@@ -255,10 +255,15 @@ private:
         std::uint64_t positions = 0;
         std::uint64_t used = 0;
         std::vector<std::int64_t> cost;  // -1 beyond the bound
+        std::vector<char> free;          // the free waypoints cost was worked out for
     };
     // The kept reach of ends, made when absent or stale unless !make (nullptr then).
     const FreeReach* FreeReachOf(const std::vector<int>& ends, bool make);
     void FillFreeReach(FreeReach& reach);
+    // Brings the reach up to the attachments logged since it was made; false
+    // when it has to be made again (a change at an end, or a waypoint that
+    // carried a cheapest way taken).
+    bool UpdateFreeReach(FreeReach& reach);
     bool IsCurrent(const FreeReach& reach) const {
         return reach.attachments == _attachmentVersion && reach.positions == _positionsEpoch;
     }
@@ -269,7 +274,11 @@ private:
     // Whether no kept search path predates a waypoint move (MeasurePath answers from those first).
     bool SearchCacheCurrent() const { return _searchCacheEpoch == 0 || _searchCacheEpoch == _positionsEpoch; }
     std::int64_t LinkLengthAt(int u, int k);
+    void LogAttachment(int index);
     std::vector<FreeReach> _freeReach;
+    // Attachment changes by version (the version each made, its waypoint),
+    // the older half dropped when full.
+    std::vector<std::pair<std::uint64_t, int>> _attachmentLog;
     std::uint64_t _freeReachClock = 0;
     std::vector<std::pair<std::int64_t, int>> _freeReachHeap;
     std::vector<int> _singleEnd;
