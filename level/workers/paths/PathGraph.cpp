@@ -143,6 +143,7 @@ PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::Signal
     }
     _freePart.assign(count, -1);
     _freePartSize.reserve(count);
+    _partBlockers.assign(count, 0);
     _endAt.assign(count, 0);
     _nearEnd.assign(count, 0);
     _endPart.assign(count, 0);
@@ -216,7 +217,19 @@ void PathGraph::RefreshReach() {
         }
         _freePartSize.push_back(size);
     }
+    _partBlockers.assign(count, 0);
+    for (int i = 0; i < count; ++i) {
+        if (IsBlocker(i)) ++_partBlockers[_graphPart[i]];
+    }
     _reachVersion = _attachmentVersion;
+}
+
+bool PathGraph::IsBlocker(int index) const { return !IsFree(index) && _linkStart[index + 1] - _linkStart[index] >= 2; }
+
+bool PathGraph::NoBlockerBetween(int from, int to) const {
+    int blockers = _partBlockers[_graphPart[from]] - (IsBlocker(from) ? 1 : 0);
+    if (to != from && IsBlocker(to)) --blockers;
+    return blockers == 0;
 }
 
 void PathGraph::RefreshLongestLink() {
@@ -275,9 +288,11 @@ Path::EPathStatus PathGraph::GetPathStatus(int from, int to) {
     bool fits = false;
     if (!SharesFreePart(from, to, fits)) return Path::EPathStatus::Blocked;
     if (fits) return Path::EPathStatus::Ok;
+    RefreshPositions();
+    // Objects only where no read-back can pass (beside the road): whatever way it takes is Ok.
+    if (SearchCacheCurrent() && NoBlockerBetween(from, to)) return Path::EPathStatus::Ok;
     // Many starts asking about one end (the objects about their home) share
     // its free reach; a start that asks about many ends keeps its own field.
-    RefreshPositions();
     if (!HasFreshField(from) && SearchCacheCurrent()) {
         _singleEnd.assign(1, to);
         const FreeReach* reach = FreeReachOf(_singleEnd, _lastUnsureEnd == to);
@@ -412,6 +427,16 @@ bool PathGraph::IsAnyPathOk(int from, const std::vector<int>& ends) {
     // most of them without a field of their own.
     RefreshPositions();
     if (SearchCacheCurrent()) {
+        // An end shares a free part with from, so it is in from's part of the
+        // graph: with no waypoint there that a read-back could be blocked at
+        // (but from, and that end), its way is Ok.
+        const int others = _partBlockers[_graphPart[from]] - (IsBlocker(from) ? 1 : 0);
+        if (others == 0) return true;
+        if (others == 1) {
+            for (int end : ends) {
+                if (end >= 0 && end != from && _graphPart[end] == _graphPart[from] && IsBlocker(end)) return true;
+            }
+        }
         if (_endsFreeReachStamp != stamp) {
             _endsFreeReachSlot = FreeReachSlot(FreeReachOf(ends, false));
             _endsFreeReachStamp = stamp;

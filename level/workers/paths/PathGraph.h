@@ -213,6 +213,14 @@ private:
     std::vector<int> _graphPart;
     std::vector<int> _freePart;  // -1 where objects stand
     std::vector<int> _freePartSize;
+    // Per part of the graph (by its label), its waypoints with objects that
+    // a read-back could cross: an inner waypoint of a read-back has the one it
+    // came from and the one it goes to, so only those with two links or more.
+    // Worked out with the labels.
+    std::vector<int> _partBlockers;
+    bool IsBlocker(int index) const;
+    // Whether no waypoint but from and to could block a read-back between them.
+    bool NoBlockerBetween(int from, int to) const;
     std::vector<int> _walk;
     std::uint64_t _reachVersion = 0;
     std::int64_t _longestLink = 0;

@@ -121,8 +121,10 @@ TEST_F(PathStatusTest, StartsAskingInTurnAboutTheSameEndsGetTheSearchedStatuses)
 }
 
 // A road of unit links too long for the labels' bound, an object beside each
-// road waypoint, and a worker at one end: the objects within one object's
-// cost of the worker share one search; only those beyond it search their own.
+// road waypoint, a worker at one end and a rock at the other: the objects
+// within one object's cost of the worker share one search; only those beyond
+// it search their own. Without the rock nothing on the road could block a
+// way, and none searches.
 TEST_F(PathStatusTest, ObjectsNearTheWorkersShareOneSearch) {
     const int road = 200;
     for (int i = 0; i < road; ++i) Add({static_cast<float>(i), 0});
@@ -134,9 +136,18 @@ TEST_F(PathStatusTest, ObjectsNearTheWorkersShareOneSearch) {
     }
     Build();
     const std::vector<int> worker = {0};
-    const std::uint64_t before = graph->CostFieldSearches();
-    int near = 0;
+    std::uint64_t before = graph->CostFieldSearches();
     for (int i = 0; i < road; ++i) {
+        ASSERT_TRUE(graph->IsAnyPathOk(road + i, worker)) << i;
+        ASSERT_EQ(graph->GetPathStatus(road + i, 0), Path::EPathStatus::Ok) << i;
+        ASSERT_EQ(graph->SearchPath(road + i, 0)->PathStatus, Path::EPathStatus::Ok) << i;
+    }
+    EXPECT_EQ(graph->CostFieldSearches() - before, 0u);
+
+    graph->ToggleGameObjectAttachment(points[road - 1], &SceneObject::Create("rock"), true);
+    before = graph->CostFieldSearches();
+    int near = 0;
+    for (int i = 0; i + 1 < road; ++i) {
         // Each step costs 101: the object at i is 101 x (i + 1) from the worker's road.
         const bool within = 101 * (i + 1) <= 10000;
         near += within ? 1 : 0;
@@ -144,7 +155,7 @@ TEST_F(PathStatusTest, ObjectsNearTheWorkersShareOneSearch) {
         EXPECT_EQ(graph->GetPathStatus(road + i, 0), Path::EPathStatus::Ok) << i;
     }
     EXPECT_EQ(near, 99);
-    EXPECT_EQ(graph->CostFieldSearches() - before, static_cast<std::uint64_t>(road - near));
+    EXPECT_EQ(graph->CostFieldSearches() - before, static_cast<std::uint64_t>(road - 1 - near));
 }
 
 // A level composes its objects one at a time, each asking about the worker
@@ -179,9 +190,9 @@ TEST_F(PathStatusTest, ObjectsComposedOneByOneAskAboutTheWorkerAsTheyCome) {
         ASSERT_EQ(graph->IsAnyPathOk(road + i, worker), expected(road + i)) << i;
     }
     // Within 99 steps before the rock came; while it stood the way round was
-    // beyond the bound for those past it (40 searched), and so were the 50
-    // asked after it went.
-    EXPECT_EQ(graph->CostFieldSearches() - before, 90u);
+    // beyond the bound for those past it (40 searched); after it went nothing
+    // on the road could block a way.
+    EXPECT_EQ(graph->CostFieldSearches() - before, 40u);
     before = graph->CostFieldSearches();
     for (int i = 0; i < 99; ++i) ASSERT_EQ(graph->IsAnyPathOk(road + i, worker), expected(road + i)) << i;
     EXPECT_EQ(graph->CostFieldSearches() - before, 0u);
