@@ -21,7 +21,7 @@ namespace ui {
 template <class T>
 class HintTemplateInstaller : public platform::di::Installer {
 public:
-    void InstallBindings() override { Container().Bind<T>().FromNewComponentOnRoot().AsSingle().NonLazy(); }
+    void InstallBindings() override { this->Container().template Bind<T>().FromNewComponentOnRoot().AsSingle().NonLazy(); }
 };
 
 using UIHintInstaller = HintTemplateInstaller<UIHint>;
