@@ -43,13 +43,14 @@ backend: configure
 
 # A level played on the assembled game: in a window by hand where a display
 # is present, else headless with the test harness tapping (PLAY_ARGS=--headless
-# for that with a display too). LEVEL=n the shipped level_<n>.json, or
-# LEVEL=path/level_<n>.json with its Level<n>Settings.json beside it (see
-# README, "Playing a level headless").
-LEVEL ?= 0
+# for that with a display too). By default the player's current level, from
+# the save in the game's data folder (copied, not changed); LEVEL=n the
+# shipped level_<n>.json, or LEVEL=path/level_<n>.json with its
+# Level<n>Settings.json beside it (see README, "Playing a level headless").
+LEVEL ?=
 play: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target play
-	$(BUILD)/apps/play/play $(PLAY_ARGS) "$(LEVEL)"
+	$(BUILD)/apps/play/play $(PLAY_ARGS) $(if $(LEVEL),"$(LEVEL)")
 
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300

@@ -21,6 +21,14 @@ public:
     // An ad boost was taken before the level.
     bool _isAdBoostUsed = false;
 
+    // The briefing's advice at the level start: whether one was given and taken.
+    void SetUsedRecommendedBooster(bool isUsed, bool isAnyBoosterRecommended) {
+        IsUsedRecommendedBooster = isUsed;
+        IsAnyBoosterRecommended = isAnyBoosterRecommended;
+    }
+    bool IsUsedRecommendedBooster = false;
+    bool IsAnyBoosterRecommended = false;
+
 private:
     int _currentLevel = 0;
 };

@@ -5,6 +5,7 @@
 #include "analytics/BonusUsedInfo.h"
 #include "analytics/BoosterUsedInfo.h"
 #include "analytics/CustomLevelAnalytics.h"
+#include "analytics/EAnalyticsItemType.h"
 #include "analytics/TimeBoosterUsedInfo.h"
 
 #include <string>
@@ -23,6 +24,11 @@ public:
     // save, else the channel of the cloud save taken (the sinks' event
     // "saves_conflict" with the parameter "channel").
     virtual void SavesConflict(const std::string& channel) = 0;
+    // Coin purchases: items bought (count of them, price in coins), an item
+    // used, and a refill of the lives (seconds to the next life, price).
+    virtual void ItemPurchase(EAnalyticsItemType itemType, int count, int price) = 0;
+    virtual void ItemSpent(EAnalyticsItemType itemType) = 0;
+    virtual void PurchaseEnergy(float timeToRestore, int price) = 0;
 
     virtual void PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
                                     const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int progress,
@@ -108,6 +114,9 @@ public:
     void FirstInteractionLevelStarted() override { ++firstInteractionLevelStarted; }
     void TaskCancelled(int levelNumber) override { taskCancelledLevels.push_back(levelNumber); }
     void SavesConflict(const std::string& channel) override { reports.push_back({"SavesConflict", {channel}}); }
+    void ItemPurchase(EAnalyticsItemType itemType, int count, int price) override;
+    void ItemSpent(EAnalyticsItemType itemType) override;
+    void PurchaseEnergy(float timeToRestore, int price) override;
 
     void PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
                             int boostsExtraTimeUsed, int progress, int timeAssist) override;

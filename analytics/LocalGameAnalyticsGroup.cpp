@@ -59,6 +59,18 @@ AnalyticsReport Report(std::string operation, const Args&... args) {
 
 }  // namespace
 
+void LocalGameAnalyticsGroup::ItemPurchase(EAnalyticsItemType itemType, int count, int price) {
+    reports.push_back({"ItemPurchase", {core::EnumToString(itemType), Text(count), Text(price)}});
+}
+
+void LocalGameAnalyticsGroup::ItemSpent(EAnalyticsItemType itemType) {
+    reports.push_back({"ItemSpent", {core::EnumToString(itemType)}});
+}
+
+void LocalGameAnalyticsGroup::PurchaseEnergy(float timeToRestore, int price) {
+    reports.push_back({"PurchaseEnergy", {Text(timeToRestore), Text(price)}});
+}
+
 void LocalGameAnalyticsGroup::PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
                                                  const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed,
                                                  int progress, int timeAssist) {

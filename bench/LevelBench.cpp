@@ -13,7 +13,7 @@
 #include "level/workers/paths/PathGraph.h"
 #include "level/workers/paths/WorkerHomeCheck.h"
 #include "tests/apps/game/LevelRoad.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -27,6 +27,7 @@ ART = {
     "hud_counter_resource": (24, 24, (220, 235, 250, 255), (70, 100, 140, 255)),
     "hud_goal_attention": (16, 16, (255, 220, 60, 255), (160, 110, 0, 255)),
     "hud_time_bar": (32, 8, (80, 190, 240, 255), None),
+    "worker_home": (32, 32, (200, 90, 60, 255), (90, 40, 20, 255)),
 }
 # The trees' stages: one hue per kind, lighter as they grow.
 for kind, base in (("oak", (120, 80, 40)), ("birch", (200, 200, 180))):

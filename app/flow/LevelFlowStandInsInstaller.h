@@ -1,7 +1,7 @@
 #pragma once
 // Binds, as singles of the project context, the stand-ins the game-flow
-// states need until their subsystems are built: the ad system (LocalAdSystem), coin wallet and
-// coin market (empty), the game-flow analytics (LocalGameAnalyticsGroup);
+// states need until their subsystems are built: the ad system (LocalAdSystem)
+// and the game-flow analytics (LocalGameAnalyticsGroup);
 // and declares the signals the states fire for those subsystems
 // (AchievementEventSignal, and the two failure-sound signals unless the
 // audio installer declared them before). The boosters and bonuses are the
@@ -9,8 +9,6 @@
 
 #include "analytics/IGameAnalyticsGroup.h"
 #include "fx/audio/AudioSignals.h"
-#include "meta/economy/ICoinManager.h"
-#include "meta/economy/ICoinMarket.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/store/IAdSystem.h"
 #include "platform/di/DiContainer.h"
@@ -23,8 +21,6 @@ public:
     void InstallBindings() override {
         auto& container = Container();
         container.Bind<meta::IAdSystem, meta::LocalAdSystem>().To<meta::LocalAdSystem>().AsSingle();
-        container.Bind<meta::ICoinManager, meta::LocalCoinManager>().To<meta::LocalCoinManager>().AsSingle();
-        container.Bind<meta::ICoinMarket, meta::LocalCoinMarket>().To<meta::LocalCoinMarket>().AsSingle();
         container.Bind<analytics::IGameAnalyticsGroup, analytics::LocalGameAnalyticsGroup>()
             .To<analytics::LocalGameAnalyticsGroup>()
             .AsSingle();

@@ -7,7 +7,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
 #include <cmath>
@@ -20,7 +20,7 @@ using platform::engine::Vector2;
 
 SwipeInputManager::SwipeInputManager(const Settings& settings, platform::signals::SignalBus& signalBus,
                                      IGameStateSource& gameManager, InterfaceCamera& interfaceCamera,
-                                     ui::IWindowManager& windowManager,
+                                     ui::WindowManager& windowManager,
                                      ui::MenuWindowManagerMirror& menuWindowManager,
                                      ICircleFadeUpperground* circleFadeUpperground)
     : _settings(settings),
@@ -35,7 +35,7 @@ SwipeInputManager::SwipeInputManager(const Settings& settings, platform::signals
 void SwipeInputManager::Tick() {
     if (_gameManager.GetCurrentState() != save::GameState::Menu) return;
     if (_windowManager.IsShowingAny()) return;
-    if (_menuWindowManager.windowManager != nullptr && _menuWindowManager.windowManager->IsShowingAny()) return;
+    if (const ui::MenuWindowManager* menu = _menuWindowManager.GetManager(); menu != nullptr && menu->IsShowingAny()) return;
     if (_circleFadeUpperground != nullptr && _circleFadeUpperground->IsShowing()) return;
     for (const platform::engine::Touch& touch : platform::engine::Input::touches()) {
         if (HandleTouch(touch.fingerId, touch.phase, touch.position)) break;

@@ -26,7 +26,7 @@ namespace platform::signals {
 class SignalBus;
 }
 namespace ui {
-class IWindowManager;
+class WindowManager;
 class MenuWindowManagerMirror;
 }  // namespace ui
 
@@ -52,11 +52,11 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::ITickable,
                                                 platform::di::IDisposable>;
     using Inject = platform::di::Inject<const Settings&, platform::signals::SignalBus&, IGameStateSource&,
-                                        InterfaceCamera&, ui::IWindowManager&, ui::MenuWindowManagerMirror&,
+                                        InterfaceCamera&, ui::WindowManager&, ui::MenuWindowManagerMirror&,
                                         ICircleFadeUpperground*>;
     SwipeInputManager(const Settings& settings, platform::signals::SignalBus& signalBus,
                       IGameStateSource& gameManager, InterfaceCamera& interfaceCamera,
-                      ui::IWindowManager& windowManager, ui::MenuWindowManagerMirror& menuWindowManager,
+                      ui::WindowManager& windowManager, ui::MenuWindowManagerMirror& menuWindowManager,
                       ICircleFadeUpperground* circleFadeUpperground);
 
     void Initialize() override {}
@@ -77,7 +77,7 @@ private:
     platform::signals::SignalBus& _signalBus;
     IGameStateSource& _gameManager;
     InterfaceCamera& _interfaceCamera;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     ui::MenuWindowManagerMirror& _menuWindowManager;
     ICircleFadeUpperground* _circleFadeUpperground;
     float _dragDistance;

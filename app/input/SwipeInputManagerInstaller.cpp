@@ -4,7 +4,7 @@
 #include "app/input/SwipeSignals.h"
 #include "platform/di/DiContainer.h"
 #include "app/input/ICircleFadeUpperground.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
 namespace app {

@@ -4,12 +4,12 @@
 #include "platform/engine/host/Application.h"
 #include "platform/engine/input/Input.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 namespace app {
 
 BackButtonHandler::BackButtonHandler(core::LogSystem* logSystem, platform::signals::SignalBus& signalBus,
-                                     ui::IWindowManager& windowManager,
+                                     ui::WindowManager& windowManager,
                                      ui::MenuWindowManagerMirror& menuWindowManagerMirror,
                                      ui::GameWindowManagerMirror& gameWindowManagerMirror, GameManager& gameManager,
                                      core::ILocalizationSystem* localizationSystem)
@@ -40,7 +40,7 @@ void BackButtonHandler::OnBackButtonPressed() {
         return;
     }
     if (state == save::GameState::PreGameplay || state == save::GameState::Gameplay) {
-        ui::IWindowManager* level = _gameWindowManagerMirror.windowManager;
+        ui::GameWindowManager* level = _gameWindowManagerMirror.GetManager();
         if (level != nullptr && !level->IsShowingAny()) level->Show<ui::PauseWindow>();
     }
 }
@@ -54,14 +54,14 @@ bool BackButtonHandler::TryCloseWindow() {
             return true;
         }
     }
-    if (ui::IWindowManager* menu = _menuWindowManagerMirror.windowManager; menu != nullptr && menu->IsShowingAny()) {
+    if (ui::MenuWindowManager* menu = _menuWindowManagerMirror.GetManager(); menu != nullptr && menu->IsShowingAny()) {
         windowWasShowing = true;
         if (menu->GetLastOpenedWindow() != nullptr) {
             OfferBackButton(*menu);
             return true;
         }
     }
-    if (ui::IWindowManager* level = _gameWindowManagerMirror.windowManager;
+    if (ui::GameWindowManager* level = _gameWindowManagerMirror.GetManager();
         level != nullptr && level->IsShowingAny()) {
         OfferBackButton(*level);
         return true;
@@ -69,8 +69,8 @@ bool BackButtonHandler::TryCloseWindow() {
     return windowWasShowing;
 }
 
-void BackButtonHandler::OfferBackButton(ui::IWindowManager& manager) {
-    ui::StandInWindow* window = manager.GetLastOpenedWindow();
+void BackButtonHandler::OfferBackButton(ui::WindowManager& manager) {
+    ui::IWindow* window = manager.GetLastOpenedWindow();
     if (window == nullptr) return;
     if (manager.OnBackButton(*window)) manager.Hide(*window);
 }

@@ -19,7 +19,8 @@
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
 namespace app {
@@ -33,11 +34,11 @@ class BackButtonHandler : public platform::di::IInitializable,
 public:
     using Interfaces =
         platform::di::Interfaces<platform::di::IInitializable, platform::di::ITickable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<core::LogSystem*, platform::signals::SignalBus&, ui::IWindowManager&,
+    using Inject = platform::di::Inject<core::LogSystem*, platform::signals::SignalBus&, ui::WindowManager&,
                                         ui::MenuWindowManagerMirror&, ui::GameWindowManagerMirror&, GameManager&,
                                         core::ILocalizationSystem*>;
     BackButtonHandler(core::LogSystem* logSystem, platform::signals::SignalBus& signalBus,
-                      ui::IWindowManager& windowManager, ui::MenuWindowManagerMirror& menuWindowManagerMirror,
+                      ui::WindowManager& windowManager, ui::MenuWindowManagerMirror& menuWindowManagerMirror,
                       ui::GameWindowManagerMirror& gameWindowManagerMirror, GameManager& gameManager,
                       core::ILocalizationSystem* localizationSystem);
 
@@ -48,12 +49,12 @@ public:
 private:
     void OnBackButtonPressed();
     bool TryCloseWindow();
-    static void OfferBackButton(ui::IWindowManager& manager);
+    static void OfferBackButton(ui::WindowManager& manager);
     void ShowExitDialog();
 
     core::LogSystem* _logSystem;
     platform::signals::SignalBus& _signalBus;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     ui::MenuWindowManagerMirror& _menuWindowManagerMirror;
     ui::GameWindowManagerMirror& _gameWindowManagerMirror;
     GameManager& _gameManager;

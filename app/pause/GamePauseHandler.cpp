@@ -2,12 +2,12 @@
 
 #include "app/flow/GameManager.h"
 #include "app/flow/GameSignals.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 namespace app {
 
 GamePauseHandler::GamePauseHandler(platform::signals::SignalBus& signalBus, GameManager& gameManager,
-                                   ui::IWindowManager& gameWindowManager)
+                                   ui::WindowManager& gameWindowManager)
     : _signalBus(signalBus), _gameManager(gameManager), _gameWindowManager(gameWindowManager) {
     _signalBus.Subscribe<ApplicationPauseSignal>(this, &GamePauseHandler::OnApplicationPause);
     _subscribed = true;

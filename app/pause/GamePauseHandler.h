@@ -11,7 +11,8 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace app {
 
@@ -19,9 +20,9 @@ class GamePauseHandler : public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, GameManager&,
-                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>>;
+                                        ui::GameWindowManager&>;
     GamePauseHandler(platform::signals::SignalBus& signalBus, GameManager& gameManager,
-                     ui::IWindowManager& gameWindowManager);
+                     ui::WindowManager& gameWindowManager);
 
     void Dispose() override;
 
@@ -30,7 +31,7 @@ private:
 
     platform::signals::SignalBus& _signalBus;
     GameManager& _gameManager;
-    ui::IWindowManager& _gameWindowManager;
+    ui::WindowManager& _gameWindowManager;
     bool _subscribed = false;
 };
 

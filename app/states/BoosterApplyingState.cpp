@@ -6,7 +6,7 @@
 #include "meta/economy/IBoosterHandler.h"
 #include "platform/engine/transform/Vector2.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 
@@ -16,8 +16,8 @@ void BoosterApplyingState::Start(const GameStateArgs& args) {
     const int level = std::any_cast<int>(args.at(0));
     const auto point = std::any_cast<platform::engine::Vector2>(args.at(1));
     _isReady = true;
-    _windowManager.Hide(_windowManager.GetWindow(ui::LoadingLevelWindow::ClassName));
-    _windowManager.Hide(_windowManager.GetWindow(ui::InfinityLoadingWindow::ClassName));
+    _windowManager.Hide<ui::LoadingLevelWindow>();
+    _windowManager.Hide<ui::InfinityLoadingWindow>();
     if (_transitionManager != nullptr) _transitionManager->Circle(point.x, point.y, kFromRadius, kToRadius, kDelay, kSpeed);
     // The change disposes and frees this state: the callback holds only the
     // project-wide services.

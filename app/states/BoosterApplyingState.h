@@ -10,7 +10,7 @@
 #include "app/transitions/TransitionManager.h"
 #include "meta/economy/IBoosterHandler.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 
@@ -27,9 +27,9 @@ public:
     static constexpr float kDelay = 0.5f;
     static constexpr float kSpeed = 33.0f;
 
-    using Inject = platform::di::Inject<GameManager&, ui::IWindowManager&, meta::IBoosterHandler&,
+    using Inject = platform::di::Inject<GameManager&, ui::WindowManager&, meta::IBoosterHandler&,
                                         platform::signals::SignalBus&, TransitionManager*>;
-    BoosterApplyingState(GameManager& gameManager, ui::IWindowManager& windowManager,
+    BoosterApplyingState(GameManager& gameManager, ui::WindowManager& windowManager,
                          meta::IBoosterHandler& boosterHandler, platform::signals::SignalBus& signalBus,
                          TransitionManager* transitionManager)
         : _gameManager(gameManager), _windowManager(windowManager), _boosterHandler(boosterHandler),
@@ -40,7 +40,7 @@ public:
 
 private:
     GameManager& _gameManager;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     meta::IBoosterHandler& _boosterHandler;
     platform::signals::SignalBus& _signalBus;
     TransitionManager* _transitionManager;

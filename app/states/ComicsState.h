@@ -8,7 +8,7 @@
 #include "app/flow/GameStateEntity.h"
 #include "app/async/AsyncManager.h"
 #include "app/scenes/SceneManager.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 
@@ -22,8 +22,8 @@ public:
 
     static constexpr const char* kIntroScene = "intro";
 
-    using Inject = platform::di::Inject<SceneManager*, ui::IWindowManager&, AsyncManager&>;
-    ComicsState(SceneManager* sceneManager, ui::IWindowManager& windowManager, AsyncManager& asyncManager)
+    using Inject = platform::di::Inject<SceneManager*, ui::WindowManager&, AsyncManager&>;
+    ComicsState(SceneManager* sceneManager, ui::WindowManager& windowManager, AsyncManager& asyncManager)
         : _sceneManager(sceneManager), _windowManager(windowManager), _asyncManager(asyncManager) {}
     ~ComicsState() override { *_alive = false; }
 
@@ -31,7 +31,7 @@ public:
 
 private:
     SceneManager* _sceneManager;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     AsyncManager& _asyncManager;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -2,7 +2,7 @@
 
 #include "app/flow/GameManager.h"
 #include "app/scenes/SceneManager.h"
-#include "meta/economy/EnergyManagerJson.h"
+#include "meta/economy/lives/EnergyManagerJson.h"
 #include "meta/store/IAdSystem.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "save/ISaveManager.h"

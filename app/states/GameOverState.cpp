@@ -15,12 +15,13 @@
 #include "platform/signals/SubscriptionToken.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/BonusBoosterWindow.h"
-#include "ui/windows/BriefingWindow.h"
-#include "ui/windows/BriefingWindowJson.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/PremiumMarketFullWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/BriefingWindowJson.h"
+#include "ui/windows/level/IAdviceResult.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,7 +37,7 @@ using platform::routines::Routine;
 using Recommended = ui::BriefingWindow::BriefingRecommendedBooster;
 
 struct ProceedServices {
-    ui::IWindowManager* windows;
+    ui::WindowManager* windows;
     platform::signals::SignalBus* bus;
     save::ISaveManager* saves;
     meta::IBoosterManager* boosters;
@@ -48,7 +49,7 @@ int RandomIndex(std::size_t count) {
     return platform::random::GlobalRandom::Get().Range(0, static_cast<int>(count));
 }
 
-void ShowBriefing(ui::IWindowManager& windows, std::optional<core::BoosterType> recommended) {
+void ShowBriefing(ui::WindowManager& windows, std::optional<core::BoosterType> recommended) {
     if (!recommended) {
         windows.Show<ui::BriefingWindow>();
         return;
@@ -60,7 +61,7 @@ void ShowBriefing(ui::IWindowManager& windows, std::optional<core::BoosterType> 
     windows.Show<ui::BriefingWindow>({params});
 }
 
-void ShowAdvice(ui::IWindowManager& windows, core::BoosterType type) {
+void ShowAdvice(ui::WindowManager& windows, core::BoosterType type) {
     ui::BonusBoosterWindow::WindowParams params;
     params.WindowState = ui::BonusBoosterWindow::EWindowState::Advice;
     params.IsBonus = false;
@@ -68,9 +69,17 @@ void ShowAdvice(ui::IWindowManager& windows, core::BoosterType type) {
     windows.Show<ui::BonusBoosterWindow>({params});
 }
 
-bool AdviceAccepted(ui::StandInWindow& window) {
-    const auto* advice = dynamic_cast<const ui::BonusBoosterWindow*>(&window);
-    return advice != nullptr && advice->AdviceAccepted;
+// The offer's answer: the built window's, or that of whatever stands for it
+// under its class name while none is registered.
+bool AdviceAccepted(ui::WindowManager& windows) {
+    const ui::IWindow* window = nullptr;
+    if (windows.IsRegistered<ui::BonusBoosterWindow>()) {
+        window = &windows.GetWindow<ui::BonusBoosterWindow>();
+    } else {
+        window = windows.FindStandInWindow(ui::BonusBoosterWindow::ClassName);
+    }
+    const auto* advice = dynamic_cast<const ui::IAdviceResult*>(window);
+    return advice != nullptr && advice->AdviceAccepted();
 }
 
 // `leftGameOver` is set once the game went from GameOver back to Gameplay
@@ -104,14 +113,13 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
         }
         unlocked.push_back(booster);
     }
-    ui::IWindowManager& windows = *services.windows;
+    ui::WindowManager& windows = *services.windows;
     if (failCount < GameOverState::kAdviceFailCount || unlocked.empty()) {
         ShowBriefing(windows, std::nullopt);
         co_return;
     }
 
-    ui::StandInWindow* advice = &windows.GetWindow(ui::BonusBoosterWindow::ClassName);
-    auto adviceShowing = [advice] { return advice->IsShowing(); };
+    auto adviceShowing = [&windows] { return windows.IsShowingWindow<ui::BonusBoosterWindow>(); };
     int maxOwned = 0;
     for (const meta::IBooster* booster : unlocked) maxOwned = std::max(maxOwned, booster->Settings().CountBooster);
     const Recommended last = profile.GetBriefingRecommendedBooster<Recommended>();
@@ -121,15 +129,16 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
         std::vector<const meta::IBooster*> affordable;
         for (const meta::IBooster* booster : unlocked) {
             const core::BoosterType type = booster->BalanceSettings().Type;
-            if (services.market->GetBoosterProduct(type).Price <= services.coins->GetCoins()) affordable.push_back(booster);
+            const auto product = services.market->GetBoosterProduct(type);
+            if (product && services.coins->HasCount(product->Price)) affordable.push_back(booster);
         }
         if (affordable.empty()) {
             const core::BoosterType type = unlocked[RandomIndex(unlocked.size())]->BalanceSettings().Type;
             ShowAdvice(windows, type);
-            ui::StandInWindow* market = &windows.GetWindow(ui::PremiumMarketWindow::ClassName);
-            ui::StandInWindow* marketFull = &windows.GetWindow(ui::PremiumMarketFullWindow::ClassName);
-            auto anyShowing = [advice, market, marketFull] {
-                return advice->IsShowing() || market->IsShowing() || marketFull->IsShowing();
+            auto anyShowing = [&windows] {
+                return windows.IsShowingWindow<ui::BonusBoosterWindow>() ||
+                       windows.IsShowingWindow<ui::PremiumMarketWindow>() ||
+                       windows.IsShowingWindow<ui::PremiumMarketFullWindow>();
             };
             co_await platform::routines::WaitWhile(anyShowing);
             if (*leftGameOver) co_return;
@@ -142,7 +151,7 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
         co_await platform::routines::WaitWhile(adviceShowing);
         if (*leftGameOver) co_return;
         std::optional<core::BoosterType> accepted;
-        if (AdviceAccepted(*advice)) accepted = type;
+        if (AdviceAccepted(windows)) accepted = type;
         ShowBriefing(windows, accepted);
         co_return;
     }
@@ -173,7 +182,7 @@ Routine Proceed(ProceedServices services, float waitingTime, std::optional<level
     co_await platform::routines::WaitWhile(adviceShowing);
     if (*leftGameOver) co_return;
     std::optional<core::BoosterType> accepted;
-    if (AdviceAccepted(*advice)) accepted = type;
+    if (AdviceAccepted(windows)) accepted = type;
     ShowBriefing(windows, accepted);
 }
 

@@ -17,7 +17,8 @@
 #include "meta/economy/ICoinMarket.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -35,10 +36,10 @@ public:
     static constexpr int kAdviceFailCount = 3;
     static constexpr float kReturnMusicDelay = 1.0f;
 
-    using Inject = platform::di::Inject<AsyncManager&, ui::IWindowManager&, ui::GameWindowManagerMirror&,
+    using Inject = platform::di::Inject<AsyncManager&, ui::WindowManager&, ui::GameWindowManagerMirror&,
                                         const Settings&, platform::signals::SignalBus&, save::ISaveManager&,
                                         meta::IBoosterManager&, meta::ICoinManager&, meta::ICoinMarket&>;
-    GameOverState(AsyncManager& asyncManager, ui::IWindowManager& windowManager,
+    GameOverState(AsyncManager& asyncManager, ui::WindowManager& windowManager,
                   ui::GameWindowManagerMirror& gameWindowManager, const Settings& settings,
                   platform::signals::SignalBus& signalBus, save::ISaveManager& saveManager,
                   meta::IBoosterManager& boosterManager, meta::ICoinManager& coinManager,
@@ -52,7 +53,7 @@ public:
 
 private:
     AsyncManager& _asyncManager;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     ui::GameWindowManagerMirror& _gameWindowManager;
     const Settings& _settings;
     platform::signals::SignalBus& _signalBus;

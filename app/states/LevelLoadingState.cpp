@@ -10,7 +10,7 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ namespace app {
 
 LevelLoadingState::LevelLoadingState(save::ISaveManager& saveManager, SceneManager* sceneManager,
                                      GameManager& gameManager, GamePauseManager& pauseManager,
-                                     ui::IWindowManager& windowManager, CameraManager* cameraManager,
+                                     ui::WindowManager& windowManager, CameraManager* cameraManager,
                                      platform::signals::SignalBus& signalBus)
     : _saveManager(saveManager), _sceneManager(sceneManager), _gameManager(gameManager), _pauseManager(pauseManager),
       _windowManager(windowManager), _cameraManager(cameraManager), _signalBus(signalBus) {

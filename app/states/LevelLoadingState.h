@@ -19,7 +19,7 @@
 #include "app/scenes/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/transform/Vector2.h"
@@ -41,9 +41,9 @@ public:
     class Factory : public platform::di::PlaceholderFactory<LevelLoadingState> {};
 
     using Inject = platform::di::Inject<save::ISaveManager&, SceneManager*, GameManager&, GamePauseManager&,
-                                        ui::IWindowManager&, CameraManager*, platform::signals::SignalBus&>;
+                                        ui::WindowManager&, CameraManager*, platform::signals::SignalBus&>;
     LevelLoadingState(save::ISaveManager& saveManager, SceneManager* sceneManager, GameManager& gameManager,
-                      GamePauseManager& pauseManager, ui::IWindowManager& windowManager, CameraManager* cameraManager,
+                      GamePauseManager& pauseManager, ui::WindowManager& windowManager, CameraManager* cameraManager,
                       platform::signals::SignalBus& signalBus);
     ~LevelLoadingState() override;
 
@@ -62,7 +62,7 @@ private:
     SceneManager* _sceneManager;
     GameManager& _gameManager;
     GamePauseManager& _pauseManager;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     CameraManager* _cameraManager;
     platform::signals::SignalBus& _signalBus;
     int _level = 0;

@@ -10,7 +10,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 
@@ -29,7 +29,7 @@ Routine LoadTimeout(std::shared_ptr<MenuState::Progress> progress, online::IBund
 
 struct MenuServices {
     platform::signals::SignalBus* bus;
-    ui::IWindowManager* windows;
+    ui::WindowManager* windows;
     meta::IAdSystem* ads;
     online::IBundleProvider* bundles;
     AsyncManager* async;
@@ -51,9 +51,9 @@ Routine MenuShown(std::shared_ptr<MenuState::Progress> progress, MenuServices se
         std::string text = "[MenuState] ";
         text += bundles->IsReady() ? "Complete load" : "Load timeout";
         core::LogSystem::Trace(text);
-        services.windows->Hide(services.windows->GetWindow(ui::InfinityLoadingWindow::ClassName));
+        services.windows->Hide<ui::InfinityLoadingWindow>();
     } else {
-        services.windows->Hide(services.windows->GetWindow(ui::LoadingLevelWindow::ClassName));
+        services.windows->Hide<ui::LoadingLevelWindow>();
         services.ads->TryShowInterstitial();
     }
     progress->MarkReady();
@@ -61,7 +61,7 @@ Routine MenuShown(std::shared_ptr<MenuState::Progress> progress, MenuServices se
 
 }  // namespace
 
-MenuState::MenuState(SceneManager* sceneManager, ui::IWindowManager& windowManager,
+MenuState::MenuState(SceneManager* sceneManager, ui::WindowManager& windowManager,
                      platform::signals::SignalBus& signalBus, GameManager& gameManager, save::ISaveManager& saveManager,
                      meta::IAdSystem& adSystem, online::IBundleProvider& bundleProvider, AsyncManager& asyncManager)
     : _sceneManager(sceneManager), _windowManager(windowManager), _signalBus(signalBus), _gameManager(gameManager),

@@ -17,7 +17,7 @@
 #include "online/packs/IBundleProvider.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "save/enums/GameState.h"
@@ -39,10 +39,10 @@ public:
 
     static constexpr float kLoadTimeoutSeconds = 5.0f;
 
-    using Inject = platform::di::Inject<SceneManager*, ui::IWindowManager&, platform::signals::SignalBus&,
+    using Inject = platform::di::Inject<SceneManager*, ui::WindowManager&, platform::signals::SignalBus&,
                                         GameManager&, save::ISaveManager&, meta::IAdSystem&,
                                         online::IBundleProvider&, AsyncManager&>;
-    MenuState(SceneManager* sceneManager, ui::IWindowManager& windowManager, platform::signals::SignalBus& signalBus,
+    MenuState(SceneManager* sceneManager, ui::WindowManager& windowManager, platform::signals::SignalBus& signalBus,
               GameManager& gameManager, save::ISaveManager& saveManager, meta::IAdSystem& adSystem,
               online::IBundleProvider& bundleProvider, AsyncManager& asyncManager);
     ~MenuState() override;
@@ -65,7 +65,7 @@ private:
     void OnMenuSwitched(bool success, save::GameState previous);
 
     SceneManager* _sceneManager;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     platform::signals::SignalBus& _signalBus;
     GameManager& _gameManager;
     save::ISaveManager& _saveManager;

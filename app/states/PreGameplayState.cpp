@@ -8,9 +8,10 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "ui/windows/ComicsBubbleWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/TutorialWindow.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
@@ -32,15 +33,15 @@ void PreGameplayState::Tick() {
 }
 
 bool PreGameplayState::IsInputTriggered() {
-    ui::IWindowManager* level = _gameWindowManager.windowManager;
+    ui::GameWindowManager* level = _gameWindowManager.GetManager();
     const bool tapped = _inputManager != nullptr && _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI() &&
-                        (level == nullptr || !level->IsWindowShowing<ui::PauseWindow>());
+                        (level == nullptr || !level->IsShowingWindow<ui::PauseWindow>());
     const bool shownByLevel =
-        level != nullptr && (level->IsWindowShowing<ui::TutorialWindow>() || level->IsWindowShowing<ui::ComicsBubbleWindow>());
+        level != nullptr && (level->IsShowingWindow<ui::TutorialWindow>() || level->IsShowingWindow<ui::ComicsBubbleWindow>());
     if (!tapped && !shownByLevel) return false;
     if (_gameManager.GetCurrentState() != save::GameState::PreGameplay) return false;
     if (_sceneManager != nullptr && !_sceneManager->IsReady()) return false;
-    return !_windowManager.IsWindowShowing<ui::LoadingLevelWindow>();
+    return !_windowManager.IsShowingWindow<ui::LoadingLevelWindow>();
 }
 
 }  // namespace app

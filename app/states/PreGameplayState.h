@@ -15,7 +15,8 @@
 #include "app/input/IInputManager.h"
 #include "app/scenes/SceneManager.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -29,10 +30,10 @@ public:
     struct Settings {};
     class Factory : public platform::di::PlaceholderFactory<PreGameplayState> {};
 
-    using Inject = platform::di::Inject<GameManager&, ui::IWindowManager&, GamePauseManager&, IInputManager*,
+    using Inject = platform::di::Inject<GameManager&, ui::WindowManager&, GamePauseManager&, IInputManager*,
                                         SceneManager*, ui::GameWindowManagerMirror&, save::ISaveManager&,
                                         analytics::IGameAnalyticsGroup&>;
-    PreGameplayState(GameManager& gameManager, ui::IWindowManager& windowManager, GamePauseManager& pauseManager,
+    PreGameplayState(GameManager& gameManager, ui::WindowManager& windowManager, GamePauseManager& pauseManager,
                      IInputManager* inputManager, SceneManager* sceneManager,
                      ui::GameWindowManagerMirror& gameWindowManager, save::ISaveManager& saveManager,
                      analytics::IGameAnalyticsGroup& analytics)
@@ -47,7 +48,7 @@ public:
 
 private:
     GameManager& _gameManager;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     GamePauseManager& _pauseManager;
     IInputManager* _inputManager;
     SceneManager* _sceneManager;

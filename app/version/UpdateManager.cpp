@@ -16,7 +16,7 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
 #include <algorithm>
@@ -69,7 +69,7 @@ UpdateManager::UpdateManager(const Settings& settings, const online::UrlSettings
                              core::GameVersion version, platform::signals::SignalBus& signalBus,
                              AsyncManager& asyncManager, online::INetworkManager& networkManager,
                              online::IAvailableConfigsManager& availableConfigs, save::ISaveManager& saveManager,
-                             IGameStateSource& gameManager, ui::IWindowManager& windowManager,
+                             IGameStateSource& gameManager, ui::WindowManager& windowManager,
                              ui::MenuWindowManagerMirror& menuWindowManager, online::IMailManager& mailManager,
                              core::ILocalizationSystem& localization, online::INetworkTimeManager& timeManager,
                              meta::IEconomicSystem& economicSystem, analytics::IGameAnalytics& analytics)
@@ -160,7 +160,7 @@ void UpdateManager::RewardWindowCallback() {
 
 bool UpdateManager::IsMenuFree() const {
     return _gameManager.GetCurrentState() == save::GameState::Menu && !_windowManager.IsShowingAny() &&
-           _menuWindowManager.windowManager != nullptr && !_menuWindowManager.windowManager->IsShowingAny();
+           _menuWindowManager.GetManager() != nullptr && !_menuWindowManager.GetManager()->IsShowingAny();
 }
 
 void UpdateManager::AddRewardMail(const std::string& previousVersion) {
@@ -170,7 +170,7 @@ void UpdateManager::AddRewardMail(const std::string& previousVersion) {
     mail.Title = _localization._("ui.window.inbox_message.update.title");
     mail.Body = _localization._("ui.window.inbox_message.update.body");
     mail.Signature = _localization._("ui.window.inbox_message.update.signature");
-    mail.Gifts = RewardGifts(previousVersion, _version, _economicSystem.CurrentEconomy().Coin.UpdateGift);
+    mail.Gifts = RewardGifts(previousVersion, _version, _economicSystem.CurrentEconomy().CoinSettings.UpdateGift);
     mail.RewardCount = 0;
     mail.Lifetime = 0;
     mail.Priority = std::numeric_limits<std::int32_t>::max();

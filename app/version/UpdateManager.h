@@ -37,7 +37,7 @@ namespace save {
 class ISaveManager;
 }
 namespace ui {
-class IWindowManager;
+class WindowManager;
 class MenuWindowManagerMirror;
 }  // namespace ui
 namespace core {
@@ -88,13 +88,13 @@ public:
     using Inject = platform::di::Inject<const Settings&, const online::UrlSettings&, core::GameVersion,
                                         platform::signals::SignalBus&, AsyncManager&, online::INetworkManager&,
                                         online::IAvailableConfigsManager&, save::ISaveManager&, IGameStateSource&,
-                                        ui::IWindowManager&, ui::MenuWindowManagerMirror&, online::IMailManager&,
+                                        ui::WindowManager&, ui::MenuWindowManagerMirror&, online::IMailManager&,
                                         core::ILocalizationSystem&, online::INetworkTimeManager&,
                                         meta::IEconomicSystem&, analytics::IGameAnalytics&>;
     UpdateManager(const Settings& settings, const online::UrlSettings& urlSettings, core::GameVersion version,
                   platform::signals::SignalBus& signalBus, AsyncManager& asyncManager,
                   online::INetworkManager& networkManager, online::IAvailableConfigsManager& availableConfigs,
-                  save::ISaveManager& saveManager, IGameStateSource& gameManager, ui::IWindowManager& windowManager,
+                  save::ISaveManager& saveManager, IGameStateSource& gameManager, ui::WindowManager& windowManager,
                   ui::MenuWindowManagerMirror& menuWindowManager, online::IMailManager& mailManager,
                   core::ILocalizationSystem& localization, online::INetworkTimeManager& timeManager,
                   meta::IEconomicSystem& economicSystem, analytics::IGameAnalytics& analytics);
@@ -137,7 +137,7 @@ private:
     online::IAvailableConfigsManager& _availableConfigs;
     save::ISaveManager& _saveManager;
     IGameStateSource& _gameManager;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     ui::MenuWindowManagerMirror& _menuWindowManager;
     online::IMailManager& _mailManager;
     core::ILocalizationSystem& _localization;

@@ -3,14 +3,14 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <any>
 
 namespace app {
 
 UpdateMessageManager::UpdateMessageManager(const Settings& settings, core::GameVersion version,
-                                           save::ISaveManager& saveManager, ui::IWindowManager& windowManager)
+                                           save::ISaveManager& saveManager, ui::WindowManager& windowManager)
     : _settings(settings), _version(std::move(version)), _saveManager(saveManager), _windowManager(windowManager) {}
 
 void UpdateMessageManager::Initialize() {

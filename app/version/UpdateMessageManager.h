@@ -23,7 +23,7 @@ namespace save {
 class ISaveManager;
 }
 namespace ui {
-class IWindowManager;
+class WindowManager;
 }
 
 namespace app {
@@ -42,9 +42,9 @@ public:
     };
 
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<const Settings&, core::GameVersion, save::ISaveManager&, ui::IWindowManager&>;
+    using Inject = platform::di::Inject<const Settings&, core::GameVersion, save::ISaveManager&, ui::WindowManager&>;
     UpdateMessageManager(const Settings& settings, core::GameVersion version, save::ISaveManager& saveManager,
-                         ui::IWindowManager& windowManager);
+                         ui::WindowManager& windowManager);
 
     void Initialize() override;
     void Dispose() override {}
@@ -53,7 +53,7 @@ private:
     Settings _settings;
     core::GameVersion _version;
     save::ISaveManager& _saveManager;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
 };
 
 }  // namespace app

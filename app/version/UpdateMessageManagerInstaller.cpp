@@ -2,7 +2,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace app {
 

@@ -1,5 +1,6 @@
 #include "apps/game/GameInstallers.h"
 
+#include "apps/game/ClipboardInstaller.h"
 #include "apps/game/GameStateLog.h"
 
 #include "app/async/AsyncProcessorInstaller.h"
@@ -44,12 +45,20 @@
 #include "level/tasks/registry/InteractableManagerInstaller.h"
 #include "level/tasks/resources/ResourceManagerInstaller.h"
 #include "level/tasks/sublevels/SubLevelManagerInstaller.h"
+#include "level/decoration/AlignManagerInstaller.h"
 #include "level/tasks/timer/TimeManagerInstaller.h"
 #include "level/workers/buildings/BuildingManagerInstaller.h"
 #include "level/workers/manager/WorkerManagerInstaller.h"
 #include "meta/economy/boosters/BoosterManagerInstaller.h"
 #include "meta/economy/boosters/BoosterSceneHandlerInstaller.h"
-#include "meta/economy/EconomicSystemStandInInstaller.h"
+#include "meta/economy/lives/EnergyManagerInstaller.h"
+#include "meta/economy/lives/EnergyStorageManagerInstaller.h"
+#include "meta/economy/lives/LifesManagerInstaller.h"
+#include "meta/economy/wallet/CoinManagerInstaller.h"
+#include "meta/economy/wallet/CoinMarketInstaller.h"
+#include "meta/economy/wallet/CurrencyManagerInstaller.h"
+#include "meta/economy/wallet/EconomicSystemInstaller.h"
+#include "meta/economy/wallet/StarManagerInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
@@ -79,8 +88,8 @@
 #include "ui/hud/CancelButtonInstaller.h"
 #include "ui/hud/UISelectableResourcesManagerInstaller.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
-#include "ui/windows/GameWindowManagerStandInInstaller.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "ui/windows/GameWindowManagerInstaller.h"
+#include "ui/windows/WindowManagerInstaller.h"
 
 namespace apps::game {
 
@@ -95,7 +104,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::LocalizationSystemInstaller>("LocalizationSystemInstaller");
     installers.Register<app::ConfigurationManagerInstaller>("ConfigurationManagerInstaller");
     installers.Register<online::RemoteSettingsSignalsStandInInstaller>("RemoteSettingsSignalsStandInInstaller");
-    installers.Register<ui::WindowManagerStandInInstaller>("WindowManagerStandInInstaller");
+    installers.Register("WindowManagerInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<ui::WindowManagerInstaller>(ui::WindowManagerInstaller::FromAsset{}));
+    });
     // Sound: the switches, the audio manager with its players and sound handlers, the music.
     installers.Register<fx::AudioSettingsInstaller>("AudioSettingsInstaller");
     installers.Register<fx::AudioManagerInstaller>("AudioManagerInstaller");
@@ -121,6 +133,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
     installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
+    installers.Register<meta::EnergyManagerInstaller>("EnergyManagerInstaller");
+    installers.Register<meta::EnergyStorageManagerInstaller>("EnergyStorageManagerInstaller");
+    installers.Register<meta::LifesManagerInstaller>("LifesManagerInstaller");
     installers.Register<online::CacheableDownloadHandlerInstaller>("CacheableDownloadHandlerInstaller");
     installers.Register<online::DatabaseManagerInstaller>("DatabaseManagerInstaller");
     installers.Register<app::SceneManagerInstaller>("SceneManagerInstaller");
@@ -133,17 +148,25 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<devtools::DevModeSignalsStandInInstaller>("DevModeSignalsStandInInstaller");
     installers.Register<devtools::ProfilerManagerInstaller>("ProfilerManagerInstaller");
     installers.Register<devtools::DevModeUIHandlerInstaller>("DevModeUIHandlerInstaller");
-    installers.Register<meta::EconomicSystemStandInInstaller>("EconomicSystemStandInInstaller");
+    installers.Register<meta::EconomicSystemInstaller>("EconomicSystemInstaller");
+    installers.Register<meta::CoinManagerInstaller>("CoinManagerInstaller");
+    installers.Register<meta::StarManagerInstaller>("StarManagerInstaller");
+    installers.Register<meta::CoinMarketInstaller>("CoinMarketInstaller");
+    installers.Register<meta::CurrencyManagerInstaller>("CurrencyManagerInstaller");
     installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
-    installers.Register<ui::GameWindowManagerStandInInstaller>("GameWindowManagerStandInInstaller");
+    installers.Register("GameWindowManagerInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<ui::GameWindowManagerInstaller>(ui::GameWindowManagerInstaller::FromAsset{}));
+    });
     installers.Register<fx::FXLevelStandInInstaller>("FXLevelStandInInstaller");
     installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
     installers.Register<meta::BoosterSceneHandlerInstaller>("BoosterSceneHandlerInstaller");
+    installers.Register<level::AlignManagerInstaller>("AlignManagerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");
     installers.Register<level::WorkerManagerInstaller>("WorkerManagerInstaller");
     installers.Register<level::InteractableManagerInstaller>("InteractableManagerInstaller");
@@ -160,6 +183,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
         auto installer = std::make_unique<ui::TextLinkInstaller>();
         installer->UseUrlOpener(opener);
         return std::unique_ptr<platform::di::Installer>(std::move(installer));
+    });
+    installers.Register("ClipboardInstaller", [clipboard = services.clipboard] {
+        return std::unique_ptr<platform::di::Installer>(std::make_unique<ClipboardInstaller>(clipboard));
     });
     installers.Register<ui::ProducingBarInstaller>("ProducingBarInstaller");
     installers.Register<ui::WorkerProducingBarInstaller>("WorkerProducingBarInstaller");

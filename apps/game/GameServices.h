@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's services that the program hands to the game's installers:
 // set when a window is open, empty headless (the installers then bind their
-// recording stand-ins). The link opener goes to TextLinkInstaller; the
-// clipboard waits for the installer of its first caller, the settings window.
+// recording stand-ins). The link opener goes to TextLinkInstaller, the
+// clipboard to ClipboardInstaller.
 
 #include "platform/ui/links/IClipboard.h"
 #include "platform/ui/links/IUrlOpener.h"

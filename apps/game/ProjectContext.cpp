@@ -9,6 +9,7 @@
 #include "core/logging/BaseLogHandler.h"
 #include "fx/audio/RegisterAudioComponents.h"
 #include "level/context/LevelComponents.h"
+#include "meta/economy/lives/EnergyComponent.h"
 #include "level/tasks/check/ContentFileName.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "core/logging/LogSystem.h"
@@ -89,6 +90,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     online::RegisterBackendComponents(host.Components());
     ui::RegisterHudComponents(host.Components());
     ui::RegisterWindowComponents(host.Components());
+    meta::RegisterLivesComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder,

@@ -79,17 +79,21 @@ double LevelPlay::GiveUpSeconds(double levelSeconds) {
 
 PlaySummary LevelPlay::NotPlayed(const std::string& why) {
     PlaySummary summary;
-    summary.Line = "play: level " + std::to_string(_level) + " not played: " + why;
+    summary.Line = (_known ? "play: level " + std::to_string(_level) : std::string("play: the player's level")) +
+                   " not played: " + why;
     _out << summary.Line << std::endl;
     return summary;
 }
 
 PlaySummary LevelPlay::Run() {
     std::ostringstream state;
-    const auto scene = _road.LevelScenePath(_level);
-    if (!std::filesystem::is_regular_file(scene)) {
-        return NotPlayed("no " + scene.filename().string() + " among the levels in content/packs/levels");
-    }
+    auto shipped = [this] { return std::filesystem::is_regular_file(_road.LevelScenePath(_level)); };
+    auto notShipped = [this] {
+        return NotPlayed("no " + _road.LevelScenePath(_level).filename().string() +
+                         " among the levels in content/packs/levels");
+    };
+    _known = _asked.has_value();
+    if (_known && !shipped()) return notShipped();
     if (!_road.Boot()) return NotPlayed("the game did not start: " + _road.BootError());
     if (!_road.ToMenu()) {
         state << _road.Game().GetCurrentState();
@@ -97,7 +101,13 @@ PlaySummary LevelPlay::Run() {
     }
     // The menu scene's load may still be queued; the level must not be replaced by it.
     _road.Step(120);
-    _road.Profile().SetCurrentLevel(_level);
+    if (_known) {
+        _road.Profile().SetCurrentLevel(_level);
+    } else {
+        _level = _road.Profile().GetCurrentLevel();
+        _known = true;
+        if (!shipped()) return notShipped();
+    }
     bool loaded = false;
     try {
         loaded = _road.LoadLevel();

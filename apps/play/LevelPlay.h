@@ -1,6 +1,7 @@
 #pragma once
 // One level played for a designer on a LevelRoad: boot, the menu, the level
-// (the shipped one of that number, the profile's current level set to it),
+// (the shipped one of that number, the profile's current level set to it;
+// or, given none, the profile's current level as the menu would play it),
 // the start tap, then the harness's simulation until Victory, GameOver or
 // the give-up time (twice the level's time, at least its time and 120 s
 // more; 600 s for a level without limit). Run writes one line to `out` for
@@ -22,6 +23,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -55,7 +57,10 @@ public:
     static constexpr double kGiveUpWithoutLimit = 600.0;
     static constexpr double kGiveUpMargin = 120.0;
 
-    LevelPlay(LevelRoad& road, int level, std::ostream& out) : _road(road), _level(level), _out(out) {}
+    // Without a level: the current level of the profile the road boots on
+    // (LevelRoad::UseSaveOf), the one the menu's play would start.
+    LevelPlay(LevelRoad& road, std::optional<int> level, std::ostream& out)
+        : _road(road), _asked(level), _level(level.value_or(0)), _out(out) {}
 
     PlaySummary Run();
     void PlayByHand(std::function<bool()> pumpFrame) { _pumpFrame = std::move(pumpFrame); }
@@ -71,7 +76,9 @@ private:
 
     LevelRoad& _road;
     std::function<bool()> _pumpFrame;
+    std::optional<int> _asked;
     int _level;
+    bool _known = false;  // _level is the one played
     std::ostream& _out;
 };
 

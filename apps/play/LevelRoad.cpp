@@ -1,5 +1,8 @@
 #include "apps/play/LevelRoad.h"
 
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/PreferenceStore.h"
+
 #include "app/flow/IGameStateSource.h"
 #include "app/scenes/SceneManager.h"
 #include "platform/di/ProjectContext.h"
@@ -69,6 +72,23 @@ LevelRoad::~LevelRoad() {
 
 void LevelRoad::Write(const std::filesystem::path& relative, const std::string& text) {
     std::ofstream(Content() / relative, std::ios::binary | std::ios::trunc) << text;
+}
+
+void LevelRoad::UseSaveOf(const std::filesystem::path& playerData) {
+    const std::string store(platform::storage::PreferenceStore::DefaultFileName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(playerData / store, error)) return;
+    try {
+        const platform::storage::FolderLock lock(playerData);
+        // A store left with its journal (a game that was killed) keeps it beside it.
+        for (const std::string& name : {store, store + "-wal"}) {
+            if (!std::filesystem::is_regular_file(playerData / name, error)) continue;
+            std::filesystem::copy_file(playerData / name, Data() / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    } catch (const std::exception& failure) {
+        throw std::runtime_error("cannot read the save in " + playerData.string() + ": " + failure.what());
+    }
 }
 
 bool LevelRoad::Boot(int maxFrames) {

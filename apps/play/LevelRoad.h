@@ -49,6 +49,14 @@ public:
     std::filesystem::path Content() const { return _folder / "content"; }
     // Replaces a file of the content copy (before Boot).
     void Write(const std::filesystem::path& relative, const std::string& text);
+    // Before Boot: starts from a copy of the preference store (the profile
+    // and the save) of a player's data folder, so the road boots on that
+    // player's progress; the player's folder is only read (its lock held
+    // while copying, so no running game writes meanwhile). No store there:
+    // a new profile, as on a first start. Secrets (the credential store)
+    // are not copied. Throws std::runtime_error when a game holds the folder
+    // or the copy fails.
+    void UseSaveOf(const std::filesystem::path& playerData);
     std::filesystem::path Data() const { return _folder / "data"; }
     platform::engine::Host& host() { return *_host; }
     // The level scene once LoadLevel loaded it.

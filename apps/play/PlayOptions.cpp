@@ -41,40 +41,45 @@ void ReadScenePath(std::string_view text, PlayOptions& options) {
 
 PlayOptions ParsePlayOptions(std::span<const std::string_view> arguments) {
     PlayOptions options;
-    bool haveLevel = false;
-    for (std::string_view argument : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--window") {
             options.window = true;
         } else if (argument == "--headless") {
             options.window = false;
+        } else if (argument == "--data") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                throw PlayOptionsError("--data needs the player's data folder");
+            }
+            options.data = std::string(arguments[++i]);
         } else if (argument.starts_with("-")) {
             throw PlayOptionsError("unknown option '" + std::string(argument) + "'");
-        } else if (haveLevel) {
+        } else if (options.level) {
             throw PlayOptionsError("one level at a time, got '" + std::string(argument) + "' as well");
+        } else if (auto number = LevelNumber(argument)) {
+            options.level = *number;
         } else {
-            haveLevel = true;
-            if (auto number = LevelNumber(argument)) {
-                options.level = *number;
-            } else {
-                ReadScenePath(argument, options);
-            }
+            ReadScenePath(argument, options);
         }
     }
-    if (!options.help && !haveLevel) {
-        throw PlayOptionsError("which level? give its number or the path of its scene file");
+    if (options.level && !options.data.empty()) {
+        throw PlayOptionsError("--data reads the player's current level: give no level with it");
     }
     return options;
 }
 
 std::string PlayUsageText() {
-    return "Usage: play [--window | --headless] LEVEL\n"
+    return "Usage: play [--window | --headless] [LEVEL | --data DIR]\n"
            "Plays one level headless on the whole game, the test harness tapping one map object a frame,\n"
            "answering each time-out with 15 s of extra time, until the level is won or given up.\n"
            "\n"
            "  LEVEL         a shipped level's number (2: content/packs/levels/level_2.json), or the path of a\n"
-           "                level scene file level_<n>.json with its record Level<n>Settings.json beside it\n"
+           "                level scene file level_<n>.json with its record Level<n>Settings.json beside it;\n"
+           "                none: the player's current level, from the save (as the menu's play starts it)\n"
+           "  --data DIR    the player's data folder whose save is read (default: the game's own); the\n"
+           "                save is copied, never changed\n"
            "  --window      play it yourself in a window: a click is a tap, Ctrl+click two fingers, the\n"
            "                wheel zooms, Escape is the back key; close the window to stop\n"
            "  --headless    the harness taps (the default)\n"

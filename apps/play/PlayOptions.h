@@ -2,9 +2,11 @@
 // The play program's command line: one level, as the number of a shipped
 // level ("2": content/packs/levels/level_2.json) or as the path of a level
 // scene file named level_<n>.json with its record Level<n>Settings.json
-// beside it; or --help. --window plays it by hand in a desktop window,
-// --headless (the default) with the harness's simulation. A bad argument throws PlayOptionsError with a
-// message for the user.
+// beside it; none is the player's current level, read from the save in the
+// player's data folder (--data DIR, else the game's own); or --help.
+// --window plays it by hand in a desktop window, --headless (the default)
+// with the harness's simulation. A bad argument throws PlayOptionsError
+// with a message for the user.
 
 #include <filesystem>
 #include <optional>
@@ -23,7 +25,11 @@ public:
 struct PlayOptions {
     bool help = false;
     bool window = false;
-    int level = 0;
+    // None: the current level of the save in `data`.
+    std::optional<int> level;
+    // The player's data folder whose save gives the current level; empty:
+    // the game's default folder.
+    std::filesystem::path data;
     // The scene file to play in place of the shipped one, with its record.
     std::optional<std::filesystem::path> scene;
     std::optional<std::filesystem::path> settings;

@@ -1,5 +1,6 @@
-// The designer's play program: one level played on the whole game, headless
-// by the test harness or (--window) by hand in a desktop window; its taps,
+// The designer's play program: one level (the player's current one when none
+// is named) played on the whole game, headless by the test harness or
+// (--window) by hand in a desktop window; its taps,
 // time-outs and goals on stdout, the game's log on stderr (LevelPlay.h).
 #include "apps/game/GameOptions.h"
 #include "apps/game/HostOutput.h"
@@ -34,15 +35,23 @@ int main(int argc, char** argv) {
     }
 
     apps::game::UseGameHostOutput();
+    const std::string which =
+        options.level ? "level " + std::to_string(*options.level) : std::string("the player's current level");
     try {
         LevelRoad road(apps::game::DefaultContentPath());
-        if (options.scene) PlaceLevel(road, options.level, *options.scene, *options.settings);
+        if (options.scene) PlaceLevel(road, *options.level, *options.scene, *options.settings);
+        // No level named: the one the menu would start, from the player's save (copied, not changed).
+        if (!options.level) {
+            road.UseSaveOf(options.data.empty()
+                               ? apps::game::DefaultDataPath(apps::game::GameEnvironment::FromProcess())
+                               : options.data);
+        }
         // Made with the host, before the game loads its clips and textures; gone before the road.
         std::unique_ptr<platform::window::DesktopWindow> window;
         if (options.window) {
             road.OnHostMade([&](platform::engine::Host& host) {
                 platform::window::DesktopWindowOptions windowOptions;
-                windowOptions.title = "play: level " + std::to_string(options.level);
+                windowOptions.title = "play: " + which;
                 windowOptions.textureFolder = road.Content() / "textures";
                 windowOptions.fontFolder = road.Content() / "fonts";
                 window = std::make_unique<platform::window::DesktopWindow>(host, std::move(windowOptions));
@@ -70,7 +79,7 @@ int main(int argc, char** argv) {
         window.reset();
         return status;
     } catch (const std::exception& error) {
-        std::cerr << "play: cannot play level " << options.level << ": " << error.what() << "\n";
+        std::cerr << "play: cannot play " << which << ": " << error.what() << "\n";
         return ExitStatus(PlayOutcome::NotPlayed);
     }
 }

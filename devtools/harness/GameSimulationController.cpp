@@ -13,8 +13,8 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/FailWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 
 #include <array>
@@ -24,7 +24,7 @@ namespace devtools {
 GameSimulationController::GameSimulationController(app::IInputManager& inputManager,
                                                    app::IGameStateSource& gameManager,
                                                    platform::signals::SignalBus& signalBus,
-                                                   ui::IWindowManager& windowManager)
+                                                   ui::WindowManager& windowManager)
     : _gameManager(gameManager),
       _signalBus(signalBus),
       _inputManager(dynamic_cast<TestInputManager*>(&inputManager)),
@@ -106,7 +106,7 @@ void GameSimulationController::Tick() {
 }
 
 void GameSimulationController::OnTimeout(const level::TimeoutSignal&) {
-    _windowManager.Hide(_windowManager.GetWindow(ui::FailWindow::ClassName));
+    _windowManager.Hide<ui::FailWindow>();
     _sceneBus->Fire(ui::IncreaseLevelTimeSignal{kExtraSeconds, false});
 }
 

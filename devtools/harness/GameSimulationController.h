@@ -45,7 +45,8 @@ class SignalBus;
 }
 
 namespace ui {
-class IWindowManager;
+class GameWindowManager;
+class WindowManager;
 }
 
 namespace devtools {
@@ -60,9 +61,9 @@ public:
 
     using Interfaces = platform::di::Interfaces<IGameSimulationController, platform::di::IDisposable>;
     using Inject = platform::di::Inject<app::IInputManager&, app::IGameStateSource&, platform::signals::SignalBus&,
-                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>>;
+                                        ui::GameWindowManager&>;
     GameSimulationController(app::IInputManager& inputManager, app::IGameStateSource& gameManager,
-                             platform::signals::SignalBus& signalBus, ui::IWindowManager& windowManager);
+                             platform::signals::SignalBus& signalBus, ui::WindowManager& windowManager);
     ~GameSimulationController() override;
 
     void InjectSceneContext(platform::di::DiContainer& sceneContainer) override;
@@ -92,7 +93,7 @@ private:
     // The level scene's bus: its time signals are declared there.
     platform::signals::SignalBus* _sceneBus = nullptr;
     TestInputManager* _inputManager = nullptr;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     level::InteractableManager* _interactableManager = nullptr;
     level::TaskManager* _taskManager = nullptr;
     level::ResourceManager* _resourceManager = nullptr;

@@ -1,5 +1,6 @@
 #include "level/context/LevelComponents.h"
 
+#include "level/decoration/DecorationComponents.h"
 #include "level/interactables/InteractableComponents.h"
 #include "level/interactables/components/ComponentsRegistration.h"
 #include "level/interactables/kinds/KindComponents.h"
@@ -10,7 +11,6 @@
 #include "level/interactables/states/moving/MovingStateComponents.h"
 #include "level/interactables/states/spawn/SpawnStateComponents.h"
 #include "level/interactables/states/spawnmove/SpawnMoveStateComponents.h"
-#include "level/workers/kinds/GoalEffectMapEntity.h"
 #include "level/workers/kinds/WorkerKindComponents.h"
 #include "level/workers/paths/PathServiceInstaller.h"
 #include "level/workers/paths/WayPoint.h"
@@ -35,8 +35,7 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& registry) {
     // Not a registrar of shared kinds: only once per registry.
     if (!registry.Contains("WorkerInstaller")) RegisterWorkerComponents(registry);
     RegisterWorkerKindComponents(registry);
-    // The goal effects the many-tap and goal states name (the plain kind shows nothing).
-    platform::di::RegisterComponentOnce<GoalEffectMapEntity>(registry, "GoalEffectMapEntity");
+    RegisterDecorationComponents(registry);
     platform::di::RegisterComponentOnce<WayPoint>(registry, "WayPoint");
     platform::di::RegisterComponentOnce<PathServiceInstaller>(registry, "PathServiceInstaller");
 }

@@ -1,31 +1,24 @@
 #pragma once
-// The coin prices of boosters.
+// Bonus and booster packs for coins at the prices of the current economy
+// (CoinMarket in wallet/). A type the economy does not list has no product,
+// and its purchase fails. A purchase tests the balance, reports it, takes the
+// coins and answers true; the caller then adds the pack's Count to the stock.
 
+#include "core/enums/BonusType.h"
 #include "core/enums/BoosterType.h"
+#include "meta/economy/wallet/Economy.h"
 
-#include <map>
+#include <optional>
 
 namespace meta {
-
-struct BoosterProduct {
-    core::BoosterType Type = core::BoosterType::None;
-    int Price = 0;
-};
 
 class ICoinMarket {
 public:
     virtual ~ICoinMarket() = default;
-    virtual BoosterProduct GetBoosterProduct(core::BoosterType type) const = 0;
-};
-
-// Stand-in market: prices the owner sets; an unpriced booster costs 0.
-class LocalCoinMarket final : public ICoinMarket {
-public:
-    BoosterProduct GetBoosterProduct(core::BoosterType type) const override {
-        auto it = prices.find(type);
-        return {type, it == prices.end() ? 0 : it->second};
-    }
-    std::map<core::BoosterType, int> prices;
+    virtual std::optional<CoinBonusProduct> GetBonusProduct(core::BonusType type) const = 0;
+    virtual std::optional<CoinBoosterProduct> GetBoosterProduct(core::BoosterType type) const = 0;
+    virtual bool PurchaseBonus(core::BonusType type) = 0;
+    virtual bool PurchaseBooster(core::BoosterType type) = 0;
 };
 
 }  // namespace meta

@@ -1,27 +1,19 @@
 #pragma once
-// The economy of the player's economy group, as the update reward reads it.
+// The economy of the player's economy group, as its readers see it: every
+// price and coin amount is read from CurrentEconomy at the moment of use (no
+// copy kept), so a change of group takes effect at the next read.
+// EconomicSystem (wallet/) is the one implementation.
 
-#include <cstdint>
+#include "meta/economy/wallet/Economy.h"
 
 namespace meta {
-
-struct CoinSettings {
-    // Coins of the update reward mail.
-    std::int32_t UpdateGift = 0;
-    // Coins a won level pays before its difficulty factor.
-    std::int32_t CoinsPerLevel = 0;
-};
-
-struct Economy {
-    CoinSettings Coin;
-};
 
 class IEconomicSystem {
 public:
     virtual ~IEconomicSystem() = default;
     virtual const Economy& CurrentEconomy() const = 0;
     // The base coin reward of a won level.
-    int GetCoinsPerLevel() const { return CurrentEconomy().Coin.CoinsPerLevel; }
+    int GetCoinsPerLevel() const { return CurrentEconomy().CoinSettings.CoinsPerLevel; }
 };
 
 }  // namespace meta

@@ -11,7 +11,7 @@
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <any>
 
@@ -20,7 +20,7 @@ namespace online {
 using Log = core::LogSystem;
 
 NetworkManager::NetworkManager(app::AsyncManager& asyncManager, app::GameManager* gameManager,
-                               ui::IWindowManager* windowManager, platform::signals::SignalBus& signalBus,
+                               ui::WindowManager* windowManager, platform::signals::SignalBus& signalBus,
                                const UrlSettings& urlSettings, platform::net::IDeviceReachability* reachability)
     : _asyncManager(asyncManager),
       _gameManager(gameManager),

@@ -28,7 +28,7 @@
 #include "platform/di/Inject.h"
 #include "platform/net/IDeviceReachability.h"
 #include "platform/routines/Routine.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <memory>
 #include <string>
@@ -59,10 +59,10 @@ public:
     using Interfaces = platform::di::Interfaces<INetworkManager, platform::di::ITickable, platform::di::ILateTickable,
                                                 platform::di::IDisposable>;
     // The device reachability defaults to the operating system's.
-    using Inject = platform::di::Inject<app::AsyncManager&, app::GameManager*, ui::IWindowManager*,
+    using Inject = platform::di::Inject<app::AsyncManager&, app::GameManager*, ui::WindowManager*,
                                         platform::signals::SignalBus&, const UrlSettings&,
                                         platform::net::IDeviceReachability*>;
-    NetworkManager(app::AsyncManager& asyncManager, app::GameManager* gameManager, ui::IWindowManager* windowManager,
+    NetworkManager(app::AsyncManager& asyncManager, app::GameManager* gameManager, ui::WindowManager* windowManager,
                    platform::signals::SignalBus& signalBus, const UrlSettings& urlSettings,
                    platform::net::IDeviceReachability* reachability = nullptr);
     ~NetworkManager() override;
@@ -91,7 +91,7 @@ private:
     platform::signals::SignalBus& _signalBus;
     std::string _url;
     core::Timer _timer{0.0f, 1};
-    ui::IWindowManager* _windowManager;
+    ui::WindowManager* _windowManager;
     platform::net::NetworkReachability _networkReachability = platform::net::NetworkReachability::NotReachable;
     ENetworkState _state = ENetworkState::Error;
     std::unique_ptr<platform::net::IDeviceReachability> _ownReachability;

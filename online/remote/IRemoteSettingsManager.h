@@ -7,6 +7,7 @@
 #include "level/tasks/records/ResourceStack.h"
 #include "save/enums/ELevelType.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
         return starIndex >= 0 && starIndex < static_cast<int>(capacities.size()) ? capacities[starIndex]
                                                                                  : defaultValue;
     }
+    // The remote currency rates (currency number to units per US dollar);
+    // none while the remote currency file is not loaded.
+    virtual const std::map<int, float>* GetCurrencies() const { return nullptr; }
     // The versions of the five-streak and seasonal level-balance patches.
     virtual std::string GetStrike5PatchVersion() { return {}; }
     virtual std::string GetHalloweenPatchVersion() { return {}; }

@@ -21,6 +21,10 @@ public:
         level::ResourceStacks ResourcesOnStart;
     };
 
+    const std::map<int, float>* GetCurrencies() const override { return currencies ? &*currencies : nullptr; }
+    // The remote currency rates; none: the file is not loaded.
+    std::optional<std::map<int, float>> currencies;
+
     void SetEntry(save::ELevelType levelType, int level, LevelEntry entry) {
         _entries[{Pack(levelType), level}] = std::move(entry);
     }

@@ -14,6 +14,9 @@
 #include "platform/anim/SkeletonDataAsset.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/engine/render/Material.h"
+
+#include <map>
 
 #include <memory>
 #include <string>
@@ -37,6 +40,17 @@ public:
 
     float timeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale; }
+
+    // Materials drawn in place of others (shared material -> its stand-in),
+    // kept across rebuilds: a tinted copy of a shared material, for one.
+    using MaterialOverrides = std::map<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>;
+    MaterialOverrides& customMaterialOverride() { return _materialOverrides; }
+    const MaterialOverrides& customMaterialOverride() const { return _materialOverrides; }
+    // The material drawn for `material`: its override, else itself.
+    std::shared_ptr<engine::Material> DrawnMaterial(const std::shared_ptr<engine::Material>& material) const {
+        auto found = _materialOverrides.find(material);
+        return found != _materialOverrides.end() ? found->second : material;
+    }
 
     // Built (has data); false before the first Initialize or without an asset.
     bool valid() const { return _state != nullptr; }
@@ -69,6 +83,7 @@ private:
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     int _buildCount = 0;
+    MaterialOverrides _materialOverrides;
     bool _updating = false;
     std::unique_ptr<Skeleton> _retiredSkeleton;
     std::vector<std::unique_ptr<AnimationState>> _retiredStates;

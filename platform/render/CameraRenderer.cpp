@@ -3,12 +3,18 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/render/CameraTarget.h"
 #include "platform/render/IRenderImageHandler.h"
+#include "platform/render/RenderTexture.h"
 
 namespace platform::render {
 
 RenderImage CameraRenderer::Render(const engine::Camera& camera) {
-    RenderImage image{camera.pixelWidth(), camera.pixelHeight(), camera.gameObject().name(), {}};
+    const std::shared_ptr<RenderTexture> target = CameraTarget::TargetTexture(camera);
+    if (target != nullptr && !target->isCreated()) return {};
+    RenderImage image = target != nullptr
+                            ? RenderImage{target->width(), target->height(), camera.gameObject().name(), {}}
+                            : RenderImage{camera.pixelWidth(), camera.pixelHeight(), camera.gameObject().name(), {}};
     for (engine::Component* component : camera.gameObject().GetAllComponents()) {
         auto* handler = dynamic_cast<IRenderImageHandler*>(component);
         if (handler == nullptr) continue;
@@ -18,6 +24,7 @@ RenderImage CameraRenderer::Render(const engine::Camera& camera) {
         handler->OnRenderImage(image, output);
         image = std::move(output);
     }
+    if (target != nullptr) target->SetImage(image);
     return image;
 }
 

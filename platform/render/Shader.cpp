@@ -1,5 +1,7 @@
 #include "platform/render/Shader.h"
 
+#include "platform/render/detail/TextureSerial.h"
+
 #include "platform/engine/host/FramePhase.h"
 #include "platform/engine/host/Host.h"
 
@@ -16,6 +18,7 @@ struct Library {
     engine::Host* host = nullptr;
     std::map<std::string, Shader, std::less<>> shaders;
     bool supportsImageEffects = true;
+    int textureSerial = 0;
     engine::PhaseHandlerToken hostLink;
 };
 
@@ -71,5 +74,7 @@ const Shader* Shaders::Find(std::string_view name) {
 bool Shaders::supportsImageEffects() { return Current().supportsImageEffects; }
 
 void Shaders::SetSupportsImageEffects(bool supported) { Current().supportsImageEffects = supported; }
+
+int detail::NextTextureSerial() { return ++Current().textureSerial; }
 
 }  // namespace platform::render

@@ -6,8 +6,11 @@
 #include "platform/tween/detail/Plugins.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace platform::tween {
@@ -34,6 +37,14 @@ Tween DOFade(ui::CanvasGroup& group, float endAlpha, float duration) {
     auto plugin =
         std::make_unique<ValuePlugin<float>>([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, endAlpha);
     return TweenManager::For(group.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(group));
+}
+
+Tween DOFillAmount(ui::Image& image, float endAmount, float duration) {
+    ui::Image* i = &image;
+    const float end = std::isnan(endAmount) ? 0.0f : std::clamp(endAmount, 0.0f, 1.0f);
+    auto plugin = std::make_unique<ValuePlugin<float>>([i] { return i->fillAmount(); },
+                                                       [i](float amount) { i->SetFillAmount(amount); }, end);
+    return TweenManager::For(image.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(image));
 }
 
 Tween DOAnchorPos(ui::RectTransform& rect, const Vector2& end, float duration, bool snapping) {

@@ -1,15 +1,19 @@
 #include "platform/window/SceneDrawer.h"
 
+#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/render/CameraRenderer.h"
+#include "platform/render/CameraTarget.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/engine/host/Screen.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/ImageGeometry.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
@@ -17,6 +21,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform::window {
@@ -35,12 +40,15 @@ Uint8 Channel(float value) {
 }
 
 struct Item {
-    engine::Renderer* renderer;
-    SpriteRenderer* sprite;  // nullptr: a mesh renderer
+    engine::Renderer* renderer;  // nullptr: a camera canvas
+    SpriteRenderer* sprite;      // nullptr: a mesh renderer or a canvas
     int layerRank;
     int order;
     float distance;
     std::size_t serial;
+    ui::Canvas* canvas = nullptr;
+    engine::ParticleSystem* particles = nullptr;
+    render::TrailRenderer* trail = nullptr;
 };
 
 // The product of the enabled canvas groups' alphas from the object up to the
@@ -118,78 +126,65 @@ void DrawCircleWipe(SDL_Renderer* renderer, const SDL_FRect& area, const engine:
     SDL_RenderFillRectsF(renderer, rows.data(), static_cast<int>(rows.size()));
 }
 
-// Nine pieces: the corners at their pixel size, the edges stretched along
-// them, the middle both ways. A border wider than the destination shrinks
-// evenly so the pieces still meet.
-void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination,
-                const engine::Vector4& border) {
-    const float l = border.x, b = border.y, r = border.z, t = border.w;
-    const float scaleX = l + r > destination.w && l + r > 0.0f ? destination.w / (l + r) : 1.0f;
-    const float scaleY = t + b > destination.h && t + b > 0.0f ? destination.h / (t + b) : 1.0f;
-    const int sx[4] = {source.x, source.x + static_cast<int>(l), source.x + source.w - static_cast<int>(r),
-                       source.x + source.w};
-    const int sy[4] = {source.y, source.y + static_cast<int>(t), source.y + source.h - static_cast<int>(b),
-                       source.y + source.h};
-    const float dx[4] = {destination.x, destination.x + l * scaleX, destination.x + destination.w - r * scaleX,
-                         destination.x + destination.w};
-    const float dy[4] = {destination.y, destination.y + t * scaleY, destination.y + destination.h - b * scaleY,
-                         destination.y + destination.h};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const SDL_Rect from{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
-            const SDL_FRect to{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
-            if (from.w <= 0 || from.h <= 0 || !(to.w > 0.0f) || !(to.h > 0.0f)) continue;
-            SDL_RenderCopyF(renderer, texture, &from, &to);
-        }
+// An image as platform/ui's ImageGeometry gives it: its quads (screen
+// pixels from the bottom left, texture coordinates from the texture's bottom
+// left) and its fan, textured when a texture is given, tinted by `color`.
+void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth, int textureHeight,
+                  const ui::ImageGeometry& geometry, const SDL_Color& color, float screenHeight) {
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     }
-}
-
-// A full-circle fill: the part of `area` swept from the origin's side
-// (0 bottom, 1 right, 2 top, 3 left) through `fill` of a turn round its
-// centre, clockwise or not, as a fan of triangles; the texture (when given)
-// keeps its place, the colour and alpha tint it.
-void DrawRadial360(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& area, const SDL_FRect& uv,
-                   int origin, bool clockwise, float fill, const SDL_Color& color) {
-    constexpr float kPi = 3.14159265358979f;
-    constexpr int kSegments = 72;
-    const float cx = area.x + area.w / 2.0f, cy = area.y + area.h / 2.0f;
-    const float hw = area.w / 2.0f, hh = area.h / 2.0f;
-    // Angles as seen on screen (y up): the origin side, then the turn.
-    const float start = (-0.5f + 0.5f * static_cast<float>(((origin % 4) + 4) % 4)) * kPi;
-    const float sweep = (clockwise ? -2.0f : 2.0f) * kPi * std::clamp(fill, 0.0f, 1.0f);
-    const int segments = std::max(1, static_cast<int>(std::ceil(kSegments * std::fabs(sweep) / (2.0f * kPi))));
-    auto vertex = [&](float x, float y) {
-        SDL_Vertex v{};
-        v.position = {x, y};
-        v.color = color;
-        v.tex_coord = {uv.x + uv.w * (x - area.x) / area.w, uv.y + uv.h * (y - area.y) / area.h};
-        return v;
+    for (int i = 0; i < geometry.quadCount; ++i) {
+        const ui::ImageGeometry::Quad& quad = geometry.quads[static_cast<std::size_t>(i)];
+        const SDL_FRect to{quad.screen.x, screenHeight - quad.screen.yMax(), quad.screen.width, quad.screen.height};
+        if (texture == nullptr) {
+            SDL_RenderFillRectF(renderer, &to);
+            continue;
+        }
+        const int x0 = static_cast<int>(std::lround(quad.uv.xMin() * static_cast<float>(textureWidth)));
+        const int x1 = static_cast<int>(std::lround(quad.uv.xMax() * static_cast<float>(textureWidth)));
+        const int y0 = static_cast<int>(std::lround((1.0f - quad.uv.yMax()) * static_cast<float>(textureHeight)));
+        const int y1 = static_cast<int>(std::lround((1.0f - quad.uv.yMin()) * static_cast<float>(textureHeight)));
+        if (x1 <= x0 || y1 <= y0) continue;
+        const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopyF(renderer, texture, &from, &to);
+    }
+    if (geometry.fanCount < 3) return;
+    // The fan as triangles round its first vertex.
+    std::array<SDL_Vertex, 3 * 8> vertices{};
+    int count = 0;
+    auto vertex = [&](const ui::ImageGeometry::Vertex& v) {
+        SDL_Vertex out{};
+        out.position = {v.screen.x, screenHeight - v.screen.y};
+        out.color = color;
+        out.tex_coord = {v.uv.x, 1.0f - v.uv.y};
+        return out;
     };
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(static_cast<std::size_t>(segments) * 3);
-    auto edge = [&](float angle) {
-        const float dx = std::cos(angle), dy = std::sin(angle);
-        const float reach = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f,
-                                     std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
-        return vertex(cx + dx * reach, cy - dy * reach);  // rows grow downwards
-    };
-    for (int i = 0; i < segments; ++i) {
-        vertices.push_back(vertex(cx, cy));
-        vertices.push_back(edge(start + sweep * static_cast<float>(i) / segments));
-        vertices.push_back(edge(start + sweep * static_cast<float>(i + 1) / segments));
+    for (int i = 1; i + 1 < geometry.fanCount && count + 3 <= static_cast<int>(vertices.size()); ++i) {
+        vertices[static_cast<std::size_t>(count++)] = vertex(geometry.fan[0]);
+        vertices[static_cast<std::size_t>(count++)] = vertex(geometry.fan[static_cast<std::size_t>(i)]);
+        vertices[static_cast<std::size_t>(count++)] = vertex(geometry.fan[static_cast<std::size_t>(i + 1)]);
     }
     if (texture != nullptr) {
+        // The vertices' colour tints a geometry's texture.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer, texture, vertices.data(), count, nullptr, 0);
 }
 
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures, std::vector<std::string> sortingLayers)
     : _renderer(renderer), _textures(textures), _sortingLayers(std::move(sortingLayers)) {}
+
+SceneDrawer::~SceneDrawer() = default;
 
 int SceneDrawer::LayerRank(const std::string& name) const {
     auto found = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
@@ -200,10 +195,27 @@ int SceneDrawer::LayerRank(const std::string& name) const {
 DrawStats SceneDrawer::Draw() {
     DrawStats stats;
     std::vector<Camera*> cameras = Camera::allCameras();
+    // A camera that draws into a render texture does not draw on the screen.
+    std::erase_if(cameras, [](const Camera* camera) { return render::CameraTarget::TargetTexture(*camera) != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     const std::vector<engine::Renderer*> renderers = engine::Object::FindObjectsOfType<engine::Renderer>();
+    const std::vector<engine::ParticleSystem*> particleSystems =
+        engine::Object::FindObjectsOfType<engine::ParticleSystem>();
+    const std::vector<render::TrailRenderer*> trails = engine::Object::FindObjectsOfType<render::TrailRenderer>();
     const float screenHeight = static_cast<float>(engine::Screen::height());
+    Interface interface;
+    for (ui::Canvas* canvas : engine::Object::FindObjectsOfType<ui::Canvas>()) {
+        if (canvas->isActiveAndEnabled() && &canvas->rootCanvas() == canvas) interface.roots.push_back(canvas);
+    }
+    std::stable_sort(interface.roots.begin(), interface.roots.end(),
+                     [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    interface.graphics = engine::Object::FindObjectsOfType<ui::Graphic>();
+    // A camera canvas whose camera draws nothing this frame is drawn with the overlays.
+    auto drawnBy = [&cameras](const ui::Canvas& canvas) -> Camera* {
+        Camera* camera = canvas.drawingCamera();
+        return std::find(cameras.begin(), cameras.end(), camera) != cameras.end() ? camera : nullptr;
+    };
 
     // Black where no camera draws; the first camera's own fill covers it
     // when it spans the whole output (a full-screen fill less per frame).
@@ -239,6 +251,7 @@ DrawStats SceneDrawer::Draw() {
         first = false;
 
         const Vector3 cameraPosition = camera->transform().position();
+        const float cameraTurn = camera->transform().eulerAngles().z;
         const Vector3 forward = camera->transform().forward();
         items.clear();
         for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -253,6 +266,33 @@ DrawStats SceneDrawer::Draw() {
             items.push_back(
                 {renderer, sprite, LayerRank(renderer->sortingLayerName()), renderer->sortingOrder(), distance, i});
         }
+        // Its canvases sort among its renderers, on the default layer, at their plane distance.
+        for (std::size_t i = 0; i < interface.roots.size(); ++i) {
+            ui::Canvas* canvas = interface.roots[i];
+            if (drawnBy(*canvas) != camera) continue;
+            items.push_back({nullptr, nullptr, LayerRank("Default"), canvas->sortingOrder(), canvas->planeDistance(),
+                             renderers.size() + i, canvas});
+        }
+        // Live particles sort on the default layer at their system's distance.
+        for (std::size_t i = 0; i < particleSystems.size(); ++i) {
+            engine::ParticleSystem* system = particleSystems[i];
+            if (!system->isActiveAndEnabled() || system->particleCount() == 0) continue;
+            const int layer = system->gameObject().layer();
+            if (layer < 0 || layer > 31 || ((camera->cullingMask() >> layer) & 1) == 0) continue;
+            const float distance = Vector3::Dot(system->transform().position() - cameraPosition, forward);
+            items.push_back({nullptr, nullptr, LayerRank("Default"), 0, distance,
+                             renderers.size() + interface.roots.size() + i, nullptr, system});
+        }
+        for (std::size_t i = 0; i < trails.size(); ++i) {
+            render::TrailRenderer* trail = trails[i];
+            if (!trail->isActiveAndEnabled() || trail->positionCount() < 2) continue;
+            const int layer = trail->gameObject().layer();
+            if (layer < 0 || layer > 31 || ((camera->cullingMask() >> layer) & 1) == 0) continue;
+            const float distance = Vector3::Dot(trail->transform().position() - cameraPosition, forward);
+            items.push_back({nullptr, nullptr, LayerRank("Default"), 0, distance,
+                             renderers.size() + interface.roots.size() + particleSystems.size() + i, nullptr, nullptr,
+                             trail});
+        }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
             if (a.order != b.order) return a.order < b.order;
@@ -264,6 +304,19 @@ DrawStats SceneDrawer::Draw() {
                                      ? pixels.height / (2.0f * camera->orthographicSize())
                                      : 0.0f;
         for (const Item& item : items) {
+            if (item.canvas != nullptr) {
+                DrawCanvas(*item.canvas, interface, stats);
+                SDL_RenderSetClipRect(_renderer, &clip);
+                continue;
+            }
+            if (item.trail != nullptr) {
+                stats.trails += DrawTrail(*item.trail, *camera, screenHeight);
+                continue;
+            }
+            if (item.particles != nullptr) {
+                stats.particles += DrawParticles(*item.particles, *camera, unitPixels, screenHeight);
+                continue;
+            }
             engine::Renderer& renderer = *item.renderer;
             const engine::Transform& transform = renderer.transform();
             const Vector3 scale = transform.lossyScale();
@@ -279,7 +332,9 @@ DrawStats SceneDrawer::Draw() {
             if (destination.x - reach > clip.x + clip.w || destination.x + width + reach < clip.x ||
                 destination.y - reach > clip.y + clip.h || destination.y + height + reach < clip.y)
                 continue;
-            const double angle = -static_cast<double>(transform.eulerAngles().z);
+            // Turned on screen by its own turn less the camera's (about the view axis).
+            const double angle =
+                -static_cast<double>(transform.eulerAngles().z) + static_cast<double>(cameraTurn);
             Color color = item.sprite != nullptr ? item.sprite->color() : kMeshMarkerColor;
             if (renderer.HasPropertyBlock()) {
                 engine::MaterialPropertyBlock block;
@@ -337,114 +392,95 @@ DrawStats SceneDrawer::Draw() {
         }
         DrawEffects(_renderer, *camera, clip);
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    DrawCanvases(stats);
-    return stats;
-}
-
-void SceneDrawer::DrawCanvases(DrawStats& stats) {
-    const float screenHeight = static_cast<float>(engine::Screen::height());
-    std::vector<ui::Canvas*> roots;
-    for (ui::Canvas* canvas : engine::Object::FindObjectsOfType<ui::Canvas>()) {
-        if (canvas->isActiveAndEnabled() && &canvas->rootCanvas() == canvas) roots.push_back(canvas);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    const std::vector<ui::Graphic*> graphics = engine::Object::FindObjectsOfType<ui::Graphic>();
-    for (ui::Canvas* root : roots) {
-        const engine::Rect area = root->pixelRect();
-        const SDL_Rect clip{static_cast<int>(std::lround(area.x)),
-                            static_cast<int>(std::lround(screenHeight - area.y - area.height)),
-                            static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
-        SDL_RenderSetClipRect(_renderer, &clip);
-        for (ui::Graphic* graphic : graphics) {
-            if (!graphic->isActiveAndEnabled()) continue;
-            ui::Canvas* owner = graphic->canvas();
-            if (owner == nullptr || &owner->rootCanvas() != root) continue;
-            const std::optional<engine::Rect> rect = graphic->screenRect();
-            if (!rect || !(rect->width > 0.0f) || !(rect->height > 0.0f)) continue;
-            if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
-                if (_texts == nullptr) continue;
-                const SDL_FRect area{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
-                if (_texts->Draw(*text, area, GroupAlpha(text->gameObject()))) ++stats.texts;
-                continue;
-            }
-            auto* image = dynamic_cast<ui::Image*>(graphic);
-            if (image == nullptr) continue;
-            const Color color = Times(image->color(), Tint(&image->material(), nullptr));
-            float alpha = color.a * GroupAlpha(image->gameObject());
-            if (image->material().shader() == kCircleWipeShader) {
-                if (image->material().HasProperty("_Alpha")) alpha *= image->material().GetFloat("_Alpha");
-                const SDL_FRect area{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
-                DrawCircleWipe(_renderer, area, image->material().GetVector("_Position"),
-                               {color.r, color.g, color.b, alpha}, static_cast<float>(engine::Screen::width()),
-                               screenHeight);
-                ++stats.images;
-                continue;
-            }
-            if (!(alpha > 0.0f)) continue;
-            SDL_FRect destination{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
-            // A straight fill cuts the image from its origin side, as a bar fills.
-            const bool filled = image->type() == ui::ImageType::Filled;
-            const bool horizontal = filled && image->fillMethod() == ui::FillMethod::Horizontal;
-            const bool vertical = filled && image->fillMethod() == ui::FillMethod::Vertical;
-            const bool radial = filled && image->fillMethod() == ui::FillMethod::Radial360;
-            const float fill = horizontal || vertical || radial ? image->fillAmount() : 1.0f;
-            if (!(fill > 0.0f)) continue;
-            const bool fromFar = image->fillOrigin() == 1;  // right, or top
-            const SDL_FRect whole = destination;
-            if (horizontal) {
-                destination.w = whole.w * fill;
-                if (fromFar) destination.x = whole.x + whole.w - destination.w;
-            } else if (vertical) {
-                destination.h = whole.h * fill;
-                if (!fromFar) destination.y = whole.y + whole.h - destination.h;
-            }
-            SDL_Texture* texture = nullptr;
-            int textureWidth = 0, textureHeight = 0;
-            if (image->hasSprite()) {
-                const engine::Sprite& sprite = image->spriteData();
-                texture = _textures.Get(sprite.texture.empty() ? sprite.name : sprite.texture, &textureWidth,
-                                        &textureHeight);
-            }
-            if (radial) {
-                const engine::Vector4 uv = image->spriteData().NormalizedTextureRect();
-                DrawRadial360(_renderer, texture, whole, {uv.x, 1.0f - uv.y - uv.w, uv.z, uv.w}, image->fillOrigin(),
-                              image->fillClockwise(), fill,
-                              {Channel(color.r), Channel(color.g), Channel(color.b), Channel(alpha)});
-            } else if (texture == nullptr) {
-                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
-                                       Channel(alpha));
-                SDL_RenderFillRectF(_renderer, &destination);
-            } else {
-                const engine::Vector4 uv = image->spriteData().NormalizedTextureRect();
-                // The same share of the sprite's rectangle as of the image's.
-                const float u0 = uv.x + uv.z * (destination.x - whole.x) / whole.w;
-                const float u1 = u0 + uv.z * destination.w / whole.w;
-                const float v0 = (1.0f - uv.y - uv.w) + uv.w * (destination.y - whole.y) / whole.h;
-                const float v1 = v0 + uv.w * destination.h / whole.h;
-                const SDL_Rect source{static_cast<int>(std::lround(u0 * textureWidth)),
-                                      static_cast<int>(std::lround(v0 * textureHeight)),
-                                      static_cast<int>(std::lround((u1 - u0) * textureWidth)),
-                                      static_cast<int>(std::lround((v1 - v0) * textureHeight))};
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-                SDL_SetTextureAlphaMod(texture, Channel(alpha));
-                const engine::Vector4& border = image->spriteData().border;
-                const bool sliced = image->type() == ui::ImageType::Sliced &&
-                                    (border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f);
-                if (sliced) {
-                    DrawSliced(_renderer, texture, source, destination, border);
-                } else {
-                    SDL_RenderCopyF(_renderer, texture, &source, &destination);
-                }
-            }
-            ++stats.images;
-        }
+    // The overlays over every camera.
+    for (ui::Canvas* root : interface.roots) {
+        if (drawnBy(*root) == nullptr) DrawCanvas(*root, interface, stats);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (_texts != nullptr) _texts->EndFrame();
+    return stats;
+}
+
+int SceneDrawer::DrawParticles(const engine::ParticleSystem& system, const Camera& camera, float unitPixels,
+                               float screenHeight) {
+    const Color& color = system.startColor();
+    if (!(color.a > 0.0f)) return 0;
+    // Squares of the system's colour, at least a pixel wide: the window has no particle art.
+    const float side = std::max(1.0f, system.startSize() * unitPixels);
+    _particleRects.clear();
+    for (const engine::ParticleSystem::Particle& particle : system.particles()) {
+        const Vector3 at = camera.WorldToScreenPoint(particle.position);
+        _particleRects.push_back({at.x - side / 2.0f, screenHeight - at.y - side / 2.0f, side, side});
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderFillRectsF(_renderer, _particleRects.data(), static_cast<int>(_particleRects.size()));
+    return static_cast<int>(_particleRects.size());
+}
+
+int SceneDrawer::DrawTrail(const render::TrailRenderer& trail, const Camera& camera, float screenHeight) {
+    const Color& color = trail.color();
+    if (!(color.a > 0.0f)) return 0;
+    // A line a pixel wide through its points: SDL's renderer has no wide lines.
+    _trailPoints.clear();
+    for (const render::TrailRenderer::Point& point : trail.points()) {
+        const Vector3 at = camera.WorldToScreenPoint(point.position);
+        _trailPoints.push_back({at.x, screenHeight - at.y});
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderDrawLinesF(_renderer, _trailPoints.data(), static_cast<int>(_trailPoints.size()));
+    return 1;
+}
+
+void SceneDrawer::DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats) {
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    const std::vector<ui::Graphic*>& graphics = interface.graphics;
+    ui::RectTransform::FrameCache& frames = interface.frames;
+    const engine::Rect pixels = root.pixelRect();
+    const SDL_Rect clip{static_cast<int>(std::lround(pixels.x)),
+                        static_cast<int>(std::lround(screenHeight - pixels.y - pixels.height)),
+                        static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
+    SDL_RenderSetClipRect(_renderer, &clip);
+    for (ui::Graphic* graphic : graphics) {
+        if (!graphic->isActiveAndEnabled()) continue;
+        ui::Canvas* owner = graphic->canvas();
+        if (owner == nullptr || &owner->rootCanvas() != &root) continue;
+        const std::optional<engine::Rect> rect = graphic->screenRect();
+        if (!rect || !(rect->width > 0.0f) || !(rect->height > 0.0f)) continue;
+        if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
+            if (_texts == nullptr) continue;
+            if (_texts->Draw(*text, GroupAlpha(text->gameObject()), screenHeight)) ++stats.texts;
+            continue;
+        }
+        auto* image = dynamic_cast<ui::Image*>(graphic);
+        if (image == nullptr) continue;
+        const Color color = Times(image->color(), Tint(&image->material(), nullptr));
+        float alpha = color.a * GroupAlpha(image->gameObject());
+        if (image->material().shader() == kCircleWipeShader) {
+            if (image->material().HasProperty("_Alpha")) alpha *= image->material().GetFloat("_Alpha");
+            const SDL_FRect area{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
+            DrawCircleWipe(_renderer, area, image->material().GetVector("_Position"),
+                           {color.r, color.g, color.b, alpha}, static_cast<float>(engine::Screen::width()),
+                           screenHeight);
+            ++stats.images;
+            continue;
+        }
+        if (!(alpha > 0.0f)) continue;
+        SDL_Texture* texture = nullptr;
+        int textureWidth = 0, textureHeight = 0;
+        if (image->hasSprite()) {
+            const engine::Sprite& sprite = image->spriteData();
+            texture = _textures.Get(sprite.texture.empty() ? sprite.name : sprite.texture, &textureWidth,
+                                    &textureHeight);
+        }
+        const ui::ImageGeometry geometry = ui::ImageGeometry::Of(
+            *image, {static_cast<float>(textureWidth), static_cast<float>(textureHeight)}, &frames);
+        if (geometry.empty()) continue;
+        DrawGeometry(_renderer, texture, textureWidth, textureHeight, geometry,
+                     {Channel(color.r), Channel(color.g), Channel(color.b), Channel(alpha)}, screenHeight);
+        ++stats.images;
+    }
 }
 
 }  // namespace platform::window

@@ -19,35 +19,67 @@
 // the texture's bottom left). A sprite whose texture is missing is drawn as a
 // box of its colour, so the scene still reads before its art exists.
 // Sprites wholly outside a camera's rectangle are skipped (not counted in
-// DrawStats). Cameras are taken as unturned.
+// DrawStats). A camera turned about its view axis turns the picture: the
+// sprites' places follow its WorldToScreenPoint and their turns are theirs
+// less the camera's (boxes of missing textures and mesh markers stay
+// upright).
 //
-// Then the interface, over every camera: root canvases by sortingOrder (ties
-// in scene order), each clipped to its pixel rectangle; in each, the active,
-// enabled images in scene order at their rect transforms' rectangles, tinted
-// by their colour, their alpha times the canvas groups' above them. A Filled
-// image shows its fill amount: horizontal and vertical fills from their
-// origin side, full-circle fills swept round the centre from the origin side
-// (quarter and half circles are drawn whole). An image without a texture is
-// a box of its colour. Materials tint: a "_Color" of a sprite renderer's
-// property block or material, or of an image's material, multiplies the
-// colour. A Sliced image whose sprite has a border is drawn in nine pieces
-// (corners unstretched); an image with the circle transition's shader is
+// The interface: root canvases by sortingOrder (ties in scene order), each
+// clipped to its pixel rectangle. A camera canvas is drawn by its camera:
+// sorted among that camera's renderers as one of the "Default" layer at its
+// sortingOrder and plane distance, under the camera's effects and under
+// later cameras (its layer and the culling mask are not asked). Overlay
+// canvases, and camera canvases whose camera draws nothing this frame, go
+// over every camera. In each canvas, the active,
+// enabled images in scene order, drawn as platform/ui's ImageGeometry gives
+// them (one geometry for the toolkit and the window: simple quads, fills of
+// every method cut or fanned from their origin, nine-slice borders scaled
+// with the canvas, the centre left out without fillCenter), tinted by their
+// colour, their alpha times the canvas groups' above them. An image without
+// a texture is its geometry in its colour. Materials tint: a "_Color" of a
+// sprite renderer's property block or material, or of an image's material,
+// multiplies the colour. An image with the circle transition's shader is
 // its colour around an elliptic opening ("_Position": centre and radii in
 // viewport fractions), its alpha times "_Alpha". After a camera's sprites,
 // its full-screen effects as data (platform/render CameraRenderer): a pass
 // with "_Color" is that colour laid over the camera, one with "_Brightness"
 // darkens it. Texts, in the same scene order, are drawn by the
-// TextDrawer when one is given (none: texts are skipped). Camera canvases
-// are drawn with the overlays, not between their camera's sprites.
+// TextDrawer when one is given (none: texts are skipped). Live particles
+// of active, enabled particle systems (layer in the culling mask) sort as
+// one item of the "Default" layer, order 0, at their system's distance: a
+// square each of the system's startSize (at least a pixel) in its
+// startColor, where it was born; the window has no particle art. Trails
+// (platform/render TrailRenderer) with two points or more sort the same way:
+// a line a pixel wide in their colour through their points (SDL's renderer
+// has no wide lines). Cameras with a target texture (platform/render
+// CameraTarget) are not drawn on the screen; their pictures, and shader
+// values other than "_Color" (a swirl's "_Power", a light mask), are not drawn.
 
 #include "platform/engine/render/Color.h"
 #include "platform/engine/transform/Vector2.h"
+#include "platform/ui/layout/RectTransform.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_FRect;
+struct SDL_FPoint;
+
+namespace platform::ui {
+class Canvas;
+class Graphic;
+}  // namespace platform::ui
+
+namespace platform::engine {
+class Camera;
+class ParticleSystem;
+}  // namespace platform::engine
+
+namespace platform::render {
+class TrailRenderer;
+}  // namespace platform::render
 
 namespace platform::window {
 
@@ -61,6 +93,8 @@ struct DrawStats {
     int images = 0;           // interface images
     int texts = 0;            // interface texts with something drawn
     int meshes = 0;           // mesh renderers, drawn as marker boxes
+    int particles = 0;        // live particles, drawn as squares
+    int trails = 0;           // trails, drawn as lines
 };
 
 class SceneDrawer {
@@ -74,6 +108,7 @@ public:
 
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures,
                 std::vector<std::string> sortingLayers = {"Default"});
+    ~SceneDrawer();
 
     // Draws into the renderer's whole output; the host's Screen size should
     // match it (the window keeps them equal).
@@ -81,13 +116,27 @@ public:
     void SetTextDrawer(TextDrawer* texts) { _texts = texts; }
 
 private:
-    void DrawCanvases(DrawStats& stats);
+    // What the canvases of one frame share: the root canvases in drawing
+    // order, every graphic, and the layout of their parents.
+    struct Interface {
+        std::vector<ui::Canvas*> roots;
+        std::vector<ui::Graphic*> graphics;
+        ui::RectTransform::FrameCache frames;
+    };
+    void DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats);
     int LayerRank(const std::string& name) const;
+    // The squares drawn.
+    int DrawParticles(const engine::ParticleSystem& system, const engine::Camera& camera, float unitPixels,
+                      float screenHeight);
+    // 1 when a line was drawn.
+    int DrawTrail(const render::TrailRenderer& trail, const engine::Camera& camera, float screenHeight);
 
     SDL_Renderer* _renderer;
     TextureCache& _textures;
     std::vector<std::string> _sortingLayers;
     TextDrawer* _texts = nullptr;
+    std::vector<SDL_FRect> _particleRects;  // kept between frames: no allocation once warm
+    std::vector<SDL_FPoint> _trailPoints;
 };
 
 }  // namespace platform::window

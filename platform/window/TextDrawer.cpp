@@ -4,17 +4,14 @@
 #include "platform/log/Debug.h"
 #include "platform/ui/graphics/RichText.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/graphics/TextLayout.h"
 #include "platform/window/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <string_view>
-#include <vector>
 
 namespace platform::window {
 
@@ -32,110 +29,43 @@ std::uint32_t Pack(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     return (std::uint32_t{r} << 24) | (std::uint32_t{g} << 16) | (std::uint32_t{b} << 8) | a;
 }
 
-struct Run {
-    std::string text;
-    std::uint32_t rgba;
+// The colour of each visible character, asked in increasing order.
+class Colours {
+public:
+    Colours(const ui::RichText::Parsed& parsed, const Color& base)
+        : _runs(parsed.colors),
+          _base(base),
+          _baseRgba(Pack(Channel(base.r), Channel(base.g), Channel(base.b), Channel(base.a))) {}
+
+    std::uint32_t At(std::size_t i) {
+        while (_next < _runs.size() && _runs[_next].last <= i) ++_next;
+        if (_next < _runs.size() && _runs[_next].first <= i) {
+            // A tag gives the colour; the graphic's alpha still fades it.
+            const Color& c = _runs[_next].color;
+            return Pack(Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * _base.a));
+        }
+        return _baseRgba;
+    }
+
+private:
+    const std::vector<ui::RichText::ColorRun>& _runs;
+    Color _base;
+    std::uint32_t _baseRgba;
+    std::size_t _next = 0;
 };
-using Line = std::vector<Run>;
-
-// The visible text cut into lines of coloured runs.
-std::vector<Line> Lines(const ui::Text& text) {
-    const ui::RichText::Parsed parsed = ui::RichText::Parse(text.text());
-    const Color& base = text.color();
-    const std::uint32_t baseRgba = Pack(Channel(base.r), Channel(base.g), Channel(base.b), Channel(base.a));
-    // A tag gives the colour; the graphic's alpha still fades it.
-    auto tagged = [&](const Color& c) {
-        return Pack(Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * base.a));
-    };
-    std::vector<Line> lines(1);
-    std::size_t next = 0;  // the next colour run
-    std::size_t from = 0;
-    auto colourAt = [&](std::size_t i) {
-        while (next < parsed.colors.size() && parsed.colors[next].last <= i) ++next;
-        if (next < parsed.colors.size() && parsed.colors[next].first <= i) return tagged(parsed.colors[next].color);
-        return baseRgba;
-    };
-    std::uint32_t rgba = colourAt(0);
-    auto cut = [&](std::size_t to) {
-        if (to > from) lines.back().push_back({parsed.visible.substr(from, to - from), rgba});
-        from = to;
-    };
-    for (std::size_t i = 0; i <= parsed.visible.size(); ++i) {
-        if (i < parsed.visible.size()) {
-            const std::uint32_t here = colourAt(i);
-            if (here != rgba) {
-                cut(i);
-                rgba = here;
-            }
-        }
-        if (i == parsed.visible.size()) {
-            cut(i);
-        } else if (parsed.visible[i] == '\n') {
-            cut(i);
-            from = i + 1;
-            lines.emplace_back();
-        }
-    }
-    return lines;
-}
-
-bool LineSize(TTF_Font* font, const Line& line, int* width) {
-    *width = 0;
-    for (const Run& run : line) {
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) return false;
-        *width += w;
-    }
-    return true;
-}
 
 }  // namespace
 
-TextDrawer::TextDrawer(SDL_Renderer* renderer, FontLibrary& fonts) : _renderer(renderer), _fonts(fonts) {}
+TextDrawer::TextDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : _renderer(renderer), _fonts(fonts), _metrics(fonts), _previousMetrics(&ui::TextLayout::fontMetrics()) {
+    ui::TextLayout::SetFontMetrics(&_metrics);
+}
 
 TextDrawer::~TextDrawer() {
+    if (&ui::TextLayout::fontMetrics() == &_metrics) ui::TextLayout::SetFontMetrics(_previousMetrics);
     for (auto& [key, picture] : _pictures) {
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     }
-}
-
-TTF_Font* TextDrawer::FontOf(const ui::Text& text, int size) {
-    const engine::Material& material = text.material();
-    std::string name = FontLibrary::FontName(material.name());
-    if (name.empty()) name = FontLibrary::FontName(material.shader());
-    return _fonts.Get(name, size);
-}
-
-bool TextDrawer::Measure(const ui::Text& text, int size, int* width, int* height) {
-    TTF_Font* font = FontOf(text, size);
-    if (font == nullptr) return false;
-    const std::vector<Line> lines = Lines(text);
-    int widest = 0;
-    for (const Line& line : lines) {
-        int w = 0;
-        if (!LineSize(font, line, &w)) return false;
-        widest = std::max(widest, w);
-    }
-    *width = widest;
-    *height = TTF_FontLineSkip(font) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-    return true;
-}
-
-int TextDrawer::FittedSize(const ui::Text& text, float width, float height) {
-    if (!text.enableAutoSizing()) return text.fontSize();
-    int low = std::max(1, text.fontSizeMin());
-    int high = std::max(low, text.fontSizeMax());
-    // The largest size whose block fits; sizes grow the block monotonically enough.
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        int w = 0, h = 0;
-        if (Measure(text, middle, &w, &h) && w <= width && h <= height) {
-            low = middle;
-        } else {
-            high = middle - 1;
-        }
-    }
-    return low;
 }
 
 const TextDrawer::Picture* TextDrawer::PictureOf(TTF_Font* font, std::uint32_t rgba, const std::string& text) {
@@ -162,53 +92,53 @@ const TextDrawer::Picture* TextDrawer::PictureOf(TTF_Font* font, std::uint32_t r
     return found->second.texture ? &found->second : nullptr;
 }
 
-bool TextDrawer::Draw(const ui::Text& text, const SDL_FRect& rect, float alpha) {
+bool TextDrawer::Draw(const ui::Text& text, float alpha, float screenHeight) {
     if (text.text().empty() || !(alpha > 0.0f)) return false;
-    const int size = FittedSize(text, rect.w, rect.h);
-    TTF_Font* font = FontOf(text, size);
+    const std::optional<ui::Text::Laid> laid = text.Layout();
+    if (!laid) return false;
+    const ui::TextLayout::Block& block = laid->block;
+    const ui::RectTransform::Frame& frame = laid->frame;
+    const float scaleX = std::fabs(frame.scale.x), scaleY = std::fabs(frame.scale.y);
+    if (!(scaleX > 0.0f) || !(scaleY > 0.0f)) return false;
+    // The font at the size the canvas shows: layout units times its scale.
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(block.fontSize) * scaleY)));
+    TTF_Font* font = _fonts.Get(FontLibrary::FontName(block.font), pixelSize);
     if (font == nullptr) return false;
-    const std::vector<Line> lines = Lines(text);
-    const int lineSkip = TTF_FontLineSkip(font);
-    const float blockHeight = static_cast<float>(lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font));
-
-    SDL_Rect previousClip;
-    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
-    SDL_RenderGetClipRect(_renderer, &previousClip);
-    SDL_Rect clip{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
-                  static_cast<int>(std::ceil(rect.x + rect.w)) - static_cast<int>(std::floor(rect.x)),
-                  static_cast<int>(std::ceil(rect.y + rect.h)) - static_cast<int>(std::floor(rect.y))};
-    if (clipped) {
-        SDL_Rect inside;
-        if (!SDL_IntersectRect(&clip, &previousClip, &inside)) return false;
-        clip = inside;
-    }
-    SDL_RenderSetClipRect(_renderer, &clip);
+    // Layout units to the renderer's pixels (x right, rows down).
+    auto toX = [&](float x) { return frame.origin.x + frame.scale.x * x; };
+    auto toRow = [&](float y) { return screenHeight - (frame.origin.y + frame.scale.y * y); };
 
     bool drew = false;
-    float y = std::round(rect.y + (rect.h - blockHeight) / 2.0f);
-    for (const Line& line : lines) {
-        int width = 0;
-        if (LineSize(font, line, &width)) {
-            float x = std::round(rect.x + (rect.w - static_cast<float>(width)) / 2.0f);
-            for (const Run& run : line) {
-                const Uint8 runAlpha = Channel(static_cast<float>(run.rgba & 0xff) / 255.0f * alpha);
-                const Picture* picture = PictureOf(font, run.rgba | 0xff, run.text);
-                if (picture == nullptr) continue;
-                if (runAlpha > 0) {
-                    SDL_SetTextureAlphaMod(picture->texture, runAlpha);
-                    const SDL_FRect destination{x, y, static_cast<float>(picture->width),
-                                                static_cast<float>(picture->height)};
-                    SDL_RenderCopyF(_renderer, picture->texture, nullptr, &destination);
-                    drew = true;
-                }
-                int w = 0, h = 0;
-                TTF_SizeUTF8(font, run.text.c_str(), &w, &h);
-                x += static_cast<float>(w);
-            }
+    Colours colours(block.parsed, text.color());
+    const std::string& visible = block.parsed.visible;
+    const float lineRows = block.lineHeight * scaleY;
+    for (const ui::TextLayout::Line& line : block.lines) {
+        const float lineTop = std::min(toRow(line.rect.yMax()), toRow(line.rect.y));
+        std::size_t from = line.first;
+        while (from < line.last) {
+            const std::uint32_t rgba = colours.At(from);
+            std::size_t to = from + 1;
+            while (to < line.last && colours.At(to) == rgba) ++to;
+            const std::string run = visible.substr(from, to - from);
+            const float x0 = toX(block.XAt(line, from));
+            const float x1 = toX(block.XAt(line, to));
+            from = to;
+            const Uint8 runAlpha = Channel(static_cast<float>(rgba & 0xff) / 255.0f * alpha);
+            if (runAlpha == 0) continue;
+            const Picture* picture = PictureOf(font, rgba | 0xff, run);
+            if (picture == nullptr) continue;
+            // The run fills the width the layout gave it; within a pixel or
+            // two (rounding of the scaled font) it keeps its own, unblurred.
+            float width = std::fabs(x1 - x0);
+            if (std::fabs(width - static_cast<float>(picture->width)) < 2.0f) width = static_cast<float>(picture->width);
+            const float height = static_cast<float>(picture->height);
+            const SDL_FRect destination{std::round(std::min(x0, x1)), std::round(lineTop + (lineRows - height) / 2.0f),
+                                        width, height};
+            SDL_SetTextureAlphaMod(picture->texture, runAlpha);
+            SDL_RenderCopyF(_renderer, picture->texture, nullptr, &destination);
+            drew = true;
         }
-        y += static_cast<float>(lineSkip);
     }
-    SDL_RenderSetClipRect(_renderer, clipped ? &previousClip : nullptr);
     return drew;
 }
 

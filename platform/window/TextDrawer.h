@@ -1,17 +1,24 @@
 #pragma once
-// Draws the interface's texts with SDL2_ttf. A text is its rich text
-// (platform/ui RichText) in its font (FontLibrary) and size, lines split at
-// '\n', the block centred in the rectangle both ways (clipped to it); a
-// <color=..> run takes that colour (#rrggbb, #rrggbbaa or a name: black,
-// blue, cyan, gray, green, grey, magenta, orange, purple, red, white,
-// yellow), the rest the graphic's colour, and the alpha given multiplies
-// every run's. With auto sizing the size is the largest in [min, max] that
-// fits the rectangle (the minimum when none fits). No wrapping.
+// Draws the interface's texts with SDL2_ttf where platform/ui's TextLayout
+// puts them: the lines Text::Layout() gives (broken to the rectangle's
+// width, centred), each colour run at the place the layout measures for it,
+// in the text's font (FontLibrary) at its size times the canvas scale. As
+// the engine's texts do, lines that do not fit overflow the rectangle
+// (only the canvas clips them), so no glyph is cut in half. A <color=..>
+// run takes that colour (#rrggbb,
+// #rrggbbaa or a name: black, blue, cyan, gray, green, grey, magenta,
+// orange, purple, red, white, yellow), the rest the graphic's colour, and
+// the alpha given multiplies every run's.
 //
+// While a drawer lives, TextLayout measures with its fonts (TtfFontMetrics),
+// so auto sizing and link boxes agree with what is drawn; the metrics set
+// before it come back when it dies (drawers die in the reverse order).
 // Each run's picture is cached as a texture by (font, size, text, colour).
 // Protocol: Draw any number of texts in a frame, then EndFrame(), which frees
 // the pictures no frame has used for a while, so a counting timer does not
-// fill memory. The drawer must die before its renderer.
+// fill memory. The drawer must die before its renderer and its fonts.
+
+#include "platform/window/TtfFontMetrics.h"
 
 #include <cstdint>
 #include <map>
@@ -20,12 +27,12 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform::ui {
+class IFontMetrics;
 class Text;
-}
+}  // namespace platform::ui
 
 namespace platform::window {
 
@@ -40,13 +47,10 @@ public:
     TextDrawer(const TextDrawer&) = delete;
     TextDrawer& operator=(const TextDrawer&) = delete;
 
-    // `rect` in the renderer's pixels (origin top left). False when nothing
-    // was drawn (no font, nothing visible).
-    bool Draw(const ui::Text& text, const SDL_FRect& rect, float alpha);
-    // The pixel size of the text's lines in its font at `size` (markup read).
-    bool Measure(const ui::Text& text, int size, int* width, int* height);
-    // The size Draw uses in a rectangle of this size.
-    int FittedSize(const ui::Text& text, float width, float height);
+    // `screenHeight` turns the layout's screen pixels (origin bottom left)
+    // into the renderer's rows. False when nothing was drawn (no font,
+    // nothing visible, no canvas above).
+    bool Draw(const ui::Text& text, float alpha, float screenHeight);
     void EndFrame();
     int cachedCount() const { return static_cast<int>(_pictures.size()); }
 
@@ -59,11 +63,12 @@ private:
     };
     using Key = std::tuple<TTF_Font*, std::uint32_t, std::string>;
 
-    TTF_Font* FontOf(const ui::Text& text, int size);
     const Picture* PictureOf(TTF_Font* font, std::uint32_t rgba, const std::string& text);
 
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
+    TtfFontMetrics _metrics;
+    const ui::IFontMetrics* _previousMetrics;
     std::map<Key, Picture> _pictures;
     long _frame = 0;
 };

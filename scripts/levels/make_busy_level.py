@@ -46,8 +46,9 @@ WOOD, FOOD, LOG = 1, 0, 24
 # The workers are made from the template content/prefabs/Worker.json.
 WORKER_PREFAB = "Worker"
 
-INSTALLERS = ["GameWindowManagerStandInInstaller", "FXLevelStandInInstaller", "AmbientManagerInstaller",
-              "SubLevelManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller", "InteractableManagerInstaller", "BoosterSceneHandlerInstaller",
+INSTALLERS = ["GameWindowManagerInstaller", "FXLevelStandInInstaller", "AmbientManagerInstaller",
+              "SubLevelManagerInstaller", "AlignManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
+              "InteractableManagerInstaller", "BoosterSceneHandlerInstaller",
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
               "LevelContentCheckInstaller", "UIGameCanvasInstaller",

@@ -10,9 +10,11 @@
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
 #include "tests/support/FakeBoosters.h"
+#include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "online/packs/IBundleProvider.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowManagerInstaller.h"
 #include "core/text/EnumInfo.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/DiContainer.h"
@@ -48,11 +50,12 @@ protected:
     platform::di::DiContainer& Build(const std::function<void(platform::di::DiContainer&)>& more = {}) {
         container = std::make_unique<platform::di::DiContainer>();
         container->Bind<save::ISaveManager>().FromInstance(saveManager);
-        InstallStateNeighbours(*container);
+        InstallStateNeighbours(*container, walletEconomics);
         container->Install<online::RemoteSettingsSignalsStandInInstaller>();
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);
         container->Build();
+        AddCommonStandIns(*container);
         auto& bus = container->Bus();
         _tokens.push_back(bus.Subscribe<app::GameStateStartChangeSignalPtr>(
             [this](const app::GameStateStartChangeSignalPtr& s) { events.push_back("start:" + Change(s->OldGameState, s->NewGameState)); }));
@@ -63,13 +66,24 @@ protected:
     }
 
     // What the states need besides the game manager's own bindings.
-    static void InstallStateNeighbours(platform::di::DiContainer& c) {
+    static void InstallStateNeighbours(platform::di::DiContainer& c,
+                                       meta::Economics economics = test_support::TestEconomics()) {
         c.Install<app::AsyncProcessorInstaller>();
-        c.Install<ui::WindowManagerStandInInstaller>();
+        c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
         test_support::InstallFakeBoosters(c);
+        test_support::InstallWallet(c, true, std::move(economics));
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+    }
+
+    // Stand-ins of the loading screens and the dialog of the common manager:
+    // this host has no window templates.
+    static void AddCommonStandIns(platform::di::DiContainer& c) {
+        auto& windows = c.Resolve<ui::WindowManager>();
+        for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow", "GenericDialogWindow"}) {
+            windows.GetStandInWindow(window);
+        }
     }
 
     app::GameManager& Game() { return container->Resolve<app::GameManager>(); }
@@ -79,6 +93,8 @@ protected:
     }
 
     FakeSaveManager saveManager;
+    // The economy of the wallet Build installs.
+    meta::Economics walletEconomics = test_support::TestEconomics();
     std::unique_ptr<platform::di::DiContainer> container;
     std::vector<std::string> events;
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game flow with the routine host, the stand-in windows (common and a
-// level window manager in its mirror), the level-flow stand-ins and a
+// The game flow with the routine host, the window managers (common and a
+// hand-made level manager in its mirror) with stand-ins of the loading and
+// dialog windows, the level-flow stand-ins and a
 // scripted pointer; no scene stack (no scene manager, transitions or
 // cameras are bound).
 
@@ -9,9 +10,9 @@
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/input/IInputManager.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
-#include "ui/windows/LocalWindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "tests/support/TestWindows.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/WindowManager.h"
 
 #include <any>
 #include <string>
@@ -36,19 +37,27 @@ protected:
         Build([this](platform::di::DiContainer& c) {
             c.Bind<app::IInputManager>().FromInstance(pointer);
         });
-        container->Resolve<ui::GameWindowManagerMirror>().windowManager = &levelWindows;
+        AttachWindows();
     }
+    // The hand-made level manager in the mirror, with stand-ins of the pause
+    // and win windows.
+    void AttachWindows() {
+        levelWindows.Attach(*container).GetStandInWindow("PauseWindow");
+        levelWindows->GetStandInWindow("WinWindow");
+    }
+    // Opens the stand-in window of that class on the common manager.
+    void Open(std::string_view windowClass) { Windows().Show(Windows().GetStandInWindow(windowClass)); }
 
-    ui::LocalWindowManager& Windows() { return container->Resolve<ui::LocalWindowManager>(); }
-    bool Showing(std::string_view windowClass) { return Windows().GetWindow(windowClass).IsShowing(); }
-    void Hide(std::string_view windowClass) { Windows().Hide(Windows().GetWindow(windowClass)); }
+    ui::WindowManager& Windows() { return container->Resolve<ui::WindowManager>(); }
+    bool Showing(std::string_view windowClass) { return Windows().GetStandInWindow(windowClass).IsShowing(); }
+    void Hide(std::string_view windowClass) { Windows().Hide(Windows().GetStandInWindow(windowClass)); }
     // The arguments the window was last shown with.
     const std::vector<std::any>& ShownWith(std::string_view windowClass) {
-        return Windows().GetWindow(windowClass).Args();
+        return Windows().GetStandInWindow(windowClass).Args();
     }
 
     ScriptedPointer pointer;
-    ui::LocalWindowManager levelWindows;
+    test_support::HandMadeLevelWindows levelWindows;
 };
 
 }  // namespace app_test

@@ -18,17 +18,18 @@
 #include "ui/hud/ServicePanel.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "devtools/DevHideUISignal.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowSignals.h"
 
 namespace ui {
 
-void UIGameCanvas::Construct(platform::signals::SignalBus& signalBus, IWindowManager& windowManager,
-                             platform::di::Id<"GameWindowManager", IWindowManager&> gameWindowManager,
+void UIGameCanvas::Construct(platform::signals::SignalBus& signalBus, WindowManager& windowManager,
+                             GameWindowManager& gameWindowManager,
                              app::InterfaceCamera* interfaceCamera) {
     _signalBus = &signalBus;
     _windowManager = &windowManager;
-    _gameWindowManager = &gameWindowManager.Get();
+    _gameWindowManager = &gameWindowManager;
     _canvas = gameObject().GetComponent<platform::ui::Canvas>();
     if (platform::ui::Canvas* canvas = _canvas.Get(); canvas != nullptr && interfaceCamera != nullptr) {
         if (app::CameraView* view = interfaceCamera->GetView()) canvas->SetWorldCamera(view->GetEngineView());
@@ -109,7 +110,7 @@ void UIGameCanvas::OnWindowHide(const WindowHideSignal&) {
 }
 
 bool UIGameCanvas::AnyShowingWindowHidesUI() const {
-    for (const IWindowManager* manager : {_windowManager, _gameWindowManager}) {
+    for (const WindowManager* manager : {_windowManager, _gameWindowManager}) {
         if (manager == nullptr) continue;
         for (const auto* window : manager->GetShowingWindows()) {
             if (window->IsHideGamePlayUIOnShow()) return true;

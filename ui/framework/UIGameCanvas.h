@@ -17,7 +17,8 @@
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "ui/framework/ICanvas.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <string_view>
 #include <vector>
@@ -47,8 +48,8 @@ class UIGameCanvas : public platform::engine::Behaviour, public ICanvas {
 public:
     static constexpr float kBlurDuration = 0.5f;
 
-    void Construct(platform::signals::SignalBus& signalBus, IWindowManager& windowManager,
-                   platform::di::Id<"GameWindowManager", IWindowManager&> gameWindowManager,
+    void Construct(platform::signals::SignalBus& signalBus, WindowManager& windowManager,
+                   GameWindowManager& gameWindowManager,
                    app::InterfaceCamera* interfaceCamera);
 
     void ToggleBlur(bool visible, bool animated);
@@ -87,8 +88,8 @@ private:
     std::vector<platform::engine::ObjectRef<platform::engine::SceneObject>> _guiLayout;
     platform::signals::SignalBus* _signalBus = nullptr;
     platform::engine::ObjectRef<platform::ui::Canvas> _canvas;
-    IWindowManager* _windowManager = nullptr;
-    IWindowManager* _gameWindowManager = nullptr;
+    WindowManager* _windowManager = nullptr;
+    WindowManager* _gameWindowManager = nullptr;
     platform::engine::ObjectRef<platform::ui::RectTransform> _rectTransform;
     platform::engine::ObjectRef<platform::ui::CanvasScaler> _canvasScaler;
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _canvasGroup;

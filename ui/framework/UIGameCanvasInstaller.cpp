@@ -3,7 +3,7 @@
 // Complete types of what the components' Construct take.
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "core/logging/LogSystem.h"
 #include "level/tasks/goals/GoalManager.h"
@@ -31,7 +31,7 @@
 #include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/ResourcesSelectingSignals.h"
 #include "ui/hud/ServicePanel.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <string>
 

@@ -13,8 +13,8 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/framework/UIButton2022.h"
-#include "ui/windows/BonusBoosterWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ CORE_ENUM_MEMBERS(ui::BonusPanelItemState, Locked, Empty, Ready, Active)
 
 namespace ui {
 
-void BonusPanelItem::Construct(platform::signals::SignalBus& signalBus, IWindowManager* windowManager,
+void BonusPanelItem::Construct(platform::signals::SignalBus& signalBus, WindowManager* windowManager,
                                app::GameManager* gameManager, meta::IBonusManager* bonusManager) {
     _signalBus = &signalBus;
     _windowManager = windowManager;

@@ -42,7 +42,7 @@ class Text;
 
 namespace ui {
 
-class IWindowManager;
+class WindowManager;
 class UIButton2022;
 
 enum class BonusPanelItemState : int { Locked = 0, Empty = 1, Ready = 2, Active = 3 };
@@ -57,7 +57,7 @@ public:
         }
     };
 
-    void Construct(platform::signals::SignalBus& signalBus, IWindowManager* windowManager, app::GameManager* gameManager,
+    void Construct(platform::signals::SignalBus& signalBus, WindowManager* windowManager, app::GameManager* gameManager,
                    meta::IBonusManager* bonusManager);
 
     void Reinitialize(platform::engine::SceneObject* parent, meta::IBonus* bonus);
@@ -97,7 +97,7 @@ private:
     platform::engine::ObjectRef<UIButton2022> _button;
     std::vector<platform::engine::ObjectRef<platform::engine::ParticleSystem>> _particleEffects;
     platform::signals::SignalBus* _signalBus = nullptr;
-    IWindowManager* _windowManager = nullptr;
+    WindowManager* _windowManager = nullptr;
     app::GameManager* _gameManager = nullptr;
     meta::IBonusManager* _bonusManager = nullptr;
     BonusPanelItemState _currentState = BonusPanelItemState::Empty;

@@ -12,19 +12,20 @@
 #include "platform/ui/controls/Button.h"
 #include "ui/hud/bars/BarPlacement.h"
 #include "ui/windows/BaseWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/TutorialWindow.h"
 
 namespace ui {
 
 void CancelButton::Construct(save::ISaveManager* saveManager, analytics::IGameAnalyticsGroup* gameAnalytics,
                              analytics::AnalyticsGlobalContext* analyticsGlobalContext,
-                             platform::di::Id<"GameWindowManager", IWindowManager*> windowManager,
+                             GameWindowManager* windowManager,
                              level::TaskManager* taskManager) {
     _saveManager = saveManager;
     _gameAnalytics = gameAnalytics;
     _analyticsGlobalContext = analyticsGlobalContext;
-    _windowManager = windowManager.Get();
+    _windowManager = windowManager;
     _taskManager = taskManager;
 }
 
@@ -51,7 +52,7 @@ void CancelButton::OnDespawned() {
 }
 
 void CancelButton::Cancel() {
-    if (_windowManager != nullptr && _windowManager->GetWindow(TutorialWindow::ClassName).IsShowing()) return;
+    if (_windowManager != nullptr && _windowManager->IsShowingWindow<TutorialWindow>()) return;
     level::ITaskTarget* target = _target.Get();
     if (target == nullptr || _taskManager == nullptr) return;
     std::shared_ptr<level::Task> task = _taskManager->GetTaskForTarget(*target);

@@ -30,7 +30,8 @@ class ISaveManager;
 
 namespace ui {
 
-class IWindowManager;
+class GameWindowManager;
+class WindowManager;
 
 class CancelButton : public platform::engine::Behaviour {
 public:
@@ -46,7 +47,7 @@ public:
 
     void Construct(save::ISaveManager* saveManager, analytics::IGameAnalyticsGroup* gameAnalytics,
                    analytics::AnalyticsGlobalContext* analyticsGlobalContext,
-                   platform::di::Id<"GameWindowManager", IWindowManager*> windowManager,
+                   GameWindowManager* windowManager,
                    level::TaskManager* taskManager);
     void Reinitialize(level::ITaskTarget* target);
     void OnDespawned();
@@ -60,7 +61,7 @@ private:
     save::ISaveManager* _saveManager = nullptr;
     level::TaskManager* _taskManager = nullptr;
     analytics::AnalyticsGlobalContext* _analyticsGlobalContext = nullptr;
-    IWindowManager* _windowManager = nullptr;
+    WindowManager* _windowManager = nullptr;
     platform::engine::ObjectRef<level::ITaskTarget> _target;
     platform::engine::CallbackToken _click;
 };

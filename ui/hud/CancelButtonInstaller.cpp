@@ -6,7 +6,7 @@
 #include "save/ISaveManager.h"
 #include "ui/hud/CancelButtonManager.h"
 #include "ui/hud/bars/BarPoolBinding.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace ui {
 

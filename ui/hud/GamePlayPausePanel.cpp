@@ -20,8 +20,9 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/framework/UIButton2022.h"
-#include "ui/windows/IWindowManager.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/WindowSignals.h"
 
 #include <algorithm>
@@ -34,13 +35,13 @@ const std::string kNoText;
 
 void GamePlayPausePanel::Construct(platform::signals::SignalBus& signalBus, app::GameManager* gameManager,
                                    level::GoalManager* goalManager,
-                                   platform::di::Id<"GameWindowManager", IWindowManager*> gameWindowManager,
+                                   GameWindowManager* gameWindowManager,
                                    level::TimeManager* timeManager, level::LevelSettingsManager* levelSettingsManager,
                                    devtools::DevModeUIHandler* devModeUIHandler) {
     _signalBus = &signalBus;
     _gameManager = gameManager;
     _goalManager = goalManager;
-    _gameWindowManager = gameWindowManager.Get();
+    _gameWindowManager = gameWindowManager;
     _timeManager = timeManager;
     _levelSettingsManager = levelSettingsManager;
     _devModeUIHandler = devModeUIHandler;
@@ -148,7 +149,7 @@ void GamePlayPausePanel::OnPauseButtonClick() {
     if (_goalManager != nullptr) {
         for (level::IGoal* goal : _goalManager->GetCurrentGoals()) anyOpen = anyOpen || !goal->IsComplete();
     }
-    if (!anyOpen || _gameWindowManager == nullptr || _gameWindowManager->IsWindowShowing<PauseWindow>()) return;
+    if (!anyOpen || _gameWindowManager == nullptr || _gameWindowManager->IsShowingWindow<PauseWindow>()) return;
     ToggleHidingCanvasGroup(false);
     _gameWindowManager->Show<PauseWindow>();
     // The pause window is never left over an interface the developer hid.

@@ -44,7 +44,8 @@ class Text;
 
 namespace ui {
 
-class IWindowManager;
+class GameWindowManager;
+class WindowManager;
 class UIButton2022;
 
 class GamePlayPausePanel : public platform::engine::Behaviour,
@@ -57,7 +58,7 @@ public:
 
     void Construct(platform::signals::SignalBus& signalBus, app::GameManager* gameManager,
                    level::GoalManager* goalManager,
-                   platform::di::Id<"GameWindowManager", IWindowManager*> gameWindowManager,
+                   GameWindowManager* gameWindowManager,
                    level::TimeManager* timeManager, level::LevelSettingsManager* levelSettingsManager,
                    devtools::DevModeUIHandler* devModeUIHandler);
 
@@ -95,7 +96,7 @@ private:
     platform::signals::SignalBus* _signalBus = nullptr;
     app::GameManager* _gameManager = nullptr;
     level::GoalManager* _goalManager = nullptr;
-    IWindowManager* _gameWindowManager = nullptr;
+    WindowManager* _gameWindowManager = nullptr;
     level::TimeManager* _timeManager = nullptr;
     level::LevelSettingsManager* _levelSettingsManager = nullptr;
     devtools::DevModeUIHandler* _devModeUIHandler = nullptr;

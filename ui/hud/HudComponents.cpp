@@ -45,7 +45,7 @@
 #include "ui/hud/UISelectableResources.h"
 #include "ui/hud/UISelectableResourcesButton.h"
 #include "ui/framework/UiAnimationController.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace ui {
 

@@ -5,10 +5,6 @@
 // does not see the scene's bindings reaches that manager through it and
 // checks GetManager() for none before use. Header-only: the game shell
 // (app/), built before ui/, holds the mirrors too.
-//
-// windowManager is the stand-in level of the same: the stand-in managers
-// (LocalWindowManager) of the scenes set it until their callers use the
-// real ones.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -21,8 +17,6 @@
 #include <memory>
 
 namespace ui {
-
-class IWindowManager;
 
 class MenuWindowManagerMirror : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
@@ -44,8 +38,6 @@ public:
     }
     // The announced manager; none once it has been destroyed.
     MenuWindowManager* GetManager() const { return _windowManagerLife.expired() ? nullptr : _windowManager; }
-
-    IWindowManager* windowManager = nullptr;
 
 private:
     platform::signals::SignalBus* _signalBus = nullptr;

@@ -1,11 +1,15 @@
 #pragma once
-// The full-screen coin store window.
+// The full coin store window, a coin store window of its own (asking a manager for the coin
+// store finds it too), as far as its callers ask for it until it is built; nothing binds it yet.
+
+#include "ui/windows/PremiumMarketWindow.h"
 
 #include <string_view>
 
 namespace ui {
 
-struct PremiumMarketFullWindow {
+class PremiumMarketFullWindow : public PremiumMarketWindow {
+public:
     static constexpr std::string_view ClassName = "PremiumMarketFullWindow";
 };
 

@@ -1,21 +1,56 @@
 #include "ui/windows/RegisterWindowComponents.h"
 
+#include "analytics/AnalyticsGlobalContext.h"
 #include "analytics/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
 #include "app/scenes/SceneManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/timer/IncreaseLevelTimeHandler.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/store/IAdSystem.h"
+#include "app/flow/GameManager.h"
+#include "devtools/DevModeManager.h"
+#include "fx/audio/AudioSettings.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
+#include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIButton2022.h"
+#include "ui/windows/ButtonAttentionAnimationComponent.h"
+#include "ui/windows/ButtonAttentionRotationComponent.h"
+#include "ui/windows/ButtonScaleAnimationComponent.h"
+#include "ui/windows/ButtonShineAnimationComponent.h"
+#include "ui/framework/UIGameCanvas.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/OpenAnimationComponent.h"
+#include "ui/windows/WindowTab.h"
+#include "ui/windows/WindowTabsController.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/IHintManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingBoosterSlot.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/IBriefingBoosterManager.h"
+#include "ui/windows/level/ICoinProductMarket.h"
+#include "ui/windows/level/IEnergyCheck.h"
+#include "ui/windows/level/IFailEventProgress.h"
+#include "ui/windows/level/IGameFlow.h"
+#include "ui/windows/level/ILevelTimeMarket.h"
+#include "ui/windows/level/IPremiumMarketOpener.h"
+#include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/level/ExitWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 namespace ui {
 
@@ -26,6 +61,21 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FastMessageWindow>(registry, "FastMessageWindow");
     platform::di::RegisterComponentOnce<InfinityLoadingWindow>(registry, "InfinityLoadingWindow");
     platform::di::RegisterComponentOnce<LoadingLevelWindow>(registry, "LoadingLevelWindow");
+    platform::di::RegisterComponentOnce<BonusBoosterWindow>(registry, "BonusBoosterWindow");
+    platform::di::RegisterComponentOnce<BriefingBoosterSlot>(registry, "BriefingBoosterSlot");
+    platform::di::RegisterComponentOnce<BriefingWindow>(registry, "BriefingWindow");
+    platform::di::RegisterComponentOnce<FailWindow>(registry, "FailWindow");
+    platform::di::RegisterComponentOnce<WindowTabsController>(registry, "WindowTabsController");
+    platform::di::RegisterComponentOnce<WindowTab>(registry, "WindowTab");
+    platform::di::RegisterComponentOnce<ButtonAttentionAnimationComponent>(registry,
+                                                                           "ButtonAttentionAnimationComponent");
+    platform::di::RegisterComponentOnce<ButtonAttentionRotationComponent>(registry,
+                                                                          "ButtonAttentionRotationComponent");
+    platform::di::RegisterComponentOnce<ButtonScaleAnimationComponent>(registry, "ButtonScaleAnimationComponent");
+    platform::di::RegisterComponentOnce<ButtonShineAnimationComponent>(registry, "ButtonShineAnimationComponent");
+    platform::di::RegisterComponentOnce<OpenAnimationComponent>(registry, "OpenAnimationComponent");
+    platform::di::RegisterComponentOnce<PauseWindow>(registry, "PauseWindow");
+    platform::di::RegisterComponentOnce<ExitWindow>(registry, "ExitWindow");
 }
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
-// A window of a class that is not built yet, as the stand-in window manager
-// (LocalWindowManager) makes it on first use: its class name, whether it is
-// showing, and the arguments it was last shown with. It shows and hides at
-// once. Goes with LocalWindowManager once the callers open real windows.
+// A window of a class that is not built yet, as a WindowManager makes it on
+// first use of the class: its class name, whether it is showing, and the
+// arguments it was last shown with. It shows and hides at once. Goes once
+// every window class its callers open is built.
 
 #include "ui/windows/IWindow.h"
 

@@ -8,6 +8,7 @@
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/GameWindowManagerMirror.h"
+#include "ui/windows/WindowSignals.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 
@@ -46,6 +47,10 @@ void WindowManager::Show(IWindow& window, std::vector<std::any> args) {
 
 void WindowManager::ShowInternal(IWindow& window, std::vector<std::any> args) {
     window.Show(std::move(args));
+    if (const auto* standIn = dynamic_cast<const StandInWindow*>(&window)) {
+        _signalBus.TryFire(WindowShowSignal{&window, standIn->IsBlur(), standIn->IsHideMenuUIOnShow(),
+                                            standIn->IsHideGamePlayUIOnShow()});
+    }
     _openedWindows.push_back(Entry{&window, window.Life()});
     const bool ignoresPause = std::find(_windowIgnorePause.begin(), _windowIgnorePause.end(),
                                         std::type_index(typeid(window))) != _windowIgnorePause.end();
@@ -59,7 +64,7 @@ void WindowManager::ShowInternal(IWindow& window, std::vector<std::any> args) {
 void WindowManager::Hide(IWindow& window) {
     for (const Entry& entry : _windowList) {
         if (entry.window == &window && entry.Alive()) {
-            window.Hide();
+            HideWindow(window);
             break;
         }
     }
@@ -73,10 +78,35 @@ void WindowManager::Hide(IWindow& window) {
 
 void WindowManager::HideAll() {
     for (IWindow* window : LiveWindows()) {
-        if (window->IsShowing()) window->Hide();
+        if (window->IsShowing()) HideWindow(*window);
     }
     _openedWindows.clear();
     LiftPauseInPlay();
+}
+
+void WindowManager::HideWindow(IWindow& window) {
+    window.Hide();
+    // A real window fires its own; a stand-in hides at once.
+    if (dynamic_cast<const StandInWindow*>(&window) != nullptr) _signalBus.TryFire(WindowHideSignal{&window});
+}
+
+StandInWindow& WindowManager::GetStandInWindow(std::string_view windowClass) {
+    if (StandInWindow* found = FindStandInWindow(windowClass)) return *found;
+    return AddStandInWindow(std::make_unique<StandInWindow>(std::string(windowClass)));
+}
+
+StandInWindow* WindowManager::FindStandInWindow(std::string_view windowClass) const {
+    for (const auto& window : _standInWindows) {
+        if (window->WindowClass() == windowClass) return window.get();
+    }
+    return nullptr;
+}
+
+StandInWindow& WindowManager::AddStandInWindow(std::unique_ptr<StandInWindow> window) {
+    StandInWindow& added = *window;
+    _standInWindows.push_back(std::move(window));
+    RegisterWindow(added);
+    return added;
 }
 
 bool WindowManager::IsShowingAny() const {
@@ -123,7 +153,7 @@ void WindowManager::OnSceneUnloaded() {
         if (!IsRegistered(*window) || !window->IsShowing()) continue;
         if (dynamic_cast<const InfinityLoadingWindow*>(window) != nullptr) continue;
         if (dynamic_cast<const LoadingLevelWindow*>(window) != nullptr) continue;
-        window->Hide();
+        HideWindow(*window);
     }
     _openedWindows.clear();
 }

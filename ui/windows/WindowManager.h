@@ -16,17 +16,29 @@
 // manager (a scene window registered with the common manager) drops out of
 // both lists, and no walk reaches it. HideAll and the unload sweep walk a
 // copy of the list, so a window's Hide may register or show others.
+//
+// A window class that is not built yet (a record with only its ClassName,
+// or a StandInWindow) has one stand-in window per manager, made and
+// registered on the first call that names the class; it shows and hides at
+// once, and the manager fires the show and hide signals for it. The class's
+// callers keep their calls when the real window replaces it. A built class
+// with a ClassName that the program has not installed (no window of it is
+// registered or bound) is stood for the same way, until its installer binds
+// it; a stand-in made by name (GetStandInWindow) first stands for it as well.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "ui/windows/IWindow.h"
+#include "ui/windows/StandInWindow.h"
 
 #include <any>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -43,6 +55,10 @@ class SignalBus;
 }
 
 namespace ui {
+
+// A class whose window is not built yet (see above).
+template <class T>
+inline constexpr bool kIsStandInWindowClass = !std::is_base_of_v<IWindow, T> || std::is_base_of_v<StandInWindow, T>;
 
 class WindowManager : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
@@ -62,6 +78,7 @@ public:
     bool IsRegistered(const IWindow& window) const;
     template <class T>
     bool IsRegistered() const {
+        if constexpr (kIsStandInWindowClass<T>) return FindStandInWindow(T::ClassName) != nullptr;
         for (IWindow* window : LiveWindows()) {
             if (dynamic_cast<T*>(window) != nullptr) return true;
         }
@@ -73,6 +90,11 @@ public:
     // std::runtime_error "Window {type} is not registered.".
     template <class T>
     T& GetWindow() {
+        static_assert(std::is_base_of_v<IWindow, T>, "a class not built yet has only its stand-in window");
+        if constexpr (std::is_base_of_v<StandInWindow, T>) {
+            if (auto* standIn = dynamic_cast<T*>(&GetStandInWindow<T>())) return *standIn;
+            throw std::runtime_error(NotRegisteredMessage(typeid(T)));  // a plain stand-in took the name first
+        }
         for (IWindow* window : LiveWindows()) {
             if (auto* found = dynamic_cast<T*>(window)) return *found;
         }
@@ -88,22 +110,30 @@ public:
     virtual void Show(IWindow& window, std::vector<std::any> args = {});
     template <class T>
     void Show(std::vector<std::any> args = {}) {
-        ShowInternal(GetWindow<T>(), std::move(args));
+        ShowInternal(WindowOf<T>(), std::move(args));
     }
     void ShowInternal(IWindow& window, std::vector<std::any> args);
 
     virtual void Hide(IWindow& window);
     template <class T>
     void Hide() {
-        Hide(GetWindow<T>());
+        Hide(WindowOf<T>());
     }
     void HideAll();
 
     bool IsShowingAny() const;
     template <class T>
     bool IsShowingWindow() const {
+        if constexpr (kIsStandInWindowClass<T>) {
+            const StandInWindow* standIn = FindStandInWindow(T::ClassName);
+            return standIn != nullptr && standIn->IsShowing();
+        }
         for (IWindow* window : LiveWindows()) {
             if (dynamic_cast<T*>(window) != nullptr && window->IsShowing()) return true;
+        }
+        if constexpr (requires { T::ClassName; }) {
+            const StandInWindow* standIn = FindStandInWindow(T::ClassName);
+            return standIn != nullptr && standIn->IsShowing();
         }
         return false;
     }
@@ -114,6 +144,21 @@ public:
     IWindow* GetLastOpenedWindow() const;
     // The window's own answer when it is registered here; true otherwise.
     virtual bool OnBackButton(IWindow& window);
+
+    // The stand-in window of a class not built yet (made and registered on
+    // first use): a T for a StandInWindow class, else a plain StandInWindow
+    // named T::ClassName (or windowClass).
+    template <class T>
+    StandInWindow& GetStandInWindow() {
+        if (StandInWindow* found = FindStandInWindow(T::ClassName)) return *found;
+        if constexpr (std::is_base_of_v<StandInWindow, T>) {
+            return AddStandInWindow(std::make_unique<T>());
+        } else {
+            return GetStandInWindow(T::ClassName);
+        }
+    }
+    StandInWindow& GetStandInWindow(std::string_view windowClass);
+    StandInWindow* FindStandInWindow(std::string_view windowClass) const;
 
     void SetPrimaryManager(bool primary) { _isPrimaryManager = primary; }
     bool IsPrimaryManager() const { return _isPrimaryManager; }
@@ -136,6 +181,19 @@ private:
 
     template <class T>
     T* ResolveOptional();
+    template <class T>
+    IWindow& WindowOf() {
+        if constexpr (kIsStandInWindowClass<T>) {
+            return GetStandInWindow<T>();
+        } else {
+            if constexpr (requires { T::ClassName; }) {
+                if (!IsRegistered<T>() && ResolveOptional<T>() == nullptr) return GetStandInWindow(T::ClassName);
+            }
+            return GetWindow<T>();
+        }
+    }
+    StandInWindow& AddStandInWindow(std::unique_ptr<StandInWindow> window);
+    void HideWindow(IWindow& window);
     std::vector<IWindow*> LiveWindows() const;
     void OnSceneUnloaded();
     bool IsGameWindowShowing();
@@ -147,6 +205,7 @@ private:
     std::vector<Entry> _openedWindows;
     bool _isPrimaryManager = true;
     std::vector<std::type_index> _windowIgnorePause;
+    std::vector<std::unique_ptr<StandInWindow>> _standInWindows;
     platform::signals::SubscriptionToken _sceneUnloaded;
     std::shared_ptr<const void> _life = std::make_shared<char>();
 };

@@ -99,9 +99,9 @@ bool InputHandler::CheckGameObject(const platform::engine::SceneObject* object) 
 }
 
 bool InputHandler::IsTutorialShowing() const {
-    if (_windowManager == nullptr || _windowManager->windowManager == nullptr) return false;
+    if (_windowManager == nullptr || _windowManager->GetManager() == nullptr) return false;
     try {
-        return _windowManager->windowManager->IsWindowShowing<ui::TutorialWindow>();
+        return _windowManager->GetManager()->IsShowingWindow<ui::TutorialWindow>();
     } catch (const std::exception&) {
         return false;  // a level without the tutorial window
     }

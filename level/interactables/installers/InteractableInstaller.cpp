@@ -17,7 +17,7 @@
 #include "meta/economy/BoosterSceneHandler.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/animation/ParticleSystem.h"
-#include "ui/hud/UIHintPool.h"
+#include "ui/hud/hints/UIHint.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"

@@ -1,7 +1,9 @@
 #include "level/tasks/entities/MapEntity.h"
 
 #include "level/tasks/sublevels/SubLevelManager.h"
-#include "level/workers/kinds/AlignManager.h"
+#include "core/logging/LogSystem.h"
+#include "core/scene/GameObjectExtensions.h"
+#include "level/decoration/AlignManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -25,10 +27,15 @@ void MapEntity::Construct(SubLevelManager& subLevelManager, AlignManager* alignM
 
 platform::engine::Transform& MapEntity::GetTransform() { return transform(); }
 
-EVirtualLayer MapEntity::GetVirtualSortingLayer() { return Layer; }
+int MapEntity::GetVirtualSortingLayer() { return static_cast<int>(Layer); }
 
 void MapEntity::Initialize() {
-    if (_alignManager != nullptr) _alignManager->Register(*this);
+    if (_alignManager != nullptr) {
+        _alignManager->Register(*this);
+    } else {
+        core::LogSystem::Error("[MapEntity] No AlignManager for " + core::GameObjectExtensions::GetScenePath(gameObject()) +
+                               ": it stays unsorted");
+    }
     OnInitialize();
 }
 

@@ -6,14 +6,16 @@
 // the entity takes the sub-level of its position as both its current and its
 // construction-time sub-level, and with VisibleBlankSprite and a BlankSprite
 // hides its other pictures. Initialize (the container's hook) registers it
-// for depth sorting; destruction unregisters it. Subclasses put their
+// for depth sorting (without an AlignManager in reach it logs an error and
+// stays unsorted); destruction unregisters it. Subclasses put their
 // per-frame work in Tick, which the per-frame hook calls. The injected
 // services' headers come with this one, as every subclass's injection needs them.
 
 #include "level/tasks/entities/EVirtualLayer.h"
 #include "level/tasks/sublevels/ESubLevelType.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
-#include "level/workers/kinds/AlignManager.h"
+#include "level/decoration/AlignManager.h"
+#include "level/decoration/IAlignableEntity.h"
 #include "platform/di/IInitializable.h"
 #include "platform/engine/objects/Behaviour.h"
 
@@ -25,7 +27,7 @@ class Transform;
 
 namespace level {
 
-class MapEntity : public platform::engine::Behaviour, public platform::di::IInitializable {
+class MapEntity : public platform::engine::Behaviour, public platform::di::IInitializable, public IAlignableEntity {
 public:
     // A placeholder picture (asset name).
     std::string BlankSprite;
@@ -37,8 +39,8 @@ public:
 
     void Construct(SubLevelManager& subLevelManager, AlignManager* alignManager);
 
-    virtual platform::engine::Transform& GetTransform();
-    virtual EVirtualLayer GetVirtualSortingLayer();
+    platform::engine::Transform& GetTransform() override;
+    int GetVirtualSortingLayer() override;
     void Initialize() override;
     virtual ESubLevelType GetSubLevelType() { return _subLevelType; }
     virtual ESubLevelType GetInitSubLevelType() { return _initSubLevelType; }

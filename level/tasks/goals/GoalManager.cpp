@@ -190,7 +190,7 @@ bool GoalManager::RemoveTargetFromGoals(IGoalTarget* target) {
 }
 
 int GoalManager::GetPredictedCoinReward() const {
-    return _economicSystem ? _economicSystem->CurrentEconomy().Coin.CoinsPerLevel : 0;
+    return _economicSystem ? _economicSystem->CurrentEconomy().CoinSettings.CoinsPerLevel : 0;
 }
 
 void GoalManager::HighlighterGoal() {

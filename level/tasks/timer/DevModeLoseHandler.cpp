@@ -3,7 +3,7 @@
 #include "devtools/DevModeCommandSignal.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 namespace level {
 
@@ -21,8 +21,7 @@ void DevModeLoseHandler::Dispose() {
 void DevModeLoseHandler::OnDevModeCommand(const devtools::DevModeCommandSignal& signal) {
     if (signal.Command != devtools::DevModeCommandSignal::ECommand::Lost) return;
     _timeManager.SetTimeToZero();
-    auto& pause = _windowManager.GetWindow(ui::PauseWindow::ClassName);
-    if (pause.IsShowing()) _windowManager.Hide(pause);
+    if (_windowManager.IsShowingWindow<ui::PauseWindow>()) _windowManager.Hide<ui::PauseWindow>();
 }
 
 }  // namespace level

@@ -6,7 +6,8 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace platform::signals {
 class SignalBus;
@@ -24,9 +25,9 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     // The pause window belongs to the level scene's window manager.
     using Inject = platform::di::Inject<platform::signals::SignalBus&, TimeManager&,
-                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>>;
+                                        ui::GameWindowManager&>;
     DevModeLoseHandler(platform::signals::SignalBus& signalBus, TimeManager& timeManager,
-                       ui::IWindowManager& windowManager)
+                       ui::WindowManager& windowManager)
         : _signalBus(signalBus), _timeManager(timeManager), _windowManager(windowManager) {}
 
     void Initialize() override;
@@ -37,7 +38,7 @@ private:
 
     platform::signals::SignalBus& _signalBus;
     TimeManager& _timeManager;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     bool _subscribed = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "level/tasks/timer/TimerSignals.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/FailWindow.h"
+#include "ui/windows/level/FailWindow.h"
 
 namespace level {
 

@@ -7,7 +7,8 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace platform::signals {
 class SignalBus;
@@ -20,9 +21,9 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     // The fail window belongs to the level scene's window manager.
     using Inject = platform::di::Inject<app::IGameStateSource&, platform::signals::SignalBus&,
-                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>>;
+                                        ui::GameWindowManager&>;
     TimeoutHandler(app::IGameStateSource& gameManager, platform::signals::SignalBus& signalBus,
-                   ui::IWindowManager& windowManager)
+                   ui::WindowManager& windowManager)
         : _gameManager(gameManager), _signalBus(signalBus), _windowManager(windowManager) {}
 
     void Initialize() override;
@@ -32,7 +33,7 @@ public:
 private:
     app::IGameStateSource& _gameManager;
     platform::signals::SignalBus& _signalBus;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     int _timeoutCount = 0;
     bool _subscribed = false;
 };

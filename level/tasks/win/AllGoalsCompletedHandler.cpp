@@ -16,7 +16,7 @@
 #include "save/enums/ELevelType.h"
 #include "ui/windows/ComicsBubbleWindow.h"
 #include "ui/windows/DialogueWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/WinWindow.h"
 
 #include <algorithm>
@@ -57,9 +57,10 @@ void AllGoalsCompletedHandler::OnAllGoalsCompleted() {
 }
 
 platform::routines::Routine AllGoalsCompletedHandler::WinRoutine() {
-    ui::StandInWindow& comics = _gameWindowManager.GetWindow(ui::ComicsBubbleWindow::ClassName);
-    ui::StandInWindow& dialogue = _windowManager.GetWindow(ui::DialogueWindow::ClassName);
-    co_await WaitWhile([&comics, &dialogue] { return comics.IsShowing() || dialogue.IsShowing(); });
+    co_await WaitWhile([this] {
+        return _gameWindowManager.IsShowingWindow<ui::ComicsBubbleWindow>() ||
+               _windowManager.IsShowingWindow<ui::DialogueWindow>();
+    });
 
     fx::UIAudioPlaySignalMusicCrowdingOut audio;
     audio.AudioClip = fx::AudioUIHandler::EUIAudioClip::PreVictory;

@@ -25,7 +25,8 @@ namespace meta {
 class IEconomicSystem;
 }
 namespace ui {
-class IWindowManager;
+class GameWindowManager;
+class WindowManager;
 }
 
 namespace level {
@@ -38,12 +39,12 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     // The common window manager holds the dialogue window, the level's the
     // comics bubble and win windows.
-    using Inject = platform::di::Inject<platform::signals::SignalBus&, IWinScene&, ui::IWindowManager&,
-                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>,
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, IWinScene&, ui::WindowManager&,
+                                        ui::GameWindowManager&,
                                         app::AsyncManager&, const meta::IEconomicSystem&, LevelCompletedManager&,
                                         save::ISaveManager&>;
     AllGoalsCompletedHandler(platform::signals::SignalBus& signalBus, IWinScene& scene,
-                             ui::IWindowManager& windowManager, ui::IWindowManager& gameWindowManager,
+                             ui::WindowManager& windowManager, ui::WindowManager& gameWindowManager,
                              platform::routines::RoutineRunner& asyncManager, const meta::IEconomicSystem& coinManager,
                              LevelCompletedManager& levelCompletedManager, save::ISaveManager& saveManager)
         : _signalBus(signalBus),
@@ -68,8 +69,8 @@ private:
 
     platform::signals::SignalBus& _signalBus;
     IWinScene& _scene;
-    ui::IWindowManager& _windowManager;
-    ui::IWindowManager& _gameWindowManager;
+    ui::WindowManager& _windowManager;
+    ui::WindowManager& _gameWindowManager;
     platform::routines::RoutineRunner& _asyncManager;
     const meta::IEconomicSystem& _coinManager;
     LevelCompletedManager& _levelCompletedManager;

@@ -15,7 +15,7 @@
 #include "platform/engine/host/Time.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 #include <algorithm>
 #include <memory>
@@ -39,7 +39,7 @@ void DevModeWinHandler::Dispose() {
 void DevModeWinHandler::OnDevModeCommand(const devtools::DevModeCommandSignal& signal) {
     if (signal.Command != devtools::DevModeCommandSignal::ECommand::Win || !_isEnabled) return;
     _isEnabled = false;
-    _windowManager.Hide(_windowManager.GetWindow(ui::PauseWindow::ClassName));
+    _windowManager.Hide<ui::PauseWindow>();
     _routine = _asyncManager.StartRoutine(ForceWin());
 }
 

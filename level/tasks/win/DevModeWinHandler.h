@@ -12,7 +12,8 @@
 #include "platform/di/Inject.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace platform::signals {
 class SignalBus;
@@ -34,9 +35,9 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
 
     using Inject = platform::di::Inject<platform::signals::SignalBus&,
-                                        platform::di::Id<"GameWindowManager", ui::IWindowManager&>,
+                                        ui::GameWindowManager&,
                                         app::AsyncManager&, app::GameManager&, InteractableManager&, GoalManager&>;
-    DevModeWinHandler(platform::signals::SignalBus& signalBus, ui::IWindowManager& windowManager,
+    DevModeWinHandler(platform::signals::SignalBus& signalBus, ui::WindowManager& windowManager,
                       app::AsyncManager& asyncManager, app::GameManager& gameManager,
                       InteractableManager& interactableManager, GoalManager& goalManager)
         : _signalBus(signalBus),
@@ -57,7 +58,7 @@ private:
     void ForceEventGoals();
 
     platform::signals::SignalBus& _signalBus;
-    ui::IWindowManager& _windowManager;
+    ui::WindowManager& _windowManager;
     app::AsyncManager& _asyncManager;
     app::GameManager& _gameManager;
     InteractableManager& _interactableManager;

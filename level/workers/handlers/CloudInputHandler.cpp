@@ -14,7 +14,7 @@ namespace level {
 
 CloudInputHandler::CloudInputHandler(app::IGameStateSource& gameManager, app::GamePauseManager& gamePauseManager,
                                      InteractableManager& interactableManager, platform::signals::SignalBus& signalBus,
-                                     WorkerFacade& workerFacade, ui::IWindowManager* windowManager,
+                                     WorkerFacade& workerFacade, ui::WindowManager* windowManager,
                                      TaskManager* taskManager)
     : _gameManager(gameManager),
       _gamePauseManager(gamePauseManager),

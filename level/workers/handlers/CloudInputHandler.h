@@ -18,7 +18,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace level {
 
@@ -28,10 +28,10 @@ class CloudInputHandler : public platform::di::IInitializable, public platform::
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<app::IGameStateSource&, app::GamePauseManager&, InteractableManager&,
-                                        platform::signals::SignalBus&, WorkerFacade&, ui::IWindowManager*, TaskManager*>;
+                                        platform::signals::SignalBus&, WorkerFacade&, ui::WindowManager*, TaskManager*>;
     CloudInputHandler(app::IGameStateSource& gameManager, app::GamePauseManager& gamePauseManager,
                       InteractableManager& interactableManager, platform::signals::SignalBus& signalBus,
-                      WorkerFacade& workerFacade, ui::IWindowManager* windowManager, TaskManager* taskManager);
+                      WorkerFacade& workerFacade, ui::WindowManager* windowManager, TaskManager* taskManager);
     void Initialize() override;
     void Dispose() override;
 
@@ -50,7 +50,7 @@ private:
     InteractableManager& _interactableManager;
     platform::signals::SignalBus& _signalBus;
     WorkerFacade& _workerFacade;
-    ui::IWindowManager* _windowManager;
+    ui::WindowManager* _windowManager;
     bool _isDraged = false;
     TaskManager* _taskManager;
     // Interactables may be destroyed during the level.

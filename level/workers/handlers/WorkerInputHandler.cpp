@@ -6,7 +6,7 @@
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/TutorialWindow.h"
 
 #include <exception>
@@ -15,7 +15,7 @@ namespace level {
 
 WorkerInputHandler::WorkerInputHandler(app::IGameStateSource& gameManager, app::GamePauseManager& gamePauseManager,
                                        platform::signals::SignalBus& signalBus, WorkerFacade& workerFacade,
-                                       ui::IWindowManager* windowManager)
+                                       ui::WindowManager* windowManager)
     : _gameManager(gameManager),
       _gamePauseManager(gamePauseManager),
       _signalBus(signalBus),
@@ -31,13 +31,13 @@ void WorkerInputHandler::Dispose() {
 }
 
 bool WorkerInputHandler::AcceptsTaps(app::IGameStateSource& gameManager, app::GamePauseManager& pauseManager,
-                                     ui::IWindowManager* windowManager) {
+                                     ui::WindowManager* windowManager) {
     save::GameState state = gameManager.GetCurrentState();
     bool inPlay = (state == save::GameState::PreGameplay || state == save::GameState::Gameplay) && !pauseManager.IsPaused();
     if (inPlay) return true;
     if (windowManager == nullptr) return false;
     try {
-        return windowManager->IsWindowShowing<ui::TutorialWindow>();
+        return windowManager->IsShowingWindow<ui::TutorialWindow>();
     } catch (const std::exception&) {
         return false;  // no tutorial window in this level
     }

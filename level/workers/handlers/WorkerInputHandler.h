@@ -12,7 +12,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/paths/IPathGraph.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace platform::signals {
 class SignalBus;
@@ -23,7 +23,7 @@ class IGameStateSource;
 struct InputPreDownSignal;
 }  // namespace app
 namespace ui {
-class IWindowManager;
+class WindowManager;
 }
 
 namespace level {
@@ -34,16 +34,16 @@ class WorkerInputHandler : public platform::di::IInitializable, public platform:
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<app::IGameStateSource&, app::GamePauseManager&, platform::signals::SignalBus&,
-                                        WorkerFacade&, ui::IWindowManager*>;
+                                        WorkerFacade&, ui::WindowManager*>;
     WorkerInputHandler(app::IGameStateSource& gameManager, app::GamePauseManager& gamePauseManager,
                        platform::signals::SignalBus& signalBus, WorkerFacade& workerFacade,
-                       ui::IWindowManager* windowManager);
+                       ui::WindowManager* windowManager);
     void Initialize() override;
     void Dispose() override;
 
     // In play, or the tutorial window is showing.
     static bool AcceptsTaps(app::IGameStateSource& gameManager, app::GamePauseManager& pauseManager,
-                            ui::IWindowManager* windowManager);
+                            ui::WindowManager* windowManager);
 
 private:
     void OnPreDown(const app::InputPreDownSignal& signal);
@@ -52,7 +52,7 @@ private:
     app::GamePauseManager& _gamePauseManager;
     platform::signals::SignalBus& _signalBus;
     WorkerFacade& _workerFacade;
-    ui::IWindowManager* _windowManager;
+    ui::WindowManager* _windowManager;
 };
 
 }  // namespace level

@@ -5,6 +5,7 @@
 
 #include "devtools/IVisualDebugManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "level/workers/paths/PathCost.h"
 #include "level/workers/paths/WayPoint.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
@@ -17,30 +18,13 @@
 
 namespace level {
 
+using path_cost::kMaxStepLength;
+using path_cost::kObjectCost;
+using path_cost::RoundHalfEven;
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
 
 namespace {
-
-constexpr std::int64_t kObjectCost = 10000;
-
-// Beyond any level's walk, and small enough that the sums of a search over
-// millions of such steps stay far inside 64 bits.
-constexpr float kMaxStepLength = 1e12f;
-
-// Nearest integer, halves to the even one, for the non-negative step lengths
-// (inline: the library call is a large part of a search). A length that is
-// not finite or beyond kMaxStepLength (waypoints placed absurdly far) counts
-// as kMaxStepLength: the content check reports such positions, and the
-// search meanwhile stays defined.
-std::int64_t RoundHalfEven(float x) {
-    if (!(x < kMaxStepLength)) return static_cast<std::int64_t>(kMaxStepLength);
-    const auto whole = static_cast<std::int64_t>(x);
-    const float rest = x - static_cast<float>(whole);
-    if (rest > 0.5f) return whole + 1;
-    if (rest < 0.5f) return whole;
-    return whole + (whole & 1);
-}
 
 int AttachedCount(const WayPoint& wp) { return static_cast<int>(wp.ConnectedGameObjects.size()); }
 
@@ -159,6 +143,7 @@ PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::Signal
     }
     _freePart.assign(count, -1);
     _freePartSize.reserve(count);
+    _partBlockers.assign(count, 0);
     _endAt.assign(count, 0);
     _nearEnd.assign(count, 0);
     _endPart.assign(count, 0);
@@ -232,7 +217,19 @@ void PathGraph::RefreshReach() {
         }
         _freePartSize.push_back(size);
     }
+    _partBlockers.assign(count, 0);
+    for (int i = 0; i < count; ++i) {
+        if (IsBlocker(i)) ++_partBlockers[_graphPart[i]];
+    }
     _reachVersion = _attachmentVersion;
+}
+
+bool PathGraph::IsBlocker(int index) const { return !IsFree(index) && _linkStart[index + 1] - _linkStart[index] >= 2; }
+
+bool PathGraph::NoBlockerBetween(int from, int to) const {
+    int blockers = _partBlockers[_graphPart[from]] - (IsBlocker(from) ? 1 : 0);
+    if (to != from && IsBlocker(to)) --blockers;
+    return blockers == 0;
 }
 
 void PathGraph::RefreshLongestLink() {
@@ -291,6 +288,17 @@ Path::EPathStatus PathGraph::GetPathStatus(int from, int to) {
     bool fits = false;
     if (!SharesFreePart(from, to, fits)) return Path::EPathStatus::Blocked;
     if (fits) return Path::EPathStatus::Ok;
+    RefreshPositions();
+    // Objects only where no read-back can pass (beside the road): whatever way it takes is Ok.
+    if (SearchCacheCurrent() && NoBlockerBetween(from, to)) return Path::EPathStatus::Ok;
+    // Many starts asking about one end (the objects about their home) share
+    // its free reach; a start that asks about many ends keeps its own field.
+    if (!HasFreshField(from) && SearchCacheCurrent()) {
+        _singleEnd.assign(1, to);
+        const FreeReach* reach = FreeReachOf(_singleEnd, _lastUnsureEnd == to);
+        _lastUnsureEnd = to;
+        if (reach != nullptr && FreeReachOk(*reach, from)) return Path::EPathStatus::Ok;
+    }
     return MeasurePath(from, to).status;
 }
 
@@ -382,6 +390,7 @@ bool PathGraph::IsAnyPathOk(int from, const std::vector<int>& ends) {
             std::fill(_nearEnd.begin(), _nearEnd.end(), 0u);
             std::fill(_endPart.begin(), _endPart.end(), 0u);
             _endsStamp = 1;
+            _endsFreeReachStamp = 0;
         }
         for (int end : ends) {
             if (end < 0) continue;
@@ -412,8 +421,35 @@ bool PathGraph::IsAnyPathOk(int from, const std::vector<int>& ends) {
             if (consider(_freePart[_links[k]])) return true;
         }
     }
-    // A free way too long for the bound: ask each end.
-    return unsure && IPathGraph::IsAnyPathOk(from, ends);
+    if (!unsure) return false;
+    // A free part too large for the labels' bound. The objects of a level ask
+    // this about the same workers one after another: their free reach answers
+    // most of them without a field of their own.
+    RefreshPositions();
+    if (SearchCacheCurrent()) {
+        // An end shares a free part with from, so it is in from's part of the
+        // graph: with no waypoint there that a read-back could be blocked at
+        // (but from, and that end), its way is Ok.
+        const int others = _partBlockers[_graphPart[from]] - (IsBlocker(from) ? 1 : 0);
+        if (others == 0) return true;
+        if (others == 1) {
+            for (int end : ends) {
+                if (end >= 0 && end != from && _graphPart[end] == _graphPart[from] && IsBlocker(end)) return true;
+            }
+        }
+        if (_endsFreeReachStamp != stamp) {
+            _endsFreeReachSlot = FreeReachSlot(FreeReachOf(ends, false));
+            _endsFreeReachStamp = stamp;
+        }
+        if (_endsFreeReachSlot >= 0 && !IsCurrent(_freeReach[_endsFreeReachSlot])) _endsFreeReachSlot = -1;
+        if (_endsFreeReachSlot < 0 && !HasFreshField(from)) {
+            _endsFreeReachSlot = FreeReachSlot(FreeReachOf(ends, true));
+            _endsFreeReachStamp = stamp;
+        }
+        if (_endsFreeReachSlot >= 0 && FreeReachOk(_freeReach[_endsFreeReachSlot], from)) return true;
+    }
+    // Ask each end.
+    return IPathGraph::IsAnyPathOk(from, ends);
 }
 
 std::int64_t PathGraph::LastCost(int index) const {
@@ -775,6 +811,7 @@ void PathGraph::ToggleGameObjectAttachment(WayPoint* wp, SceneObject* go, bool f
     }
     IndexAttachment(go, GetWayPointIndex(wp), flag);
     _objectVersions[go] = ++_attachmentVersion;
+    LogAttachment(GetWayPointIndex(wp));
     _searchCache.clear();
     _searchCacheEpoch = 0;
     if (IsLoading()) {

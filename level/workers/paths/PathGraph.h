@@ -213,6 +213,14 @@ private:
     std::vector<int> _graphPart;
     std::vector<int> _freePart;  // -1 where objects stand
     std::vector<int> _freePartSize;
+    // Per part of the graph (by its label), its waypoints with objects that
+    // a read-back could cross: an inner waypoint of a read-back has the one it
+    // came from and the one it goes to, so only those with two links or more.
+    // Worked out with the labels.
+    std::vector<int> _partBlockers;
+    bool IsBlocker(int index) const;
+    // Whether no waypoint but from and to could block a read-back between them.
+    bool NoBlockerBetween(int from, int to) const;
     std::vector<int> _walk;
     std::uint64_t _reachVersion = 0;
     std::int64_t _longestLink = 0;
@@ -239,6 +247,52 @@ private:
         std::vector<PathMeasure> measure;
     };
     PathMeasure Descend(const std::vector<std::int64_t>& cost, int to);
+    // Whether start's cost field stands for the graph as it is.
+    bool HasFreshField(int start) const;
+    // Free reach of a set of ends: the least link cost, through waypoints
+    // without objects only, from each free waypoint to the nearest way into
+    // an end (the end itself when free, else its free neighbours), kept where
+    // it is at most the cost of entering one object. A start whose way to
+    // such a waypoint is within that bound has an Ok way to that end: every
+    // waypoint of the read-back costs less from the start than any waypoint
+    // with an object. One field answers this for every start, so the many
+    // objects that ask about the same workers or home share one search.
+    struct FreeReach {
+        std::vector<int> ends;
+        std::uint64_t attachments = 0;
+        std::uint64_t positions = 0;
+        std::uint64_t used = 0;
+        std::vector<std::int64_t> cost;  // -1 beyond the bound
+        std::vector<char> free;          // the free waypoints cost was worked out for
+    };
+    // The kept reach of ends, made when absent or stale unless !make (nullptr then).
+    const FreeReach* FreeReachOf(const std::vector<int>& ends, bool make);
+    void FillFreeReach(FreeReach& reach);
+    // Brings the reach up to the attachments logged since it was made; false
+    // when it has to be made again (a change at an end, or a waypoint that
+    // carried a cheapest way taken).
+    bool UpdateFreeReach(FreeReach& reach);
+    bool IsCurrent(const FreeReach& reach) const {
+        return reach.attachments == _attachmentVersion && reach.positions == _positionsEpoch;
+    }
+    int FreeReachSlot(const FreeReach* reach) const {
+        return reach != nullptr ? static_cast<int>(reach - _freeReach.data()) : -1;
+    }
+    bool FreeReachOk(const FreeReach& reach, int from);
+    // Whether no kept search path predates a waypoint move (MeasurePath answers from those first).
+    bool SearchCacheCurrent() const { return _searchCacheEpoch == 0 || _searchCacheEpoch == _positionsEpoch; }
+    std::int64_t LinkLengthAt(int u, int k);
+    void LogAttachment(int index);
+    std::vector<FreeReach> _freeReach;
+    // Attachment changes by version (the version each made, its waypoint),
+    // the older half dropped when full.
+    std::vector<std::pair<std::uint64_t, int>> _attachmentLog;
+    std::uint64_t _freeReachClock = 0;
+    std::vector<std::pair<std::int64_t, int>> _freeReachHeap;
+    std::vector<int> _singleEnd;
+    int _lastUnsureEnd = -1;  // the end of the last single status the labels could not decide
+    int _endsFreeReachSlot = -1;  // the reach of _ends, valid for _endsStamp
+    std::uint32_t _endsFreeReachStamp = 0;
     std::vector<CostField> _costFields;
     std::vector<int> _costFieldOf;  // per start: its slot, or -1
     std::uint64_t _costFieldSearches = 0;

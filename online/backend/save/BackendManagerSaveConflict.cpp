@@ -8,7 +8,7 @@ namespace online {
 
 platform::promise::Promise<bool> BackendManager::ShowSaveResolveWindow(const SaveDataDescription& cloudSave,
                                                                        const std::string& channel) {
-    ui::IWindowManager* windows = _menuWindowManagerMirror != nullptr ? _menuWindowManagerMirror->windowManager : nullptr;
+    ui::WindowManager* windows = _menuWindowManagerMirror != nullptr ? _menuWindowManagerMirror->GetManager() : nullptr;
     // A rejection, not a throw: the identity flows chain on this promise.
     if (windows == nullptr) {
         return platform::promise::Promise<bool>::Rejected(std::runtime_error("Can't show SaveResolveWindow, manager is null"));

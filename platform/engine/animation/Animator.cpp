@@ -1,7 +1,6 @@
 #include "platform/engine/animation/Animator.h"
 
 #include "platform/engine/objects/FieldVisitor.h"
-#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/objects/SceneObject.h"
 
 #include <nlohmann/json.hpp>
@@ -98,27 +97,6 @@ void Animator::DescribeFields(FieldVisitor& fields) {
         },
         [this] { return nlohmann::json(_currentState); });
     fields.Field("controller", _controller);
-}
-
-void ParticleSystem::Play(bool withChildren) { Apply(State::Playing, withChildren); }
-void ParticleSystem::Pause(bool withChildren) { Apply(State::Paused, withChildren); }
-void ParticleSystem::Stop(bool withChildren) { Apply(State::Stopped, withChildren); }
-
-void ParticleSystem::Apply(State state, bool withChildren) {
-    if (!withChildren) {
-        _state = state;
-        return;
-    }
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true)) system->_state = state;
-}
-
-void ParticleSystem::Awake() {
-    if (_playOnAwake) _state = State::Playing;
-}
-
-void ParticleSystem::DescribeFields(FieldVisitor& fields) {
-    Component::DescribeFields(fields);
-    fields.Field("playOnAwake", _playOnAwake);
 }
 
 }  // namespace platform::engine

@@ -10,8 +10,8 @@ class FixedWidthFontMetrics final : public IFontMetrics {
 public:
     static constexpr float kAdvancePerFontSize = 0.5f;
 
-    float MeasureWidth(std::string_view text, int fontSize) const override;
-    float LineHeight(int fontSize) const override;
+    float MeasureWidth(std::string_view font, std::string_view text, int fontSize) const override;
+    float LineHeight(std::string_view font, int fontSize) const override;
 };
 
 }  // namespace platform::ui

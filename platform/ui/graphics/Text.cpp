@@ -9,17 +9,28 @@
 
 namespace platform::ui {
 
+const std::string& Text::fontName() const {
+    const engine::Material& font = material();
+    return font.name().empty() ? font.shader() : font.name();
+}
+
 int Text::resolvedFontSize() const {
     if (!_enableAutoSizing) return _fontSize;
     const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(gameObject());
     if (!frame) return _fontSizeMin;
-    return TextLayout::FitFontSize(_text, frame->rect, _fontSizeMin, _fontSizeMax);
+    return TextLayout::FitFontSize(_text, frame->rect, _fontSizeMin, _fontSizeMax, fontName());
+}
+
+std::optional<Text::Laid> Text::Layout() const {
+    const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(gameObject());
+    if (!frame) return std::nullopt;
+    return Laid{TextLayout::Layout(_text, frame->rect, resolvedFontSize(), fontName()), *frame};
 }
 
 std::vector<TextLayout::LinkRect> Text::LinkRects() const {
     const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(gameObject());
     if (!frame) return {};
-    std::vector<TextLayout::LinkRect> rects = TextLayout::LinkRects(_text, frame->rect, resolvedFontSize());
+    std::vector<TextLayout::LinkRect> rects = TextLayout::LinkRects(_text, frame->rect, resolvedFontSize(), fontName());
     for (TextLayout::LinkRect& link : rects) {
         const engine::Vector2 a = frame->origin + engine::Vector2::Scale(frame->scale, link.rect.min());
         const engine::Vector2 b = frame->origin + engine::Vector2::Scale(frame->scale, link.rect.max());

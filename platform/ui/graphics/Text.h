@@ -1,16 +1,19 @@
 #pragma once
-// A graphic that shows a line of text (headless: the text and font sizes are
-// data for a render step). The text is rich text (RichText.h). With auto
+// A graphic that shows a text (headless: the text and font sizes are data
+// for a render step), laid out by TextLayout: broken into lines that fit the
+// rectangle's width, centred. The text is rich text (RichText.h). With auto
 // sizing on, the text is drawn at the largest size between fontSizeMin and
 // fontSizeMax that fits the rectangle (resolvedFontSize).
 // Not a ray cast target unless the data says so.
 
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/graphics/TextLayout.h"
+#include "platform/ui/layout/RectTransform.h"
 
 #include "platform/engine/transform/Rect.h"
 #include "platform/engine/transform/Vector2.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,17 @@ public:
     // The size the text is drawn at: with auto sizing the largest in
     // [fontSizeMin, fontSizeMax] whose lines fit the rectangle, else fontSize.
     int resolvedFontSize() const;
+    // The font the text names: its material's name, else its shader
+    // ("Fonts/<name>" names a font; a window reads the rest as its default).
+    const std::string& fontName() const;
+    // The text laid out at resolvedFontSize() in its rectangle's layout
+    // units (TextLayout::Layout); `frame` maps them to screen pixels. No
+    // value without a canvas above.
+    struct Laid {
+        TextLayout::Block block;
+        RectTransform::Frame frame;
+    };
+    std::optional<Laid> Layout() const;
     // The boxes of the links' characters in screen pixels, laid out as a
     // window draws the text (TextLayout.h: centred lines, the current font
     // metrics). Empty without a canvas above.

@@ -1,7 +1,6 @@
 #include "platform/ui/graphics/TextLayout.h"
 
 #include "platform/ui/graphics/FixedWidthFontMetrics.h"
-#include "platform/ui/graphics/RichText.h"
 
 #include <algorithm>
 #include <string>
@@ -15,6 +14,42 @@ const IFontMetrics*& Current() {
     return current;
 }
 
+struct Span {
+    std::size_t first;
+    std::size_t last;
+};
+
+// Breaks [first, last) (one paragraph) at spaces into lines no wider than
+// `width`; a word too wide for any line stands alone.
+void BreakParagraph(std::string_view visible, Span paragraph, float width, const IFontMetrics& metrics,
+                    std::string_view font, int fontSize, std::vector<Span>& out) {
+    auto measure = [&](std::size_t from, std::size_t to) {
+        return metrics.MeasureWidth(font, visible.substr(from, to - from), fontSize);
+    };
+    std::size_t start = paragraph.first;
+    while (true) {
+        if (measure(start, paragraph.last) <= width) {
+            out.push_back({start, paragraph.last});
+            return;
+        }
+        std::size_t cut = std::string_view::npos;
+        for (std::size_t i = visible.find(' ', start + 1); i < paragraph.last; i = visible.find(' ', i + 1)) {
+            if (visible[i - 1] == ' ') continue;  // a word ends at the first of its spaces
+            if (cut != std::string_view::npos && measure(start, i) > width) break;
+            cut = i;
+            if (measure(start, i) > width) break;  // the first word alone overflows
+        }
+        if (cut == std::string_view::npos) {
+            out.push_back({start, paragraph.last});
+            return;
+        }
+        out.push_back({start, cut});
+        start = cut;
+        while (start < paragraph.last && visible[start] == ' ') ++start;
+        if (start == paragraph.last) return;
+    }
+}
+
 }  // namespace
 
 const IFontMetrics& TextLayout::fontMetrics() {
@@ -25,41 +60,49 @@ const IFontMetrics& TextLayout::fontMetrics() {
 
 void TextLayout::SetFontMetrics(const IFontMetrics* metrics) { Current() = metrics; }
 
-namespace {
+float TextLayout::Block::XAt(const Line& line, std::size_t index) const {
+    const std::string_view visible = parsed.visible;
+    index = std::clamp(index, line.first, line.last);
+    return line.rect.x + fontMetrics().MeasureWidth(font, visible.substr(line.first, index - line.first), fontSize);
+}
 
-struct LineSpan {
-    std::size_t first;
-    std::size_t last;  // without the '\n'
-};
-
-std::vector<LineSpan> Lines(std::string_view visible) {
-    std::vector<LineSpan> lines;
+TextLayout::Block TextLayout::Layout(std::string_view markup, const engine::Rect& area, int fontSize,
+                                     std::string_view font) {
+    Block block;
+    block.parsed = RichText::Parse(markup);
+    block.font = std::string(font);
+    block.fontSize = fontSize;
+    const IFontMetrics& metrics = fontMetrics();
+    block.lineHeight = metrics.LineHeight(font, fontSize);
+    const std::string_view visible = block.parsed.visible;
+    std::vector<Span> spans;
     std::size_t from = 0;
     for (std::size_t i = 0; i <= visible.size(); ++i) {
         if (i == visible.size() || visible[i] == '\n') {
-            lines.push_back({from, i});
+            BreakParagraph(visible, {from, i}, area.width, metrics, font, fontSize, spans);
             from = i + 1;
         }
     }
-    return lines;
+    const float top = area.y + area.height * 0.5f + block.lineHeight * static_cast<float>(spans.size()) * 0.5f;
+    block.lines.reserve(spans.size());
+    for (std::size_t l = 0; l < spans.size(); ++l) {
+        const Span& span = spans[l];
+        const float width = metrics.MeasureWidth(font, visible.substr(span.first, span.last - span.first), fontSize);
+        const float bottom = top - block.lineHeight * static_cast<float>(l + 1);
+        block.lines.push_back(
+            {span.first, span.last, {area.x + (area.width - width) * 0.5f, bottom, width, block.lineHeight}});
+    }
+    return block;
 }
 
-}  // namespace
-
-int TextLayout::FitFontSize(std::string_view markup, const engine::Rect& area, int min, int max) {
+int TextLayout::FitFontSize(std::string_view markup, const engine::Rect& area, int min, int max,
+                            std::string_view font) {
     if (min > max) return min;
-    const std::string visible = RichText::Parse(markup).visible;
-    const std::vector<LineSpan> lines = Lines(visible);
-    const IFontMetrics& metrics = fontMetrics();
     auto fits = [&](int size) {
-        if (metrics.LineHeight(size) * static_cast<float>(lines.size()) > area.height) return false;
-        for (const LineSpan& line : lines) {
-            if (metrics.MeasureWidth(std::string_view(visible).substr(line.first, line.last - line.first), size) >
-                area.width) {
-                return false;
-            }
-        }
-        return true;
+        const Block block = Layout(markup, area, size, font);
+        if (block.lineHeight * static_cast<float>(block.lines.size()) > area.height) return false;
+        return std::all_of(block.lines.begin(), block.lines.end(),
+                           [&](const Line& line) { return line.rect.width <= area.width; });
     };
     // Blocks grow with the size: the largest that fits by halving.
     int low = min;
@@ -78,27 +121,17 @@ int TextLayout::FitFontSize(std::string_view markup, const engine::Rect& area, i
 }
 
 std::vector<TextLayout::LinkRect> TextLayout::LinkRects(std::string_view markup, const engine::Rect& area,
-                                                        int fontSize) {
-    const RichText::Parsed parsed = RichText::Parse(markup);
-    if (parsed.links.empty()) return {};
-    const IFontMetrics& metrics = fontMetrics();
-    const std::string_view visible = parsed.visible;
-    const std::vector<LineSpan> lines = Lines(visible);
-    const float lineHeight = metrics.LineHeight(fontSize);
-    const float top = area.y + area.height * 0.5f + lineHeight * static_cast<float>(lines.size()) * 0.5f;
+                                                        int fontSize, std::string_view font) {
+    const Block block = Layout(markup, area, fontSize, font);
     std::vector<LinkRect> rects;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const LineSpan& line = lines[l];
-        const std::string_view text = visible.substr(line.first, line.last - line.first);
-        const float left = area.x + (area.width - metrics.MeasureWidth(text, fontSize)) * 0.5f;
-        const float bottom = top - lineHeight * static_cast<float>(l + 1);
-        for (std::size_t k = 0; k < parsed.links.size(); ++k) {
-            const std::size_t first = std::max(parsed.links[k].first, line.first);
-            const std::size_t last = std::min(parsed.links[k].last, line.last);
+    for (const Line& line : block.lines) {
+        for (std::size_t k = 0; k < block.parsed.links.size(); ++k) {
+            const std::size_t first = std::max(block.parsed.links[k].first, line.first);
+            const std::size_t last = std::min(block.parsed.links[k].last, line.last);
             if (first >= last) continue;
-            const float start = left + metrics.MeasureWidth(visible.substr(line.first, first - line.first), fontSize);
-            const float end = left + metrics.MeasureWidth(visible.substr(line.first, last - line.first), fontSize);
-            rects.push_back({static_cast<int>(k), {start, bottom, end - start, lineHeight}});
+            const float start = block.XAt(line, first);
+            const float end = block.XAt(line, last);
+            rects.push_back({static_cast<int>(k), {start, line.rect.y, end - start, line.rect.height}});
         }
     }
     return rects;

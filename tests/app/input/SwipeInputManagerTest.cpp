@@ -12,7 +12,8 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "app/input/ICircleFadeUpperground.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "tests/support/TestWindows.h"
+#include "ui/windows/WindowManagerInstaller.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,7 +44,9 @@ protected:
         container->Bind<app::IGameStateSource>().FromInstance(gameState);
         container->Bind<app::ICircleFadeUpperground>().FromInstance(fade);
         container->Install<app::CameraManagerInstaller>();
-        container->Install<ui::WindowManagerStandInInstaller>();
+        container->DeclareSignal<app::GamePauseChangedSignal>();
+        container->Bind<app::GamePauseManager>().AsSingle();
+        container->Install<ui::WindowManagerInstaller>();
         container->Bind<app::EventSystemManager>().AsSingle().NonLazy();
         container->Install<app::SwipeInputManagerInstaller>();
         container->Build();
@@ -119,16 +122,16 @@ TEST_F(SwipeTest, SwipeStartingOnButtonFiresNothing) {
 
 TEST_F(SwipeTest, WindowsOverlayAndOtherStatesSuspendSwipes) {
     const float d = height * 0.20f;
-    auto& windows = container->Resolve<ui::LocalWindowManager>();
-    windows.Show("SettingsWindow", {});
+    auto& windows = container->Resolve<ui::WindowManager>();
+    windows.Show(windows.GetStandInWindow("SettingsWindow"));
     Swipe({800, 500}, {800 - d, 500}, 5);
-    windows.Hide(windows.GetWindow("SettingsWindow"));
+    windows.Hide(windows.GetStandInWindow("SettingsWindow"));
 
-    ui::LocalWindowManager menuWindows;
-    container->Resolve<ui::MenuWindowManagerMirror>().windowManager = &menuWindows;
-    menuWindows.Show("ShopWindow", {});
+    test_support::HandMadeMenuWindows menuWindows;
+    menuWindows.Attach(*container);
+    menuWindows->Show(menuWindows->GetStandInWindow("ShopWindow"));
     Swipe({800, 500}, {800 - d, 500}, 5);
-    menuWindows.Hide(menuWindows.GetWindow("ShopWindow"));
+    menuWindows->Hide(menuWindows->GetStandInWindow("ShopWindow"));
 
     fade.showing = true;
     Swipe({800, 500}, {800 - d, 500}, 5);

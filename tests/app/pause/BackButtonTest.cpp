@@ -4,9 +4,9 @@
 #include "platform/engine/input/KeyCode.h"
 #include "tests/app/GameFlowFixture.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/LocalWindowManager.h"
-#include "ui/windows/PauseWindow.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "tests/support/TestWindows.h"
+#include "ui/windows/level/PauseWindow.h"
+#include "ui/windows/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,16 @@ protected:
         Build([](platform::di::DiContainer& c) {
             c.Install<app::BackButtonHandlerInstaller>();
         });
-        common = &container->Resolve<ui::LocalWindowManager>();
-        container->Resolve<ui::MenuWindowManagerMirror>().windowManager = &menuWindows;
-        container->Resolve<ui::GameWindowManagerMirror>().windowManager = &levelWindows;
+        common = &container->Resolve<ui::WindowManager>();
+        // Stand-ins of the dialog and the spinner (this host has no templates).
+        common->GetStandInWindow(ui::GenericDialogWindow::ClassName);
+        common->GetStandInWindow("InfinityLoadingWindow");
+        menuWindows.Attach(*container);
+        levelWindows.Attach(*container);
+        levelWindows->GetStandInWindow(ui::PauseWindow::ClassName);
+    }
+    static void Open(ui::WindowManager& manager, std::string_view windowClass) {
+        manager.Show(manager.GetStandInWindow(windowClass));
     }
     // One press of the back key, read in the next frame's tick.
     void PressBack() {
@@ -34,23 +41,23 @@ protected:
         host().Input().QueueKey(platform::engine::KeyCode::Escape, false);
         Step();
     }
-    static bool Showing(ui::LocalWindowManager& manager, std::string_view windowClass) {
-        return manager.GetWindow(windowClass).IsShowing();
+    static bool Showing(ui::WindowManager& manager, std::string_view windowClass) {
+        return manager.GetStandInWindow(windowClass).IsShowing();
     }
 
-    ui::LocalWindowManager* common = nullptr;
-    ui::LocalWindowManager menuWindows;
-    ui::LocalWindowManager levelWindows;
+    ui::WindowManager* common = nullptr;
+    test_support::HandMadeMenuWindows menuWindows;
+    test_support::HandMadeLevelWindows levelWindows;
 };
 
 TEST_F(BackButtonTest, InMenuWithNoWindowShowsExitDialogThenOffersKeyToIt) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Menu);
     // No menu scene loads here, so the menu's spinner would stay up.
-    common->Hide(common->GetWindow("InfinityLoadingWindow"));
+    common->Hide(common->GetStandInWindow("InfinityLoadingWindow"));
     PressBack();
     ASSERT_TRUE(Showing(*common, ui::GenericDialogWindow::ClassName));
-    const auto& args = common->GetWindow<ui::GenericDialogWindow>().Args();
+    const auto& args = common->GetStandInWindow(ui::GenericDialogWindow::ClassName).Args();
     ASSERT_EQ(args.size(), 1u);
     const auto& params = std::any_cast<const ui::GenericDialogWindow::WindowParams&>(args[0]);
     EXPECT_EQ(params.HeaderText, "ui.window.exit.header");
@@ -75,21 +82,21 @@ TEST_F(BackButtonTest, InMenuWithNoWindowShowsExitDialogThenOffersKeyToIt) {
 TEST_F(BackButtonTest, WindowThatRefusesTheKeyStaysAndNothingElseHappens) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Menu);
-    menuWindows.Show("SettingsWindow", {});
-    menuWindows.GetWindow("SettingsWindow").SetAllowsBackButton(false);
+    Open(*menuWindows, "SettingsWindow");
+    menuWindows->GetStandInWindow("SettingsWindow").SetAllowsBackButton(false);
     PressBack();
-    EXPECT_TRUE(Showing(menuWindows, "SettingsWindow"));
+    EXPECT_TRUE(Showing(*menuWindows, "SettingsWindow"));
     EXPECT_FALSE(common->IsShowingAny());
 }
 
 TEST_F(BackButtonTest, CommonManagerIsOfferedTheKeyBeforeTheLevelOne) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Gameplay);
-    common->Show("MessageWindow", {});
-    levelWindows.Show("TutorialWindow", {});
+    Open(*common, "MessageWindow");
+    Open(*levelWindows, "TutorialWindow");
     PressBack();
     EXPECT_FALSE(Showing(*common, "MessageWindow"));
-    EXPECT_TRUE(Showing(levelWindows, "TutorialWindow"));
+    EXPECT_TRUE(Showing(*levelWindows, "TutorialWindow"));
 }
 
 TEST_F(BackButtonTest, DuringPlayOpensPauseWindowThenOffersKeyToIt) {
@@ -97,9 +104,9 @@ TEST_F(BackButtonTest, DuringPlayOpensPauseWindowThenOffersKeyToIt) {
     for (GameState state : {GameState::PreGameplay, GameState::Gameplay}) {
         Game().ChangeState(state);
         PressBack();
-        EXPECT_TRUE(Showing(levelWindows, ui::PauseWindow::ClassName)) << core::EnumToString(state);
+        EXPECT_TRUE(Showing(*levelWindows, ui::PauseWindow::ClassName)) << core::EnumToString(state);
         PressBack();
-        EXPECT_FALSE(levelWindows.IsShowingAny()) << core::EnumToString(state);
+        EXPECT_FALSE(levelWindows->IsShowingAny()) << core::EnumToString(state);
     }
 }
 
@@ -111,21 +118,21 @@ TEST_F(BackButtonTest, OtherStatesWithNoWindowDoNothing) {
         Game().ChangeState(state);
         PressBack();
         EXPECT_FALSE(common->IsShowingAny()) << core::EnumToString(state);
-        EXPECT_FALSE(levelWindows.IsShowingAny()) << core::EnumToString(state);
+        EXPECT_FALSE(levelWindows->IsShowingAny()) << core::EnumToString(state);
     }
 }
 
 TEST_F(BackButtonTest, PressedSignalIsHandledLikeTheKey) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Menu);
-    common->Hide(common->GetWindow("InfinityLoadingWindow"));  // no menu scene loads here
+    common->Hide(common->GetStandInWindow("InfinityLoadingWindow"));  // no menu scene loads here
     container->Bus().Fire(app::BackButtonPressedSignal{});
     EXPECT_TRUE(Showing(*common, ui::GenericDialogWindow::ClassName));
 }
 
 TEST_F(BackButtonTest, NoLevelManagerRegisteredDuringPlayDoesNothing) {
     BuildWithBackButton();
-    container->Resolve<ui::GameWindowManagerMirror>().windowManager = nullptr;
+    levelWindows.Detach();
     Game().ChangeState(GameState::Gameplay);
     PressBack();
     EXPECT_FALSE(common->IsShowingAny());

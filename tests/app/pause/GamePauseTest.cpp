@@ -1,10 +1,14 @@
 #include "app/pause/GamePauseHandler.h"
 #include "app/pause/GamePauseManager.h"
+#include "app/flow/IGameStateSource.h"
 #include "app/flow/GameSignals.h"
 #include "tests/app/GameFlowFixture.h"
-#include "ui/windows/LocalWindowManager.h"
-#include "ui/windows/PauseWindow.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "tests/support/TestWindows.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
+#include "ui/windows/level/PauseWindow.h"
+#include "ui/windows/StandInWindow.h"
+#include "ui/windows/WindowManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,7 +24,9 @@ protected:
     // The level scene's context: its window manager and the pause handler.
     void BuildLevelContext() {
         level = std::make_unique<platform::di::DiContainer>(container.get());
-        level->Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(levelWindows);
+        levelWindows.Attach(*container);
+        levelWindows->GetStandInWindow("PauseWindow");
+        level->Bind<ui::GameWindowManager>().FromInstance(*levelWindows);
         level->BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();
         level->Build();
     }
@@ -33,7 +39,14 @@ protected:
         host().SetPaused(false);
     }
 
-    ui::LocalWindowManager levelWindows;
+    // Outlives the level's context, as a test may look after it is gone.
+    ui::GameWindowManager& LevelWindows() { return *levelWindows; }
+    static std::string ClassOf(const ui::IWindow* window) {
+        const auto* standIn = dynamic_cast<const ui::StandInWindow*>(window);
+        return standIn != nullptr ? standIn->WindowClass() : "?";
+    }
+
+    test_support::HandMadeLevelWindows levelWindows;
     std::unique_ptr<platform::di::DiContainer> level;
 };
 
@@ -65,10 +78,10 @@ TEST_F(GamePauseTest, ComingBackInGameplayWithNoWindowOpensPauseWindow) {
     BuildLevelContext();
     Game().ChangeState(GameState::Gameplay);
     host().SetPaused(true);
-    EXPECT_FALSE(levelWindows.IsShowingAny());  // going to the background never opens it
+    EXPECT_FALSE(LevelWindows().IsShowingAny());  // going to the background never opens it
     host().SetPaused(false);
-    ASSERT_NE(levelWindows.GetLastOpenedWindow(), nullptr);
-    EXPECT_EQ(levelWindows.GetLastOpenedWindow()->WindowClass(), ui::PauseWindow::ClassName);
+    ASSERT_NE(LevelWindows().GetLastOpenedWindow(), nullptr);
+    EXPECT_EQ(ClassOf(LevelWindows().GetLastOpenedWindow()), ui::PauseWindow::ClassName);
 }
 
 TEST_F(GamePauseTest, ComingBackWithAWindowOpenOrOutsideGameplayOpensNothing) {
@@ -76,13 +89,13 @@ TEST_F(GamePauseTest, ComingBackWithAWindowOpenOrOutsideGameplayOpensNothing) {
     BuildLevelContext();
     Game().ChangeState(GameState::PreGameplay);
     BackgroundAndBack();
-    EXPECT_FALSE(levelWindows.IsShowingAny());
+    EXPECT_FALSE(LevelWindows().IsShowingAny());
 
     Game().ChangeState(GameState::Gameplay);
-    levelWindows.Show("TutorialWindow", {});
+    LevelWindows().Show(LevelWindows().GetStandInWindow("TutorialWindow"));
     BackgroundAndBack();
-    EXPECT_EQ(levelWindows.GetLastOpenedWindow()->WindowClass(), "TutorialWindow");
-    EXPECT_FALSE(levelWindows.GetWindow<ui::PauseWindow>().IsShowing());
+    EXPECT_EQ(ClassOf(LevelWindows().GetLastOpenedWindow()), "TutorialWindow");
+    EXPECT_FALSE(LevelWindows().IsShowingWindow<ui::PauseWindow>());
 }
 
 TEST_F(GamePauseTest, DisposedHandlerNoLongerListens) {
@@ -92,7 +105,7 @@ TEST_F(GamePauseTest, DisposedHandlerNoLongerListens) {
     level->Dispose();
     level.reset();
     BackgroundAndBack();
-    EXPECT_FALSE(levelWindows.IsShowingAny());
+    EXPECT_FALSE(LevelWindows().IsShowingAny());
 }
 
 TEST_F(GamePauseTest, RotationFiresOneResizeInTheNextLateTick) {
@@ -119,33 +132,33 @@ class WindowPauseTest : public GameFlowFixture {
 protected:
     void BuildWindows() {
         Build();
-        windows = &container->Resolve<ui::LocalWindowManager>();
+        windows = &container->Resolve<ui::WindowManager>();
         pause = &container->Resolve<app::GamePauseManager>();
     }
-    ui::LocalWindowManager* windows = nullptr;
+    ui::WindowManager* windows = nullptr;
     app::GamePauseManager* pause = nullptr;
 };
 
 TEST_F(WindowPauseTest, WindowsPauseAndTheLastCloseInPlayLiftsIt) {
     BuildWindows();
     Game().ChangeState(save::GameState::Gameplay);
-    windows->Show(ui::LocalWindowManager::kToastWindow, {});
+    windows->Show(windows->GetStandInWindow(ui::FastMessageWindow::ClassName));
     EXPECT_FALSE(pause->IsPaused());
-    windows->Show("SettingsWindow", {});
-    windows->Show("ShopWindow", {});
+    windows->Show(windows->GetStandInWindow("SettingsWindow"));
+    windows->Show(windows->GetStandInWindow("ShopWindow"));
     EXPECT_TRUE(pause->IsPaused());
-    windows->Hide(windows->GetWindow("ShopWindow"));
-    windows->Hide(windows->GetWindow("SettingsWindow"));
+    windows->Hide(windows->GetStandInWindow("ShopWindow"));
+    windows->Hide(windows->GetStandInWindow("SettingsWindow"));
     EXPECT_TRUE(pause->IsPaused());  // the toast is still open
-    windows->Hide(windows->GetWindow(ui::LocalWindowManager::kToastWindow));
+    windows->Hide(windows->GetStandInWindow(ui::FastMessageWindow::ClassName));
     EXPECT_FALSE(pause->IsPaused());
 }
 
 TEST_F(WindowPauseTest, ClosingInTheMenuLeavesThePause) {
     BuildWindows();
     Game().ChangeState(save::GameState::Menu);
-    windows->Show("SettingsWindow", {});
-    windows->Hide(windows->GetWindow("SettingsWindow"));
+    windows->Show(windows->GetStandInWindow("SettingsWindow"));
+    windows->Hide(windows->GetStandInWindow("SettingsWindow"));
     EXPECT_TRUE(pause->IsPaused());
 }
 

@@ -8,6 +8,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
 #include "tests/support/FakeBoosters.h"
+#include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "core/text/EnumInfo.h"
 #include "online/packs/IBundleProvider.h"
@@ -18,7 +19,8 @@
 #include "platform/signals/SubscriptionToken.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowManagerInstaller.h"
 
 #include "app/cameras/CameraComponents.h"
 #include "app/cameras/CameraManagerInstaller.h"
@@ -58,9 +60,10 @@ public:
     void InstallBindings() override {
         auto& c = Container();
         c.Bind<save::ISaveManager>().FromInstance(_saves);
-        c.Install<ui::WindowManagerStandInInstaller>();
+        c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
         test_support::InstallFakeBoosters(c);
+        test_support::InstallWallet(c);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
@@ -110,6 +113,10 @@ protected:
             host(), std::move(installers),
             {"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
              "AsyncProcessorInstaller", "FlowInstaller", "SceneManagerInstaller"});
+        // Stand-ins of the loading screens: their templates need more than this context has.
+        auto& windows = project.Container().Resolve<ui::WindowManager>();
+        windows.GetStandInWindow("InfinityLoadingWindow");
+        windows.GetStandInWindow("LoadingLevelWindow");
         tokens.push_back(project.Container().Bus().Subscribe<app::GameStateChangedSignalPtr>(
             [this](const app::GameStateChangedSignalPtr& s) {
                 changes.push_back(core::EnumToString(s->OldGameState) + ">" + core::EnumToString(s->NewGameState));

@@ -8,24 +8,27 @@
 #include "fx/audio/AudioSignals.h"
 #include "level/tasks/LevelSettings.h"
 #include "meta/economy/BonusSignals.h"
-#include "meta/economy/ICoinManager.h"
-#include "meta/economy/ICoinMarket.h"
+#include "meta/economy/wallet/CoinManager.h"
+#include "meta/economy/IBoosterManager.h"
 #include "tests/support/FakeBoosters.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "analytics/IGameAnalyticsGroup.h"
 #include "platform/random/Random.h"
-#include "ui/windows/BonusBoosterWindow.h"
-#include "ui/windows/BriefingWindow.h"
-#include "ui/windows/BriefingWindowJson.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/BriefingWindowJson.h"
+#include "ui/windows/level/IAdviceResult.h"
 #include "ui/windows/ComicsBubbleWindow.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"
 #include "ui/windows/TutorialWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using save::GameState;
 using ::testing::ElementsAre;
@@ -33,6 +36,15 @@ using ::testing::ElementsAre;
 namespace {
 
 using Booster = test_support::FakeBoosterManager::Booster;
+
+// The offer window as the stand-in manager holds it, with the answer the test gives.
+class AdviceWindow final : public ui::StandInWindow, public ui::IAdviceResult {
+public:
+    static constexpr std::string_view ClassName = ui::BonusBoosterWindow::ClassName;
+    AdviceWindow() : StandInWindow(std::string(ClassName)) {}
+    bool AdviceAccepted() const override { return accepted; }
+    bool accepted = false;
+};
 
 Booster MakeBooster(core::BoosterType type, int owned, int unlockLevel) {
     meta::BoosterSettings settings;
@@ -76,6 +88,12 @@ protected:
         if (args.empty()) return std::nullopt;
         return std::any_cast<ui::BriefingWindow::WindowParams>(args.front()).RecommendedBooster;
     }
+    // The offer's stand-in with the test's answer, made before anything names the class.
+    AdviceWindow& AddAdvice() {
+        auto* advice = dynamic_cast<AdviceWindow*>(&Windows().GetStandInWindow<AdviceWindow>());
+        if (advice == nullptr) throw std::logic_error("a plain stand-in took the offer's name first");
+        return *advice;
+    }
     ui::BonusBoosterWindow::WindowParams Advice() {
         return std::any_cast<ui::BonusBoosterWindow::WindowParams>(ShownWith(ui::BonusBoosterWindow::ClassName).front());
     }
@@ -84,8 +102,8 @@ protected:
 };
 
 TEST_F(LevelPlayStatesTest, BoosterApplyingOpensTheLevelAndHandsOverToPreGameplayWhenTheBoostersAreApplied) {
-    Windows().Show(ui::LoadingLevelWindow::ClassName, {});
-    Windows().Show(ui::InfinityLoadingWindow::ClassName, {});
+    Open(ui::LoadingLevelWindow::ClassName);
+    Open(ui::InfinityLoadingWindow::ClassName);
     Game().ChangeState(GameState::BoosterApplying, {12, platform::engine::Vector2{1, 2}});
     EXPECT_TRUE(Game().GetCurrentStateEntity()->IsReady());
     EXPECT_FALSE(Showing(ui::LoadingLevelWindow::ClassName));
@@ -132,8 +150,8 @@ class PreGameplayInputTest : public LevelPlayStatesTest, public ::testing::WithP
 TEST_P(PreGameplayInputTest, StartsPlayOnlyOnAQualifyingInput) {
     const TapCase& c = GetParam();
     Game().ChangeState(GameState::PreGameplay);
-    if (c.levelWindow != nullptr) levelWindows.Show(c.levelWindow, {});
-    if (c.loadingShowing) Windows().Show(ui::LoadingLevelWindow::ClassName, {});
+    if (c.levelWindow != nullptr) levelWindows->Show(levelWindows->GetStandInWindow(c.levelWindow));
+    if (c.loadingShowing) Open(ui::LoadingLevelWindow::ClassName);
     pointer.down = c.down;
     pointer.overUI = c.overUI;
     Step();
@@ -209,7 +227,7 @@ TEST_F(LevelPlayStatesTest, ThirdFailureAdvisesTheBoosterLastRecommendedForThisL
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 3, 1),
                            MakeBooster(core::BoosterType::SuperWorker, 1, 2),
                            MakeBooster(core::BoosterType::QuickResources, 5, 7)};  // not unlocked yet
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = AddAdvice();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
@@ -218,7 +236,7 @@ TEST_F(LevelPlayStatesTest, ThirdFailureAdvisesTheBoosterLastRecommendedForThisL
     EXPECT_FALSE(Advice().IsBonus);
     EXPECT_FALSE(Showing(ui::BriefingWindow::ClassName));
 
-    advice.AdviceAccepted = true;
+    advice.accepted = true;
     Windows().Hide(advice);
     Step();
     ASSERT_TRUE(Showing(ui::BriefingWindow::ClassName));
@@ -233,7 +251,7 @@ TEST_F(LevelPlayStatesTest, WithoutAnEarlierRecommendationTheMostOwnedBoosterIsA
                            MakeBooster(core::BoosterType::ProductionVan, 6, 1),  // locked by the level
                            MakeBooster(core::BoosterType::StartPack, 3, 1),
                            MakeBooster(core::BoosterType::SuperWorker, 3, 1)};
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    auto& advice = AddAdvice();
     Lose(7, /*vanLocked=*/true);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
@@ -252,16 +270,15 @@ TEST_F(LevelPlayStatesTest, WithNothingOwnedAndNoCoinsTheBriefingWaitsForTheAdvi
     Profile().SetCurrentLevel(7);
     Profile().SetFailLevelCount(7, 2, save::ELevelType::Current);
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 0, 1)};
-    container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
-    container->Resolve<meta::LocalCoinManager>().coins = 10;
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    container->Resolve<meta::CoinManager>().SetCoins(10);
+    auto& advice = AddAdvice();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
     EXPECT_EQ(Advice().BoosterType, core::BoosterType::Acceleration);
 
-    Windows().Show(ui::PremiumMarketWindow::ClassName, {});  // the advice opened the store
-    advice.AdviceAccepted = true;
+    Open(ui::PremiumMarketWindow::ClassName);  // the advice opened the store
+    advice.accepted = true;
     Windows().Hide(advice);
     Step(3);
     EXPECT_FALSE(Showing(ui::BriefingWindow::ClassName));
@@ -276,15 +293,13 @@ TEST_F(LevelPlayStatesTest, AffordableAdviceAcceptedRecommendsItInTheBriefing) {
     Profile().SetFailLevelCount(7, 2, save::ELevelType::Current);
     Boosters().boosters = {MakeBooster(core::BoosterType::Acceleration, 0, 1),
                            MakeBooster(core::BoosterType::StartPack, 0, 1)};
-    container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::Acceleration] = 100;
-    container->Resolve<meta::LocalCoinMarket>().prices[core::BoosterType::StartPack] = 50;
-    container->Resolve<meta::LocalCoinManager>().coins = 60;
-    auto& advice = Windows().AddWindow<ui::BonusBoosterWindow>();
+    container->Resolve<meta::CoinManager>().SetCoins(60);  // StartPack 50, Acceleration 100
+    auto& advice = AddAdvice();
     Lose(7);
     StepSeconds(WaitingTime() + 0.1f);
     ASSERT_TRUE(advice.IsShowing());
     EXPECT_EQ(Advice().BoosterType, core::BoosterType::StartPack);
-    advice.AdviceAccepted = true;
+    advice.accepted = true;
     Windows().Hide(advice);
     Step();
     ASSERT_TRUE(BriefingRecommendation().has_value());

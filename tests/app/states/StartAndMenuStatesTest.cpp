@@ -8,7 +8,7 @@
 #include "app/states/LevelLoadFailedSignal.h"
 #include "app/states/LevelLoadingState.h"
 #include "app/states/MenuState.h"
-#include "meta/economy/EnergyManagerJson.h"
+#include "meta/economy/lives/EnergyManagerJson.h"
 #include "tests/app/RecordedLog.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"

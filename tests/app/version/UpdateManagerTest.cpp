@@ -15,7 +15,7 @@
 #include "online/remote/IAvailableConfigsManager.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/support/LoopbackServer.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
 #include <gmock/gmock.h>
@@ -60,7 +60,11 @@ struct Clock : online::INetworkTimeManager {
 };
 struct Economy : meta::IEconomicSystem {
     const meta::Economy& CurrentEconomy() const override { return economy; }
-    meta::Economy economy{{250}};
+    meta::Economy economy = [] {
+        meta::Economy table;
+        table.CoinSettings.UpdateGift = 250;
+        return table;
+    }();
 };
 struct Analytics : analytics::IGameAnalytics {
     void UpdateGame(std::int32_t count) override { claims.push_back(count); }
@@ -72,7 +76,7 @@ protected:
     UpdateManagerTest() {
         bus.DeclareSignal<app::GameVersionChangedSignal>();
         versionChanged = bus.Subscribe<app::GameVersionChangedSignal>([this] { ++versionChanges; });
-        menuMirror.windowManager = &menuWindows;
+        menuMirror.OnWindowRegister({&windows.menu});
         gameState.state = save::GameState::Menu;
     }
 
@@ -82,7 +86,7 @@ protected:
         urls.UrlGcdnPackServer = server;
         urls.S3CommonDirectory = "common";
         manager = std::make_unique<app::UpdateManager>(app::UpdateManager::Settings{7}, urls, gameVersion, bus,
-                                                       async, network, configs, saves, gameState, windows,
+                                                       async, network, configs, saves, gameState, windows.common,
                                                        menuMirror, mail, texts, clock, economy, analytics);
         return *manager;
     }
@@ -107,8 +111,7 @@ protected:
     Configs configs;
     FakeSaveManager saves;
     FixedGameState gameState;
-    ui::LocalWindowManager windows;
-    ui::LocalWindowManager menuWindows;
+    test_support::StandaloneWindows windows;
     ui::MenuWindowManagerMirror menuMirror;
     Mail mail;
     Texts texts;
@@ -189,7 +192,7 @@ TEST_F(UpdateManagerTest, UpdatedBuildGetsRewardMailAndOlderBuildMustUpdate) {
     saves.profile.SetLatestGameVersion("2.10.0.0");
     saves.profile.SetLatestRewardVersion("2.10.0.0");
     saves.profile.SetNeedUpdate(true);
-    windows.Show("LoadingWindow", {});
+    windows.common.Show(windows.common.GetStandInWindow("LoadingWindow"));
     configs.loaded = false;
 
     app::UpdateManager& m = Make("2.13.0.0", server.Url("/"));
@@ -197,7 +200,7 @@ TEST_F(UpdateManagerTest, UpdatedBuildGetsRewardMailAndOlderBuildMustUpdate) {
     EXPECT_EQ(versionChanges, 1);
     Step(5);
     EXPECT_TRUE(mail.inbox.empty());  // a window is open
-    windows.Hide(windows.GetWindow("LoadingWindow"));
+    windows.common.Hide(windows.common.GetStandInWindow("LoadingWindow"));
     Step();
     ASSERT_EQ(mail.inbox.size(), 1u);
     const online::InboxMessage& sent = mail.inbox[0];

@@ -5,7 +5,7 @@
 
 #include "app/version/UpdateMessageManager.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +18,22 @@ using Message = app::UpdateMessageManager::VersionMessage;
 
 class UpdateMessageTest : public ::testing::Test {
 protected:
+    // The dialog's stand-in: no templates here.
+    UpdateMessageTest() { windows.common.GetStandInWindow(ui::GenericDialogWindow::ClassName); }
     void Run(std::vector<Message> messages, const std::string& version = "2.15.1.0") {
         core::GameVersion gameVersion;
         gameVersion.Version = version;
-        app::UpdateMessageManager manager({std::move(messages)}, gameVersion, saves, windows);
+        app::UpdateMessageManager manager({std::move(messages)}, gameVersion, saves, windows.common);
         manager.Initialize();
     }
     const ui::GenericDialogWindow::WindowParams* Dialog() {
-        ui::StandInWindow& window = windows.GetWindow<ui::GenericDialogWindow>();
+        ui::StandInWindow& window = windows.common.GetStandInWindow(ui::GenericDialogWindow::ClassName);
         if (!window.IsShowing()) return nullptr;
         return std::any_cast<ui::GenericDialogWindow::WindowParams>(&window.Args().at(0));
     }
 
     FakeSaveManager saves;
-    ui::LocalWindowManager windows;
+    test_support::StandaloneWindows windows;
 };
 
 TEST_F(UpdateMessageTest, ShowsFirstApplicableMessageOnce) {
@@ -53,7 +55,7 @@ TEST_F(UpdateMessageTest, ShowsFirstApplicableMessageOnce) {
     EXPECT_FALSE(saves.profile.GetIsUpdateMessageShowing("msg.fifteen"));
     EXPECT_EQ(saves.saves, std::vector<bool>{false});
 
-    windows.Hide(windows.GetWindow<ui::GenericDialogWindow>());
+    windows.common.Hide(windows.common.GetStandInWindow(ui::GenericDialogWindow::ClassName));
     Run(messages);  // the next start moves on to the next mask
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->DescriptionText, "msg.fifteen");

@@ -32,8 +32,9 @@
 #include "platform/ui/graphics/Text.h"
 #include "ui/hud/ServicePanel.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/LocalWindowManager.h"
-#include "ui/windows/PauseWindow.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/level/PauseWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +57,10 @@ protected:
     // Content changes made before the game boots.
     virtual void Prepare() {}
     ui::UIGameCanvas& Canvas() { return road.LevelContainer()->Resolve<ui::UIGameCanvas>(); }
-    ui::LocalWindowManager& LevelWindows() {
-        return road.LevelContainer()->Resolve<ui::LocalWindowManager>("GameWindowManager");
+    ui::GameWindowManager& LevelWindows() {
+        return road.LevelContainer()->Resolve<ui::GameWindowManager>();
     }
-    ui::LocalWindowManager& CommonWindows() { return road.Project().Resolve<ui::LocalWindowManager>(); }
+    ui::WindowManager& CommonWindows() { return road.Project().Resolve<ui::WindowManager>(); }
     std::vector<bool> Panels() {
         auto& c = *road.LevelContainer();
         return {c.Resolve<ui::GamePlayPanel>().IsVisible(), c.Resolve<ui::BonusPanel>().IsVisible(),
@@ -78,15 +79,15 @@ TEST_F(HudCanvasTest, ThePanelsHideUnderAHidingWindowAndComeBackAfterIt) {
     road.Step(40);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
 
-    ui::StandInWindow& pause = LevelWindows().GetWindow(ui::PauseWindow::ClassName);
-    pause.SetBlur(true);
-    pause.SetHideGamePlayUIOnShow(true);
-    LevelWindows().Show<ui::PauseWindow>();
+    ui::StandInWindow& hiding = LevelWindows().GetStandInWindow("HidingWindow");
+    hiding.SetBlur(true);
+    hiding.SetHideGamePlayUIOnShow(true);
+    LevelWindows().Show(hiding);
     road.Step(60);
     EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false}));
     EXPECT_FLOAT_EQ(Canvas().BlurCanvasGroup()->alpha(), 1.0f);
 
-    LevelWindows().Hide(pause);
+    LevelWindows().Hide(hiding);
     road.Step(60);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(Canvas().BlurCanvasGroup()->alpha(), 0.0f);
@@ -102,7 +103,7 @@ TEST_F(HudCanvasTest, TheDevelopersHideUICommandHidesTheHudUntilThePauseButtonIs
 
     road.LevelContainer()->Resolve<ui::GamePlayPausePanel>().OnPauseButtonClick();
     road.Step(1);
-    EXPECT_TRUE(LevelWindows().IsWindowShowing<ui::PauseWindow>());
+    EXPECT_TRUE(LevelWindows().IsShowingWindow<ui::PauseWindow>());
     EXPECT_FLOAT_EQ(Canvas().DevCanvasGroup()->alpha(), 1.0f) << "the pause window never opens over a hidden HUD";
     EXPECT_FALSE(road.Project().Resolve<devtools::DevModeUIHandler>().IsUIHidden());
 }

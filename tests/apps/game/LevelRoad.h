@@ -13,7 +13,7 @@
 #include "platform/json/Json.h"
 #include "platform/storage/PreferenceStore.h"
 #include "tests/support/Paths.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <string>
 

@@ -10,8 +10,8 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/windows/FailWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/WinWindow.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ protected:
         ASSERT_NE(road.LevelContainer(), nullptr) << "the level scene's context is built; " << road.LevelState();
         ASSERT_TRUE(road.StartLevel());
     }
-    ui::LocalWindowManager& LevelWindows() {
-        return road.LevelContainer()->Resolve<ui::LocalWindowManager>("GameWindowManager");
+    ui::GameWindowManager& LevelWindows() {
+        return road.LevelContainer()->Resolve<ui::GameWindowManager>();
     }
 
     game_test::LevelRoad road;
@@ -55,7 +55,7 @@ TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) 
     const int frames = road.SimulateUntilFinished(60 * 60);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
     road.Step(60 * 3);
-    EXPECT_TRUE(LevelWindows().GetWindow(ui::WinWindow::ClassName).IsShowing());
+    EXPECT_TRUE(LevelWindows().IsShowingWindow<ui::WinWindow>());
 
     road.BackToMenu();
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Menu);
@@ -80,10 +80,10 @@ TEST_F(LevelRoadTest, WithoutTapsTheLevelIsLostOnTimeAndTheFailureCounted) {
     const level::LevelSettings record = road.Project().Resolve<level::LevelSettingsManager>().GetLevelSettings();
     ASSERT_FALSE(record.FullTime.empty());
     road.Step(60 * (record.FullTime[0] + 2));
-    ASSERT_TRUE(LevelWindows().GetWindow(ui::FailWindow::ClassName).IsShowing()) << "time is up";
+    ASSERT_TRUE(LevelWindows().IsShowingWindow<ui::FailWindow>()) << "time is up";
 
     // Closing the fail window without extra time gives the level up.
-    LevelWindows().Hide(LevelWindows().GetWindow(ui::FailWindow::ClassName));
+    LevelWindows().Hide<ui::FailWindow>();
     road.Game().ChangeState(GameState::GameOver, {record});
     road.Step(60 * 2);
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::GameOver);

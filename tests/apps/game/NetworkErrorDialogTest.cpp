@@ -12,7 +12,7 @@
 #include "platform/signals/SignalBus.h"
 #include "tests/support/BackendDevice.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
         // cheap, so the budget is large enough for a loaded machine.
         ASSERT_TRUE(road.Boot(60000)) << road.BootError();
         ASSERT_TRUE(road.ToMenu(60000));
-        windows = &road.Project().Resolve<ui::LocalWindowManager>();
+        windows = &road.Project().Resolve<ui::WindowManager>();
     }
     // Reports one error as a failed pack download does; the announcements it
     // made, each of which must already read Error.
@@ -47,12 +47,11 @@ protected:
         road.Project().Bus().Fire(online::NetworkErrorSignal{});
         return announced;
     }
-    ui::StandInWindow& ErrorDialog() { return windows->GetWindow<Dialog>(); }
+    Dialog& ErrorDialog() { return windows->GetWindow<Dialog>(); }
     // Shows that this error's dialog is up, then closes it as its button does.
     void ExpectDialogAndClose() {
         ASSERT_TRUE(ErrorDialog().IsShowing());
-        ASSERT_EQ(ErrorDialog().Args().size(), 1u);
-        const auto& params = std::any_cast<const Dialog::WindowParams&>(ErrorDialog().Args()[0]);
+        const Dialog::WindowParams& params = ErrorDialog().CurrentParams();
         EXPECT_EQ(params.HeaderText, "ui.common.error");
         EXPECT_EQ(params.DescriptionText, "ui.common.error.network");
         EXPECT_TRUE(params.LocalizeText);
@@ -62,10 +61,11 @@ protected:
         EXPECT_EQ(params.Buttons[0].State, Dialog::ButtonState::Green);
         EXPECT_FALSE(params.Buttons[0].ClickAction);
         windows->Hide(ErrorDialog());
+        road.Step(60);  // the hide's animation
     }
 
     game_test::LevelRoad road;
-    ui::LocalWindowManager* windows = nullptr;
+    ui::WindowManager* windows = nullptr;
 };
 
 TEST_F(NetworkErrorDialogTest, EachErrorReportedInTheMenuShowsTheDialogAndNoneElsewhere) {

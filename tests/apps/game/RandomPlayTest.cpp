@@ -18,8 +18,8 @@
 #include "level/workers/worker/IWorker.h"
 #include "platform/engine/transform/Transform.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/windows/FailWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/level/FailWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +127,8 @@ public:
             return Open();
         }
         if (level != nullptr && state == GameState::Gameplay) {
-            auto& windows = level->Resolve<ui::LocalWindowManager>("GameWindowManager");
-            auto& fail = windows.GetWindow(ui::FailWindow::ClassName);
+            auto& windows = level->Resolve<ui::GameWindowManager>();
+            auto& fail = windows.GetStandInWindow<ui::FailWindow>();
             if (fail.IsShowing()) {
                 windows.Hide(fail);
                 _road.Game().ChangeState(GameState::GameOver);

@@ -1,15 +1,32 @@
-// What the window draws of the assembled game: the menu, and the first level
-// in play with its workers at work, drawn offscreen and held against golden
-// images (tests/fixtures/window/, UPDATE_GOLDEN=1 rewrites them).
+// What the window draws of the assembled game: the menu, the first level in
+// play with its workers at work, the level with a failed tap's hint bubble
+// open, and the briefing open over the menu, drawn offscreen and held against
+// golden images (tests/fixtures/window/, UPDATE_GOLDEN=1 rewrites them).
 
 #include "tests/apps/game/LevelRoad.h"
 
+#include "level/tasks/tasks/ITaskTarget.h"
+#include "level/tasks/tasks/TaskSignals.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/window/OffscreenCanvas.h"
 #include "platform/window/FontLibrary.h"
 #include "platform/window/SceneDrawer.h"
 #include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
 #include "tests/platform/window/GoldenImage.h"
+#include "tests/ui/windows/level/LevelWindowFakes.h"
+
+#include "analytics/AnalyticsGlobalContext.h"
+#include "app/async/AsyncManager.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/engine/transform/Transform.h"
+#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/hud/IHintProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +42,10 @@ struct Drawn {
     std::unique_ptr<platform::window::OffscreenCanvas> canvas;
 };
 
-Drawn Draw(game_test::LevelRoad& road) {
-    road.host().SetScreenSize(kWidth, kHeight);
+Drawn Draw(game_test::LevelRoad& road, int width = kWidth, int height = kHeight) {
+    road.host().SetScreenSize(width, height);
     road.Step();
-    Drawn drawn{{}, std::make_unique<platform::window::OffscreenCanvas>(kWidth, kHeight)};
+    Drawn drawn{{}, std::make_unique<platform::window::OffscreenCanvas>(width, height)};
     platform::window::TextureCache textures(drawn.canvas->renderer(), road.Content() / "textures");
     platform::window::FontLibrary fonts(road.Content() / "fonts");
     platform::window::TextDrawer texts(drawn.canvas->renderer(), fonts);
@@ -36,6 +53,17 @@ Drawn Draw(game_test::LevelRoad& road) {
     drawer.SetTextDrawer(&texts);
     drawn.stats = drawer.Draw();
     return drawn;
+}
+
+// The first building of the level that shows hints.
+level::ITaskTarget* HintTarget(game_test::LevelRoad& road) {
+    for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
+        for (ui::IHintProvider* provider : root->GetComponentsInChildren<ui::IHintProvider>()) {
+            auto* target = dynamic_cast<level::ITaskTarget*>(provider);
+            if (target != nullptr && target->IsInputAvailable() && provider->IsShowingHint()) return target;
+        }
+    }
+    return nullptr;
 }
 
 TEST(WindowImageTest, TheMenuAndALevelInPlayAreDrawn) {
@@ -56,6 +84,72 @@ TEST(WindowImageTest, TheMenuAndALevelInPlayAreDrawn) {
     EXPECT_GE(level.stats.cameras, 1);
     EXPECT_GT(level.stats.sprites + level.stats.placeholders, 0);
     EXPECT_TRUE(window_test::MatchesGolden(*level.canvas, "game_level_in_play"));
+
+    // A tap refused for resources: the error bubble with its have/need row.
+    road.host().SetScreenSize(kWidth, kHeight);
+    road.Step();
+    level::ITaskTarget* target = HintTarget(road);
+    ASSERT_NE(target, nullptr);
+    road.LevelContainer()->Bus().Fire(level::TaskCreationFailedNotEnoughResourcesSignal{
+        target, {level::ResourceStack(9, level::EResourceType::Wood), level::ResourceStack(4, level::EResourceType::Food)}});
+    road.Step(30);
+    const Drawn hint = Draw(road);
+    EXPECT_TRUE(window_test::MatchesGolden(*hint.canvas, "game_level_hint"));
+}
+
+// The briefing's template on the game's overlay canvas, over the menu. Its
+// services are fakes until the game binds the real ones: three boosters (one
+// to select, one to buy, one locked) and a level of two goals.
+TEST(WindowImageTest, TheBriefingIsDrawnOpenOverTheMenu) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    auto* overlay = road.Project().TryResolve<ui::UIGlobalCanvas>();
+    ASSERT_NE(overlay, nullptr);
+    platform::engine::SceneObject* windows = overlay->gameObject().Find("UI2022/Windows");
+    ASSERT_NE(windows, nullptr);
+
+    struct MenuState {
+        save::GameState state = save::GameState::Menu;
+    } state;
+    test_support::FakeBoosterManager stock;
+    stock.boosters = {ui_test::MakeBooster(core::BoosterType::Acceleration, 3, 0),
+                      ui_test::MakeBooster(core::BoosterType::StartPack, 0, 0),
+                      ui_test::MakeBooster(core::BoosterType::UpgradeBuildings, 1, 5)};
+    ui_test::FakeBoosters boosters(stock);
+    ui_test::FakeFlow<MenuState> flow(state);
+    ui_test::FakeAds ads;
+    ui_test::FakeEnergy energy;
+    ui_test::NamedIcons icons;
+    platform::signals::SignalBus levelBus;
+    levelBus.DeclareSignal<level::LevelSettingsInitializedSignal>();
+    level::LevelSettingsManager levelSettings(levelBus);
+    level::LevelSettings settings;
+    settings.GoalDefinitions = {"type=count\nicon=Bridge", "type=count\nicon=House"};
+    levelSettings.SetLevelSettings(settings);
+
+    platform::di::DiContainer briefing(&road.Project());
+    briefing.BindInterfacesAndSelfTo<ui::WindowManager>().AsSingle();
+    briefing.Bind<meta::IBoosterManager>().FromInstance(stock);
+    briefing.Bind<ui::IBriefingBoosterManager>().FromInstance(boosters);
+    briefing.Bind<ui::IGameFlow>().FromInstance(flow);
+    briefing.Bind<ui::IRewardedAds>().FromInstance(ads);
+    briefing.Bind<ui::IEnergyCheck>().FromInstance(energy);
+    briefing.Bind<ui::IUIIconLocator>().FromInstance(icons);
+    briefing.Bind<level::LevelSettingsManager>().FromInstance(levelSettings);
+    briefing.Bind<ui::BriefingWindow, platform::di::IInitializable, platform::di::IDisposable>()
+        .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/BriefingWindow"))
+        .UnderTransform(*windows)
+        .AsSingle()
+        .NonLazy();
+    briefing.Build();
+    briefing.Resolve<ui::WindowManager>().Show<ui::BriefingWindow>();
+    road.Step(60);
+    // The window's own size: the overlay canvas draws at one unit a pixel.
+    const Drawn drawn = Draw(road, 1080, 1920);
+    EXPECT_TRUE(briefing.Resolve<ui::BriefingWindow>().IsShowing());
+    EXPECT_TRUE(window_test::MatchesGolden(*drawn.canvas, "game_briefing"));
+    briefing.Dispose();
 }
 
 }  // namespace

@@ -7,13 +7,19 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/storage/FolderLock.h"
+#include "save/ISaveManager.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -24,7 +30,7 @@ using apps::play::PlayOutcome;
 
 class LevelPlayTest : public ::testing::Test {
 protected:
-    apps::play::PlaySummary Play(int level) {
+    apps::play::PlaySummary Play(std::optional<int> level) {
         apps::play::LevelPlay play(road, level, out);
         return play.Run();
     }
@@ -145,6 +151,46 @@ TEST_F(LevelPlayTest, ALevelThatDoesNotLoadIsNotPlayed) {
     EXPECT_EQ(summary.Outcome, PlayOutcome::NotPlayed);
     EXPECT_EQ(apps::play::ExitStatus(summary.Outcome), 4);
     EXPECT_EQ(summary.Line.rfind("play: level 0 not played: the level did not load", 0), 0u) << summary.Line;
+}
+
+// No level named: the current level of the player's save, which is read and
+// left as it was; a folder without a save is a new profile's first level.
+TEST_F(LevelPlayTest, WithoutALevelThePlayersCurrentLevelIsPlayed) {
+    LevelRoad player{test_support::ContentDir()};
+    ASSERT_TRUE(player.Boot()) << player.BootError();
+    ASSERT_TRUE(player.ToMenu());
+    player.Profile().SetCurrentLevel(1);
+    player.Project().Resolve<save::ISaveManager>().Save(true);
+    player.Step(2);
+    player.Kill();
+    const auto store = player.Data() / "prefs.sqlite";
+    auto bytes = [&store] {
+        std::ifstream in(store, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    ASSERT_FALSE(before.empty());
+
+    {
+        // A game running on the folder could be writing it: refused, nothing copied.
+        const platform::storage::FolderLock running(player.Data());
+        EXPECT_THROW(road.UseSaveOf(player.Data()), std::runtime_error);
+        EXPECT_FALSE(std::filesystem::exists(road.Data() / "prefs.sqlite"));
+    }
+    road.UseSaveOf(player.Data());
+    road.Write("packs/levels/level_1.json", R"({"objects": [)");  // ends the run at the load
+    const auto summary = Play({});
+    EXPECT_EQ(summary.Line.rfind("play: level 1 not played: the level did not load", 0), 0u) << summary.Line;
+    EXPECT_EQ(bytes(), before) << "the player's save is not changed";
+
+    LevelRoad fresh{test_support::ContentDir()};
+    test_support::TempDir empty;
+    fresh.UseSaveOf(empty.path());
+    fresh.Write("packs/levels/level_0.json", R"({"objects": [)");
+    std::ostringstream freshOut;
+    EXPECT_EQ(LevelPlay(fresh, std::nullopt, freshOut).Run().Line.rfind("play: level 0 not played", 0), 0u)
+        << freshOut.str();
+    EXPECT_TRUE(std::filesystem::is_empty(empty.path())) << "nothing written to a folder without a save";
 }
 
 TEST_F(LevelPlayTest, ALevelThatIsNotShippedIsNotPlayed) {

@@ -1,4 +1,5 @@
-// The play program's command line: a level by number or by its scene file.
+// The play program's command line: a level by number or by its scene file,
+// or none for the player's current level.
 
 #include "apps/play/PlayOptions.h"
 #include "tests/support/Paths.h"
@@ -34,6 +35,14 @@ TEST(PlayOptions, ANumberIsTheShippedLevel) {
     EXPECT_FALSE(Parse({"--window", "2", "--headless"}).window);
 }
 
+TEST(PlayOptions, NoLevelIsThePlayersCurrentOneFromTheirSave) {
+    const PlayOptions options = Parse({"--window"});
+    EXPECT_FALSE(options.level);
+    EXPECT_TRUE(options.data.empty()) << "the game's own folder";
+    EXPECT_EQ(Parse({"--data", "/tmp/player"}).data, "/tmp/player");
+    EXPECT_FALSE(Parse({}).level);
+}
+
 TEST(PlayOptions, APathIsALevelSceneWithItsRecordBeside) {
     test_support::TempDir folder;
     std::ofstream(folder.path() / "level_7.json") << "{}";
@@ -52,7 +61,8 @@ TEST(PlayOptions, BadArgumentsAreRefusedWithAClearMessage) {
     test_support::TempDir folder;
     std::ofstream(folder.path() / "town.json") << "{}";
     const std::string town = (folder.path() / "town.json").string();
-    EXPECT_EQ(Refusal({}), "which level? give its number or the path of its scene file");
+    EXPECT_EQ(Refusal({"--data"}), "--data needs the player's data folder");
+    EXPECT_EQ(Refusal({"--data", "/tmp/player", "1"}), "--data reads the player's current level: give no level with it");
     EXPECT_EQ(Refusal({"1", "2"}), "one level at a time, got '2' as well");
     EXPECT_EQ(Refusal({"--fast"}), "unknown option '--fast'");
     EXPECT_EQ(Refusal({"-1"}), "unknown option '-1'");

@@ -18,9 +18,9 @@
 #include "level/tasks/tasks/TaskSignals.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
-#include "ui/windows/FailWindow.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ protected:
         camera = std::make_unique<app::MainCamera>(*view, LevelBus());
         runner = &SceneObject::Create("AsyncManager").AddComponent<app::AsyncManager>();
         tapper = std::make_unique<devtools::TestInputManager>(LevelBus(), *camera, *runner);
-        simulation = std::make_unique<devtools::GameSimulationController>(*tapper, gameState, LevelBus(), windows);
+        simulation = std::make_unique<devtools::GameSimulationController>(*tapper, gameState, LevelBus(), windows.level);
         simulation->InjectSceneContext(*scene);
     }
     // The interactables are made: the level starts.
@@ -105,7 +105,7 @@ protected:
     std::unique_ptr<app::MainCamera> camera;
     app::AsyncManager* runner = nullptr;
     std::unique_ptr<devtools::TestInputManager> tapper;
-    ui::LocalWindowManager windows;
+    test_support::StandaloneWindows windows;
     std::unique_ptr<devtools::GameSimulationController> simulation;
 };
 
@@ -168,10 +168,10 @@ TEST_F(GameSimulationControllerTest, ATimeOutIsAnsweredWithFifteenSecondsAndTheF
     std::vector<ui::IncreaseLevelTimeSignal> grants;
     auto token = LevelBus().Subscribe<ui::IncreaseLevelTimeSignal>(
         [&grants](const ui::IncreaseLevelTimeSignal& s) { grants.push_back(s); });
-    windows.Show<ui::FailWindow>();
-    ASSERT_TRUE(windows.IsWindowShowing<ui::FailWindow>());
+    windows.level.Show<ui::FailWindow>();
+    ASSERT_TRUE(windows.level.IsShowingWindow<ui::FailWindow>());
     LevelBus().Fire(level::TimeoutSignal{});
-    EXPECT_FALSE(windows.IsWindowShowing<ui::FailWindow>());
+    EXPECT_FALSE(windows.level.IsShowingWindow<ui::FailWindow>());
     ASSERT_EQ(grants.size(), 1u);
     EXPECT_EQ(grants[0].Value, 15.0f);
     EXPECT_FALSE(grants[0].LogAnalytics);

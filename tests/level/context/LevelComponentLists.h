@@ -11,11 +11,17 @@ namespace level_test {
 // Each judged against its Part: these find what they need by hierarchy,
 // injection or signals, or are set by code at run time.
 inline const std::set<std::string> kFieldless{
+    "BubbleInstaller",                // finds the animator below it
     "BuildingStateIcon",              // injected renderers; its installer holds the references
-    "GoalEffectMapEntity",            // the plain effect shows nothing
+    "FogSkeletonMaterialInstaller",   // finds the renderers below it
+    "ForwardItemAnimatorInstaller",   // binds the animator of its object
+    "HighlightComponent",             // pulses the sprite of its object
     "HighStrikerInputHandler",        // taps only
     "InputHandler",                   // taps only
     "PathServiceInstaller",           // binds the WayPoint children of its object
+    "PlantInstaller",                 // finds the sprite below it
+    "PterodactylInstaller",           // finds the sprite and the skeleton below it
+    "QuickResourcesBoxInstaller",     // finds the skeleton below its child "anim"
     "StorageCounter",                 // bound by StorageCounterInstaller
     "StorageCounterInstaller",        // finds the stone renderers below it
     "TextStorageCounter",             // bound by TextStorageCounterInstaller

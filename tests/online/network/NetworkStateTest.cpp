@@ -9,7 +9,7 @@
 #include "platform/net/HttpResponse.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/support/HostFixture.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -74,7 +74,7 @@ protected:
         async = &platform::engine::SceneObject::Create("AsyncManager").AddComponent<app::AsyncManager>();
         online::UrlSettings urls;
         urls.UrlGcdnPackServer = url;
-        manager = std::make_unique<NetworkManager>(*async, nullptr, &windows, bus, urls, &reachability);
+        manager = std::make_unique<NetworkManager>(*async, nullptr, &windows.common, bus, urls, &reachability);
     }
     void TearDown() override {
         if (manager) manager->Dispose();
@@ -98,7 +98,7 @@ protected:
 
     platform::signals::SignalBus bus;
     platform::signals::SubscriptionToken token;
-    ui::LocalWindowManager windows;
+    test_support::StandaloneWindows windows;
     FakeReachability reachability;
     app::AsyncManager* async = nullptr;
     std::unique_ptr<NetworkManager> manager;
@@ -159,7 +159,7 @@ TEST_F(NetworkStateTest, AReportedErrorOutsideTheMenuSetsErrorWithoutADialog) {
     announced.clear();
     bus.Fire(online::NetworkErrorSignal{});
     EXPECT_EQ(announced, std::vector<State>{State::Error});
-    EXPECT_FALSE(windows.IsShowingAny());
+    EXPECT_FALSE(windows.common.IsShowingAny());
 }
 
 TEST_F(NetworkStateTest, ASlowOlderProbeNeverOverridesANewerFailure) {

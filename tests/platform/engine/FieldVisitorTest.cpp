@@ -330,7 +330,9 @@ TEST_F(FieldVisitorTest, TheEnginesComponentsReadAndWriteBackTheirFieldsAndRefus
          "backgroundColor": [0, 0, 0, 1], "cullingMask": 5, "rect": [0, 0, 0.5, 1], "aspect": 1.5},
         {"type": "Animator", "speed": 2, "state": "idle",
          "controller": {"name": "worker", "parameters": [{"name": "run", "type": "bool"}, {"name": "hit", "type": "trigger"}]}},
-        {"type": "ParticleSystem", "playOnAwake": false}])");
+        {"type": "ParticleSystem", "playOnAwake": false, "duration": 2.0, "loop": false, "startLifetime": 0.5,
+         "rateOverTime": 0.0, "bursts": [{"time": 0.25, "count": 12}], "emissionEnabled": true, "maxParticles": 50,
+         "startSize": 0.25, "startColor": [1.0, 0.5, 0.0, 1.0]}])");
     std::ofstream(dataPath() / "content" / "scenes" / "engine.json")
         << nlohmann::json{{"objects", {{{"name", "Thing"}, {"components", components}}}}}.dump();
     Scene scene = Scenes::LoadScene("engine");

@@ -2,7 +2,10 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/ui/graphics/IFontMetrics.h"
+#include "platform/ui/graphics/TextLayout.h"
 #include "platform/window/DesktopWindow.h"
+#include "platform/window/FontLibrary.h"
 #include "platform/window/MixerAudioOutput.h"
 #include "tests/support/HostFixture.h"
 
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -43,6 +47,23 @@ TEST_F(DesktopWindowTest, TakesTheScreenSizeDrawsEachFrameAndStopsWhenClosed) {
     }
     // The window is gone with its drawing: the host steps on without it.
     Step();
+}
+
+// While the window is open the interface lays texts out by the window's
+// fonts (a proportional one); after it, by the fixed-width stand-in again.
+TEST_F(DesktopWindowTest, TheInterfaceMeasuresTextsWithTheWindowsFontsWhileOpen) {
+    auto narrowAsWide = [] {
+        const platform::ui::IFontMetrics& metrics = platform::ui::TextLayout::fontMetrics();
+        return metrics.MeasureWidth({}, "iiii", 20) == metrics.MeasureWidth({}, "MMMM", 20);
+    };
+    EXPECT_TRUE(narrowAsWide());
+    {
+        DesktopWindow window(host(), {.title = "test", .width = 100, .height = 100, .textureFolder = {},
+                                      .fontFolder = {}, .sound = false});
+        ASSERT_FALSE(platform::window::FontLibrary::FindSystemFont() == std::nullopt) << "scripts/setup.sh installs one";
+        EXPECT_FALSE(narrowAsWide());
+    }
+    EXPECT_TRUE(narrowAsWide());
 }
 
 // The window plays the host's audio while it is open; the host keeps a silent

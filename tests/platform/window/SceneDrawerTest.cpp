@@ -1,12 +1,17 @@
+#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/render/CameraTarget.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/IRenderImageHandler.h"
 #include "platform/window/OffscreenCanvas.h"
 #include "platform/window/SceneDrawer.h"
@@ -18,6 +23,7 @@
 #include <SDL_image.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -181,6 +187,79 @@ TEST_F(SceneDrawerTest, MeshRenderersAreMarkerBoxesAmongTheSprites) {
     EXPECT_EQ(At(image, 48, 16), (Rgba32{0, 0, 255, 255})) << "a disabled mesh is not drawn";
 }
 
+// Live particles are squares of their system's size and colour where they
+// were born, sorted with the sprites; a paused or hidden system draws nothing new.
+TEST_F(SceneDrawerTest, LiveParticlesAreSquaresAmongTheSprites) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    AddSprite("under", {0, 0, 0}, {4, 4}, Color::blue()).SetSortingOrder(-1);
+    AddSprite("over", {1, 1, 0}, {1, 1}, Color::green()).SetSortingOrder(1);
+    SceneObject& object = SceneObject::Create("sparks");
+    object.SetActive(false);
+    auto& sparks = object.AddComponent<ParticleSystem>();
+    sparks.ReadFields(nlohmann::json::parse(
+        R"({"rateOverTime": 0, "bursts": [{"time": 0, "count": 1}], "startSize": 0.5, "startColor": [1, 0, 0]})"));
+    object.SetActive(true);
+    object.transform().SetPosition({-1, -1, 0});
+    Step(1);
+    object.transform().SetPosition({1, 1, 0});  // the particle stays where it was born
+    sparks.SetBursts({{0.0f, 1}});
+    sparks.Stop();
+    sparks.Play();
+    Step(1);  // a second one under the green sprite
+    SceneObject& hidden = SceneObject::Create("hidden sparks");
+    hidden.AddComponent<ParticleSystem>().SetBursts({{0.0f, 5}});
+    Step(1);
+    hidden.SetActive(false);
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.particles, 2);
+    const auto image = canvas.ReadPixels();
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Case cases[] = {
+        {"a red square 8 pixels wide at (-1, -1)", 16, 48, {255, 0, 0, 255}},
+        {"its edge", 19, 51, {255, 0, 0, 255}},
+        {"beside it", 21, 48, {0, 0, 255, 255}},
+        {"the green sprite over the second particle", 48, 16, {0, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgba32 got = At(image, c.x, c.y);
+        EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
+                                   << " " << int(got.b) << " " << int(got.a);
+    }
+}
+
+// A camera that draws into a render texture leaves the screen to the others;
+// a trail is a line through its points.
+TEST_F(SceneDrawerTest, TargetCamerasStayOffTheScreenAndTrailsAreLines) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    Camera& mask = AddCamera("mask", {0, 0, -10});
+    mask.SetDepth(1);
+    mask.SetBackgroundColor(Color::white());
+    platform::render::CameraTarget::SetTargetTexture(mask, platform::render::RenderTexture::GetTemporary(16, 16));
+
+    SceneObject& rocket = SceneObject::Create("rocket");
+    rocket.SetActive(false);
+    auto& trail = rocket.AddComponent<platform::render::TrailRenderer>();
+    trail.ReadFields(nlohmann::json::parse(R"({"minVertexDistance": 0, "color": [1, 1, 0]})"));
+    rocket.SetActive(true);
+    for (float x : {-1.0f, 1.0f}) {
+        rocket.transform().SetPosition({x, 0.5f, 0});
+        Step(1);
+    }
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.cameras, 1);
+    EXPECT_EQ(stats.trails, 1);
+    const auto image = canvas.ReadPixels();
+    EXPECT_EQ(At(image, 8, 8), (Rgba32{0, 0, 0, 255})) << "the mask camera's white is not on the screen";
+    EXPECT_EQ(At(image, 32, 24), (Rgba32{255, 255, 0, 255})) << "the trail between (-1, 0.5) and (1, 0.5)";
+    EXPECT_EQ(At(image, 8, 24), (Rgba32{0, 0, 0, 255})) << "nothing past its ends";
+}
+
 TEST_F(SceneDrawerTest, LoadsEachTextureOnceAndRefusesPaths) {
     BuildScene();
     drawer.Draw();
@@ -207,6 +286,19 @@ TEST_F(SceneDrawerTest, RotatedAndScaledSpritesFollowTheirTransform) {
     EXPECT_EQ(At(image, 32, 20), (Rgba32{0, 0, 0, 255}));
     EXPECT_EQ(At(image, 2, 2), (Rgba32{0, 0, 255, 255}));
     EXPECT_TRUE(window_test::MatchesGolden(canvas, "sprite_turned"));
+
+    // A camera turned a quarter to the left sees an unturned sprite on its
+    // right below the centre, its white half on top.
+    Camera& main = *Camera::allCameras().front();
+    main.transform().SetEulerAngles({0, 0, 90});
+    arrow.transform().SetLocalScale({1, 1, 1});
+    arrow.transform().SetEulerAngles({0, 0, 0});
+    arrow.transform().SetPosition({1, 0, 0});
+    drawer.Draw();
+    const auto turned = canvas.ReadPixels();
+    EXPECT_EQ(At(turned, 36, 43), (Rgba32{255, 255, 255, 255}));
+    EXPECT_EQ(At(turned, 28, 53), (Rgba32{0, 0, 0, 255}));
+    EXPECT_EQ(At(turned, 32, 30), (Rgba32{0, 0, 255, 255})) << "nothing at the centre";
 }
 
 // Interface images over the sprites: canvases by order, rectangles from the
@@ -375,6 +467,136 @@ TEST_F(SceneDrawerTest, DrawsMaterialsSlicesFillsTheCircleWipeAndOverlays) {
     effect.material.SetColor("_Color", {0.0f, 0.0f, 0.0f, 0.0f});
     drawer.Draw();
     EXPECT_EQ(At(canvas.ReadPixels(), 10, 10), (Rgba32{255, 128, 0, 255}));
+}
+
+// The window draws what the interface's ImageGeometry gives: quarter and
+// half radial fills, and sliced borders that scale with their canvas and
+// leave the centre out when asked.
+TEST_F(SceneDrawerTest, ImagesAreDrawnAsTheirGeometry) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    auto image = [](SceneObject& root, const char* name, Rect at) -> platform::ui::Image& {
+        SceneObject& object = SceneObject::Create(name);
+        object.transform().SetParent(&root.transform());
+        auto& rect = object.AddComponent<platform::ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({at.x, at.y});
+        rect.SetSizeDelta({at.width, at.height});
+        return object.AddComponent<platform::ui::Image>();
+    };
+    SceneObject& plain = SceneObject::Create("canvas");
+    plain.AddComponent<platform::ui::Canvas>();
+    auto radial = [&](const char* name, Rect at, platform::ui::FillMethod method) {
+        auto& dial = image(plain, name, at);
+        dial.SetColor(Color::white());
+        dial.SetType(platform::ui::ImageType::Filled);
+        dial.SetFillMethod(method);
+        dial.SetFillOrigin(0);
+        dial.SetFillAmount(0.5f);
+    };
+    // Top left: half of a quarter turn round the bottom-left corner, from the left edge.
+    radial("quarter", Rect(0, 32, 32, 32), platform::ui::FillMethod::Radial90);
+    // Top right: half of a half turn round the bottom middle, from the left.
+    radial("half", Rect(32, 32, 32, 32), platform::ui::FillMethod::Radial180);
+    // Bottom: a canvas at two pixels a unit with two sliced frames, one without its centre.
+    SceneObject& scaled = SceneObject::Create("scaled canvas");
+    scaled.AddComponent<platform::ui::Canvas>();
+    scaled.AddComponent<platform::ui::CanvasScaler>().SetReferenceResolution({kSide / 2.0f, kSide / 2.0f});
+    Sprite frameSprite{"frame", "frame", Rect(0, 0, 8, 8), 8, 8};
+    frameSprite.border = {2, 2, 2, 2};
+    for (const char* name : {"sliced", "hollow"}) {
+        auto& frame = image(scaled, name, Rect(name[0] == 's' ? 0 : 16, 0, 16, 16));
+        frame.SetSpriteData(frameSprite);
+        frame.SetType(platform::ui::ImageType::Sliced);
+        frame.SetFillCenter(name[0] == 's');
+    }
+
+    EXPECT_EQ(drawer.Draw().images, 4);
+    const auto pixels = canvas.ReadPixels();
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Case cases[] = {
+        {"quarter: swept beside the left edge", 4, 4, {255, 255, 255, 255}},
+        {"quarter: past the diagonal", 28, 28, {0, 0, 0, 255}},
+        {"quarter: near the corner, past the diagonal", 12, 26, {0, 0, 0, 255}},
+        {"half: the left half", 36, 16, {255, 255, 255, 255}},
+        {"half: not the right", 60, 16, {0, 0, 0, 255}},
+        {"sliced: its border two sprite pixels, four screen pixels", 3, 50, {255, 0, 0, 255}},
+        {"sliced: the middle past them", 5, 50, {0, 255, 0, 255}},
+        {"sliced: the top border scaled too", 16, 35, {255, 0, 0, 255}},
+        {"hollow: its border", 34, 48, {255, 0, 0, 255}},
+        {"hollow: no centre", 48, 48, {0, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgba32 got = At(pixels, c.x, c.y);
+        EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
+                                   << " " << int(got.b);
+    }
+}
+
+// A camera canvas is drawn by its camera, sorted among its sprites by order,
+// and under later cameras; an overlay canvas goes over every camera.
+TEST_F(SceneDrawerTest, CameraCanvasesAreDrawnAmongTheirCamerasSprites) {
+    Camera& main = AddCamera("main", {0, 0, -10});
+    main.SetCullingMask(~(1 << 5));
+    Camera& later = AddCamera("later", {0, 0, -10});
+    later.SetDepth(1);
+    later.SetBackgroundColor({0, 0, 0, 0});
+    later.SetCullingMask(1 << 5);
+    AddSprite("under", {0, 0, 0}, {4, 4}, Color::red()).SetSortingOrder(-1);
+    AddSprite("over", {-1.5f, 0, 0}, {1, 1}, Color::white()).SetSortingOrder(5);
+    AddSprite("on the later camera", {-0.5f, 1.5f, 0}, {1, 1}, {1, 1, 0, 1}).gameObject().SetLayer(5);
+    auto canvasWith = [](const char* name, Rect at, Color color) -> platform::ui::Canvas& {
+        SceneObject& root = SceneObject::Create(name);
+        auto& canvas = root.AddComponent<platform::ui::Canvas>();
+        SceneObject& object = SceneObject::Create("image");
+        object.transform().SetParent(&root.transform());
+        auto& rect = object.AddComponent<platform::ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({at.x, at.y});
+        rect.SetSizeDelta({at.width, at.height});
+        object.AddComponent<platform::ui::Image>().SetColor(color);
+        return canvas;
+    };
+    auto& hud = canvasWith("camera canvas", Rect(0, 0, 32, 64), Color::green());  // the left half
+    hud.SetRenderMode(platform::ui::RenderMode::ScreenSpaceCamera);
+    hud.SetWorldCamera(&main);
+    canvasWith("overlay", Rect(0, 0, 64, 8), Color::blue()).SetSortingOrder(-100);  // the bottom rows
+
+    struct Case {
+        const char* what;
+        int x, y;
+        Rgba32 expected;
+    };
+    const Rgba32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255}, yellow{255, 255, 0, 255},
+        blue{0, 0, 255, 255};
+    for (int canvasOrder : {0, 10}) {
+        hud.SetSortingOrder(canvasOrder);
+        EXPECT_EQ(drawer.Draw().images, 2);
+        const auto pixels = canvas.ReadPixels();
+        const Case cases[] = {
+            {"the canvas over the sprite ordered below it", 24, 32, green},
+            {"a sprite ordered above the canvas over it", 8, 32, canvasOrder < 5 ? white : green},
+            {"no canvas on the right half", 48, 32, red},
+            {"a later camera's sprite over the canvas", 24, 8, yellow},
+            {"the overlay over every camera, whatever its order", 8, 60, blue},
+        };
+        for (const Case& c : cases) {
+            const Rgba32 got = At(pixels, c.x, c.y);
+            EXPECT_EQ(got, c.expected) << "canvas order " << canvasOrder << ": " << c.what << " at " << c.x << ","
+                                       << c.y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
+        }
+    }
+    // Its camera gone from the drawing, the canvas is drawn over everything.
+    main.gameObject().SetActive(false);
+    drawer.Draw();
+    EXPECT_EQ(At(canvas.ReadPixels(), 24, 8), green);
 }
 
 }  // namespace

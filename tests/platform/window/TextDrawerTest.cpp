@@ -1,16 +1,20 @@
-// Texts drawn with a real font: placement in the rectangle, colour tags,
+// Texts drawn with a real font where the interface lays them out: placement
+// in the rectangle, colour tags, line breaks, link boxes, scaled canvases,
 // auto sizing, the picture cache and the missing-font path.
 
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/graphics/TextLayout.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/window/FontLibrary.h"
 #include "platform/window/OffscreenCanvas.h"
 #include "platform/window/SceneDrawer.h"
 #include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
+#include "platform/window/TtfFontMetrics.h"
 #include "tests/platform/window/GoldenImage.h"
 #include "tests/support/HostFixture.h"
 
@@ -32,6 +36,7 @@ using platform::window::OffscreenCanvas;
 using platform::window::SceneDrawer;
 using platform::window::TextDrawer;
 using platform::window::TextureCache;
+using platform::window::TtfFontMetrics;
 
 constexpr int kWidth = 160;
 constexpr int kHeight = 80;
@@ -122,19 +127,21 @@ TEST_F(TextDrawerTest, CentresTheTextInItsRectangleWithItsColourRuns) {
 
 TEST_F(TextDrawerTest, AutoSizingFitsTheRectangleAndAlphaFades) {
     ASSERT_FALSE(fonts.defaultFont().empty());
+    // While the drawer lives the interface measures with its font.
+    const TtfFontMetrics metrics(fonts);
+    EXPECT_FLOAT_EQ(platform::ui::TextLayout::fontMetrics().MeasureWidth({}, "MMMMMMMM", 20),
+                    metrics.MeasureWidth({}, "MMMMMMMM", 20));
+    EXPECT_NE(metrics.MeasureWidth({}, "iiii", 20), metrics.MeasureWidth({}, "MMMM", 20)) << "a proportional font";
     auto& fitted = AddText("MMMMMMMM", Rect(0, 0, 60, 80), 14);
     fitted.SetEnableAutoSizing(true);
     fitted.SetFontSizeMin(4);
     fitted.SetFontSizeMax(60);
-    const int size = texts.FittedSize(fitted, 60, 80);
-    int width = 0, height = 0;
-    ASSERT_TRUE(texts.Measure(fitted, size, &width, &height));
-    EXPECT_LE(width, 60);
-    ASSERT_TRUE(texts.Measure(fitted, size + 1, &width, &height));
-    EXPECT_GT(width, 60) << "the largest size that fits";
+    const int size = fitted.resolvedFontSize();
+    EXPECT_LE(metrics.MeasureWidth({}, "MMMMMMMM", size), 60.0f);
+    EXPECT_GT(metrics.MeasureWidth({}, "MMMMMMMM", size + 1), 60.0f) << "the largest size that fits";
     // Nothing fits: the minimum.
     fitted.SetFontSizeMin(50);
-    EXPECT_EQ(texts.FittedSize(fitted, 60, 80), 50);
+    EXPECT_EQ(fitted.resolvedFontSize(), 50);
 
     // A half-clear colour draws dimmer than full white.
     auto& faded = AddText("MMM", Rect(80, 0, 80, 80), 30);
@@ -147,6 +154,60 @@ TEST_F(TextDrawerTest, AutoSizingFitsTheRectangleAndAlphaFades) {
         for (int x = 80; x < kWidth; ++x) brightest = std::max(brightest, int(image.GetPixel(x, y).r));
     EXPECT_GT(brightest, 100);
     EXPECT_LT(brightest, 140);
+}
+
+TEST_F(TextDrawerTest, LinesBreakWhereTheLayoutBreaksThemAndLinksAreHitWhereDrawn) {
+    ASSERT_FALSE(fonts.defaultFont().empty());
+    // Too wide for one line of 100 pixels: "RED WWW" over "WWW".
+    auto& text = AddText("<color=#ff0000><link=a>RED</link></color> WWW WWW", Rect(30, 0, 100, 80), 16);
+    const auto laid = text.Layout();
+    ASSERT_TRUE(laid.has_value());
+    ASSERT_EQ(laid->block.lines.size(), 2u);
+    EXPECT_EQ(drawer.Draw().texts, 1);
+    const Texture2D image = canvas.ReadPixels();
+    const Box red = Find(image, Reddish);
+    const Box white = Find(image, Whitish);
+    ASSERT_FALSE(red.empty());
+    ASSERT_FALSE(white.empty());
+    EXPECT_GT(white.y1, red.y1 + 8) << "the second line is drawn below the first";
+    // The link's box (screen pixels from the bottom) holds the red pixels drawn.
+    const auto links = text.LinkRects();
+    ASSERT_EQ(links.size(), 1u);
+    const Rect box = links[0].rect;
+    EXPECT_GE(red.x0, box.xMin() - 1) << red.x0 << " " << box.xMin();
+    EXPECT_LE(red.x1, box.xMax() + 1) << red.x1 << " " << box.xMax();
+    EXPECT_GE(red.y0, kHeight - box.yMax() - 1);
+    EXPECT_LE(red.y1, kHeight - box.yMin() + 1);
+    EXPECT_LE(std::abs(red.x0 - box.xMin()), 3.0f) << "the box starts where the glyphs do";
+    EXPECT_LE(std::abs(red.x1 - box.xMax()), 3.0f);
+    EXPECT_EQ(text.FindIntersectingLink({(red.x0 + red.x1) / 2.0f, kHeight - (red.y0 + red.y1) / 2.0f}), 0);
+
+    // A canvas scaled to twice the pixels draws the font twice as large, same lines.
+    const int smallHeight = red.y1 - red.y0;
+    root->AddComponent<platform::ui::CanvasScaler>().SetReferenceResolution({kWidth / 2.0f, kHeight / 2.0f});
+    text.GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({15, 0});
+    text.GetComponent<platform::ui::RectTransform>()->SetSizeDelta({50, 40});
+    text.SetFontSize(8);
+    ASSERT_EQ(text.Layout()->block.lines.size(), 2u);
+    drawer.Draw();
+    const Box bigRed = Find(canvas.ReadPixels(), Reddish);
+    ASSERT_FALSE(bigRed.empty());
+    EXPECT_LE(std::abs((bigRed.y1 - bigRed.y0) - smallHeight), 2) << "8 units at 2 pixels each are 16 pixels";
+    const Rect scaled = text.LinkRects()[0].rect;
+    EXPECT_LE(std::abs(bigRed.x0 - scaled.xMin()), 3.0f);
+    EXPECT_LE(std::abs(bigRed.x1 - scaled.xMax()), 3.0f);
+}
+
+// As the engine's texts, a line taller than its rectangle overflows it
+// (centred on it) instead of being cut; the canvas still clips.
+TEST_F(TextDrawerTest, ALineTallerThanItsRectangleOverflowsIt) {
+    ASSERT_FALSE(fonts.defaultFont().empty());
+    AddText("Hg", Rect(0, 36, 160, 8), 30);  // rows 36..44 from the top
+    drawer.Draw();
+    const Box white = Find(canvas.ReadPixels(), Whitish);
+    ASSERT_FALSE(white.empty());
+    EXPECT_LT(white.y0, 30) << "the capital reaches above the rectangle";
+    EXPECT_GT(white.y1, 48) << "the descender below it";
 }
 
 TEST_F(TextDrawerTest, PicturesAreCachedAndFreedOnceUnused) {

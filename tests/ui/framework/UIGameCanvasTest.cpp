@@ -30,7 +30,7 @@
 #include "ui/hud/HudComponents.h"
 #include "ui/hud/ServicePanel.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 #include "ui/windows/WindowSignals.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +55,6 @@ protected:
     }
     void TearDown() override {
         container.reset();
-        common.reset();
-        level.reset();
         DestroyScenes();
     }
 
@@ -73,10 +71,10 @@ protected:
         c.DeclareSignal<level::AdditionalTimeAddedSignal>();
         c.DeclareSignal<level::ThirtySecondTimeoutSignal>();
         c.DeclareSignal<level::ThirtySecondTimeRestoreSignal>();
-        common.emplace(nullptr, nullptr, c.Bus());
-        level.emplace(nullptr, nullptr, c.Bus());
-        c.Bind<ui::IWindowManager, ui::LocalWindowManager>().FromInstance(*common);
-        c.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(*level);
+        c.Bind<app::IGameStateSource>().FromInstance(gameState);
+        c.Bind<app::GamePauseManager>().AsSingle();
+        c.Bind<ui::WindowManager>().AsSingle();
+        c.Bind<ui::GameWindowManager>().AsSingle();
         if (settings) {
             c.Install<ui::UIGameCanvasInstaller>(*settings);
         } else {
@@ -91,18 +89,18 @@ protected:
                 container->Resolve<ui::ServicePanel>().IsVisible()};
     }
     float BlurAlpha() { return Canvas().BlurCanvasGroup()->alpha(); }
-    void Open(ui::LocalWindowManager& manager, const std::string& name, bool blur, bool hideUI) {
-        ui::StandInWindow& window = manager.GetWindow(name);
+    ui::WindowManager& Common() { return container->Resolve<ui::WindowManager>(); }
+    ui::GameWindowManager& Level() { return container->Resolve<ui::GameWindowManager>(); }
+    void Open(ui::WindowManager& manager, const std::string& name, bool blur, bool hideUI) {
+        ui::StandInWindow& window = manager.GetStandInWindow(name);
         window.SetBlur(blur);
         window.SetHideGamePlayUIOnShow(hideUI);
-        manager.Show(name, {});
+        manager.Show(manager.GetStandInWindow(name));
     }
-    void Close(ui::LocalWindowManager& manager, const std::string& name) { manager.Hide(manager.GetWindow(name)); }
+    void Close(ui::WindowManager& manager, const std::string& name) { manager.Hide(manager.GetStandInWindow(name)); }
 
     std::unique_ptr<DiContainer> container;
-    // The windows fire on the container's bus.
-    std::optional<ui::LocalWindowManager> common;
-    std::optional<ui::LocalWindowManager> level;
+    test_support::StandaloneWindows::GameState gameState;
 };
 
 TEST_F(UIGameCanvasTest, TheTemplateGivesEveryPanelAtItsPathAndTheErrorFlash) {
@@ -146,12 +144,12 @@ TEST_F(UIGameCanvasTest, WindowsBlurAndHideTheHudAsTheyAsk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Canvas().ToggleBlur(false, false);
-        Open(*level, "Window", c.blur, c.hideUI);
+        Open(Level(), "Window", c.blur, c.hideUI);
         StepSeconds(0.6f);
         EXPECT_FLOAT_EQ(BlurAlpha(), c.blurAfterShow);
         EXPECT_EQ(Canvas().IsUIVisible(), c.panelsAfterShow);
         EXPECT_EQ(Panels(), std::vector<bool>(3, c.panelsAfterShow));
-        Close(*level, "Window");
+        Close(Level(), "Window");
         StepSeconds(0.6f);
         EXPECT_FLOAT_EQ(BlurAlpha(), c.blurAfterHide);
         EXPECT_TRUE(Canvas().IsUIVisible());
@@ -160,22 +158,22 @@ TEST_F(UIGameCanvasTest, WindowsBlurAndHideTheHudAsTheyAsk) {
 
 TEST_F(UIGameCanvasTest, TheToastChangesNothingAndTheLastHidingWindowBringsTheHudBack) {
     Build();
-    Open(*common, std::string(ui::FastMessageWindow::ClassName), true, true);
+    Open(Common(), std::string(ui::FastMessageWindow::ClassName), true, true);
     StepSeconds(0.6f);
     EXPECT_EQ(BlurAlpha(), 0.0f);
     EXPECT_TRUE(Canvas().IsUIVisible());
-    Close(*common, std::string(ui::FastMessageWindow::ClassName));
+    Close(Common(), std::string(ui::FastMessageWindow::ClassName));
 
-    Open(*common, "Shop", true, true);
-    Open(*level, "PauseWindow", false, true);  // the HUD is hidden already: no change
+    Open(Common(), "Shop", true, true);
+    Open(Level(), "PauseWindow", false, true);  // the HUD is hidden already: no change
     StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(BlurAlpha(), 1.0f);
     EXPECT_TRUE(Canvas().BlurCanvasGroup()->blocksRaycasts());
-    Close(*common, "Shop");
+    Close(Common(), "Shop");
     StepSeconds(0.6f);
     EXPECT_FALSE(Canvas().IsUIVisible()) << "the pause window still hides the HUD";
     EXPECT_FLOAT_EQ(BlurAlpha(), 1.0f);
-    Close(*level, "PauseWindow");
+    Close(Level(), "PauseWindow");
     StepSeconds(0.6f);
     EXPECT_TRUE(Canvas().IsUIVisible());
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
@@ -319,14 +317,13 @@ protected:
 };
 
 TEST_F(UIGameCanvasTemplateTest, ATemplateWithoutAPanelFailsTheContextNamingThePath) {
-    platform::signals::SignalBus bus;
-    ui::LocalWindowManager windows{nullptr, nullptr, bus};
+    test_support::StandaloneWindows windows;
     DiContainer c;
     c.DeclareSignal<ui::WindowShowSignal>();
     c.DeclareSignal<ui::WindowHideSignal>();
     c.DeclareSignal<app::GamePauseChangedSignal>();
-    c.Bind<ui::IWindowManager>().FromInstance(windows);
-    c.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(windows);
+    c.Bind<ui::WindowManager>().FromInstance(windows.common);
+    c.Bind<ui::GameWindowManager>().FromInstance(windows.level);
     c.Install<ui::UIGameCanvasInstaller>();
     try {
         c.Build();

@@ -32,9 +32,9 @@
 #include "ui/hud/BonusPanelItem.h"
 #include "ui/hud/BonusPanelSignals.h"
 #include "ui/hud/HudComponents.h"
-#include "ui/windows/BonusBoosterWindow.h"
-#include "ui/windows/GameWindowManagerStandInInstaller.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/GameWindowManagerInstaller.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ protected:
         Build([&](platform::di::DiContainer& c) { c.Bind<core::LogSystem>().FromInstance(*logSystem); });
         levelContainer = std::make_unique<platform::di::DiContainer>(container.get());
         platform::di::DiContainer& c = *levelContainer;
-        c.Install<ui::GameWindowManagerStandInInstaller>();
+        c.Install<ui::GameWindowManagerInstaller>();
         Declare<level::TimeManagerInitializedSignal>(c);
         Declare<level::AdditionalTimeAddedSignal>(c);
         Declare<level::ThirtySecondTimeoutSignal>(c);
@@ -200,9 +200,9 @@ TEST_F(BonusPanelTest, EachStateShowsItsViewAndStockAndAnUnavailableBonusIsLocke
               "bonus_Acceleration_briefing");
 
     Tap(empty);
-    auto& windows = container->Resolve<ui::LocalWindowManager>();
-    ASSERT_TRUE(windows.IsWindowShowing<ui::BonusBoosterWindow>());
-    const auto& args = windows.GetWindow(ui::BonusBoosterWindow::ClassName).Args();
+    auto& windows = container->Resolve<ui::WindowManager>();
+    ASSERT_TRUE(windows.IsShowingWindow<ui::BonusBoosterWindow>());
+    const auto& args = windows.GetStandInWindow(ui::BonusBoosterWindow::ClassName).Args();
     ASSERT_EQ(args.size(), 1u);
     const auto params = std::any_cast<ui::BonusBoosterWindow::WindowParams>(args[0]);
     EXPECT_TRUE(params.IsBonus);

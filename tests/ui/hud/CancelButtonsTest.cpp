@@ -14,7 +14,7 @@
 #include "ui/hud/CancelButtonInstaller.h"
 #include "ui/hud/CancelButtonManager.h"
 #include "ui/hud/HudComponents.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 #include "ui/windows/TutorialWindow.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +38,11 @@ protected:
         canvas = &canvasObject.AddComponent<ui::UIGameCanvas>();
         SceneObject::Create("CancelButton").SetParent(&canvasObject);
         context.SetCurrentLevel(12);
-        windows.emplace(nullptr, nullptr, container.Bus());
         container.DeclareSignal<app::GameStateChangedSignalPtr>();
         container.Bind<ui::UIGameCanvas>().FromInstance(*canvas);
         container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reports);
         container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(context);
-        container.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(*windows);
+        container.Bind<ui::GameWindowManager>().FromInstance(windows.level);
         container.Install<ui::CancelButtonInstaller>();
         AddWorker();
         AddWorker();
@@ -65,7 +64,7 @@ protected:
     ui::UIGameCanvas* canvas = nullptr;
     analytics::LocalGameAnalyticsGroup reports;
     analytics::AnalyticsGlobalContext context;
-    std::optional<ui::LocalWindowManager> windows;
+    test_support::StandaloneWindows windows;
 };
 
 TEST_F(CancelButtonsTest, AHeldTargetGetsOneButtonWhoseTapCancelsItsTaskAndReportsIt) {
@@ -105,7 +104,7 @@ TEST_F(CancelButtonsTest, AButtonCancelsATaskThatIgnoresCancelsAndARefusalKeepsT
 
 TEST_F(CancelButtonsTest, ATapWhileTheTutorialShowsIsIgnored) {
     auto held = Hold("Bush");
-    windows->GetWindow(ui::TutorialWindow::ClassName).SetShowing(true, {});
+    windows.level.GetStandInWindow(ui::TutorialWindow::ClassName).SetShowing(true, {});
     Tap("Bush");
     EXPECT_NE(held->GetStatus(), ETaskStatus::Cancelled);
     EXPECT_TRUE(reports.taskCancelledLevels.empty());

@@ -26,7 +26,7 @@
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/GamePlayPanelItem.h"
 #include "ui/hud/HudComponents.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 #include "ui/windows/WindowSignals.h"
 
 #include <gtest/gtest.h>
@@ -89,9 +89,9 @@ protected:
         c.DeclareSignal<level::GoalCompleteSignal>();
         c.DeclareSignal<level::ResourceChangedSignal>();
         c.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
-        windows.emplace(nullptr, nullptr, c.Bus());
-        c.Bind<ui::IWindowManager>().FromInstance(*windows);
-        c.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(*windows);
+        windows.emplace();
+        c.Bind<ui::WindowManager>().FromInstance(windows->common);
+        c.Bind<ui::GameWindowManager>().FromInstance(windows->level);
         c.Bind<app::AsyncManager>().FromInstance(*async);
         c.Bind<save::ISaveManager>().FromInstance(saves);
         c.Bind<level::LevelSettingsManager>().AsSingle();
@@ -132,7 +132,7 @@ protected:
 
     app::AsyncManager* async = nullptr;
     test_support::ProfileSaveManager saves;
-    std::optional<ui::LocalWindowManager> windows;
+    std::optional<test_support::StandaloneWindows> windows;
     std::unique_ptr<DiContainer> container;
     level::LevelSettings settings;
 };

@@ -10,17 +10,22 @@
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/host/Screen.h"
 #include "platform/json/Json.h"
 #include "tests/level/tasks/support/TaskDoubles.h"
 #include "tests/level/tasks/support/TaskLevelFixture.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Paths.h"
 #include "ui/hud/IHintProvider.h"
-#include "ui/hud/UIHintManager.h"
+#include "ui/hud/hints/UIHintManager.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/hints/TaskCreationFailedHandler.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +51,15 @@ public:
     }
     bool showing = true;
     int shown = 0;
-    platform::engine::Vector3 GetHintPosition(level::EHintPositionType) override { return {}; }
+    // Mid-screen: the bubble fits as placed.
+    platform::engine::Vector3 GetHintPosition(level::EHintPositionType) override {
+        return {platform::engine::Screen::width() * 0.5f, platform::engine::Screen::height() * 0.5f, 0.0f};
+    }
 };
 
 class HintHandlersTest : public test_support::HostFixture {
 protected:
     void SetUp() override {
-        windows.emplace(nullptr, nullptr, container.Bus());
         container.DeclareSignal<app::GamePauseChangedSignal>();
         container.DeclareSignal<level::ResourceChangedSignal>();
         container.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
@@ -69,15 +76,24 @@ protected:
         container.Bind<app::IGameStateSource>().FromInstance(gameState);
         container.Bind<level::LevelSettingsManager>().AsSingle();
         container.Bind<level::ResourceManager>().AsSingle();
-        container.Bind<ui::IWindowManager>().FromInstance(*windows);
+        container.Bind<ui::WindowManager>().AsSingle();
+        platform::ui::RegisterComponents(host().Components());
+        auto& canvasObject = SceneObject::Create("GameCanvas");
+        canvasObject.AddComponent<platform::ui::Canvas>();
+        auto& canvas = canvasObject.AddComponent<ui::UIGameCanvas>();
+        auto& hints = SceneObject::Create("Hints");
+        hints.AddComponent<platform::ui::RectTransform>();
+        hints.transform().SetParent(&canvasObject.transform());
+        container.Bind<ui::UIGameCanvas>().FromInstance(canvas);
         container.Install(installer);
         container.Build();
+        Windows().GetStandInWindow(ui::FastMessageWindow::ClassName);  // the toast stands in
         target = &SceneObject::Create("Target").AddComponent<HintTarget>();
     }
     ui::UIHintManager& Hints() { return container.Resolve<ui::UIHintManager>(); }
     std::vector<std::string> Toasts() {
         std::vector<std::string> keys;
-        ui::StandInWindow& toast = windows->GetWindow(ui::FastMessageWindow::ClassName);
+        ui::StandInWindow& toast = Windows().GetStandInWindow(ui::FastMessageWindow::ClassName);
         for (const std::any& arg : toast.Args()) keys.push_back(std::any_cast<std::string>(arg));
         return keys;
     }
@@ -87,7 +103,7 @@ protected:
 
     tasks_test::FixedGameState gameState;
     platform::di::DiContainer container;
-    std::optional<ui::LocalWindowManager> windows;
+    ui::WindowManager& Windows() { return container.Resolve<ui::WindowManager>(); }
     ui::UIHintManagerInstaller installer;
     HintTarget* target = nullptr;
 };
@@ -121,13 +137,13 @@ TEST_F(HintHandlersTest, EachFailureShowsItsHintAndToast) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        windows->GetWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
+        Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
         row.fire();
-        ui::UIHint* hint = Hints().GetShown(*target);
+        ui::UIHint* hint = Hints().GetActiveHint(*target);
         ASSERT_NE(hint, nullptr);
-        EXPECT_EQ(hint->Type(), row.hint);
+        EXPECT_EQ(hint->GetHintType(), row.hint);
         EXPECT_TRUE(hint->IsFitted());
-        EXPECT_EQ(windows->GetWindow(ui::FastMessageWindow::ClassName).IsShowing(), !row.toast.empty());
+        EXPECT_EQ(Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).IsShowing(), !row.toast.empty());
         if (!row.toast.empty()) {
             EXPECT_EQ(Toasts(), row.toast);
         }
@@ -140,7 +156,7 @@ TEST_F(HintHandlersTest, AResourceHintShowsWhatIsHeldAgainstWhatIsNeeded) {
     container.Resolve<level::ResourceManager>().Push({{3, EResourceType::Wood}});
     container.Bus().Fire(level::TaskCreationFailedNotEnoughResourcesSignal{
         target, {ResourceStack(5, EResourceType::Wood), ResourceStack(2, EResourceType::Food)}});
-    ui::UIHint* hint = Hints().GetShown(*target);
+    ui::UIHint* hint = Hints().GetActiveHint(*target);
     ASSERT_EQ(hint->Rows().size(), 1u);
     const ui::UIHint::Row& row = hint->Rows().front();
     EXPECT_EQ(row.Kind, ui::UIRowKind::Mixed);
@@ -150,9 +166,9 @@ TEST_F(HintHandlersTest, AResourceHintShowsWhatIsHeldAgainstWhatIsNeeded) {
     EXPECT_EQ(row.Resources[0].ResourceCount, 5);
     EXPECT_NEAR(row.Color.r, 136.0f / 255.0f, 1e-6f);
     // An empty list names no resource: no toast.
-    windows->GetWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
+    Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
     container.Bus().Fire(level::TaskCreationFailedNotEnoughResourcesSignal{target, {}});
-    EXPECT_FALSE(windows->GetWindow(ui::FastMessageWindow::ClassName).IsShowing());
+    EXPECT_FALSE(Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).IsShowing());
 }
 
 TEST_F(HintHandlersTest, AnErrorHintGoesAfterOneSecondOfPlayButNeverANewerOne) {
@@ -160,29 +176,29 @@ TEST_F(HintHandlersTest, AnErrorHintGoesAfterOneSecondOfPlayButNeverANewerOne) {
     StepSeconds(0.5f, 0.1f);
     container.Resolve<app::GamePauseManager>().SetGamePaused(true);
     StepSeconds(1.0f, 0.1f);
-    EXPECT_NE(Hints().GetShown(*target), nullptr);  // paused: it waits
+    EXPECT_NE(Hints().GetActiveHint(*target), nullptr);  // paused: it waits
     container.Resolve<app::GamePauseManager>().SetGamePaused(false);
     Step(1, 0.1f);
-    EXPECT_EQ(Hints().GetShown(*target), nullptr);
+    EXPECT_EQ(Hints().GetActiveHint(*target), nullptr);
 
     // Two failures within the second: the older wait leaves the newer hint alone.
     container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{target, nullptr});
     StepSeconds(0.6f, 0.1f);
     container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{target, nullptr});
-    ui::UIHint* newer = Hints().GetShown(*target);
+    ui::UIHint* newer = Hints().GetActiveHint(*target);
     StepSeconds(0.6f, 0.1f);
-    EXPECT_EQ(Hints().GetShown(*target), newer);
+    EXPECT_EQ(Hints().GetActiveHint(*target), newer);
     StepSeconds(0.6f, 0.1f);
-    EXPECT_EQ(Hints().GetShown(*target), nullptr);
+    EXPECT_EQ(Hints().GetActiveHint(*target), nullptr);
 }
 
 TEST_F(HintHandlersTest, ATargetThatIsNoProviderGetsToastsButNoHint) {
     auto& plain = SceneObject::Create("Plain").AddComponent<tasks_test::FakeTarget>();
     container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{&plain, nullptr});
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"game.error.notpath"}));
-    windows->GetWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
+    Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).SetShowing(false, {});
     container.Bus().Fire(level::TaskCreationFailedNotEnoughFreeWorkersSignal{&plain, level::EWorkerType::Worker});
-    EXPECT_FALSE(windows->GetWindow(ui::FastMessageWindow::ClassName).IsShowing());
+    EXPECT_FALSE(Windows().GetStandInWindow(ui::FastMessageWindow::ClassName).IsShowing());
     EXPECT_EQ(Hints().ShownCount(), 0);
 }
 
@@ -190,13 +206,13 @@ TEST_F(HintHandlersTest, ATargetThatIsNoProviderGetsToastsButNoHint) {
 TEST_F(HintHandlersTest, AHeldObjectShowsItsHintUntilThePointerLeaves) {
     auto& other = SceneObject::Create("Other").AddComponent<HintTarget>();
     Over(target->gameObject());
-    ui::UIHint* hint = Hints().GetShown(*target);
+    ui::UIHint* hint = Hints().GetActiveHint(*target);
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->Type(), UIHintType::Give);
+    EXPECT_EQ(hint->GetHintType(), UIHintType::Give);
     EXPECT_EQ(target->shown, 1);
     Over(other.gameObject());  // moving on: the first goes, the second shows
-    EXPECT_EQ(Hints().GetShown(*target), nullptr);
-    EXPECT_NE(Hints().GetShown(other), nullptr);
+    EXPECT_EQ(Hints().GetActiveHint(*target), nullptr);
+    EXPECT_NE(Hints().GetActiveHint(other), nullptr);
     Out(other.gameObject());
     EXPECT_EQ(Hints().ShownCount(), 0);
 
@@ -225,17 +241,17 @@ TEST_F(HintHandlersTest, AHeldObjectShowsItsHintUntilThePointerLeaves) {
 TEST_F(HintHandlersTest, AFailedTapReplacesTheHoldHintAndANeedFoodSignGivesWay) {
     Over(target->gameObject());
     container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{target, nullptr});
-    ASSERT_NE(Hints().GetShown(*target), nullptr);
-    EXPECT_EQ(Hints().GetShown(*target)->Type(), UIHintType::ErrorNoPath);
+    ASSERT_NE(Hints().GetActiveHint(*target), nullptr);
+    EXPECT_EQ(Hints().GetActiveHint(*target)->GetHintType(), UIHintType::ErrorNoPath);
     Out(target->gameObject());  // the error hint lives by its own second
-    EXPECT_NE(Hints().GetShown(*target), nullptr);
+    EXPECT_NE(Hints().GetActiveHint(*target), nullptr);
     Over(target->gameObject());  // another hint shows: no hold hint
-    EXPECT_EQ(Hints().GetShown(*target)->Type(), UIHintType::ErrorNoPath);
+    EXPECT_EQ(Hints().GetActiveHint(*target)->GetHintType(), UIHintType::ErrorNoPath);
 
     auto& hungry = SceneObject::Create("Hungry").AddComponent<HintTarget>();
     Hints().GetHint(hungry, UIHintType::ErrorNeedFood | UIHintType::Down);
     Over(hungry.gameObject());
-    EXPECT_EQ(Hints().GetShown(hungry)->Type(), UIHintType::Give);
+    EXPECT_EQ(Hints().GetActiveHint(hungry)->GetHintType(), UIHintType::Give);
 }
 
 // No raw key reaches a toast: every key the handler can build has a text in

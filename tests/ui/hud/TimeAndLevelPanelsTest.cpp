@@ -27,7 +27,7 @@
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/IWindowManager.h"
+#include "tests/support/TestWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,15 @@
 #include "platform/engine/objects/Object.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "ui/windows/StandInWindow.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <any>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace ui_test {
 namespace {
@@ -118,12 +122,25 @@ TEST_F(WindowManagerTest, OnBackButtonAsksOnlyItsOwnWindows) {
     EXPECT_FALSE(Common().OnBackButton(refusing));
 }
 
+// A window class of its own, outside any scene object.
+struct BoundWindow final : ui::IWindow {
+    void Show(std::vector<std::any>) override { showing = true; }
+    void Hide() override { showing = false; }
+    bool IsShowing() const override { return showing; }
+    bool CanBeClosed() const override { return true; }
+    bool OnBackButton() override { return true; }
+    bool IsBlurOnShow() const override { return false; }
+    bool IsHideMenuUIOnShow() const override { return false; }
+    bool IsHideGamePlayUIOnShow() const override { return false; }
+    bool showing = false;
+};
+
 TEST_F(WindowManagerTest, ByTypeAWindowOnlyBoundIsRegisteredAndAnUnknownOneThrows) {
-    ui::StandInWindow boundWindow("Bound");
-    BuildProject([&](DiContainer& c) { c.Bind<ui::StandInWindow>().FromInstance(boundWindow); });
-    EXPECT_FALSE(Common().IsRegistered<ui::StandInWindow>());
-    ui::StandInWindow& bound = Common().GetWindow<ui::StandInWindow>();
-    EXPECT_EQ(bound.WindowClass(), "Bound");
+    BoundWindow boundWindow;
+    BuildProject([&](DiContainer& c) { c.Bind<BoundWindow>().FromInstance(boundWindow); });
+    EXPECT_FALSE(Common().IsRegistered<BoundWindow>());
+    BoundWindow& bound = Common().GetWindow<BoundWindow>();
+    EXPECT_EQ(&bound, &boundWindow);
     EXPECT_TRUE(Common().IsRegistered(bound));
 
     ui::StandInWindow stranger("Stranger");
@@ -136,6 +153,55 @@ TEST_F(WindowManagerTest, ByTypeAWindowOnlyBoundIsRegisteredAndAnUnknownOneThrow
     EXPECT_THROW(Common().Show<LoneWindow>(), std::runtime_error);
     EXPECT_FALSE(stranger.IsShowing());
     EXPECT_FALSE(Pause().IsPaused());
+}
+
+// Classes whose windows are not built yet: a record with its name only, and
+// a stand-in class with results of its own.
+struct UnbuiltWindow {
+    static constexpr std::string_view ClassName = "UnbuiltWindow";
+};
+struct UnbuiltWithResults : ui::StandInWindow {
+    static constexpr std::string_view ClassName = "UnbuiltWithResults";
+    UnbuiltWithResults() : StandInWindow(std::string(ClassName)) {}
+    bool accepted = false;
+};
+
+TEST_F(WindowManagerTest, AClassNotBuiltYetHasOneStandInPerManagerThatShowsAtOnceWithTheSignals) {
+    BuildTwo();
+    BuildScene();
+    EXPECT_FALSE(Common().IsShowingWindow<UnbuiltWindow>());
+    journal.clear();
+    Common().Show<UnbuiltWindow>({std::string("arg")});
+    ui::StandInWindow& standIn = Common().GetStandInWindow<UnbuiltWindow>();
+    EXPECT_TRUE(Common().IsShowingWindow<UnbuiltWindow>());
+    EXPECT_FALSE(Level().IsShowingWindow<UnbuiltWindow>()) << "each manager has its own";
+    ASSERT_EQ(standIn.Args().size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(standIn.Args()[0]), "arg");
+    EXPECT_EQ(Common().GetLastOpenedWindow(), &standIn);
+    Common().Hide<UnbuiltWindow>();
+    EXPECT_FALSE(standIn.IsShowing());
+    EXPECT_THAT(journal, ElementsAre("WindowShowSignal ?", "pause:on", "WindowHideSignal ?", "pause:off"));
+
+    // A stand-in class is made as itself and reached by type.
+    Common().Show<UnbuiltWithResults>();
+    UnbuiltWithResults& withResults = Common().GetWindow<UnbuiltWithResults>();
+    EXPECT_TRUE(withResults.IsShowing());
+    EXPECT_EQ(&Common().GetStandInWindow("UnbuiltWithResults"), &withResults);
+    // A plain stand-in that took a stand-in class's name first is no window of that class.
+    Level().GetStandInWindow("UnbuiltWithResults");
+    EXPECT_THROW(Level().GetWindow<UnbuiltWithResults>(), std::runtime_error);
+}
+
+TEST_F(WindowManagerTest, AStandInMadeByNameStandsForABuiltClassUntilAWindowOfItIsThere) {
+    BuildTwo();
+    EXPECT_THROW(Common().Show<LoneWindow>(), std::runtime_error) << "no window and no stand-in";
+    // LoneWindow has no ClassName: only classes with one are stood for.
+    ui::StandInWindow& loading = Common().GetStandInWindow(ui::LoadingLevelWindow::ClassName);
+    Common().Show<ui::LoadingLevelWindow>();
+    EXPECT_TRUE(loading.IsShowing());
+    EXPECT_TRUE(Common().IsShowingWindow<ui::LoadingLevelWindow>());
+    Common().Hide<ui::LoadingLevelWindow>();
+    EXPECT_FALSE(loading.IsShowing());
 }
 
 TEST_F(WindowManagerTest, ASceneUnloadHidesWhatShowsWalkingACopyAndForgetsTheOpenedList) {

@@ -12,12 +12,16 @@
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
+#include "ui/hud/FXUpgradeBuildingSignal.h"
 
 namespace ui {
 
 void InteractionBarManager::Initialize() {
     _signalBus.Subscribe<level::TaskStatusChangedSignal>(this, &InteractionBarManager::OnTaskStatusChanged);
     _signalBus.Subscribe<level::SubLevelChangedSignal>(this, &InteractionBarManager::OnSubLevelChanged);
+    if (_signalBus.IsDeclared<FXUpgradeBuildingSignal>()) {
+        _signalBus.Subscribe<FXUpgradeBuildingSignal>(this, &InteractionBarManager::OnFXTaskStatusChanged);
+    }
     _signalBus.Subscribe<app::GameStateChangedSignalPtr>(this, &InteractionBarManager::OnGameStateChanged);
     _signalBus.Subscribe<level::TaskRemovedSignal>(this, &InteractionBarManager::OnTaskRemoved);
 }
@@ -25,6 +29,9 @@ void InteractionBarManager::Initialize() {
 void InteractionBarManager::Dispose() {
     _signalBus.TryUnsubscribe<level::TaskStatusChangedSignal>(this, &InteractionBarManager::OnTaskStatusChanged);
     _signalBus.TryUnsubscribe<level::SubLevelChangedSignal>(this, &InteractionBarManager::OnSubLevelChanged);
+    if (_signalBus.IsDeclared<FXUpgradeBuildingSignal>()) {
+        _signalBus.TryUnsubscribe<FXUpgradeBuildingSignal>(this, &InteractionBarManager::OnFXTaskStatusChanged);
+    }
     _signalBus.TryUnsubscribe<app::GameStateChangedSignalPtr>(this, &InteractionBarManager::OnGameStateChanged);
     _signalBus.TryUnsubscribe<level::TaskRemovedSignal>(this, &InteractionBarManager::OnTaskRemoved);
 }
@@ -60,6 +67,26 @@ void InteractionBarManager::OnTaskStatusChanged(const level::TaskStatusChangedSi
             }
             _currentBars.Remove(task);  // a second Running restarts the bar
             if (!(time > 0)) return;
+            auto& entry = _currentBars.Spawn(std::weak_ptr<level::Task>(signal.Task), task, BarTiming{time, time, 1.0f},
+                                             target);
+            ToggleBar(*entry.Bar, target->GetSubLevelType() == _subLevelManager.GetSubLevelType());
+            return;
+        }
+        default: return;
+    }
+}
+
+void InteractionBarManager::OnFXTaskStatusChanged(const FXUpgradeBuildingSignal& signal) {
+    DropGone();
+    level::Task* task = signal.Task.get();
+    if (task == nullptr) return;
+    switch (signal.Status) {
+        case level::ETaskStatus::Finished: _currentBars.Remove(task); return;
+        case level::ETaskStatus::Running: {
+            level::ITaskTarget* target = task->FindTarget();
+            if (target == nullptr) return;
+            const float time = task->GetCreateTime();
+            _currentBars.Remove(task);  // a second Running restarts the bar
             auto& entry = _currentBars.Spawn(std::weak_ptr<level::Task>(signal.Task), task, BarTiming{time, time, 1.0f},
                                              target);
             ToggleBar(*entry.Bar, target->GetSubLevelType() == _subLevelManager.GetSubLevelType());

@@ -36,6 +36,8 @@ class SignalBus;
 
 namespace ui {
 
+struct FXUpgradeBuildingSignal;
+
 class InteractionBarManager : public platform::di::IInitializable,
                               public platform::di::IDisposable,
                               public platform::di::ITickable {
@@ -73,6 +75,8 @@ public:
 private:
     void OnTaskStatusChanged(const level::TaskStatusChangedSignal& signal);
     void OnTaskRemoved(const level::TaskRemovedSignal& signal);
+    // The upgrade effect's bar: its task's creation time, for any target.
+    void OnFXTaskStatusChanged(const FXUpgradeBuildingSignal& signal);
     void OnSubLevelChanged(const level::SubLevelChangedSignal& signal);
     void OnGameStateChanged(const app::GameStateChangedSignalPtr& signal);
     void DropGone();

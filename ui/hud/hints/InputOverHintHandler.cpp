@@ -13,7 +13,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/IHintProvider.h"
-#include "ui/hud/UIHintManager.h"
+#include "ui/hud/hints/UIHintManager.h"
 
 namespace ui {
 
@@ -71,7 +71,7 @@ void InputOverHintHandler::Hide() {
     platform::engine::SceneObject* object = _currentGameObject.Get();
     auto* provider = object != nullptr ? object->GetComponent<IHintProvider>() : nullptr;
     if (_currentHint != nullptr && provider != nullptr) {
-        UIHint* shown = _hintManager.GetShown(*provider);
+        UIHint* shown = _hintManager.GetActiveHint(*provider);
         if (shown == _currentHint && shown->SpawnId() == _currentSpawnId) _hintManager.RemoveHint(*shown);
     }
     _currentHint = nullptr;
@@ -99,8 +99,8 @@ void InputOverHintHandler::OnInputOver(const app::InputOverSignal& signal) {
     Hide();
     auto* provider = object->GetComponent<IHintProvider>();
     if (object->GetComponent<level::IWorker>() != nullptr || provider == nullptr || !provider->IsShowingHint()) return;
-    if (UIHint* shown = _hintManager.GetShown(*provider);
-        shown != nullptr && WithoutDirections(shown->Type()) != UIHintType::ErrorNeedFood) {
+    if (UIHint* shown = _hintManager.GetActiveHint(*provider);
+        shown != nullptr && WithoutDirections(shown->GetHintType()) != UIHintType::ErrorNeedFood) {
         return;
     }
     UIHint& hint = _hintManager.GetHint(*provider, UIHintType::Give);

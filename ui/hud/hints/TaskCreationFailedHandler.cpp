@@ -14,9 +14,9 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/IHintProvider.h"
-#include "ui/hud/UIHintManager.h"
+#include "ui/hud/hints/UIHintManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <algorithm>
 #include <any>
@@ -42,7 +42,7 @@ TaskCreationFailedHandler::TaskCreationFailedHandler(platform::signals::SignalBu
                                                      UIHintManager& hintManager,
                                                      level::ResourceManager* resourceManager,
                                                      app::GamePauseManager* gamePauseManager,
-                                                     level::WorkerManager* workerManager, IWindowManager* windowManager)
+                                                     level::WorkerManager* workerManager, WindowManager* windowManager)
     : _signalBus(signalBus),
       _hintManager(hintManager),
       _resourceManager(resourceManager),
@@ -88,7 +88,7 @@ std::vector<std::string> TaskCreationFailedHandler::ToastKeys() {
 }
 
 void TaskCreationFailedHandler::Toast(const std::string& key) {
-    if (_windowManager != nullptr) _windowManager->Show(FastMessageWindow::ClassName, {std::any(key)});
+    if (_windowManager != nullptr) _windowManager->Show<FastMessageWindow>({std::any(key)});
 }
 
 void TaskCreationFailedHandler::StartHide(IHintProvider& provider, UIHint& hint) {
@@ -106,8 +106,8 @@ void TaskCreationFailedHandler::Tick() {
             continue;
         }
         // Only this spawn of the provider's hint: a newer one stays.
-        UIHint* shown = _hintManager.GetShown(*hide.Provider);
-        if (shown == hide.Hint && shown->SpawnId() == hide.SpawnId) _hintManager.RemoveHint(*shown);
+        UIHint* shown = _hintManager.GetActiveHint(*hide.Provider);
+        if (shown == hide.Hint && shown->SpawnId() == hide.SpawnId) _hintManager.RemoveHint(*hide.Provider, *shown);
         _hides.erase(_hides.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

@@ -43,7 +43,7 @@ class SignalBus;
 namespace ui {
 
 class IHintProvider;
-class IWindowManager;
+class WindowManager;
 class UIHint;
 class UIHintManager;
 
@@ -54,7 +54,7 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable,
                                                 platform::di::ITickable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, UIHintManager&, level::ResourceManager*,
-                                        app::GamePauseManager*, level::WorkerManager*, IWindowManager*>;
+                                        app::GamePauseManager*, level::WorkerManager*, WindowManager*>;
 
     static constexpr float kHintSeconds = 1.0f;
     static constexpr const char* kNotPath = "game.error.notpath";
@@ -64,7 +64,7 @@ public:
 
     TaskCreationFailedHandler(platform::signals::SignalBus& signalBus, UIHintManager& hintManager,
                               level::ResourceManager* resourceManager, app::GamePauseManager* gamePauseManager,
-                              level::WorkerManager* workerManager, IWindowManager* windowManager);
+                              level::WorkerManager* workerManager, WindowManager* windowManager);
 
     void Initialize() override;
     void Dispose() override;
@@ -97,7 +97,7 @@ private:
     level::ResourceManager* _resourceManager;
     app::GamePauseManager* _gamePauseManager;
     level::WorkerManager* _workerManager;
-    IWindowManager* _windowManager;
+    WindowManager* _windowManager;
     bool _isHintTutorial = false;
     std::vector<Hide> _hides;
 };

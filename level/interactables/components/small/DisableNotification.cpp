@@ -6,7 +6,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/transform/Transform.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <any>
 
@@ -17,7 +17,7 @@ void DisableNotification::DescribeFields(platform::engine::FieldVisitor& fields)
     fields.Field("TargetObject", TargetObject);
 }
 
-void DisableNotification::Construct(fx::FXArrowManager* arrowManager, ui::IWindowManager* windowManager) {
+void DisableNotification::Construct(fx::FXArrowManager* arrowManager, ui::WindowManager* windowManager) {
     _arrowManager = arrowManager;
     _windowManager = windowManager;
 }

@@ -18,7 +18,7 @@ namespace fx {
 class FXArrowManager;
 }
 namespace ui {
-class IWindowManager;
+class WindowManager;
 }
 
 namespace level {
@@ -29,12 +29,12 @@ public:
     platform::engine::ObjectRef<platform::engine::SceneObject> TargetObject;
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
-    void Construct(fx::FXArrowManager* arrowManager, ui::IWindowManager* windowManager);
+    void Construct(fx::FXArrowManager* arrowManager, ui::WindowManager* windowManager);
     void OnTap() override;
 
 private:
     fx::FXArrowManager* _arrowManager = nullptr;
-    ui::IWindowManager* _windowManager = nullptr;
+    ui::WindowManager* _windowManager = nullptr;
 };
 
 }  // namespace level

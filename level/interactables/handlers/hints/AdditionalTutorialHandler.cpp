@@ -10,7 +10,7 @@
 #include "level/tasks/tasks/TaskSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/UIHintPool.h"
+#include "ui/hud/hints/UIHint.h"
 
 namespace level {
 
@@ -96,7 +96,7 @@ void AdditionalTutorialHandler::UpdateHint() {
         row.Resources = cost;
         const bool isNew = _uiHint == nullptr;
         if (isNew) {
-            _uiHint = &_hintPool->Spawn(controller, type);
+            _uiHint = _hintPool->Spawn(&controller, type);
         } else {
             _uiHint->ClearRows().SetType(type);
         }
@@ -105,7 +105,7 @@ void AdditionalTutorialHandler::UpdateHint() {
         return;
     }
     if (_uiHint != nullptr) {
-        if (_hintPool != nullptr) _hintPool->Despawn(*_uiHint);
+        if (_hintPool != nullptr) _hintPool->Despawn(_uiHint);
         _uiHint = nullptr;
     }
 }

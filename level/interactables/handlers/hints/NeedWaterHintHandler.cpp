@@ -6,7 +6,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/UIHintManager.h"
+#include "ui/hud/hints/UIHintManager.h"
 
 namespace level {
 

@@ -1,6 +1,7 @@
 #include "level/interactables/kinds/storage/TraderStateController.h"
 
 #include "level/tasks/manager/TaskManager.h"
+#include "ui/hud/hints/UIHint.h"
 #include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {
@@ -48,8 +49,13 @@ bool TraderStateController::IsInteractableOrWorking() {
 }
 
 void TraderStateController::OnHintShown(ui::UIHint* hint) {
-    // A trader with nothing left to trade shows no hint.
-    if (CountTrading > 0) StateController::OnHintShown(hint);
+    // A trader with nothing left to trade hides the fresh bubble at once; it
+    // stays recorded with the hint manager until removed.
+    if (CountTrading > 0) {
+        StateController::OnHintShown(hint);
+    } else if (hint != nullptr) {
+        hint->FadeVeryFastOut();
+    }
 }
 
 }  // namespace level

@@ -10,7 +10,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/UIHint.h"
+#include "ui/hud/hints/UIHint.h"
 
 namespace level {
 

@@ -27,7 +27,7 @@
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
-#include "ui/hud/UIHint.h"
+#include "ui/hud/hints/UIHint.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 

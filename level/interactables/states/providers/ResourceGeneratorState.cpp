@@ -4,7 +4,7 @@
 #include "level/tasks/resources/ResourceManager.h"
 #include "platform/engine/host/Time.h"
 #include "platform/engine/transform/Transform.h"
-#include "ui/hud/UIHint.h"
+#include "ui/hud/hints/UIHint.h"
 #include "ui/hud/UIRowDefinition.h"
 
 namespace level {

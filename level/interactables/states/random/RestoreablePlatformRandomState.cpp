@@ -33,7 +33,7 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "ui/hud/RestoreableSignals.h"
-#include "ui/hud/UIHint.h"
+#include "ui/hud/hints/UIHint.h"
 #include "ui/hud/UIRowDefinition.h"
 
 #include <chrono>

@@ -23,7 +23,7 @@
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/RestoreableSignals.h"
-#include "ui/hud/UIHint.h"
+#include "ui/hud/hints/UIHint.h"
 #include "ui/hud/UIRowDefinition.h"
 
 #include <algorithm>

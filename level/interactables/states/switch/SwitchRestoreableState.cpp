@@ -12,7 +12,7 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/ResourcesSelectingSignals.h"
-#include "ui/hud/UIHint.h"
+#include "ui/hud/hints/UIHint.h"
 #include "ui/hud/UIRowDefinition.h"
 
 namespace level {

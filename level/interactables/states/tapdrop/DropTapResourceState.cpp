@@ -5,7 +5,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
-#include "ui/hud/UIHint.h"
+#include "ui/hud/hints/UIHint.h"
 
 namespace level {
 

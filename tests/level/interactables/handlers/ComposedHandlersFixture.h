@@ -13,8 +13,8 @@
 #include "level/interactables/installers/InteractableInstaller.h"
 #include "meta/economy/BoosterSceneHandler.h"
 #include "tests/level/interactables/handlers/HandlersFixture.h"
-#include "ui/hud/UIHintManager.h"
-#include "ui/hud/UIHintPool.h"
+#include "ui/hud/hints/UIHintManager.h"
+#include "ui/hud/hints/UIHint.h"
 
 namespace handlers_test {
 
@@ -47,8 +47,8 @@ protected:
             if (more) more(c);
             c.Bind<fx::FXBoosterAuraManager>().FromInstance(auras);
             c.Bind<meta::BoosterSceneHandler>().FromInstance(boosters);
-            c.Bind<ui::UIHintPool>().FromInstance(hintPool);
-            c.Bind<ui::UIHintManager>().FromInstance(hintManager);
+            c.BindMemoryPool<ui::UIHint::Pool>().FromNewComponentOnNewGameObject();
+            c.BindInterfacesAndSelfTo<ui::UIHintManager>().AsSingle();
         });
     }
 
@@ -57,10 +57,11 @@ protected:
                                              level::ETaskType::Sync);
     }
 
+    ui::UIHint::Pool& HintPool() { return scene->Resolve<ui::UIHint::Pool>(); }
+    ui::UIHintManager& HintManager() { return scene->Resolve<ui::UIHintManager>(); }
+
     fx::FXBoosterAuraManager auras;
     meta::BoosterSceneHandler boosters;
-    ui::UIHintPool hintPool;
-    ui::UIHintManager hintManager;
 };
 
 }  // namespace handlers_test

@@ -4,7 +4,9 @@
 #include "level/interactables/kinds/storage/TraderStateController.h"
 #include "level/interactables/kinds/storage/TruckStateController.h"
 #include "level/interactables/kinds/storage/WoodpileStateController.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
+#include "ui/hud/hints/UIHint.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,18 @@ TEST_F(StorageAndTradersTest, ATraderStepsAtHalfAndLeavesTheGraphWhenDone) {
     other.ForceDecreaseCount();
     EXPECT_EQ(other.CountTrading, 0);
     EXPECT_EQ(other.GetCurrentStateIndex(), 1);
+}
+
+TEST_F(StorageAndTradersTest, ATraderWithNothingLeftHidesItsFreshHintAtOnce) {
+    BuildKindsLevel();
+    auto& trader = Make<level::TraderStateController>(2, [](auto& t) { t.CountTrading = 0; });
+    auto& object = SceneObject::Create("Hint");
+    object.AddComponent<platform::ui::CanvasGroup>().SetAlpha(1.0f);
+    auto& hint = object.AddComponent<ui::UIHint>();
+    hint.Construct(nullptr, nullptr, nullptr);
+    trader.OnHintShown(&hint);
+    Step();
+    EXPECT_FLOAT_EQ(hint.Alpha(), 0.0f);
 }
 
 TEST_F(StorageAndTradersTest, ContainersAnnounceTheirFillState) {

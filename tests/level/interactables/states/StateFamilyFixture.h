@@ -3,6 +3,7 @@
 // level stock, the sound and effect stand-ins, the HUD bar signals (recorded
 // where a test asks) and the per-object signals a family fires.
 
+#include "level/decoration/AlignManagerInstaller.h"
 #include "app/cameras/CameraSignals.h"
 #include "tests/support/AudioRig.h"
 #include "fx/FXDropResourcesManager.h"
@@ -50,6 +51,8 @@ protected:
             c.Bind<fx::FXPlayer>().FromInstance(fxPlayer);
             c.Bind<fx::FXFloatingResourcesManager>().FromInstance(floating);
             c.Bind<fx::FXDropResourcesManager>().FromInstance(drops);
+            // A level's context sorts its map objects.
+            c.Install<level::AlignManagerInstaller>();
             if (more) more(c);
         });
     }

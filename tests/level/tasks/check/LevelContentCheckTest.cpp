@@ -9,6 +9,7 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
 #include "tests/support/FakeBoosters.h"
+#include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/input/IInputManager.h"
@@ -45,7 +46,7 @@
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
-#include "meta/economy/LocalEconomicSystem.h"
+#include "meta/economy/IEconomicSystem.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
@@ -64,9 +65,9 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/windows/LocalWindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "tests/support/TestWindows.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowManagerInstaller.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,12 @@
 
 namespace check_test {
 namespace {
+
+// The economy the level reads, as the test sets it.
+struct FixedEconomy final : meta::IEconomicSystem {
+    const meta::Economy& CurrentEconomy() const override { return economy; }
+    meta::Economy economy;
+};
 
 using nlohmann::json;
 using platform::engine::SceneObject;
@@ -120,9 +127,9 @@ void Declare(platform::di::DiContainer& c) {
 struct Project {
     test_support::ProfileSaveManager saves;
     LevelRecords records;
-    meta::LocalEconomicSystem economy;
+    FixedEconomy economy;
     Pointer pointer;
-    ui::LocalWindowManager levelWindows;
+    test_support::HandMadeLevelWindows levelWindows;
 };
 
 class ProjectInstaller final : public platform::di::Installer {
@@ -132,9 +139,10 @@ public:
         auto& c = Container();
         c.Bind<save::ISaveManager>().FromInstance(_project.saves);
         c.Install<app::AsyncProcessorInstaller>();
-        c.Install<ui::WindowManagerStandInInstaller>();
+        c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
         test_support::InstallFakeBoosters(c);
+        test_support::InstallWallet(c, false);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
@@ -166,7 +174,7 @@ public:
     explicit LevelInstaller(Project& project) : _project(project) {}
     void InstallBindings() override {
         auto& c = Container();
-        tasks_test::BindHandMadeLevel(c, _project.levelWindows, *c.ContextObject()->scene().FindObject("WayPoints"));
+        tasks_test::BindHandMadeLevel(c, *_project.levelWindows, *c.ContextObject()->scene().FindObject("WayPoints"));
     }
 
 private:
@@ -194,7 +202,7 @@ protected:
         auto& components = host().Components();
         level::RegisterInteractableComponents(components);
         if (!components.Contains("WayPoint")) components.Register<level::WayPoint>("WayPoint");
-        project.economy.economy.Coin.CoinsPerLevel = 40;
+        project.economy.economy.CoinSettings.CoinsPerLevel = 40;
         project.records.record.Level = kLevel;
         project.records.record.FullTime = {30, 30};
         project.records.record.GoalDefinitions = {"type=count\nresource=wood\ncount=2"};
@@ -235,7 +243,10 @@ protected:
         installers.Register<level::LevelContentCheckInstaller>("LevelContentCheckInstaller");
         ProjectContext& context = ProjectContext::Create(host(), std::move(installers), {"ProjectInstaller"});
         auto& c = context.Container();
-        c.Resolve<ui::GameWindowManagerMirror>().windowManager = &project.levelWindows;
+        project.levelWindows.Attach(c);
+        for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow", "GenericDialogWindow"}) {
+            c.Resolve<ui::WindowManager>().GetStandInWindow(window);
+        }
         tokens.push_back(c.Bus().Subscribe<app::LevelLoadFailedSignal>(
             [this](const app::LevelLoadFailedSignal& s) { failures.push_back(s.Reason); }));
         Step();

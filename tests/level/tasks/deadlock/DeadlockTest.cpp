@@ -7,6 +7,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
 #include "tests/support/FakeBoosters.h"
+#include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "level/interactables/kinds/movers/IMovingProvider.h"
 #include "level/interactables/providers/IResourceConsumer.h"
@@ -20,7 +21,8 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
-#include "ui/windows/WindowManagerStandInInstaller.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowManagerInstaller.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/level/tasks/support/TaskLevelFixture.h"
 
@@ -224,14 +226,18 @@ public:
     void BuildGameFlow() {
         project->Bind<save::ISaveManager>().FromInstance(saves);
         project->Install<app::AsyncProcessorInstaller>();
-        project->Install<ui::WindowManagerStandInInstaller>();
+        project->Install<ui::WindowManagerInstaller>();
         project->Install<app::LevelFlowStandInsInstaller>();
         test_support::InstallFakeBoosters(*project);
+        test_support::InstallWallet(*project);
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         project->Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         project->Install<online::RemoteSettingsSignalsStandInInstaller>();
         project->Install<app::GameManagerInstaller>();
         project->Build();
+        for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow"}) {
+            project->Resolve<ui::WindowManager>().GetStandInWindow(window);
+        }
         Step();
     }
     app::GameManager& Game() { return project->Resolve<app::GameManager>(); }

@@ -4,7 +4,7 @@
 #include "level/tasks/entities/MapEntity.h"
 
 #include "level/tasks/sublevels/SubLevelManager.h"
-#include "level/workers/kinds/AlignManager.h"
+#include "level/decoration/AlignManager.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
@@ -35,18 +35,18 @@ TEST_F(MapEntityTest, FloorComesFromThePositionAtConstruction) {
     entity.Construct(subLevels, &align);
     EXPECT_EQ(entity.GetSubLevelType(), ESubLevelType::SubDown1);
     EXPECT_EQ(entity.GetInitSubLevelType(), ESubLevelType::SubDown1);
-    EXPECT_EQ(entity.GetVirtualSortingLayer(), level::EVirtualLayer::Layer5);
+    EXPECT_EQ(entity.GetVirtualSortingLayer(), static_cast<int>(level::EVirtualLayer::Layer5));
 }
 
 TEST_F(MapEntityTest, SortedWhileItLives) {
     level::MapEntity& entity = Entity({0, 0, 0});
     entity.Construct(subLevels, &align);
     entity.Initialize();
-    EXPECT_TRUE(align.IsRegistered(entity));
+    EXPECT_EQ(align.CountOf(entity), 1);
     const level::MapEntity* gone = &entity;
     platform::engine::Object::DestroyImmediate(&entity.gameObject());
     // Only the address is compared: the manager must not keep the destroyed entity.
-    EXPECT_FALSE(align.IsRegistered(*gone));
+    EXPECT_EQ(align.CountOf(*gone), 0);
 }
 
 TEST_F(MapEntityTest, BlankPlaceholderHidesOtherPicturesButItsOwn) {

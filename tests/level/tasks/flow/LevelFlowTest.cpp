@@ -40,7 +40,6 @@
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
-#include "meta/economy/LocalEconomicSystem.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/scene/Scene.h"
@@ -52,8 +51,8 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/level/tasks/support/HandMadeLevelContext.h"
 #include "tests/support/Paths.h"
-#include "ui/windows/BriefingWindow.h"
-#include "ui/windows/FailWindow.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/FailWindow.h"
 #include "ui/windows/WinWindow.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +66,7 @@
 
 namespace flow_test {
 namespace {
+
 
 using platform::engine::SceneObject;
 using save::GameState;
@@ -103,7 +103,7 @@ protected:
         level::RegisterInteractableComponents(components);
         platform::di::RegisterContextComponents(components);
         if (!components.Contains("WayPoint")) components.Register<level::WayPoint>("WayPoint");
-        economy.economy.Coin.CoinsPerLevel = 40;
+        walletEconomics = test_support::TestEconomics(40);
         level::LevelSettings record;
         record.Level = kLevel;
         record.FullTime = {30, 30};
@@ -137,12 +137,11 @@ protected:
             Declare<devtools::DevModeCommandSignal>(c);
             Declare<online::LoadedLevelPackSignal>(c);
             c.Bind<level::ILevelSettingsProvider>().FromInstance(records);
-            c.Bind<meta::IEconomicSystem>().FromInstance(economy);
             c.Install<level::LevelSettingsManagerInstaller>();
             c.Install<level::LevelCompletedInstaller>();
             c.Install<level::DifficultyManagerInstaller>();
         });
-        container->Resolve<ui::GameWindowManagerMirror>().windowManager = &levelWindows;
+        AttachWindows();
         Game().ChangeState(GameState::Menu);
         Step();
     }
@@ -154,7 +153,7 @@ protected:
             test_support::FixtureDir("level") / "scenes" / "level_small.json", platform::engine::LoadSceneMode::Additive);
         scene = std::make_unique<platform::di::DiContainer>(container.get());
         auto& c = *scene;
-        tasks_test::BindHandMadeLevel(c, levelWindows, *Find("WayPoints"), goals);
+        tasks_test::BindHandMadeLevel(c, *levelWindows, *Find("WayPoints"), goals);
         c.Build();
         for (const char* name : {"Home", "Tree", "Bell"}) c.InjectGameObject(*Find(name));
     }
@@ -187,17 +186,16 @@ protected:
         ASSERT_EQ(Game().GetCurrentState(), GameState::Gameplay);
     }
     level::StateController& Tree() { return *Find("Tree")->GetComponent<level::StateController>(); }
-    bool Shown(ui::LocalWindowManager& windows, std::string_view windowClass) {
-        return windows.GetWindow(windowClass).IsShowing();
+    static bool Shown(ui::WindowManager& windows, std::string_view windowClass) {
+        return windows.GetStandInWindow(windowClass).IsShowing();
     }
     // The fail window, which belongs to the level scene's window manager.
     ui::StandInWindow* FailWindow() {
-        if (!Shown(levelWindows, ui::FailWindow::ClassName)) return nullptr;
-        return &levelWindows.GetWindow(ui::FailWindow::ClassName);
+        if (!Shown(*levelWindows, ui::FailWindow::ClassName)) return nullptr;
+        return &levelWindows->GetStandInWindow(ui::FailWindow::ClassName);
     }
 
     LevelRecords records;
-    meta::LocalEconomicSystem economy;
     platform::engine::Scene levelScene;
     std::unique_ptr<platform::di::DiContainer> scene;
 };
@@ -211,12 +209,12 @@ TEST_F(LevelFlowTest, GoalsReachedWinTheLevelPayRecordItAndMoveTheLineOn) {
 
     Tree().OnInteractionFinished(1);  // the worker's work at the tree is done: 2 wood in stock
     EXPECT_EQ(Game().GetCurrentState(), GameState::Victory) << "no comics or dialogue to wait for";
-    EXPECT_FALSE(Shown(levelWindows, ui::WinWindow::ClassName)) << "the workers go home first";
+    EXPECT_FALSE(Shown(*levelWindows, ui::WinWindow::ClassName)) << "the workers go home first";
     StepSeconds(2.0f);
     EXPECT_EQ(Game().GetCurrentState(), GameState::Victory);
 
-    ASSERT_TRUE(Shown(levelWindows, ui::WinWindow::ClassName));
-    const auto params = std::any_cast<ui::WinWindow::WindowParams>(levelWindows.GetWindow(ui::WinWindow::ClassName).Args().at(0));
+    ASSERT_TRUE(Shown(*levelWindows, ui::WinWindow::ClassName));
+    const auto params = std::any_cast<ui::WinWindow::WindowParams>(levelWindows->GetStandInWindow(ui::WinWindow::ClassName).Args().at(0));
     EXPECT_EQ(params.CurrentLevel, kLevel);
     EXPECT_EQ(params.Hard, 1);
     EXPECT_EQ(params.Reward, 80) << "coins per level x (difficulty + 1)";
@@ -276,7 +274,7 @@ TEST_F(LevelFlowTest, TheDeveloperWinForcesTaskAndEventGoalsWhereAllowed) {
     EXPECT_EQ(Tree().GetCurrentStateIndex(), 1) << "the task target is at its end state";
     StepSeconds(3.0f);
     EXPECT_EQ(Game().GetCurrentState(), GameState::Victory);
-    EXPECT_TRUE(Shown(levelWindows, ui::WinWindow::ClassName));
+    EXPECT_TRUE(Shown(*levelWindows, ui::WinWindow::ClassName));
 }
 
 TEST_F(LevelFlowTest, WithoutDeveloperModeTheWinCommandDoesNothing) {

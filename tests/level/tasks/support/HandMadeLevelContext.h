@@ -28,7 +28,7 @@
 #include "meta/economy/BonusSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
-#include "ui/windows/IWindowManager.h"
+#include "ui/windows/GameWindowManager.h"
 
 #include <memory>
 #include <optional>
@@ -40,7 +40,7 @@ void DeclareOnce(platform::di::DiContainer& c) {
     if (!c.Bus().IsDeclared<TSignal>()) c.DeclareSignal<TSignal>();
 }
 
-inline void BindHandMadeLevel(platform::di::DiContainer& c, ui::IWindowManager& levelWindows,
+inline void BindHandMadeLevel(platform::di::DiContainer& c, ui::GameWindowManager& levelWindows,
                               platform::engine::SceneObject& wayPoints,
                               std::optional<level::GoalManagerInstallerSettings> goals = std::nullopt) {
     for (auto declare : {&DeclareOnce<app::InputDownSignal>, &DeclareOnce<app::InputOverSignal>,
@@ -53,7 +53,7 @@ inline void BindHandMadeLevel(platform::di::DiContainer& c, ui::IWindowManager& 
                          &DeclareOnce<level::TaskRemovedSignal>, &DeclareOnce<level::ResourceChangedSignal>}) {
         declare(c);
     }
-    c.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(levelWindows);
+    c.Bind<ui::GameWindowManager>().FromInstance(levelWindows);
     c.Bind<app::InputManagerSettings>().FromInstance(app::InputManagerSettings{});
     c.BindInterfacesAndSelfTo<level::SubLevelManager>().AsSingle();
     platform::engine::SceneObject* root = &wayPoints;

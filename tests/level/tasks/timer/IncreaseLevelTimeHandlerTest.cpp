@@ -45,12 +45,11 @@ protected:
             c.Bind<level::LevelSettingsManager>().AsSingle();
             c.Install<level::ResourceManagerInstaller>();
             c.Bind<fx::FXPlayer>().FromInstance(effects);
-            c.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(levelWindows);
+            c.BindInterfacesAndSelfTo<ui::GameWindowManager>().AsSingle().NonLazy();
             c.Bind<ui::GamePlayPanel>().FromInstance(*panel);
             installer.emplace(level::TimeManagerInstallerSettings{.TimeIncreaseEffect = "TimeIncrease"});
             c.Install(*installer);
         });
-        container->Resolve<ui::GameWindowManagerMirror>().windowManager = &levelWindows;
         container->Resolve<level::LevelSettingsManager>().SetLevelSettings(level::LevelSettings{0, {60}});
         pausePanel->transform().SetPosition({1, 2, 0});  // no bar: the panel is where time lands
     }

@@ -33,7 +33,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,11 @@ public:
 class FixedEconomy final : public meta::IEconomicSystem {
 public:
     const meta::Economy& CurrentEconomy() const override { return economy; }
-    meta::Economy economy{{0, 40}};
+    meta::Economy economy = [] {
+        meta::Economy table;
+        table.CoinSettings.CoinsPerLevel = 40;
+        return table;
+    }();
 };
 
 class PatchedRemote final : public online::LocalRemoteSettingsManager {
@@ -134,7 +138,7 @@ protected:
         container.DeclareSignal<level::WorkerMovedToHomeSignal>();
         container.Bind<save::ISaveManager>().FromInstance(*saves);
         container.Bind<app::IGameStateSource>().FromInstance(state);
-        container.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(windows);
+        container.Bind<ui::GameWindowManager>().FromInstance(windows.level);
         container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reports);
         container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(global);
         container.Bind<analytics::AnalyticsLevelContext>().FromInstance(context);
@@ -179,7 +183,7 @@ protected:
 
     std::unique_ptr<test_support::ProfileSaveManager> saves = std::make_unique<test_support::ProfileSaveManager>();
     FixedState state;
-    ui::LocalWindowManager windows;
+    test_support::StandaloneWindows windows;
     analytics::LocalGameAnalyticsGroup reports;
     analytics::AnalyticsGlobalContext global;
     analytics::AnalyticsLevelContext context;

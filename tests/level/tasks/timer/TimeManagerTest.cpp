@@ -20,9 +20,9 @@
 #include "platform/di/DiContainer.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/support/HostFixture.h"
-#include "ui/windows/FailWindow.h"
-#include "ui/windows/LocalWindowManager.h"
-#include "ui/windows/PauseWindow.h"
+#include "tests/support/TestWindows.h"
+#include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/PauseWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ protected:
         container.Bind<fx::IAudioLoader>().FromInstance(loader);
         container.Bind<save::ISaveManager>().FromInstance(saves);
         container.Bind<app::IGameStateSource>().FromInstance(state);
-        container.Bind<ui::IWindowManager>().FromInstance(commonWindows);
-        container.Bind<ui::IWindowManager>().WithId("GameWindowManager").FromInstance(windows);
+        container.Bind<ui::WindowManager>().FromInstance(commonWindows);
+        container.Bind<ui::GameWindowManager>().FromInstance(windows);
         container.Bind<level::LevelSettingsManager>().AsSingle();
         container.Install<level::ResourceManagerInstaller>();
         level::TimeRestoreSettings restore;
@@ -84,9 +84,10 @@ protected:
 
     test_support::ProfileSaveManager saves;
     FixedGameState state;
-    ui::LocalWindowManager commonWindows;
+    test_support::StandaloneWindows standalone;
+    ui::WindowManager& commonWindows = standalone.common;
     // The level scene's window manager.
-    ui::LocalWindowManager windows;
+    ui::GameWindowManager& windows = standalone.level;
     test_support::AudioRig audio;
     test_support::FakeAudioLoader loader;
     std::optional<level::TimeManagerInstaller> installer;
@@ -233,17 +234,17 @@ TEST_F(TimeManagerTest, StockIsPricedInSecondsHalvesToEven) {
 TEST_F(TimeManagerTest, EachTimeOutInGameplayOpensTheFailWindowWithItsCount) {
     auto& timer = Start({3});
     auto tries = [this] {
-        auto& window = windows.GetWindow<ui::FailWindow>();
+        auto& window = windows.GetStandInWindow<ui::FailWindow>();
         return window.IsShowing() ? std::any_cast<ui::FailWindow::WindowParams>(window.Args().at(0)).TryCount : 0;
     };
     Step(4, 1.0f);  // 3 -> -1
     EXPECT_EQ(tries(), 1);
-    EXPECT_FALSE(commonWindows.IsWindowShowing<ui::FailWindow>()) << "the level's window manager shows it";
-    windows.Hide(windows.GetWindow<ui::FailWindow>());
+    EXPECT_FALSE(commonWindows.IsShowingWindow<ui::FailWindow>()) << "the level's window manager shows it";
+    windows.Hide<ui::FailWindow>();
     timer.IncreaseTime(2.0f);
     Step(3, 1.0f);
     EXPECT_EQ(tries(), 2);
-    windows.Hide(windows.GetWindow<ui::FailWindow>());
+    windows.Hide<ui::FailWindow>();
     state.state = save::GameState::Victory;
     container.Bus().Fire(level::TimeoutSignal{});
     EXPECT_EQ(tries(), 0);
@@ -257,20 +258,20 @@ TEST_F(TimeManagerTest, FullTimeIsTheEntryAtTheLevelsAssistStep) {
 
 TEST_F(TimeManagerTest, DeveloperLoseRunsTheTimeOutAndClosesThePauseWindow) {
     auto& timer = Start({60}, -1.0f, true);
-    windows.Show(ui::PauseWindow::ClassName, {});
+    windows.Show(windows.GetStandInWindow(ui::PauseWindow::ClassName));
     container.Bus().Fire(devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::Lost, {}});
     EXPECT_FLOAT_EQ(timer.GetTime(), 1.0f);
-    EXPECT_FALSE(windows.IsWindowShowing<ui::PauseWindow>());
+    EXPECT_FALSE(windows.IsShowingWindow<ui::PauseWindow>());
     Step(3, 1.0f);  // 1 -> -2: the timer's own tick times out
     EXPECT_EQ(heard.back(), "timeout");
 }
 
 TEST_F(TimeManagerTest, DeveloperLoseIsNotBoundByDefault) {
     auto& timer = Start({60});
-    windows.Show(ui::PauseWindow::ClassName, {});
+    windows.Show(windows.GetStandInWindow(ui::PauseWindow::ClassName));
     container.Bus().Fire(devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::Lost, {}});
     EXPECT_FLOAT_EQ(timer.GetTime(), 60.0f);
-    EXPECT_TRUE(windows.IsWindowShowing<ui::PauseWindow>());
+    EXPECT_TRUE(windows.IsShowingWindow<ui::PauseWindow>());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/StubWorker.h"
 #include "ui/windows/ComicsBubbleWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 #include "ui/windows/WinWindow.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,11 @@ public:
 class FixedEconomy : public meta::IEconomicSystem {
 public:
     const meta::Economy& CurrentEconomy() const override { return economy; }
-    meta::Economy economy{{0, 40}};
+    meta::Economy economy = [] {
+        meta::Economy table;
+        table.CoinSettings.CoinsPerLevel = 40;
+        return table;
+    }();
 };
 
 class WinSequenceTest : public test_support::HostFixture {
@@ -109,6 +113,7 @@ protected:
     }
 
     void Start(save::ELevelType type = save::ELevelType::Current) {
+        windows.level.GetStandInWindow(ui::WinWindow::ClassName);  // no win window is made here
         saves.profile.SetTypeLevel(type);
         saves.profile.SetCurrentLevel(scene.level);
         container.DeclareSignal<devtools::DevModeChangedSignal>();
@@ -141,7 +146,7 @@ protected:
         tokens.push_back(bus.Subscribe<save::AnalyticsLevelProgressSignal>(
             [this](const save::AnalyticsLevelProgressSignal& s) { analytics.push_back(s.Level); }));
         runner = &SceneObject::Create("async").AddComponent<platform::routines::RoutineRunner>();
-        handler.emplace(bus, scene, windows, gameWindows, *runner, economy,
+        handler.emplace(bus, scene, windows.common, windows.level, *runner, economy,
                         container.Resolve<level::LevelCompletedManager>(), saves);
         handler->Initialize();
     }
@@ -152,7 +157,7 @@ protected:
     }
     void Win() { container.Bus().Fire(level::AllGoalsCompletedSignal{}); }
     std::optional<ui::WinWindow::WindowParams> WinParams() {
-        auto& window = gameWindows.GetWindow(ui::WinWindow::ClassName);
+        auto& window = windows.level.GetStandInWindow(ui::WinWindow::ClassName);
         if (!window.IsShowing() || window.Args().empty()) return std::nullopt;
         return std::any_cast<ui::WinWindow::WindowParams>(window.Args().front());
     }
@@ -162,8 +167,7 @@ protected:
     test_support::ProfileSaveManager saves;
     FakeScene scene;
     FixedEconomy economy;
-    ui::LocalWindowManager windows;
-    ui::LocalWindowManager gameWindows;
+    test_support::StandaloneWindows windows;
     platform::routines::RoutineRunner* runner = nullptr;
     std::optional<level::AllGoalsCompletedHandler> handler;
     std::vector<platform::signals::SubscriptionToken> tokens;
@@ -179,7 +183,7 @@ TEST_F(WinSequenceTest, MainLineWinWaitsInOrderThenPaysRecordsAndMovesOn) {
     scene.home = &home;
     ExitWorker& walker = AddWorker();
     walker.betweenSubLevels = true;
-    gameWindows.Show(ui::ComicsBubbleWindow::ClassName, {});
+    windows.level.Show(windows.level.GetStandInWindow(ui::ComicsBubbleWindow::ClassName));  // no bubble template here
     scene.flying = true;
     scene.restTime = 100;
     Start();
@@ -189,7 +193,7 @@ TEST_F(WinSequenceTest, MainLineWinWaitsInOrderThenPaysRecordsAndMovesOn) {
     Step(30);
     EXPECT_EQ(scene.state, save::GameState::Gameplay) << "comics still open";
     Win();  // a count goal completing again while the routine waits
-    gameWindows.Hide(gameWindows.GetWindow(ui::ComicsBubbleWindow::ClassName));
+    windows.level.Hide<ui::ComicsBubbleWindow>();
     Step(2);
     EXPECT_EQ(scene.state, save::GameState::Victory);
     EXPECT_EQ(heard, (std::vector<std::string>{"stop", "audio 7 keep"}));
@@ -301,11 +305,11 @@ TEST_F(WinSequenceTest, OutsideGameplayNothingHappens) {
 }
 
 TEST_F(WinSequenceTest, DisposingTheLevelStopsAWaitingSequence) {
-    gameWindows.Show(ui::ComicsBubbleWindow::ClassName, {});
+    windows.level.Show(windows.level.GetStandInWindow(ui::ComicsBubbleWindow::ClassName));  // no bubble template here
     Start();
     Win();
     handler->Dispose();
-    gameWindows.Hide(gameWindows.GetWindow(ui::ComicsBubbleWindow::ClassName));
+    windows.level.Hide<ui::ComicsBubbleWindow>();
     StepSeconds(3.0f);
     EXPECT_EQ(scene.state, save::GameState::Gameplay);
     EXPECT_FALSE(WinParams());

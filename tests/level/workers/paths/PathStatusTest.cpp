@@ -84,5 +84,119 @@ TEST_F(PathStatusTest, StatusesFollowAttachmentsAndMovesOnRandomGraphs) {
     }
 }
 
+// The objects of a level ask about the same workers, or about their home,
+// one after another before any has a field of its own (free parts too large
+// for the labels' bound): every answer is still the searched path's.
+TEST_F(PathStatusTest, StartsAskingInTurnAboutTheSameEndsGetTheSearchedStatuses) {
+    std::mt19937 random(23);
+    for (float spread : {40.0f, 150.0f, 400.0f}) {
+        const int count = 40;
+        BuildRandomGraph(random, spread, count);
+        for (int k = 0; k < 6; ++k) Put(std::uniform_int_distribution<int>(0, count - 1)(random));
+        Build();
+        std::uniform_int_distribution<int> pick(0, count - 1);
+        // The same workers asked about after each change: their reach is brought up to date, not made again.
+        const std::vector<int> kept = {pick(random), pick(random), pick(random)};
+        const auto check = [&](const std::string& when) {
+            level::PathGraph reference(points, bus);  // its own caches: every answer searched
+            const auto searched = [&](int from, int to) { return reference.SearchPath(from, to)->PathStatus; };
+            for (int set = 0; set <= 4; ++set) {
+                std::vector<int> ends = set == 0 ? kept : std::vector<int>{};
+                for (int k = 0; k < set; ++k) ends.push_back(pick(random));
+                for (int from = 0; from < count; ++from) {
+                    bool any = false;
+                    for (int end : ends) any |= searched(from, end) == Path::EPathStatus::Ok;
+                    ASSERT_EQ(graph->IsAnyPathOk(from, ends), any) << when << ": from " << from << ", " << set;
+                }
+            }
+            for (int to : {pick(random), pick(random)}) {
+                for (int from = 0; from < count; ++from) {
+                    ASSERT_EQ(graph->GetPathStatus(from, to), searched(from, to)) << when << ": " << from << " -> " << to;
+                }
+            }
+        };
+        check("built, spread " + std::to_string(spread));
+        ChangeAttachments(random, 12, [&](const std::string& what) { check(what + ", spread " + std::to_string(spread)); });
+    }
+}
+
+// A road of unit links too long for the labels' bound, an object beside each
+// road waypoint, a worker at one end and a rock at the other: the objects
+// within one object's cost of the worker share one search; only those beyond
+// it search their own. Without the rock nothing on the road could block a
+// way, and none searches.
+TEST_F(PathStatusTest, ObjectsNearTheWorkersShareOneSearch) {
+    const int road = 200;
+    for (int i = 0; i < road; ++i) Add({static_cast<float>(i), 0});
+    for (int i = 0; i + 1 < road; ++i) Link(i, i + 1);
+    for (int i = 0; i < road; ++i) {
+        Add({static_cast<float>(i), 1});
+        Link(i, road + i);
+        Put(road + i);
+    }
+    Build();
+    const std::vector<int> worker = {0};
+    std::uint64_t before = graph->CostFieldSearches();
+    for (int i = 0; i < road; ++i) {
+        ASSERT_TRUE(graph->IsAnyPathOk(road + i, worker)) << i;
+        ASSERT_EQ(graph->GetPathStatus(road + i, 0), Path::EPathStatus::Ok) << i;
+        ASSERT_EQ(graph->SearchPath(road + i, 0)->PathStatus, Path::EPathStatus::Ok) << i;
+    }
+    EXPECT_EQ(graph->CostFieldSearches() - before, 0u);
+
+    graph->ToggleGameObjectAttachment(points[road - 1], &SceneObject::Create("rock"), true);
+    before = graph->CostFieldSearches();
+    int near = 0;
+    for (int i = 0; i + 1 < road; ++i) {
+        // Each step costs 101: the object at i is 101 x (i + 1) from the worker's road.
+        const bool within = 101 * (i + 1) <= 10000;
+        near += within ? 1 : 0;
+        EXPECT_TRUE(graph->IsAnyPathOk(road + i, worker)) << i;
+        EXPECT_EQ(graph->GetPathStatus(road + i, 0), Path::EPathStatus::Ok) << i;
+    }
+    EXPECT_EQ(near, 99);
+    EXPECT_EQ(graph->CostFieldSearches() - before, static_cast<std::uint64_t>(road - 1 - near));
+}
+
+// A level composes its objects one at a time, each asking about the worker
+// as it comes, while a rock comes onto the road and goes: the answers are the
+// searched paths' at every step, and only the objects beyond one object's
+// cost of the worker search a field of their own.
+TEST_F(PathStatusTest, ObjectsComposedOneByOneAskAboutTheWorkerAsTheyCome) {
+    const int road = 150;
+    for (int i = 0; i < road; ++i) Add({static_cast<float>(i), 0});
+    for (int i = 0; i + 1 < road; ++i) Link(i, i + 1);
+    for (int i = 0; i < road; ++i) {
+        Add({static_cast<float>(i), 1});
+        Link(i, road + i);
+    }
+    // A long way round 40, dearer than going through an object there.
+    Add({38, 60});
+    Add({42, 60});
+    Chain({38, 2 * road, 2 * road + 1, 42});
+    Build();
+    const std::vector<int> worker = {0};
+    SceneObject* rock = &SceneObject::Create("rock");
+    const auto expected = [&](int from) {
+        level::PathGraph reference(points, bus);
+        return reference.SearchPath(from, 0)->PathStatus == Path::EPathStatus::Ok;
+    };
+    std::uint64_t before = graph->CostFieldSearches();
+    for (int i = 0; i < road; ++i) {
+        graph->ToggleGameObjectAttachment(points[road + i], &SceneObject::Create("object"), true);
+        // On the road at 40 (every cheapest way beyond it ran through it) from the 61st object to the 100th.
+        if (i == 60) graph->ToggleGameObjectAttachment(points[40], rock, true);
+        if (i == 100) graph->ToggleGameObjectAttachment(points[40], rock, false);
+        ASSERT_EQ(graph->IsAnyPathOk(road + i, worker), expected(road + i)) << i;
+    }
+    // Within 99 steps before the rock came; while it stood the way round was
+    // beyond the bound for those past it (40 searched); after it went nothing
+    // on the road could block a way.
+    EXPECT_EQ(graph->CostFieldSearches() - before, 40u);
+    before = graph->CostFieldSearches();
+    for (int i = 0; i < 99; ++i) ASSERT_EQ(graph->IsAnyPathOk(road + i, worker), expected(road + i)) << i;
+    EXPECT_EQ(graph->CostFieldSearches() - before, 0u);
+}
+
 }  // namespace
 }  // namespace paths_test

@@ -6,7 +6,7 @@
 #include "online/backend/identity/BrainCloudIdentityExtensions.h"
 #include "tests/online/backend/BackendFacadeFixture.h"
 #include "tests/support/BackendDevice.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 #include "ui/windows/SaveResolveWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -37,16 +37,16 @@ protected:
     json MyIdentities() { return DeviceCall("identity/get_identities", json::object())["identities"]; }
     // The conflict window once it shows, answered with the cloud side or the device's.
     bool Answer(bool cloud) {
-        if (!FramesUntil([this] { return windows.IsWindowShowing<ui::SaveResolveWindow>(); })) return false;
-        ui::StandInWindow& window = windows.GetWindow(ui::SaveResolveWindow::ClassName);
+        if (!FramesUntil([this] { return windows.menu.IsShowingWindow<ui::SaveResolveWindow>(); })) return false;
+        ui::StandInWindow& window = windows.menu.GetStandInWindow(ui::SaveResolveWindow::ClassName);
         const auto params = std::any_cast<ui::SaveResolveWindow::WindowParams>(window.Args().at(0));
         lastShownCloudText = params.CloudSave.SaveText;
-        windows.Hide(window);  // the window closes, then runs the chosen side
+        windows.menu.Hide(window);  // the window closes, then runs the chosen side
         (cloud ? params.CloudChosen : params.LocalChosen)();
         return true;
     }
 
-    ui::LocalWindowManager windows;
+    test_support::StandaloneWindows windows;
     platform::signals::SubscriptionToken loaded;
     std::vector<std::string> loadedAs;
     std::string lastShownCloudText;
@@ -140,7 +140,7 @@ TEST_F(IdentitiesTest, TheLogInToTheOldProfileInstallsItsSaveOnlyOnceSignedIn) {
 }
 
 TEST_F(IdentitiesTest, TheFacebookFlowAnswersEachCaseAndAlwaysLiftsTheFlag) {
-    menuWindows.windowManager = &windows;
+    menuWindows.OnWindowRegister({&windows.menu});
     SignInAndTakeOver();
     const std::string device = Me().id;
     BackendPlayer keep(*server), take(*server), empty(*server);
@@ -187,7 +187,7 @@ TEST_F(IdentitiesTest, TheFacebookFlowAnswersEachCaseAndAlwaysLiftsTheFlag) {
     EXPECT_EQ(conflicts, (std::vector<std::string>{"device", "facebook:BC"}));
 
     // Without a menu window manager the flow gives false, never throws.
-    menuWindows.windowManager = nullptr;
+    menuWindows.OnWindowRegister({nullptr});
     BackendPlayer other(*server);
     OwnerOf(other, "fb-other", 1);
     EXPECT_FALSE(Value(manager->AttachFacebook("fb-other", "token-fb-other")));

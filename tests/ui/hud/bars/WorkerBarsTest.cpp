@@ -13,6 +13,7 @@
 #include "tests/support/StubWorker.h"
 #include "tests/ui/hud/bars/BarsFixture.h"
 #include "ui/hud/bars/DroppableBarManager.h"
+#include "ui/hud/FXUpgradeBuildingSignal.h"
 #include "ui/hud/bars/InteractionBarManager.h"
 #include "ui/hud/bars/MultiplyBarManager.h"
 #include "ui/hud/bars/TapableBarManager.h"
@@ -108,6 +109,30 @@ TEST_F(WorkerBarsTest, AnInteractionBarRunsFromRunningToTheEndOfItsTaskAtTheWork
     Status(task, ETaskStatus::Finished);
     EXPECT_EQ(Interaction().BarCount(), 0u);
     EXPECT_FALSE(bar->gameObject().activeSelf());
+}
+
+// The upgrade effect's task: a bar for its creation time on any target, with
+// no workers, gone at Finished.
+class UpgradeBarTest : public WorkerBarsTest {
+protected:
+    void SetUp() override {
+        BuildBars([](platform::di::DiContainer& c) { c.DeclareSignal<ui::FXUpgradeBuildingSignal>(); });
+    }
+};
+
+TEST_F(UpgradeBarTest, TheUpgradeEffectsTaskRunsABarForItsCreationTime) {
+    auto& state = At<ProbeState>({0, 0, 0});
+    auto task = TaskOn(state);  // created with 2 s
+    LevelBus().Fire(ui::FXUpgradeBuildingSignal{task, ETaskStatus::Running});
+    ui::InteractionBar* bar = Interaction().BarOf(task.get());
+    ASSERT_NE(bar, nullptr);
+    StepSeconds(1.0f, 0.1f);
+    EXPECT_NEAR(bar->FillAmount(), 0.5f, 1e-4f);
+    LevelBus().Fire(ui::FXUpgradeBuildingSignal{task, ETaskStatus::Running});  // restarts in place
+    EXPECT_EQ(Interaction().BarCount(), 1u);
+    EXPECT_NEAR(Interaction().BarOf(task.get())->FillAmount(), 0.0f, 1e-4f);
+    LevelBus().Fire(ui::FXUpgradeBuildingSignal{task, ETaskStatus::Finished});
+    EXPECT_EQ(Interaction().BarCount(), 0u);
 }
 
 TEST_F(WorkerBarsTest, InteractionBarsTable) {

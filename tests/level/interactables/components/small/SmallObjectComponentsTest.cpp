@@ -12,7 +12,7 @@
 #include "tests/support/LogRecorder.h"
 #include "ui/hud/GameCanvasFullScreenFadeEffectSignal.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/LocalWindowManager.h"
+#include "tests/support/TestWindows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
         levelInstaller = std::make_unique<HandlersLevelInstaller>(input);
         BuildLevel([this, withCanvas](platform::di::DiContainer& c) {
             c.Install(*levelInstaller);
-            c.Bind<ui::IWindowManager>().FromInstance(windows);
+            c.Bind<ui::WindowManager>().FromInstance(windows.common);
             if (withCanvas) c.DeclareSignal<ui::GameCanvasFullScreenFadeEffectSignal>();
         });
     }
@@ -43,7 +43,10 @@ protected:
         return child;
     }
 
-    ui::LocalWindowManager windows;
+    // The toast is a stand-in here.
+    SmallObjectComponentsTest() { windows.common.GetStandInWindow<ui::FastMessageWindow>(); }
+
+    test_support::StandaloneWindows windows;
 };
 
 TEST_F(SmallObjectComponentsTest, ATapOnAnObjectThatCannotBeServedShowsWhatIsSet) {
@@ -72,9 +75,9 @@ TEST_F(SmallObjectComponentsTest, ATapOnAnObjectThatCannotBeServedShowsWhatIsSet
                 notification.TargetObject = c.target;
             });
         const std::size_t before = Arrows().Shown().size();
-        windows.GetWindow<ui::FastMessageWindow>().SetShowing(false);
+        windows.common.GetStandInWindow<ui::FastMessageWindow>().SetShowing(false);
         LevelBus().Fire(app::InputDownSignal{&gate.gameObject(), false});
-        auto& toast = windows.GetWindow<ui::FastMessageWindow>();
+        auto& toast = windows.common.GetStandInWindow<ui::FastMessageWindow>();
         EXPECT_EQ(toast.IsShowing(), c.toast);
         if (c.toast) {
             EXPECT_EQ(std::any_cast<std::string>(toast.Args().at(0)), c.key);

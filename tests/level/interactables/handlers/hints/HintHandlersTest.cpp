@@ -50,7 +50,7 @@ TEST_F(HintHandlersTest, TutorialBubbleTurnsFromRedToGreenInPlaceWhenTheStockArr
     LevelBus().Fire(level::PathChangedSignal{});
     ui::UIHint* bubble = BubbleOf(hut);
     ASSERT_NE(bubble, nullptr);
-    EXPECT_EQ(bubble->Type(), UIHintType::ErrorNoResources | UIHintType::Right);
+    EXPECT_EQ(bubble->GetHintType(), UIHintType::ErrorNoResources | UIHintType::Right);
     ASSERT_EQ(bubble->Rows().size(), 1u);
     EXPECT_EQ(bubble->Rows()[0].Color, AdditionalTutorialHandler::kNotAvailableColor);
     EXPECT_EQ(bubble->Rows()[0].ResourcesNotEnough, (level::ResourceStacks{ResourceStack(0, EResourceType::Wood)}));
@@ -59,13 +59,13 @@ TEST_F(HintHandlersTest, TutorialBubbleTurnsFromRedToGreenInPlaceWhenTheStockArr
 
     Stock().Push({ResourceStack(2, EResourceType::Wood)});
     ASSERT_EQ(BubbleOf(hut), bubble);
-    EXPECT_EQ(bubble->Type(), UIHintType::Require | UIHintType::Right);
+    EXPECT_EQ(bubble->GetHintType(), UIHintType::Require | UIHintType::Right);
     ASSERT_EQ(bubble->Rows().size(), 1u);
     EXPECT_EQ(bubble->Rows()[0].Color, AdditionalTutorialHandler::kAvailableColor);
     EXPECT_EQ(bubble->Rows()[0].ResourcesNotEnough, (level::ResourceStacks{ResourceStack(2, EResourceType::Wood)}));
     EXPECT_EQ(bubble->Rows()[0].Resources, (level::ResourceStacks{ResourceStack(2, EResourceType::Wood)}));
-    EXPECT_EQ(bubble->FadeIns(), 1);
-    EXPECT_EQ(hintPool.ActiveCount(), 1);
+    EXPECT_EQ(bubble->SpawnId(), 1) << "turned green in place, not spawned again";
+    EXPECT_EQ(HintPool().NumActive(), 1);
 }
 
 TEST_F(HintHandlersTest, ACancelledTaskBringsTheBubbleBackAndAFinishedOneEndsTheTutorial) {
@@ -76,10 +76,10 @@ TEST_F(HintHandlersTest, ACancelledTaskBringsTheBubbleBackAndAFinishedOneEndsThe
     auto task = TaskFor(hut);
     LevelBus().Fire(level::TaskCreatedSignal{task});
     EXPECT_EQ(BubbleOf(hut), nullptr);
-    EXPECT_EQ(hintPool.ActiveCount(), 0);
+    EXPECT_EQ(HintPool().NumActive(), 0);
     LevelBus().Fire(level::TaskStatusChangedSignal{task, level::ETaskStatus::Cancelled});
     ASSERT_NE(BubbleOf(hut), nullptr);
-    EXPECT_EQ(BubbleOf(hut)->Type(), UIHintType::ErrorNoResources | UIHintType::Left);
+    EXPECT_EQ(BubbleOf(hut)->GetHintType(), UIHintType::ErrorNoResources | UIHintType::Left);
 
     LevelBus().Fire(level::TaskCreatedSignal{task});
     LevelBus().Fire(level::TaskStatusChangedSignal{task, level::ETaskStatus::Finished});
@@ -88,7 +88,7 @@ TEST_F(HintHandlersTest, ACancelledTaskBringsTheBubbleBackAndAFinishedOneEndsThe
     Stock().Push({ResourceStack(1, EResourceType::Wood)});
     LevelBus().Fire(level::PathChangedSignal{});
     EXPECT_EQ(BubbleOf(hut), nullptr);
-    EXPECT_EQ(hintPool.ActiveCount(), 0);
+    EXPECT_EQ(HintPool().NumActive(), 0);
 }
 
 TEST_F(HintHandlersTest, NoCostNoBubbleAndTheUpSideCarriesNoSideFlag) {
@@ -98,7 +98,7 @@ TEST_F(HintHandlersTest, NoCostNoBubbleAndTheUpSideCarriesNoSideFlag) {
     Begin();
     EXPECT_EQ(BubbleOf(free), nullptr);
     ASSERT_NE(BubbleOf(up), nullptr);
-    EXPECT_EQ(BubbleOf(up)->Type(), UIHintType::ErrorNoResources);
+    EXPECT_EQ(BubbleOf(up)->GetHintType(), UIHintType::ErrorNoResources);
 }
 
 // The select object standing on a hidden drop target's waypoint.
@@ -134,14 +134,14 @@ TEST_F(NeedWaterHintTest, DraggingAMatchingWorkerShowsTheBubbleUntilTheDrop) {
     auto& worker = Worker({0, 0, 0});
     ChangeGameState(save::GameState::PreGameplay);
     Drag(worker);
-    ui::UIHint* bubble = hintManager.GetShown(spot);
+    ui::UIHint* bubble = HintManager().GetActiveHint(spot);
     ASSERT_NE(bubble, nullptr);
-    EXPECT_EQ(bubble->Type(), UIHintType::NeedWater);
+    EXPECT_EQ(bubble->GetHintType(), UIHintType::NeedWater);
     EXPECT_TRUE(bubble->IsFitted());
     Drop();
-    EXPECT_EQ(hintManager.GetShown(spot), nullptr);
+    EXPECT_EQ(HintManager().GetActiveHint(spot), nullptr);
     Drop();  // nothing to remove
-    EXPECT_EQ(hintManager.ShownCount(), 0);
+    EXPECT_EQ(HintManager().ShownCount(), 0);
 }
 
 TEST_F(NeedWaterHintTest, AnotherWorkerTypeABlockedOrMissingSelectObjectShowsNothing) {
@@ -151,22 +151,22 @@ TEST_F(NeedWaterHintTest, AnotherWorkerTypeABlockedOrMissingSelectObjectShowsNot
     auto& worker = Worker({0, 0, 0});
     ChangeGameState(save::GameState::PreGameplay);
     Drag(worker);
-    EXPECT_EQ(hintManager.GetShown(spot), nullptr);
+    EXPECT_EQ(HintManager().GetActiveHint(spot), nullptr);
 
     auto& object = SceneObject::Create("Select");
     select = &object.AddComponent<SelectProbe>();
     scene->Resolve<level::IPathGraph>().ToggleGameObjectAttachment(wayPointList[2], &object, true);
     Drag(worker);  // the select object is looked up at PreGameplay only
-    EXPECT_EQ(hintManager.GetShown(spot), nullptr);
+    EXPECT_EQ(HintManager().GetActiveHint(spot), nullptr);
     ChangeGameState(save::GameState::PreGameplay);
     Drag(dinosaur);
-    EXPECT_EQ(hintManager.GetShown(spot), nullptr);
+    EXPECT_EQ(HintManager().GetActiveHint(spot), nullptr);
     select->blocked = true;
     Drag(worker);
-    EXPECT_EQ(hintManager.GetShown(spot), nullptr);
+    EXPECT_EQ(HintManager().GetActiveHint(spot), nullptr);
     select->blocked = false;
     Drag(worker);
-    EXPECT_NE(hintManager.GetShown(spot), nullptr);
+    EXPECT_NE(HintManager().GetActiveHint(spot), nullptr);
 }
 
 }  // namespace

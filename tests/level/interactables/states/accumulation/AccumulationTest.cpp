@@ -4,7 +4,8 @@
 #include "level/interactables/states/accumulation/AccumulatorState.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "tests/level/interactables/states/StatesFixture.h"
-#include "ui/hud/UIHint.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "ui/hud/hints/UIHint.h"
 
 #include <gtest/gtest.h>
 
@@ -104,14 +105,14 @@ TEST_F(AccumulationTest, TheNeedComesFromTheDefaultRecordWhileTheHintFollowsTheE
         s.BalanceSettingsGroupB = Gives({}, 0, {});
     });
     EXPECT_EQ(state.GetNeedResources(), Stacks({{4, EResourceType::Wood}}));
-    ui::UIHint hint;
+    auto& hint = platform::engine::SceneObject::Create("Hint").AddComponent<ui::UIHint>();
     state.OnHintShown(&hint);
     EXPECT_TRUE(hint.Rows().empty());
 
     auto& shown = Accumulator(Stacks({{4, EResourceType::Wood}}));
     shown.Accumulate(Stacks({{1, EResourceType::Wood}}));
     shown.OnHintShown(&hint);
-    EXPECT_EQ(hint.Type(), ui::UIHintType::Require);
+    EXPECT_EQ(hint.GetHintType(), ui::UIHintType::Require);
     ASSERT_EQ(hint.Rows().size(), 1u);
     EXPECT_EQ(hint.Rows()[0].Kind, ui::UIRowKind::Negative);
     EXPECT_EQ(hint.Rows()[0].Resources, Stacks({{3, EResourceType::Wood}}));

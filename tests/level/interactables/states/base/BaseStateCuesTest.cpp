@@ -2,7 +2,8 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/level/interactables/states/StatesFixture.h"
-#include "ui/hud/UIHint.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "ui/hud/hints/UIHint.h"
 
 #include <gtest/gtest.h>
 
@@ -80,9 +81,9 @@ TEST_F(BaseStateCuesTest, TheHintShowsTheDiscountedCostAboveTheRaisedYieldAndLea
     state.AppliedBooster({core::BoosterType::SuperWorker, Stacks({{1, EResourceType::Wood}}), {}});
     state.AppliedBooster({core::BoosterType::StartPack, Stacks({{4, EResourceType::Food}}), {}});
     EXPECT_TRUE(state.IsShowingHint());
-    ui::UIHint hint;
+    auto& hint = platform::engine::SceneObject::Create("Hint").AddComponent<ui::UIHint>();
     state.OnHintShown(&hint);
-    EXPECT_EQ(hint.Type(), ui::UIHintType::Give);
+    EXPECT_EQ(hint.GetHintType(), ui::UIHintType::Give);
     EXPECT_EQ(hint.Position(), Vector3(0, 2, 0));
     ASSERT_EQ(hint.Rows().size(), 2u);
     EXPECT_EQ(hint.Rows()[0].Kind, ui::UIRowKind::Negative);

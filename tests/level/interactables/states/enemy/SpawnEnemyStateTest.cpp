@@ -1,6 +1,7 @@
 // A spawner throws one enemy at a time, holds its timer while the enemy
 // lives or a task is on it, and finishes an unreleased enemy with its work.
 
+#include "platform/engine/transform/Vector2.h"
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/states/enemy/SpawnEnemyState.h"
 #include "level/interactables/states/enemy/SpawnEnemyWithCustomComponentState.h"
@@ -15,6 +16,11 @@
 
 namespace states_test {
 namespace {
+
+using platform::engine::Vector2;
+
+// A position on the map plane (the depth belongs to the depth sorting).
+Vector2 Plane(const platform::engine::Vector3& at) { return {at.x, at.y}; }
 
 using level::SpawnEnemyState;
 using ::testing::HasSubstr;
@@ -59,7 +65,8 @@ TEST_F(SpawnEnemyStateTest, AForcedSpawnerThrowsOnTheFirstFrameAndReleasesOnTheT
         EXPECT_FALSE(enemy->activeSelf());
         EXPECT_EQ(enemy->transform().parent(), nullptr);
         EXPECT_EQ(enemy->transform().localScale(), Vector3(1, 1, 1));
-        EXPECT_EQ(enemy->transform().position(), Vector3(mirrored ? 1.0f : 3.0f, 1.5f, 0)) << name;
+        // On the map plane: the depth is the depth sorting's.
+        EXPECT_EQ(Plane(enemy->transform().position()), Vector2(mirrored ? 1.0f : 3.0f, 1.5f)) << name;
         ASSERT_EQ(spawns->size(), 1u);
         EXPECT_EQ(spawns->front().EnemyData->Enemy, ControllerOf(enemy));
         EXPECT_EQ(spawns->front().EnemyData->Spawner, owner);
@@ -71,7 +78,7 @@ TEST_F(SpawnEnemyStateTest, AForcedSpawnerThrowsOnTheFirstFrameAndReleasesOnTheT
         EXPECT_TRUE(enemy->activeSelf());
         EXPECT_TRUE(den.IsReleased());
         ASSERT_TRUE(MoverOf(enemy)->target.has_value());
-        EXPECT_EQ(*MoverOf(enemy)->target, Vector3(5, 1, 0)) << name;  // the end offset is never mirrored
+        EXPECT_EQ(Plane(*MoverOf(enemy)->target), Vector2(5, 1)) << name;  // the end offset is never mirrored
         EXPECT_THAT(Clips(), ::testing::Contains("roar"));
         StepSeconds(0.6f, 0.05f);
         EXPECT_EQ(Playing(*den.GetAnimator()), "idle");

@@ -1,6 +1,7 @@
 // A spawner of several enemies fills its empty end points: all of them on
 // entry, later only those whose enemy is gone, once its timer has run again.
 
+#include "platform/engine/transform/Vector2.h"
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/states/enemy/SpawnManyEnemyState.h"
 #include "level/workers/paths/PathChangedSignal.h"
@@ -11,6 +12,11 @@
 
 namespace states_test {
 namespace {
+
+using platform::engine::Vector2;
+
+// A position on the map plane (the depth belongs to the depth sorting).
+Vector2 Plane(const platform::engine::Vector3& at) { return {at.x, at.y}; }
 
 using level::SpawnManyEnemyState;
 
@@ -49,7 +55,7 @@ TEST_F(SpawnManyEnemyStateTest, EntryFillsEveryEndPointAndARemovalRefillsOnlyTha
     for (SceneObject* enemy : first) {
         ASSERT_NE(enemy, nullptr);
         EXPECT_FALSE(enemy->activeSelf());
-        EXPECT_EQ(enemy->transform().position(), Vector3(0, 1, 0));
+        EXPECT_EQ(Plane(enemy->transform().position()), Vector2(0, 1));  // the depth is the sorting's
     }
     EXPECT_TRUE(nest.IsResourceDrop);
     StepSeconds(0.6f, 0.05f);

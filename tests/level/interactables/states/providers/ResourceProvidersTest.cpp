@@ -18,6 +18,12 @@
 namespace states_test {
 namespace {
 
+// A position on the map plane (the depth belongs to the depth sorting).
+platform::engine::Vector3 Flat(platform::engine::Vector3 at) {
+    at.z = 0;
+    return at;
+}
+
 class ResourceProvidersTest : public StateFamilyFixture {
 protected:
     void Build() {
@@ -72,7 +78,7 @@ TEST_F(ResourceProvidersTest, ATapProviderDropsWaitsForCollectionThenTimesTheNex
     EXPECT_EQ(berry->transform().parent(), nullptr);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Food), 0);  // the stock gets it only by a tap
     StepSeconds(0.5f, 0.05f);
-    EXPECT_NEAR(Vector3::Distance(berry->transform().position(), {2, 0, 0}), 0, 1e-3);
+    EXPECT_NEAR(Vector3::Distance(Flat(berry->transform().position()), {2, 0, 0}), 0, 1e-3);  // the depth is the sorting's
     StepSeconds(3, 0.1f);  // no timer while it waits
     EXPECT_TRUE(starts->empty());
     EXPECT_EQ(bush.GetLastTime(), std::numeric_limits<float>::max());

@@ -14,7 +14,8 @@
 #include "tests/support/LogRecorder.h"
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "ui/hud/RoundBarSignals.h"
-#include "ui/hud/UIHint.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "ui/hud/hints/UIHint.h"
 
 #include <nlohmann/json.hpp>
 
@@ -134,9 +135,9 @@ TEST_F(SuperVanTest, TheVanGetsReadyStartsItsDroneAndDeliversStageByStage) {
     EXPECT_EQ(xs, (std::vector<float>{-2, -1, 0}));
     EXPECT_EQ(van.SpawnedCount(), 3u);
 
-    ui::UIHint hint;
+    auto& hint = platform::engine::SceneObject::Create("Hint").AddComponent<ui::UIHint>();
     van.OnHintShown(&hint);
-    EXPECT_EQ(hint.Type(), ui::UIHintType::Give);
+    EXPECT_EQ(hint.GetHintType(), ui::UIHintType::Give);
     ASSERT_EQ(hint.Rows().size(), 1u);
     EXPECT_EQ(hint.Rows()[0].Resources, (ResourceStacks{ResourceStack(3, EResourceType::Food)}));
     EXPECT_EQ(hint.Position(), van.GetHintPosition(level::EHintPositionType::Up));

@@ -5,7 +5,8 @@
 #include "tests/support/ProfileSaveManager.h"
 #include "ui/hud/RestoreableSignals.h"
 #include "ui/hud/ResourcesSelectingSignals.h"
-#include "ui/hud/UIHint.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "ui/hud/hints/UIHint.h"
 
 #include <gtest/gtest.h>
 
@@ -125,9 +126,9 @@ TEST_F(SwitchRestoreableStateTest, AStartPackAddsOnlyTheChosenResourcesBonusAndT
 
 TEST_F(SwitchRestoreableStateTest, TheHintShowsTheAlternativesWithSlashes) {
     Build();
-    ui::UIHint hint;
+    auto& hint = platform::engine::SceneObject::Create("Hint").AddComponent<ui::UIHint>();
     state->OnHintShown(&hint);
-    EXPECT_EQ(hint.Type(), ui::UIHintType::Give);
+    EXPECT_EQ(hint.GetHintType(), ui::UIHintType::Give);
     ASSERT_EQ(hint.Rows().size(), 1u);
     EXPECT_EQ(hint.Rows()[0].Kind, ui::UIRowKind::Slash);
     EXPECT_EQ(hint.Rows()[0].Resources.size(), 3u);

@@ -1,0 +1,73 @@
+#include "ui/windows/GameWindowManagerInstaller.h"
+
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/flow/GameManager.h"
+#include "app/flow/IGameStateSource.h"
+#include "app/pause/GamePauseHandler.h"
+#include "app/pause/GamePauseManager.h"
+#include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "devtools/DevModeManager.h"
+#include "fx/audio/AudioSettings.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/tasks/TaskSignals.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/DiException.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/UIGameCanvas.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/WinWindow.h"
+#include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/level/PauseWindow.h"
+
+namespace ui {
+
+namespace {
+
+using platform::di::DiContainer;
+using platform::engine::SceneObject;
+
+// Without the level's canvas (tests) a window has no parent.
+SceneObject* WindowsParent(DiContainer& container) {
+    UIGameCanvas* canvas = container.TryResolve<UIGameCanvas>();
+    if (canvas == nullptr) return nullptr;
+    SceneObject* parent = canvas->GetChildTransform("UI2022/Windows");
+    if (parent == nullptr) throw platform::di::DiException("GameWindowManagerInstaller: UIGameCanvas has no \"UI2022/Windows\"");
+    return parent;
+}
+
+template <class T>
+void BindWindow(DiContainer& c, const std::string& templateName) {
+    if (templateName.empty()) return;
+    c.Bind<T, platform::di::IInitializable, platform::di::IDisposable>()
+        .FromComponentInNewPrefab(platform::engine::Template::Load(templateName))
+        .UnderTransform(&WindowsParent)
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace
+
+void GameWindowManagerInstaller::InstallBindings() {
+    DiContainer& c = Container();
+    c.DeclareSignal<level::ResourceChangedSignal>();
+    c.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
+    c.BindInterfacesAndSelfTo<GameWindowManager>().AsSingle().NonLazy();
+    BindWindow<PauseWindow>(c, Settings().PauseWindow);
+    BindWindow<ExitWindow>(c, Settings().ExitWindow);
+    if (Settings().WinWindow) {
+        c.Bind<WinWindow, platform::di::IInitializable, platform::di::IDisposable>()
+            .FromNewComponentOnNewGameObject()
+            .UnderTransform(&WindowsParent)
+            .AsSingle()
+            .NonLazy();
+    }
+    c.BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();
+}
+
+}  // namespace ui
