@@ -59,7 +59,7 @@ const Template* FXPlayer::FindTemplate(std::string_view templateName) {
         try {
             loaded = Template::Load("fx/" + std::string(templateName));
         } catch (const std::exception& error) {
-            core::LogSystem::Error("FXPlayer: no effect template '", std::string(templateName), "': ", error.what());
+            core::LogSystem::Error("FXPlayer: no effect template '" + std::string(templateName) + "': " + error.what());
         }
         it = _byName.emplace(std::string(templateName), std::move(loaded)).first;
     }
