@@ -1,5 +1,7 @@
 #include "fx/effects/RegisterEffectComponents.h"
 
+#include "fx/effects/likes/FXFlyingIcon.h"
+#include "fx/effects/likes/FXLike.h"
 #include "fx/effects/player/FXPlayable.h"
 #include "fx/effects/player/LoopFXPlayable.h"
 #include "fx/effects/player/MovementFXPlayable.h"
@@ -21,6 +23,8 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<MovementFXPlayable>(registry, "MovementFXPlayable");
     platform::di::RegisterComponentOnce<FXDroppableItem>(registry, "FXDroppableItem");
     platform::di::RegisterComponentOnce<FXWinStar>(registry, "FXWinStar");
+    platform::di::RegisterComponentOnce<FXLike>(registry, "FXLike");
+    platform::di::RegisterComponentOnce<FXFlyingIcon>(registry, "FXFlyingIcon");
 }
 
 }  // namespace fx

@@ -5,6 +5,8 @@
 #include "fx/effects/CanvasChild.h"
 #include "ui/framework/UIGlobalCanvas.h"
 #include "fx/effects/RegisterEffectComponents.h"
+#include "fx/effects/likes/FXFlyingIconManagerInstaller.h"
+#include "fx/effects/likes/FXLikeManagerInstaller.h"
 #include "fx/effects/rewards/FXDroppableItem.h"
 #include "fx/effects/rewards/FXDroppableItemManager.h"
 #include "fx/effects/rewards/UIDisplayEffectSignals.h"
@@ -32,6 +34,8 @@ void ProjectEffectsInstaller::InstallBindings() {
             return CanvasChild(container, "UI2022/Pools/FX/DroppableItems");
         });
     c.BindInterfacesAndSelfTo<FXDroppableItemManager>().AsSingle().NonLazy();
+    if (!settings.Like.empty()) c.Install<FXLikeManagerInstaller>(platform::engine::Template::Load(settings.Like));
+    if (!settings.Icon.empty()) c.Install<FXFlyingIconManagerInstaller>(platform::engine::Template::Load(settings.Icon));
     if (!settings.Star.empty()) c.Install<FXWinStarInstaller>(platform::engine::Template::Load(settings.Star));
 }
 

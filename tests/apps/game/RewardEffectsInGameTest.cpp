@@ -1,11 +1,13 @@
 // The reward effects on the assembled game: the project context binds the
-// icon flights with their pool under the overlay canvas and the win stars,
-// and a flight started in the menu lands where it was sent.
+// icon flights with their pool under the overlay canvas, the win stars, the
+// likes and the flying icons, and a flight started in the menu lands.
 
 #include "tests/apps/game/LevelRoad.h"
 
 #include "fx/effects/rewards/FXDroppableItem.h"
 #include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "fx/effects/likes/FXFlyingIconManager.h"
+#include "fx/effects/likes/FXLikeManager.h"
 #include "fx/effects/winstars/FXWinStarManager.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
@@ -21,7 +23,9 @@ TEST(RewardEffectsInGameTest, TheProjectFliesRewardIconsFromItsOverlayCanvas) {
     ASSERT_TRUE(road.ToMenu());
     auto& project = road.Project();
     auto& flights = project.Resolve<fx::FXDroppableItemManager>();
-    ASSERT_NE(project.TryResolve<fx::FXWinStarManager>(), nullptr);
+    EXPECT_NE(project.TryResolve<fx::FXWinStarManager>(), nullptr);
+    EXPECT_NE(project.TryResolve<fx::FXLikeManager>(), nullptr);
+    EXPECT_NE(project.TryResolve<fx::FXFlyingIconManager>(), nullptr);
 
     auto& canvas = project.Resolve<ui::UIGlobalCanvas>();
     platform::engine::SceneObject* pool = canvas.gameObject().Find("UI2022/Pools/FX/DroppableItems");
