@@ -1,0 +1,17 @@
+#include "fx/effects/RegisterEffectComponents.h"
+
+#include "fx/effects/boosters/FXAdditionalWorker.h"
+#include "fx/effects/outline/FXOutline.h"
+#include "platform/di/ComponentRegistration.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/signals/SignalBus.h"
+#include "ui/framework/IUIIconLocator.h"
+
+namespace fx {
+
+void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
+    platform::di::RegisterComponentOnce<FXAdditionalWorker>(registry, "FXAdditionalWorker");
+    platform::di::RegisterComponentOnce<FXOutline>(registry, "FXOutline");
+}
+
+}  // namespace fx
