@@ -30,6 +30,9 @@
 #include "devtools/ProfilerManagerInstaller.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/effects/project/ProjectEffectsInstaller.h"
+#include "fx/effects/outline/FXOutlineInstaller.h"
+#include "fx/light/LightSystemInstaller.h"
+#include "platform/engine/scene/Template.h"
 #include "fx/audio/AmbientManagerInstaller.h"
 #include "fx/audio/AudioManagerInstaller.h"
 #include "fx/audio/AudioSettingsInstaller.h"
@@ -166,8 +169,13 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
             std::make_unique<ui::GameWindowManagerInstaller>(ui::GameWindowManagerInstaller::FromAsset{}));
     });
     installers.Register<fx::FXLevelStandInInstaller>("FXLevelStandInInstaller");
+    installers.Register("FXOutlineInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<fx::FXOutlineInstaller>(platform::engine::Template::Load("fx/FXOutline")));
+    });
     installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
+    installers.Register<fx::LightSystemInstaller>("LightSystemInstaller");
     installers.Register<meta::BoosterSceneHandlerInstaller>("BoosterSceneHandlerInstaller");
     installers.Register<level::AlignManagerInstaller>("AlignManagerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");

@@ -9,6 +9,7 @@
 #include "core/logging/BaseLogHandler.h"
 #include "fx/audio/RegisterAudioComponents.h"
 #include "fx/effects/RegisterEffectComponents.h"
+#include "fx/light/RegisterLightComponents.h"
 #include "level/context/LevelComponents.h"
 #include "meta/economy/lives/EnergyComponent.h"
 #include "level/tasks/check/ContentFileName.h"
@@ -88,6 +89,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     app::RegisterBootComponents(host.Components());
     level::RegisterLevelComponents(host.Components());
     fx::RegisterAudioComponents(host.Components());
+    fx::RegisterLightComponents(host.Components());
     fx::RegisterEffectComponents(host.Components());
     online::RegisterBackendComponents(host.Components());
     ui::RegisterHudComponents(host.Components());
