@@ -42,7 +42,9 @@ void Bonus::Start(core::BonusType type) {
     if (type != _settings.Type) return;
     _settings.State = BonusState::Enable;
     _currentTime = _balance.Time;
+    const int before = _settings.CountBonus;
     _manager.DecreaseBonusCount(_settings.Type, 1);
+    _unitTaken = _settings.CountBonus < before;
     _bus.TryFire(BonusSpentSignal{_settings.Type});
     Announce();
 }
@@ -64,6 +66,13 @@ void Bonus::Stop(core::BonusType type) {
     _currentTime = -1;
     _settings.State = BonusState::Disable;
     Announce();
+}
+
+bool Bonus::GiveUnitBack() {
+    if (!_unitTaken) return false;
+    _unitTaken = false;
+    _manager.IncreaseBonusCount(_settings.Type, 1);
+    return true;
 }
 
 std::string Bonus::GetBonusIcon() const { return "bonus_" + core::EnumToString(_settings.Type); }

@@ -52,6 +52,10 @@ public:
     float GetNormalLastTime() const override;
     bool IsActive() const override { return _settings.State == BonusState::Enable; }
     bool IsTimed() const override { return _balance.Time > 0; }
+    // Returns the unit the last start took from the stock (none when it
+    // started without stock or gave it back already); true when it did. For
+    // a start whose effect found nothing to act on.
+    bool GiveUnitBack();
     // The base kind does not count down: the code carrying its effect stops it.
     void Tick(float deltaTime) override { (void)deltaTime; }
 
@@ -70,6 +74,7 @@ private:
     BonusPlayerSettings _settings;
     BonusBalanceSettings _balance;
     float _currentTime = -1;
+    bool _unitTaken = false;
     platform::signals::SubscriptionToken _start;
     platform::signals::SubscriptionToken _resume;
     platform::signals::SubscriptionToken _cancel;
