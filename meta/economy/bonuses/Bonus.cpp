@@ -6,6 +6,8 @@
 #include "core/text/EnumInfo.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBonusManager.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "meta/economy/wallet/CoinMarket.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@ Bonus::Bonus(const Services& services, BonusPlayerSettings settings, BonusBalanc
       _manager(services.Manager),
       _gameState(services.GameState),
       _pause(services.Pause),
+      _analytics(services.Analytics),
       _settings(settings),
       _balance(std::move(balance)) {
     _start = _bus.Subscribe<StartBonusSignal>([this](const StartBonusSignal& s) { Start(s.BonusType); });
@@ -45,6 +48,7 @@ void Bonus::Start(core::BonusType type) {
     const int before = _settings.CountBonus;
     _manager.DecreaseBonusCount(_settings.Type, 1);
     _unitTaken = _settings.CountBonus < before;
+    if (_analytics != nullptr) _analytics->ItemSpent(CoinMarket::ItemTypeOf(_settings.Type));
     _bus.TryFire(BonusSpentSignal{_settings.Type});
     Announce();
 }

@@ -5,7 +5,7 @@
 // Protocol: made idle (Disable, time -1); it hears the start, resume,
 // cancel and stop signals of its own type and the game-state change while
 // it lives. Start: Enable, time = Time, one unit taken through the manager
-// (the start does not test the stock), BonusSpentSignal, then
+// (the start does not test the stock), ItemSpent to analytics, BonusSpentSignal, then
 // BonusStateChangedSignal; a start while running restarts the time. Cancel
 // pauses a running bonus with time left (Disable, time kept), Resume goes
 // on from it, Stop ends it (time -1). Going to Menu, GameOver or Victory
@@ -16,6 +16,9 @@
 
 namespace platform::signals {
 class SignalBus;
+}
+namespace analytics {
+class IGameAnalyticsGroup;
 }
 namespace app {
 class IGameStateSource;
@@ -33,6 +36,7 @@ public:
         IBonusManager& Manager;
         app::IGameStateSource* GameState = nullptr;
         app::GamePauseManager* Pause = nullptr;
+        analytics::IGameAnalyticsGroup* Analytics = nullptr;
     };
 
     Bonus(const Services& services, BonusPlayerSettings settings, BonusBalanceSettings balance);
@@ -71,6 +75,7 @@ private:
     IBonusManager& _manager;
     app::IGameStateSource* _gameState;
     app::GamePauseManager* _pause;
+    analytics::IGameAnalyticsGroup* _analytics;
     BonusPlayerSettings _settings;
     BonusBalanceSettings _balance;
     float _currentTime = -1;

@@ -24,6 +24,7 @@
 #include "meta/economy/fireworks/FireworksStrikeSettings.h"
 #include "meta/economy/fireworks/TapResourceTypeSpritePair.h"
 #include "level/tasks/records/ResourceStack.h"
+#include "meta/economy/IFireworksStrikeHandler.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
@@ -84,12 +85,14 @@ struct TapResourceSettings {
     bool GrabbedByPlayer = false;
 };
 
-class FireworksStrikeHandler final : public platform::di::ITickable, public platform::di::IDisposable {
+class FireworksStrikeHandler final : public IFireworksStrikeHandler,
+                                     public platform::di::ITickable,
+                                     public platform::di::IDisposable {
 public:
     enum class EBonusState : int { Ready = 0, Aim = 1 };
 
     using IconPairs = std::vector<TapResourceTypeSpritePair>;
-    using Interfaces = platform::di::Interfaces<platform::di::ITickable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<IFireworksStrikeHandler, platform::di::ITickable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<
         platform::signals::SignalBus&, level::IPathGraph&, level::InteractableManager&, app::GamePauseManager&,
         fx::FXFireworkRocketManager&, platform::di::DiContainer&,
@@ -115,10 +118,8 @@ public:
     void Tick() override;
     void Dispose() override;
 
-    // True until the last rocket of the strike has landed (or its target went).
-    bool IsAimFirework() const;
-    // Ready, and some interactable could be hit now.
-    bool TargetExists() const;
+    bool IsAimFirework() const override;
+    bool TargetExists() const override;
     void OnBoosterActivation();
 
     EBonusState State() const { return _state; }

@@ -10,6 +10,7 @@
 #include "level/tasks/resources/ResourceManager.h"
 #include "meta/economy/IBonus.h"
 #include "meta/economy/IBonusManager.h"
+#include "meta/economy/bonuses/BonusAviabilityHandler.h"
 #include "platform/random/Random.h"
 #include "tests/meta/fireworks/StrikeLevel.h"
 #include "tests/support/HostFixture.h"
@@ -354,6 +355,53 @@ TEST_F(FireworksStrikeTest, TheBoosterShowWaitsForTheLastRocketThenHalfASecond) 
     ASSERT_GT(landedAt, 0) << "the strike flies while the game is paused";
     // The show hears of the landing on its frame; 0.5 s (4 frames) later the phase ends.
     EXPECT_EQ(stoppedAt, landedAt + 4);
+}
+
+}  // namespace
+}  // namespace meta_test
+
+namespace meta_test {
+namespace {
+
+class FireworksAvailabilityTest : public FireworksStrikeTest {
+protected:
+    meta::BonusAviabilityHandler& Table() { return level->container.Resolve<meta::BonusAviabilityHandler>(); }
+    static meta::BonusSettings Record(core::BonusType type) {
+        meta::BonusSettings record;
+        record.PlayerSettings = {1, type, meta::BonusState::Disable};
+        return record;
+    }
+};
+
+TEST_F(FireworksAvailabilityTest, TheStrikeIsAvailableInPlayWhileItHasATarget) {
+    Corridor(5);
+    auto& rock = Put(StrikeLevel::Obstacle("Rock"), 2);
+    Build();
+    EXPECT_TRUE(Table().IsAviabilityBonus(core::BonusType::FireworksStrikeBonus));
+    EXPECT_FALSE(Table().IsAviabilityBonus(core::BonusType::MultifunctionalHammer)) << "not loaded";
+    level->Controller(rock).SafeDestroy();
+    Step();
+    level->container.Bus().Fire(meta::UpdateBonusSignal{core::BonusType::FireworksStrikeBonus});
+    EXPECT_FALSE(Table().IsAviabilityBonus(core::BonusType::FireworksStrikeBonus));
+}
+
+TEST_F(FireworksAvailabilityTest, TheHammerFollowsTheObjectsThatTakeItAndIsCancelledWithoutOne) {
+    Corridor(5);
+    auto& rock = Put(StrikeLevel::Obstacle("Rock"), 2);
+    level->bonuses = {Record(core::BonusType::FireworksStrikeBonus), Record(core::BonusType::MultifunctionalHammer)};
+    Build();
+    int cancels = 0;
+    tokens.push_back(level->container.Bus().Subscribe<meta::CancelBonusSignal>([&](const meta::CancelBonusSignal& s) {
+        if (s.BonusType == core::BonusType::MultifunctionalHammer) ++cancels;
+    }));
+    level->container.Bus().Fire(meta::UpdateBonusSignal{core::BonusType::MultifunctionalHammer});
+    EXPECT_TRUE(Table().IsAviabilityBonus(core::BonusType::MultifunctionalHammer));
+    EXPECT_EQ(cancels, 0);
+    level->Controller(rock).SafeDestroy();
+    Step();
+    level->container.Bus().Fire(meta::UpdateBonusSignal{core::BonusType::MultifunctionalHammer});
+    EXPECT_FALSE(Table().IsAviabilityBonus(core::BonusType::MultifunctionalHammer));
+    EXPECT_GE(cancels, 1);
 }
 
 }  // namespace

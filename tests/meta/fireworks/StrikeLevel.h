@@ -184,7 +184,7 @@ public:
         c.Install<fx::FXLevelStandInInstaller>();
         c.Install<level::AlignManagerInstaller>();
         c.Bind<fx::FXFloatingResourcesManager>().AsSingle();
-        test_support::InstallFakeBonusManager(c, test_support::FakeBonusRecords{{bonus}});
+        test_support::InstallFakeBonusManager(c, test_support::FakeBonusRecords{bonuses.empty() ? std::vector<meta::BonusSettings>{bonus} : bonuses});
         c.Bind<meta::FireworksStrikeSettings>().WithId("FireworksBonusSettings").FromInstance(strike);
         c.Bind<meta::FireworksStrikeSettings>().WithId("FireworksBoosterSettings").FromInstance(booster);
         c.Bind<std::vector<meta::TapResourceTypeSpritePair>>().WithId("TapResourceSettings").FromInstance(icons);
@@ -220,6 +220,8 @@ public:
     Input input;
     std::vector<level::WayPoint*> points;
     meta::BonusSettings bonus;
+    // The test bonus manager's records; empty: the strike's alone.
+    std::vector<meta::BonusSettings> bonuses;
     meta::FireworksStrikeSettings strike;
     meta::FireworksStrikeSettings booster;
     std::vector<meta::TapResourceTypeSpritePair> icons;
