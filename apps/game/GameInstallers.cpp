@@ -29,6 +29,7 @@
 #include "devtools/DevModeUIHandlerInstaller.h"
 #include "devtools/ProfilerManagerInstaller.h"
 #include "fx/FXLevelStandInInstaller.h"
+#include "fx/effects/project/ProjectEffectsInstaller.h"
 #include "fx/audio/AmbientManagerInstaller.h"
 #include "fx/audio/AudioManagerInstaller.h"
 #include "fx/audio/AudioSettingsInstaller.h"
@@ -126,6 +127,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::CameraManagerInstaller>("CameraManagerInstaller");
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
+    // The reward effects on the overlay canvas: icon flights and win stars.
+    installers.Register<fx::ProjectEffectsInstaller>("ProjectEffectsInstaller");
     installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
     // The network state, the backend connection (with the inbox), the clan
     // logic, the server clock, the cached download and the web service

@@ -8,6 +8,7 @@
 #include "app/version/VersionManagerInstaller.h"
 #include "core/logging/BaseLogHandler.h"
 #include "fx/audio/RegisterAudioComponents.h"
+#include "fx/effects/RegisterEffectComponents.h"
 #include "level/context/LevelComponents.h"
 #include "meta/economy/lives/EnergyComponent.h"
 #include "level/tasks/check/ContentFileName.h"
@@ -87,6 +88,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     app::RegisterBootComponents(host.Components());
     level::RegisterLevelComponents(host.Components());
     fx::RegisterAudioComponents(host.Components());
+    fx::RegisterEffectComponents(host.Components());
     online::RegisterBackendComponents(host.Components());
     ui::RegisterHudComponents(host.Components());
     ui::RegisterWindowComponents(host.Components());

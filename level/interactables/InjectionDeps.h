@@ -18,7 +18,7 @@
 #include "fx/LightSystem.h"
 #include "fx/FXDropResourcesManager.h"
 #include "fx/FXFloatingResourcesManager.h"
-#include "fx/FXPlayer.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "level/interactables/controller/IPathController.h"
 #include "level/interactables/controller/IStateController.h"
 #include "level/interactables/controller/StateController.h"

@@ -3,7 +3,7 @@
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
 #include "fx/FXFlyingGoalManager.h"
-#include "fx/FXPlayer.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "level/tasks/completed/LevelCompletedManager.h"
 #include "level/tasks/goals/GoalCount.h"
 #include "level/tasks/goals/GoalCountMenu.h"

@@ -3,8 +3,8 @@
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
 #include "core/logging/LogSystem.h"
-#include "fx/FXPlayer.h"
-#include "fx/VectorPositionProvider.h"
+#include "fx/effects/player/FXPlayer.h"
+#include "fx/effects/player/VectorPositionMovementProvider.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
@@ -68,16 +68,18 @@ platform::routines::Routine IncreaseLevelTimeHandler::IncreaseLevelTime(float se
         ui::GamePlayPausePanel* pausePanel = _gamePlayPanel != nullptr ? _gamePlayPanel->PausePanel() : nullptr;
         return pausePanel != nullptr ? pausePanel->TimeBarPosition() : platform::engine::Vector3{};
     };
-    std::shared_ptr<fx::FXPlayable> effect;
+    fx::FXPlayableRef effect;
+    std::shared_ptr<fx::VectorPositionMovementProvider> effectPosition;
     if (_fxPlayer != nullptr && _gamePlayPanel != nullptr) {
-        effect = _fxPlayer->Play(_timeIncreaseEffect, fx::VectorPositionProvider(barPosition()), -1.0f);
+        effectPosition = std::make_shared<fx::VectorPositionMovementProvider>(barPosition());
+        effect = _fxPlayer->Play(_timeIncreaseEffect, effectPosition, -1.0f);
     }
     for (int frame = 0; frame < kFrames; ++frame) {
         _timeManager.IncreaseTime(increment);
-        if (effect != nullptr) effect->Position = barPosition();
+        if (effectPosition) effectPosition->SetPosition(barPosition());
         co_await platform::routines::NextFrame{};
     }
-    if (effect != nullptr) effect->Stop();
+    effect.Stop();
     ResumeGameplay();
 }
 

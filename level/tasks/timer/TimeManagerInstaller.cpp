@@ -13,7 +13,7 @@
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
-#include "fx/FXPlayer.h"
+#include "fx/effects/player/FXPlayer.h"
 
 #include "level/tasks/manager/ITaskWorkers.h"
 #include "level/tasks/registry/InteractableManager.h"

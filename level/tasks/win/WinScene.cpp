@@ -2,8 +2,7 @@
 
 #include "app/flow/GameManager.h"
 #include "fx/FXFlyingGoalManager.h"
-#include "fx/FXPlayer.h"
-#include "fx/VectorPositionProvider.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/tasks/timer/TimeManager.h"
@@ -75,7 +74,7 @@ std::string WinScene::GetActiveSceneName() const { return platform::engine::Scen
 
 void WinScene::PlayWinEffect(const platform::engine::Vector3& position, float lifeTime) {
     if (_fxPlayer == nullptr) return;
-    _fxPlayer->Play(_winEffect, fx::VectorPositionProvider(position), lifeTime);
+    _fxPlayer->Play(_winEffect, position, lifeTime);
 }
 
 }  // namespace level

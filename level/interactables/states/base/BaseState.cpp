@@ -5,8 +5,7 @@
 #include "fx/audio/AudioManager.h"
 #include "fx/FXDropResourcesManager.h"
 #include "fx/FXFloatingResourcesManager.h"
-#include "fx/FXPlayer.h"
-#include "fx/VectorPositionProvider.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/handlers/AviabilityHandler.h"
 #include "level/interactables/states/handlers/SkeletonAnimationWaitInteractHandler.h"
@@ -175,7 +174,7 @@ fx::PlayableAudio* BaseState::PlayOnce(const std::string& clip) {
 
 void BaseState::PlayFX(const std::string& effectTemplate, const Vector3& position, float timeout) {
     if (_fxPlayer == nullptr || effectTemplate.empty()) return;
-    _fxPlayer->Play(effectTemplate, fx::VectorPositionProvider(position), timeout);
+    _fxPlayer->Play(effectTemplate, position, timeout);
 }
 
 void BaseState::OnInteractionStarted() {

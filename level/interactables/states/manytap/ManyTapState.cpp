@@ -1,8 +1,7 @@
 #include "level/interactables/states/manytap/ManyTapState.h"
 
 #include "app/flow/GameSignals.h"
-#include "fx/FXPlayer.h"
-#include "fx/VectorPositionProvider.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "meta/economy/BonusSignals.h"
@@ -78,7 +77,7 @@ void ManyTapState::Enter() {
     if (_signalBus != nullptr) _signalBus->TryFire(meta::UpdateBonusSignal{core::BonusType::MultifunctionalHammer});
     auto balance = GetBalanceSettings();
     if (_fxPlayer != nullptr && !FXSettings.OnStarted.empty()) {
-        _fxPlayable = _fxPlayer->Play(FXSettings.OnStarted, fx::VectorPositionProvider(own.position() - Vector3(0, 0, 2)),
+        _fxPlayable = _fxPlayer->Play(FXSettings.OnStarted, own.position() - Vector3(0, 0, 2),
                                       balance != nullptr ? balance->InteractionTime : -1.0f);
     }
     if (_signalBus == nullptr) return;
@@ -97,8 +96,8 @@ void ManyTapState::Enter() {
 void ManyTapState::Exit() {
     TapableState::Exit();
     _sequence.Kill();
-    if (_fxPlayable != nullptr) _fxPlayable->Stop();
-    _fxPlayable.reset();
+    _fxPlayable.Stop();
+    _fxPlayable.Reset();
     platform::routines::StopRoutine(_barRoutine);
     Unsubscribe();
 }

@@ -11,6 +11,7 @@
 // follows the pause (shake) and the shown sub-level (bar) until Exit. The
 // loop and ice controllers call ResetState when they restart it.
 
+#include "fx/effects/player/FXPlayableRef.h"
 #include "level/interactables/states/tap/TapableState.h"
 #include "platform/engine/transform/Vector3.h"
 #include "platform/routines/RoutineHandle.h"
@@ -93,7 +94,7 @@ protected:
     void OnGamePauseChanged(const app::GamePauseChangedSignal& signal);
     void OnSubLevelChanged(const SubLevelChangedSignal& signal);
 
-    std::shared_ptr<fx::FXPlayable> _fxPlayable;
+    fx::FXPlayableRef _fxPlayable;
     platform::engine::Vector3 _initPosition;
     int _processInteract = 0;
     platform::tween::Sequence _sequence;

@@ -1,8 +1,7 @@
 #include "level/interactables/states/pipeline/ProducingProviderState.h"
 
 #include "app/flow/IGameStateSource.h"
-#include "fx/FXPlayer.h"
-#include "fx/VectorPositionProvider.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "level/interactables/states/several/PipelineStep.h"
 #include "level/interactables/states/several/PipelineTask.h"
 #include "level/tasks/registry/InteractableSignals.h"
@@ -95,7 +94,7 @@ void ProducingProviderState::OnInteractionStarted() {
     Restart();
     if (_fxPlayer != nullptr && !FXSettings.OnStarted.empty()) {
         auto balance = GetBalanceSettings();
-        _fxPlayer->Play(FXSettings.OnStarted, fx::VectorPositionProvider(transform().position() - Vector3(0, 0, 2)),
+        _fxPlayer->Play(FXSettings.OnStarted, transform().position() - Vector3(0, 0, 2),
                         balance != nullptr ? balance->InteractionTime : -1.0f);
     }
 }

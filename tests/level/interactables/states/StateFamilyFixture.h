@@ -8,7 +8,7 @@
 #include "tests/support/AudioRig.h"
 #include "fx/FXDropResourcesManager.h"
 #include "fx/FXFloatingResourcesManager.h"
-#include "fx/FXPlayer.h"
+#include "tests/support/EffectsRig.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
@@ -48,7 +48,7 @@ protected:
             c.Bind<level::LevelSettingsManager>().AsSingle();
             c.Bind<level::ResourceManager>().AsSingle();
             c.Bind<fx::AudioManager>().FromInstance(audio.Manager());
-            c.Bind<fx::FXPlayer>().FromInstance(fxPlayer);
+            fxPlayer.Install(c);
             c.Bind<fx::FXFloatingResourcesManager>().FromInstance(floating);
             c.Bind<fx::FXDropResourcesManager>().FromInstance(drops);
             // A level's context sorts its map objects.
@@ -76,7 +76,7 @@ protected:
     }
 
     test_support::AudioRig audio;
-    fx::FXPlayer fxPlayer;
+    test_support::EffectsRig fxPlayer;
     fx::FXFloatingResourcesManager floating;
     fx::FXDropResourcesManager drops;
 };

@@ -9,7 +9,7 @@
 #include "tests/support/AudioRig.h"
 #include "fx/FXDropResourcesManager.h"
 #include "fx/FXFloatingResourcesManager.h"
-#include "fx/FXPlayer.h"
+#include "tests/support/EffectsRig.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
@@ -62,7 +62,7 @@ protected:
             c.Bind<level::ResourceManager>().AsSingle();
             c.Bind<save::ISaveManager>().FromInstance(saveManager);
             c.Bind<fx::AudioManager>().FromInstance(audio.Manager());
-            c.Bind<fx::FXPlayer>().FromInstance(effects);
+            effects.Install(c);
             c.Bind<fx::FXDropResourcesManager>().FromInstance(drops);
             c.Bind<fx::FXFloatingResourcesManager>().FromInstance(floating);
             if (more) more(c);
@@ -84,7 +84,7 @@ protected:
     }
     std::vector<std::string> EffectTemplates() const {
         std::vector<std::string> names;
-        for (const auto& effect : effects.Played()) names.push_back(effect->Template);
+        for (const auto& effect : effects.Played()) names.push_back(effect.Template);
         return names;
     }
 
@@ -120,7 +120,7 @@ protected:
 
     test_support::ProfileSaveManager saveManager;
     test_support::AudioRig audio;
-    fx::FXPlayer effects;
+    test_support::EffectsRig effects;
     fx::FXDropResourcesManager drops;
     fx::FXFloatingResourcesManager floating;
     int objects = 0;

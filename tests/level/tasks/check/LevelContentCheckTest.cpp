@@ -19,7 +19,7 @@
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/DevModeCommandSignal.h"
 #include "fx/FXFlyingGoalManager.h"
-#include "fx/FXPlayer.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "level/interactables/InteractableComponents.h"
 #include "level/tasks/check/LevelContentCheckInstaller.h"
 #include "level/tasks/completed/LevelCompletedInstaller.h"

@@ -13,7 +13,7 @@
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/DevModeCommandSignal.h"
 #include "fx/FXFlyingGoalManager.h"
-#include "fx/FXPlayer.h"
+#include "tests/support/EffectsRig.h"
 #include "level/interactables/InteractableComponents.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/tasks/completed/LevelCompletedInstaller.h"
@@ -226,7 +226,7 @@ TEST_F(LevelFlowTest, GoalsReachedWinTheLevelPayRecordItAndMoveTheLineOn) {
     ASSERT_FALSE(saveManager.saves.empty());
     EXPECT_FALSE(saveManager.saves.back()) << "saved at the end of the frame";
     StepSeconds(2.0f);
-    EXPECT_EQ(scene->Resolve<fx::FXPlayer>().Played().size(), 5u);
+    EXPECT_EQ(scene->Resolve<test_support::EffectsJournal>().Played().size(), 5u);
 
     // Closing the win window returns to the menu; the level scene goes.
     Game().ChangeState(GameState::Menu);

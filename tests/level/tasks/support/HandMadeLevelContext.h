@@ -8,7 +8,7 @@
 #include "app/input/InputManagerSettings.h"
 #include "app/input/InputSignals.h"
 #include "fx/FXFlyingGoalManager.h"
-#include "fx/FXPlayer.h"
+#include "tests/support/EffectsRig.h"
 #include "level/tasks/goals/GoalManagerInstaller.h"
 #include "level/tasks/registry/InteractableManagerInstaller.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
@@ -66,7 +66,7 @@ inline void BindHandMadeLevel(platform::di::DiContainer& c, ui::GameWindowManage
     c.Bind<level::BuildingManager>().AsSingle();
     c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
     c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
-    c.Bind<fx::FXPlayer>().AsSingle();
+    test_support::InstallEffectsRig(c);
     c.Bind<fx::FXFlyingGoalManager>().AsSingle();
     c.Install<level::InteractableManagerInstaller>();
     c.Install<level::ResourceManagerInstaller>();

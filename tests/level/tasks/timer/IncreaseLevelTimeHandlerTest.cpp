@@ -4,7 +4,7 @@
 
 #include "app/flow/GameManager.h"
 #include "app/input/IInputManager.h"
-#include "fx/FXPlayer.h"
+#include "tests/support/EffectsRig.h"
 #include "level/tasks/LevelSettings.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -44,7 +44,7 @@ protected:
             }
             c.Bind<level::LevelSettingsManager>().AsSingle();
             c.Install<level::ResourceManagerInstaller>();
-            c.Bind<fx::FXPlayer>().FromInstance(effects);
+            effects.Install(c);
             c.BindInterfacesAndSelfTo<ui::GameWindowManager>().AsSingle().NonLazy();
             c.Bind<ui::GamePlayPanel>().FromInstance(*panel);
             installer.emplace(level::TimeManagerInstallerSettings{.TimeIncreaseEffect = "TimeIncrease"});
@@ -64,7 +64,7 @@ protected:
     level::IncreaseLevelTimeHandler& Handler() { return container->Resolve<level::IncreaseLevelTimeHandler>(); }
     void Grant(float seconds) { container->Bus().Fire(ui::IncreaseLevelTimeSignal{seconds, true}); }
 
-    fx::FXPlayer effects;
+    test_support::EffectsRig effects;
     ui::GamePlayPanel* panel = nullptr;
     ui::GamePlayPausePanel* pausePanel = nullptr;
     std::optional<level::TimeManagerInstaller> installer;
@@ -75,20 +75,21 @@ TEST_F(IncreaseLevelTimeTest, GrantFlowsInOverAHundredFramesThenPlayResumes) {
     Grant(15.0f);
     EXPECT_NEAR(Timer().GetTime(), 0.15f, 1e-5f);  // the first share comes at once
     ASSERT_EQ(effects.Played().size(), 1u);
-    const auto& effect = *effects.Played()[0];
+    const auto& effect = effects.Played()[0];
     EXPECT_EQ(effect.Template, "TimeIncrease");
     EXPECT_EQ(effect.Position, platform::engine::Vector3(1, 2, 0));
+    ASSERT_TRUE(effect.Effect);
 
     pausePanel->transform().SetPosition({4, 2, 0});
     Step(98);
     EXPECT_NEAR(Timer().GetTime(), 14.85f, 1e-4f);
-    EXPECT_EQ(effect.Position, platform::engine::Vector3(4, 2, 0));  // it follows the bar
+    EXPECT_EQ(effect.Effect->transform().position(), platform::engine::Vector3(4, 2, 0));  // it follows the bar
     Step(1);
     EXPECT_NEAR(Timer().GetTime(), 15.0f, 1e-4f);
     EXPECT_EQ(Game().GetCurrentState(), GameState::GameOver);
-    EXPECT_TRUE(effect.IsPlaying);
+    EXPECT_TRUE(effect.Effect);
     Step(1);
-    EXPECT_FALSE(effect.IsPlaying);
+    EXPECT_FALSE(effect.Effect) << "stopped and pooled";
     EXPECT_EQ(Game().GetCurrentState(), GameState::Gameplay);
 }
 

@@ -141,7 +141,7 @@ TEST_F(BaseStateTest, AHammerHitSuppressesTheNextFinishEffectUntilTheStateIsEnte
     At(controller, 0).ApplyHammerBonus(2);
     controller.SetState(1);
     EXPECT_EQ(EffectTemplates(), std::vector<std::string>{"bang"});
-    EXPECT_EQ(effects.Played()[0]->Timeout, 2.0f);
+    EXPECT_EQ(effects.Played()[0].Timeout, 2.0f);
     controller.SetState(0);
     controller.SetState(1);
     EXPECT_EQ(EffectTemplates(), (std::vector<std::string>{"bang", "puff"}));
@@ -156,7 +156,7 @@ TEST_F(BaseStateTest, WorkBeatsUseTheSuperEffectOnlyWithTheSuperWorkerAndNeverFa
     });
     state.OnInteractionProcessed("hit");
     ASSERT_EQ(EffectTemplates(), std::vector<std::string>{"spark"});
-    EXPECT_EQ(effects.Played()[0]->Position, Vector3(0, 1, -2));
+    EXPECT_EQ(effects.Played()[0].Position, Vector3(0, 1, -2));
     state.AppliedBonus(core::BonusType::SuperWorker, {});
     state.OnInteractionProcessed("hit");
     EXPECT_EQ(effects.Played().size(), 1u);

@@ -1,5 +1,7 @@
 #pragma once
-// Where a pooled effect stands while it plays; asked each time it moves.
+// Where an effect stands: asked when it is spawned and, for most effect
+// kinds, again every frame, so that the effect follows what the provider
+// follows. Effects hold their provider shared, so it lives as long as they do.
 
 #include "platform/engine/transform/Vector3.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A position provider that answers one fixed world position.
 
-#include "fx/IPositionProvider.h"
+#include "fx/effects/player/IPositionProvider.h"
 
 namespace fx {
 

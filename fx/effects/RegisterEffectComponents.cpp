@@ -1,0 +1,30 @@
+#include "fx/effects/RegisterEffectComponents.h"
+
+#include "fx/effects/likes/FXFlyingIcon.h"
+#include "fx/effects/likes/FXLike.h"
+#include "fx/effects/player/FXPlayable.h"
+#include "fx/effects/player/LoopFXPlayable.h"
+#include "fx/effects/player/MovementFXPlayable.h"
+#include "core/text/ILocalizationSystem.h"
+#include "fx/effects/rewards/FXDroppableItem.h"
+#include "fx/effects/winstars/FXWinStar.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/di/ComponentRegistration.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace fx {
+
+void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
+    platform::render::RegisterRenderComponents(registry);
+    platform::anim::RegisterAnimInterfaceComponents(registry);
+    platform::di::RegisterComponentOnce<FXPlayable>(registry, "FXPlayable");
+    platform::di::RegisterComponentOnce<LoopFXPlayable>(registry, "LoopFXPlayable");
+    platform::di::RegisterComponentOnce<MovementFXPlayable>(registry, "MovementFXPlayable");
+    platform::di::RegisterComponentOnce<FXDroppableItem>(registry, "FXDroppableItem");
+    platform::di::RegisterComponentOnce<FXWinStar>(registry, "FXWinStar");
+    platform::di::RegisterComponentOnce<FXLike>(registry, "FXLike");
+    platform::di::RegisterComponentOnce<FXFlyingIcon>(registry, "FXFlyingIcon");
+}
+
+}  // namespace fx
