@@ -55,6 +55,7 @@
 #include "level/workers/manager/WorkerManagerInstaller.h"
 #include "meta/economy/boosters/BoosterManagerInstaller.h"
 #include "meta/economy/boosters/BoosterSceneHandlerInstaller.h"
+#include "platform/engine/scene/Template.h"
 #include "meta/economy/lives/EnergyManagerInstaller.h"
 #include "meta/economy/lives/EnergyStorageManagerInstaller.h"
 #include "meta/economy/lives/LifesManagerInstaller.h"
@@ -176,7 +177,11 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
     installers.Register<fx::LightSystemInstaller>("LightSystemInstaller");
-    installers.Register<meta::BoosterSceneHandlerInstaller>("BoosterSceneHandlerInstaller");
+    installers.Register("BoosterSceneHandlerInstaller", [] {
+        // The fireworks strike's and the vans' tap resource.
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<meta::BoosterSceneHandlerInstaller>(platform::engine::Template::Load("TapResource")));
+    });
     installers.Register<level::AlignManagerInstaller>("AlignManagerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");
     installers.Register<level::WorkerManagerInstaller>("WorkerManagerInstaller");
