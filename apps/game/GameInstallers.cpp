@@ -2,6 +2,7 @@
 
 #include "apps/game/ClipboardInstaller.h"
 #include "apps/game/GameStateLog.h"
+#include "apps/game/LevelWindowServicesInstaller.h"
 
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/pause/BackButtonHandlerInstaller.h"
@@ -164,6 +165,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");
+    installers.Register<LevelWindowServicesInstaller>("LevelWindowServicesInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(
