@@ -4,6 +4,9 @@
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/kinds/WorkerKindInstaller.h"
+#include "level/workers/kinds/dinosaur/DinosaurHungryInstaller.h"
+#include "level/workers/kinds/dinosaur/DinosaurHungryView.h"
+#include "level/workers/kinds/dinosaur/DinosaurInstaller.h"
 #include "platform/di/ComponentRegistration.h"
 
 namespace level {
@@ -12,6 +15,9 @@ void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry)
     platform::di::RegisterComponentOnce<WorkerKindInstaller<RunnerController>>(registry, "RunnerWorkerInstaller");
     platform::di::RegisterComponentOnce<WorkerKindInstaller<FloodedController>>(registry, "FloodedWorkerInstaller");
     platform::di::RegisterComponentOnce<WorkerKindInstaller<CitizenController>>(registry, "CitizenWorkerInstaller");
+    platform::di::RegisterComponentOnce<DinosaurInstaller>(registry, "DinosaurInstaller");
+    platform::di::RegisterComponentOnce<DinosaurHungryInstaller>(registry, "DinosaurHungryInstaller");
+    platform::di::RegisterComponentOnce<DinosaurHungryView>(registry, "DinosaurHungryView");
 }
 
 }  // namespace level
