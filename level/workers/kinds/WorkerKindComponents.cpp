@@ -7,6 +7,7 @@
 #include "level/workers/kinds/dinosaur/DinosaurHungryInstaller.h"
 #include "level/workers/kinds/dinosaur/DinosaurHungryView.h"
 #include "level/workers/kinds/dinosaur/DinosaurInstaller.h"
+#include "level/workers/teleports/TeleportComponents.h"
 #include "platform/di/ComponentRegistration.h"
 
 namespace level {
@@ -18,6 +19,7 @@ void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry)
     platform::di::RegisterComponentOnce<DinosaurInstaller>(registry, "DinosaurInstaller");
     platform::di::RegisterComponentOnce<DinosaurHungryInstaller>(registry, "DinosaurHungryInstaller");
     platform::di::RegisterComponentOnce<DinosaurHungryView>(registry, "DinosaurHungryView");
+    RegisterTeleportComponents(registry);
 }
 
 }  // namespace level

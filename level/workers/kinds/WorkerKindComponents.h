@@ -2,8 +2,8 @@
 // Registers the installers of the worker kinds that scene documents and
 // worker templates name: "RunnerWorkerInstaller", "FloodedWorkerInstaller",
 // "CitizenWorkerInstaller", "DinosaurInstaller", "DinosaurHungryInstaller",
-// and the kinds' own views ("DinosaurHungryView"). Names already registered
-// are left alone.
+// the kinds' own views ("DinosaurHungryView"), and the teleports
+// (RegisterTeleportComponents). Names already registered are left alone.
 
 namespace platform::engine {
 class ComponentRegistry;

@@ -24,6 +24,7 @@ inline const std::set<std::string> kFieldless{
     "QuickResourcesBoxInstaller",     // finds the skeleton below its child "anim"
     "StorageCounter",                 // bound by StorageCounterInstaller
     "StorageCounterInstaller",        // finds the stone renderers below it
+    "TeleporterInstaller",            // binds the states and renderers below it
     "TextStorageCounter",             // bound by TextStorageCounterInstaller
     "TradeCounter",                   // bound by TradeCounterInstaller
     "TradeCounterInstaller",          // finds the text, renderers and canvas below it
