@@ -1,6 +1,7 @@
 #pragma once
 // Registers the teleports' components that scene documents name:
-// "TeleporterInstaller", "TeleporterMapEntity", "TeleportState".
+// "TeleporterInstaller", "TeleporterMapEntity", "TeleportState",
+// "TeleporterController", "TeleportBaseState".
 
 namespace platform::engine {
 class ComponentRegistry;
