@@ -1,7 +1,9 @@
 #pragma once
 // Registers the teleports' components that scene documents name:
 // "TeleporterInstaller", "TeleporterMapEntity", "TeleportState",
-// "TeleporterController", "TeleportBaseState".
+// "TeleporterController", "TeleportBaseState", and the staircases'
+// "StaircaseInstaller", "StaircaseEntity", "StaircaseState",
+// "StaircaseBlockedState", "StaircaseBlockedHandler", "SimpleAnimationHandler".
 
 namespace platform::engine {
 class ComponentRegistry;
