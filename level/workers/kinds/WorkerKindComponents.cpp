@@ -1,6 +1,7 @@
 #include "level/workers/kinds/WorkerKindComponents.h"
 
-#include "level/workers/kinds/CitizenController.h"
+#include "level/workers/kinds/citizen/CitizenController.h"
+#include "level/workers/kinds/citizen/CitizenInstaller.h"
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/kinds/WorkerKindInstaller.h"
@@ -15,7 +16,9 @@ namespace level {
 void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<WorkerKindInstaller<RunnerController>>(registry, "RunnerWorkerInstaller");
     platform::di::RegisterComponentOnce<WorkerKindInstaller<FloodedController>>(registry, "FloodedWorkerInstaller");
-    platform::di::RegisterComponentOnce<WorkerKindInstaller<CitizenController>>(registry, "CitizenWorkerInstaller");
+    platform::di::RegisterComponentOnce<CitizenInstaller>(registry, "CitizenInstaller");
+    // The name earlier worker templates use.
+    platform::di::RegisterComponentOnce<CitizenInstaller>(registry, "CitizenWorkerInstaller");
     platform::di::RegisterComponentOnce<DinosaurInstaller>(registry, "DinosaurInstaller");
     platform::di::RegisterComponentOnce<DinosaurHungryInstaller>(registry, "DinosaurHungryInstaller");
     platform::di::RegisterComponentOnce<DinosaurHungryView>(registry, "DinosaurHungryView");
