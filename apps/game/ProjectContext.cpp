@@ -17,6 +17,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "platform/ui/UiComponents.h"
+#include "story/StoryComponents.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/windows/RegisterWindowComponents.h"
 #include "platform/di/DiContainer.h"
@@ -95,6 +96,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     ui::RegisterHudComponents(host.Components());
     ui::RegisterWindowComponents(host.Components());
     meta::RegisterLivesComponents(host.Components());
+    story::RegisterStoryComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder,
