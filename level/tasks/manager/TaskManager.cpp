@@ -23,9 +23,11 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/IAIFacade.h"
+#include "level/workers/worker/IAIMovementController.h"
 #include "level/workers/worker/IWorker.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -420,8 +422,17 @@ bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vec
     const int from = TargetWayPoint(target);
     if (from < 0) return false;
     // In the tick the workers' waypoints stand for the frame: the main queue
-    // asks this of many tasks over the same workers.
-    if (!_inTick || _endsFrame != _frameStamp || _endsWorkers != workers) {
+    // asks this of many tasks over the same workers. Outside it they stand
+    // while no transform moved, no worker's latest waypoint changed and the
+    // graph's waypoints stayed put: every object's outline asks this over the
+    // same workers on one task or worker event.
+    const std::uint64_t transforms = platform::engine::Transform::ChangeCounter();
+    const std::uint64_t latest = IAIMovementController::LatestWayPointChanges();
+    const std::uint64_t positions = _pathGraph.GetPositionsVersion();
+    const bool standing = _inTick ? _endsFrame == _frameStamp
+                                  : _endsFrame == 0 && positions != 0 && _endsPositions == positions &&
+                                        _endsTransforms == transforms && _endsLatest == latest;
+    if (!standing || _endsWorkers != workers) {
         _endsScratch.clear();
         for (IWorker* worker : workers) {
             const int to = WorkerWayPoint(*worker);
@@ -429,6 +440,10 @@ bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vec
         }
         _endsFrame = _inTick ? _frameStamp : 0;
         _endsWorkers.assign(workers.begin(), workers.end());
+        // Read after the look-ups: a look-up may refresh the graph's positions.
+        _endsTransforms = platform::engine::Transform::ChangeCounter();
+        _endsLatest = IAIMovementController::LatestWayPointChanges();
+        _endsPositions = _pathGraph.GetPositionsVersion();
     }
     if (_pathGraph.IsAnyPathOk(from, _endsScratch)) return true;
     // Without an open way, only a blocker that a task clears soon lets a worker through.
