@@ -419,6 +419,8 @@ bool TaskManager::CheckAnyPathAvailableWithPrediction(ITaskTarget& target, const
 }
 
 bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers) {
+    // No worker reaches anything (the objects composed before their workers ask).
+    if (workers.empty()) return false;
     const int from = TargetWayPoint(target);
     if (from < 0) return false;
     // In the tick the workers' waypoints stand for the frame: the main queue
@@ -426,12 +428,13 @@ bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vec
     // while no transform moved, no worker's latest waypoint changed and the
     // graph's waypoints stayed put: every object's outline asks this over the
     // same workers on one task or worker event.
-    const std::uint64_t transforms = platform::engine::Transform::ChangeCounter();
-    const std::uint64_t latest = IAIMovementController::LatestWayPointChanges();
-    const std::uint64_t positions = _pathGraph.GetPositionsVersion();
-    const bool standing = _inTick ? _endsFrame == _frameStamp
-                                  : _endsFrame == 0 && positions != 0 && _endsPositions == positions &&
-                                        _endsTransforms == transforms && _endsLatest == latest;
+    // (The graph's positions are read only when no transform moved: reading
+    // them after a move walks every waypoint.)
+    const bool standing =
+        _inTick ? _endsFrame == _frameStamp
+                : _endsFrame == 0 && _endsTransforms == platform::engine::Transform::ChangeCounter() &&
+                      _endsLatest == IAIMovementController::LatestWayPointChanges() && _endsPositions != 0 &&
+                      _endsPositions == _pathGraph.GetPositionsVersion();
     if (!standing || _endsWorkers != workers) {
         _endsScratch.clear();
         for (IWorker* worker : workers) {
@@ -440,10 +443,11 @@ bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vec
         }
         _endsFrame = _inTick ? _frameStamp : 0;
         _endsWorkers.assign(workers.begin(), workers.end());
-        // Read after the look-ups: a look-up may refresh the graph's positions.
+        // Read after the look-ups, which refreshed the graph's positions; no
+        // worker, no look-up: nothing to keep.
         _endsTransforms = platform::engine::Transform::ChangeCounter();
         _endsLatest = IAIMovementController::LatestWayPointChanges();
-        _endsPositions = _pathGraph.GetPositionsVersion();
+        _endsPositions = !_inTick && !workers.empty() ? _pathGraph.GetPositionsVersion() : 0;
     }
     if (_pathGraph.IsAnyPathOk(from, _endsScratch)) return true;
     // Without an open way, only a blocker that a task clears soon lets a worker through.
