@@ -367,6 +367,7 @@ std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(ITaskTarget& target,
                                                             const std::vector<IWorker*>& workers) const {
     const EWorkerType type = target.GetWorkerType();
     std::vector<IWorker*> result;
+    result.reserve(workers.size());  // one allocation, not one per doubling
     for (IWorker* worker : workers) {
         if (worker == nullptr || worker->GetWorkerType() != type) continue;
         if (!IsBusy(*worker) || (!(worker->GetLastTimeCurrentTask() > _currentPredictionTime) &&
@@ -614,8 +615,9 @@ bool TaskManager::CheckAbilityCreateTask(ITaskTarget& target) {
         return false;
     }
     const auto needed = static_cast<std::size_t>(std::max(0, target.GetWorkerCount()));
-    std::vector<IWorker*> candidates =
-        CheckFreeWorkerAvailable(target, _workerManager.GetAllWorkers(target.GetSubLevelType()));
+    // Into the kept buffer: nothing below reads it before the filter is done.
+    _workerManager.CollectAllWorkers(target.GetSubLevelType(), _queryWorkers);
+    std::vector<IWorker*> candidates = CheckFreeWorkerAvailable(target, _queryWorkers);
     if (IsMulticlickTask(target) && candidates.size() < needed) {
         candidates = GetBusyWorkersAvailableWithoutPrediction(target);
     }
