@@ -1,11 +1,13 @@
 #include "fx/effects/RegisterEffectComponents.h"
 
+#include "fx/effects/goals/FXFlyingGoal.h"
 #include "fx/effects/likes/FXFlyingIcon.h"
 #include "fx/effects/likes/FXLike.h"
 #include "fx/effects/player/FXPlayable.h"
 #include "fx/effects/player/LoopFXPlayable.h"
 #include "fx/effects/player/MovementFXPlayable.h"
 #include "core/text/ILocalizationSystem.h"
+#include "ui/framework/IUIIconLocator.h"
 #include "fx/effects/rewards/FXDroppableItem.h"
 #include "fx/effects/winstars/FXWinStar.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -25,6 +27,7 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FXWinStar>(registry, "FXWinStar");
     platform::di::RegisterComponentOnce<FXLike>(registry, "FXLike");
     platform::di::RegisterComponentOnce<FXFlyingIcon>(registry, "FXFlyingIcon");
+    platform::di::RegisterComponentOnce<FXFlyingGoal>(registry, "FXFlyingGoal");
 }
 
 }  // namespace fx
