@@ -8,6 +8,7 @@
 #include "fx/effects/player/MovementFXPlayable.h"
 #include "core/text/ILocalizationSystem.h"
 #include "ui/framework/IUIIconLocator.h"
+#include "fx/effects/resources/FXDroppableResource.h"
 #include "fx/effects/rewards/FXDroppableItem.h"
 #include "fx/effects/winstars/FXWinStar.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -28,6 +29,7 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FXLike>(registry, "FXLike");
     platform::di::RegisterComponentOnce<FXFlyingIcon>(registry, "FXFlyingIcon");
     platform::di::RegisterComponentOnce<FXFlyingGoal>(registry, "FXFlyingGoal");
+    platform::di::RegisterComponentOnce<FXDroppableResource>(registry, "FXDroppableResource");
 }
 
 }  // namespace fx
