@@ -15,7 +15,20 @@
 #include "level/tasks/resources/ResourceManagerInstaller.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
+#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
+#include "app/flow/GameManager.h"
+#include "app/pause/GamePauseManager.h"
+#include "fx/audio/AudioManager.h"
+#include "fx/audio/IAudioLoader.h"
+#include "level/tasks/difficulty/DifficultyManager.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "meta/rewards/ChestManager.h"
+#include "meta/rewards/EventManager.h"
+#include "online/remote/IRemoteSettingsManager.h"
+#include "save/ISaveManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
@@ -51,6 +64,8 @@ protected:
             .WithInitialSize(3)
             .FromComponentInNewPrefab(platform::engine::Template::Load("fx/FXDroppableResource"))
             .UnderTransformGroup("Resources");
+        // Not ticked: only the collection moves its time.
+        container.Bind<level::TimeManager>().AsSingle();
         container.Bind<fx::FXWin>().AsSingle();
         container.Build();
     }
@@ -121,6 +136,26 @@ TEST_F(WinCollectionTest, SkippingMidFlightTakesTheRestAtOnceInOneReport) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 0);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Bone), 0);
+}
+
+TEST_F(WinCollectionTest, TimeMovesOneSecondPerStepOfDurationOverTheTimeLeft) {
+    auto& timer = container.Resolve<level::TimeManager>();
+    timer.SetTime(30.0f);
+    int seconds = 0;
+    int done = 0;
+    platform::routines::StartRoutine(*runner, Win().CollectTime(3.0f, 10, [&] { ++seconds; }, [&] { ++done; }));
+    EXPECT_EQ(seconds, 1);
+    Step(95, kDt);  // steps 0.1 s apart
+    EXPECT_EQ(seconds, 10);
+    EXPECT_EQ(done, 0);
+    Step(10, kDt);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(timer.GetRestTime(), 20);
+
+    EXPECT_EQ(Win().CollectRestTime(), 20);
+    EXPECT_EQ(timer.GetRestTime(), 0);
+    platform::routines::StartRoutine(*runner, Win().CollectTime(3.0f, 0, {}, [&] { ++done; }));
+    EXPECT_EQ(done, 2) << "no time left: no step, no division";
 }
 
 TEST_F(WinCollectionTest, AnEmptyStockEndsAtOnce) {
