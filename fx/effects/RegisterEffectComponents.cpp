@@ -7,6 +7,7 @@
 #include "fx/effects/player/LoopFXPlayable.h"
 #include "fx/effects/player/MovementFXPlayable.h"
 #include "core/text/ILocalizationSystem.h"
+#include "fx/audio/IAudioLoader.h"
 #include "ui/framework/IUIIconLocator.h"
 #include "fx/effects/resources/FXDroppableResource.h"
 #include "fx/effects/rewards/FXDroppableItem.h"

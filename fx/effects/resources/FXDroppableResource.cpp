@@ -1,5 +1,6 @@
 #include "fx/effects/resources/FXDroppableResource.h"
 
+#include "fx/audio/IAudioLoader.h"
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
@@ -11,8 +12,9 @@ namespace fx {
 
 using level::EResourceType;
 
-void FXDroppableResource::Construct(ui::IUIIconLocator* uiIconLocator) {
+void FXDroppableResource::Construct(ui::IUIIconLocator* uiIconLocator, IAudioLoader* audioLoader) {
     _uiIconLocator = uiIconLocator;
+    _audioLoader = audioLoader;
     _image = gameObject().GetComponentInChildren<platform::ui::Image>(true);
 }
 
@@ -40,9 +42,14 @@ void FXDroppableResource::SetIconLater(const std::string& sprite, std::uint64_t 
 
 void FXDroppableResource::Reinitialize(platform::engine::Vector3 position, level::ResourceStack resourceStack, EType type) {
     Show(position);
-    if (_uiIconLocator == nullptr) return;
     platform::engine::ObjectRef<FXDroppableResource> self(this);
     const std::uint64_t spawn = _spawnSerial;
+    if (_audioLoader != nullptr) {
+        _audioLoader->LoadResourcesAudioClipAsync(resourceStack.ResourceType, [self](platform::audio::AudioClipPtr clip) {
+            if (FXDroppableResource* item = self.Get()) item->_clip = std::move(clip);
+        });
+    }
+    if (_uiIconLocator == nullptr) return;
     auto set = [self, spawn](const std::string& sprite) {
         if (FXDroppableResource* item = self.Get()) item->SetIconLater(sprite, spawn);
     };

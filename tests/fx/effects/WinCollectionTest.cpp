@@ -34,6 +34,7 @@
 #include "platform/engine/scene/Template.h"
 #include "platform/routines/Routines.h"
 #include "platform/ui/UiComponents.h"
+#include "tests/support/FakeAudioLoader.h"
 #include "tests/support/HostFixture.h"
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/hud/GamePlayPanel.h"
@@ -59,6 +60,7 @@ protected:
         container.DeclareSignal<level::LevelSettingsInitializedSignal>();
         container.DeclareSignal<meta::AchievementEventSignal>();
         container.Bind<level::LevelSettingsManager>().AsSingle();
+        container.Bind<fx::IAudioLoader>().FromInstance(static_cast<fx::IAudioLoader&>(audioLoader));
         container.Install<level::ResourceManagerInstaller>();
         container.BindMemoryPool<fx::FXDroppableResource::Pool>()
             .WithInitialSize(3)
@@ -79,6 +81,7 @@ protected:
                                                   [this](int units) { collected.push_back(units); }, [this] { ++completed; }));
     }
 
+    test_support::FakeAudioLoader audioLoader;
     app::AsyncManager* runner = nullptr;
     platform::di::DiContainer container;
     std::vector<int> numbers;
@@ -156,6 +159,13 @@ TEST_F(WinCollectionTest, TimeMovesOneSecondPerStepOfDurationOverTheTimeLeft) {
     EXPECT_EQ(timer.GetRestTime(), 0);
     platform::routines::StartRoutine(*runner, Win().CollectTime(3.0f, 0, {}, [&] { ++done; }));
     EXPECT_EQ(done, 2) << "no time left: no step, no division";
+}
+
+TEST_F(WinCollectionTest, AResourceIconCarriesTheSoundOfItsType) {
+    auto& pool = container.Resolve<fx::FXDroppableResource::Pool>();
+    fx::FXDroppableResource* icon = pool.Spawn({}, ResourceStack(2, EResourceType::Wood), fx::FXDroppableResource::EType::Golden);
+    ASSERT_NE(icon->GetAudio(), nullptr);
+    EXPECT_EQ(audioLoader.Requested().back(), "ResourcesItem/Wood");
 }
 
 TEST_F(WinCollectionTest, AnEmptyStockEndsAtOnce) {

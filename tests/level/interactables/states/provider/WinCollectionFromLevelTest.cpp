@@ -3,6 +3,7 @@
 // source gone before its turn is no longer waited for.
 
 #include "app/async/AsyncManager.h"
+#include "fx/audio/IAudioLoader.h"
 #include "fx/effects/RegisterEffectComponents.h"
 #include "fx/effects/resources/FXDroppableResource.h"
 #include "fx/effects/win/FXWin.h"
