@@ -10,6 +10,7 @@
 #include "fx/audio/IAudioLoader.h"
 #include "ui/framework/IUIIconLocator.h"
 #include "fx/effects/resources/FXDroppableResource.h"
+#include "fx/effects/resources/FXDust.h"
 #include "fx/effects/rewards/FXDroppableItem.h"
 #include "fx/effects/winstars/FXWinStar.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -31,6 +32,7 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FXFlyingIcon>(registry, "FXFlyingIcon");
     platform::di::RegisterComponentOnce<FXFlyingGoal>(registry, "FXFlyingGoal");
     platform::di::RegisterComponentOnce<FXDroppableResource>(registry, "FXDroppableResource");
+    platform::di::RegisterComponentOnce<FXDust>(registry, "FXDust");
 }
 
 }  // namespace fx
