@@ -12,6 +12,10 @@
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/render/TrailRenderer.h"
+#include "fx/effects/boosters/FXAdditionalWorker.h"
+#include "fx/effects/outline/FXOutline.h"
+#include "platform/signals/SignalBus.h"
+#include "ui/framework/IUIIconLocator.h"
 
 namespace fx {
 
@@ -25,6 +29,8 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FXWinStar>(registry, "FXWinStar");
     platform::di::RegisterComponentOnce<FXLike>(registry, "FXLike");
     platform::di::RegisterComponentOnce<FXFlyingIcon>(registry, "FXFlyingIcon");
+    platform::di::RegisterComponentOnce<FXAdditionalWorker>(registry, "FXAdditionalWorker");
+    platform::di::RegisterComponentOnce<FXOutline>(registry, "FXOutline");
 }
 
 }  // namespace fx
