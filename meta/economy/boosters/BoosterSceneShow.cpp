@@ -15,6 +15,15 @@
 #include "level/workers/worker/WorkerSpeedMultiplier.h"
 #include "meta/economy/boosters/BoosterSignals.h"
 #include "meta/economy/fireworks/FireworksStrikeHandler.h"
+#include "fx/effects/player/FXPlayer.h"
+#include "fx/effects/player/VectorPositionMovementProvider.h"
+#include "level/interactables/providers/IBalanceSettingsProvider.h"
+#include "level/tasks/settings/BalanceSettings.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
+#include "platform/random/UnitPoints.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenPath.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
@@ -36,7 +45,8 @@ BoosterSceneShow::BoosterSceneShow(platform::signals::SignalBus& bus, BoosterSce
                                    const SceneSettings* settings, level::InteractableManager* interactables,
                                    level::WorkerManager* workers, level::BuildingManager* buildings,
                                    level::ResourceManager* resources, core::LogSystem* log,
-                                   FireworksStrikeHandler* strike)
+                                   FireworksStrikeHandler* strike, fx::FXPlayer* fxPlayer,
+                                   const std::string* sparkleSphere, const std::string* sparkleUp)
     : _bus(bus),
       _handler(handler),
       _settings(settings),
@@ -45,7 +55,10 @@ BoosterSceneShow::BoosterSceneShow(platform::signals::SignalBus& bus, BoosterSce
       _buildings(buildings),
       _resources(resources),
       _log(log),
-      _strike(strike) {
+      _strike(strike),
+      _fxPlayer(fxPlayer),
+      _sparkleSphere(sparkleSphere != nullptr ? *sparkleSphere : std::string("SparkleSphere")),
+      _sparkleUp(sparkleUp != nullptr ? *sparkleUp : std::string("SparkleUp")) {
     _start = _bus.Subscribe<BoostersStartAppliedSignal>([this](const BoostersStartAppliedSignal& s) {
         _list = s.ListBoosterType;
         _queue.clear();
@@ -124,6 +137,7 @@ void BoosterSceneShow::NextStep() {
     if (_log != nullptr) _log->LogTrace("[BoosterSceneHandler] Start booster " + core::EnumToString(_queue[_step]));
     _wait = ShowTime(_queue[_step]);
     _phase = Phase::Wait;
+    SendSparkles(_queue[_step]);
 }
 
 void BoosterSceneShow::Finish() {
@@ -207,6 +221,72 @@ void BoosterSceneShow::AddMultiplier(const BoosterSceneHandler::Settings& record
         multiplier.multiplier = record.FloatParams.front();
         worker->AddSpeedMultiplier(multiplier);
     }
+}
+
+void BoosterSceneShow::SendSparkles(core::BoosterType type) {
+    if (_fxPlayer == nullptr) return;
+    const float time = ShowTime(type);
+    const platform::engine::Vector3 up(0, 1, 0);
+    switch (type) {
+        case core::BoosterType::Acceleration:
+        case core::BoosterType::SuperWorker:
+            if (_workers == nullptr) return;
+            for (level::IWorker* worker : _workers->GetAllWorkers(level::ESubLevelType::Main)) {
+                if (worker == nullptr || worker->GetWorkerType() != level::EWorkerType::Worker) continue;
+                const platform::engine::Vector3 at = worker->GetGameObject().transform().position();
+                SendSparkle(at + up, at, time);
+            }
+            return;
+        case core::BoosterType::StartPack: {
+            if (_interactables == nullptr) return;
+            const std::vector<level::IInteractableTarget*> targets = _interactables->GetInteractableTargets();
+            for (level::IInteractableTarget* target : targets) {
+                auto* balance = dynamic_cast<level::IBalanceSettingsProvider*>(target);
+                platform::engine::SceneObject* object = target->GetGameObject();
+                if (balance == nullptr || object == nullptr || !target->IsAvailable()) continue;
+                const auto settings = balance->GetBalanceSettings();
+                if (settings == nullptr || settings->Give.empty()) continue;
+                const platform::engine::Vector3 at = object->transform().position();
+                SendSparkle(at, at, time);
+            }
+            return;
+        }
+        case core::BoosterType::ProductionVan: {
+            level::IWorkerProviderBuilding* home =
+                _buildings != nullptr
+                    ? _buildings->GetBuildingForWorkerType(level::EWorkerType::Worker, level::ESubLevelType::Main)
+                    : nullptr;
+            if (home == nullptr) return;
+            const platform::engine::Vector3 at = home->GetGameObject().transform().position();
+            SendSparkle(at, at, time);
+            return;
+        }
+        default: return;
+    }
+}
+
+void BoosterSceneShow::SendSparkle(const platform::engine::Vector3& target, const platform::engine::Vector3& arrival,
+                                   float time) {
+    const platform::engine::Vector3 start(0, 0, -500);
+    platform::engine::Vector3 bend = platform::random::InsideUnitSphere();
+    const float length = bend.magnitude();
+    bend = length > 1e-5f ? bend / length : platform::engine::Vector3(0, 1, 0);
+    auto provider = std::make_shared<fx::VectorPositionMovementProvider>(start);
+    fx::FXPlayableRef sphere = _fxPlayer->Play(_sparkleSphere, provider, 0);
+    fx::FXPlayable* playing = sphere.Get();
+    if (playing == nullptr) return;
+    const platform::tween::TweenPath path(start, {start + target * 0.5f + bend, start + target},
+                                          platform::tween::PathType::CatmullRom, 10, false);
+    fx::FXPlayer* player = _fxPlayer;
+    const std::string up = _sparkleUp;
+    const platform::engine::Vector3 burst = arrival + platform::engine::Vector3(0, 0, -2);
+    // Tied to the effect's object: a scene that goes takes the flight with it.
+    platform::tween::Tween::VirtualFloat(0, 1, time, [provider, path](float f) { provider->SetPosition(path.PointAt(f)); })
+        .SetTarget(&playing->gameObject())
+        .OnComplete([sphere, player, up, burst] {
+            sphere.Stop();
+            player->Play(up, burst, 0);
+        });
 }
 
 void BoosterSceneShow::Dispose() {

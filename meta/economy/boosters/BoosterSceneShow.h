@@ -13,10 +13,15 @@
 // it fires BoostersStopAppliedSignal. Dispose (the scene unloading) ends a
 // running show without the stop signal. A record that lacks what its type
 // needs (a multiplier, resources, a worker home) is logged and skipped.
-// Runs on frame time while the game is paused.
+// Runs on frame time while the game is paused. With an effect player in the
+// level, the steps of Acceleration, StartPack, ProductionVan and SuperWorker
+// send a sparkle ("SparkleSphere") from (0, 0, -500) to each object they
+// act on over the step's time, which bursts ("SparkleUp") on arrival.
 
 #include "meta/economy/BoosterSceneHandler.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "meta/economy/fireworks/FireworksStrikeHandler.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
@@ -24,6 +29,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform::signals {
@@ -48,12 +54,16 @@ public:
     using Inject = platform::di::Inject<platform::signals::SignalBus&, BoosterSceneHandler&,
                                         platform::di::Id<"BoostersSettings", const SceneSettings*>,
                                         level::InteractableManager*, level::WorkerManager*, level::BuildingManager*,
-                                        level::ResourceManager*, core::LogSystem*, FireworksStrikeHandler*>;
+                                        level::ResourceManager*, core::LogSystem*, FireworksStrikeHandler*,
+                                        fx::FXPlayer*, platform::di::Id<"SparkleSphere", const std::string*>,
+                                        platform::di::Id<"SparkleUp", const std::string*>>;
 
     BoosterSceneShow(platform::signals::SignalBus& bus, BoosterSceneHandler& handler, const SceneSettings* settings,
                      level::InteractableManager* interactables = nullptr, level::WorkerManager* workers = nullptr,
                      level::BuildingManager* buildings = nullptr, level::ResourceManager* resources = nullptr,
-                     core::LogSystem* log = nullptr, FireworksStrikeHandler* strike = nullptr);
+                     core::LogSystem* log = nullptr, FireworksStrikeHandler* strike = nullptr,
+                     fx::FXPlayer* fxPlayer = nullptr, const std::string* sparkleSphere = nullptr,
+                     const std::string* sparkleUp = nullptr);
 
     void Tick() override;
     void Dispose() override;
@@ -72,6 +82,9 @@ private:
     void GiveToProviders(const BoosterSceneHandler::Settings& record);
     void AddMultiplier(const BoosterSceneHandler::Settings& record, int type, const char* id);
     void Finish();
+    // The flying sparkles of a step, when the level has an effect player.
+    void SendSparkles(core::BoosterType type);
+    void SendSparkle(const platform::engine::Vector3& target, const platform::engine::Vector3& arrival, float time);
 
     platform::signals::SignalBus& _bus;
     BoosterSceneHandler& _handler;
@@ -82,6 +95,9 @@ private:
     level::ResourceManager* _resources;
     core::LogSystem* _log;
     FireworksStrikeHandler* _strike;
+    fx::FXPlayer* _fxPlayer;
+    std::string _sparkleSphere;
+    std::string _sparkleUp;
     std::shared_ptr<std::vector<core::BoosterType>> _list;
     std::vector<core::BoosterType> _queue;
     std::size_t _step = 0;

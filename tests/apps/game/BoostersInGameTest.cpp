@@ -16,11 +16,14 @@
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerSpeedMultiplier.h"
 #include "meta/economy/BoosterSceneHandler.h"
+#include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBonus.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/boosters/BoosterSignals.h"
+#include "level/interactables/controller/StateController.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/log/Debug.h"
 #include "tests/support/LogRecorder.h"
@@ -202,6 +205,55 @@ TEST_F(BoostersInGameTest, ATimeGiftReachesTheLevelTimerOneSecondPerIcon) {
     EXPECT_FLOAT_EQ(timer.GetTime(), before + 1);
     road.Step(30);
     EXPECT_FLOAT_EQ(timer.GetTime(), before + 3) << "three icons for 2.5 s";
+}
+
+}  // namespace
+
+namespace {
+
+// A rock beside the first level's home that rockets can hit (it wants food,
+// which no goal of the level counts; the booster spares goal targets): the
+// strike booster clears it within the booster phase.
+TEST_F(BoostersInGameTest, TheFireworksBoosterStrikesWithinTheBoosterPhase) {
+    UnlockBoosters();
+    std::ifstream in(test_support::ContentDir() / "packs/levels/level_0.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string level = text.str();
+    const std::string rock = R"(
+  {"name": "Rock", "transform": {"position": [-4, 0, 0]},
+   "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"},
+                  {"type": "ForwardStateController", "GoalTag": "rock"}, {"type": "BoxCollider2D", "size": [1, 1]}],
+   "children": [
+     {"name": "Blocking", "components": [{"type": "BaseState", "CanBeRocketTarget": true,
+       "BalanceSettings": {"Cost": [{"ResourceType": 0, "ResourceCount": 1}], "InteractionTime": 1, "WorkerCount": 1}}]},
+     {"name": "Cleared", "components": [{"type": "BaseState", "Interactable": false, "PathSettings": {"Attached": false}}]}
+   ]},)";
+    const std::size_t tree = level.find(R"(  {"name": "Tree")");
+    ASSERT_NE(tree, std::string::npos);
+    level.insert(tree, rock.substr(1) + "\n");
+    road.Write("packs/levels/level_0.json", level);
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    auto& boosters = road.Project().Resolve<meta::IBoosterManager>();
+    boosters.IncreaseBoosterCount(BoosterType::FireworksStrikeBooster, 1);
+    boosters.GetBooster(BoosterType::FireworksStrikeBooster)->Selected(true);
+    std::vector<std::string> heard;
+    auto& bus = road.Project().Bus();
+    auto struck = bus.Subscribe<meta::BonusAppliedSignal>([&](const meta::BonusAppliedSignal& s) {
+        heard.push_back("struck:" + (s.Target != nullptr ? s.Target->name() : std::string("?")));
+    });
+    auto stop = bus.Subscribe<meta::BoostersStopAppliedSignal>(
+        [&](const meta::BoostersStopAppliedSignal&) { heard.push_back("stop"); });
+    ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+    EXPECT_EQ(heard, (std::vector<std::string>{"struck:Rock", "stop"}));
+    platform::engine::SceneObject* object = nullptr;
+    for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
+        if (root->name() == "Rock") object = root;
+    }
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetComponent<level::StateController>()->GetCurrentStateIndex(), 1) << "knocked on";
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::PreGameplay);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // clear of (destroyed targets, no worker home, no target at all).
 
 #include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/player/FXPlayer.h"
+#include "fx/effects/player/FXPlayerInstaller.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 #include "level/interactables/states/tap/ResourceTapState.h"
 #include "level/tasks/manager/TaskManager.h"
@@ -31,10 +33,12 @@ protected:
     // A corridor of `width` waypoints; the home on the first unless told not to.
     void Corridor(int width, bool home = true) {
         level = std::make_unique<StrikeLevel>(host(), width, 1);
-        if (home) level->Place(StrikeLevel::Home(), 0);
+        if (home) Keep(level->Place(StrikeLevel::Home(), 0));
     }
     SceneObject& Put(const std::string& document, int x) {
-        SceneObject& object = level->Place(document, level->Point(x, 0));
+        return Keep(level->Place(document, level->Point(x, 0)));
+    }
+    SceneObject& Keep(SceneObject& object) {
         placed[object.name()] = &object;
         return object;
     }
@@ -402,6 +406,55 @@ TEST_F(FireworksAvailabilityTest, TheHammerFollowsTheObjectsThatTakeItAndIsCance
     level->container.Bus().Fire(meta::UpdateBonusSignal{core::BonusType::MultifunctionalHammer});
     EXPECT_FALSE(Table().IsAviabilityBonus(core::BonusType::MultifunctionalHammer));
     EXPECT_GE(cancels, 1);
+}
+
+}  // namespace
+}  // namespace meta_test
+
+namespace meta_test {
+namespace {
+
+// The booster show's sparkles through the level's effect player.
+TEST_F(FireworksStrikeTest, ABoosterStepSendsASparkleToItsObjectThatBurstsOnArrival) {
+    Corridor(5);
+    SceneObject& home = *Obj("Home");
+    SceneObject& group = SceneObject::Create("Effects");
+    level->Build([&](platform::di::DiContainer& c) {
+        auto effect = [](const std::string& name, const std::string& kind, bool loop) {
+            return platform::engine::Template::Parse(
+                R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": ")" + kind +
+                    R"("}, {"type": "ParticleSystem", "playOnAwake": false, "loop": )" + (loop ? "true" : "false") +
+                    R"(, "duration": 0.5, "rateOverTime": 0, "startLifetime": 0.5, "bursts": [{"time": 0, "count": 3}]}]}]})",
+                "sparkle:" + name);
+        };
+        c.Install<fx::FXPlayerInstaller>(
+            std::vector<platform::engine::Template>{effect("SparkleSphere", "LoopFXPlayable", true),
+                                                    effect("SparkleUp", "FXPlayable", false)},
+            &group);
+    });
+    auto& player = level->container.Resolve<fx::FXPlayer>();
+    level->container.Bus().Fire(meta::BoostersStartAppliedSignal{
+        std::make_shared<std::vector<core::BoosterType>>(std::vector<core::BoosterType>{core::BoosterType::ProductionVan})});
+    Step(2, 0.125f);  // the list is read, the step starts
+    ASSERT_EQ(player.Playables().size(), 1u);
+    fx::FXPlayable* sphere = player.Playables()[0].Get();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_EQ(sphere->gameObject().name().rfind("SparkleSphere", 0), 0u);
+    Step(1, 0.125f);
+    EXPECT_LT(sphere->transform().position().z, -400.0f) << "from 500 units toward the viewer";
+    StepSeconds(2.0f, 0.125f);
+    const auto& playing = player.Playables();
+    bool burst = false;
+    for (const auto& ref : playing) {
+        fx::FXPlayable* effect = ref.Get();
+        if (effect == nullptr || effect->gameObject().name().rfind("SparkleUp", 0) != 0) continue;
+        burst = true;
+        const platform::engine::Vector3 at = effect->transform().position();
+        const platform::engine::Vector3 expected = home.transform().position() + platform::engine::Vector3(0, 0, -2);
+        EXPECT_NEAR(at.x, expected.x, 1e-3f);
+        EXPECT_NEAR(at.z, expected.z, 1e-3f);
+    }
+    EXPECT_TRUE(burst);
 }
 
 }  // namespace
