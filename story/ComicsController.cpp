@@ -310,10 +310,55 @@ void ComicsController::CameraNodeAction::PerformAction(ComicsController& control
     Complete(onComplete);
 }
 
+void DescribeFields(platform::engine::FieldVisitor& fields, ComicsController::CameraNodeAction& action) {
+    fields.Field("ActionType", action.ActionType);
+    fields.Field("IsAsync", action.IsAsync);
+    fields.Field("AZoomValue", action.AZoomValue);
+    fields.Field("AZoomSeconds", action.AZoomSeconds);
+    fields.Field("ARotateValue", action.ARotateValue);
+    fields.Field("ARotateSeconds", action.ARotateSeconds);
+    fields.Field("AAudioClip", action.AAudioClip);
+    fields.Field("AAudioDelaySeconds", action.AAudioDelaySeconds);
+    fields.Field("AGameObjectActivateTarget", action.AGameObjectActivateTarget);
+    fields.Field("AGameObjectActivateIsVisible", action.AGameObjectActivateIsVisible);
+    fields.Field("AGameObjectActivateFadeSeconds", action.AGameObjectActivateFadeSeconds);
+    fields.Field("ACameraShakeSeconds", action.ACameraShakeSeconds);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, ComicsController::CameraNode& node) {
+    fields.Field("DrawGizmos", node.DrawGizmos);
+    fields.Field("GizmoColor", node.GizmoColor);
+    fields.Field("Position", node.Position);
+    fields.Field("MoveSeconds", node.MoveSeconds);
+    fields.Field("IsZoom", node.IsZoom);
+    fields.Field("ZoomValue", node.ZoomValue);
+    fields.Field("ZoomSeconds", node.ZoomSeconds);
+    fields.Field("IsRotate", node.IsRotate);
+    fields.Field("RotateValue", node.RotateValue);
+    fields.Field("RotateSeconds", node.RotateSeconds);
+    fields.Field("IsWait", node.IsWait);
+    fields.Field("WaitSeconds", node.WaitSeconds);
+    fields.Field("IsMoveSound", node.IsMoveSound);
+    fields.Field("MoveSoundAudioClip", node.MoveSoundAudioClip);
+    fields.Field("MoveSoundStartDelaySeconds", node.MoveSoundStartDelaySeconds);
+    fields.Field("StartActions", node.StartActions);
+    fields.Field("EndActions", node.EndActions);
+}
+
+void DescribeFields(platform::engine::FieldVisitor& fields, ComicsController::ComicsSettings& settings) {
+    fields.Field("DrawGizmos", settings.DrawGizmos);
+    fields.Field("DrawGizmoLine", settings.DrawGizmoLine);
+    fields.Field("CameraNodes", settings.CameraNodes);
+    fields.Field("IsBackgroundMusicEnabled", settings.IsBackgroundMusicEnabled);
+    fields.Field("BackgroundMusic", settings.BackgroundMusic);
+    fields.Field("BackgroundMusicStartDelaySeconds", settings.BackgroundMusicStartDelaySeconds);
+}
+
 void ComicsController::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_camera", _camera);
     fields.Field("_skipButton", _skipButton);
     fields.Field("_fader", _fader);
+    fields.Field("_comicsSettings", _comicsSettings);
 }
 
 }  // namespace story

@@ -14,6 +14,7 @@
 // menu. The skip button is usable from the end of the fade-in until the
 // last node has played. Dispose (also on destroy) stops the routine.
 
+#include "core/text/EnumInfo.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -185,3 +186,6 @@ private:
 };
 
 }  // namespace story
+
+CORE_ENUM_MEMBERS(story::ComicsController::CameraNodeActionType, None, CameraZoom, CameraRotate, AudioPlay,
+                  GameObjectActivate, CameraShake, BackgroundMusicPause, BacgroundMusicResume)

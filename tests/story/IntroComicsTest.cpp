@@ -8,6 +8,7 @@
 #include "fx/audio/AudioManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/signals/SignalBus.h"
 #include "story/ComicsController.h"
@@ -122,6 +123,29 @@ TEST_F(IntroComicsTest, ALaterRunLeadsToTheMenuAndSkipIsIgnoredInTheLastFade) {
     EXPECT_EQ(states, (std::vector<save::GameState>{save::GameState::Menu}));
     StepSeconds(6);
     EXPECT_EQ(states.size(), 1u);  // the routine stopped with the skip
+}
+
+TEST_F(IntroComicsTest, TheNodesComeFromTheSceneDocument) {
+    const auto scene = platform::engine::Template::Parse(R"({"objects": [{"name": "Intro", "components": [
+        {"type": "ComicsController", "_camera": "Intro/Camera", "_comicsSettings": {"CameraNodes": [
+          {"Position": [1, 2, -10], "IsZoom": true, "ZoomValue": 4, "WaitSeconds": 0.5,
+           "StartActions": [{"ActionType": "GameObjectActivate", "AGameObjectActivateTarget": "Intro/Panel",
+                             "AGameObjectActivateIsVisible": true, "AGameObjectActivateFadeSeconds": 0.5}]}]}}],
+        "children": [{"name": "Camera", "components": [{"type": "Camera"}]},
+                     {"name": "Panel", "components": [{"type": "SpriteRenderer"}]}]}]})", "intro");
+    auto& comics = *container.InstantiatePrefab(scene).GetComponent<Controller>();
+    comics.changeStateTo = [this](save::GameState state) { states.push_back(state); };
+    comics.Initialize();
+    auto* panel = comics.gameObject().Find("Panel")->GetComponent<platform::engine::SpriteRenderer>();
+    EXPECT_FLOAT_EQ(panel->color().a, 0.0f);  // prepared: a panel that fades in starts transparent
+    comics.StartComics();
+    StepSeconds(0.2f);
+    auto* camera = comics.gameObject().Find("Camera")->GetComponent<platform::engine::Camera>();
+    EXPECT_EQ(camera->transform().position(), (platform::engine::Vector3{1, 2, -10}));
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 16);
+    StepSeconds(2.0f);
+    EXPECT_FLOAT_EQ(panel->color().a, 1.0f);
+    EXPECT_NEAR(2.2f + SecondsToTheEnd(), 1.5f + 0.5f + 0.5f + 2, 0.15f);
 }
 
 TEST_F(IntroComicsTest, AsynchronousStartActionsOverlapSynchronousOnesFollowEachOther) {
