@@ -171,6 +171,14 @@ platform::routines::Routine ComicsController::CameraRoutine() {
     auto ready = [this] { return _isInitialized; };
     co_await platform::routines::WaitUntil(ready);
     auto& settings = _comicsSettings;
+    if (!settings.IsValid()) {
+        // Nothing to show: a content error, and the comics ends as if skipped.
+        core::LogSystem::Error("[ComicsController] The comics settings hold no camera node");
+        SetSkipUsable(false);
+        _cameraRoutine = {};
+        ChangeState();
+        co_return;
+    }
     auto* camera = CameraOrNull();
     auto* music = settings.BackgroundMusic.Get();
     if (settings.IsBackgroundMusicEnabled && music != nullptr) {

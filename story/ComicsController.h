@@ -8,7 +8,8 @@
 // everything at rest (button unusable and transparent, camera at rest,
 // fader opaque black, the nodes' visible panels made transparent, music
 // stopped); the comics state calls StartComics once the scene has loaded.
-// The camera routine then plays the nodes and ends by ChangeState: the very
+// The camera routine then plays the nodes (settings without a node are logged
+// and end at once, as a skip would) and ends by ChangeState: the very
 // first run (the profile's first-event flag not yet set) leads into the
 // first level (LevelLoading, reported to analytics), every later one to the
 // menu. The skip button is usable from the end of the fade-in until the

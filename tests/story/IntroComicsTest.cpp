@@ -15,6 +15,7 @@
 #include "story/StoryComponents.h"
 #include "tests/story/RecordingAnalytics.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "ui/framework/UIButton2022.h"
 
@@ -123,6 +124,18 @@ TEST_F(IntroComicsTest, ALaterRunLeadsToTheMenuAndSkipIsIgnoredInTheLastFade) {
     EXPECT_EQ(states, (std::vector<save::GameState>{save::GameState::Menu}));
     StepSeconds(6);
     EXPECT_EQ(states.size(), 1u);  // the routine stopped with the skip
+}
+
+TEST_F(IntroComicsTest, SettingsWithoutANodeAreLoggedAndEndAsASkip) {
+    auto logs = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(logs);
+    saves.profile.SetFirstEventLoaded();
+    Make({}).StartComics();
+    Step();
+    EXPECT_EQ(states, (std::vector<save::GameState>{save::GameState::Menu}));
+    bool logged = false;
+    for (const auto& entry : logs->entries) logged |= entry.message.find("no camera node") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(IntroComicsTest, TheNodesComeFromTheSceneDocument) {
