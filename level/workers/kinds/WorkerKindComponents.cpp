@@ -5,6 +5,9 @@
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/kinds/WorkerKindInstaller.h"
+#include "level/workers/kinds/custom/CustomWorkerHungryInstaller.h"
+#include "level/workers/kinds/custom/CustomWorkerHungryView.h"
+#include "level/workers/kinds/custom/CustomWorkerInstaller.h"
 #include "level/workers/kinds/dinosaur/DinosaurHungryInstaller.h"
 #include "level/workers/kinds/dinosaur/DinosaurHungryView.h"
 #include "level/workers/kinds/dinosaur/DinosaurInstaller.h"
@@ -22,6 +25,9 @@ void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry)
     platform::di::RegisterComponentOnce<DinosaurInstaller>(registry, "DinosaurInstaller");
     platform::di::RegisterComponentOnce<DinosaurHungryInstaller>(registry, "DinosaurHungryInstaller");
     platform::di::RegisterComponentOnce<DinosaurHungryView>(registry, "DinosaurHungryView");
+    platform::di::RegisterComponentOnce<CustomWorkerInstaller>(registry, "CustomWorkerInstaller");
+    platform::di::RegisterComponentOnce<CustomWorkerHungryInstaller>(registry, "CustomWorkerHungryInstaller");
+    platform::di::RegisterComponentOnce<CustomWorkerHungryView>(registry, "CustomWorkerHungryView");
     RegisterTeleportComponents(registry);
 }
 

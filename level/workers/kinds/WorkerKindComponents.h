@@ -1,9 +1,11 @@
 #pragma once
 // Registers the installers of the worker kinds that scene documents and
 // worker templates name: "RunnerWorkerInstaller", "FloodedWorkerInstaller",
-// "CitizenWorkerInstaller", "DinosaurInstaller", "DinosaurHungryInstaller",
-// the kinds' own views ("DinosaurHungryView"), and the teleports
-// (RegisterTeleportComponents). Names already registered are left alone.
+// "CitizenInstaller" (also as "CitizenWorkerInstaller"), "DinosaurInstaller",
+// "DinosaurHungryInstaller", "CustomWorkerInstaller",
+// "CustomWorkerHungryInstaller", the kinds' own views ("DinosaurHungryView",
+// "CustomWorkerHungryView"), and the teleports (RegisterTeleportComponents).
+// Names already registered are left alone.
 
 namespace platform::engine {
 class ComponentRegistry;
