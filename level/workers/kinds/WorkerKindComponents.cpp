@@ -5,6 +5,8 @@
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/kinds/WorkerKindInstaller.h"
+#include "level/workers/kinds/cloud/CloudInstaller.h"
+#include "level/workers/kinds/cloud/CloudView.h"
 #include "level/workers/kinds/custom/CustomWorkerHungryInstaller.h"
 #include "level/workers/kinds/custom/CustomWorkerHungryView.h"
 #include "level/workers/kinds/custom/CustomWorkerInstaller.h"
@@ -28,6 +30,8 @@ void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry)
     platform::di::RegisterComponentOnce<CustomWorkerInstaller>(registry, "CustomWorkerInstaller");
     platform::di::RegisterComponentOnce<CustomWorkerHungryInstaller>(registry, "CustomWorkerHungryInstaller");
     platform::di::RegisterComponentOnce<CustomWorkerHungryView>(registry, "CustomWorkerHungryView");
+    platform::di::RegisterComponentOnce<CloudInstaller>(registry, "CloudInstaller");
+    platform::di::RegisterComponentOnce<CloudView>(registry, "CloudView");
     RegisterTeleportComponents(registry);
 }
 

@@ -3,8 +3,8 @@
 // worker templates name: "RunnerWorkerInstaller", "FloodedWorkerInstaller",
 // "CitizenInstaller" (also as "CitizenWorkerInstaller"), "DinosaurInstaller",
 // "DinosaurHungryInstaller", "CustomWorkerInstaller",
-// "CustomWorkerHungryInstaller", the kinds' own views ("DinosaurHungryView",
-// "CustomWorkerHungryView"), and the teleports (RegisterTeleportComponents).
+// "CustomWorkerHungryInstaller", "CloudInstaller", the kinds' own views
+// ("DinosaurHungryView", "CustomWorkerHungryView", "CloudView"), and the teleports (RegisterTeleportComponents).
 // Names already registered are left alone.
 
 namespace platform::engine {
