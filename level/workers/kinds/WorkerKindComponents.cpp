@@ -1,6 +1,7 @@
 #include "level/workers/kinds/WorkerKindComponents.h"
 
 #include "level/workers/kinds/citizen/CitizenController.h"
+#include "level/workers/kinds/runner/RunnerInstaller.h"
 #include "level/workers/kinds/citizen/CitizenInstaller.h"
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/kinds/RunnerController.h"
@@ -19,7 +20,9 @@
 namespace level {
 
 void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry) {
-    platform::di::RegisterComponentOnce<WorkerKindInstaller<RunnerController>>(registry, "RunnerWorkerInstaller");
+    platform::di::RegisterComponentOnce<RunnerInstaller>(registry, "RunnerInstaller");
+    // The name earlier worker templates use.
+    platform::di::RegisterComponentOnce<RunnerInstaller>(registry, "RunnerWorkerInstaller");
     platform::di::RegisterComponentOnce<WorkerKindInstaller<FloodedController>>(registry, "FloodedWorkerInstaller");
     platform::di::RegisterComponentOnce<CitizenInstaller>(registry, "CitizenInstaller");
     // The name earlier worker templates use.

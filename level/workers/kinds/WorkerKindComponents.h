@@ -1,6 +1,7 @@
 #pragma once
 // Registers the installers of the worker kinds that scene documents and
-// worker templates name: "RunnerWorkerInstaller", "FloodedWorkerInstaller",
+// worker templates name: "RunnerInstaller" (also as "RunnerWorkerInstaller"),
+// "FloodedWorkerInstaller",
 // "CitizenInstaller" (also as "CitizenWorkerInstaller"), "DinosaurInstaller",
 // "DinosaurHungryInstaller", "CustomWorkerInstaller",
 // "CustomWorkerHungryInstaller", "CloudInstaller", the kinds' own views
