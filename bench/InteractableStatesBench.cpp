@@ -8,9 +8,6 @@
 #include "bench/TapSignals.h"
 #include "bench/BenchAllocations.h"
 #include "fx/CancelTaskSignal.h"
-#include "fx/FXLevelStandInInstaller.h"
-#include "fx/effects/RegisterEffectComponents.h"
-#include "fx/effects/outline/FXOutlineInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/InjectionDeps.h"
 #include "level/interactables/InteractableComponents.h"
@@ -23,6 +20,7 @@
 #include "level/workers/worker/WorkerComponents.h"
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
+#include "tests/support/MapEffects.h"
 #include "tests/support/FakeBonusManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/di/ComponentRegistration.h"
@@ -119,8 +117,7 @@ struct Level {
         c.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
         c.DeclareSignal<level::LevelSettingsInitializedSignal>();
         c.BindInterfacesAndSelfTo<level::InteractableManager>().AsSingle().NonLazy();
-        c.Install<fx::FXLevelStandInInstaller>();
-        c.Install<fx::FXOutlineInstaller>(platform::engine::Template::Load("fx/FXOutline"));
+        test_support::InstallMapEffects(c);
         test_support::InstallFakeBonusManager(c);
         container.Build();
 

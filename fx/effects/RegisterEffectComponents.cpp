@@ -14,13 +14,14 @@
 #include "fx/effects/rewards/FXDroppableItem.h"
 #include "fx/effects/winstars/FXWinStar.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "fx/effects/boosters/FXAdditionalWorker.h"
+#include "fx/effects/outline/FXOutline.h"
+#include "fx/effects/signs/FXCancelTask.h"
+#include "fx/effects/tasks/FXTaskMarkerFailed.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/render/TrailRenderer.h"
-#include "fx/effects/boosters/FXAdditionalWorker.h"
-#include "fx/effects/outline/FXOutline.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/framework/IUIIconLocator.h"
 
 namespace fx {
 
@@ -39,6 +40,8 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FXFlyingGoal>(registry, "FXFlyingGoal");
     platform::di::RegisterComponentOnce<FXDroppableResource>(registry, "FXDroppableResource");
     platform::di::RegisterComponentOnce<FXDust>(registry, "FXDust");
+    platform::di::RegisterComponentOnce<FXCancelTask>(registry, "FXCancelTask");
+    platform::di::RegisterComponentOnce<FXTaskMarkerFailed>(registry, "FXTaskMarkerFailed");
 }
 
 }  // namespace fx

@@ -12,7 +12,7 @@
 #include "app/cameras/CameraManager.h"
 #include "app/scenes/SceneManager.h"
 #include "fx/audio/AudioManager.h"
-#include "fx/FXHammerManager.h"
+#include "fx/effects/signs/FXHammerManager.h"
 #include "fx/FXBoosterAuraManager.h"
 #include "fx/effects/outline/FXOutlineManager.h"
 #include "fx/light/LightSystem.h"

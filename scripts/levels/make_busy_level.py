@@ -46,7 +46,7 @@ WOOD, FOOD, LOG = 1, 0, 24
 # The workers are made from the template content/prefabs/Worker.json.
 WORKER_PREFAB = "Worker"
 
-INSTALLERS = ["GameWindowManagerInstaller", "FXLevelStandInInstaller", "FXOutlineInstaller", "AmbientManagerInstaller",
+INSTALLERS = ["GameWindowManagerInstaller", "EffectsInstaller", "AmbientManagerInstaller",
               "SubLevelManagerInstaller", "LightSystemInstaller", "AlignManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
               "InteractableManagerInstaller", "BoosterSceneHandlerInstaller",
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",

@@ -40,7 +40,7 @@
 #include "level/interactables/kinds/storage/TraderStateController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/ComponentRegistration.h"
-#include "fx/FXArrowManager.h"
+#include "fx/effects/signs/FXArrowManager.h"
 #include "ui/windows/WindowManager.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/ui/canvas/Canvas.h"

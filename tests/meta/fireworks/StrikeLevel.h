@@ -14,7 +14,7 @@
 #include "app/input/InputSignals.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXFireworkRocketManager.h"
-#include "fx/FXLevelStandInInstaller.h"
+#include "tests/support/MapEffects.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/decoration/AlignManagerInstaller.h"
 #include "level/interactables/InjectionDeps.h"
@@ -181,7 +181,7 @@ public:
         c.BindInterfacesAndSelfTo<level::InteractableManager>().AsSingle().NonLazy();
         c.Install<level::CancelManagerInstaller>();
         c.Install(tasks);
-        c.Install<fx::FXLevelStandInInstaller>();
+        test_support::InstallMapEffects(c);
         c.Install<level::AlignManagerInstaller>();
         c.Bind<fx::FXFloatingResourcesManager>().AsSingle();
         test_support::InstallFakeBonusManager(c, test_support::FakeBonusRecords{bonuses.empty() ? std::vector<meta::BonusSettings>{bonus} : bonuses});

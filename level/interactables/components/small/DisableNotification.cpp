@@ -2,7 +2,7 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/FXArrowManager.h"
+#include "fx/effects/signs/FXArrowManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/transform/Transform.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"

@@ -1,7 +1,7 @@
 #include "level/interactables/handlers/bonus/InteractableBonusHandler.h"
 
 #include "core/enums/BonusType.h"
-#include "fx/FXHammerManager.h"
+#include "fx/effects/signs/FXHammerManager.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/input/IInputHandler.h"
 #include "level/interactables/providers/IIgnoreBonusProvider.h"

@@ -5,9 +5,6 @@
 // handlers hear and ask. Workers and homes stand on a line of waypoints one unit apart.
 
 #include "app/flow/GameSignals.h"
-#include "fx/FXLevelStandInInstaller.h"
-#include "fx/effects/RegisterEffectComponents.h"
-#include "fx/effects/outline/FXOutlineInstaller.h"
 #include "fx/light/LightSystemInstaller.h"
 #include "level/interactables/buildings/WorkerBuilding.h"
 #include "level/tasks/cancel/CancelManagerInstaller.h"
@@ -28,6 +25,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusAppliedSignal.h"
+#include "tests/support/MapEffects.h"
 #include "tests/support/FakeBonusManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "platform/di/ObjectContext.h"
@@ -79,8 +77,7 @@ public:
         c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
         c.Install<level::CancelManagerInstaller>();
         c.Install(_tasks);
-        c.Install<fx::FXLevelStandInInstaller>();
-        c.Install<fx::FXOutlineInstaller>(platform::engine::Template::Load("fx/FXOutline"));
+        test_support::InstallMapEffects(c);
         c.Install(_lights);
         test_support::InstallFakeBonusManager(c);
     }
@@ -96,7 +93,6 @@ protected:
     HandlersFixture() {
         auto& registry = host().Components();
         if (!registry.Contains("WorkerInstaller")) level::RegisterWorkerComponents(registry);
-        fx::RegisterEffectComponents(registry);
     }
     ~HandlersFixture() override {
         tokens.clear();

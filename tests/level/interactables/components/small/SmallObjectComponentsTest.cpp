@@ -1,6 +1,8 @@
 // The four small object components, each doing its one job in a level.
 
-#include "fx/FXArrowManager.h"
+#include "fx/effects/signs/FXArrowManager.h"
+#include "platform/ui/graphics/Image.h"
+#include "ui/framework/UIGameCanvas.h"
 #include "level/interactables/components/small/DisableNotification.h"
 #include "level/interactables/components/small/GameCanvasFullScreenComponent.h"
 #include "level/interactables/components/small/PeriodicForwardAnimator.h"
@@ -36,7 +38,15 @@ protected:
             if (withCanvas) c.DeclareSignal<ui::GameCanvasFullScreenFadeEffectSignal>();
         });
     }
-    fx::FXArrowManager& Arrows() { return scene->Resolve<fx::FXArrowManager>(); }
+    // Where the arrows that are out stand.
+    std::vector<platform::engine::Vector3> ArrowsShown() {
+        std::vector<platform::engine::Vector3> shown;
+        SceneObject* arrows = scene->Resolve<ui::UIGameCanvas>().GetChildTransform("FXArrow");
+        for (auto* arrow : arrows->GetComponentsInChildren<platform::ui::Image>()) {
+            shown.push_back(arrow->transform().position());
+        }
+        return shown;
+    }
     static SceneObject& Child(SceneObject& parent, const char* name) {
         auto& child = SceneObject::Create(name);
         child.transform().SetParent(&parent.transform());
@@ -74,7 +84,7 @@ TEST_F(SmallObjectComponentsTest, ATapOnAnObjectThatCannotBeServedShowsWhatIsSet
                 notification.NotificationId = c.key;
                 notification.TargetObject = c.target;
             });
-        const std::size_t before = Arrows().Shown().size();
+        const std::size_t before = ArrowsShown().size();
         windows.common.GetStandInWindow<ui::FastMessageWindow>().SetShowing(false);
         LevelBus().Fire(app::InputDownSignal{&gate.gameObject(), false});
         auto& toast = windows.common.GetStandInWindow<ui::FastMessageWindow>();
@@ -82,9 +92,9 @@ TEST_F(SmallObjectComponentsTest, ATapOnAnObjectThatCannotBeServedShowsWhatIsSet
         if (c.toast) {
             EXPECT_EQ(std::any_cast<std::string>(toast.Args().at(0)), c.key);
         }
-        EXPECT_EQ(std::vector<platform::engine::Vector3>(Arrows().Shown().begin() + static_cast<long>(before),
-                                                         Arrows().Shown().end()),
-                  c.arrows);
+        const auto shown = ArrowsShown();
+        ASSERT_EQ(shown.size() - before, c.arrows.size());
+        for (std::size_t i = 0; i < c.arrows.size(); ++i) EXPECT_EQ(shown[before + i], c.arrows[i]);
         platform::engine::Object::DestroyImmediate(&gate.gameObject());
     }
 }

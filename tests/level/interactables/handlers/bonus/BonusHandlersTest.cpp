@@ -1,7 +1,7 @@
 // The hammer bonus run across interactables (mark, strike, finish, stop
 // everywhere) and the trader that counts hammered sales.
 
-#include "fx/FXHammerManager.h"
+#include "fx/effects/signs/FXHammerManager.h"
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/handlers/bonus/InteractableBonusHandler.h"
 #include "level/interactables/installers/FishingTraderInstaller.h"

@@ -1,0 +1,50 @@
+#include "fx/effects/EffectsInstaller.h"
+
+#include "fx/effects/boosters/FXAdditionalWorkerInstaller.h"
+#include "fx/effects/outline/FXOutlineInstaller.h"
+#include "fx/effects/signs/FXArrowInstaller.h"
+#include "fx/effects/signs/FXArrowManager.h"
+#include "fx/effects/signs/FXCancelTaskInstaller.h"
+#include "fx/effects/signs/FXHammerManagerInstaller.h"
+#include "fx/effects/tasks/FXTaskMarkerFailedInstaller.h"
+#include "fx/effects/tasks/TaskFailedNotifyHandler.h"
+#include "fx/effects/tasks/TaskNotEnoughResourcesHandler.h"
+#include "fx/effects/tasks/TaskPathBlockedHandler.h"
+#include "fx/effects/tasks/TaskStartNotifyHandler.h"
+#include "level/tasks/registry/InteractableManager.h"
+#include "level/workers/buildings/BuildingManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/scene/Template.h"
+
+namespace fx {
+
+namespace {
+platform::engine::Template Load(const std::string& name) { return platform::engine::Template::Load(name); }
+}  // namespace
+
+void EffectsInstaller::InstallBindings() {
+    auto& c = Container();
+    const EffectsInstallerSettings& s = Settings();
+    c.Install<FXArrowInstaller>(Load(s.ArrowTemplate));
+    c.Install<FXHammerManagerInstaller>(Load(s.HammerTemplate));
+    c.Install<FXOutlineInstaller>(Load(s.OutlineTemplate));
+    c.BindInterfacesAndSelfTo<TaskStartNotifyHandler>().AsSingle().NonLazy();
+    c.BindMemoryPool<TaskPathBlockedHandler::WhiteKnobPool>()
+        .WithId("WhiteKnob")
+        .WithInitialSize(2)
+        .FromComponentInNewPrefab(Load(s.PathBlockedIconTemplate))
+        .NonLazy();
+    c.BindMemoryPool<TaskPathBlockedHandler::GreenKnobPool>()
+        .WithId("GreenKnob")
+        .WithInitialSize(2)
+        .FromComponentInNewPrefab(Load(s.PathBlockedIconGreenTemplate))
+        .NonLazy();
+    c.BindInterfacesAndSelfTo<TaskPathBlockedHandler>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<TaskNotEnoughResourcesHandler>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<TaskFailedNotifyHandler>().AsSingle().NonLazy();
+    c.Install<FXTaskMarkerFailedInstaller>(Load(s.FXTaskMarkerFailedTemplate));
+    c.Install<FXAdditionalWorkerInstaller>(Load(s.FXAdditionalWorkerTemplate));
+    c.Install<FXCancelTaskInstaller>(Load(s.FXCancelTask));
+}
+
+}  // namespace fx
