@@ -7,6 +7,7 @@
 #include "analytics/CustomLevelAnalytics.h"
 #include "analytics/EAnalyticsItemType.h"
 #include "analytics/TimeBoosterUsedInfo.h"
+#include "core/enums/EBuyItemReason.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@ namespace analytics {
 class IGameAnalyticsGroup {
 public:
     virtual ~IGameAnalyticsGroup() = default;
+    // The level scripts' tutorial events and gifts, and the end of the
+    // first intro comics. Sinks that do not report them keep these empty.
+    virtual void TutorialStart(const std::string& tutorialType) { (void)tutorialType; }
+    virtual void TutorialStep(const std::string& tutorialType, int stepIndex) { (void)tutorialType, (void)stepIndex; }
+    virtual void TutorialComplete(const std::string& tutorialType) { (void)tutorialType; }
+    virtual void ItemForFree(EAnalyticsItemType itemType, int count, core::EBuyItemReason reason) {
+        (void)itemType, (void)count, (void)reason;
+    }
+    virtual void FirstInteractionLoaded() {}
     // The player's very first level start.
     virtual void FirstInteractionLevelStarted() = 0;
     // The player cancelled a task (a second tap or the cancel bonus).

@@ -9,6 +9,8 @@
 #include "bench/TapSignals.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
+#include "fx/effects/RegisterEffectComponents.h"
+#include "fx/effects/outline/FXOutlineInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/InjectionDeps.h"
 #include "level/interactables/InteractableComponents.h"
@@ -72,6 +74,7 @@ struct Level {
         platform::di::RegisterContextComponents(host.Components());
         level::RegisterWorkerComponents(host.Components());
         level::RegisterInteractableComponents(host.Components());
+        fx::RegisterEffectComponents(host.Components());
         SceneObject& root = SceneObject::Create("Paths");
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
@@ -109,6 +112,7 @@ struct Level {
         c.Install<level::CancelManagerInstaller>();
         c.Install(tasks);
         c.Install<fx::FXLevelStandInInstaller>();
+        c.Install<fx::FXOutlineInstaller>(platform::engine::Template::Load("fx/FXOutline"));
         test_support::InstallFakeBonusManager(c);
         container.Build();
 

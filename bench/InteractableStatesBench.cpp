@@ -9,6 +9,8 @@
 #include "bench/BenchAllocations.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
+#include "fx/effects/RegisterEffectComponents.h"
+#include "fx/effects/outline/FXOutlineInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/InjectionDeps.h"
 #include "level/interactables/InteractableComponents.h"
@@ -74,6 +76,7 @@ struct Level {
         platform::di::RegisterContextComponents(host.Components());
         level::RegisterWorkerComponents(host.Components());
         level::RegisterInteractableComponents(host.Components());
+        fx::RegisterEffectComponents(host.Components());
         SceneObject& root = SceneObject::Create("Paths");
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
@@ -117,6 +120,7 @@ struct Level {
         c.DeclareSignal<level::LevelSettingsInitializedSignal>();
         c.BindInterfacesAndSelfTo<level::InteractableManager>().AsSingle().NonLazy();
         c.Install<fx::FXLevelStandInInstaller>();
+        c.Install<fx::FXOutlineInstaller>(platform::engine::Template::Load("fx/FXOutline"));
         test_support::InstallFakeBonusManager(c);
         container.Build();
 

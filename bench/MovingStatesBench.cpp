@@ -9,6 +9,8 @@
 #include "bench/TapSignals.h"
 #include "fx/CancelTaskSignal.h"
 #include "fx/FXLevelStandInInstaller.h"
+#include "fx/effects/RegisterEffectComponents.h"
+#include "fx/effects/outline/FXOutlineInstaller.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/InjectionDeps.h"
 #include "level/interactables/InteractableComponents.h"
@@ -75,6 +77,7 @@ struct Level {
         platform::di::RegisterContextComponents(host.Components());
         level::RegisterWorkerComponents(host.Components());
         level::RegisterInteractableComponents(host.Components());
+        fx::RegisterEffectComponents(host.Components());
         platform::di::RegisterComponent<ClosedDirectMovingState>(host.Components(), "ClosedDirectMovingState");
         SceneObject& root = SceneObject::Create("Paths");
         for (int y = 0; y < kSide; ++y) {
@@ -117,6 +120,7 @@ struct Level {
         c.DeclareSignal<level::LevelSettingsInitializedSignal>();
         c.BindInterfacesAndSelfTo<level::InteractableManager>().AsSingle().NonLazy();
         c.Install<fx::FXLevelStandInInstaller>();
+        c.Install<fx::FXOutlineInstaller>(platform::engine::Template::Load("fx/FXOutline"));
         test_support::InstallFakeBonusManager(c);
         container.Build();
 

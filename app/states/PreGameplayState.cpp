@@ -7,7 +7,7 @@
 #include "app/scenes/SceneManager.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/ComicsBubbleWindow.h"
+#include "story/comics/ComicsBubbleWindow.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
@@ -37,7 +37,7 @@ bool PreGameplayState::IsInputTriggered() {
     const bool tapped = _inputManager != nullptr && _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI() &&
                         (level == nullptr || !level->IsShowingWindow<ui::PauseWindow>());
     const bool shownByLevel =
-        level != nullptr && (level->IsShowingWindow<ui::TutorialWindow>() || level->IsShowingWindow<ui::ComicsBubbleWindow>());
+        level != nullptr && (level->IsShowingWindow<ui::TutorialWindow>() || level->IsShowingWindow<story::ComicsBubbleWindow>());
     if (!tapped && !shownByLevel) return false;
     if (_gameManager.GetCurrentState() != save::GameState::PreGameplay) return false;
     if (_sceneManager != nullptr && !_sceneManager->IsReady()) return false;

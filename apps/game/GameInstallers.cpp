@@ -2,6 +2,7 @@
 
 #include "apps/game/ClipboardInstaller.h"
 #include "apps/game/GameStateLog.h"
+#include "apps/game/LevelWindowServicesInstaller.h"
 
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/pause/BackButtonHandlerInstaller.h"
@@ -30,6 +31,9 @@
 #include "devtools/ProfilerManagerInstaller.h"
 #include "fx/FXLevelStandInInstaller.h"
 #include "fx/effects/project/ProjectEffectsInstaller.h"
+#include "fx/effects/outline/FXOutlineInstaller.h"
+#include "fx/light/LightSystemInstaller.h"
+#include "platform/engine/scene/Template.h"
 #include "fx/audio/AmbientManagerInstaller.h"
 #include "fx/audio/AudioManagerInstaller.h"
 #include "fx/audio/AudioSettingsInstaller.h"
@@ -52,6 +56,7 @@
 #include "level/workers/manager/WorkerManagerInstaller.h"
 #include "meta/economy/boosters/BoosterManagerInstaller.h"
 #include "meta/economy/boosters/BoosterSceneHandlerInstaller.h"
+#include "platform/engine/scene/Template.h"
 #include "meta/economy/lives/EnergyManagerInstaller.h"
 #include "meta/economy/lives/EnergyStorageManagerInstaller.h"
 #include "meta/economy/lives/LifesManagerInstaller.h"
@@ -160,15 +165,25 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");
+    installers.Register<LevelWindowServicesInstaller>("LevelWindowServicesInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(
             std::make_unique<ui::GameWindowManagerInstaller>(ui::GameWindowManagerInstaller::FromAsset{}));
     });
     installers.Register<fx::FXLevelStandInInstaller>("FXLevelStandInInstaller");
+    installers.Register("FXOutlineInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<fx::FXOutlineInstaller>(platform::engine::Template::Load("fx/FXOutline")));
+    });
     installers.Register<fx::AmbientManagerInstaller>("AmbientManagerInstaller");
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
-    installers.Register<meta::BoosterSceneHandlerInstaller>("BoosterSceneHandlerInstaller");
+    installers.Register<fx::LightSystemInstaller>("LightSystemInstaller");
+    installers.Register("BoosterSceneHandlerInstaller", [] {
+        // The fireworks strike's and the vans' tap resource.
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<meta::BoosterSceneHandlerInstaller>(platform::engine::Template::Load("TapResource")));
+    });
     installers.Register<level::AlignManagerInstaller>("AlignManagerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");
     installers.Register<level::WorkerManagerInstaller>("WorkerManagerInstaller");

@@ -9,6 +9,7 @@
 #include "core/logging/BaseLogHandler.h"
 #include "fx/audio/RegisterAudioComponents.h"
 #include "fx/effects/RegisterEffectComponents.h"
+#include "fx/light/RegisterLightComponents.h"
 #include "level/context/LevelComponents.h"
 #include "meta/economy/lives/EnergyComponent.h"
 #include "level/tasks/check/ContentFileName.h"
@@ -16,6 +17,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "platform/ui/UiComponents.h"
+#include "story/StoryComponents.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/windows/RegisterWindowComponents.h"
 #include "platform/di/DiContainer.h"
@@ -88,11 +90,13 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     app::RegisterBootComponents(host.Components());
     level::RegisterLevelComponents(host.Components());
     fx::RegisterAudioComponents(host.Components());
+    fx::RegisterLightComponents(host.Components());
     fx::RegisterEffectComponents(host.Components());
     online::RegisterBackendComponents(host.Components());
     ui::RegisterHudComponents(host.Components());
     ui::RegisterWindowComponents(host.Components());
     meta::RegisterLivesComponents(host.Components());
+    story::RegisterStoryComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder,

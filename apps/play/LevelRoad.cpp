@@ -146,7 +146,8 @@ bool LevelRoad::ToMenu(int maxFrames) {
 }
 
 bool LevelRoad::LoadLevel(int maxFrames) {
-    Game().ChangeState(save::GameState::LevelLoading);
+    // The briefing's play may have changed the state already.
+    if (Game().GetCurrentState() != save::GameState::LevelLoading) Game().ChangeState(save::GameState::LevelLoading);
     const int level = Profile().GetCurrentLevel();
     platform::engine::Scenes::LoadSceneFromFile(LevelScenePath(level));
     _level = platform::engine::Scenes::GetSceneByName("level_" + std::to_string(level));

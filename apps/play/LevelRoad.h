@@ -83,8 +83,9 @@ public:
 
     // The end of the boot: the menu, its scene loaded.
     bool ToMenu(int maxFrames = 600);
-    // The briefing's play: LevelLoading, and the level scene of the packs in
-    // place of the scene manager's switch; true once PreGameplay waits for the tap.
+    // The briefing's play: LevelLoading (unless the briefing set it), and the
+    // level scene of the packs in place of the scene manager's switch; true
+    // once PreGameplay waits for the tap.
     bool LoadLevel(int maxFrames = 600);
     // The first tap starts the level (PreGameplay reads the held pointer).
     bool StartLevel(int maxFrames = 60);

@@ -17,6 +17,9 @@
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/render/TrailRenderer.h"
+#include "fx/effects/boosters/FXAdditionalWorker.h"
+#include "fx/effects/outline/FXOutline.h"
+#include "platform/signals/SignalBus.h"
 
 namespace fx {
 
@@ -33,6 +36,8 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FXFlyingGoal>(registry, "FXFlyingGoal");
     platform::di::RegisterComponentOnce<FXDroppableResource>(registry, "FXDroppableResource");
     platform::di::RegisterComponentOnce<FXDust>(registry, "FXDust");
+    platform::di::RegisterComponentOnce<FXAdditionalWorker>(registry, "FXAdditionalWorker");
+    platform::di::RegisterComponentOnce<FXOutline>(registry, "FXOutline");
 }
 
 }  // namespace fx

@@ -1,7 +1,7 @@
 #include "level/decoration/FadeObjectState.h"
 
 #include "app/flow/GameSignals.h"
-#include "fx/LightSystem.h"
+#include "fx/light/LightSystemUpdated.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/providers/IInteractableTarget.h"

@@ -2,33 +2,12 @@
 
 #include "platform/fsm/FsmError.h"
 #include "platform/fsm/StateMachine.h"
+#include "platform/fsm/WaitAction.h"
 
 #include <nlohmann/json.hpp>
 
 namespace platform::fsm {
 namespace {
-
-class WaitAction final : public FsmAction {
-public:
-    void ReadFields(const nlohmann::json& fields) override {
-        if (auto it = fields.find("seconds"); it != fields.end()) {
-            if (!it->is_number()) throw FsmError("field \"seconds\" must be a number");
-            _seconds = it->get<float>();
-        }
-    }
-    void OnEnter() override {
-        _left = _seconds;
-        if (_left <= 0) Finish();
-    }
-    void OnUpdate(float deltaTime) override {
-        _left -= deltaTime;
-        if (_left <= 0) Finish();
-    }
-
-private:
-    float _seconds = 0;
-    float _left = 0;
-};
 
 class SendEventAction final : public FsmAction {
 public:
@@ -47,6 +26,29 @@ private:
 };
 
 }  // namespace
+
+void WaitAction::ReadFields(const nlohmann::json& fields) {
+    if (auto it = fields.find("seconds"); it != fields.end() && !it->is_number() && !it->is_object()) {
+        throw FsmError("field \"seconds\" must be a number");
+    }
+    Read(_seconds, fields, "seconds");
+    Read(_finishEvent, fields, "finishEvent");
+}
+
+void WaitAction::OnEnter() {
+    _left = _seconds.Value();
+    if (_left <= 0) End();
+}
+
+void WaitAction::OnUpdate(float deltaTime) {
+    _left -= deltaTime;
+    if (_left <= 0) End();
+}
+
+void WaitAction::End() {
+    Send(_finishEvent);
+    Finish();
+}
 
 ActionRegistry::ActionRegistry() {
     Register<WaitAction>("Wait");

@@ -1,7 +1,7 @@
 #pragma once
 // Action types by name, as documents name them. Global() is the registry the
 // game registers its actions in at start-up; it holds the built-in "Wait"
-// (field "seconds": finishes after that many seconds of frame time) and
+// (WaitAction.h: "seconds" of frame time, then its "finishEvent") and
 // "SendEvent" (field "event": sends it on enter, then finishes). Tests may
 // make their own registry and hand it to the machine.
 

@@ -22,6 +22,19 @@ void Guarded(const StateMachineDocument& document, F&& hook) {
 
 StateMachine::StateMachine(StateMachineDocument document, const ActionRegistry& registry, engine::SceneObject* owner)
     : _document(std::move(document)), _owner(owner) {
+    _variables.reserve(_document.Variables.size());
+    for (const auto& definition : _document.Variables) {
+        FsmVariableType type = FsmVariableType::String;
+        ParseFsmVariableType(definition.Type, type);
+        FsmVariable& variable = _variables.emplace_back(type, definition.Name);
+        variable.SetSearchRoot(_owner);
+        try {
+            variable.Read(definition.Value);
+        } catch (const std::exception& error) {
+            throw FsmError("State machine \"" + _document.Name + "\", variable \"" + definition.Name +
+                           "\": " + error.what());
+        }
+    }
     _states.reserve(_document.States.size());
     for (const auto& definition : _document.States) {
         State state;
@@ -31,16 +44,26 @@ StateMachine::StateMachine(StateMachineDocument document, const ActionRegistry& 
             std::unique_ptr<FsmAction> action;
             try {
                 action = registry.Create(type);
+                action->_machine = this;
+                action->_stateIndex = _states.size();
+                action->_indexInState = state.Actions.size();
                 action->ReadFields(fields);
             } catch (const std::exception& error) {
                 throw FsmError("State machine \"" + _document.Name + "\", state \"" + definition.Name +
                                "\", action \"" + type + "\": " + error.what());
             }
-            action->_machine = this;
+            state.View.push_back(action.get());
             state.Actions.push_back(std::move(action));
         }
         _states.push_back(std::move(state));
     }
+}
+
+FsmVariable* StateMachine::FindVariable(std::string_view name) {
+    for (auto& variable : _variables) {
+        if (variable.Name() == name) return &variable;
+    }
+    return nullptr;
 }
 
 StateMachine::~StateMachine() = default;
@@ -67,6 +90,7 @@ void StateMachine::Stop() {
     ExitCurrent();
     _busy = false;
     _started = false;
+    _finishPending = false;
     _pending.clear();
 }
 
@@ -80,6 +104,14 @@ void StateMachine::SendEvent(std::string_view eventName) {
 
 void StateMachine::Update(float deltaTime) {
     if (!_started || _busy) return;
+    if (_finishPending) {
+        _finishPending = false;
+        if (AllFinished()) {
+            _pending.emplace_back(kFinished);
+            Drain();
+            return;
+        }
+    }
     _busy = true;
     for (auto& action : _states[_current].Actions) {
         if (!action->IsFinished()) Guarded(_document, [&] { action->OnUpdate(deltaTime); });
@@ -117,17 +149,27 @@ void StateMachine::ExitCurrent() {
 
 void StateMachine::Enter(std::size_t index) {
     _current = index;
+    _finishPending = false;
     auto& state = _states[index];
     for (auto& action : state.Actions) action->_finished = false;
     for (auto& action : state.Actions) Guarded(_document, [&] { action->OnEnter(); });
 }
 
-void StateMachine::OnActionFinished() {
+bool StateMachine::AllFinished() const {
     for (const auto& action : _states[_current].Actions) {
-        if (!action->IsFinished()) return;
+        if (!action->IsFinished()) return false;
     }
-    _pending.emplace_back(kFinished);
-    if (!_busy) Drain();
+    return true;
+}
+
+void StateMachine::OnActionFinished(const FsmAction& action) {
+    // An action of a state that is not current (finished late) moves nothing.
+    if (!_started || action._stateIndex != _current || !AllFinished()) return;
+    if (_busy) {
+        _pending.emplace_back(kFinished);
+    } else {
+        _finishPending = true;
+    }
 }
 
 }  // namespace platform::fsm

@@ -26,12 +26,17 @@ void StateMachineComponent::SetDocument(StateMachineDocument document) {
     _document = std::move(document);
 }
 
-StateMachine* StateMachineComponent::EnsureStarted() {
+StateMachine* StateMachineComponent::BuildMachine() {
     if (_machine == nullptr) {
         if (!_document) return nullptr;
         const ActionRegistry& registry = _registry != nullptr ? *_registry : ActionRegistry::Global();
         _machine = std::make_unique<StateMachine>(*_document, registry, &gameObject());
     }
+    return _machine.get();
+}
+
+StateMachine* StateMachineComponent::EnsureStarted() {
+    if (BuildMachine() == nullptr) return nullptr;
     _machine->Start();
     return _machine.get();
 }

@@ -33,6 +33,9 @@ public:
     void SendEvent(std::string_view eventName);
     // nullptr until built (or without a document).
     StateMachine* Machine() const { return _machine.get(); }
+    // Builds the machine without starting it, so its actions can be served
+    // before they first enter; nullptr without a document.
+    StateMachine* BuildMachine();
 
 protected:
     void Start() override;

@@ -1,8 +1,10 @@
 #include "platform/fsm/StateMachineDocument.h"
 
 #include "platform/fsm/FsmError.h"
+#include "platform/fsm/FsmVariable.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace platform::fsm {
 namespace {
@@ -68,6 +70,26 @@ StateMachineDocument StateMachineDocument::Parse(const nlohmann::json& json, std
     }
     if (auto global = json.find("globalTransitions"); global != json.end()) {
         document.GlobalTransitions = ReadTransitions(*global, documentName, "global transitions");
+    }
+    if (auto variables = json.find("variables"); variables != json.end()) {
+        if (!variables->is_object()) Fail(documentName, {}, "\"variables\" must be an object of name to variable");
+        for (auto it = variables->begin(); it != variables->end(); ++it) {
+            const std::string where = "variable \"" + it.key() + "\"";
+            const auto& entry = it.value();
+            auto type = entry.is_object() ? entry.find("type") : entry.end();
+            FsmVariableType parsed;
+            if (type == entry.end() || !type->is_string() || !ParseFsmVariableType(type->get<std::string>(), parsed)) {
+                Fail(documentName, where,
+                     "needs a \"type\": object, string, int, float, bool, enum, array or event");
+            }
+            VariableDefinition variable{it.key(), type->get<std::string>(), entry.value("value", nlohmann::json())};
+            try {
+                FsmVariable(parsed).Read(variable.Value);
+            } catch (const std::invalid_argument& error) {
+                Fail(documentName, where, error.what());
+            }
+            document.Variables.push_back(std::move(variable));
+        }
     }
     if (auto start = json.find("start"); start != json.end()) {
         if (!start->is_string()) Fail(documentName, {}, "\"start\" must be a text");

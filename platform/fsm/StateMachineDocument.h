@@ -4,9 +4,12 @@
 //    "states": [{"name": "Idle", "actions": [{"type": "Wait", "seconds": 1}],
 //                "transitions": {"FINISHED": "Done", "STATE_CHANGED": "Idle"}},
 //               {"name": "Done"}],
-//    "globalTransitions": {"RESET": "Idle"}}
+//    "globalTransitions": {"RESET": "Idle"},
+//    "variables": {"speaker": {"type": "object", "value": "Map/Worker0"},
+//                  "count": {"type": "int"}}}
 // "start" defaults to the first state. A state's own transitions win over the
-// global ones. Parsing checks names (unique, every target exists) and throws
+// global ones. A variable has a type (FsmVariableType's names) and may have
+// a designer value (none without). Parsing checks names (unique, every target exists) and throws
 // FsmError naming the document and the place.
 
 #include <nlohmann/json.hpp>
@@ -24,11 +27,18 @@ struct StateDefinition {
     std::map<std::string, std::string, std::less<>> Transitions;  // event -> state
 };
 
+struct VariableDefinition {
+    std::string Name;
+    std::string Type;     // a name of FsmVariableType
+    nlohmann::json Value;  // null: none
+};
+
 struct StateMachineDocument {
     std::string Name;
     std::string Start;
     std::vector<StateDefinition> States;
     std::map<std::string, std::string, std::less<>> GlobalTransitions;
+    std::vector<VariableDefinition> Variables;  // by name
 
     const StateDefinition* FindState(std::string_view name) const;
 

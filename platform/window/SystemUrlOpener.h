@@ -1,7 +1,7 @@
 #pragma once
 // Opens an address with the desktop's own opener (SDL_OpenURL: the address
 // is handed over as one argument, no shell reads it). Only the schemes the
-// game uses are opened: https, mailto and market (a store page); anything
+// game uses are opened: https, http, mailto and market (a store page); anything
 // else, or an address holding spaces or control characters, is refused and
 // logged. Callers still check hosts (TextLinkSettings).
 

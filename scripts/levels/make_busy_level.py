@@ -46,8 +46,8 @@ WOOD, FOOD, LOG = 1, 0, 24
 # The workers are made from the template content/prefabs/Worker.json.
 WORKER_PREFAB = "Worker"
 
-INSTALLERS = ["GameWindowManagerInstaller", "FXLevelStandInInstaller", "AmbientManagerInstaller",
-              "SubLevelManagerInstaller", "AlignManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
+INSTALLERS = ["GameWindowManagerInstaller", "FXLevelStandInInstaller", "FXOutlineInstaller", "AmbientManagerInstaller",
+              "SubLevelManagerInstaller", "LightSystemInstaller", "AlignManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
               "InteractableManagerInstaller", "BoosterSceneHandlerInstaller",
               "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",

@@ -12,6 +12,9 @@
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/timer/IncreaseLevelTimeHandler.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/store/IAdSystem.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
@@ -23,6 +26,12 @@
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WinWindow.h"
 #include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/IFailEventProgress.h"
+#include "ui/windows/level/IGameFlow.h"
+#include "ui/windows/level/ILevelTimeMarket.h"
+#include "ui/windows/level/IPremiumMarketOpener.h"
+#include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/PauseWindow.h"
 
 namespace ui {
@@ -59,6 +68,7 @@ void GameWindowManagerInstaller::InstallBindings() {
     c.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
     c.BindInterfacesAndSelfTo<GameWindowManager>().AsSingle().NonLazy();
     BindWindow<PauseWindow>(c, Settings().PauseWindow);
+    BindWindow<FailWindow>(c, Settings().FailWindow);
     BindWindow<ExitWindow>(c, Settings().ExitWindow);
     if (Settings().WinWindow) {
         c.Bind<WinWindow, platform::di::IInitializable, platform::di::IDisposable>()

@@ -16,11 +16,12 @@ namespace ui {
 
 struct GameWindowManagerInstallerSettings {
     std::string PauseWindow;
+    std::string FailWindow;
     std::string ExitWindow;
     // The win window has no template yet: it is made on an object of its own.
     bool WinWindow = false;
 };
-PLATFORM_JSON_RECORD_WITH_DEFAULT(GameWindowManagerInstallerSettings, PauseWindow, ExitWindow, WinWindow)
+PLATFORM_JSON_RECORD_WITH_DEFAULT(GameWindowManagerInstallerSettings, PauseWindow, FailWindow, ExitWindow, WinWindow)
 
 class GameWindowManagerInstaller : public platform::di::SettingsInstaller<GameWindowManagerInstallerSettings> {
 public:

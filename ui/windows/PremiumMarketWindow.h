@@ -12,6 +12,8 @@ namespace ui {
 class PremiumMarketWindow : public BaseWindow {
 public:
     static constexpr std::string_view ClassName = "PremiumMarketWindow";
+    // The page an opener names; the window does not read it.
+    enum class PremiumMarketType : int { Packs = 0, Boosters = 1, HardGems = 2 };
 
     using InjectBase = BaseWindow;
     void Construct(WindowManager& windowManager) { windowManager.RegisterWindow(*this); }

@@ -51,6 +51,18 @@
 #include "ui/windows/level/ExitWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "ui/framework/UICheckbox.h"
+#include "ui/framework/UIToggle.h"
+#include "app/text/LocalizationSystem.h"
+#include "online/community/IHelpshiftSystem.h"
+#include "online/community/ISocialSystem.h"
+#include "online/packs/UrlSettings.h"
+#include "platform/ui/links/IClipboard.h"
+#include "platform/ui/links/IUrlOpener.h"
+#include "ui/windows/settings/IAccountServices.h"
+#include "ui/windows/settings/LanguageChangeItem.h"
+#include "ui/windows/settings/LanguageChangeWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
 
 namespace ui {
 
@@ -76,6 +88,11 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<OpenAnimationComponent>(registry, "OpenAnimationComponent");
     platform::di::RegisterComponentOnce<PauseWindow>(registry, "PauseWindow");
     platform::di::RegisterComponentOnce<ExitWindow>(registry, "ExitWindow");
+    platform::di::RegisterComponentOnce<UIToggle>(registry, "UIToggle");
+    platform::di::RegisterComponentOnce<UICheckbox>(registry, "UICheckbox");
+    platform::di::RegisterComponentOnce<LanguageChangeItem>(registry, "LanguageChangeItem");
+    platform::di::RegisterComponentOnce<LanguageChangeWindow>(registry, "LanguageChangeWindow");
+    platform::di::RegisterComponentOnce<SettingsWindow>(registry, "SettingsWindow");
 }
 
 }  // namespace ui

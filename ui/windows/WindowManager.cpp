@@ -47,6 +47,9 @@ void WindowManager::Show(IWindow& window, std::vector<std::any> args) {
 
 void WindowManager::ShowInternal(IWindow& window, std::vector<std::any> args) {
     window.Show(std::move(args));
+    // A window that declined its show (hid itself at once) is not open and pauses nothing;
+    // the toast never reads as showing, yet it is open.
+    if (!window.IsShowing() && !IsFastMessageWindow(&window)) return;
     if (const auto* standIn = dynamic_cast<const StandInWindow*>(&window)) {
         _signalBus.TryFire(WindowShowSignal{&window, standIn->IsBlur(), standIn->IsHideMenuUIOnShow(),
                                             standIn->IsHideGamePlayUIOnShow()});

@@ -1,6 +1,8 @@
 #include "ui/windows/WindowManagerInstaller.h"
 
+#include "analytics/AnalyticsGlobalContext.h"
 #include "analytics/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
 #include "app/scenes/SceneManager.h"
@@ -8,13 +10,17 @@
 #include "core/text/ILocalizationSystem.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
+#include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIGlobalCanvas.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/MenuWindowManager.h"
@@ -26,6 +32,15 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/IHintManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingBoosterSlot.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/IBriefingBoosterManager.h"
+#include "ui/windows/level/ICoinProductMarket.h"
+#include "ui/windows/level/IEnergyCheck.h"
+#include "ui/windows/level/IGameFlow.h"
+#include "ui/windows/level/IPremiumMarketOpener.h"
+#include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 
 namespace ui {
@@ -72,6 +87,8 @@ void WindowManagerInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<WindowManager>().AsSingle().NonLazy();
 
     const WindowManagerInstallerSettings& templates = Settings();
+    BindWindow<BonusBoosterWindow>(c, templates.BonusBoosterWindow, "UI2022/Windows/Common");
+    BindWindow<BriefingWindow>(c, templates.BriefingWindow, "UI2022/Windows/Common");
     BindWindow<FastMessageWindow>(c, templates.FastMessageWindow, "UI2022/Windows/Common");
     BindWindow<GenericDialogWindow>(c, templates.GenericDialogWindow, "UI2022/Windows/Generic");
     BindWindow<GenericDialogBigWindow>(c, templates.GenericDialogBigWindow, "UI2022/Windows/Generic");

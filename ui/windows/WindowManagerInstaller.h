@@ -14,13 +14,15 @@
 namespace ui {
 
 struct WindowManagerInstallerSettings {
+    std::string BonusBoosterWindow;
+    std::string BriefingWindow;
     std::string FastMessageWindow;
     std::string GenericDialogWindow;
     std::string GenericDialogBigWindow;
     std::string InfinityLoadingWindow;
     std::string LoadingLevelWindow;
 };
-PLATFORM_JSON_RECORD_WITH_DEFAULT(WindowManagerInstallerSettings, FastMessageWindow, GenericDialogWindow,
+PLATFORM_JSON_RECORD_WITH_DEFAULT(WindowManagerInstallerSettings, BonusBoosterWindow, BriefingWindow, FastMessageWindow, GenericDialogWindow,
                                   GenericDialogBigWindow, InfinityLoadingWindow, LoadingLevelWindow)
 
 class WindowManagerInstaller : public platform::di::SettingsInstaller<WindowManagerInstallerSettings> {

@@ -2,7 +2,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
-#include "fx/LightSystem.h"
+#include "fx/light/LightSystem.h"
 #include "level/interactables/controller/IPathController.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/tasks/manager/TaskManager.h"

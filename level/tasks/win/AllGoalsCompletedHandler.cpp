@@ -14,8 +14,8 @@
 #include "save/ISaveManager.h"
 #include "save/NeighbourSignals.h"
 #include "save/enums/ELevelType.h"
-#include "ui/windows/ComicsBubbleWindow.h"
-#include "ui/windows/DialogueWindow.h"
+#include "story/comics/ComicsBubbleWindow.h"
+#include "story/dialogues/DialogueWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WinWindow.h"
 
@@ -58,8 +58,8 @@ void AllGoalsCompletedHandler::OnAllGoalsCompleted() {
 
 platform::routines::Routine AllGoalsCompletedHandler::WinRoutine() {
     co_await WaitWhile([this] {
-        return _gameWindowManager.IsShowingWindow<ui::ComicsBubbleWindow>() ||
-               _windowManager.IsShowingWindow<ui::DialogueWindow>();
+        return _gameWindowManager.IsShowingWindow<story::ComicsBubbleWindow>() ||
+               _windowManager.IsShowingWindow<story::DialogueWindow>();
     });
 
     fx::UIAudioPlaySignalMusicCrowdingOut audio;

@@ -1,9 +1,14 @@
 #include "level/workers/kinds/WorkerKindComponents.h"
 
-#include "level/workers/kinds/CitizenController.h"
+#include "level/workers/kinds/citizen/CitizenController.h"
+#include "level/workers/kinds/citizen/CitizenInstaller.h"
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/kinds/WorkerKindInstaller.h"
+#include "level/workers/kinds/dinosaur/DinosaurHungryInstaller.h"
+#include "level/workers/kinds/dinosaur/DinosaurHungryView.h"
+#include "level/workers/kinds/dinosaur/DinosaurInstaller.h"
+#include "level/workers/teleports/TeleportComponents.h"
 #include "platform/di/ComponentRegistration.h"
 
 namespace level {
@@ -11,7 +16,13 @@ namespace level {
 void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<WorkerKindInstaller<RunnerController>>(registry, "RunnerWorkerInstaller");
     platform::di::RegisterComponentOnce<WorkerKindInstaller<FloodedController>>(registry, "FloodedWorkerInstaller");
-    platform::di::RegisterComponentOnce<WorkerKindInstaller<CitizenController>>(registry, "CitizenWorkerInstaller");
+    platform::di::RegisterComponentOnce<CitizenInstaller>(registry, "CitizenInstaller");
+    // The name earlier worker templates use.
+    platform::di::RegisterComponentOnce<CitizenInstaller>(registry, "CitizenWorkerInstaller");
+    platform::di::RegisterComponentOnce<DinosaurInstaller>(registry, "DinosaurInstaller");
+    platform::di::RegisterComponentOnce<DinosaurHungryInstaller>(registry, "DinosaurHungryInstaller");
+    platform::di::RegisterComponentOnce<DinosaurHungryView>(registry, "DinosaurHungryView");
+    RegisterTeleportComponents(registry);
 }
 
 }  // namespace level

@@ -1,7 +1,9 @@
 #pragma once
 // Registers the installers of the worker kinds that scene documents and
 // worker templates name: "RunnerWorkerInstaller", "FloodedWorkerInstaller",
-// "CitizenWorkerInstaller". Names already registered are left alone.
+// "CitizenWorkerInstaller", "DinosaurInstaller", "DinosaurHungryInstaller",
+// the kinds' own views ("DinosaurHungryView"), and the teleports
+// (RegisterTeleportComponents). Names already registered are left alone.
 
 namespace platform::engine {
 class ComponentRegistry;

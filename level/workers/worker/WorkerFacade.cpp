@@ -48,7 +48,7 @@ void WorkerFacade::Construct(platform::signals::SignalBus& signalBus,
                              platform::di::Lazy<WorkerModel> model, platform::di::Lazy<IWorkerView> view,
                              platform::di::Lazy<WorkerController> controller,
                              platform::di::Lazy<WorkerMovementController> movementController,
-                             platform::di::Lazy<WorkerAnimationController> animationController,
+                             platform::di::Lazy<IAIAnimationController> animationController,
                              platform::engine::Collider2D* collider2D, fx::AudioManager* audioManager,
                              const WorkerAudioSettings& audioSettings) {
     _signalBus = &signalBus;

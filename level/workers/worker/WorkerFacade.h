@@ -54,7 +54,6 @@ class SkeletonSkin;
 class WorkerModel;
 class WorkerController;
 class WorkerMovementController;
-class WorkerAnimationController;
 class WorkerPlayingHandler;
 enum class EComicsAnim : std::int32_t;
 
@@ -70,7 +69,7 @@ public:
                    platform::di::Lazy<WorkerModel> model, platform::di::Lazy<IWorkerView> view,
                    platform::di::Lazy<WorkerController> controller,
                    platform::di::Lazy<WorkerMovementController> movementController,
-                   platform::di::Lazy<WorkerAnimationController> animationController,
+                   platform::di::Lazy<IAIAnimationController> animationController,
                    platform::engine::Collider2D* collider2D, fx::AudioManager* audioManager,
                    const WorkerAudioSettings& audioSettings);
 
@@ -171,7 +170,7 @@ private:
     platform::di::Lazy<IWorkerView> _view;
     platform::di::Lazy<WorkerController> _controller;
     platform::di::Lazy<WorkerMovementController> _movementController;
-    platform::di::Lazy<WorkerAnimationController> _animationController;
+    platform::di::Lazy<IAIAnimationController> _animationController;
     bool _constructed = false;
     WorkerPlayingHandler* _workerPlayingHandler = nullptr;
     platform::engine::Collider2D* _collider2D = nullptr;

@@ -119,6 +119,12 @@ void WorkerMovementController::Tick() {
             }
             _transform.SetPosition(position);
             if (PlanarDistance(position, target) < _epsilon) {
+                // A fast worker may reach a waypoint in the frame it left the
+                // one before: a teleport must see the waypoint it reached.
+                if (wayPoint != _latestWayPoint) {
+                    _previousWayPoint = _latestWayPoint;
+                    _latestWayPoint = wayPoint;
+                }
                 TryTeleport(wayPoint);
                 _pathSeeker.CompleteWayPoint();
             }

@@ -6,6 +6,8 @@
 #include "core/text/EnumInfo.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBonusManager.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "meta/economy/wallet/CoinMarket.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@ Bonus::Bonus(const Services& services, BonusPlayerSettings settings, BonusBalanc
       _manager(services.Manager),
       _gameState(services.GameState),
       _pause(services.Pause),
+      _analytics(services.Analytics),
       _settings(settings),
       _balance(std::move(balance)) {
     _start = _bus.Subscribe<StartBonusSignal>([this](const StartBonusSignal& s) { Start(s.BonusType); });
@@ -42,7 +45,10 @@ void Bonus::Start(core::BonusType type) {
     if (type != _settings.Type) return;
     _settings.State = BonusState::Enable;
     _currentTime = _balance.Time;
+    const int before = _settings.CountBonus;
     _manager.DecreaseBonusCount(_settings.Type, 1);
+    _unitTaken = _settings.CountBonus < before;
+    if (_analytics != nullptr) _analytics->ItemSpent(CoinMarket::ItemTypeOf(_settings.Type));
     _bus.TryFire(BonusSpentSignal{_settings.Type});
     Announce();
 }
@@ -64,6 +70,13 @@ void Bonus::Stop(core::BonusType type) {
     _currentTime = -1;
     _settings.State = BonusState::Disable;
     Announce();
+}
+
+bool Bonus::GiveUnitBack() {
+    if (!_unitTaken) return false;
+    _unitTaken = false;
+    _manager.IncreaseBonusCount(_settings.Type, 1);
+    return true;
 }
 
 std::string Bonus::GetBonusIcon() const { return "bonus_" + core::EnumToString(_settings.Type); }

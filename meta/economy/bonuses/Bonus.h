@@ -5,7 +5,7 @@
 // Protocol: made idle (Disable, time -1); it hears the start, resume,
 // cancel and stop signals of its own type and the game-state change while
 // it lives. Start: Enable, time = Time, one unit taken through the manager
-// (the start does not test the stock), BonusSpentSignal, then
+// (the start does not test the stock), ItemSpent to analytics, BonusSpentSignal, then
 // BonusStateChangedSignal; a start while running restarts the time. Cancel
 // pauses a running bonus with time left (Disable, time kept), Resume goes
 // on from it, Stop ends it (time -1). Going to Menu, GameOver or Victory
@@ -16,6 +16,9 @@
 
 namespace platform::signals {
 class SignalBus;
+}
+namespace analytics {
+class IGameAnalyticsGroup;
 }
 namespace app {
 class IGameStateSource;
@@ -33,6 +36,7 @@ public:
         IBonusManager& Manager;
         app::IGameStateSource* GameState = nullptr;
         app::GamePauseManager* Pause = nullptr;
+        analytics::IGameAnalyticsGroup* Analytics = nullptr;
     };
 
     Bonus(const Services& services, BonusPlayerSettings settings, BonusBalanceSettings balance);
@@ -52,6 +56,10 @@ public:
     float GetNormalLastTime() const override;
     bool IsActive() const override { return _settings.State == BonusState::Enable; }
     bool IsTimed() const override { return _balance.Time > 0; }
+    // Returns the unit the last start took from the stock (none when it
+    // started without stock or gave it back already); true when it did. For
+    // a start whose effect found nothing to act on.
+    bool GiveUnitBack();
     // The base kind does not count down: the code carrying its effect stops it.
     void Tick(float deltaTime) override { (void)deltaTime; }
 
@@ -67,9 +75,11 @@ private:
     IBonusManager& _manager;
     app::IGameStateSource* _gameState;
     app::GamePauseManager* _pause;
+    analytics::IGameAnalyticsGroup* _analytics;
     BonusPlayerSettings _settings;
     BonusBalanceSettings _balance;
     float _currentTime = -1;
+    bool _unitTaken = false;
     platform::signals::SubscriptionToken _start;
     platform::signals::SubscriptionToken _resume;
     platform::signals::SubscriptionToken _cancel;

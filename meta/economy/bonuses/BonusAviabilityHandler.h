@@ -7,21 +7,29 @@
 // TaskRemovedSignal, WorkerBusySignal, WorkerFreeSignal,
 // ResourceChangedSignal, PathChangedSignal and SubLevelChangedSignal (each
 // where declared). A change of any flag fires BonusPanelUpdateSignal (where
-// declared). CancelTask follows the cancel manager; the other types are
-// available in play (PreGameplay or Gameplay). The hammer and the fireworks
-// strike, whose types are not active and whose target searches are not
-// built, stay unavailable.
+// declared). CancelTask follows the cancel manager; the hammer is available
+// when some interactable takes it now (else CancelBonusSignal for it), the
+// fireworks strike in play when the level's strike has a target; the other
+// types are available in play (PreGameplay or Gameplay). The hammer and the
+// strike scan every interactable, so they are checked only while their type
+// is loaded in the bonus manager (when one is bound): a type not loaded has
+// no bonus to start and stays unavailable.
 
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "core/enums/BonusType.h"
+#include "level/interactables/controller/StateController.h"
 #include "level/tasks/cancel/ICancelAviability.h"
+#include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/worker/WorkerSignals.h"
 #include "meta/economy/BonusSignals.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IFireworksStrikeHandler.h"
+#include "platform/meta/CachedCast.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
@@ -37,11 +45,19 @@ namespace meta {
 class BonusAviabilityHandler : public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus&, level::ICancelAviability&, app::IGameStateSource*>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, level::ICancelAviability&, app::IGameStateSource*,
+                                        level::InteractableManager*, IFireworksStrikeHandler*, IBonusManager*>;
 
     BonusAviabilityHandler(platform::signals::SignalBus& signalBus, level::ICancelAviability& cancelAviability,
-                           app::IGameStateSource* gameState = nullptr)
-        : _signalBus(signalBus), _cancelAviability(cancelAviability), _gameState(gameState) {
+                           app::IGameStateSource* gameState = nullptr,
+                           level::InteractableManager* interactables = nullptr,
+                           IFireworksStrikeHandler* strike = nullptr, IBonusManager* bonuses = nullptr)
+        : _signalBus(signalBus),
+          _cancelAviability(cancelAviability),
+          _gameState(gameState),
+          _interactables(interactables),
+          _strike(strike),
+          _bonuses(bonuses) {
         _update = _signalBus.Subscribe<UpdateBonusSignal>(
             [this](const UpdateBonusSignal& signal) { Check(signal.BonusType); });
         if (_signalBus.IsDeclared<StopBonusSignal>()) {
@@ -112,16 +128,30 @@ private:
         const bool available = Available(type, state);
         const bool changed = _table[index] != available;
         _table[index] = available;
+        if (type == core::BonusType::MultifunctionalHammer && !available && IsLoaded(type)) {
+            _signalBus.TryFire(CancelBonusSignal{core::BonusType::MultifunctionalHammer});
+        }
         return changed;
     }
     bool Available(core::BonusType type, save::GameState state) const {
         const bool inPlay = state == save::GameState::PreGameplay || state == save::GameState::Gameplay;
         switch (type) {
             case core::BonusType::CancelTask: return _cancelAviability.IsAviability();
-            case core::BonusType::MultifunctionalHammer:
-            case core::BonusType::FireworksStrikeBonus: return false;
+            case core::BonusType::MultifunctionalHammer: return IsLoaded(type) && AnyTakesHammer();
+            case core::BonusType::FireworksStrikeBonus:
+                return inPlay && IsLoaded(type) && _strike != nullptr && _strike->TargetExists();
             default: return inPlay;
         }
+    }
+    bool IsLoaded(core::BonusType type) const { return _bonuses == nullptr || _bonuses->GetBonus(type) != nullptr; }
+    bool AnyTakesHammer() const {
+        if (_interactables == nullptr) return false;
+        for (level::IInteractableTarget* target : _interactables->GetInteractableTargets()) {
+            auto* controller = platform::meta::CachedCast<level::StateController>(target);
+            // IsAvailableBonus asks the path too.
+            if (controller != nullptr && controller->IsAvailableBonus()) return true;
+        }
+        return false;
     }
     save::GameState CurrentState() const {
         return _gameState != nullptr ? _gameState->GetCurrentState() : save::GameState::Gameplay;
@@ -130,6 +160,9 @@ private:
     platform::signals::SignalBus& _signalBus;
     level::ICancelAviability& _cancelAviability;
     app::IGameStateSource* _gameState;
+    level::InteractableManager* _interactables;
+    IFireworksStrikeHandler* _strike;
+    IBonusManager* _bonuses;
     std::array<bool, 6> _table{};
     platform::signals::SubscriptionToken _update;
     platform::signals::SubscriptionToken _stop;

@@ -9,7 +9,7 @@ namespace meta {
 
 std::unique_ptr<IBonus> BonusFactory::Create(core::BonusType type, const BonusPlayerSettings& settings,
                                              const BonusBalanceSettings& balance, IBonusManager& manager) const {
-    const Bonus::Services services{_bus, manager, _gameState, _pause};
+    const Bonus::Services services{_bus, manager, _gameState, _pause, _analytics};
     switch (type) {
         case core::BonusType::Acceleration: return std::make_unique<AccelerationBonus>(services, settings, balance);
         case core::BonusType::QuickResources: return std::make_unique<QuickResourcesBonus>(services, settings, balance);

@@ -2,6 +2,7 @@
 // Makes the bonus object of one of the six types; any other type is a
 // programming error (std::logic_error, "not implemented").
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "meta/economy/BonusSettings.h"
 #include "platform/di/Inject.h"
 
@@ -22,10 +23,11 @@ class IBonusManager;
 
 class BonusFactory {
 public:
-    using Inject = platform::di::Inject<platform::signals::SignalBus&, app::IGameStateSource*, app::GamePauseManager*>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, app::IGameStateSource*, app::GamePauseManager*,
+                                        analytics::IGameAnalyticsGroup*>;
     BonusFactory(platform::signals::SignalBus& bus, app::IGameStateSource* gameState = nullptr,
-                 app::GamePauseManager* pause = nullptr)
-        : _bus(bus), _gameState(gameState), _pause(pause) {}
+                 app::GamePauseManager* pause = nullptr, analytics::IGameAnalyticsGroup* analytics = nullptr)
+        : _bus(bus), _gameState(gameState), _pause(pause), _analytics(analytics) {}
 
     std::unique_ptr<IBonus> Create(core::BonusType type, const BonusPlayerSettings& settings,
                                    const BonusBalanceSettings& balance, IBonusManager& manager) const;
@@ -34,6 +36,7 @@ private:
     platform::signals::SignalBus& _bus;
     app::IGameStateSource* _gameState;
     app::GamePauseManager* _pause;
+    analytics::IGameAnalyticsGroup* _analytics;
 };
 
 }  // namespace meta

@@ -1,6 +1,9 @@
 #include "meta/economy/boosters/Booster.h"
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "meta/economy/boosters/BoosterManager.h"
+#include "meta/economy/wallet/CoinMarket.h"
+#include "meta/store/AdSignal.h"
 #include "meta/economy/boosters/BoosterSignals.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
@@ -11,8 +14,21 @@
 namespace meta {
 
 Booster::Booster(platform::signals::SignalBus& bus, BoosterManager& manager, save::ISaveManager* saveManager,
-                 BoosterPlayerSettings settings, BoosterBalanceSettings balance)
-    : _bus(bus), _manager(manager), _saveManager(saveManager), _settings(settings), _balance(std::move(balance)) {}
+                 BoosterPlayerSettings settings, BoosterBalanceSettings balance,
+                 analytics::IGameAnalyticsGroup* analytics)
+    : _bus(bus),
+      _manager(manager),
+      _saveManager(saveManager),
+      _analytics(analytics),
+      _settings(settings),
+      _balance(std::move(balance)) {
+    if (_bus.IsDeclared<AdSignal>()) {
+        _ad = _bus.Subscribe<AdSignal>([this](const AdSignal& signal) {
+            if (signal.AdState == EAdState::Start) _timePaused = true;
+            if (signal.AdState == EAdState::End) _timePaused = false;
+        });
+    }
+}
 
 void Booster::Tick(float deltaTime) {
     if (_settings.InfinityTime <= 0 || _timePaused) return;
@@ -27,6 +43,7 @@ void Booster::Apply() {
         return;
     }
     if (!_selected) return;
+    if (_analytics != nullptr) _analytics->ItemSpent(CoinMarket::ItemTypeOf(_settings.Type));
     _manager.DecreaseBoosterCount(_settings.Type, 1);
     _bus.Fire(BoosterAppliedSignal{_settings.Type});
     _selected = false;

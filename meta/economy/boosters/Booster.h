@@ -7,15 +7,21 @@
 // and the level neither a five-streak nor a halloween one, it fires
 // BoosterAppliedSignal and keeps stock and selection; otherwise a selected
 // booster takes one unit (through the manager), fires the signal and is
-// deselected; an unselected one does nothing.
+// deselected (reported to analytics as spent); an unselected one does
+// nothing. Its infinite time stands still between an ad's Start and End
+// (AdSignal, where declared).
 
 #include "meta/economy/IBoosterManager.h"
+#include "platform/signals/SubscriptionToken.h"
 
 namespace platform::signals {
 class SignalBus;
 }
 namespace save {
 class ISaveManager;
+}
+namespace analytics {
+class IGameAnalyticsGroup;
 }
 
 namespace meta {
@@ -25,7 +31,8 @@ class BoosterManager;
 class Booster final : public IBooster {
 public:
     Booster(platform::signals::SignalBus& bus, BoosterManager& manager, save::ISaveManager* saveManager,
-            BoosterPlayerSettings settings, BoosterBalanceSettings balance);
+            BoosterPlayerSettings settings, BoosterBalanceSettings balance,
+            analytics::IGameAnalyticsGroup* analytics = nullptr);
 
     BoosterPlayerSettings& Settings() override { return _settings; }
     const BoosterPlayerSettings& Settings() const override { return _settings; }
@@ -47,10 +54,12 @@ private:
     platform::signals::SignalBus& _bus;
     BoosterManager& _manager;
     save::ISaveManager* _saveManager;
+    analytics::IGameAnalyticsGroup* _analytics;
     BoosterPlayerSettings _settings;
     BoosterBalanceSettings _balance;
     bool _selected = false;
     bool _timePaused = false;
+    platform::signals::SubscriptionToken _ad;
 };
 
 }  // namespace meta

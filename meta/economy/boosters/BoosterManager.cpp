@@ -72,8 +72,15 @@ void SubscribeIfDeclared(platform::signals::SignalBus& bus, std::vector<platform
 BoosterManager::BoosterManager(platform::signals::SignalBus& bus, const BoosterGroupTable& table,
                                BoosterPromoHandler& promo, save::ISaveManager* saveManager,
                                online::INetworkTimeManager* clock, core::LogSystem* log,
-                               devtools::ICheatSystem* cheats)
-    : _bus(bus), _table(table), _promo(promo), _saveManager(saveManager), _clock(clock), _log(log), _cheats(cheats) {
+                               devtools::ICheatSystem* cheats, analytics::IGameAnalyticsGroup* analytics)
+    : _bus(bus),
+      _table(table),
+      _promo(promo),
+      _saveManager(saveManager),
+      _clock(clock),
+      _log(log),
+      _cheats(cheats),
+      _analytics(analytics) {
     SubscribeIfDeclared<app::ApplicationPauseSignal>(_bus, _subscriptions, [this](const app::ApplicationPauseSignal& s) {
         if (s.Flag) SaveCurrentState();
     });
@@ -183,7 +190,7 @@ void BoosterManager::LoadLastState() {
             if (_log != nullptr) _log->LogError("[BoosterManager] No settings for booster " + core::EnumToString(type));
             continue;
         }
-        _boosters.emplace_back(type, std::make_unique<Booster>(_bus, *this, _saveManager, *record, *balance));
+        _boosters.emplace_back(type, std::make_unique<Booster>(_bus, *this, _saveManager, *record, *balance, _analytics));
     }
 
     // Time that passed while the app was closed; a clock that went back gives none.

@@ -22,6 +22,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
+#include "analytics/IGameAnalyticsGroup.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SubscriptionToken.h"
 
@@ -62,11 +63,12 @@ public:
                                                 platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, const BoosterGroupTable&, BoosterPromoHandler&,
                                         save::ISaveManager*, online::INetworkTimeManager*, core::LogSystem*,
-                                        devtools::ICheatSystem*>;
+                                        devtools::ICheatSystem*, analytics::IGameAnalyticsGroup*>;
 
     BoosterManager(platform::signals::SignalBus& bus, const BoosterGroupTable& table, BoosterPromoHandler& promo,
                    save::ISaveManager* saveManager = nullptr, online::INetworkTimeManager* clock = nullptr,
-                   core::LogSystem* log = nullptr, devtools::ICheatSystem* cheats = nullptr);
+                   core::LogSystem* log = nullptr, devtools::ICheatSystem* cheats = nullptr,
+                   analytics::IGameAnalyticsGroup* analytics = nullptr);
     ~BoosterManager() override;
 
     void Initialize() override;
@@ -106,6 +108,7 @@ private:
     online::INetworkTimeManager* _clock;
     core::LogSystem* _log;
     devtools::ICheatSystem* _cheats;
+    analytics::IGameAnalyticsGroup* _analytics;
     std::vector<std::pair<core::BoosterType, std::unique_ptr<Booster>>> _boosters;
     std::vector<core::BoosterType> _activeTypes;
     bool _initialized = false;

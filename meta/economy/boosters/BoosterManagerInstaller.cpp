@@ -84,6 +84,9 @@ void BoosterManagerInstaller::InstallBindings() {
     // For the level scene's booster installer.
     c.Bind<std::vector<BoosterSceneHandler::Settings>>().WithId("BoostersSettings").FromInstance(Settings().SceneBoostersSettings);
     c.Bind<level::ResourceStacks>().WithId("SuperWorkerBonusSettings").FromInstance(Settings().SuperWorkerBonusSettings);
+    c.Bind<std::vector<TapResourceTypeSpritePair>>().WithId("TapResourceSettings").FromInstance(Settings().TapResourceSettings);
+    c.Bind<FireworksStrikeSettings>().WithId("FireworksBonusSettings").FromInstance(Settings().FireworksBonusSettings);
+    c.Bind<FireworksStrikeSettings>().WithId("FireworksBoosterSettings").FromInstance(Settings().FireworksBoosterSettings);
 
     c.Bind<BonusFactory>().AsSingle();
     c.Bind<BonusGroupTable>().FromInstance(BuildBonusTable(Settings().BonusesBoostersSettings)).WhenInjectedInto<BonusManager>();

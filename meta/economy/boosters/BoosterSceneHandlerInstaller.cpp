@@ -13,6 +13,14 @@
 #include "meta/economy/bonuses/QuickResourcesBonusHandler.h"
 #include "meta/economy/bonuses/SuperWorkerHandler.h"
 #include "meta/economy/boosters/BoosterSceneShow.h"
+#include "meta/economy/fireworks/FireworksStrikeHandler.h"
+#include "fx/FXFireworkRocketManager.h"
+#include "fx/FXFloatingResourcesManager.h"
+#include "fx/audio/AudioManager.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/workers/paths/IPathGraph.h"
+#include "app/pause/GamePauseManager.h"
+#include "platform/engine/scene/Template.h"
 #include "platform/di/DiContainer.h"
 
 namespace meta {
@@ -20,6 +28,16 @@ namespace meta {
 void BoosterSceneHandlerInstaller::InstallBindings() {
     auto& c = Container();
     c.Bind<BoosterSceneHandler>().AsSingle();
+    // The rockets' stand-in, until the level's effects installer binds them.
+    if (!c.Bus().IsDeclared<fx::FXFireworkRocketHitsTargetSignal>()) {
+        c.DeclareSignal<fx::FXFireworkRocketHitsTargetSignal>();
+        c.DeclareSignal<fx::FXHideAllAimsSignal>();
+        c.BindInterfacesAndSelfTo<fx::FXFireworkRocketManager>().AsSingle();
+    }
+    if (_tapResourcePrefab.has_value()) {
+        c.Bind<platform::engine::Template>().WithId("TapResource").FromInstance(*_tapResourcePrefab);
+    }
+    c.BindInterfacesAndSelfTo<FireworksStrikeHandler>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<BoosterSceneShow>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<QuickResourcesBonusHandler>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<SuperWorkerHandler>().AsSingle().NonLazy();

@@ -2,9 +2,11 @@
 // The level scene's booster installer: the scene's BoosterSceneHandler (the
 // boosters applied to this level, read by the map objects) and the show that
 // plays them (BoosterSceneShow, with the project's "BoostersSettings"
-// records), the effects of the quick-resources, super-worker and acceleration
-// bonuses (their handlers); a tap-resource template, when given, goes to the production van
-// and its sub-level handler only.
+// records), the fireworks strike (FireworksStrikeHandler, with the rockets'
+// stand-in when the scene has no rockets yet), the effects of the
+// quick-resources, super-worker and acceleration bonuses (their handlers); a
+// tap-resource template, when given, goes to the strike (as "TapResource"),
+// the production van and its sub-level handler.
 
 #include "platform/di/Installer.h"
 #include "platform/engine/scene/Template.h"

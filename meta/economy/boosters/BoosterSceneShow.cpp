@@ -14,6 +14,7 @@
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/worker/WorkerSpeedMultiplier.h"
 #include "meta/economy/boosters/BoosterSignals.h"
+#include "meta/economy/fireworks/FireworksStrikeHandler.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 
@@ -27,12 +28,15 @@ constexpr std::array<core::BoosterType, 7> kOrder{
     core::BoosterType::Acceleration,  core::BoosterType::QuickResources, core::BoosterType::StartPack,
     core::BoosterType::UpgradeBuildings, core::BoosterType::ProductionVan, core::BoosterType::SuperWorker,
     core::BoosterType::FireworksStrikeBooster};
+// The fireworks step's wait once its last rocket has landed.
+constexpr float kAfterStrike = 0.5f;
 }  // namespace
 
 BoosterSceneShow::BoosterSceneShow(platform::signals::SignalBus& bus, BoosterSceneHandler& handler,
                                    const SceneSettings* settings, level::InteractableManager* interactables,
                                    level::WorkerManager* workers, level::BuildingManager* buildings,
-                                   level::ResourceManager* resources, core::LogSystem* log)
+                                   level::ResourceManager* resources, core::LogSystem* log,
+                                   FireworksStrikeHandler* strike)
     : _bus(bus),
       _handler(handler),
       _settings(settings),
@@ -40,7 +44,8 @@ BoosterSceneShow::BoosterSceneShow(platform::signals::SignalBus& bus, BoosterSce
       _workers(workers),
       _buildings(buildings),
       _resources(resources),
-      _log(log) {
+      _log(log),
+      _strike(strike) {
     _start = _bus.Subscribe<BoostersStartAppliedSignal>([this](const BoostersStartAppliedSignal& s) {
         _list = s.ListBoosterType;
         _queue.clear();
@@ -57,7 +62,7 @@ float BoosterSceneShow::ShowTime(core::BoosterType type) {
         case core::BoosterType::StartPack:
         case core::BoosterType::ProductionVan: return 2.0f;
         case core::BoosterType::UpgradeBuildings: return 4.0f;
-        case core::BoosterType::FireworksStrikeBooster: return 0.5f;
+        case core::BoosterType::FireworksStrikeBooster: return 0.0f;
         default: return 0.0f;
     }
 }
@@ -91,7 +96,18 @@ void BoosterSceneShow::Tick() {
             _wait -= platform::engine::Time::deltaTime();
             if (_wait > 0) return;
             Effect(_queue[_step]);
-            _phase = Phase::AfterEffect;
+            _phase = _queue[_step] == core::BoosterType::FireworksStrikeBooster ? Phase::Strike : Phase::AfterEffect;
+            return;
+        case Phase::Strike:
+            if (_strike != nullptr && _strike->IsAimFirework()) return;
+            _wait = kAfterStrike;
+            _phase = Phase::AfterStrike;
+            return;
+        case Phase::AfterStrike:
+            _wait -= platform::engine::Time::deltaTime();
+            if (_wait > 0) return;
+            ++_step;
+            NextStep();
             return;
         case Phase::AfterEffect:
             ++_step;
@@ -155,8 +171,13 @@ void BoosterSceneShow::Effect(core::BoosterType type) {
             provider->AppliedBooster(record);
             return;
         }
-        // The strike has no handler in the level yet: the step only waits.
-        case core::BoosterType::FireworksStrikeBooster: return;
+        case core::BoosterType::FireworksStrikeBooster:
+            if (_strike != nullptr) {
+                _strike->OnBoosterActivation();
+            } else if (_log != nullptr) {
+                _log->LogError("[BoosterSceneHandler] No fireworks strike in the level");
+            }
+            return;
         default: return;
     }
 }

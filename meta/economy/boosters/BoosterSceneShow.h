@@ -7,13 +7,16 @@
 // go into the scene's BoosterSceneHandler (with their scene records) and
 // play in the fixed order Acceleration, QuickResources, StartPack,
 // UpgradeBuildings, ProductionVan, SuperWorker, FireworksStrikeBooster:
-// each waits its show time, then takes effect, then a frame. After the last
+// each waits its show time, then takes effect, then a frame; the fireworks
+// strike instead starts the level's strike as a booster and waits while it
+// still has aimed targets, then 0.5 s. After the last
 // it fires BoostersStopAppliedSignal. Dispose (the scene unloading) ends a
 // running show without the stop signal. A record that lacks what its type
 // needs (a multiplier, resources, a worker home) is logged and skipped.
 // Runs on frame time while the game is paused.
 
 #include "meta/economy/BoosterSceneHandler.h"
+#include "meta/economy/fireworks/FireworksStrikeHandler.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
@@ -45,12 +48,12 @@ public:
     using Inject = platform::di::Inject<platform::signals::SignalBus&, BoosterSceneHandler&,
                                         platform::di::Id<"BoostersSettings", const SceneSettings*>,
                                         level::InteractableManager*, level::WorkerManager*, level::BuildingManager*,
-                                        level::ResourceManager*, core::LogSystem*>;
+                                        level::ResourceManager*, core::LogSystem*, FireworksStrikeHandler*>;
 
     BoosterSceneShow(platform::signals::SignalBus& bus, BoosterSceneHandler& handler, const SceneSettings* settings,
                      level::InteractableManager* interactables = nullptr, level::WorkerManager* workers = nullptr,
                      level::BuildingManager* buildings = nullptr, level::ResourceManager* resources = nullptr,
-                     core::LogSystem* log = nullptr);
+                     core::LogSystem* log = nullptr, FireworksStrikeHandler* strike = nullptr);
 
     void Tick() override;
     void Dispose() override;
@@ -62,7 +65,7 @@ public:
     static float ShowTime(core::BoosterType type);
 
 private:
-    enum class Phase { Idle, ReadList, Wait, AfterEffect };
+    enum class Phase { Idle, ReadList, Wait, AfterEffect, Strike, AfterStrike };
 
     void NextStep();
     void Effect(core::BoosterType type);
@@ -78,6 +81,7 @@ private:
     level::BuildingManager* _buildings;
     level::ResourceManager* _resources;
     core::LogSystem* _log;
+    FireworksStrikeHandler* _strike;
     std::shared_ptr<std::vector<core::BoosterType>> _list;
     std::vector<core::BoosterType> _queue;
     std::size_t _step = 0;

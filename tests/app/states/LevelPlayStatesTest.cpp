@@ -18,7 +18,7 @@
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/BriefingWindowJson.h"
 #include "ui/windows/level/IAdviceResult.h"
-#include "ui/windows/ComicsBubbleWindow.h"
+#include "story/comics/ComicsBubbleWindow.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/PauseWindow.h"

@@ -22,8 +22,10 @@ inline const std::set<std::string> kFieldless{
     "PlantInstaller",                 // finds the sprite below it
     "PterodactylInstaller",           // finds the sprite and the skeleton below it
     "QuickResourcesBoxInstaller",     // finds the skeleton below its child "anim"
+    "StaircaseBlockedHandler",        // taps only
     "StorageCounter",                 // bound by StorageCounterInstaller
     "StorageCounterInstaller",        // finds the stone renderers below it
+    "TeleporterInstaller",            // binds the states and renderers below it
     "TextStorageCounter",             // bound by TextStorageCounterInstaller
     "TradeCounter",                   // bound by TradeCounterInstaller
     "TradeCounterInstaller",          // finds the text, renderers and canvas below it

@@ -5,6 +5,9 @@
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBonus.h"
 #include "meta/economy/bonuses/BonusManager.h"
+#include "meta/economy/bonuses/CancelBonusInstaller.h"
+#include "meta/economy/bonuses/HammerBonusInstaller.h"
+#include "meta/economy/fireworks/FireworksStrikeBonusInstaller.h"
 #include "meta/economy/bonuses/BonusStock.h"
 #include "tests/meta/EconomyFixture.h"
 
@@ -232,6 +235,36 @@ TEST_F(BonusManagerTest, ASaveReloadAndAResetLoadTheProfileAgain) {
     Manager().Reset();
     EXPECT_EQ(Acceleration().Settings().CountBonus, 3);
     EXPECT_EQ(heard, std::vector<std::string>{"count"});
+}
+
+}  // namespace
+}  // namespace meta_test
+
+namespace meta_test {
+namespace {
+
+// The installers of single bonus kinds bind their object beside the manager's.
+class BonusInstallersTest : public EconomyFixture {};
+
+TEST_F(BonusInstallersTest, EachBindsItsKindWithItsRecordsAndItHearsOnlyItsType) {
+    meta::BonusBalanceSettings balance;
+    balance.Time = 5;
+    Build(DefaultAsset(), [&](platform::di::DiContainer& c) {
+        c.Install<meta::FireworksStrikeBonusInstaller>(
+            meta::BonusPlayerSettings{2, core::BonusType::FireworksStrikeBonus, meta::BonusState::Disable}, balance);
+        c.Install<meta::HammerBonusInstaller>(
+            meta::BonusPlayerSettings{1, core::BonusType::MultifunctionalHammer, meta::BonusState::Disable}, balance);
+        c.Install<meta::CancelBonusInstaller>(
+            meta::BonusPlayerSettings{1, core::BonusType::CancelTask, meta::BonusState::Disable}, balance);
+    });
+    auto& strike = container->Resolve<meta::FireworksStrikeBonus>();
+    auto& hammer = container->Resolve<meta::HammerBonus>();
+    EXPECT_EQ(strike.Settings().CountBonus, 2);
+    EXPECT_FLOAT_EQ(strike.BalanceSettings().Time, 5);
+    container->Bus().Fire(meta::StartBonusSignal{core::BonusType::FireworksStrikeBonus});
+    EXPECT_TRUE(strike.IsActive());
+    EXPECT_FALSE(hammer.IsActive());
+    EXPECT_FALSE(container->Resolve<meta::CancelBonus>().IsActive());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The booster stock, the infinite time and the application at level start
 // of the project-wide booster manager, through frames of the headless host.
 
+#include "analytics/IGameAnalyticsGroup.h"
+#include "meta/economy/BonusSignals.h"
 #include "meta/economy/boosters/BoosterManager.h"
+#include "meta/store/AdSignal.h"
 #include "meta/economy/boosters/BoosterPromoHandler.h"
 #include "meta/economy/boosters/BoosterSignals.h"
 #include "devtools/ICheatSystem.h"
@@ -242,6 +245,43 @@ TEST_F(BoosterManagerTest, TheDeveloperCheatsOfferTheActiveTypesAndGoAtTheEnd) {
     container.reset();
     EXPECT_EQ(cheats.removed, (std::vector<std::string>{"booster_increase_time", "booster_increase_count",
                                                          "booster_reset_count"}));
+}
+
+}  // namespace
+}  // namespace meta_test
+
+namespace meta_test {
+namespace {
+
+TEST_F(BoosterManagerTest, SpentBoostersAndStartedBonusesAreReportedAndAnAdStopsTheInfiniteTime) {
+    analytics::LocalGameAnalyticsGroup reports;
+    Build(Asset(), [&](platform::di::DiContainer& c) {
+        c.DeclareSignal<meta::AdSignal>();
+        c.Bind<online::INetworkTimeManager>().FromInstance(clock);
+        c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reports);
+    });
+    Of(BoosterType::ProductionVan).Selected(true);
+    StartLevel();
+    Bus().Fire(meta::StartBonusSignal{core::BonusType::Acceleration});
+    ASSERT_EQ(reports.reports.size(), 2u);
+    EXPECT_EQ(reports.reports[0].Operation, "ItemSpent");
+    EXPECT_EQ(reports.reports[0].Values, std::vector<std::string>{"SuperVan"});
+    EXPECT_EQ(reports.reports[1].Values, std::vector<std::string>{"Accelerator"});
+
+    meta::IBooster& quick = Of(BoosterType::QuickResources);
+    quick.Settings().InfinityTime = 100;
+    state.state = save::GameState::Menu;
+    Step(4, 0.25f);
+    EXPECT_FLOAT_EQ(quick.Settings().InfinityTime, 99.0f);
+    Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::Start, {}});
+    Step(4, 0.25f);
+    EXPECT_FLOAT_EQ(quick.Settings().InfinityTime, 99.0f) << "stands still while the ad plays";
+    EXPECT_TRUE(quick.IsTimePaused());
+    Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::Showed, {}});
+    EXPECT_TRUE(quick.IsTimePaused()) << "Showed changes nothing";
+    Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::End, {}});
+    Step(4, 0.25f);
+    EXPECT_FLOAT_EQ(quick.Settings().InfinityTime, 98.0f);
 }
 
 }  // namespace

@@ -99,9 +99,10 @@ TEST_F(BoosterPhaseTest, BoostersAppliedOnTheAnnouncingFramePlayInTheFixedOrderW
     Step();
     EXPECT_EQ(Applied(), (std::vector<BoosterType>{BoosterType::QuickResources, BoosterType::ProductionVan,
                                                    BoosterType::FireworksStrikeBooster}));
-    // 2 s then a frame, 2 s then a frame, 0.5 s then a frame.
+    // 2 s then a frame, 2 s then a frame; the strike's start, its wait (no
+    // strike in this scene: one frame) and 0.5 s.
     const int frames = StepUntil([this] { return heard.size() > 1; }, 0.25f);
-    EXPECT_EQ(frames, 8 + 1 + 8 + 1 + 2 + 1);
+    EXPECT_EQ(frames, 8 + 1 + 8 + 1 + 1 + 1 + 2);
     EXPECT_EQ(heard, (std::vector<std::string>{"achievement:20", "stop", "done"}));
     EXPECT_EQ(Logged("[BoosterSceneHandler] No ResourceStack for QuickResources").size(), 1u);
     EXPECT_EQ(Logged("[BoosterSceneHandler] No Worker home for ProductionVan").size(), 1u);

@@ -32,7 +32,9 @@ TEST(SystemUrlOpenerTest, HandsOverOnlyTheGamesSchemesWholeAndUnchanged) {
         {"mailto:help@example.org?subject=Game:%201.0", true},
         {"market://details?id=org.example.game", true},
         {"https://example.org/$(id);`id`", true},  // one argument: nothing reads it as a command
-        {"http://example.org/", false},
+        {"http://example.org/", true},
+        {"http://", false},
+        {"ftp://example.org/", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"-h", false},

@@ -2,7 +2,7 @@
 // later, disposal, unsupported kinds and names from data that leave the
 // resources folder.
 
-#include "fx/FXOutlineManager.h"
+#include "fx/effects/outline/EOutlineType.h"
 #include "level/tasks/goals/IGoal.h"
 #include "level/tasks/settings/SettingsEnums.h"
 #include "level/workers/worker/EWorkerType.h"

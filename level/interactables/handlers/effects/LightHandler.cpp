@@ -2,7 +2,8 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/LightSystem.h"
+#include "fx/light/LightSystem.h"
+#include "fx/light/LightSystemUpdated.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
 #include "platform/signals/SignalBus.h"

@@ -1,7 +1,7 @@
 #include "level/interactables/handlers/outline/MulticlickOutlineHandler.h"
 
 #include "app/flow/GameSignals.h"
-#include "fx/FXOutlineManager.h"
+#include "fx/effects/outline/FXOutlineManager.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"

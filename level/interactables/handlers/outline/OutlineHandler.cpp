@@ -1,6 +1,6 @@
 #include "level/interactables/handlers/outline/OutlineHandler.h"
 
-#include "fx/FXOutlineManager.h"
+#include "fx/effects/outline/FXOutlineManager.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"

@@ -1,7 +1,7 @@
 #include "level/interactables/handlers/outline/StaircaseOutlineHandler.h"
 
 #include "level/interactables/controller/StateController.h"
-#include "level/workers/kinds/StaircaseEntity.h"
+#include "level/workers/teleports/StaircaseEntity.h"
 
 namespace level {
 

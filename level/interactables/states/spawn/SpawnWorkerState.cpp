@@ -5,7 +5,7 @@
 #include "level/interactables/states/spawn/SpawnedWorker.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/buildings/BuildingManager.h"
-#include "level/workers/kinds/CitizenController.h"
+#include "level/workers/kinds/citizen/CitizenController.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/WorkerController.h"

@@ -2,7 +2,7 @@
 // lights: which signals fire, in which order, and what IsAvailable answers.
 
 #include "tests/support/AudioRig.h"
-#include "fx/LightSystem.h"
+#include "fx/light/LightSystem.h"
 #include "level/interactables/handlers/AviabilityHandler.h"
 #include "level/interactables/installers/WorkerBuildingInstaller.h"
 #include "level/workers/paths/IPathGraph.h"
@@ -119,7 +119,7 @@ TEST_F(AviabilityHandlerTest, LightIsReadAtLevelStartAndFollowsOnlyChangedLightS
     gameState.state = save::GameState::LevelLoading;
     auto& gate = Gate({4, 0, 0}, 0);
     auto& lights = scene->Resolve<fx::LightSystem>();
-    lights.SetLights({{0, 0, 4}});  // radius 2 round the home: the gate stands in the dark
+    lights.RegisterLight(0, 0, 2, gate.gameObject().scene());  // round the home: the gate stands in the dark
 
     ChangeGameState(save::GameState::PreGameplay);
     EXPECT_FALSE(gate.IsLightAvailable());
@@ -132,7 +132,7 @@ TEST_F(AviabilityHandlerTest, LightIsReadAtLevelStartAndFollowsOnlyChangedLightS
     EXPECT_EQ(Take(), (std::vector<std::string>{"avail"}));
     EXPECT_TRUE(gate.IsAvailable());
 
-    lights.SetLights({});  // no lights: every point is lit
+    lights.RegisterLight(4, 0, 1, gate.gameObject().scene());  // a lamp at the gate
     ChangeGameState(save::GameState::PreGameplay);
     EXPECT_TRUE(gate.IsLightAvailable());
 }

@@ -6,6 +6,9 @@
 
 #include "app/flow/GameSignals.h"
 #include "fx/FXLevelStandInInstaller.h"
+#include "fx/effects/RegisterEffectComponents.h"
+#include "fx/effects/outline/FXOutlineInstaller.h"
+#include "fx/light/LightSystemInstaller.h"
 #include "level/interactables/buildings/WorkerBuilding.h"
 #include "level/tasks/cancel/CancelManagerInstaller.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
@@ -77,12 +80,15 @@ public:
         c.Install<level::CancelManagerInstaller>();
         c.Install(_tasks);
         c.Install<fx::FXLevelStandInInstaller>();
+        c.Install<fx::FXOutlineInstaller>(platform::engine::Template::Load("fx/FXOutline"));
+        c.Install(_lights);
         test_support::InstallFakeBonusManager(c);
     }
 
 private:
     app::IInputManager& _input;
     level::TaskManagerInstaller _tasks{level::TaskManagerInstallerSettings{1.0f}};
+    fx::LightSystemInstaller _lights{fx::LightSystemInstallerSettings{}};
 };
 
 class HandlersFixture : public interactables_test::InteractableFixture {
@@ -90,6 +96,7 @@ protected:
     HandlersFixture() {
         auto& registry = host().Components();
         if (!registry.Contains("WorkerInstaller")) level::RegisterWorkerComponents(registry);
+        fx::RegisterEffectComponents(registry);
     }
     ~HandlersFixture() override {
         tokens.clear();
@@ -206,7 +213,7 @@ protected:
     std::string OutlineOf(level::StateController& controller) {
         const auto* outline = Outlines().GetOutline(controller);
         if (outline == nullptr) return "none";
-        return outline->Color == fx::EOutlineType::Green ? "green" : "red";
+        return outline->GetCurrentType() == fx::EOutlineType::Green ? "green" : "red";
     }
 
     worker_test::FakeInputManager input;

@@ -21,7 +21,7 @@
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/StubWorker.h"
-#include "ui/windows/ComicsBubbleWindow.h"
+#include "story/comics/ComicsBubbleWindow.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/WinWindow.h"
 
@@ -183,7 +183,7 @@ TEST_F(WinSequenceTest, MainLineWinWaitsInOrderThenPaysRecordsAndMovesOn) {
     scene.home = &home;
     ExitWorker& walker = AddWorker();
     walker.betweenSubLevels = true;
-    windows.level.Show(windows.level.GetStandInWindow(ui::ComicsBubbleWindow::ClassName));  // no bubble template here
+    windows.level.Show(windows.level.GetStandInWindow(story::ComicsBubbleWindow::ClassName));  // no bubble template here
     scene.flying = true;
     scene.restTime = 100;
     Start();
@@ -193,7 +193,7 @@ TEST_F(WinSequenceTest, MainLineWinWaitsInOrderThenPaysRecordsAndMovesOn) {
     Step(30);
     EXPECT_EQ(scene.state, save::GameState::Gameplay) << "comics still open";
     Win();  // a count goal completing again while the routine waits
-    windows.level.Hide<ui::ComicsBubbleWindow>();
+    windows.level.Hide<story::ComicsBubbleWindow>();
     Step(2);
     EXPECT_EQ(scene.state, save::GameState::Victory);
     EXPECT_EQ(heard, (std::vector<std::string>{"stop", "audio 7 keep"}));
@@ -305,11 +305,11 @@ TEST_F(WinSequenceTest, OutsideGameplayNothingHappens) {
 }
 
 TEST_F(WinSequenceTest, DisposingTheLevelStopsAWaitingSequence) {
-    windows.level.Show(windows.level.GetStandInWindow(ui::ComicsBubbleWindow::ClassName));  // no bubble template here
+    windows.level.Show(windows.level.GetStandInWindow(story::ComicsBubbleWindow::ClassName));  // no bubble template here
     Start();
     Win();
     handler->Dispose();
-    windows.level.Hide<ui::ComicsBubbleWindow>();
+    windows.level.Hide<story::ComicsBubbleWindow>();
     StepSeconds(3.0f);
     EXPECT_EQ(scene.state, save::GameState::Gameplay);
     EXPECT_FALSE(WinParams());

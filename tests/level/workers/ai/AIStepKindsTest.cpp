@@ -180,6 +180,8 @@ TEST_F(AIStepKindsTest, FoodWaitCountsOnlyNotHungryTime) {
     public:
         bool IsHungry() override { return hungry; }
         void Feed() override { hungry = false; }
+        void Hungry() override { hungry = true; }
+        bool IsAllFeed() override { return false; }
         bool hungry = true;
     } hunger;
     auto step = std::make_unique<level::AIWaitFoodTask>(&hunger);

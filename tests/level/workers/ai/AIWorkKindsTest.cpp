@@ -114,6 +114,8 @@ TEST_F(AIWorkKindsTest, HungryWorkAlsoFinishesTheHungryViewWhenItIsATarget) {
     public:
         bool IsHungry() override { return false; }
         void Feed() override {}
+        void Hungry() override {}
+        bool IsAllFeed() override { return false; }
     };
     auto& view = SceneObject::Create("view").AddComponent<HungryView>();
     controller->PushTask(std::make_unique<level::AIInteractHungryTask>(0.1f, 0.0f, target, worker, nullptr, bus, view));

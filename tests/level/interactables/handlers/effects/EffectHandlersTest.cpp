@@ -1,7 +1,7 @@
 // The light, highlighter and booster-aura handlers of an interactable,
 // through frames of a level with tasks, workers and lights.
 
-#include "fx/LightSystem.h"
+#include "fx/light/LightSystem.h"
 #include "platform/di/ComponentRegistration.h"
 #include "tests/level/interactables/handlers/ComposedHandlersFixture.h"
 
@@ -59,11 +59,11 @@ TEST_F(EffectHandlersTest, EveryLightUpdateFiresTheVerdictForTheStatePositionCha
     tokens.push_back(lamp.GetSignalBus().Subscribe<level::LightChangedSignal>(
         [&verdicts](const level::LightChangedSignal& s) { verdicts.push_back(s.SignalState); }));
     auto& lights = scene->Resolve<fx::LightSystem>();
-    lights.SetLights({{2, 1, 4}});
-    lights.SetLights({{2, 1, 4}});
-    lights.SetLights({{9, 0, 4}});
-    lights.SetLights({});
-    EXPECT_THAT(verdicts, ::testing::ElementsAre(true, true, false, true));
+    const auto where = lamp.gameObject().scene();
+    lights.RegisterLight(9, 0, 2, where);  // far away: the lamp is dark
+    lights.RegisterLight(2, 1, 2, where);  // round the lamp
+    lights.RegisterLight(2, 1, 2, where);  // the same again: lit again
+    EXPECT_THAT(verdicts, ::testing::ElementsAre(false, true, true));
 }
 
 TEST_F(EffectHandlersTest, HighlightFlashesOnTheFirstFrameBelowZeroThenRedrawsItsWait) {

@@ -4,7 +4,7 @@
 // worker home on the main sub-level.
 
 #include "level/interactables/buildings/WorkerBuilding.h"
-#include "level/workers/kinds/CitizenController.h"
+#include "level/workers/kinds/citizen/CitizenController.h"
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/paths/PathChangedSignal.h"

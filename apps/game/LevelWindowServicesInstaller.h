@@ -1,0 +1,17 @@
+#pragma once
+// Project-wide: answers the small interfaces through which the briefing,
+// the offer and the fail window reach the boosters, the coin market, the
+// lives, the game state, the ads, the store and the live events, with the
+// game's own services behind them (or their stand-ins where those are not
+// built yet). Listed after the installers of those services.
+
+#include "platform/di/Installer.h"
+
+namespace apps::game {
+
+class LevelWindowServicesInstaller : public platform::di::Installer {
+public:
+    void InstallBindings() override;
+};
+
+}  // namespace apps::game

@@ -1,0 +1,75 @@
+#include "fx/effects/outline/FXOutline.h"
+
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/signals/SignalBus.h"
+#include "ui/framework/IUIIconLocator.h"
+#include "ui/windows/ComicsSignals.h"
+
+#include <string>
+
+namespace fx {
+
+void FXOutline::Pool::OnDespawned(FXOutline* item) {
+    item->Despawned();
+    ComponentMemoryPool::OnDespawned(item);
+}
+
+void FXOutline::Construct(ui::IUIIconLocator* uiIconLocator, platform::signals::SignalBus& signalBus) {
+    _spriteRenderer = GetComponentInChildren<platform::engine::SpriteRenderer>(true);
+    _uiIconLocator = uiIconLocator;
+    _initializedScale = transform().localScale();
+    if (signalBus.IsDeclared<ui::ComicsOpenSignal>()) {
+        _comicsOpen = signalBus.Subscribe<ui::ComicsOpenSignal>([this](const ui::ComicsOpenSignal&) { SetAlpha(0); });
+    }
+    if (signalBus.IsDeclared<ui::ComicsCloseSignal>()) {
+        _comicsClose =
+            signalBus.Subscribe<ui::ComicsCloseSignal>([this](const ui::ComicsCloseSignal&) { SetAlpha(1); });
+    }
+}
+
+void FXOutline::Reinitialize(EOutlineType type, EOutlineThickness thickness,
+                             level::CustomOutlineType customOutlineType, float size) {
+    transform().SetLocalScale(_initializedScale * size);
+    platform::engine::SpriteRenderer* sprite = _spriteRenderer.Get();
+    const bool same = type == _currentType && thickness == _currentThickness &&
+                      customOutlineType == _currentOutlineType;
+    if (same && sprite != nullptr && sprite->hasSprite()) return;
+    _currentType = type;
+    _currentThickness = thickness;
+    _currentOutlineType = customOutlineType;
+    if (_uiIconLocator == nullptr) return;
+
+    const std::uint32_t request = ++_imageRequest;
+    platform::engine::ObjectRef<FXOutline> self = this;
+    auto apply = [self, request](const std::string& image) {
+        FXOutline* outline = self.Get();
+        if (outline == nullptr || outline->_imageRequest != request) return;
+        if (platform::engine::SpriteRenderer* target = outline->_spriteRenderer.Get()) target->SetSprite(image);
+    };
+    if (customOutlineType != level::CustomOutlineType::None) {
+        _uiIconLocator->GetCustomOutlineIconAsync(type, thickness, customOutlineType, std::move(apply));
+    } else {
+        _uiIconLocator->GetOutlineIconAsync(type, thickness, std::move(apply));
+    }
+}
+
+void FXOutline::Despawned() {
+    gameObject().SetActive(false);
+    transform().SetLocalScale(_initializedScale);
+}
+
+void FXOutline::SetAlpha(float alpha) {
+    platform::engine::SpriteRenderer* sprite = _spriteRenderer.Get();
+    if (sprite == nullptr) return;
+    platform::engine::Color color = sprite->color();
+    color.a = alpha;
+    sprite->SetColor(color);
+}
+
+void FXOutline::OnDestroy() {
+    _comicsOpen.Reset();
+    _comicsClose.Reset();
+}
+
+}  // namespace fx

@@ -1,0 +1,72 @@
+#pragma once
+// One pooled outline: a sprite around a map object. Spawned and
+// reinitialised with a type, thickness, custom set and size: its scale is
+// the constructed scale times the size, and a new sprite image is asked for
+// only when type, thickness or set changed or the sprite has none. Only the
+// image of the latest request is put on the sprite; an older answer that
+// arrives later is dropped. Taken back, it is switched off at its
+// constructed scale. From construction to destruction it is transparent
+// while a comics bubble is open (alpha 0 on ComicsOpenSignal, 1 on
+// ComicsCloseSignal, colour kept), where the level declares those signals.
+
+#include "fx/effects/outline/EOutlineType.h"
+#include "level/tasks/settings/SettingsEnums.h"
+#include "platform/di/ComponentMemoryPool.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/transform/Vector3.h"
+#include "platform/signals/SubscriptionToken.h"
+
+#include <cstdint>
+
+namespace platform::engine {
+class SpriteRenderer;
+}
+namespace platform::signals {
+class SignalBus;
+}
+namespace ui {
+class IUIIconLocator;
+}
+
+namespace fx {
+
+class FXOutline : public platform::engine::Behaviour {
+public:
+    using EOutlineType = fx::EOutlineType;
+    using EOutlineThickness = level::EOutlineThickness;
+
+    class Pool : public platform::di::ComponentMemoryPool<FXOutline, EOutlineType, EOutlineThickness,
+                                                          level::CustomOutlineType, float> {
+    protected:
+        void OnDespawned(FXOutline* item) override;
+    };
+
+    // Without an icon locator (tools, benches) the sprite keeps the template's image.
+    void Construct(ui::IUIIconLocator* uiIconLocator, platform::signals::SignalBus& signalBus);
+    void Reinitialize(EOutlineType type, EOutlineThickness thickness, level::CustomOutlineType customOutlineType,
+                      float size);
+    void Despawned();
+    EOutlineType GetCurrentType() const { return _currentType; }
+    EOutlineThickness GetCurrentThickness() const { return _currentThickness; }
+    level::CustomOutlineType GetCurrentOutlineType() const { return _currentOutlineType; }
+    platform::engine::SpriteRenderer* GetSprite() const { return _spriteRenderer.Get(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetAlpha(float alpha);
+
+    platform::engine::ObjectRef<platform::engine::SpriteRenderer> _spriteRenderer;
+    ui::IUIIconLocator* _uiIconLocator = nullptr;
+    platform::engine::Vector3 _initializedScale{1, 1, 1};
+    EOutlineType _currentType = EOutlineType::Green;
+    EOutlineThickness _currentThickness = EOutlineThickness::Fat;
+    level::CustomOutlineType _currentOutlineType = level::CustomOutlineType::None;
+    std::uint32_t _imageRequest = 0;
+    platform::signals::SubscriptionToken _comicsOpen;
+    platform::signals::SubscriptionToken _comicsClose;
+};
+
+}  // namespace fx

@@ -1,0 +1,69 @@
+#include "level/workers/teleports/SimpleAnimationHandler.h"
+
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+
+#include <memory>
+
+namespace level {
+
+void SimpleAnimationHandler::SetActive(platform::engine::SceneObject* object, bool flag) {
+    if (object != nullptr) object->SetActive(flag);
+}
+
+void SimpleAnimationHandler::PrePlay() {
+    if (auto* a = _animation.Get()) SetActive(&a->gameObject(), false);
+    if (auto* a = _animationSuper.Get()) SetActive(&a->gameObject(), false);
+    SetActive(_idle.Get(), true);
+}
+
+void SimpleAnimationHandler::Play(std::function<void()> callback, const std::vector<std::string>& clips,
+                                  const std::string& skin) {
+    if (clips.empty()) {
+        if (callback) callback();
+        return;
+    }
+    _callback = std::move(callback);
+    _activeAnimation = skin.find("exo") != std::string::npos ? _animationSuper : _animation;
+    platform::anim::SkeletonAnimation* animation = _activeAnimation.Get();
+    if (animation == nullptr || animation->animationState() == nullptr) {
+        // Nothing to play on: the pass must not wait for ever.
+        if (auto done = std::move(_callback)) done();
+        return;
+    }
+    animation->SetInitialSkinName(skin);
+    animation->Initialize(true);
+    platform::anim::AnimationState* state = animation->animationState();
+    platform::anim::TrackEntry* last = &state->SetAnimation(0, clips.front(), false);
+    for (std::size_t i = 1; i < clips.size(); ++i) last = &state->AddAnimation(0, clips[i], false, 0.0f);
+    const int serial = ++_playSerial;
+    platform::engine::ObjectRef<SimpleAnimationHandler> self(this);
+    auto fired = std::make_shared<bool>(false);
+    // Once: a completed clip that plays on calls Complete at each end.
+    last->Complete = [self, serial, fired](platform::anim::TrackEntry&) {
+        if (*fired) return;
+        *fired = true;
+        SimpleAnimationHandler* handler = self.Get();
+        if (handler == nullptr || handler->_playSerial != serial) return;
+        if (auto done = std::move(handler->_callback)) done();
+    };
+    SetActive(&animation->gameObject(), true);
+    SetActive(_idle.Get(), false);
+}
+
+void SimpleAnimationHandler::Stop() {
+    if (auto* a = _activeAnimation.Get()) SetActive(&a->gameObject(), false);
+    SetActive(_idle.Get(), true);
+}
+
+void SimpleAnimationHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Field("_animation", _animation);
+    fields.Field("_animationSuper", _animationSuper);
+    fields.Field("_idle", _idle);
+}
+
+}  // namespace level

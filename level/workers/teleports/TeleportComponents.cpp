@@ -1,0 +1,34 @@
+#include "level/workers/teleports/TeleportComponents.h"
+
+#include "level/interactables/InjectionDeps.h"
+
+#include "level/workers/teleports/SimpleAnimationHandler.h"
+#include "level/workers/teleports/StaircaseBlockedHandler.h"
+#include "level/workers/teleports/StaircaseBlockedState.h"
+#include "level/workers/teleports/StaircaseEntity.h"
+#include "level/workers/teleports/StaircaseInstaller.h"
+#include "level/workers/teleports/StaircaseState.h"
+#include "level/workers/teleports/TeleportBaseState.h"
+#include "level/workers/teleports/TeleportState.h"
+#include "level/workers/teleports/TeleporterController.h"
+#include "level/workers/teleports/TeleporterInstaller.h"
+#include "level/workers/teleports/TeleporterMapEntity.h"
+#include "platform/di/ComponentRegistration.h"
+
+namespace level {
+
+void RegisterTeleportComponents(platform::engine::ComponentRegistry& registry) {
+    platform::di::RegisterComponentOnce<TeleporterInstaller>(registry, "TeleporterInstaller");
+    platform::di::RegisterComponentOnce<TeleporterMapEntity>(registry, "TeleporterMapEntity");
+    platform::di::RegisterComponentOnce<TeleportState>(registry, "TeleportState");
+    platform::di::RegisterComponentOnce<TeleporterController>(registry, "TeleporterController");
+    platform::di::RegisterComponentOnce<TeleportBaseState>(registry, "TeleportBaseState");
+    platform::di::RegisterComponentOnce<StaircaseInstaller>(registry, "StaircaseInstaller");
+    platform::di::RegisterComponentOnce<StaircaseEntity>(registry, "StaircaseEntity");
+    platform::di::RegisterComponentOnce<StaircaseState>(registry, "StaircaseState");
+    platform::di::RegisterComponentOnce<StaircaseBlockedState>(registry, "StaircaseBlockedState");
+    platform::di::RegisterComponentOnce<StaircaseBlockedHandler>(registry, "StaircaseBlockedHandler");
+    platform::di::RegisterComponentOnce<SimpleAnimationHandler>(registry, "SimpleAnimationHandler");
+}
+
+}  // namespace level

@@ -1,0 +1,16 @@
+#pragma once
+// Registers the teleports' components that scene documents name:
+// "TeleporterInstaller", "TeleporterMapEntity", "TeleportState",
+// "TeleporterController", "TeleportBaseState", and the staircases'
+// "StaircaseInstaller", "StaircaseEntity", "StaircaseState",
+// "StaircaseBlockedState", "StaircaseBlockedHandler", "SimpleAnimationHandler".
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace level {
+
+void RegisterTeleportComponents(platform::engine::ComponentRegistry& registry);
+
+}  // namespace level

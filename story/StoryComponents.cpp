@@ -1,0 +1,50 @@
+#include "story/StoryComponents.h"
+
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
+#include "app/flow/IGameStateSource.h"
+#include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "level/decoration/AlignManager.h"
+#include "level/tasks/sublevels/SubLevelManager.h"
+#include "platform/di/ComponentRegistration.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/WindowManager.h"
+#include "platform/fsm/ActionRegistry.h"
+#include "story/comics/ComicsBubbleItem.h"
+#include "story/comics/ComicsBubbleWindow.h"
+#include "story/comics/ComicsHiddenComponent.h"
+#include "story/dialogues/DialogueHiddenComponent.h"
+#include "story/dialogues/DialogueSystem.h"
+#include "story/dialogues/DialogueWindow.h"
+#include "app/text/LocalizationSystem.h"
+#include "devtools/ICheatSystem.h"
+#include "ui/framework/IUIIconLocator.h"
+#include "story/scripts/FSMAdditionalInstaller.h"
+#include "story/scripts/FSMInstaller.h"
+#include "story/scripts/InjectAllFSMMap.h"
+#include "story/scripts/ScriptActions.h"
+
+namespace story {
+
+using platform::di::RegisterComponentOnce;
+
+void RegisterStoryComponents(platform::engine::ComponentRegistry& registry) {
+    RegisterComponentOnce<FSMMap>(registry, "FSMMap");
+    RegisterComponentOnce<InjectAllFSMMap>(registry, "InjectAllFSMMap");
+    RegisterComponentOnce<FSMInstaller>(registry, "FSMInstaller");
+    RegisterComponentOnce<FSMAdditionalInstaller>(registry, "FSMAdditionalInstaller");
+    RegisterComponentOnce<ComicsBubbleWindow>(registry, "ComicsBubbleWindow");
+    RegisterComponentOnce<ComicsBubbleItem>(registry, "ComicsBubbleItem");
+    RegisterComponentOnce<ComicsHiddenComponent>(registry, "ComicsHiddenComponent");
+    RegisterComponentOnce<DialogueWindow>(registry, "DialogueWindow");
+    RegisterComponentOnce<DialogueHiddenComponent>(registry, "DialogueHiddenComponent");
+    RegisterScriptActions(platform::fsm::ActionRegistry::Global());
+}
+
+}  // namespace story

@@ -1,0 +1,108 @@
+// The worker kinds and tunnels on the assembled game: the first level with a
+// dinosaur home in place of the workers' home, dinosaur-worked trees, and a
+// tunnel on the way to the far tree, played by the simulation to its win.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "devtools/harness/GameSimulationController.h"
+#include "level/workers/kinds/dinosaur/DinosaurController.h"
+#include "level/workers/teleports/TeleporterMapEntity.h"
+#include "level/workers/view/IWorkerView.h"
+#include "level/workers/worker/WorkerFacade.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+using platform::engine::SceneObject;
+using save::GameState;
+
+// The way from the crossing (4, 0) to the far tree (8, 0) runs through a
+// tunnel: entrances at x = 5 and 7, its inside at 6.
+nlohmann::json DinosaurFirstLevel() {
+    std::ifstream in(test_support::ContentDir() / "packs/levels/level_0.json");
+    nlohmann::json level = nlohmann::json::parse(in);
+    for (auto& object : level["objects"]) {
+        if (object["name"] == "WayPoints") {
+            auto& points = object["children"];
+            for (auto& point : points) {
+                auto& links = point["components"][0]["ConnectedWayPoints"];
+                for (auto& link : links) {
+                    if (point["name"] == "wp1" && link == "wp2") link = "t1";
+                    if (point["name"] == "wp2" && link == "wp1") link = "t3";
+                }
+            }
+            points.push_back(nlohmann::json::parse(R"({"name": "t1", "transform": {"position": [5, 0, 0]},
+                "components": [{"type": "WayPoint", "ConnectedWayPoints": ["wp1", "t2"], "ConnectedGameObjects": ["Tunnel"]}]})"));
+            points.push_back(nlohmann::json::parse(R"({"name": "t2", "transform": {"position": [6, 0, 0]},
+                "components": [{"type": "WayPoint", "ConnectedWayPoints": ["t1", "t3"]}]})"));
+            points.push_back(nlohmann::json::parse(R"({"name": "t3", "transform": {"position": [7, 0, 0]},
+                "components": [{"type": "WayPoint", "ConnectedWayPoints": ["t2", "wp2"], "ConnectedGameObjects": ["Tunnel"]}]})"));
+        }
+        for (auto& component : object["components"]) {
+            if (component["type"] == "WorkerBuilding") {
+                component["WorkerType"] = 1;
+                component["WorkerPrefab"] = "Dinosaur";
+            }
+        }
+        if (object.contains("children")) {
+            for (auto& child : object["children"]) {
+                for (auto& component : child["components"]) {
+                    if (component.contains("BalanceSettings") && component["BalanceSettings"].contains("WorkerType")) {
+                        component["BalanceSettings"]["WorkerType"] = 1;
+                    }
+                }
+            }
+        }
+    }
+    level["objects"].push_back(nlohmann::json::parse(R"({"name": "Tunnel", "transform": {"position": [6, 0, 0]},
+        "components": [{"type": "ObjectContext"}, {"type": "TeleporterInstaller"},
+                       {"type": "TeleporterMapEntity"}],
+        "children": [
+          {"name": "West", "transform": {"position": [-1, 0.5, 0]}, "components": [{"type": "TeleportState"}]},
+          {"name": "East", "transform": {"position": [1, 0.5, 0]}, "components": [{"type": "TeleportState"}]}]})"));
+    return level;
+}
+
+TEST(WorkerKindsInGameTest, DinosaursWorkTheFirstLevelThroughATunnelToItsWin) {
+    game_test::LevelRoad road;
+    road.Write("packs/levels/level_0.json", DinosaurFirstLevel().dump());
+    ASSERT_TRUE(road.Boot() && road.ToMenu() && road.LoadLevel() && road.StartLevel()) << road.LevelState();
+    SceneObject* tunnel = road.Level().FindObject("Tunnel");
+    ASSERT_NE(tunnel, nullptr);
+    ASSERT_EQ(tunnel->GetComponent<level::TeleporterMapEntity>()->GetWayPoints().size(), 2u);
+
+    devtools::GameSimulationController& simulation = road.Simulate();
+    std::vector<level::WorkerFacade*> dinos;
+    bool hiddenInTunnel = false, shownAfterwards = false;
+    int frames = 0;
+    while (frames < 90 * 60 && !simulation.IsSimulationFinished()) {
+        road.SimulateUntilFinished(1);
+        ++frames;
+        if (dinos.empty()) dinos = platform::engine::Object::FindObjectsOfType<level::WorkerFacade>();
+        for (level::WorkerFacade* dino : dinos) {
+            const auto& at = dino->transform().position();
+            const bool visible = dino->GetWorkerView()->GetVisibility();
+            if (at.x > 5.5f && at.x < 6.5f && std::abs(at.y) < 0.1f) hiddenInTunnel = hiddenInTunnel || !visible;
+            const bool outside = at.x < 4.5f || at.x > 7.5f;
+            if (hiddenInTunnel && outside && visible && road.Game().GetCurrentState() == GameState::Gameplay) {
+                shownAfterwards = true;
+            }
+        }
+    }
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+    ASSERT_FALSE(dinos.empty());
+    for (level::WorkerFacade* dino : dinos) {
+        EXPECT_NE(dynamic_cast<level::DinosaurController*>(dino->GetWorkerController()), nullptr);
+        EXPECT_EQ(dino->GetWorkerType(), level::EWorkerType::Dinosaur);
+    }
+    EXPECT_TRUE(hiddenInTunnel);
+    EXPECT_TRUE(shownAfterwards);
+}
+
+}  // namespace

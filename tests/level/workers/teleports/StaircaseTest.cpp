@@ -1,0 +1,241 @@
+// A team's pass down a staircase to the floor below: the stands, the hidden
+// walk between the paired staircases, the switch of the shown floor, the new
+// home on that floor and the walk out.
+
+#include "tests/level/interactables/kinds/RealWorkersFixture.h"
+
+#include "level/interactables/InjectionDeps.h"
+#include "level/tasks/sublevels/SubLevelChangedSignal.h"
+#include "level/workers/teleports/SimpleAnimationHandler.h"
+#include "level/workers/teleports/StaircaseBlockedState.h"
+#include "level/workers/teleports/StaircaseEntity.h"
+#include "level/workers/paths/PathChangedSignal.h"
+#include "level/interactables/controller/InteractableSignals.h"
+#include "level/workers/teleports/StaircaseInstaller.h"
+#include "level/workers/teleports/StaircaseState.h"
+#include "level/workers/teleports/TeleportComponents.h"
+#include "platform/log/Debug.h"
+#include "tests/support/LogRecorder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace kinds_test {
+namespace {
+
+using level::ESubLevelType;
+using level::StaircaseEntity;
+using level::StaircaseState;
+
+// Main floor: home at (0, 0), staircase A at (4, 0) with two stands. The
+// floor below (y = -18): staircase B at (4, -18) with its exit to the right,
+// the home of that floor at (8, -18).
+class StaircaseTest : public RealWorkersFixture {
+protected:
+    void SetUp() override {
+        level::RegisterTeleportComponents(host().Components());
+        for (Vector3 at : {Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(4, 0, 0), Vector3(4, -18, 0), Vector3(6, -18, 0),
+                           Vector3(8, -18, 0)}) {
+            points.push_back(&AddWayPoint(at));
+        }
+        auto link = [this](int a, int b) {
+            points[a]->ConnectedWayPoints.emplace_back(points[b]);
+            points[b]->ConnectedWayPoints.emplace_back(points[a]);
+        };
+        link(0, 1);
+        link(1, 2);
+        link(2, 3);
+        link(3, 4);
+        link(4, 5);
+        BuildWorkersLevel([](platform::di::DiContainer& c) {
+            c.DeclareSignal<level::SubLevelChangedSignal>();
+        });
+        upstairs = &MakeHome("HomeMain", points[0], ESubLevelType::Main);
+        downstairs = &MakeHome("HomeBelow", points[5], ESubLevelType::SubDown1);
+        below = &MakeStaircase("StairsB", points[3], 1, nullptr);
+        above = &MakeStaircase("StairsA", points[2], 2, below);
+    }
+
+    worker_test::Home& MakeHome(const char* name, level::WayPoint* at, ESubLevelType subLevel) {
+        auto& home = SceneObject::Create(name).AddComponent<worker_test::Home>();
+        home.transform().SetPosition(at->transform().position());
+        home.subLevel = subLevel;
+        Buildings().RegisterBuilding(home);
+        return home;
+    }
+
+    template <class TState = StaircaseState>
+    StaircaseEntity& MakeStaircase(const char* name, level::WayPoint* at, int workers, StaircaseEntity* target) {
+        SceneObject& root = SceneObject::Create(name);
+        root.SetActive(false);
+        root.transform().SetPosition(at->transform().position());
+        root.AddComponent<platform::di::ObjectContext>();
+        root.AddComponent<level::StaircaseInstaller>();
+        auto& entity = root.AddComponent<StaircaseEntity>();
+        entity.SetTarget(target, ESubLevelType::SubDown1);
+        SceneObject& child = SceneObject::Create(std::string(name) + "_pass");
+        child.transform().SetParent(&root.transform());
+        child.transform().SetPosition(at->transform().position());
+        auto& state = child.AddComponent<TState>();
+        auto balance = std::make_shared<level::BalanceSettings>();
+        balance->WorkerCount = workers;
+        state.BalanceSettings = balance;
+        state.InteractPositionSettings.Positions = {Vector3(-1, 0.5f, 0), Vector3(-1, -0.5f, 0)};
+        state._exitPosition = Vector3(1, 0, 0);
+        root.SetActive(true);
+        scene->InjectGameObject(root);
+        return entity;
+    }
+
+    // Both staircases play going-in and coming-out clips of 0.3 s.
+    level::SimpleAnimationHandler& Animate(StaircaseEntity& staircase) {
+        SceneObject& holder = SceneObject::Create(staircase.name() + "_anim");
+        SceneObject& clip = SceneObject::Create("clip");
+        clip.transform().SetParent(&holder.transform());
+        auto& skeleton = clip.AddComponent<platform::anim::SkeletonAnimation>();
+        skeleton.ReadFields(nlohmann::json::parse(R"({"skeletonData": {"animations": {"in": {"duration": 0.3}, "out": {"duration": 0.3}}}})"));
+        SceneObject& idle = SceneObject::Create("idle");
+        idle.transform().SetParent(&holder.transform());
+        auto& handler = holder.AddComponent<level::SimpleAnimationHandler>();
+        handler.SetAnimations(&skeleton, &skeleton, &idle);
+        auto* state = dynamic_cast<StaircaseState*>(staircase.GetStates()[0]);
+        state->_subLevelTriggerType = level::EStaircaseTriggerType::AnimationComplete;
+        state->_animationTriggerSettings.AnimationProvider = &handler;
+        state->_animationTriggerSettings.HideAnimation = "in";
+        state->_animationTriggerSettings.ShowAnimation = "out";
+        return handler;
+    }
+
+    level::WorkerFacade& Resident(float x) {
+        level::WorkerFacade& worker = NewWorker(x);
+        upstairs->WorkerEnter(worker);
+        return worker;
+    }
+
+    std::shared_ptr<level::Task> Pass(const std::vector<level::WorkerFacade*>& team) {
+        auto task = std::make_shared<level::Task>(*above, level::ResourceStacks{}, 0.0f, level::ETaskPriority::Low,
+                                                  false, level::ETaskType::Sync);
+        // As the task manager hands them out: assigned and started one by one.
+        for (auto* worker : team) {
+            task->AssignWorker(*worker);
+            worker->RunTask(task);
+        }
+        return task;
+    }
+
+    std::vector<level::WayPoint*> points;
+    worker_test::Home* upstairs = nullptr;
+    worker_test::Home* downstairs = nullptr;
+    StaircaseEntity* above = nullptr;
+    StaircaseEntity* below = nullptr;
+};
+
+TEST_F(StaircaseTest, ATeamGoesDownHiddenAndComesOutToItsNewHome) {
+    level::WorkerFacade& first = Resident(0.0f);
+    level::WorkerFacade& second = Resident(0.2f);
+    ChangeGameState(save::GameState::Gameplay);
+    ASSERT_EQ(above->GetWorkerCount(), 2);
+    auto subLevels = Record<level::SubLevelChangedSignal>();
+    auto task = Pass({&first, &second});
+    bool hiddenOnTheWay = false;
+    for (int i = 0; i < 60 * 20 && task->GetStatus() != level::ETaskStatus::Done; ++i) {
+        Step();
+        const float y = first.transform().position().y;
+        if (y < -1.0f && y > -17.0f) hiddenOnTheWay = hiddenOnTheWay || !first.GetWorkerView()->GetVisibility();
+    }
+    ASSERT_EQ(task->GetStatus(), level::ETaskStatus::Done);
+    EXPECT_TRUE(hiddenOnTheWay);
+    ASSERT_EQ(subLevels->size(), 1u);
+    EXPECT_EQ(subLevels->front().SubLevelType, ESubLevelType::SubDown1);
+    EXPECT_TRUE(task->IsIgnoreCancel());
+    StepSeconds(6.0f);
+    for (level::WorkerFacade* worker : {&first, &second}) {
+        EXPECT_EQ(worker->GetSubLevelType(), ESubLevelType::SubDown1);
+        EXPECT_TRUE(worker->GetWorkerView()->GetVisibility());
+        EXPECT_FALSE(worker->GetMovementController().IsBetweenSubLevel());
+        EXPECT_EQ(worker->WorkerProviderBuilding(), downstairs);
+        EXPECT_FLOAT_EQ(worker->GetMovementMultiplier(), 1.0f);
+        EXPECT_LT(worker->transform().position().y, -17.0f);
+    }
+    // The staircase stays in its pass state and can be used again.
+    EXPECT_TRUE(above->IsAvailability());
+    EXPECT_EQ(above->GetCurrentStateIndex(), 0);
+}
+
+TEST_F(StaircaseTest, WorkerCountIsEveryRegisteredWorkerUnlessTheDesignedCountIsChecked) {
+    for (float x : {0.0f, 0.2f, 0.4f}) Resident(x);
+    ChangeGameState(save::GameState::Gameplay);
+    EXPECT_EQ(above->GetWorkerCount(), 3);
+    above->SetCheckWorkerCount(true);
+    EXPECT_EQ(above->GetWorkerCount(), 2);
+    below->SetCheckWorkerCount(true);
+    // Too few workers of the type: all of them.
+    EXPECT_EQ(below->GetWorkerCount(), 1);
+}
+
+TEST_F(StaircaseTest, AWorkerPastTheStandsTakesTheLastOneAndTheTriggerFallsBackOnce) {
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    auto* state = dynamic_cast<StaircaseState*>(above->GetStates()[0]);
+    state->_subLevelTriggerType = level::EStaircaseTriggerType::AnimationComplete;
+    EXPECT_EQ(state->GetWorkerPosition(5), state->GetWorkerPositions().back());
+    level::WorkerFacade& first = Resident(0.0f);
+    level::WorkerFacade& second = Resident(0.2f);
+    level::WorkerFacade& third = Resident(0.4f);
+    ChangeGameState(save::GameState::Gameplay);
+    auto task = Pass({&first, &second, &third});
+    int providerErrors = 0, standErrors = 0;
+    for (const auto& entry : log->entries) {
+        providerErrors += entry.message.find("no provider detected") != std::string::npos;
+        standErrors += entry.message.find("No stand position") != std::string::npos;
+    }
+    EXPECT_EQ(providerErrors, 1);
+    EXPECT_EQ(standErrors, 2);  // the direct ask above and the third worker
+    EXPECT_EQ(state->GetTriggerType(), level::EStaircaseTriggerType::PathPoint);
+    for (int i = 0; i < 60 * 20 && task->GetStatus() != level::ETaskStatus::Done; ++i) Step();
+    EXPECT_EQ(task->GetStatus(), level::ETaskStatus::Done);
+    EXPECT_THROW(state->GetWorkerPosition(first), core::NotImplementedException);
+}
+
+TEST_F(StaircaseTest, WithAnimationsAWorkerArrivingAfterTheHandOverDoesNotLockTheTarget) {
+    Animate(*above);
+    level::SimpleAnimationHandler& arrival = Animate(*below);
+    level::WorkerFacade& first = Resident(0.0f);
+    ChangeGameState(save::GameState::Gameplay);
+    auto task = Pass({&first});
+    for (int i = 0; i < 60 * 20 && task->GetStatus() != level::ETaskStatus::Done; ++i) Step();
+    ASSERT_EQ(task->GetStatus(), level::ETaskStatus::Done);
+    EXPECT_EQ(dynamic_cast<StaircaseState*>(above->GetStates()[0])->GetTriggerType(),
+              level::EStaircaseTriggerType::AnimationComplete);
+    EXPECT_FALSE(arrival.IsLocked());
+    // A latecomer joins the same team after the primary released the target.
+    level::WorkerFacade& late = Resident(0.2f);
+    Workers().RegisterWorker(late);
+    task->AssignWorker(late);
+    late.RunTask(task);
+    bool lockedMeanwhile = false;
+    for (int i = 0; i < 60 * 20 && late.GetSubLevelType() != ESubLevelType::SubDown1; ++i) {
+        Step();
+        lockedMeanwhile = lockedMeanwhile || arrival.IsLocked();
+    }
+    EXPECT_FALSE(lockedMeanwhile);
+    EXPECT_EQ(late.GetSubLevelType(), ESubLevelType::SubDown1);
+}
+
+TEST_F(StaircaseTest, ABlockedStaircaseWithoutGoalsOnItsFloorOpensAndAnnouncesItselfUntilTheFloorIsLeft) {
+    StaircaseEntity& blocked = MakeStaircase<level::StaircaseBlockedState>("Blocked", points[1], 1, below);
+    auto* state = dynamic_cast<level::StaircaseBlockedState*>(blocked.GetStates()[0]);
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->Interactable);
+    int announced = 0;
+    auto token = blocked.GetSignalBus().Subscribe<level::StateChangedSignal>([&](const level::StateChangedSignal&) { ++announced; });
+    LevelBus().Fire(level::PathChangedSignal{});
+    LevelBus().Fire(level::PathChangedSignal{});
+    EXPECT_EQ(announced, 2);
+    LevelBus().Fire(level::SubLevelChangedSignal{ESubLevelType::SubDown1});
+    LevelBus().Fire(level::PathChangedSignal{});
+    EXPECT_EQ(announced, 2);
+}
+
+}  // namespace
+}  // namespace kinds_test

@@ -1,0 +1,309 @@
+#pragma once
+// The settings-side windows from their shipped templates in a menu scene's
+// container (its MenuWindowManager) below a project container with the
+// dialog, toast and busy windows, over fakes of the social log-in systems,
+// the support service and the account services. The profile containers
+// live in memory and really come and go.
+
+#include "app/input/InputSignals.h"
+#include "app/text/LocalizationSystem.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
+#include "devtools/DevModeChangedSignal.h"
+#include "devtools/ICheatSystem.h"
+#include "fx/audio/AudioSettings.h"
+#include "fx/audio/AudioSettingsUpdatedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsSignals.h"
+#include "online/community/CommunitySignals.h"
+#include "online/community/IHelpshiftSystem.h"
+#include "online/community/ISocialSystem.h"
+#include "online/packs/UrlSettings.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/promise/Promise.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/ui/graphics/Text.h"
+#include "platform/ui/links/RecordingClipboard.h"
+#include "platform/ui/links/RecordingUrlOpener.h"
+#include "save/GenericTextSaveStorage.h"
+#include "save/ISaveManager.h"
+#include "save/SaveSignals.h"
+#include "tests/support/Paths.h"
+#include "tests/ui/windows/WindowFixture.h"
+#include "ui/framework/UIButton2022.h"
+#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/IHintManager.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "app/scenes/SceneManager.h"
+#include "ui/windows/settings/IAccountServices.h"
+#include "ui/windows/settings/LanguageChangeWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ui_test {
+
+using online::AuthenticationType;
+using platform::promise::Promise;
+
+class FakeSocialSystem final : public online::ISocialSystem {
+public:
+    explicit FakeSocialSystem(AuthenticationType type) : type(type) {}
+    Promise<void> Login() override {
+        ++logins;
+        return pending = Promise<void>::Create();
+    }
+    Promise<void> Logout() override {
+        ++logouts;
+        return pending = Promise<void>::Create();
+    }
+    bool IsLogged() const override { return logged; }
+    bool IsAttached() const override { return attached; }
+    AuthenticationType GetApiType() const override { return type; }
+
+    AuthenticationType type;
+    bool logged = false;
+    bool attached = true;
+    int logins = 0;
+    int logouts = 0;
+    Promise<void> pending = Promise<void>::Resolved();
+};
+
+class FakeHelpshift final : public online::IHelpshiftSystem {
+public:
+    void ShowFAQs() override { ++faqs; }
+    int GetNotificationCount() const override { return 0; }
+    Promise<bool> CreateIssue(const std::string& title, const std::string& message) override {
+        issues.push_back(title + "|" + message);
+        return pending = Promise<bool>::Create();
+    }
+    int faqs = 0;
+    std::vector<std::string> issues;
+    Promise<bool> pending = Promise<bool>::Resolved(false);
+};
+
+class FakeAccountServices final : public ui::IAccountServices {
+public:
+    std::string GetFullAppVersion() const override { return "1.4.2-17-A"; }
+    std::string GetAuthenticatedPlayerId() const override { return playerId; }
+    double GetServerTotalSeconds() const override { return 4000000000.0; }
+    std::string GetServerLocalDateTimeText() const override { return "12/29/2026 08:00:00"; }
+    Promise<void> RestorePurchases() override { return restore = Promise<void>::Create(); }
+    void ClearBackendIds() override { calls.push_back("ClearBackendIds"); }
+    void RemoveAllPacks() override { calls.push_back("RemoveAllPacks"); }
+    void SetFullLives(save::ISaveStorage& profile, double serverSeconds) override {
+        profile.Set("lives", std::to_string(5) + "@" + std::to_string(static_cast<long long>(serverSeconds)));
+        calls.push_back("SetFullLives");
+    }
+    void ResetProgressManagers() override { calls.push_back("ResetProgressManagers"); }
+
+    std::string playerId;
+    std::vector<std::string> calls;
+    Promise<void> restore = Promise<void>::Resolved();
+};
+
+// Profile containers by file name, really created, removed and switched.
+class ContainerSaveManager final : public save::ISaveManager {
+public:
+    ContainerSaveManager() { Add({"Profile", "Profile.dat"}); }
+    const save::SaveStorageReference& CreateStorage(std::string_view displayName) override {
+        return CreateStorage(displayName, std::string(displayName) + "-" + std::to_string(++_serial) + ".dat");
+    }
+    const save::SaveStorageReference& CreateStorage(std::string_view displayName, std::string_view fileName) override {
+        return Add({std::string(displayName), std::string(fileName)});
+    }
+    void RemoveStorage(std::string_view fileName) override {
+        std::erase_if(_references, [&](const auto& r) { return r.FileName == fileName; });
+        _storages.erase(std::string(fileName));
+        if (_active == fileName) _active.clear();
+    }
+    void SetActiveStorage(std::string_view fileName) override { _active = std::string(fileName); }
+    std::vector<save::SaveStorageReference> GetAvailableStorageReferences() const override { return _references; }
+    save::ISaveStorage* GetActiveStorage() override {
+        auto it = _storages.find(_active);
+        return it != _storages.end() ? it->second.get() : nullptr;
+    }
+    const save::SaveStorageReference* GetActiveStorageReference() const override {
+        for (const auto& r : _references) {
+            if (r.FileName == _active) return &r;
+        }
+        return nullptr;
+    }
+    save::ISaveStorage& GetCommonStorage() override { return common; }
+    void Save(bool forceNow) override { saves.push_back(forceNow); }
+    std::vector<std::uint8_t> GetSerializablePrefsAsBytes() override { return {}; }
+    void Reload() override {}
+    void AcceptSaveData(std::string_view) override {}
+    std::string GetSaveChannel() const override { return {}; }
+    std::string ValidateSaveData(save::ISaveStorage&) override { return {}; }
+    bool IsActiveStorageRecovered() const override { return false; }
+    void ClearActiveStorageRecovered() override {}
+
+    save::GenericTextSaveStorage common;
+    std::vector<bool> saves;
+
+private:
+    const save::SaveStorageReference& Add(save::SaveStorageReference reference) {
+        _storages[reference.FileName] = std::make_unique<save::GenericTextSaveStorage>();
+        if (_active.empty()) _active = reference.FileName;
+        _references.push_back(std::move(reference));
+        return _references.back();
+    }
+    std::vector<save::SaveStorageReference> _references;
+    std::map<std::string, std::unique_ptr<save::GenericTextSaveStorage>, std::less<>> _storages;
+    std::string _active;
+    int _serial = 0;
+};
+
+class SettingsWindowFixture : public WindowFixture {
+protected:
+    SettingsWindowFixture() {
+        host().Application().streamingAssetsPath = test_support::ContentDir();
+        platform::ui::RegisterComponents(host().Components());
+        ui::RegisterWindowComponents(host().Components());
+        logSystem.emplace(core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,
+                          core::ELogType::Info, logHandler);
+        gameState.state = save::GameState::Menu;
+        urls.FacebookSocialUrl = "https://social.example/fb";
+        urls.InstagramSocialUrl = "https://social.example/ig";
+        urls.TwitterSocialUrl = "https://social.example/tw";
+        urls.UrlPrivacy = "https://example.org/privacy";
+    }
+    ~SettingsWindowFixture() override {
+        if (menu && !menu->IsDisposed()) menu->Dispose();
+        if (project && !project->IsDisposed()) project->Dispose();
+        DestroyScenes();
+    }
+
+    template <class T>
+    static void BindShipped(DiContainer& c, const std::string& name) {
+        c.Bind<T, platform::di::IInitializable, platform::di::IDisposable>()
+            .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/" + name))
+            .AsSingle()
+            .NonLazy();
+    }
+
+    // The project container, then the menu scene's with the given windows
+    // (`settingsTemplate` replaces the shipped settings window's document).
+    void Build(std::optional<platform::engine::Template> settingsTemplate = std::nullopt) {
+        BuildProject([this](DiContainer& c) {
+            c.DeclareSignal<app::InputUIBlockedSignal>();
+            c.DeclareSignal<app::InputUIUnblockedSignal>();
+            c.DeclareSignal<fx::AudioSettingsUpdatedSignal>();
+            c.DeclareSignal<devtools::DevModeChangedSignal>();
+            c.DeclareSignal<online::SocialSystemLoginChangedSignal>();
+            c.DeclareSignal<online::LeaderboardUpdatedSignal>();
+            c.DeclareSignal<online::ProfileChangedSignal>();
+            c.DeclareSignal<level::LevelSettingsUpdatedSignal>();
+            c.DeclareSignal<save::ResetProgressSignal>();
+            c.DeclareSignal<save::SaveReloadSignal>();
+            c.Bind<core::LogSystem>().FromInstance(*logSystem);
+            c.Bind<save::ISaveManager>().FromInstance(saves);
+            c.BindInterfacesAndSelfTo<app::LocalizationSystem>().FromMethod([this](DiContainer& container) {
+                localization.emplace(core::ELanguage::EN, Languages(), container.Bus(), &*logSystem, nullptr);
+                return &*localization;
+            }).AsSingle();
+            c.BindInterfacesAndSelfTo<fx::AudioSettings>().AsSingle();
+            c.Bind<online::UrlSettings>().FromInstance(urls);
+            c.Bind<platform::ui::IClipboard>().FromInstance(clipboard);
+            c.Bind<platform::ui::IUrlOpener>().FromInstance(opener);
+            c.Bind<online::IHelpshiftSystem>().FromInstance(helpshift);
+            c.Bind<ui::IAccountServices>().FromInstance(account);
+            for (FakeSocialSystem* system : {&facebook, &google, &gameCenter}) {
+                c.Bind<online::ISocialSystem>().FromInstance(*system);
+            }
+            BindShipped<ui::GenericDialogWindow>(c, "GenericDialogWindow");
+            BindShipped<ui::FastMessageWindow>(c, "FastMessageWindow");
+            BindShipped<ui::InfinityLoadingWindow>(c, "InfinityLoadingWindow");
+        });
+        tokens.push_back(project->Bus().Subscribe<devtools::DevModeChangedSignal>(
+            [this](const devtools::DevModeChangedSignal& s) { fired.push_back(s.Flag ? "DevMode:on" : "DevMode:off"); }));
+        Journal<online::SocialSystemLoginChangedSignal>("SocialSystemLoginChanged");
+        Journal<online::LeaderboardUpdatedSignal>("LeaderboardUpdated");
+        Journal<online::ProfileChangedSignal>("ProfileChanged");
+        Journal<save::ResetProgressSignal>("ResetProgress");
+        Journal<save::SaveReloadSignal>("SaveReload");
+        tokens.push_back(project->Bus().Subscribe<level::LevelSettingsUpdatedSignal>(
+            [this](const level::LevelSettingsUpdatedSignal& s) { fired.push_back("LevelSettingsUpdated " + std::to_string(s.Level)); }));
+
+        menu = std::make_unique<DiContainer>(project.get());
+        menu->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
+        menu->Bind<ui::LanguageChangeWindow, platform::di::IInitializable, platform::di::IDisposable>()
+            .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/LanguageChangeWindow"))
+            .AsSingle()
+            .NonLazy();
+        menu->Bind<ui::SettingsWindow, platform::di::IInitializable, platform::di::IDisposable>()
+            .FromComponentInNewPrefab(settingsTemplate ? *settingsTemplate
+                                                       : platform::engine::Template::Load("ui/windows/SettingsWindow"))
+            .AsSingle()
+            .NonLazy();
+        menu->Build();
+    }
+
+    static std::vector<app::LocalizationSystem::LocalizationAssetParams> Languages() {
+        std::vector<app::LocalizationSystem::LocalizationAssetParams> assets(2);
+        assets[0].Asset = {"en", {"ui.common.ok"}, {"OK"}};
+        assets[1].Asset = {"ru", {"ui.common.ok"}, {"ОК"}};
+        return assets;
+    }
+
+    template <class S>
+    void Journal(const std::string& line) {
+        tokens.push_back(project->Bus().Subscribe<S>([this, line](const S&) { fired.push_back(line); }));
+    }
+
+    ui::MenuWindowManager& Menu() { return menu->Resolve<ui::MenuWindowManager>(); }
+    ui::SettingsWindow& Settings() { return menu->Resolve<ui::SettingsWindow>(); }
+    ui::LanguageChangeWindow& Language() { return menu->Resolve<ui::LanguageChangeWindow>(); }
+    ui::GenericDialogWindow& Dialog() { return project->Resolve<ui::GenericDialogWindow>(); }
+
+    static SceneObject& Part(platform::engine::Component& window, const std::string& path) {
+        SceneObject* found = window.gameObject().Find(path);
+        if (found == nullptr) throw std::runtime_error("no " + path);
+        return *found;
+    }
+    static bool Active(platform::engine::Component& window, const std::string& path) {
+        return Part(window, path).activeSelf();
+    }
+    static std::string TextOf(platform::engine::Component& window, const std::string& path) {
+        return Part(window, path).GetComponent<platform::ui::Text>()->text();
+    }
+    // A click as the toolkit button reports it (the button's own handling runs).
+    void Tap(platform::engine::Component& window, const std::string& path) {
+        Part(window, path).GetComponent<platform::ui::Button>()->onClick().Invoke();
+    }
+    bool Logged(const std::string& part) const {
+        for (const auto& entry : logs()) {
+            if (entry.message.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    void ShowSettings(std::vector<std::any> args = {}) {
+        Menu().Show<ui::SettingsWindow>(std::move(args));
+        Step(40);
+    }
+
+    core::BaseLogHandler logHandler;
+    std::optional<core::LogSystem> logSystem;
+    std::optional<app::LocalizationSystem> localization;
+    ContainerSaveManager saves;
+    online::UrlSettings urls;
+    platform::ui::RecordingClipboard clipboard;
+    platform::ui::RecordingUrlOpener opener;
+    FakeHelpshift helpshift;
+    FakeAccountServices account;
+    FakeSocialSystem facebook{AuthenticationType::Facebook};
+    FakeSocialSystem google{AuthenticationType::GooglePlay};
+    FakeSocialSystem gameCenter{AuthenticationType::GameCenter};
+    std::unique_ptr<DiContainer> menu;
+    std::vector<std::string> fired;
+    std::vector<platform::signals::SubscriptionToken> tokens;
+};
+
+}  // namespace ui_test
