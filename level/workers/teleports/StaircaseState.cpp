@@ -104,8 +104,8 @@ Vector3 StaircaseState::GetWorkerPosition(int index) {
     std::vector<Vector3> positions = GetWorkerPositions();
     if (positions.empty()) return transform().position();
     if (index < 0 || index >= static_cast<int>(positions.size())) {
-        core::LogSystem::Error("[StaircaseState] No stand position ", index, " at ",
-                               core::GameObjectExtensions::GetScenePath(gameObject()), ": the last one is taken");
+        core::LogSystem::Error("[StaircaseState] No stand position " + std::to_string(index) + " at " +
+                               core::GameObjectExtensions::GetScenePath(gameObject()) + ": the last one is taken");
         return positions.back();
     }
     return positions[index];
@@ -139,7 +139,7 @@ void StaircaseState::ProvisionCustomPipeline(AIController& aiController, Task& t
     StaircaseEntity* target = _staircaseEntity->TargetStaircase();
     if (target == nullptr) {
         // The worker core still closes the task: the team stays on this sub-level.
-        core::LogSystem::Error("[StaircaseState] No target staircase at ",
+        core::LogSystem::Error("[StaircaseState] No target staircase at " +
                                core::GameObjectExtensions::GetScenePath(gameObject()));
         return;
     }

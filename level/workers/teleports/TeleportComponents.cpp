@@ -3,6 +3,8 @@
 #include "level/interactables/InjectionDeps.h"
 
 #include "level/workers/teleports/SimpleAnimationHandler.h"
+#include "level/workers/teleports/SkinSwitcherEntity.h"
+#include "level/workers/teleports/SkinSwitcherInstaller.h"
 #include "level/workers/teleports/StaircaseBlockedHandler.h"
 #include "level/workers/teleports/StaircaseBlockedState.h"
 #include "level/workers/teleports/StaircaseEntity.h"
@@ -29,6 +31,8 @@ void RegisterTeleportComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<StaircaseBlockedState>(registry, "StaircaseBlockedState");
     platform::di::RegisterComponentOnce<StaircaseBlockedHandler>(registry, "StaircaseBlockedHandler");
     platform::di::RegisterComponentOnce<SimpleAnimationHandler>(registry, "SimpleAnimationHandler");
+    platform::di::RegisterComponentOnce<SkinSwitcherInstaller>(registry, "SkinSwitcherInstaller");
+    platform::di::RegisterComponentOnce<SkinSwitcherEntity>(registry, "SkinSwitcherEntity");
 }
 
 }  // namespace level

@@ -3,7 +3,8 @@
 // "TeleporterInstaller", "TeleporterMapEntity", "TeleportState",
 // "TeleporterController", "TeleportBaseState", and the staircases'
 // "StaircaseInstaller", "StaircaseEntity", "StaircaseState",
-// "StaircaseBlockedState", "StaircaseBlockedHandler", "SimpleAnimationHandler".
+// "StaircaseBlockedState", "StaircaseBlockedHandler", "SimpleAnimationHandler",
+// and the skin switcher's "SkinSwitcherInstaller", "SkinSwitcherEntity".
 
 namespace platform::engine {
 class ComponentRegistry;

@@ -32,7 +32,7 @@ void TeleporterController::Construct(platform::signals::SignalBus& signalBus, IP
     }
     _entryController = _controllers.empty() ? nullptr : _controllers.front();
     if (_teleportStates.empty()) {
-        core::LogSystem::Error("[TeleporterController] No teleport state, the tunnel is inert: ",
+        core::LogSystem::Error("[TeleporterController] No teleport state, the tunnel is inert: " +
                                platform::engine::ScenePathOf(gameObject()));
     } else {
         _parts = teleports::BuildParts(pathGraph, gameObject(), _wayPoints, this);

@@ -36,8 +36,8 @@ std::vector<std::unique_ptr<TeleporterPart>> BuildParts(IPathGraph& pathGraph, p
         WayPoint* n0 = neighbours.size() > 0 ? neighbours[0].Get() : nullptr;
         WayPoint* n1 = neighbours.size() > 1 ? neighbours[1].Get() : nullptr;
         if (n0 == nullptr || n1 == nullptr) {
-            core::LogSystem::Error("[Teleporter] An entrance needs two neighbours; ", point->name(), " of ",
-                                   platform::engine::ScenePathOf(owner), " is left out");
+            core::LogSystem::Error("[Teleporter] An entrance needs two neighbours; " + point->name() + " of " +
+                                   platform::engine::ScenePathOf(owner) + " is left out");
             parts.push_back(nullptr);
             continue;
         }

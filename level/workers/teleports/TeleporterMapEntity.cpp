@@ -19,7 +19,7 @@ void TeleporterMapEntity::Construct(std::vector<IState*> states, IPathGraph& pat
     _wayPoints = pathGraph.GetWayPoints(&gameObject());
     if (_states.empty()) {
         // Nothing could play the passage: the waypoints stay plain.
-        core::LogSystem::Error("[TeleporterMapEntity] No teleport state, the tunnel is inert: ",
+        core::LogSystem::Error("[TeleporterMapEntity] No teleport state, the tunnel is inert: " +
                                platform::engine::ScenePathOf(gameObject()));
         return;
     }

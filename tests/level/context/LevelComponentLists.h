@@ -22,6 +22,7 @@ inline const std::set<std::string> kFieldless{
     "PlantInstaller",                 // finds the sprite below it
     "PterodactylInstaller",           // finds the sprite and the skeleton below it
     "QuickResourcesBoxInstaller",     // finds the skeleton below its child "anim"
+    "SkinSwitcherInstaller",          // binds the switcher of its object
     "StaircaseBlockedHandler",        // taps only
     "StorageCounter",                 // bound by StorageCounterInstaller
     "StorageCounterInstaller",        // finds the stone renderers below it

@@ -3,6 +3,7 @@
 #include "level/interactables/controller/StateController.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/kinds/runner/RunnerPlayingHandler.h"
+#include "level/workers/kinds/runner/RunnerSimpleAnimationController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -41,6 +42,14 @@ void RunnerInstaller::BindWorkerController() {
     c.Bind<float>().WithId("GoHomeTimeout").FromInstance(GoHomeTimeout).WhenInjectedInto<RunnerController>();
     c.Bind<bool>().WithId("IsCustomState").FromInstance(IsCustomState).WhenInjectedInto<RunnerController>();
     c.Bind<int>().WithId("CustomState").FromInstance(CustomState).WhenInjectedInto<RunnerController>();
+}
+
+void RunnerInstaller::BindAnimationController() {
+    if (!IsSimpleAnimation) {
+        WorkerInstaller::BindAnimationController();
+        return;
+    }
+    Container().BindInterfacesAndSelfTo<RunnerSimpleAnimationController>().AsSingle().NonLazy();
 }
 
 void RunnerInstaller::BindHandlers() {

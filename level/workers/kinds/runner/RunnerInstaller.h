@@ -26,6 +26,7 @@ public:
 protected:
     void BindWorkerController() override;
     void BindHandlers() override;
+    void BindAnimationController() override;
     EWorkerType GetWorkerType() const override { return EWorkerType::Citizen; }
 };
 

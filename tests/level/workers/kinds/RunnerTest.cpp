@@ -6,6 +6,8 @@
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/kinds/runner/RunnerPlayingHandler.h"
+#include "level/workers/kinds/runner/RunnerSimpleAnimationController.h"
+#include "level/workers/view/WorkerView.h"
 #include "platform/engine/objects/ObjectRef.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +93,17 @@ TEST_F(RunnerTest, ARunnerOnAWaypointWithSomethingAttachedDoesNotStartAndNeedsAD
     Controller(runner).StartExitSequence(nullptr, 0.0f);
     StepSeconds(1.0f);
     EXPECT_NEAR(runner.transform().position().x, 4.0f, 1e-4f);
+}
+
+TEST_F(RunnerTest, TheSimpleAnimationHasNoPureUpPoseAndWritesNoParameters) {
+    level::WorkerFacade& runner = Runner(R"(, "IsSimpleAnimation": true)");
+    auto* animation = dynamic_cast<level::RunnerSimpleAnimationController*>(&runner.GetAnimationController());
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->GetState(), level::EAIAnimationState::Welcome);
+    animation->SetDirection(0.0f, 1.0f);
+    EXPECT_EQ(dynamic_cast<level::WorkerView&>(runner.GetViewController()).GetDirection(), level::eDirection::BottomRight);
+    animation->SetState(level::EAIAnimationState::Staying, false);
+    EXPECT_EQ(dynamic_cast<level::WorkerView&>(runner.GetViewController()).GetDirection(), level::eDirection::Bottom);
 }
 
 }  // namespace
