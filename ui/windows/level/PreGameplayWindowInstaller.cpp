@@ -26,6 +26,8 @@ void PreGameplayWindowInstaller::InstallBindings() {
         })
         .AsSingle()
         .NonLazy();
+    // The HUD canvas's installer may have bound it already: one binding stays.
+    c.Unbind<ICanvas>();
     c.Bind<ICanvas>().FromMethod([](platform::di::DiContainer& container) -> ICanvas& {
         return container.Resolve<UIGameCanvas>();
     }).AsSingle();
