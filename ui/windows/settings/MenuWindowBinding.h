@@ -2,7 +2,8 @@
 // What the menu windows' own installers bind: the window, made at once from
 // its template under the menu canvas's child "Windows", and the menu canvas
 // as the context's ICanvas (replacing an earlier one of the context, so two
-// such installers leave one).
+// such installers leave one; the menu canvas's own installer binds it as
+// itself only, which this leaves alone).
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
