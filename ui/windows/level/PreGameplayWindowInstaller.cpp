@@ -5,7 +5,6 @@
 #include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/framework/ICanvas.h"
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/windows/GameWindowManager.h"
@@ -26,9 +25,6 @@ void PreGameplayWindowInstaller::InstallBindings() {
         })
         .AsSingle()
         .NonLazy();
-    c.Bind<ICanvas>().FromMethod([](platform::di::DiContainer& container) -> ICanvas& {
-        return container.Resolve<UIGameCanvas>();
-    }).AsSingle();
 }
 
 }  // namespace ui

@@ -1,8 +1,10 @@
 #pragma once
 // Binds the pre-gameplay layer in a level scene's context: the window, made
 // at once from its template under the level HUD canvas's window holder
-// ("UI2022/Windows"), and the HUD canvas as the context's ICanvas. Nothing
-// installs it yet.
+// ("UI2022/Windows"). The HUD canvas's installer, which the layer needs
+// before it, already binds that canvas as the context's ICanvas: a second
+// binding would make every ICanvas consumer ambiguous. Nothing installs it
+// yet.
 
 #include "platform/di/Installer.h"
 #include "platform/engine/scene/Template.h"
