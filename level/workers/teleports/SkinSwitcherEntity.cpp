@@ -1,7 +1,6 @@
 #include "level/workers/teleports/SkinSwitcherEntity.h"
 
 #include "core/logging/LogSystem.h"
-#include "fx/VectorPositionProvider.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/view/SkeletonSkin.h"
 #include "level/workers/worker/WorkerFacade.h"
@@ -81,7 +80,7 @@ void SkinSwitcherEntity::Teleported(IAIFacade& aiFacade) {
     }
     if (_fxPlayer != nullptr && !FXSettings.OnStarted.empty()) {
         _fxPlayer->Play(FXSettings.OnStarted,
-                        fx::VectorPositionProvider(transform().position() + platform::engine::Vector3(0, 0, -2)), -1.0f);
+                        transform().position() + platform::engine::Vector3(0, 0, -2), -1.0f);
     }
 }
 

@@ -11,7 +11,7 @@
 // Document fields: those of MapEntity, "FXSettings", "SkinSwitcherSettings",
 // "_wayPoint", "_blueDirectionWayPoint", "_redDirectionWayPoint".
 
-#include "fx/FXPlayer.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "level/interactables/controller/IPathController.h"
 #include "level/interactables/providers/IBoosterProvider.h"
 #include "level/tasks/entities/MapEntity.h"
