@@ -8,6 +8,7 @@
 #include "analytics/EAnalyticsItemType.h"
 #include "analytics/TimeBoosterUsedInfo.h"
 #include "core/enums/EBuyItemReason.h"
+#include "ui/windows/level/LoadingPackSignal.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,18 @@ public:
     // used, and a refill of the lives (seconds to the next life, price).
     virtual void ItemPurchase(EAnalyticsItemType itemType, int count, int price) = 0;
     virtual void ItemSpent(EAnalyticsItemType itemType) = 0;
+    // The level-pack download window: opened (the pack kind, where the
+    // download comes from); closed while the download runs (the share loaded
+    // in percent as "0.0" text); a download ended after `time` seconds; the
+    // app went to the background during one. `source` is the pack source's
+    // name, `error` the download's last error text.
+    virtual void DownloadWindowOpened(ui::LevelPackType levelPackType, const std::string& path) = 0;
+    virtual void DownloadWindowClosed(const std::string& loaded, ui::LevelPackType levelPackType,
+                                      const std::string& path, const std::string& error) = 0;
+    virtual void DownloadFinished(double time, ui::LevelPackType levelPackType, const std::string& source,
+                                  const std::string& path, const std::string& error) = 0;
+    virtual void DownloadQuit(ui::LevelPackType levelPackType, double time, const std::string& loaded,
+                              const std::string& source, const std::string& path, const std::string& error) = 0;
     virtual void PurchaseEnergy(float timeToRestore, int price) = 0;
 
     virtual void PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
@@ -126,6 +139,13 @@ public:
     void SavesConflict(const std::string& channel) override { reports.push_back({"SavesConflict", {channel}}); }
     void ItemPurchase(EAnalyticsItemType itemType, int count, int price) override;
     void ItemSpent(EAnalyticsItemType itemType) override;
+    void DownloadWindowOpened(ui::LevelPackType levelPackType, const std::string& path) override;
+    void DownloadWindowClosed(const std::string& loaded, ui::LevelPackType levelPackType, const std::string& path,
+                              const std::string& error) override;
+    void DownloadFinished(double time, ui::LevelPackType levelPackType, const std::string& source,
+                          const std::string& path, const std::string& error) override;
+    void DownloadQuit(ui::LevelPackType levelPackType, double time, const std::string& loaded,
+                      const std::string& source, const std::string& path, const std::string& error) override;
     void PurchaseEnergy(float timeToRestore, int price) override;
 
     void PreviousLevelLosed(int levelNumber, const BoosterUsedInfo& boosterUsedInfo, const BonusUsedInfo& bonusUsedInfo,
@@ -188,7 +208,7 @@ public:
 
     int firstInteractionLevelStarted = 0;
     std::vector<int> taskCancelledLevels;
-    // The level results and save conflicts, in the order reported.
+    // The level results, save conflicts and pack downloads, in the order reported.
     std::vector<AnalyticsReport> reports;
 };
 

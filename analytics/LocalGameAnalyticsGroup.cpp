@@ -16,7 +16,21 @@ std::string Text(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
+std::string Text(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
 std::string Text(const std::string& value) { return value; }
+std::string Text(ui::LevelPackType value) {
+    switch (value) {
+        case ui::LevelPackType::LineLevels: return "LineLevels";
+        case ui::LevelPackType::EventsLevels: return "EventsLevels";
+        case ui::LevelPackType::ChallengeLevels: return "ChallengeLevels";
+        case ui::LevelPackType::Other: return "Other";
+    }
+    return std::to_string(static_cast<int>(value));
+}
 
 std::string WithPrice(std::string text, int price) {
     if (price != 0) text += " $" + std::to_string(price);
@@ -65,6 +79,27 @@ void LocalGameAnalyticsGroup::ItemPurchase(EAnalyticsItemType itemType, int coun
 
 void LocalGameAnalyticsGroup::ItemSpent(EAnalyticsItemType itemType) {
     reports.push_back({"ItemSpent", {core::EnumToString(itemType)}});
+}
+
+void LocalGameAnalyticsGroup::DownloadWindowOpened(ui::LevelPackType levelPackType, const std::string& path) {
+    reports.push_back(Report("DownloadWindowOpened", levelPackType, path));
+}
+
+void LocalGameAnalyticsGroup::DownloadWindowClosed(const std::string& loaded, ui::LevelPackType levelPackType,
+                                                   const std::string& path, const std::string& error) {
+    reports.push_back(Report("DownloadWindowClosed", loaded, levelPackType, path, error));
+}
+
+void LocalGameAnalyticsGroup::DownloadFinished(double time, ui::LevelPackType levelPackType,
+                                               const std::string& source, const std::string& path,
+                                               const std::string& error) {
+    reports.push_back(Report("DownloadFinished", time, levelPackType, source, path, error));
+}
+
+void LocalGameAnalyticsGroup::DownloadQuit(ui::LevelPackType levelPackType, double time, const std::string& loaded,
+                                           const std::string& source, const std::string& path,
+                                           const std::string& error) {
+    reports.push_back(Report("DownloadQuit", levelPackType, time, loaded, source, path, error));
 }
 
 void LocalGameAnalyticsGroup::PurchaseEnergy(float timeToRestore, int price) {

@@ -7,6 +7,7 @@
 #include "meta/economy/wallet/CoinMarket.h"
 #include "meta/rewards/FailEventProgressStandIn.h"
 #include "meta/store/LocalRewardedAds.h"
+#include "online/packs/LocalLevelPackDownloads.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Inject.h"
 #include "ui/windows/PremiumMarketOpener.h"
@@ -137,6 +138,7 @@ void LevelWindowServicesInstaller::InstallBindings() {
     c.Bind<ui::IRewardedAds, meta::LocalRewardedAds>().To<meta::LocalRewardedAds>().AsSingle();
     c.Bind<ui::IPremiumMarketOpener>().To<ui::PremiumMarketOpener>().AsSingle();
     c.Bind<ui::IFailEventProgress>().To<meta::FailEventProgressStandIn>().AsSingle();
+    c.Bind<ui::ILevelPackDownloads>().To<online::LocalLevelPackDownloads>().AsSingle();
 }
 
 }  // namespace apps::game

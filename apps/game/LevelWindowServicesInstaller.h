@@ -1,8 +1,8 @@
 #pragma once
 // Project-wide: answers the small interfaces through which the briefing,
-// the offer and the fail window reach the boosters, the coin market, the
-// lives, the game state, the ads, the store and the live events, with the
-// game's own services behind them (or their stand-ins where those are not
+// the offer, the fail and the pack window reach the boosters, the coin
+// market, the lives, the game state, the ads, the store, the live events and
+// the level-pack downloads, with the game's own services behind them (or their stand-ins where those are not
 // built yet). Listed after the installers of those services.
 
 #include "platform/di/Installer.h"

@@ -3,13 +3,15 @@
 // <content>/packs/), the AddressableManager that initialises it, and the
 // common bundle provider (assets of <content>/bundles/) and the local asset loader, all as singles of the
 // context that installs it (the project context); declares
-// LoadedLevelPackSignal, which the pack manager fires once it exists.
+// LoadedLevelPackSignal, SpaceErrorSignal and QuitLoadingLevelPackSignal,
+// which the pack loaders fire once they exist.
 
 #include "online/packs/AddressableManager.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "online/packs/LocalAssetLoader.h"
 #include "online/packs/LocalPackAssetSystem.h"
+#include "online/packs/PackLoadSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/host/Application.h"
@@ -36,6 +38,8 @@ public:
             .AsSingle();
         Container().Bind<IAssetLoader>().To<LocalAssetLoader>().AsSingle();
         Container().DeclareSignal<LoadedLevelPackSignal>();
+        Container().DeclareSignal<SpaceErrorSignal>();
+        Container().DeclareSignal<QuitLoadingLevelPackSignal>();
     }
 };
 

@@ -1,13 +1,15 @@
 #include "ui/windows/MenuWindowManager.h"
 
 #include "platform/signals/SignalBus.h"
+#include "ui/windows/TabsManager.h"
 #include "ui/windows/WindowRegisterSignals.h"
 
 namespace ui {
 
 MenuWindowManager::MenuWindowManager(platform::di::DiContainer& container, platform::signals::SignalBus& signalBus,
-                                     app::IGameStateSource& gameManager, app::GamePauseManager& gamePauseManager)
-    : WindowManager(container, signalBus, gameManager, gamePauseManager) {
+                                     app::IGameStateSource& gameManager, app::GamePauseManager& gamePauseManager,
+                                     platform::di::Lazy<TabsManager> tabsManager)
+    : WindowManager(container, signalBus, gameManager, gamePauseManager), _tabsManager(std::move(tabsManager)) {
     SetPrimaryManager(false);
 }
 

@@ -49,7 +49,9 @@
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/level/ILevelPackDownloads.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingPackWindow.h"
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/framework/UICheckbox.h"
 #include "ui/framework/UIToggle.h"
@@ -86,6 +88,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FastMessageWindow>(registry, "FastMessageWindow");
     platform::di::RegisterComponentOnce<InfinityLoadingWindow>(registry, "InfinityLoadingWindow");
     platform::di::RegisterComponentOnce<LoadingLevelWindow>(registry, "LoadingLevelWindow");
+    platform::di::RegisterComponentOnce<LoadingPackWindow>(registry, "LoadingPackWindow");
     platform::di::RegisterComponentOnce<BonusBoosterWindow>(registry, "BonusBoosterWindow");
     platform::di::RegisterComponentOnce<BriefingBoosterSlot>(registry, "BriefingBoosterSlot");
     platform::di::RegisterComponentOnce<BriefingWindow>(registry, "BriefingWindow");

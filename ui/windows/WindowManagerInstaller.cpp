@@ -42,6 +42,7 @@
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingPackSignal.h"
 
 namespace ui {
 
@@ -84,6 +85,7 @@ void WindowManagerInstaller::InstallBindings() {
     c.DeclareSignal<level::LevelSettingsInitializedSignal>();
     c.DeclareSignal<level::LevelSettingsUpdatedSignal>();
     c.DeclareSignal<UIGamePauseButtonToggleSignal>();
+    c.DeclareSignal<LoadingPackSignal>();
     c.BindInterfacesAndSelfTo<WindowManager>().AsSingle().NonLazy();
 
     const WindowManagerInstallerSettings& templates = Settings();

@@ -7,6 +7,7 @@
 #include "platform/di/SceneContext.h"
 #include "platform/engine/scene/Scenes.h"
 #include "tests/ui/windows/WindowFixture.h"
+#include "ui/windows/TabsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,10 @@ public:
 
 class MenuWindowsInstaller final : public Installer {
 public:
-    void InstallBindings() override { Container().BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle(); }
+    void InstallBindings() override {
+        Container().BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
+        Container().BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
+    }
 };
 
 class SceneWindowManagersTest : public WindowFixture {
