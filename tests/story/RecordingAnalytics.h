@@ -27,6 +27,11 @@ public:
     void SavesConflict(const std::string&) override {}
     void ItemPurchase(EAnalyticsItemType, int, int) override {}
     void ItemSpent(EAnalyticsItemType) override {}
+    void DownloadWindowOpened(ui::LevelPackType, const std::string&) override {}
+    void DownloadWindowClosed(const std::string&, ui::LevelPackType, const std::string&, const std::string&) override {}
+    void DownloadFinished(double, ui::LevelPackType, const std::string&, const std::string&, const std::string&) override {}
+    void DownloadQuit(ui::LevelPackType, double, const std::string&, const std::string&, const std::string&,
+                      const std::string&) override {}
     void PurchaseEnergy(float, int) override {}
     void PreviousLevelLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int) override {}
     void ChallengeLevelLosed(int, int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int, int, int, bool, int, int, int, bool, bool, int, const TimeBoosterUsedInfo&, int, int, int) override {}

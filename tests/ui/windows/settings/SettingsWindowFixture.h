@@ -30,6 +30,7 @@
 #include "tests/support/Paths.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "ui/framework/UIButton2022.h"
+#include "ui/windows/TabsManager.h"
 #include "ui/windows/RegisterWindowComponents.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
@@ -274,6 +275,7 @@ protected:
 
         menu = std::make_unique<DiContainer>(project.get());
         menu->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
+        menu->BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
         menu->Bind<ui::LanguageChangeWindow, platform::di::IInitializable, platform::di::IDisposable>()
             .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/LanguageChangeWindow"))
             .AsSingle()
