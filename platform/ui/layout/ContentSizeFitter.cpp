@@ -10,8 +10,21 @@
 
 namespace platform::ui {
 
+void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
+    _fit[0] = mode;
+    LayoutGroup::MarkSettingsChanged();
+}
+
+void ContentSizeFitter::SetVerticalFit(FitMode mode) {
+    _fit[1] = mode;
+    LayoutGroup::MarkSettingsChanged();
+}
+
 void ContentSizeFitter::LateUpdate() {
-    if (!LayoutRebuilder::IsDrivenFromAbove(gameObject())) LayoutRebuilder::ForceRebuildLayoutImmediate(gameObject());
+    // An enabled group on the same object runs the same pass (fit, then place).
+    const LayoutGroup* group = GetComponent<LayoutGroup>();
+    if (group != nullptr && group->enabled()) return;
+    if (!LayoutRebuilder::IsDrivenFromAbove(gameObject())) LayoutRebuilder::RebuildIfChanged(gameObject(), _lastInputs);
 }
 
 void ContentSizeFitter::Fit() {
@@ -34,6 +47,7 @@ void ContentSizeFitter::Fit() {
 }
 
 void ContentSizeFitter::ReadFields(const nlohmann::json& fields) {
+    LayoutGroup::MarkSettingsChanged();
     const char* const names[] = {"horizontalFit", "verticalFit"};
     for (int axis = 0; axis < 2; ++axis) {
         auto found = fields.find(names[axis]);

@@ -6,6 +6,8 @@
 
 #include "platform/engine/objects/Behaviour.h"
 
+#include <cstdint>
+
 namespace platform::ui {
 
 enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
@@ -13,9 +15,9 @@ enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 class ContentSizeFitter : public engine::Behaviour {
 public:
     FitMode horizontalFit() const { return _fit[0]; }
-    void SetHorizontalFit(FitMode mode) { _fit[0] = mode; }
+    void SetHorizontalFit(FitMode mode);
     FitMode verticalFit() const { return _fit[1]; }
-    void SetVerticalFit(FitMode mode) { _fit[1] = mode; }
+    void SetVerticalFit(FitMode mode);
 
     // Sets the rectangle's size on the fitted axes.
     void Fit();
@@ -28,6 +30,7 @@ protected:
 
 private:
     FitMode _fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+    std::uint64_t _lastInputs = 0;
 };
 
 }  // namespace platform::ui

@@ -15,14 +15,14 @@ enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 
 class GridLayoutGroup : public LayoutGroup {
 public:
     engine::Vector2 cellSize() const { return _cellSize; }
-    void SetCellSize(engine::Vector2 size) { _cellSize = size; }
+    void SetCellSize(engine::Vector2 size) { _cellSize = size; MarkSettingsChanged(); }
     engine::Vector2 spacing() const { return _spacing; }
-    void SetSpacing(engine::Vector2 spacing) { _spacing = spacing; }
+    void SetSpacing(engine::Vector2 spacing) { _spacing = spacing; MarkSettingsChanged(); }
     GridConstraint constraint() const { return _constraint; }
-    void SetConstraint(GridConstraint constraint) { _constraint = constraint; }
+    void SetConstraint(GridConstraint constraint) { _constraint = constraint; MarkSettingsChanged(); }
     int constraintCount() const { return _constraintCount; }
     // At least 1.
-    void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; }
+    void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; MarkSettingsChanged(); }
 
     LayoutSizes Measure(int axis) const override;
     void Arrange() override;

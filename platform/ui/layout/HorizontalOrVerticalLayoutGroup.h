@@ -14,15 +14,15 @@ namespace platform::ui {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { _spacing = spacing; MarkSettingsChanged(); }
     bool childControlWidth() const { return _control[0]; }
-    void SetChildControlWidth(bool value) { _control[0] = value; }
+    void SetChildControlWidth(bool value) { _control[0] = value; MarkSettingsChanged(); }
     bool childControlHeight() const { return _control[1]; }
-    void SetChildControlHeight(bool value) { _control[1] = value; }
+    void SetChildControlHeight(bool value) { _control[1] = value; MarkSettingsChanged(); }
     bool childForceExpandWidth() const { return _expand[0]; }
-    void SetChildForceExpandWidth(bool value) { _expand[0] = value; }
+    void SetChildForceExpandWidth(bool value) { _expand[0] = value; MarkSettingsChanged(); }
     bool childForceExpandHeight() const { return _expand[1]; }
-    void SetChildForceExpandHeight(bool value) { _expand[1] = value; }
+    void SetChildForceExpandHeight(bool value) { _expand[1] = value; MarkSettingsChanged(); }
 
     LayoutSizes Measure(int axis) const override;
     void Arrange() override;

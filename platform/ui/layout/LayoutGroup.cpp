@@ -14,10 +14,15 @@ namespace {
 const char* const kAnchorNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
 
+std::uint64_t g_settingsCounter = 0;
+
 }  // namespace
 
+std::uint64_t LayoutGroup::SettingsCounter() { return g_settingsCounter; }
+void LayoutGroup::MarkSettingsChanged() { ++g_settingsCounter; }
+
 void LayoutGroup::LateUpdate() {
-    if (!LayoutRebuilder::IsDrivenFromAbove(gameObject())) LayoutRebuilder::ForceRebuildLayoutImmediate(gameObject());
+    if (!LayoutRebuilder::IsDrivenFromAbove(gameObject())) LayoutRebuilder::RebuildIfChanged(gameObject(), _lastInputs);
 }
 
 float LayoutGroup::AlignmentFraction(int axis) const {
@@ -27,6 +32,7 @@ float LayoutGroup::AlignmentFraction(int axis) const {
 }
 
 void LayoutGroup::ReadFields(const nlohmann::json& fields) {
+    MarkSettingsChanged();
     auto padding = fields.find("padding");
     if (padding != fields.end()) {
         try {

@@ -8,6 +8,8 @@
 
 #include "platform/engine/objects/Behaviour.h"
 
+#include <cstdint>
+
 namespace platform::ui {
 
 enum class TextAnchor {
@@ -33,9 +35,15 @@ public:
     };
 
     const Padding& padding() const { return _padding; }
-    void SetPadding(const Padding& padding) { _padding = padding; }
+    void SetPadding(const Padding& padding) {
+        _padding = padding;
+        MarkSettingsChanged();
+    }
     TextAnchor childAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        _childAlignment = alignment;
+        MarkSettingsChanged();
+    }
 
     // The sizes the group asks for along axis 0 (width) or 1 (height).
     virtual LayoutSizes Measure(int axis) const = 0;
@@ -45,6 +53,11 @@ public:
     // "padding": {"left", "right", "top", "bottom"} or [left, right, top,
     // bottom]; "childAlignment": a TextAnchor name or number.
     void ReadFields(const nlohmann::json& fields) override;
+
+    // Advances whenever a setting of any group or size fitter is set: layout
+    // is redone only when its inputs differ from the last pass (LayoutRebuilder.h).
+    static std::uint64_t SettingsCounter();
+    static void MarkSettingsChanged();
 
 protected:
     LayoutGroup() = default;
@@ -61,6 +74,7 @@ protected:
 
 private:
     Padding _padding;
+    std::uint64_t _lastInputs = 0;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ui/layout/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::ui {
 
@@ -17,7 +18,81 @@ T* Enabled(const engine::SceneObject& object) {
     return found != nullptr && found->enabled() ? found : nullptr;
 }
 
+std::uint64_t g_passes = 0;
+
+// FNV-1a over the bytes of each value.
+struct Digest {
+    std::uint64_t value = 1469598103934665603ull;
+    void Add(const void* data, std::size_t size) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& item) {
+        Add(&item, sizeof item);
+    }
+    void Add(float number) {
+        // -0 and 0 place alike; keep their digests alike too.
+        if (number == 0.0f) number = 0.0f;
+        Add(&number, sizeof number);
+    }
+    void Add(engine::Vector2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
+};
+
+void AddObject(Digest& digest, const engine::SceneObject& object) {
+    digest.Add(static_cast<const void*>(&object));
+    digest.Add(object.activeSelf());
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        digest.Add(rect->anchorMin());
+        digest.Add(rect->anchorMax());
+        digest.Add(rect->anchoredPosition());
+        digest.Add(rect->sizeDelta());
+        digest.Add(rect->pivot());
+    } else {
+        digest.Add(0);
+    }
+    if (const LayoutElement* element = Enabled<LayoutElement>(object)) {
+        const float values[] = {element->minWidth,     element->minHeight,     element->preferredWidth,
+                                element->preferredHeight, element->flexibleWidth, element->flexibleHeight};
+        digest.Add(element->ignoreLayout);
+        for (float value : values) digest.Add(value);
+    } else {
+        digest.Add(1);
+    }
+    const bool group = Enabled<LayoutGroup>(object) != nullptr;
+    const bool fitter = Enabled<ContentSizeFitter>(object) != nullptr;
+    digest.Add(group);
+    digest.Add(fitter);
+    if (!group && !fitter) return;
+    digest.Add(object.childCount());
+    for (int i = 0; i < object.childCount(); ++i) AddObject(digest, object.GetChild(i));
+}
+
 }  // namespace
+
+std::uint64_t LayoutRebuilder::PassCount() { return g_passes; }
+
+std::uint64_t LayoutRebuilder::InputsOf(const engine::SceneObject& root) {
+    Digest digest;
+    digest.Add(LayoutGroup::SettingsCounter());
+    digest.Add(root.activeInHierarchy());
+    if (const RectTransform* rect = root.GetComponent<RectTransform>()) {
+        const engine::Rect area = rect->rect();
+        digest.Add(engine::Vector2{area.x, area.y});
+        digest.Add(area.size());
+    }
+    AddObject(digest, root);
+    return digest.value == 0 ? 1 : digest.value;
+}
+
+void LayoutRebuilder::RebuildIfChanged(engine::SceneObject& root, std::uint64_t& lastInputs) {
+    if (InputsOf(root) == lastInputs) return;
+    ForceRebuildLayoutImmediate(root);
+    lastInputs = InputsOf(root);
+}
 
 bool LayoutRebuilder::IsLayoutController(const engine::SceneObject& object) {
     return Enabled<LayoutGroup>(object) != nullptr || Enabled<ContentSizeFitter>(object) != nullptr;
@@ -30,6 +105,7 @@ bool LayoutRebuilder::IsDrivenFromAbove(const engine::SceneObject& object) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(engine::SceneObject& root) {
     if (!root.activeInHierarchy()) return;
+    if (!IsDrivenFromAbove(root)) ++g_passes;
     if (ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(root)) fitter->Fit();
     if (LayoutGroup* group = Enabled<LayoutGroup>(root)) group->Arrange();
     for (int i = 0; i < root.childCount(); ++i) {

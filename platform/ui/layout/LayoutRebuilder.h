@@ -5,9 +5,12 @@
 // sizes it, its group places the children, then the same for each child
 // that has a group or fitter. Sizes are measured on demand from the bottom
 // (a nested group's preferred size is its children's), so one top-down pass
-// is enough.
+// is enough. The outermost object redoes it only when what it reads
+// changed since its last pass (RebuildIfChanged).
 
 #include "platform/ui/layout/LayoutGroup.h"
+
+#include <cstdint>
 
 namespace platform::engine {
 class SceneObject;
@@ -21,6 +24,15 @@ class LayoutRebuilder {
 public:
     // Lays out `root` and the layout chain below it now.
     static void ForceRebuildLayoutImmediate(engine::SceneObject& root);
+    // Lays out `root`'s chain unless its inputs (InputsOf) equal
+    // `lastInputs`, which receives them as they stand after the pass.
+    static void RebuildIfChanged(engine::SceneObject& root, std::uint64_t& lastInputs);
+    // A digest of what layout of `root`'s chain reads: the root's rectangle,
+    // every setting, and per child its activity, rect transform values,
+    // layout element and enabled controllers, down the chain. Never 0.
+    static std::uint64_t InputsOf(const engine::SceneObject& root);
+    // Layout passes run so far (by ForceRebuildLayoutImmediate from the top).
+    static std::uint64_t PassCount();
     // Whether the object has an enabled layout group or size fitter.
     static bool IsLayoutController(const engine::SceneObject& object);
     // Whether layout of `object` is run from an object above it.

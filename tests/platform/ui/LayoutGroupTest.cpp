@@ -265,3 +265,73 @@ TEST_F(LayoutGroupTest, GroupsComeFromDocuments) {
 }
 
 }  // namespace
+
+// Layout is redone only when something it reads changed: each change below
+// brings one pass in the next frame and the places a forced pass gives; a
+// frame with no change brings none.
+TEST_F(LayoutGroupTest, OnlyAChangeOfWhatLayoutReadsRelaysOut) {
+    struct Built {
+        SceneObject* list;
+        SceneObject* row;
+    };
+    struct ChangeCase {
+        const char* name;
+        void (*change)(Built&);
+    };
+    const ChangeCase cases[] = {
+        {"child added",
+         [](Built& b) { SceneObject::Create("Added").SetParent(b.list); b.list->GetChild(3).AddComponent<RectTransform>(); }},
+        {"child destroyed", [](Built& b) { Object::DestroyImmediate(&b.list->GetChild(0)); }},
+        {"child deactivated", [](Built& b) { b.list->GetChild(0).SetActive(false); }},
+        {"child order", [](Built& b) { b.list->GetChild(1).SetSiblingIndex(0); }},
+        {"element size", [](Built& b) { b.list->GetChild(1).GetComponent<LayoutElement>()->preferredHeight = 44; }},
+        {"element ignores layout", [](Built& b) { b.list->GetChild(1).GetComponent<LayoutElement>()->ignoreLayout = true; }},
+        {"element disabled", [](Built& b) { b.list->GetChild(1).GetComponent<LayoutElement>()->SetEnabled(false); }},
+        {"nested element size",
+         [](Built& b) { b.row->GetChild(2).GetComponent<LayoutElement>()->preferredHeight = 40; }},
+        {"nested group disabled", [](Built& b) { b.row->GetComponent<HorizontalLayoutGroup>()->SetEnabled(false); }},
+        {"child moved", [](Built& b) { b.list->GetChild(0).GetComponent<RectTransform>()->SetAnchoredPosition({9, 9}); }},
+        {"padding", [](Built& b) { b.list->GetComponent<VerticalLayoutGroup>()->SetPadding({1, 2, 3, 4}); }},
+        {"spacing", [](Built& b) { b.list->GetComponent<VerticalLayoutGroup>()->SetSpacing(7); }},
+        {"alignment",
+         [](Built& b) { b.row->GetComponent<HorizontalLayoutGroup>()->SetChildAlignment(TextAnchor::LowerRight); }},
+        {"fit mode", [](Built& b) { b.list->GetComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::MinSize); }},
+        {"own size", [](Built& b) { b.list->GetComponent<RectTransform>()->SetSizeDelta({300, 10}); }},
+    };
+    for (const ChangeCase& c : cases) {
+        SceneObject& list = MakeContainer({200, 10});
+        auto& column = list.AddComponent<VerticalLayoutGroup>();
+        column.SetChildForceExpandHeight(false);
+        list.AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+        for (float height : {20.0f, 30.0f}) {
+            LayoutElement& sized = AddChild(list).gameObject().AddComponent<LayoutElement>();
+            sized.preferredHeight = height;
+            sized.minHeight = height / 2;
+        }
+        RectTransform& row = AddChild(list);
+        row.gameObject().AddComponent<HorizontalLayoutGroup>().SetChildForceExpandHeight(false);
+        for (int i = 0; i < 3; ++i) AddChild(row.gameObject()).gameObject().AddComponent<LayoutElement>().preferredHeight = 15;
+        Built built{&list, &row.gameObject()};
+        Step(2);
+
+        std::uint64_t passes = LayoutRebuilder::PassCount();
+        Step(3);
+        EXPECT_EQ(LayoutRebuilder::PassCount(), passes) << c.name << ": no change, no layout";
+
+        c.change(built);
+        Step();
+        EXPECT_EQ(LayoutRebuilder::PassCount(), passes + 1) << c.name;
+        const std::vector<Rect> laidOut = ChildRects(list);
+        const std::vector<Rect> nested = ChildRects(row.gameObject());
+        const Rect own = list.GetComponent<RectTransform>()->screenRect();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+        ExpectRects(ChildRects(list), laidOut, c.name);
+        ExpectRects(ChildRects(row.gameObject()), nested, c.name);
+        ExpectRects({list.GetComponent<RectTransform>()->screenRect()}, {own}, c.name);
+        Step(2);
+        passes = LayoutRebuilder::PassCount();
+        Step();
+        EXPECT_EQ(LayoutRebuilder::PassCount(), passes) << c.name << ": settled";
+        Object::DestroyImmediate(&list);
+    }
+}
