@@ -69,6 +69,9 @@
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
+#include "story/comics/ComicsBubbleWindowInstaller.h"
+#include "story/dialogues/DialogueSystemInstaller.h"
+#include "story/dialogues/MenuDialogueSystemInstaller.h"
 #include "ui/framework/CircleFadeUppergroundInstaller.h"
 #include "ui/framework/GoalAttentionManagerInstaller.h"
 #include "ui/framework/TaskMarkerInstaller.h"
@@ -157,6 +160,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");
+    installers.Register<story::DialogueSystemInstaller>("DialogueSystemInstaller");
+    installers.Register<story::MenuDialogueSystemInstaller>("MenuDialogueSystemInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(
@@ -200,6 +205,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<ui::CancelButtonInstaller>("CancelButtonInstaller");
     installers.Register<ui::UISelectableResourcesManagerInstaller>("UISelectableResourcesManagerInstaller");
     installers.Register<ui::UIHintManagerInstaller>("UIHintManagerInstaller");
+    installers.Register<story::ComicsBubbleWindowInstaller>("ComicsBubbleWindowInstaller");
     // The menu scene's context.
     installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
     installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");
