@@ -73,6 +73,9 @@
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
+#include "story/comics/ComicsBubbleWindowInstaller.h"
+#include "story/dialogues/DialogueSystemInstaller.h"
+#include "story/dialogues/MenuDialogueSystemInstaller.h"
 #include "ui/framework/CircleFadeUppergroundInstaller.h"
 #include "ui/framework/GoalAttentionManagerInstaller.h"
 #include "ui/framework/TaskMarkerInstaller.h"
@@ -164,6 +167,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");
     installers.Register<LevelWindowServicesInstaller>("LevelWindowServicesInstaller");
+    installers.Register<story::DialogueSystemInstaller>("DialogueSystemInstaller");
+    installers.Register<story::MenuDialogueSystemInstaller>("MenuDialogueSystemInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(
@@ -212,6 +217,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<ui::CancelButtonInstaller>("CancelButtonInstaller");
     installers.Register<ui::UISelectableResourcesManagerInstaller>("UISelectableResourcesManagerInstaller");
     installers.Register<ui::UIHintManagerInstaller>("UIHintManagerInstaller");
+    installers.Register<story::ComicsBubbleWindowInstaller>("ComicsBubbleWindowInstaller");
     // The menu scene's context.
     installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
     installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");

@@ -56,7 +56,7 @@ INSTALLERS = ["GameWindowManagerInstaller", "EffectsInstaller", "AmbientManagerI
               "ProducingBarInstaller", "WorkerProducingBarInstaller", "RoundBarInstaller", "RestoreableBarInstaller",
               "CooldownBarInstaller", "InteractionBarInstaller", "DroppableBarInstaller", "TapableBarInstaller",
               "MultiplyBarInstaller", "TaskMarkerInstaller", "CancelButtonInstaller",
-              "UISelectableResourcesManagerInstaller", "UIHintManagerInstaller"]
+              "UISelectableResourcesManagerInstaller", "UIHintManagerInstaller", "ComicsBubbleWindowInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,

@@ -1,0 +1,123 @@
+// A level script on the assembled game: a copy of the first level with a
+// script that reveals a goal, runs two comics bubbles over a worker and opens
+// a dialogue, each in the game's own window made from its template. The test
+// taps through them as a player would, then the simulation plays to the win.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/fsm/StateMachineComponent.h"
+#include "story/comics/ComicsBubbleItem.h"
+#include "story/comics/ComicsBubbleWindow.h"
+#include "story/dialogues/DialogueWindow.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using save::GameState;
+
+constexpr const char* kScript = R"({"states": [
+    {"name": "Idle", "transitions": {"ON_GAME_STARTED": "Reveal"}},
+    {"name": "Reveal", "actions": [{"type": "ActivateGoal", "GoalTag": "oldtree"}],
+     "transitions": {"FINISHED": "Bubbles"}},
+    {"name": "Bubbles", "actions": [
+        {"type": "OpenComicsBubbleOnWorker", "WorkerType": "Worker", "Index": 0, "LockitId": "ui.common.ok"},
+        {"type": "OpenComicsBubbleOnWorker", "WorkerType": "Worker", "Index": 0, "LockitId": "ui.common.yes"}],
+     "transitions": {"FINISHED": "Talk"}},
+    {"name": "Talk", "actions": [{"type": "OpenDialogue", "DialogueId": "intro"}],
+     "transitions": {"FINISHED": "Done"}},
+    {"name": "Done"}]})";
+
+constexpr const char* kDialogues = R"({"DialogueAsset": {"Dialogues": [{"Id": "intro", "Nodes": [
+    {"LocalKit": "ui.common.yes", "CharacterId": "chief", "Align": "Left", "CharacterTitle": "ui.common.ok"},
+    {"LocalKit": "ui.common.no", "CharacterId": "worker", "Align": "Right", "CharacterTitle": "ui.common.ok"}]}]},
+  "DialogueWindow": "ui/windows/DialogueWindow"})";
+
+// The shipped first level with the bubble window's installer and the script.
+std::string ScriptedFirstLevel() {
+    std::ifstream in(test_support::ContentDir() / "packs" / "levels" / "level_1.json");
+    nlohmann::json level = nlohmann::json::parse(in);
+    for (auto& object : level["objects"]) {
+        if (object["name"] != "GameSceneContext") continue;
+        object["components"][0]["installers"].push_back("ComicsBubbleWindowInstaller");
+    }
+    level["objects"].push_back({{"name", "LevelScript"},
+                                {"components",
+                                 {{{"type", "ObjectContext"}},
+                                  {{"type", "FSMInstaller"}},
+                                  {{"type", "FSMMap"}},
+                                  {{"type", "StateMachine"}, {"machine", nlohmann::json::parse(kScript)}}}}});
+    return level.dump(1);
+}
+
+std::string ScriptState(game_test::LevelRoad& road) {
+    for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
+        if (root->name() != "LevelScript") continue;
+        auto* fsm = root->GetComponent<platform::fsm::StateMachineComponent>();
+        if (fsm == nullptr || fsm->Machine() == nullptr) return "(no machine)";
+        return fsm->Machine()->CurrentStateName();
+    }
+    std::string names;
+    for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) names += " " + root->name();
+    return "(no script among" + names + ")";
+}
+
+TEST(StoryInGameTest, AScriptedFirstLevelShowsItsBubblesAndDialogueInTheRealWindowsAndIsWon) {
+    game_test::LevelRoad road;
+    road.Write("packs/levels/level_1.json", ScriptedFirstLevel());
+    road.Write("settings/DialogueSystemInstaller.json", kDialogues);
+    ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.BootError();
+    road.Step(120);
+    road.Profile().SetCurrentLevel(1);
+    ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+    auto& bubble = road.LevelContainer()->Resolve<story::ComicsBubbleWindow>();
+    auto& dialogue = road.Project().Resolve<story::DialogueWindow>();
+    ASSERT_FALSE(bubble.Items().empty()) << "the bubble window has no items from its template";
+
+    std::vector<std::string> bubbles;
+    std::vector<std::string> lines;
+    bool started = false;
+    for (int frame = 0; frame < 60 * 60 && ScriptState(road) != "Done"; ++frame) {
+        if (!started && road.Game().GetCurrentState() == GameState::PreGameplay && !bubble.IsShowing() &&
+            !dialogue.IsShowing()) {
+            started = road.StartLevel();
+        }
+        if (bubble.IsShowing()) {
+            road.Step(60);  // past the tap guard
+            EXPECT_TRUE(bubble.gameObject().activeInHierarchy());
+            for (story::ComicsBubbleItem* item : bubble.Items()) {
+                if (item->gameObject().activeSelf()) bubbles.push_back(item->Line());
+            }
+            bubble.OnNextClick();
+        } else if (dialogue.IsShowing()) {
+            const std::string line = dialogue.CurrentLine();
+            lines.push_back(line);
+            road.Step(70);  // past the tap guard
+            dialogue.OnNextClick();
+            // The next line, or the hide after the last.
+            for (int wait = 0; wait < 120 && dialogue.IsShowing() && dialogue.CurrentLine() == line; ++wait) road.Step();
+        }
+        road.Step();
+    }
+    ASSERT_EQ(ScriptState(road), "Done") << road.LevelState();
+    EXPECT_EQ(bubbles, (std::vector<std::string>{"OK", "Yes"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_FALSE(bubble.IsShowing());
+    EXPECT_FALSE(dialogue.IsShowing());
+
+    if (!started) ASSERT_TRUE(road.StartLevel());
+    ASSERT_TRUE(road.StepUntil(GameState::Gameplay, 60 * 10)) << road.LevelState();
+    road.Simulate();
+    const int frames = road.SimulateUntilFinished(60 * 240);  // the level's full time
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+}
+
+}  // namespace
