@@ -1,7 +1,6 @@
 #include "level/workers/teleports/TeleportState.h"
 
-#include "fx/FXPlayer.h"
-#include "fx/VectorPositionProvider.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "fx/audio/AudioManager.h"
 #include "level/tasks/settings/SettingsFields.h"
 #include "platform/engine/objects/FieldVisitor.h"
@@ -33,15 +32,14 @@ platform::engine::Bounds TeleportState::GetBounds() {
 
 void TeleportState::Enter() {
     if (_fxPlayer != nullptr && !FXSettings.OnStarted.empty()) {
-        _fxPlayer->Play(FXSettings.OnStarted, fx::VectorPositionProvider(GetPosition() + FXSettings.Position + kEffectDepth),
-                        kEffectTimeout);
+        _fxPlayer->Play(FXSettings.OnStarted, GetPosition() + FXSettings.Position + kEffectDepth, kEffectTimeout);
     }
     if (_audioManager != nullptr && !AudioSettings.Interaction.empty()) _audioManager->Play(AudioSettings.Interaction);
 }
 
 void TeleportState::Exit() {
     if (_fxPlayer != nullptr && !FXSettings.OnFinished.empty()) {
-        _fxPlayer->Play(FXSettings.OnFinished, fx::VectorPositionProvider(GetPosition() + kEffectDepth), kEffectTimeout);
+        _fxPlayer->Play(FXSettings.OnFinished, GetPosition() + kEffectDepth, kEffectTimeout);
     }
     if (_audioManager != nullptr && !AudioSettings.Finish.empty()) _audioManager->Play(AudioSettings.Finish);
 }

@@ -7,7 +7,7 @@
 // leaving), "FXSettings" ("OnStarted", "OnFinished", offset "Position"),
 // "PathSettings".
 
-#include "fx/FXPlayer.h"
+#include "fx/effects/player/FXPlayer.h"
 #include "fx/audio/AudioManager.h"
 #include "level/interactables/providers/IBounds.h"
 #include "level/interactables/providers/IPathSettingsProvider.h"

@@ -4,7 +4,7 @@
 
 #include "tests/level/interactables/InteractableFixture.h"
 
-#include "fx/FXPlayer.h"
+#include "tests/support/EffectsRig.h"
 #include "level/workers/teleports/TeleportBaseState.h"
 #include "level/workers/teleports/TeleportComponents.h"
 #include "level/workers/teleports/TeleporterController.h"
@@ -75,7 +75,7 @@ protected:
         link(4, {3, 5});
         link(5, {4, 6});
         link(6, {5});
-        BuildLevel([this](platform::di::DiContainer& c) { c.Bind<fx::FXPlayer>().FromInstance(fxPlayer); });
+        BuildLevel([this](platform::di::DiContainer& c) { effects.Install(c, {"west_in", "west_out", "east_in", "east_out"}); });
         for (int at : {1, 5}) {
             auto& made = MakeInteractable<level::StateController>(
                 at == 1 ? "West" : "East", points[at]->transform().position() + Vector3(0, 0.5f, 0),
@@ -100,14 +100,14 @@ protected:
     }
     std::vector<std::string> Played() const {
         std::vector<std::string> names;
-        for (const auto& playable : fxPlayer.Played()) names.push_back(playable->Template);
+        for (const auto& play : effects.Played()) names.push_back(play.Template);
         return names;
     }
 
     std::vector<level::WayPoint*> points;
     std::vector<level::StateController*> doors;
     TeleporterController* controller = nullptr;
-    fx::FXPlayer fxPlayer;
+    test_support::EffectsRig effects;
     StandInWorker worker;
 };
 

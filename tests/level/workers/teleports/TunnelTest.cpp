@@ -1,6 +1,6 @@
 #include "tests/level/workers/worker/WorkerFixture.h"
 
-#include "fx/FXPlayer.h"
+#include "tests/support/EffectsRig.h"
 #include "level/workers/teleports/TeleportState.h"
 #include "level/workers/teleports/TeleporterInstaller.h"
 #include "level/workers/teleports/TeleporterMapEntity.h"
@@ -49,13 +49,13 @@ protected:
             doors.push_back(&state);
             points[at]->ConnectedGameObjects.emplace_back(tunnel);
         }
-        container.Bind<fx::FXPlayer>().FromInstance(fxPlayer);
+        effects.Install(container, {"in_fx", "out_fx"});
         BuildLevel();
         container.InjectGameObject(*tunnel);
     }
     std::vector<std::string> Played() const {
         std::vector<std::string> names;
-        for (const auto& playable : fxPlayer.Played()) names.push_back(playable->Template);
+        for (const auto& play : effects.Played()) names.push_back(play.Template);
         return names;
     }
     bool Visible(level::WorkerFacade& worker) { return worker.GetWorkerView()->GetVisibility(); }
@@ -70,7 +70,7 @@ protected:
     SceneObject* tunnel = nullptr;
     TeleporterMapEntity* entity = nullptr;
     std::vector<TeleportState*> doors;
-    fx::FXPlayer fxPlayer;
+    test_support::EffectsRig effects;
 };
 
 TEST_F(TunnelTest, EntrancesFindTheirInsideWhateverTheNeighbourOrder) {
