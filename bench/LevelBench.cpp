@@ -179,17 +179,21 @@ void BM_ScaledBusyLevel(benchmark::State& state) {
 BENCHMARK(BM_ScaledBusyLevel)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(300);
 
 // The first level from the start tap to Victory at the fixed 60 Hz step.
-// "speedup" is simulated seconds over wall seconds of that loop.
+// "speedup" is simulated seconds over wall seconds of that loop,
+// "speedup_cpu" over its CPU seconds (steadier on a loaded machine).
 void BM_FirstLevelToVictory(benchmark::State& state) {
     double simulated = 0;
     double wall = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto road = PlayLevel(state, 0);
         if (!road) return;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
         const int frames = road->SimulateUntilFinished(60 * 600);
+        cpu += CpuSeconds() - cpuStart;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += frames * game_test::LevelRoad::kFrame;
         state.PauseTiming();
@@ -202,6 +206,7 @@ void BM_FirstLevelToVictory(benchmark::State& state) {
     }
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["speedup"] = wall > 0 ? simulated / wall : 0;
+    state.counters["speedup_cpu"] = cpu > 0 ? simulated / cpu : 0;
 }
 BENCHMARK(BM_FirstLevelToVictory)->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -16,6 +16,9 @@
 #include "ui/windows/MenuWindowManager.h"
 #include "ui/windows/WindowManager.h"
 #include "platform/fsm/ActionRegistry.h"
+#include "fx/audio/AudioManager.h"
+#include "app/flow/GameManager.h"
+#include "story/ComicsController.h"
 #include "story/comics/ComicsBubbleItem.h"
 #include "story/comics/ComicsBubbleWindow.h"
 #include "story/comics/ComicsHiddenComponent.h"
@@ -42,6 +45,7 @@ void RegisterStoryComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<ComicsBubbleWindow>(registry, "ComicsBubbleWindow");
     RegisterComponentOnce<ComicsBubbleItem>(registry, "ComicsBubbleItem");
     RegisterComponentOnce<ComicsHiddenComponent>(registry, "ComicsHiddenComponent");
+    RegisterComponentOnce<ComicsController>(registry, "ComicsController");
     RegisterComponentOnce<DialogueWindow>(registry, "DialogueWindow");
     RegisterComponentOnce<DialogueHiddenComponent>(registry, "DialogueHiddenComponent");
     RegisterScriptActions(platform::fsm::ActionRegistry::Global());

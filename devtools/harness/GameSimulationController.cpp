@@ -8,6 +8,7 @@
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/settings/BalanceSettings.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "platform/di/DiContainer.h"
@@ -64,7 +65,12 @@ bool GameSimulationController::IsWorthTapping(Candidate& candidate) const {
         candidate.restoreable = dynamic_cast<level::RestoreableState*>(state);
     }
     if (candidate.restoreable == nullptr) return true;
-    for (const level::ResourceStack& stack : candidate.restoreable->GetProvidedResources()) {
+    // What a restoreable state provides is its balance record's Give (no
+    // state below it answers otherwise): read in place, as copying it for
+    // every object of every frame allocated.
+    const std::shared_ptr<const level::BalanceSettings> balance = candidate.restoreable->GetBalanceSettings();
+    if (balance == nullptr) return true;
+    for (const level::ResourceStack& stack : balance->Give) {
         if (_resourceManager->GetResourceCount(stack.ResourceType) > kEnoughHeld) return false;
     }
     return true;

@@ -1,11 +1,16 @@
 #include "fx/effects/RegisterEffectComponents.h"
 
+#include "fx/effects/goals/FXFlyingGoal.h"
 #include "fx/effects/likes/FXFlyingIcon.h"
 #include "fx/effects/likes/FXLike.h"
 #include "fx/effects/player/FXPlayable.h"
 #include "fx/effects/player/LoopFXPlayable.h"
 #include "fx/effects/player/MovementFXPlayable.h"
 #include "core/text/ILocalizationSystem.h"
+#include "fx/audio/IAudioLoader.h"
+#include "ui/framework/IUIIconLocator.h"
+#include "fx/effects/resources/FXDroppableResource.h"
+#include "fx/effects/resources/FXDust.h"
 #include "fx/effects/rewards/FXDroppableItem.h"
 #include "fx/effects/winstars/FXWinStar.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -31,6 +36,9 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FXFlyingIcon>(registry, "FXFlyingIcon");
     platform::di::RegisterComponentOnce<FXAdditionalWorker>(registry, "FXAdditionalWorker");
     platform::di::RegisterComponentOnce<FXOutline>(registry, "FXOutline");
+    platform::di::RegisterComponentOnce<FXFlyingGoal>(registry, "FXFlyingGoal");
+    platform::di::RegisterComponentOnce<FXDroppableResource>(registry, "FXDroppableResource");
+    platform::di::RegisterComponentOnce<FXDust>(registry, "FXDust");
 }
 
 }  // namespace fx

@@ -57,7 +57,7 @@
 #include "level/interactables/states/random/RestoreablePlatformRandomState.h"
 #include "level/interactables/states/random/RestoreableRandomState.h"
 // Complete types of what the states above take in Construct.
-#include "fx/FXFlyingGoalManager.h"
+#include "fx/effects/goals/FXFlyingGoalManager.h"
 #include "app/cameras/InterfaceCamera.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"

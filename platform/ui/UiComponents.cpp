@@ -3,6 +3,7 @@
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/ui/events/BaseInput.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
@@ -38,6 +39,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterOnce<CanvasScaler>(registry, "CanvasScaler");
     RegisterOnce<Image>(registry, "Image");
     RegisterOnce<Button>(registry, "Button");
+    RegisterOnce<InputField>(registry, "InputField");
     RegisterOnce<Text>(registry, "Text");
     RegisterOnce<EventSystem>(registry, "EventSystem");
     RegisterOnce<BaseInput>(registry, "BaseInput");

@@ -14,6 +14,7 @@
 #include "devtools/ICheatSystem.h"
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/fsm/StateMachineComponent.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "story/comics/ComicsBubbleItem.h"
@@ -85,6 +86,8 @@ protected:
         c.Bind<story::ComicsBubbleWindow, platform::di::IInitializable, platform::di::IDisposable>()
             .FromMethod([](platform::di::DiContainer& container) -> story::ComicsBubbleWindow& {
                 SceneObject& window = SceneObject::Create("ComicsBubbleWindow");
+                window.AddComponent<platform::ui::RectTransform>().SetFullStretch();
+                window.AddComponent<platform::ui::Canvas>();
                 for (auto [name, align] : {std::pair{"Up", story::BubbleAlign::UpRight},
                                            std::pair{"Down", story::BubbleAlign::DownRight}}) {
                     SceneObject& item = SceneObject::Create(name);

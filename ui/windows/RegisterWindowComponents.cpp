@@ -63,6 +63,19 @@
 #include "ui/windows/settings/LanguageChangeItem.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
+#include "app/async/AsyncManager.h"
+#include "devtools/ICheatSystem.h"
+#include "ui/windows/settings/FeedbackInputWindow.h"
+#include "ui/windows/settings/FeedbackWindow.h"
+#include "ui/windows/settings/IFeedbackServices.h"
+#include "ui/windows/settings/IRateManager.h"
+#include "ui/windows/settings/RateWindow.h"
+#include "ui/windows/settings/RateWindowFakeNative.h"
+#include "ui/windows/settings/UpdateWindow.h"
+#include "platform/locale/DeviceDateTime.h"
+#include "ui/windows/settings/SaveResolveWindow.h"
+#include "ui/windows/settings/SaveResolveWindowItem.h"
+#include "ui/windows/level/PreGameplayWindow.h"
 
 namespace ui {
 
@@ -93,6 +106,14 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<LanguageChangeItem>(registry, "LanguageChangeItem");
     platform::di::RegisterComponentOnce<LanguageChangeWindow>(registry, "LanguageChangeWindow");
     platform::di::RegisterComponentOnce<SettingsWindow>(registry, "SettingsWindow");
+    platform::di::RegisterComponentOnce<RateWindow>(registry, "RateWindow");
+    platform::di::RegisterComponentOnce<RateWindowFakeNative>(registry, "RateWindowFakeNative");
+    platform::di::RegisterComponentOnce<FeedbackWindow>(registry, "FeedbackWindow");
+    platform::di::RegisterComponentOnce<FeedbackInputWindow>(registry, "FeedbackInputWindow");
+    platform::di::RegisterComponentOnce<UpdateWindow>(registry, "UpdateWindow");
+    platform::di::RegisterComponentOnce<SaveResolveWindowItem>(registry, "SaveResolveWindowItem");
+    platform::di::RegisterComponentOnce<SaveResolveWindow>(registry, "SaveResolveWindow");
+    platform::di::RegisterComponentOnce<PreGameplayWindow>(registry, "PreGameplayWindow");
 }
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
-#include "fx/FXFlyingGoalManager.h"
+#include "fx/effects/goals/FXFlyingGoalManager.h"
 #include "fx/effects/player/FXPlayer.h"
 #include "level/tasks/completed/LevelCompletedManager.h"
 #include "level/tasks/goals/GoalCount.h"

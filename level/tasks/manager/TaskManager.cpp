@@ -23,9 +23,11 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/IAIFacade.h"
+#include "level/workers/worker/IAIMovementController.h"
 #include "level/workers/worker/IWorker.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/host/Time.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -365,6 +367,7 @@ std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(ITaskTarget& target,
                                                             const std::vector<IWorker*>& workers) const {
     const EWorkerType type = target.GetWorkerType();
     std::vector<IWorker*> result;
+    result.reserve(workers.size());  // one allocation, not one per doubling
     for (IWorker* worker : workers) {
         if (worker == nullptr || worker->GetWorkerType() != type) continue;
         if (!IsBusy(*worker) || (!(worker->GetLastTimeCurrentTask() > _currentPredictionTime) &&
@@ -417,11 +420,23 @@ bool TaskManager::CheckAnyPathAvailableWithPrediction(ITaskTarget& target, const
 }
 
 bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers) {
+    // No worker reaches anything (the objects composed before their workers ask).
+    if (workers.empty()) return false;
     const int from = TargetWayPoint(target);
     if (from < 0) return false;
     // In the tick the workers' waypoints stand for the frame: the main queue
-    // asks this of many tasks over the same workers.
-    if (!_inTick || _endsFrame != _frameStamp || _endsWorkers != workers) {
+    // asks this of many tasks over the same workers. Outside it they stand
+    // while no transform moved, no worker's latest waypoint changed and the
+    // graph's waypoints stayed put: every object's outline asks this over the
+    // same workers on one task or worker event.
+    // (The graph's positions are read only when no transform moved: reading
+    // them after a move walks every waypoint.)
+    const bool standing =
+        _inTick ? _endsFrame == _frameStamp
+                : _endsFrame == 0 && _endsTransforms == platform::engine::Transform::ChangeCounter() &&
+                      _endsLatest == IAIMovementController::LatestWayPointChanges() && _endsPositions != 0 &&
+                      _endsPositions == _pathGraph.GetPositionsVersion();
+    if (!standing || _endsWorkers != workers) {
         _endsScratch.clear();
         for (IWorker* worker : workers) {
             const int to = WorkerWayPoint(*worker);
@@ -429,6 +444,11 @@ bool TaskManager::AnyReachableWithPrediction(ITaskTarget& target, const std::vec
         }
         _endsFrame = _inTick ? _frameStamp : 0;
         _endsWorkers.assign(workers.begin(), workers.end());
+        // Read after the look-ups, which refreshed the graph's positions; no
+        // worker, no look-up: nothing to keep.
+        _endsTransforms = platform::engine::Transform::ChangeCounter();
+        _endsLatest = IAIMovementController::LatestWayPointChanges();
+        _endsPositions = !_inTick && !workers.empty() ? _pathGraph.GetPositionsVersion() : 0;
     }
     if (_pathGraph.IsAnyPathOk(from, _endsScratch)) return true;
     // Without an open way, only a blocker that a task clears soon lets a worker through.
@@ -595,8 +615,9 @@ bool TaskManager::CheckAbilityCreateTask(ITaskTarget& target) {
         return false;
     }
     const auto needed = static_cast<std::size_t>(std::max(0, target.GetWorkerCount()));
-    std::vector<IWorker*> candidates =
-        CheckFreeWorkerAvailable(target, _workerManager.GetAllWorkers(target.GetSubLevelType()));
+    // Into the kept buffer: nothing below reads it before the filter is done.
+    _workerManager.CollectAllWorkers(target.GetSubLevelType(), _queryWorkers);
+    std::vector<IWorker*> candidates = CheckFreeWorkerAvailable(target, _queryWorkers);
     if (IsMulticlickTask(target) && candidates.size() < needed) {
         candidates = GetBusyWorkersAvailableWithoutPrediction(target);
     }

@@ -242,9 +242,14 @@ private:
     // (kept with the worker, IWorker::Memo, under this manager's stamp).
     std::uint64_t _memoOwner = WorkerMemo::NewOwner();
     std::vector<int> _endsScratch;
-    // The workers _endsScratch was filled from, and the tick's stamp (0 outside a tick).
+    // The workers _endsScratch was filled from, and the tick's stamp (0 outside
+    // a tick); outside a tick, the transform, latest-waypoint and graph
+    // position counters read when it was filled.
     std::vector<IWorker*> _endsWorkers;
     std::uint64_t _endsFrame = 0;
+    std::uint64_t _endsTransforms = 0;
+    std::uint64_t _endsLatest = 0;
+    std::uint64_t _endsPositions = 0;
     // Buffers kept between calls: the main queue's worker lists, the
     // queries' worker list and result, a switching building's waypoints.
     std::vector<IWorker*> _passWorkers;

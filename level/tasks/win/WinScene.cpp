@@ -1,7 +1,7 @@
 #include "level/tasks/win/WinScene.h"
 
 #include "app/flow/GameManager.h"
-#include "fx/FXFlyingGoalManager.h"
+#include "fx/effects/goals/FXFlyingGoalManager.h"
 #include "fx/effects/player/FXPlayer.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/sublevels/SubLevelManager.h"

@@ -1,10 +1,16 @@
 #include "level/workers/kinds/WorkerKindComponents.h"
 
 #include "level/workers/kinds/citizen/CitizenController.h"
+#include "level/workers/kinds/runner/RunnerInstaller.h"
 #include "level/workers/kinds/citizen/CitizenInstaller.h"
 #include "level/workers/kinds/FloodedController.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/kinds/WorkerKindInstaller.h"
+#include "level/workers/kinds/cloud/CloudInstaller.h"
+#include "level/workers/kinds/cloud/CloudView.h"
+#include "level/workers/kinds/custom/CustomWorkerHungryInstaller.h"
+#include "level/workers/kinds/custom/CustomWorkerHungryView.h"
+#include "level/workers/kinds/custom/CustomWorkerInstaller.h"
 #include "level/workers/kinds/dinosaur/DinosaurHungryInstaller.h"
 #include "level/workers/kinds/dinosaur/DinosaurHungryView.h"
 #include "level/workers/kinds/dinosaur/DinosaurInstaller.h"
@@ -14,7 +20,9 @@
 namespace level {
 
 void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry) {
-    platform::di::RegisterComponentOnce<WorkerKindInstaller<RunnerController>>(registry, "RunnerWorkerInstaller");
+    platform::di::RegisterComponentOnce<RunnerInstaller>(registry, "RunnerInstaller");
+    // The name earlier worker templates use.
+    platform::di::RegisterComponentOnce<RunnerInstaller>(registry, "RunnerWorkerInstaller");
     platform::di::RegisterComponentOnce<WorkerKindInstaller<FloodedController>>(registry, "FloodedWorkerInstaller");
     platform::di::RegisterComponentOnce<CitizenInstaller>(registry, "CitizenInstaller");
     // The name earlier worker templates use.
@@ -22,6 +30,11 @@ void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry)
     platform::di::RegisterComponentOnce<DinosaurInstaller>(registry, "DinosaurInstaller");
     platform::di::RegisterComponentOnce<DinosaurHungryInstaller>(registry, "DinosaurHungryInstaller");
     platform::di::RegisterComponentOnce<DinosaurHungryView>(registry, "DinosaurHungryView");
+    platform::di::RegisterComponentOnce<CustomWorkerInstaller>(registry, "CustomWorkerInstaller");
+    platform::di::RegisterComponentOnce<CustomWorkerHungryInstaller>(registry, "CustomWorkerHungryInstaller");
+    platform::di::RegisterComponentOnce<CustomWorkerHungryView>(registry, "CustomWorkerHungryView");
+    platform::di::RegisterComponentOnce<CloudInstaller>(registry, "CloudInstaller");
+    platform::di::RegisterComponentOnce<CloudView>(registry, "CloudView");
     RegisterTeleportComponents(registry);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Registers the installers of the worker kinds that scene documents and
-// worker templates name: "RunnerWorkerInstaller", "FloodedWorkerInstaller",
-// "CitizenWorkerInstaller", "DinosaurInstaller", "DinosaurHungryInstaller",
-// the kinds' own views ("DinosaurHungryView"), and the teleports
-// (RegisterTeleportComponents). Names already registered are left alone.
+// worker templates name: "RunnerInstaller" (also as "RunnerWorkerInstaller"),
+// "FloodedWorkerInstaller",
+// "CitizenInstaller" (also as "CitizenWorkerInstaller"), "DinosaurInstaller",
+// "DinosaurHungryInstaller", "CustomWorkerInstaller",
+// "CustomWorkerHungryInstaller", "CloudInstaller", the kinds' own views
+// ("DinosaurHungryView", "CustomWorkerHungryView", "CloudView"), and the teleports (RegisterTeleportComponents).
+// Names already registered are left alone.
 
 namespace platform::engine {
 class ComponentRegistry;

@@ -101,6 +101,7 @@ int WorkerManager::GetWorkerCount(EWorkerType type) const {
 
 std::vector<IWorker*> WorkerManager::GetAllWorkers(ESubLevelType subLevel) const {
     std::vector<IWorker*> result;
+    result.reserve(_workers.size());  // one allocation, not one per doubling
     CollectAllWorkers(subLevel, result);
     return result;
 }

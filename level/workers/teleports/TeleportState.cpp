@@ -32,7 +32,8 @@ platform::engine::Bounds TeleportState::GetBounds() {
 
 void TeleportState::Enter() {
     if (_fxPlayer != nullptr && !FXSettings.OnStarted.empty()) {
-        _fxPlayer->Play(FXSettings.OnStarted, GetPosition() + FXSettings.Position + kEffectDepth, kEffectTimeout);
+        _fxPlayer->Play(FXSettings.OnStarted, GetPosition() + FXSettings.Position + kEffectDepth,
+                        kEffectTimeout);
     }
     if (_audioManager != nullptr && !AudioSettings.Interaction.empty()) _audioManager->Play(AudioSettings.Interaction);
 }

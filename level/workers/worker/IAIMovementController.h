@@ -6,6 +6,8 @@
 #include "platform/engine/transform/Vector2.h"
 #include "platform/engine/transform/Vector3.h"
 
+#include <cstdint>
+
 namespace platform::engine {
 class SceneObject;
 }
@@ -29,6 +31,18 @@ public:
     virtual platform::engine::Vector2 GetMoveVector() const = 0;
     virtual void SetBetweenSubLevel(bool value) = 0;
     virtual bool IsBetweenSubLevel() const = 0;
+
+    // Advances whenever any worker's GetLatestWayPoint answer changes (an
+    // implementation whose answer changes calls NoteLatestWayPointChanged):
+    // equal readings, with Transform::ChangeCounter equal too, mean no
+    // worker's standing waypoint moved in between.
+    static std::uint64_t LatestWayPointChanges() { return s_latestWayPointChanges; }
+
+protected:
+    static void NoteLatestWayPointChanged() { ++s_latestWayPointChanges; }
+
+private:
+    inline static std::uint64_t s_latestWayPointChanges = 0;
 };
 
 }  // namespace level

@@ -98,6 +98,7 @@ void WorkerMovementController::Tick() {
         if (wayPoint != _latestWayPoint) {
             _previousWayPoint = _latestWayPoint;
             _latestWayPoint = wayPoint;
+            NoteLatestWayPointChanged();
         }
         Vector3 position = _transform.position();
         if (PlanarDistance(position, wayPoint->transform().position()) < _epsilon) {

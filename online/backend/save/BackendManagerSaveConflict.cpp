@@ -1,6 +1,6 @@
 // BackendManager's save conflict window.
 #include "online/backend/BackendManager.h"
-#include "ui/windows/SaveResolveWindow.h"
+#include "ui/windows/settings/SaveResolveWindow.h"
 
 #include <stdexcept>
 
@@ -17,7 +17,7 @@ platform::promise::Promise<bool> BackendManager::ShowSaveResolveWindow(const Sav
     std::weak_ptr<bool> alive = _alive;
     ui::SaveResolveWindow::WindowParams params;
     params.LocalSave = _saveManager.GetActiveStorage();
-    params.CloudSave = {cloudSave.save_data, cloudSave.updated_at};
+    params.CloudSave = cloudSave;
     params.LocalChosen = [this, alive, choice] {
         auto flag = alive.lock();
         if (!flag || !*flag || !choice.IsPending()) return;

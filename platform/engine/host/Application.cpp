@@ -31,6 +31,7 @@ const std::string& Application::systemLanguage() { return Impl().app.systemLangu
 const std::string& Application::deviceUniqueIdentifier() { return Impl().app.deviceUniqueIdentifier; }
 const std::string& Application::platform() { return Impl().app.platform; }
 const std::string& Application::version() { return Impl().app.version; }
+const std::string& Application::identifier() { return Impl().app.identifier; }
 bool Application::isEditor() { return Impl().app.isEditor; }
 
 }  // namespace platform::engine

@@ -28,6 +28,8 @@ public:
     static const std::string& deviceUniqueIdentifier();
     static const std::string& platform();
     static const std::string& version();
+    // The application's identifier in the stores ("org.example.game").
+    static const std::string& identifier();
     static bool isEditor();
 };
 

@@ -14,6 +14,7 @@ struct ApplicationInfo {
     std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
     std::string platform = "LinuxPlayer";       // the running platform's id text
     std::string version = "1.0";
+    std::string identifier = "org.example.game";  // the application's store identifier
     bool isEditor = false;
     int targetFrameRate = -1;                   // -1: the platform's default
     bool runInBackground = false;

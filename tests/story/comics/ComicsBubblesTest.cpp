@@ -3,7 +3,9 @@
 // choice and the declined shows.
 
 #include "platform/engine/objects/Object.h"
+#include "platform/engine/host/Screen.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "story/comics/ComicsHiddenComponent.h"
 #include "tests/story/StoryLevelFixture.h"
 #include "tests/support/LogRecorder.h"
@@ -143,6 +145,26 @@ TEST_F(ComicsBubblesTest, ASkippedPositionBubbleEndingARunKeepsTheFlag) {
     Step();
     EXPECT_EQ(StateOf(fsm), "After");
     EXPECT_TRUE(SkipFlag());
+}
+
+TEST_F(ComicsBubblesTest, ABubblePastTheRightEdgeIsMirroredBeforeItShows) {
+    auto& up = *bubble->Items()[0];
+    auto& rect = *up.gameObject().GetComponent<platform::ui::RectTransform>();
+    rect.SetSizeDelta({400, 100});
+    rect.SetAnchoredPosition({static_cast<float>(platform::engine::Screen::width()), 0});
+    Talk(OnWorker(0, "line.a"));
+    Step();  // the routine opens the bubble; fitting waits for the end of the frame
+    ASSERT_TRUE(bubble->IsShowing());
+    Step();
+    EXPECT_TRUE(up.IsMirrored());
+    EXPECT_FLOAT_EQ(up.Alpha(), 1.0f);
+    EXPECT_EQ(up.transform().localScale(), (platform::engine::Vector3{-1, 1, 1}));
+
+    rect.SetAnchoredPosition({0, 0});
+    StepSeconds(0.8f);
+    bubble->OnNextClick();
+    Step();
+    EXPECT_FALSE(up.IsMirrored());  // hidden: scales back to normal
 }
 
 }  // namespace

@@ -230,6 +230,16 @@ TEST_F(DialoguesTest, TheAfterLevelDialoguePlaysOncePerProfile) {
     story->Bus().Fire(app::SceneLoadedSignal{app::EScene::Menu});
     EXPECT_FALSE(window->IsShowing());
     handler.Dispose();
+
+    // The app starts again on the stored profile: still read.
+    const std::string stored = saves.profile.GetJson();
+    test_support::ProfileSaveManager restarted;
+    restarted.profile.LoadFromJSON(stored);
+    story::DialogueAfterLevelHandler again(story->Bus(), menu, restarted, Common(), nullptr);
+    again.Initialize();
+    story->Bus().Fire(app::SceneLoadedSignal{app::EScene::Menu});
+    EXPECT_FALSE(window->IsShowing());
+    again.Dispose();
 }
 
 }  // namespace

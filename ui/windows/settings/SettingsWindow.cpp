@@ -27,6 +27,7 @@
 #include "ui/windows/WindowTabsController.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/settings/SettingsDialogs.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/settings/IAccountServices.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"
@@ -290,14 +291,7 @@ void SettingsWindow::OpenLink(const std::string& url) {
 }
 
 void SettingsWindow::ShowOkDialog(const std::string& header, const std::string& text) {
-    if (_windowManager == nullptr) return;
-    GenericDialogWindow::WindowParams params;
-    params.HeaderText = header;
-    params.DescriptionText = text;
-    params.LocalizeText = true;
-    params.AllowCloseButton = false;
-    params.Buttons.push_back({.Text = "ui.common.ok", .LocalizeText = true, .State = GenericDialogWindow::ButtonState::Green});
-    _windowManager->Show<GenericDialogWindow>({params});
+    if (_windowManager != nullptr) ui::ShowOkDialog(*_windowManager, header, text);
 }
 
 void SettingsWindow::OnRestorePurchasesClick() {
@@ -422,25 +416,21 @@ void SettingsWindow::OnDeleteAccountClick() {
     params.DescriptionText = "ui.window.settings.delete_account.description";
     params.LocalizeText = true;
     params.AllowCloseButton = false;
-    params.Buttons.push_back({.ClickAction = [this, life] {
-                                  if (!life.expired() && _menu != nullptr) _menu->Show<SettingsWindow>({});
-                              },
-                              .Text = "ui.common.no",
-                              .LocalizeText = true,
-                              .State = GenericDialogWindow::ButtonState::Green});
-    params.Buttons.push_back({.ClickAction = [this, life] {
-                                  if (!life.expired()) DeleteAccount();
-                              },
-                              .Text = "ui.common.yes",
-                              .LocalizeText = true,
-                              .State = GenericDialogWindow::ButtonState::Red,
-                              .Timer = kDeleteConfirmTimer,
-                              .OnHideComplete = [this, life] {
-                                  if (!life.expired()) {
-                                      ShowOkDialog("ui.window.settings.delete_account.header",
-                                                   "ui.window.settings.delete_account_confirm.description");
-                                  }
-                              }});
+    params.Buttons.push_back(DialogButton("ui.common.no", GenericDialogWindow::ButtonState::Green, [this, life] {
+        if (!life.expired() && _menu != nullptr) _menu->Show<SettingsWindow>({});
+    }));
+    GenericDialogWindow::ButtonParams yes = DialogButton("ui.common.yes", GenericDialogWindow::ButtonState::Red, [this, life] {
+        if (!life.expired()) DeleteAccount();
+    });
+    yes.Timer = kDeleteConfirmTimer;
+    // The confirmation follows whatever the ticket's outcome.
+    yes.OnHideComplete = [this, life] {
+        if (!life.expired()) {
+            ShowOkDialog("ui.window.settings.delete_account.header",
+                         "ui.window.settings.delete_account_confirm.description");
+        }
+    };
+    params.Buttons.push_back(std::move(yes));
     _windowManager->Show<GenericDialogWindow>({params});
 }
 

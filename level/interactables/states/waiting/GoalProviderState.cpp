@@ -1,6 +1,6 @@
 #include "level/interactables/states/waiting/GoalProviderState.h"
 
-#include "fx/FXFlyingGoalManager.h"
+#include "fx/effects/goals/FXFlyingGoalManager.h"
 #include "level/interactables/controller/IStateController.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoalTarget.h"

@@ -34,7 +34,7 @@ void DinosaurHungryView::OnStart() {
             if (balance && balance->WorkerType == facade->WorkerType) _interactableTargets.push_back(target);
         }
     }
-    SetVisibility(false);
+    SetVisibility(ShownOnStart());
 }
 
 void DinosaurHungryView::OnDestroyed() {

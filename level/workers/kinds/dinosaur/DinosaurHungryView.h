@@ -36,6 +36,8 @@ public:
     const std::vector<IInteractableTarget*>& Targets() const { return _interactableTargets; }
 
 protected:
+    // Whether the view shows once it has collected its targets.
+    virtual bool ShownOnStart() { return false; }
     void OnInitialize() override;
     void OnStart() override;
     void OnDestroyed() override;

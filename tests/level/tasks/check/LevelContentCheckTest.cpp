@@ -18,7 +18,7 @@
 #include "app/states/LevelLoadFailedSignal.h"
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/DevModeCommandSignal.h"
-#include "fx/FXFlyingGoalManager.h"
+#include "fx/effects/goals/FXFlyingGoalManager.h"
 #include "fx/effects/player/FXPlayer.h"
 #include "level/interactables/InteractableComponents.h"
 #include "level/tasks/check/LevelContentCheckInstaller.h"

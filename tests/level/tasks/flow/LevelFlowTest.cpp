@@ -12,7 +12,7 @@
 #include "app/states/LevelLoadFailedSignal.h"
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/DevModeCommandSignal.h"
-#include "fx/FXFlyingGoalManager.h"
+#include "fx/effects/goals/FXFlyingGoalManager.h"
 #include "tests/support/EffectsRig.h"
 #include "level/interactables/InteractableComponents.h"
 #include "level/interactables/controller/StateController.h"

@@ -7,7 +7,7 @@
 
 #include "app/input/InputManagerSettings.h"
 #include "app/input/InputSignals.h"
-#include "fx/FXFlyingGoalManager.h"
+#include "tests/support/FlyingGoalsRig.h"
 #include "tests/support/EffectsRig.h"
 #include "level/tasks/goals/GoalManagerInstaller.h"
 #include "level/tasks/registry/InteractableManagerInstaller.h"
@@ -67,7 +67,7 @@ inline void BindHandMadeLevel(platform::di::DiContainer& c, ui::GameWindowManage
     c.Bind<level::WorkerFromPrefabFactory>().AsSingle();
     c.BindInterfacesAndSelfTo<level::WorkerManager>().AsSingle();
     test_support::InstallEffectsRig(c);
-    c.Bind<fx::FXFlyingGoalManager>().AsSingle();
+    test_support::InstallFlyingGoalsRig(c);
     c.Install<level::InteractableManagerInstaller>();
     c.Install<level::ResourceManagerInstaller>();
     c.Install<level::TimeManagerInstaller>();

@@ -7,7 +7,7 @@
 #include "tests/online/backend/BackendFacadeFixture.h"
 #include "tests/support/BackendDevice.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/SaveResolveWindow.h"
+#include "ui/windows/settings/SaveResolveWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +40,7 @@ protected:
         if (!FramesUntil([this] { return windows.menu.IsShowingWindow<ui::SaveResolveWindow>(); })) return false;
         ui::StandInWindow& window = windows.menu.GetStandInWindow(ui::SaveResolveWindow::ClassName);
         const auto params = std::any_cast<ui::SaveResolveWindow::WindowParams>(window.Args().at(0));
-        lastShownCloudText = params.CloudSave.SaveText;
+        lastShownCloudText = params.CloudSave.save_data;
         windows.menu.Hide(window);  // the window closes, then runs the chosen side
         (cloud ? params.CloudChosen : params.LocalChosen)();
         return true;

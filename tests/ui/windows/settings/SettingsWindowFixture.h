@@ -36,7 +36,13 @@
 #include "ui/windows/dialogs/IHintManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "app/scenes/SceneManager.h"
+#include "app/async/AsyncManager.h"
+#include "devtools/CheatSystem.h"
+#include "online/network/NetworkSignals.h"
+#include "platform/engine/objects/Object.h"
 #include "ui/windows/settings/IAccountServices.h"
+#include "ui/windows/settings/IFeedbackServices.h"
+#include "ui/windows/settings/IRateManager.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
 
@@ -161,6 +167,31 @@ private:
     int _serial = 0;
 };
 
+class FakeRateManager final : public ui::IRateManager {
+public:
+    void Rated() override { ++rated; }
+    int rated = 0;
+};
+
+class FakeFeedbackServices final : public ui::IFeedbackServices {
+public:
+    std::string GetShortVersion() const override { return "1.4.2"; }
+    std::string GetRemoteSettingsVersion() const override { return remoteVersion; }
+    std::string GetSupportUrlVersionString() const override { return abSuffix; }
+    int GetCurrentLevel() const override { return 12; }
+    bool IsGameUpdated() const override { return updated; }
+    bool IsNetworkAviability() const override { return network; }
+    Promise<void> SendFeedbackMail(const std::string& subject, const std::string& body) override {
+        mails.push_back({subject, body});
+        return Promise<void>::Rejected(std::runtime_error("no backend"));
+    }
+    std::string remoteVersion = "b7";
+    std::string abSuffix = "(5_lvl)";
+    bool updated = false;
+    bool network = true;
+    std::vector<std::pair<std::string, std::string>> mails;
+};
+
 class SettingsWindowFixture : public WindowFixture {
 protected:
     SettingsWindowFixture() {
@@ -170,6 +201,8 @@ protected:
         logSystem.emplace(core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,
                           core::ELogType::Info, logHandler);
         gameState.state = save::GameState::Menu;
+        async = &SceneObject::Create("Async").AddComponent<app::AsyncManager>();
+        platform::engine::Object::DontDestroyOnLoad(&async->gameObject());
         urls.FacebookSocialUrl = "https://social.example/fb";
         urls.InstagramSocialUrl = "https://social.example/ig";
         urls.TwitterSocialUrl = "https://social.example/tw";
@@ -191,7 +224,8 @@ protected:
 
     // The project container, then the menu scene's with the given windows
     // (`settingsTemplate` replaces the shipped settings window's document).
-    void Build(std::optional<platform::engine::Template> settingsTemplate = std::nullopt) {
+    void Build(std::optional<platform::engine::Template> settingsTemplate = std::nullopt,
+               const std::function<void(DiContainer&)>& moreMenu = {}) {
         BuildProject([this](DiContainer& c) {
             c.DeclareSignal<app::InputUIBlockedSignal>();
             c.DeclareSignal<app::InputUIUnblockedSignal>();
@@ -215,6 +249,12 @@ protected:
             c.Bind<platform::ui::IUrlOpener>().FromInstance(opener);
             c.Bind<online::IHelpshiftSystem>().FromInstance(helpshift);
             c.Bind<ui::IAccountServices>().FromInstance(account);
+            c.Bind<ui::IRateManager>().FromInstance(rateManager);
+            c.Bind<ui::IFeedbackServices>().FromInstance(feedback);
+            c.Bind<app::AsyncManager>().FromInstance(*async);
+            c.BindInterfacesAndSelfTo<devtools::CheatSystem>().AsSingle();
+            c.DeclareSignal<devtools::CheatUpdatedSignal>();
+            c.DeclareSignal<online::NetworkForceCheckSignal>();
             for (FakeSocialSystem* system : {&facebook, &google, &gameCenter}) {
                 c.Bind<online::ISocialSystem>().FromInstance(*system);
             }
@@ -243,6 +283,7 @@ protected:
                                                        : platform::engine::Template::Load("ui/windows/SettingsWindow"))
             .AsSingle()
             .NonLazy();
+        if (moreMenu) moreMenu(*menu);
         menu->Build();
     }
 
@@ -298,6 +339,9 @@ protected:
     platform::ui::RecordingUrlOpener opener;
     FakeHelpshift helpshift;
     FakeAccountServices account;
+    FakeRateManager rateManager;
+    FakeFeedbackServices feedback;
+    app::AsyncManager* async = nullptr;
     FakeSocialSystem facebook{AuthenticationType::Facebook};
     FakeSocialSystem google{AuthenticationType::GooglePlay};
     FakeSocialSystem gameCenter{AuthenticationType::GameCenter};

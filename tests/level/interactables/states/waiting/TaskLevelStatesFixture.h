@@ -5,7 +5,7 @@
 // events, the farm-truck signals, and a log recorder.
 
 #include "core/enums/GameLevelGroup.h"
-#include "fx/FXFlyingGoalManager.h"
+#include "tests/support/FlyingGoalsRig.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "platform/log/Debug.h"
@@ -41,7 +41,7 @@ protected:
             c.DeclareSignal<level::FarmTruckStateChangedSignal>();
             c.DeclareSignal<level::CheckFreeTruckSignal>();
             c.Bind<save::ISaveManager>().FromInstance(saveManager);
-            c.Bind<fx::FXFlyingGoalManager>().FromInstance(flyingGoals);
+            flyingGoals.Install(c);
             if (more) more(c);
         });
     }
@@ -70,7 +70,8 @@ protected:
     std::shared_ptr<test_support::LogRecorder> log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler logScope;
     test_support::ProfileSaveManager saveManager;
-    fx::FXFlyingGoalManager flyingGoals;
+    test_support::FlyingGoalsRig flyingGoals;
+    fx::FXFlyingGoalManager& FlyingGoals() { return scene->Resolve<fx::FXFlyingGoalManager>(); }
     int fakeWorkers = 0;
 };
 

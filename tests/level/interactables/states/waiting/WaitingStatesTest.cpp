@@ -261,12 +261,12 @@ TEST_F(GoalProviderTest, TheDroppedIconCountsItsEventWhenItLands) {
     hut.OnInteractionFinished(1);
     EXPECT_EQ(*events, std::vector<std::string>{"hut"});  // the plain event at once
     EXPECT_EQ(effect->plays, 1);
-    StepSeconds(fx::FXFlyingGoalManager::FlightTime - 0.1f, 0.05f);
+    StepSeconds(0.7f, 0.05f);  // the straight flight takes 0.8 s
     EXPECT_EQ(events->size(), 1u);
     StepSeconds(0.8f, 0.05f);
     EXPECT_EQ(*events, (std::vector<std::string>{"hut", "hut"}));
     EXPECT_EQ(flyingGoals.Drops().size(), 4u);  // three for the units, one for the event
-    EXPECT_FALSE(flyingGoals.IsInProgress());
+    EXPECT_FALSE(FlyingGoals().IsInProgress());
 }
 
 // ---- BlockObjectToggleState ----

@@ -1,0 +1,35 @@
+#pragma once
+// The generic dialogs the settings-side windows show: buttons by caption
+// key and colour, and the one-button "OK" dialog of localised keys.
+
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace ui {
+
+inline GenericDialogWindow::ButtonParams DialogButton(std::string textKey, GenericDialogWindow::ButtonState state,
+                                                      std::function<void()> action = {}) {
+    GenericDialogWindow::ButtonParams button;
+    button.ClickAction = std::move(action);
+    button.Text = std::move(textKey);
+    button.LocalizeText = true;
+    button.State = state;
+    return button;
+}
+
+// Header and text are keys when `localize`, else shown as they are.
+inline void ShowOkDialog(WindowManager& windowManager, std::string header, std::string text, bool localize = true) {
+    GenericDialogWindow::WindowParams params;
+    params.HeaderText = std::move(header);
+    params.DescriptionText = std::move(text);
+    params.LocalizeText = localize;
+    params.AllowCloseButton = false;
+    params.Buttons.push_back(DialogButton("ui.common.ok", GenericDialogWindow::ButtonState::Green));
+    windowManager.Show<GenericDialogWindow>({params});
+}
+
+}  // namespace ui
