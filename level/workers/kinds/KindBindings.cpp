@@ -1,5 +1,6 @@
 #include "level/workers/kinds/KindBindings.h"
 
+#include "level/interactables/controller/StateController.h"
 #include "level/workers/handlers/WorkerGameOverHandler.h"
 #include "level/workers/handlers/WorkerGameStartHandler.h"
 #include "level/workers/handlers/WorkerPlayingHandler.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Renderer.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -71,6 +73,17 @@ void BindPlainHandlers(platform::di::DiContainer& c) {
     c.BindInterfacesAndSelfTo<WorkerGameStartHandler>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<WorkerGameOverHandler>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<WorkerPlayingHandler>().AsSingle().NonLazy();
+}
+
+void DetachFromSpawningController(platform::engine::Transform& transform) {
+    platform::engine::Transform* parent = transform.parent();
+    if (parent == nullptr || parent->gameObject().GetComponent<StateController>() == nullptr) return;
+    const platform::engine::Vector3 at = transform.position();
+    transform.SetParent(nullptr);
+    transform.SetPosition(at);
+    platform::engine::Vector3 scale = transform.localScale();
+    scale.x = std::fabs(scale.x);
+    transform.SetLocalScale(scale);
 }
 
 }  // namespace level::kinds

@@ -23,5 +23,8 @@ void BindMovement(platform::di::DiContainer& container, platform::engine::Transf
 void BindViewParts(platform::di::DiContainer& container, platform::engine::SceneObject& view);
 // WorkerGameStartHandler, WorkerGameOverHandler, WorkerPlayingHandler, made at once.
 void BindPlainHandlers(platform::di::DiContainer& container);
+// A worker placed under an interactable (spawned by a state controller)
+// leaves it for the scene root where it stands, unflipped.
+void DetachFromSpawningController(platform::engine::Transform& transform);
 
 }  // namespace level::kinds

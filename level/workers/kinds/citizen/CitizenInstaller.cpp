@@ -1,6 +1,6 @@
 #include "level/workers/kinds/citizen/CitizenInstaller.h"
 
-#include "level/interactables/controller/StateController.h"
+#include "level/workers/kinds/KindBindings.h"
 #include "level/workers/kinds/citizen/CitizenComicsAnimationController.h"
 #include "level/workers/kinds/citizen/CitizenController.h"
 #include "level/workers/kinds/citizen/CitizenPlayingHandler.h"
@@ -10,7 +10,6 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Renderer.h"
 
-#include <cmath>
 
 namespace level {
 
@@ -22,14 +21,7 @@ void CitizenInstaller::DescribeFields(platform::engine::FieldVisitor& fields) {
 
 void CitizenInstaller::InstallBindings() {
     WorkerInstaller::InstallBindings();
-    platform::engine::Transform* parent = transform().parent();
-    if (parent == nullptr || parent->gameObject().GetComponent<StateController>() == nullptr) return;
-    const platform::engine::Vector3 at = transform().position();
-    transform().SetParent(nullptr);
-    transform().SetPosition(at);
-    platform::engine::Vector3 scale = transform().localScale();
-    scale.x = std::fabs(scale.x);
-    transform().SetLocalScale(scale);
+    kinds::DetachFromSpawningController(transform());
 }
 
 void CitizenInstaller::BindWorkerController() {

@@ -1,6 +1,7 @@
 #include "level/workers/kinds/runner/RunnerInstaller.h"
 
 #include "level/interactables/controller/StateController.h"
+#include "level/workers/kinds/KindBindings.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/kinds/runner/RunnerPlayingHandler.h"
 #include "level/workers/kinds/runner/RunnerSimpleAnimationController.h"
@@ -8,7 +9,6 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 
-#include <cmath>
 
 namespace level {
 
@@ -22,14 +22,7 @@ void RunnerInstaller::DescribeFields(platform::engine::FieldVisitor& fields) {
 
 void RunnerInstaller::InstallBindings() {
     WorkerInstaller::InstallBindings();
-    platform::engine::Transform* parent = transform().parent();
-    if (parent == nullptr || parent->gameObject().GetComponent<StateController>() == nullptr) return;
-    const platform::engine::Vector3 at = transform().position();
-    transform().SetParent(nullptr);
-    transform().SetPosition(at);
-    platform::engine::Vector3 scale = transform().localScale();
-    scale.x = std::fabs(scale.x);
-    transform().SetLocalScale(scale);
+    kinds::DetachFromSpawningController(transform());
 }
 
 void RunnerInstaller::BindWorkerController() {
