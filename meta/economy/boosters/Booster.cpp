@@ -6,6 +6,7 @@
 #include "meta/store/AdSignal.h"
 #include "meta/economy/boosters/BoosterSignals.h"
 #include "platform/signals/SignalBus.h"
+#include "ui/windows/level/LoadingPackSignal.h"
 #include "save/ISaveManager.h"
 
 #include <algorithm>
@@ -26,6 +27,11 @@ Booster::Booster(platform::signals::SignalBus& bus, BoosterManager& manager, sav
         _ad = _bus.Subscribe<AdSignal>([this](const AdSignal& signal) {
             if (signal.AdState == EAdState::Start) _timePaused = true;
             if (signal.AdState == EAdState::End) _timePaused = false;
+        });
+    }
+    if (_bus.IsDeclared<ui::LoadingPackSignal>()) {
+        _pack = _bus.Subscribe<ui::LoadingPackSignal>([this](const ui::LoadingPackSignal& signal) {
+            _timePaused = signal.State == ui::LevelPackState::Start;
         });
     }
 }

@@ -9,7 +9,8 @@
 // booster takes one unit (through the manager), fires the signal and is
 // deselected (reported to analytics as spent); an unselected one does
 // nothing. Its infinite time stands still between an ad's Start and End
-// (AdSignal, where declared).
+// (AdSignal) and while a level pack downloads (LoadingPackSignal), where
+// those are declared.
 
 #include "meta/economy/IBoosterManager.h"
 #include "platform/signals/SubscriptionToken.h"
@@ -60,6 +61,7 @@ private:
     bool _selected = false;
     bool _timePaused = false;
     platform::signals::SubscriptionToken _ad;
+    platform::signals::SubscriptionToken _pack;
 };
 
 }  // namespace meta

@@ -5,6 +5,7 @@
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/boosters/BoosterManager.h"
 #include "meta/store/AdSignal.h"
+#include "ui/windows/level/LoadingPackSignal.h"
 #include "meta/economy/boosters/BoosterPromoHandler.h"
 #include "meta/economy/boosters/BoosterSignals.h"
 #include "devtools/ICheatSystem.h"
@@ -253,10 +254,11 @@ TEST_F(BoosterManagerTest, TheDeveloperCheatsOfferTheActiveTypesAndGoAtTheEnd) {
 namespace meta_test {
 namespace {
 
-TEST_F(BoosterManagerTest, SpentBoostersAndStartedBonusesAreReportedAndAnAdStopsTheInfiniteTime) {
+TEST_F(BoosterManagerTest, SpentBoostersAndStartedBonusesAreReportedAndAnAdOrAPackDownloadStopsTheInfiniteTime) {
     analytics::LocalGameAnalyticsGroup reports;
     Build(Asset(), [&](platform::di::DiContainer& c) {
         c.DeclareSignal<meta::AdSignal>();
+        c.DeclareSignal<ui::LoadingPackSignal>();
         c.Bind<online::INetworkTimeManager>().FromInstance(clock);
         c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reports);
     });
@@ -282,6 +284,13 @@ TEST_F(BoosterManagerTest, SpentBoostersAndStartedBonusesAreReportedAndAnAdStops
     Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::End, {}});
     Step(4, 0.25f);
     EXPECT_FLOAT_EQ(quick.Settings().InfinityTime, 98.0f);
+
+    Bus().Fire(ui::LoadingPackSignal{ui::LevelPackState::Start});
+    Step(4, 0.25f);
+    EXPECT_FLOAT_EQ(quick.Settings().InfinityTime, 98.0f) << "stands still while a pack downloads";
+    Bus().Fire(ui::LoadingPackSignal{ui::LevelPackState::End});
+    Step(4, 0.25f);
+    EXPECT_FLOAT_EQ(quick.Settings().InfinityTime, 97.0f);
 }
 
 }  // namespace
