@@ -27,7 +27,7 @@ public:
 
     void InstallBindings() override {
         Container()
-            .Bind<TBonus>()
+            .template Bind<TBonus>()
             .FromMethod([settings = Settings, balance = BalanceSettings](platform::di::DiContainer& c) {
                 const Bonus::Services services{c.Bus(), c.Resolve<IBonusManager>(), c.TryResolve<app::IGameStateSource>(),
                                                c.TryResolve<app::GamePauseManager>(),
