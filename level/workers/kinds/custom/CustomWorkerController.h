@@ -1,18 +1,15 @@
 #pragma once
-// The plain custom worker's controller: the plain worker's, with the
-// dinosaur's short way home (a wait, a walk to its stand at the home
-// building, the building takes it in).
+// The plain custom worker's controller: the dinosaur's, with its short way
+// home (a wait, a walk to its stand at the home building, the building takes
+// it in); a custom worker without a home stays where it is (logged).
 
-#include "level/workers/worker/WorkerController.h"
+#include "level/workers/kinds/dinosaur/DinosaurController.h"
 
 namespace level {
 
-class CustomWorkerController : public WorkerController {
+class CustomWorkerController : public DinosaurController {
 public:
-    using WorkerController::WorkerController;
-
-    // A worker without a home stays where it is (logged).
-    void GoHomeTask(float delay) override;
+    using DinosaurController::DinosaurController;
 };
 
 }  // namespace level

@@ -10,7 +10,7 @@ namespace level {
 
 void DinosaurController::GoHomeTask(float delay) {
     if (_workerFacade.WorkerProviderBuilding() == nullptr) {
-        core::LogSystem::Error("[DinosaurController] No home building, the worker stays: " + _workerFacade.name());
+        core::LogSystem::Error("[WorkerController] No home building, the worker stays: " + _workerFacade.name());
         return;
     }
     const platform::engine::Vector3 stand = GetWorkerPosition();
