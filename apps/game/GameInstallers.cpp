@@ -96,6 +96,7 @@
 #include "ui/hud/UISelectableResourcesManagerInstaller.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/GameWindowManagerInstaller.h"
+#include "ui/windows/MenuWindowManagerInstaller.h"
 #include "ui/windows/WindowManagerInstaller.h"
 
 namespace apps::game {
@@ -221,6 +222,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // The menu scene's context.
     installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
     installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");
+    installers.Register("MenuWindowManagerInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{}));
+    });
     return installers;
 }
 
