@@ -65,7 +65,9 @@ const WindowRow<S> kWindows[] = {
 void BindWinWindow(DiContainer& c) {
     c.Bind<WinWindow, platform::di::IInitializable, platform::di::IDisposable>()
         .FromNewComponentOnNewGameObject()
-        .UnderTransform([](DiContainer& container) { return GameCanvasChild(container, kWindowsPath, GameWindowManagerInstaller::kAssetName); })
+        .UnderTransform([](DiContainer& container) {
+            return GameCanvasChild(container, kWindowsPath, GameWindowManagerInstaller::kAssetName);
+        })
         .AsSingle()
         .NonLazy();
 }
