@@ -2,14 +2,22 @@
 // script that reveals a goal, runs two comics bubbles over a worker and opens
 // a dialogue, each in the game's own window made from its template. The test
 // taps through them as a player would, then the simulation plays to the win.
+// The shipped intro scene plays its comics to the end and leads a new player
+// into the first level.
 
 #include "tests/apps/game/LevelRoad.h"
 
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/scene/Scenes.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StateMachineComponent.h"
 #include "story/comics/ComicsBubbleItem.h"
+#include "story/ComicsController.h"
 #include "story/comics/ComicsBubbleWindow.h"
+#include "story/comics/ComicsManager.h"
 #include "story/dialogues/DialogueWindow.h"
 #include "tests/support/Paths.h"
 
@@ -118,6 +126,41 @@ TEST(StoryInGameTest, AScriptedFirstLevelShowsItsBubblesAndDialogueInTheRealWind
     road.Simulate();
     const int frames = road.SimulateUntilFinished(60 * 240);  // the level's full time
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+}
+
+TEST(StoryInGameTest, TheShippedIntroPlaysItsNodesAndLeadsANewPlayerIntoTheFirstLevel) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.BootError();
+    ASSERT_NE(road.Project().TryResolve<story::ComicsManager>(), nullptr);
+    ASSERT_FALSE(road.Profile().GetFirstEventLoaded());
+    // The comics state, and its scene as the scene manager would load it (the road has none).
+    road.Game().ChangeState(GameState::Comics);
+    platform::engine::Scenes::LoadSceneFromFile(road.Content() / "scenes" / "intro.json");
+    road.Step(2);
+    auto* comics = platform::engine::Object::FindObjectOfType<story::ComicsController>();
+    ASSERT_NE(comics, nullptr);
+    platform::engine::SceneObject* intro = &comics->gameObject();
+    auto alpha = [intro](const char* panel) {
+        return intro->Find(std::string("Panels/") + panel)->GetComponent<platform::engine::SpriteRenderer>()->color().a;
+    };
+    EXPECT_FLOAT_EQ(alpha("Storm"), 0.0f) << "initialised by the scene's container: its panels wait transparent";
+    comics->StartComics();
+    road.Step(60 * 7);
+    EXPECT_FLOAT_EQ(alpha("Village"), 1.0f);
+    EXPECT_FLOAT_EQ(alpha("Storm"), 1.0f);
+    EXPECT_FLOAT_EQ(alpha("Home"), 0.0f);
+    EXPECT_NEAR(intro->Find("Camera")->transform().position().x, 30.0f, 0.01f);
+    EXPECT_TRUE(comics->IsSkipUsable());
+    // 0.5 + 1 s of fade-in, the nodes' 2.5, 4.5 and 5 s, then 2 s of fade-out.
+    int frames = 60 * 7;
+    while (road.Game().GetCurrentState() == GameState::Comics && frames < 60 * 20) {
+        road.Step();
+        ++frames;
+    }
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::LevelLoading);
+    EXPECT_NEAR(frames / 60.0f, 15.5f, 0.2f);
+    EXPECT_EQ(alpha("Home"), 1.0f);
+    EXPECT_TRUE(road.Profile().GetFirstEventLoaded());
 }
 
 }  // namespace
