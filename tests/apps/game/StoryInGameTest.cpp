@@ -1,7 +1,8 @@
-// A level script on the assembled game: a copy of the first level with a
-// script that reveals a goal, runs two comics bubbles over a worker and opens
-// a dialogue, each in the game's own window made from its template. The test
-// taps through them as a player would, then the simulation plays to the win.
+// The level script of the shipped first level on the assembled game: it
+// reveals a goal, runs two comics bubbles over a worker and opens a
+// dialogue, each in the game's own window made from its template. One test
+// taps through them as a player would, then the simulation plays to the win;
+// another leaves them to the simulation.
 // The shipped intro scene plays its comics to the end and leads a new player
 // into the first level.
 
@@ -19,52 +20,15 @@
 #include "story/comics/ComicsBubbleWindow.h"
 #include "story/comics/ComicsManager.h"
 #include "story/dialogues/DialogueWindow.h"
-#include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using save::GameState;
-
-constexpr const char* kScript = R"({"states": [
-    {"name": "Idle", "transitions": {"ON_GAME_STARTED": "Reveal"}},
-    {"name": "Reveal", "actions": [{"type": "ActivateGoal", "GoalTag": "oldtree"}],
-     "transitions": {"FINISHED": "Bubbles"}},
-    {"name": "Bubbles", "actions": [
-        {"type": "OpenComicsBubbleOnWorker", "WorkerType": "Worker", "Index": 0, "LockitId": "ui.common.ok"},
-        {"type": "OpenComicsBubbleOnWorker", "WorkerType": "Worker", "Index": 0, "LockitId": "ui.common.yes"}],
-     "transitions": {"FINISHED": "Talk"}},
-    {"name": "Talk", "actions": [{"type": "OpenDialogue", "DialogueId": "intro"}],
-     "transitions": {"FINISHED": "Done"}},
-    {"name": "Done"}]})";
-
-constexpr const char* kDialogues = R"({"DialogueAsset": {"Dialogues": [{"Id": "intro", "Nodes": [
-    {"LocalKit": "ui.common.yes", "CharacterId": "chief", "Align": "Left", "CharacterTitle": "ui.common.ok"},
-    {"LocalKit": "ui.common.no", "CharacterId": "worker", "Align": "Right", "CharacterTitle": "ui.common.ok"}]}]},
-  "DialogueWindow": "ui/windows/DialogueWindow"})";
-
-// The shipped first level with the bubble window's installer and the script.
-std::string ScriptedFirstLevel() {
-    std::ifstream in(test_support::ContentDir() / "packs" / "levels" / "level_1.json");
-    nlohmann::json level = nlohmann::json::parse(in);
-    for (auto& object : level["objects"]) {
-        if (object["name"] != "GameSceneContext") continue;
-        object["components"][0]["installers"].push_back("ComicsBubbleWindowInstaller");
-    }
-    level["objects"].push_back({{"name", "LevelScript"},
-                                {"components",
-                                 {{{"type", "ObjectContext"}},
-                                  {{"type", "FSMInstaller"}},
-                                  {{"type", "FSMMap"}},
-                                  {{"type", "StateMachine"}, {"machine", nlohmann::json::parse(kScript)}}}}});
-    return level.dump(1);
-}
 
 std::string ScriptState(game_test::LevelRoad& road) {
     for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
@@ -78,10 +42,8 @@ std::string ScriptState(game_test::LevelRoad& road) {
     return "(no script among" + names + ")";
 }
 
-TEST(StoryInGameTest, AScriptedFirstLevelShowsItsBubblesAndDialogueInTheRealWindowsAndIsWon) {
+TEST(StoryInGameTest, TheFirstLevelShowsItsBubblesAndDialogueInTheRealWindowsAndIsWon) {
     game_test::LevelRoad road;
-    road.Write("packs/levels/level_1.json", ScriptedFirstLevel());
-    road.Write("settings/DialogueSystemInstaller.json", kDialogues);
     ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.BootError();
     road.Step(120);
     road.Profile().SetCurrentLevel(1);
@@ -116,8 +78,9 @@ TEST(StoryInGameTest, AScriptedFirstLevelShowsItsBubblesAndDialogueInTheRealWind
         road.Step();
     }
     ASSERT_EQ(ScriptState(road), "Done") << road.LevelState();
-    EXPECT_EQ(bubbles, (std::vector<std::string>{"OK", "Yes"}));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(bubbles, (std::vector<std::string>{"Let's get to work!", "Those old trees have to go."}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"The storm left the village in pieces. We need wood and food.",
+                                               "Leave it to us, Chief!"}));
     EXPECT_FALSE(bubble.IsShowing());
     EXPECT_FALSE(dialogue.IsShowing());
 
@@ -126,6 +89,28 @@ TEST(StoryInGameTest, AScriptedFirstLevelShowsItsBubblesAndDialogueInTheRealWind
     road.Simulate();
     const int frames = road.SimulateUntilFinished(60 * 240);  // the level's full time
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+}
+
+TEST(StoryInGameTest, TheSimulationTapsThroughTheScriptsBubblesAndDialogueAndWins) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.BootError();
+    road.Step(120);
+    road.Profile().SetCurrentLevel(1);
+    ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+    ASSERT_TRUE(road.StartLevel());
+    auto& dialogue = road.Project().Resolve<story::DialogueWindow>();
+    int dialogueFrames = 0;
+    devtools::GameSimulationController& simulation = road.Simulate();
+    for (int frame = 0; frame < 60 * 240 && !simulation.IsSimulationFinished(); ++frame) {
+        simulation.Tick();
+        road.Step();
+        dialogueFrames += dialogue.IsShowing() ? 1 : 0;
+    }
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory);
+    EXPECT_EQ(ScriptState(road), "Done");
+    // Two lines, each tapped once its 1 s guard has passed.
+    EXPECT_GT(dialogueFrames, 120);
+    EXPECT_LT(dialogueFrames, 150);
 }
 
 TEST(StoryInGameTest, TheShippedIntroPlaysItsNodesAndLeadsANewPlayerIntoTheFirstLevel) {
