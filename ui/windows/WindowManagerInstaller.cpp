@@ -39,6 +39,7 @@
 #include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/level/BriefingBoosterSlot.h"
 #include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/IBeforeLevelDialogue.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/ICoinProductMarket.h"
 #include "ui/windows/level/IEnergyCheck.h"
