@@ -2,11 +2,8 @@
 // A material as data: a shader name and the parameters it declares. A
 // property exists (HasProperty) once the designer data or a Set call gave it.
 // Renderers share a material until Renderer::material() makes their own copy.
-// Floats and vectors can also be set and read by id (ShaderPropertyId), the
-// same properties as by name.
 
 #include "platform/engine/render/MaterialPropertyBlock.h"
-#include "platform/engine/render/ShaderPropertyId.h"
 
 #include <string>
 #include <utility>
@@ -34,11 +31,6 @@ public:
     using MaterialPropertyBlock::SetFloat;
     using MaterialPropertyBlock::SetTexture;
     using MaterialPropertyBlock::SetVector;
-
-    void SetFloat(int id, float value) { SetFloat(ShaderPropertyId::NameOf(id), value); }
-    void SetVector(int id, const Vector4& value) { SetVector(ShaderPropertyId::NameOf(id), value); }
-    float GetFloat(int id) const { return GetFloat(ShaderPropertyId::NameOf(id)); }
-    Vector4 GetVector(int id) const { return GetVector(ShaderPropertyId::NameOf(id)); }
 
 private:
     std::string _shader;

@@ -9,6 +9,7 @@
 namespace {
 
 using platform::engine::Material;
+using platform::engine::MaterialById;
 using platform::engine::ShaderPropertyId;
 using platform::engine::Vector4;
 
@@ -22,13 +23,13 @@ TEST(MaterialPropertyIdTest, IdsAreStablePerNameAndReachTheNamedProperty) {
 
     Material material("UI/TutorialHole");
     EXPECT_FALSE(material.HasProperty("_IdTestAlpha"));
-    material.SetFloat(alpha, 0.4f);
-    material.SetVector(hole, Vector4{0.1f, 0.2f, 0.3f, 0.4f});
+    MaterialById::SetFloat(material, alpha, 0.4f);
+    MaterialById::SetVector(material, hole, Vector4{0.1f, 0.2f, 0.3f, 0.4f});
     EXPECT_FLOAT_EQ(material.GetFloat("_IdTestAlpha"), 0.4f);
     EXPECT_EQ(material.GetVector("_IdTestHole"), (Vector4{0.1f, 0.2f, 0.3f, 0.4f}));
     material.SetFloat("_IdTestAlpha", 0.0f);
-    EXPECT_FLOAT_EQ(material.GetFloat(alpha), 0.0f);
-    EXPECT_EQ(material.GetVector(hole), (Vector4{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_FLOAT_EQ(MaterialById::GetFloat(material, alpha), 0.0f);
+    EXPECT_EQ(MaterialById::GetVector(material, hole), (Vector4{0.1f, 0.2f, 0.3f, 0.4f}));
 }
 
 }  // namespace
