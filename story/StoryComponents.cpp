@@ -32,6 +32,14 @@
 #include "story/scripts/FSMInstaller.h"
 #include "story/scripts/InjectAllFSMMap.h"
 #include "story/scripts/ScriptActions.h"
+#include "app/cameras/InterfaceCamera.h"
+#include "story/tutorials/ArrowTutorial.h"
+#include "story/tutorials/BonusBlockedLayer.h"
+#include "story/tutorials/Hole.h"
+#include "story/tutorials/InputBlockedHandler.h"
+#include "story/tutorials/TextContent.h"
+#include "story/tutorials/TutorialStroke.h"
+#include "story/tutorials/TutorialTimebar.h"
 
 namespace story {
 
@@ -48,6 +56,12 @@ void RegisterStoryComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<ComicsController>(registry, "ComicsController");
     RegisterComponentOnce<DialogueWindow>(registry, "DialogueWindow");
     RegisterComponentOnce<DialogueHiddenComponent>(registry, "DialogueHiddenComponent");
+    RegisterComponentOnce<Hole>(registry, "Hole");
+    RegisterComponentOnce<ArrowTutorial>(registry, "ArrowTutorial");
+    RegisterComponentOnce<TextContent>(registry, "TextContent");
+    RegisterComponentOnce<TutorialStroke>(registry, "TutorialStroke");
+    RegisterComponentOnce<TutorialTimebar>(registry, "TutorialTimebar");
+    RegisterComponentOnce<BonusBlockedLayer>(registry, "BonusBlockedLayer");
     RegisterScriptActions(platform::fsm::ActionRegistry::Global());
 }
 
