@@ -40,6 +40,12 @@
 #include "story/tutorials/TextContent.h"
 #include "story/tutorials/TutorialStroke.h"
 #include "story/tutorials/TutorialTimebar.h"
+#include "story/tutorials/TutorialWindow.h"
+#include "app/flow/IGameStateSource.h"
+#include "app/pause/GamePauseManager.h"
+#include "level/tasks/manager/TaskManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "ui/hud/BonusPanel.h"
 
 namespace story {
 
@@ -56,6 +62,7 @@ void RegisterStoryComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<ComicsController>(registry, "ComicsController");
     RegisterComponentOnce<DialogueWindow>(registry, "DialogueWindow");
     RegisterComponentOnce<DialogueHiddenComponent>(registry, "DialogueHiddenComponent");
+    RegisterComponentOnce<TutorialWindow>(registry, "TutorialWindow");
     RegisterComponentOnce<Hole>(registry, "Hole");
     RegisterComponentOnce<ArrowTutorial>(registry, "ArrowTutorial");
     RegisterComponentOnce<TextContent>(registry, "TextContent");
