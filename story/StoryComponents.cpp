@@ -33,6 +33,20 @@
 #include "story/scripts/FSMInstaller.h"
 #include "story/scripts/InjectAllFSMMap.h"
 #include "story/scripts/ScriptActions.h"
+#include "app/cameras/InterfaceCamera.h"
+#include "story/tutorials/ArrowTutorial.h"
+#include "story/tutorials/BonusBlockedLayer.h"
+#include "story/tutorials/Hole.h"
+#include "story/tutorials/InputBlockedHandler.h"
+#include "story/tutorials/TextContent.h"
+#include "story/tutorials/TutorialStroke.h"
+#include "story/tutorials/TutorialTimebar.h"
+#include "story/tutorials/TutorialWindow.h"
+#include "app/flow/IGameStateSource.h"
+#include "app/pause/GamePauseManager.h"
+#include "level/tasks/manager/TaskManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "ui/hud/BonusPanel.h"
 
 namespace story {
 
@@ -50,6 +64,13 @@ void RegisterStoryComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<ComicsControllerInstaller>(registry, "ComicsControllerInstaller");
     RegisterComponentOnce<DialogueWindow>(registry, "DialogueWindow");
     RegisterComponentOnce<DialogueHiddenComponent>(registry, "DialogueHiddenComponent");
+    RegisterComponentOnce<TutorialWindow>(registry, "TutorialWindow");
+    RegisterComponentOnce<Hole>(registry, "Hole");
+    RegisterComponentOnce<ArrowTutorial>(registry, "ArrowTutorial");
+    RegisterComponentOnce<TextContent>(registry, "TextContent");
+    RegisterComponentOnce<TutorialStroke>(registry, "TutorialStroke");
+    RegisterComponentOnce<TutorialTimebar>(registry, "TutorialTimebar");
+    RegisterComponentOnce<BonusBlockedLayer>(registry, "BonusBlockedLayer");
     RegisterScriptActions(platform::fsm::ActionRegistry::Global());
 }
 

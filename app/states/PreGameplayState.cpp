@@ -12,7 +12,7 @@
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/ITutorialWindow.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
 namespace app {
@@ -37,7 +37,7 @@ bool PreGameplayState::IsInputTriggered() {
     const bool tapped = _inputManager != nullptr && _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI() &&
                         (level == nullptr || !level->IsShowingWindow<ui::PauseWindow>());
     const bool shownByLevel =
-        level != nullptr && (level->IsShowingWindow<ui::TutorialWindow>() || level->IsShowingWindow<story::ComicsBubbleWindow>());
+        level != nullptr && (ui::ITutorialWindow::IsShowingIn(*level) || level->IsShowingWindow<story::ComicsBubbleWindow>());
     if (!tapped && !shownByLevel) return false;
     if (_gameManager.GetCurrentState() != save::GameState::PreGameplay) return false;
     if (_sceneManager != nullptr && !_sceneManager->IsReady()) return false;

@@ -75,6 +75,7 @@
 #include "save/SaveManagerInstaller.h"
 #include "story/comics/ComicsBubbleWindowInstaller.h"
 #include "story/comics/ComicsManagerInstaller.h"
+#include "story/tutorials/TutorialWindowInstaller.h"
 #include "story/dialogues/DialogueSystemInstaller.h"
 #include "story/dialogues/MenuDialogueSystemInstaller.h"
 #include "ui/framework/CircleFadeUppergroundInstaller.h"
@@ -221,6 +222,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<ui::UISelectableResourcesManagerInstaller>("UISelectableResourcesManagerInstaller");
     installers.Register<ui::UIHintManagerInstaller>("UIHintManagerInstaller");
     installers.Register<story::ComicsBubbleWindowInstaller>("ComicsBubbleWindowInstaller");
+    installers.Register<story::TutorialWindowInstaller>("TutorialWindowInstaller");
     // The menu scene's context.
     installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
     installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace platform::window {
 
@@ -98,29 +100,51 @@ void DrawEffects(SDL_Renderer* renderer, const Camera& camera, const SDL_Rect& a
 
 // The circle transition's overlay: its colour everywhere in `area` but an
 // ellipse given in viewport fractions of the screen (centre x, y; radii x, y).
-void DrawCircleWipe(SDL_Renderer* renderer, const SDL_FRect& area, const engine::Vector4& circle, const Color& color,
-                    float screenWidth, float screenHeight) {
+// An ellipse in viewport units (0..1 from the bottom left): centre and radii.
+struct Opening {
+    float x, y, rx, ry;
+};
+
+// Fills `area` with `color` but for the openings (the rows left and right
+// of them, and between two that do not meet).
+void DrawWithOpenings(SDL_Renderer* renderer, const SDL_FRect& area, const Opening* openings, int count,
+                      const Color& color, float screenWidth, float screenHeight) {
     if (!(color.a > 0.0f)) return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    const float cx = circle.x * screenWidth;
-    const float cy = (1.0f - circle.y) * screenHeight;  // rows from the top
-    const float rx = std::fabs(circle.z) * screenWidth;
-    const float ry = std::fabs(circle.w) * screenHeight;
     const int top = static_cast<int>(std::floor(area.y));
     const int bottom = static_cast<int>(std::ceil(area.y + area.h));
+    const float areaRight = area.x + area.w;
     std::vector<SDL_FRect> rows;
-    rows.reserve(static_cast<std::size_t>(std::max(0, bottom - top)) * 2);
+    rows.reserve(static_cast<std::size_t>(std::max(0, bottom - top)) * 3);
     for (int y = top; y < bottom; ++y) {
-        const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
-        float left = area.x + area.w, right = area.x + area.w;  // the opening on this row
-        if (rx > 0.0f && ry > 0.0f && dy * dy < 1.0f) {
+        std::array<std::pair<float, float>, 2> spans{};  // the openings on this row, left to right
+        int spanCount = 0;
+        for (int i = 0; i < count; ++i) {
+            const float cx = openings[i].x * screenWidth;
+            const float cy = (1.0f - openings[i].y) * screenHeight;  // rows from the top
+            const float rx = std::fabs(openings[i].rx) * screenWidth;
+            const float ry = std::fabs(openings[i].ry) * screenHeight;
+            if (!(rx > 0.0f) || !(ry > 0.0f)) continue;
+            const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+            if (!(dy * dy < 1.0f)) continue;
             const float half = rx * std::sqrt(1.0f - dy * dy);
-            left = std::clamp(cx - half, area.x, area.x + area.w);
-            right = std::clamp(cx + half, area.x, area.x + area.w);
+            spans[static_cast<std::size_t>(spanCount++)] = {std::clamp(cx - half, area.x, areaRight),
+                                                            std::clamp(cx + half, area.x, areaRight)};
         }
-        rows.push_back({area.x, static_cast<float>(y), left - area.x, 1.0f});
-        rows.push_back({right, static_cast<float>(y), area.x + area.w - right, 1.0f});
+        if (spanCount == 2) {
+            if (spans[1].first < spans[0].first) std::swap(spans[0], spans[1]);
+            if (spans[1].first <= spans[0].second) {  // they meet: one opening
+                spans[0].second = std::max(spans[0].second, spans[1].second);
+                spanCount = 1;
+            }
+        }
+        float from = area.x;
+        for (int i = 0; i < spanCount; ++i) {
+            rows.push_back({from, static_cast<float>(y), spans[static_cast<std::size_t>(i)].first - from, 1.0f});
+            from = spans[static_cast<std::size_t>(i)].second;
+        }
+        rows.push_back({from, static_cast<float>(y), areaRight - from, 1.0f});
     }
     std::erase_if(rows, [](const SDL_FRect& r) { return !(r.w > 0.0f); });
     SDL_RenderFillRectsF(renderer, rows.data(), static_cast<int>(rows.size()));
@@ -457,12 +481,24 @@ void SceneDrawer::DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& 
         if (image == nullptr) continue;
         const Color color = Times(image->color(), Tint(&image->material(), nullptr));
         float alpha = color.a * GroupAlpha(image->gameObject());
-        if (image->material().shader() == kCircleWipeShader) {
-            if (image->material().HasProperty("_Alpha")) alpha *= image->material().GetFloat("_Alpha");
+        const engine::Material& material = image->material();
+        const bool wipe = material.shader() == kCircleWipeShader;
+        if (wipe || material.shader() == kTutorialHoleShader) {
+            if (material.HasProperty("_Alpha")) alpha *= material.GetFloat("_Alpha");
             const SDL_FRect area{rect->x, screenHeight - rect->y - rect->height, rect->width, rect->height};
-            DrawCircleWipe(_renderer, area, image->material().GetVector("_Position"),
-                           {color.r, color.g, color.b, alpha}, static_cast<float>(engine::Screen::width()),
-                           screenHeight);
+            std::array<Opening, 2> openings{};
+            int count = 1;
+            if (wipe) {
+                const engine::Vector4 circle = material.GetVector("_Position");
+                openings[0] = {circle.x, circle.y, circle.z, circle.w};
+            } else {
+                const engine::Vector4 holes = material.GetVector("_Hole1");  // x1, x2, y1, y2
+                const float rx = material.GetFloat("_Width"), ry = material.GetFloat("_Height");
+                openings = {Opening{holes.x, holes.z, rx, ry}, Opening{holes.y, holes.w, rx, ry}};
+                count = 2;
+            }
+            DrawWithOpenings(_renderer, area, openings.data(), count, {color.r, color.g, color.b, alpha},
+                             static_cast<float>(engine::Screen::width()), screenHeight);
             ++stats.images;
             continue;
         }

@@ -105,6 +105,10 @@ public:
     static constexpr engine::Color kMeshMarkerColor{0.95f, 0.55f, 0.2f, 1.0f};
     // The shader of the circle transition's overlay ("_Position", "_Alpha").
     static constexpr const char* kCircleWipeShader = "UI/CircleWipe";
+    // The tutorial's darkening with two elliptical holes: "_Alpha", "_Hole1"
+    // (x of hole 1, x of hole 2, y of hole 1, y of hole 2, viewport units),
+    // "_Width" and "_Height" (both holes' radii, viewport units).
+    static constexpr const char* kTutorialHoleShader = "UI/TutorialHole";
 
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures,
                 std::vector<std::string> sortingLayers = {"Default"});

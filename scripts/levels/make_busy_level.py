@@ -56,7 +56,8 @@ INSTALLERS = ["GameWindowManagerInstaller", "EffectsInstaller", "AmbientManagerI
               "ProducingBarInstaller", "WorkerProducingBarInstaller", "RoundBarInstaller", "RestoreableBarInstaller",
               "CooldownBarInstaller", "InteractionBarInstaller", "DroppableBarInstaller", "TapableBarInstaller",
               "MultiplyBarInstaller", "TaskMarkerInstaller", "CancelButtonInstaller",
-              "UISelectableResourcesManagerInstaller", "UIHintManagerInstaller", "ComicsBubbleWindowInstaller"]
+              "UISelectableResourcesManagerInstaller", "UIHintManagerInstaller", "ComicsBubbleWindowInstaller",
+              "TutorialWindowInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,

@@ -14,7 +14,7 @@
 #include "ui/windows/BaseWindow.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/ITutorialWindow.h"
 
 namespace ui {
 
@@ -52,7 +52,7 @@ void CancelButton::OnDespawned() {
 }
 
 void CancelButton::Cancel() {
-    if (_windowManager != nullptr && _windowManager->IsShowingWindow<TutorialWindow>()) return;
+    if (_windowManager != nullptr && ITutorialWindow::IsShowingIn(*_windowManager)) return;
     level::ITaskTarget* target = _target.Get();
     if (target == nullptr || _taskManager == nullptr) return;
     std::shared_ptr<level::Task> task = _taskManager->GetTaskForTarget(*target);

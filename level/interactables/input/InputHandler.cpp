@@ -20,7 +20,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/ITutorialWindow.h"
 #include "ui/windows/WindowManagerMirrors.h"
 
 namespace level {
@@ -101,7 +101,7 @@ bool InputHandler::CheckGameObject(const platform::engine::SceneObject* object) 
 bool InputHandler::IsTutorialShowing() const {
     if (_windowManager == nullptr || _windowManager->GetManager() == nullptr) return false;
     try {
-        return _windowManager->GetManager()->IsShowingWindow<ui::TutorialWindow>();
+        return ui::ITutorialWindow::IsShowingIn(*_windowManager->GetManager());
     } catch (const std::exception&) {
         return false;  // a level without the tutorial window
     }

@@ -7,7 +7,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/ITutorialWindow.h"
 
 #include <exception>
 
@@ -37,7 +37,7 @@ bool WorkerInputHandler::AcceptsTaps(app::IGameStateSource& gameManager, app::Ga
     if (inPlay) return true;
     if (windowManager == nullptr) return false;
     try {
-        return windowManager->IsShowingWindow<ui::TutorialWindow>();
+        return ui::ITutorialWindow::IsShowingIn(*windowManager);
     } catch (const std::exception&) {
         return false;  // no tutorial window in this level
     }

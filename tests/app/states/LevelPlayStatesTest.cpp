@@ -23,7 +23,7 @@
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"
-#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/ITutorialWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -469,6 +469,42 @@ TEST_F(SceneDrawerTest, DrawsMaterialsSlicesFillsTheCircleWipeAndOverlays) {
     EXPECT_EQ(At(canvas.ReadPixels(), 10, 10), (Rgba32{255, 128, 0, 255}));
 }
 
+// The tutorial's darkening: two elliptical holes by viewport centre and
+// radii, opaque elsewhere, and one hole when both centres agree.
+TEST_F(SceneDrawerTest, TheTutorialOverlayDarkensAllButItsTwoHoles) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::white());
+    SceneObject& root = SceneObject::Create("canvas");
+    root.AddComponent<platform::ui::Canvas>();
+    SceneObject& object = SceneObject::Create("hole");
+    object.transform().SetParent(&root.transform());
+    object.AddComponent<platform::ui::RectTransform>().SetFullStretch();
+    auto& overlay = object.AddComponent<platform::ui::Image>();
+    overlay.SetColor(Color::black());
+    overlay.material().SetShader(SceneDrawer::kTutorialHoleShader);
+    overlay.material().SetFloat("_Alpha", 1.0f);
+    overlay.material().SetVector("_Hole1", {0.25f, 0.75f, 0.25f, 0.75f});  // bottom left, top right
+    overlay.material().SetFloat("_Width", 0.125f);
+    overlay.material().SetFloat("_Height", 0.125f);
+    drawer.Draw();
+    auto pixels = canvas.ReadPixels();
+    const Rgba32 white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    EXPECT_EQ(At(pixels, 16, 48), white) << "hole 1 (rows from the top)";
+    EXPECT_EQ(At(pixels, 48, 16), white) << "hole 2";
+    EXPECT_EQ(At(pixels, 32, 32), black) << "between them";
+    EXPECT_EQ(At(pixels, 16, 16), black);
+    EXPECT_EQ(At(pixels, 2, 48), black) << "left of hole 1";
+
+    overlay.material().SetVector("_Hole1", {0.5f, 0.5f, 0.5f, 0.5f});
+    overlay.material().SetFloat("_Alpha", 0.0f);
+    drawer.Draw();
+    EXPECT_EQ(At(canvas.ReadPixels(), 2, 2), white) << "a clear overlay hides nothing";
+    overlay.material().SetFloat("_Alpha", 1.0f);
+    drawer.Draw();
+    pixels = canvas.ReadPixels();
+    EXPECT_EQ(At(pixels, 32, 32), white);
+    EXPECT_EQ(At(pixels, 2, 2), black);
+}
+
 // The window draws what the interface's ImageGeometry gives: quarter and
 // half radial fills, and sliced borders that scale with their canvas and
 // leave the centre out when asked.

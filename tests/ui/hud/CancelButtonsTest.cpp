@@ -15,7 +15,7 @@
 #include "ui/hud/CancelButtonManager.h"
 #include "ui/hud/HudComponents.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/ITutorialWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,7 @@ TEST_F(CancelButtonsTest, AButtonCancelsATaskThatIgnoresCancelsAndARefusalKeepsT
 
 TEST_F(CancelButtonsTest, ATapWhileTheTutorialShowsIsIgnored) {
     auto held = Hold("Bush");
-    windows.level.GetStandInWindow(ui::TutorialWindow::ClassName).SetShowing(true, {});
+    windows.level.GetStandInWindow(ui::ITutorialWindow::ClassName).SetShowing(true, {});
     Tap("Bush");
     EXPECT_NE(held->GetStatus(), ETaskStatus::Cancelled);
     EXPECT_TRUE(reports.taskCancelledLevels.empty());
