@@ -78,6 +78,7 @@
 #include "ui/windows/settings/SaveResolveWindow.h"
 #include "ui/windows/settings/SaveResolveWindowItem.h"
 #include "ui/windows/level/PreGameplayWindow.h"
+#include "ui/windows/level/ResourcesChestWindow.h"
 
 namespace ui {
 
@@ -117,6 +118,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<SaveResolveWindowItem>(registry, "SaveResolveWindowItem");
     platform::di::RegisterComponentOnce<SaveResolveWindow>(registry, "SaveResolveWindow");
     platform::di::RegisterComponentOnce<PreGameplayWindow>(registry, "PreGameplayWindow");
+    platform::di::RegisterComponentOnce<ResourcesChestWindow>(registry, "ResourcesChestWindow");
 }
 
 }  // namespace ui
