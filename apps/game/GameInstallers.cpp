@@ -63,6 +63,7 @@
 #include "meta/economy/wallet/CurrencyManagerInstaller.h"
 #include "meta/economy/wallet/EconomicSystemInstaller.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
+#include "meta/rewards/ChestManagerStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
@@ -124,6 +125,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<fx::MusicManagerInstaller>("MusicManagerInstaller");
     installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
     installers.Register<meta::BoosterManagerInstaller>("BoosterManagerInstaller");
+    installers.Register<meta::ChestManagerStandInInstaller>("ChestManagerStandInInstaller");
     installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");

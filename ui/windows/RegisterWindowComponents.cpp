@@ -101,6 +101,7 @@
 #include "ui/windows/LoginResultWindow.h"
 #include "ui/windows/PremiumMarketFullWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"
+#include "ui/windows/level/ResourcesChestWindow.h"
 
 namespace ui {
 
@@ -140,6 +141,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<SaveResolveWindowItem>(registry, "SaveResolveWindowItem");
     platform::di::RegisterComponentOnce<SaveResolveWindow>(registry, "SaveResolveWindow");
     platform::di::RegisterComponentOnce<PreGameplayWindow>(registry, "PreGameplayWindow");
+    platform::di::RegisterComponentOnce<ResourcesChestWindow>(registry, "ResourcesChestWindow");
     // Stand-ins of the windows not built yet, for their least templates.
     platform::di::RegisterComponentOnce<PremiumMarketWindow>(registry, "PremiumMarketWindow");
     platform::di::RegisterComponentOnce<PremiumMarketFullWindow>(registry, "PremiumMarketFullWindow");
