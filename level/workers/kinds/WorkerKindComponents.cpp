@@ -3,9 +3,8 @@
 #include "level/workers/kinds/citizen/CitizenController.h"
 #include "level/workers/kinds/runner/RunnerInstaller.h"
 #include "level/workers/kinds/citizen/CitizenInstaller.h"
-#include "level/workers/kinds/FloodedController.h"
+#include "level/workers/kinds/flooded/FloodedInstaller.h"
 #include "level/workers/kinds/RunnerController.h"
-#include "level/workers/kinds/WorkerKindInstaller.h"
 #include "level/workers/kinds/cloud/CloudInstaller.h"
 #include "level/workers/kinds/cloud/CloudView.h"
 #include "level/workers/kinds/custom/CustomWorkerHungryInstaller.h"
@@ -23,7 +22,9 @@ void RegisterWorkerKindComponents(platform::engine::ComponentRegistry& registry)
     platform::di::RegisterComponentOnce<RunnerInstaller>(registry, "RunnerInstaller");
     // The name earlier worker templates use.
     platform::di::RegisterComponentOnce<RunnerInstaller>(registry, "RunnerWorkerInstaller");
-    platform::di::RegisterComponentOnce<WorkerKindInstaller<FloodedController>>(registry, "FloodedWorkerInstaller");
+    platform::di::RegisterComponentOnce<FloodedInstaller>(registry, "FloodedInstaller");
+    // The name earlier worker templates use.
+    platform::di::RegisterComponentOnce<FloodedInstaller>(registry, "FloodedWorkerInstaller");
     platform::di::RegisterComponentOnce<CitizenInstaller>(registry, "CitizenInstaller");
     // The name earlier worker templates use.
     platform::di::RegisterComponentOnce<CitizenInstaller>(registry, "CitizenWorkerInstaller");

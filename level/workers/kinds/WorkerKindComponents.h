@@ -1,7 +1,7 @@
 #pragma once
 // Registers the installers of the worker kinds that scene documents and
 // worker templates name: "RunnerInstaller" (also as "RunnerWorkerInstaller"),
-// "FloodedWorkerInstaller",
+// "FloodedInstaller" (also as "FloodedWorkerInstaller"),
 // "CitizenInstaller" (also as "CitizenWorkerInstaller"), "DinosaurInstaller",
 // "DinosaurHungryInstaller", "CustomWorkerInstaller",
 // "CustomWorkerHungryInstaller", "CloudInstaller", the kinds' own views
