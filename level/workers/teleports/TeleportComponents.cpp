@@ -7,6 +7,8 @@
 #include "level/workers/teleports/SkinSwitcherInstaller.h"
 #include "level/workers/teleports/StaircaseBlockedHandler.h"
 #include "level/workers/teleports/StaircaseBlockedState.h"
+#include "level/workers/teleports/StaircaseBuildingEntity.h"
+#include "level/workers/teleports/StaircaseBuildingInstaller.h"
 #include "level/workers/teleports/StaircaseEntity.h"
 #include "level/workers/teleports/StaircaseInstaller.h"
 #include "level/workers/teleports/StaircaseState.h"
@@ -29,6 +31,8 @@ void RegisterTeleportComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<StaircaseEntity>(registry, "StaircaseEntity");
     platform::di::RegisterComponentOnce<StaircaseState>(registry, "StaircaseState");
     platform::di::RegisterComponentOnce<StaircaseBlockedState>(registry, "StaircaseBlockedState");
+    platform::di::RegisterComponentOnce<StaircaseBuildingInstaller>(registry, "StaircaseBuildingInstaller");
+    platform::di::RegisterComponentOnce<StaircaseBuildingEntity>(registry, "StaircaseBuildingEntity");
     platform::di::RegisterComponentOnce<StaircaseBlockedHandler>(registry, "StaircaseBlockedHandler");
     platform::di::RegisterComponentOnce<SimpleAnimationHandler>(registry, "SimpleAnimationHandler");
     platform::di::RegisterComponentOnce<SkinSwitcherInstaller>(registry, "SkinSwitcherInstaller");

@@ -4,6 +4,7 @@
 // "TeleporterController", "TeleportBaseState", and the staircases'
 // "StaircaseInstaller", "StaircaseEntity", "StaircaseState",
 // "StaircaseBlockedState", "StaircaseBlockedHandler", "SimpleAnimationHandler",
+// "StaircaseBuildingInstaller", "StaircaseBuildingEntity" (a staircase that is a worker home),
 // and the skin switcher's "SkinSwitcherInstaller", "SkinSwitcherEntity".
 
 namespace platform::engine {

@@ -8,6 +8,9 @@
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "level/workers/teleports/SimpleAnimationHandler.h"
 #include "level/workers/teleports/StaircaseBlockedState.h"
+#include "level/workers/teleports/StaircaseBuildingEntity.h"
+#include "level/workers/teleports/StaircaseBuildingInstaller.h"
+#include "level/workers/view/SkeletonSkin.h"
 #include "level/workers/teleports/StaircaseEntity.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/interactables/controller/InteractableSignals.h"
@@ -64,14 +67,17 @@ protected:
         return home;
     }
 
-    template <class TState = StaircaseState>
-    StaircaseEntity& MakeStaircase(const char* name, level::WayPoint* at, int workers, StaircaseEntity* target) {
+    template <class TState = StaircaseState, class TEntity = StaircaseEntity,
+              class TInstaller = level::StaircaseInstaller>
+    TEntity& MakeStaircase(const char* name, level::WayPoint* at, int workers, StaircaseEntity* target,
+                           const std::function<void(TEntity&)>& configure = {}) {
         SceneObject& root = SceneObject::Create(name);
         root.SetActive(false);
         root.transform().SetPosition(at->transform().position());
         root.AddComponent<platform::di::ObjectContext>();
-        root.AddComponent<level::StaircaseInstaller>();
-        auto& entity = root.AddComponent<StaircaseEntity>();
+        root.AddComponent<TInstaller>();
+        auto& entity = root.AddComponent<TEntity>();
+        if (configure) configure(entity);
         entity.SetTarget(target, ESubLevelType::SubDown1);
         SceneObject& child = SceneObject::Create(std::string(name) + "_pass");
         child.transform().SetParent(&root.transform());
@@ -235,6 +241,103 @@ TEST_F(StaircaseTest, ABlockedStaircaseWithoutGoalsOnItsFloorOpensAndAnnouncesIt
     LevelBus().Fire(level::SubLevelChangedSignal{ESubLevelType::SubDown1});
     LevelBus().Fire(level::PathChangedSignal{});
     EXPECT_EQ(announced, 2);
+}
+
+// As StaircaseTest, but the staircase below is the home of that floor's
+// workers, with stands 2 and 4 to its right (waypoints 4 and 5).
+class StaircaseHomeTest : public StaircaseTest {
+protected:
+    void SetUp() override {
+        level::RegisterTeleportComponents(host().Components());
+        for (Vector3 at : {Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(4, 0, 0), Vector3(4, -36, 0), Vector3(6, -36, 0),
+                           Vector3(8, -36, 0)}) {
+            points.push_back(&AddWayPoint(at));
+        }
+        for (int i = 1; i < 6; ++i) {
+            points[i - 1]->ConnectedWayPoints.emplace_back(points[i]);
+            points[i]->ConnectedWayPoints.emplace_back(points[i - 1]);
+        }
+        BuildWorkersLevel([](platform::di::DiContainer& c) { c.DeclareSignal<level::SubLevelChangedSignal>(); });
+        upstairs = &MakeHome("HomeMain", points[0], ESubLevelType::Main);
+        simple->WorkerSkin.NameSkinList = {"plain"};
+        super->WorkerSkin.NameSkinList = {"gold"};
+        home = &MakeStaircase<StaircaseState, level::StaircaseBuildingEntity, level::StaircaseBuildingInstaller>(
+            "StairsHome", points[3], 1, nullptr, [this](level::StaircaseBuildingEntity& entity) {
+                entity.WorkerBuildingSettings.WorkerStartPositions = {{Vector3(2, 0, 0)}, {Vector3(4, 0, 0)}};
+                entity.WorkerBuildingSettings.WorkerIcons = {Vector3(1, 1, 0)};
+                entity.WorkerBuildingSettings.SimpleSkin = simple;
+                entity.WorkerBuildingSettings.SuperSkin = super;
+            });
+        below = home;
+        above = &MakeStaircase("StairsA", points[2], 2, below);
+    }
+
+    std::shared_ptr<level::WorkerSkinSettings> simple = std::make_shared<level::WorkerSkinSettings>();
+    std::shared_ptr<level::WorkerSkinSettings> super = std::make_shared<level::WorkerSkinSettings>();
+    level::StaircaseBuildingEntity* home = nullptr;
+};
+
+TEST_F(StaircaseHomeTest, ATeamThatComesDownEntersTheStaircaseAndStandsEachAtItsOwnStand) {
+    EXPECT_EQ(Buildings().GetBuildingForWorkerType(level::EWorkerType::Worker, ESubLevelType::SubDown1), home);
+    level::WorkerFacade& first = Resident(0.0f);
+    level::WorkerFacade& second = Resident(0.2f);
+    ChangeGameState(save::GameState::Gameplay);
+    auto task = Pass({&first, &second});
+    for (int i = 0; i < 60 * 20 && task->GetStatus() != level::ETaskStatus::Done; ++i) Step();
+    ASSERT_EQ(task->GetStatus(), level::ETaskStatus::Done);
+    StepSeconds(6.0f);
+    EXPECT_EQ(home->WorkerCount(), 2);
+    EXPECT_EQ(home->WorkerInBuildingCount(), 2);
+    for (level::WorkerFacade* worker : {&first, &second}) {
+        EXPECT_EQ(worker->WorkerProviderBuilding(), home);
+        EXPECT_EQ(worker->SimpleSkeletonSkin, simple);
+        EXPECT_EQ(worker->GetSkinName(), "plain");
+        EXPECT_LT(Vector3::Distance(worker->transform().position(), home->GetWorkerPosition(*worker)), 0.3f);
+    }
+    EXPECT_NE(home->GetWorkerPosition(first), home->GetWorkerPosition(second));
+}
+
+TEST_F(StaircaseHomeTest, StandsGoByFirstEntryAndALeavingWorkerNoLongerCountsAsInside) {
+    level::WorkerFacade& first = NewWorker(0.0f);
+    level::WorkerFacade& second = NewWorker(0.2f);
+    level::WorkerFacade& third = NewWorker(0.4f);
+    home->WorkerEnter(first);
+    home->WorkerEnter(second);
+    home->WorkerEnter(first);  // a second entry takes no second stand
+    home->WorkerEnter(third);
+    EXPECT_EQ(home->WorkerCount(), 3);
+    EXPECT_EQ(home->WorkerInBuildingCount(), 3);
+    EXPECT_EQ(home->GetWorkerPosition(first), Vector3(6, -36, 0));
+    EXPECT_EQ(home->GetWorkerPosition(second), Vector3(8, -36, 0));
+    EXPECT_EQ(home->GetWorkerPosition(third), Vector3(4, -36, 0));  // past the stands: the staircase itself
+    home->WorkerExit(first);
+    EXPECT_EQ(home->WorkerInBuildingCount(), 2);
+    EXPECT_EQ(home->WorkerCount(), 3);
+    EXPECT_EQ(home->GetWorkerPosition(first), Vector3(6, -36, 0));
+    home->WorkerEnter(first);
+    EXPECT_EQ(home->WorkerInBuildingCount(), 3);
+    EXPECT_EQ(home->GetWorkerPosition(first), Vector3(6, -36, 0));
+}
+
+TEST_F(StaircaseHomeTest, TheSuperWorkerBoosterDressesPlainWorkersOnlyAndAMirroredHomeReversesItsIcons) {
+    level::WorkerFacade& worker = NewWorker(0.0f);
+    level::WorkerFacade& dinosaur = NewWorker(0.2f);
+    dinosaur.WorkerType = level::EWorkerType::Dinosaur;
+    EXPECT_EQ(home->GetWorkerSkinType(), level::WorkerSkinType::Simple);
+    meta::BoosterSceneHandler::Settings booster;
+    booster.BoosterType = core::BoosterType::SuperWorker;
+    home->AppliedBooster(booster);
+    EXPECT_EQ(home->GetWorkerSkinType(), level::WorkerSkinType::SuperWorker);
+    home->WorkerEnter(worker);
+    home->WorkerEnter(dinosaur);
+    EXPECT_EQ(worker.GetSkinName(), "gold");
+    EXPECT_EQ(dinosaur.GetSkinName(), "plain");
+
+    EXPECT_FALSE(home->IsReverseIcon());
+    EXPECT_EQ(home->GetPositionWorkerIcon(0), Vector3(5, -35, 0));
+    EXPECT_EQ(home->GetPositionWorkerIcon(1), Vector3(4, -36, 0));
+    home->transform().SetLocalScale(Vector3(-1, 1, 1));
+    EXPECT_TRUE(home->IsReverseIcon());
 }
 
 }  // namespace
