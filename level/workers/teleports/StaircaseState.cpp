@@ -69,7 +69,7 @@ void StaircaseState::Construct(AIFunctionTask::Factory* aiFunctionTaskFactory,
                                AIWaitPlayingAnimationTask::Factory* aiWaitPlayingAnimationTaskFactory,
                                BuildingManager* buildingManager, app::TransitionManager* fadeManager,
                                platform::di::Lazy<IStaircaseProvider> staircaseEntity, SubLevelManager* subLevelManager,
-                               TaskManager* taskManager) {
+                               TaskManager* taskManager, meta::IFireworksStrikeHandler* strikeHandler) {
     _aiFunctionTaskFactory = aiFunctionTaskFactory;
     _aiMoveToObjectTaskFactory = aiMoveToObjectTaskFactory;
     _aiMoveToPositionTaskFactory = aiMoveToPositionTaskFactory;
@@ -82,6 +82,7 @@ void StaircaseState::Construct(AIFunctionTask::Factory* aiFunctionTaskFactory,
     _staircaseEntity = staircaseEntity;
     _subLevelManager = subLevelManager;
     _taskManager = taskManager;
+    _strikeHandler = strikeHandler;
 }
 
 const StaircaseAnimationTriggerSettings* StaircaseState::GetAnimationTriggerSettings() {
@@ -180,6 +181,9 @@ void StaircaseState::ProvisionCustomPipeline(AIController& aiController, Task& t
     function([](IAIFacade& worker) { worker.GetViewController().SetVisibility(true); });
     function([pipelineTask](IAIFacade&) { pipelineTask.SetStatus(ETaskStatus::WaitingOthers); });
     push(MakeStep<AIMoveToPositionTask>(_aiMoveToPositionTaskFactory, stand, 0.0f, false));
+    // The team does not set off while a fireworks strike aims at the map.
+    const meta::IFireworksStrikeHandler* strike = _strikeHandler;
+    push(MakeStep<AIWaitWhileTask>(_aiWaitWhileTaskFactory, [strike] { return strike != nullptr && strike->IsAimFirework(); }));
     push(MakeStep<AIWaitForOtherWorkers>(_aiWaitingForOtherWorkersFactory, taskPtr));
     function([taskPtr](IAIFacade&) { taskPtr->SetIgnoreCancel(true); });
     push(MakeStep<AIMoveToObjectTask>(_aiMoveToObjectTaskFactory, own, 0.0f, true));

@@ -1,10 +1,11 @@
 #pragma once
 // The working state of a staircase: every assigned worker walks to its stand,
-// waits for the team, walks into the staircase hidden, and (behind a closing
-// and an opening circle and the switch of the shown sub-level, which the
-// primary worker drives) walks to the paired staircase, enters its new home
-// there and steps out, one after another. With the AnimationComplete trigger
-// the going-in and coming-out clips are waited for.
+// waits there while a fireworks strike aims, waits for the team, walks into
+// the staircase hidden, and (behind a closing and an opening circle and the
+// switch of the shown sub-level, which the primary worker drives) walks to
+// the paired staircase, enters its new home there and steps out, one after
+// another. With the AnimationComplete trigger the going-in and coming-out
+// clips are waited for.
 //
 // Protocol: the worker core calls ProvisionCustomPipeline once per assigned
 // worker (primary first) and appends its closing steps. Stand positions
@@ -32,6 +33,7 @@
 #include "level/workers/teleports/IStaircaseProvider.h"
 #include "level/workers/teleports/IStaircaseStateProvider.h"
 #include "level/workers/teleports/StaircaseAnimationTriggerSettings.h"
+#include "meta/economy/IFireworksStrikeHandler.h"
 #include "platform/di/Lazy.h"
 
 #include <memory>
@@ -58,7 +60,7 @@ public:
                    AIWaitPlayingAnimationTask::Factory* aiWaitPlayingAnimationTaskFactory,
                    BuildingManager* buildingManager, app::TransitionManager* fadeManager,
                    platform::di::Lazy<IStaircaseProvider> staircaseEntity, SubLevelManager* subLevelManager,
-                   TaskManager* taskManager);
+                   TaskManager* taskManager, meta::IFireworksStrikeHandler* strikeHandler);
 
     bool IsProvideCustomPipeline() override { return true; }
     void ProvisionCustomPipeline(AIController& aiController, Task& task, IAIFacade& aiFacade, bool isPrimaryMode) override;
@@ -107,6 +109,7 @@ private:
     platform::di::Lazy<IStaircaseProvider> _staircaseEntity;
     SubLevelManager* _subLevelManager = nullptr;
     TaskManager* _taskManager = nullptr;
+    meta::IFireworksStrikeHandler* _strikeHandler = nullptr;
     std::shared_ptr<PassHandOver> _pass;
 };
 

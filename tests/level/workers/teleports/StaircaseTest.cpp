@@ -11,6 +11,7 @@
 #include "level/workers/teleports/StaircaseBuildingEntity.h"
 #include "level/workers/teleports/StaircaseBuildingInstaller.h"
 #include "level/workers/view/SkeletonSkin.h"
+#include "meta/economy/IFireworksStrikeHandler.h"
 #include "level/workers/teleports/StaircaseEntity.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/interactables/controller/InteractableSignals.h"
@@ -29,6 +30,13 @@ namespace {
 using level::ESubLevelType;
 using level::StaircaseEntity;
 using level::StaircaseState;
+
+class FakeStrike : public meta::IFireworksStrikeHandler {
+public:
+    bool IsAimFirework() const override { return aiming; }
+    bool TargetExists() const override { return false; }
+    bool aiming = false;
+};
 
 // Main floor: home at (0, 0), staircase A at (4, 0) with two stands. The
 // floor below (y = -18): staircase B at (4, -18) with its exit to the right,
@@ -50,8 +58,9 @@ protected:
         link(2, 3);
         link(3, 4);
         link(4, 5);
-        BuildWorkersLevel([](platform::di::DiContainer& c) {
+        BuildWorkersLevel([this](platform::di::DiContainer& c) {
             c.DeclareSignal<level::SubLevelChangedSignal>();
+            c.Bind<meta::IFireworksStrikeHandler>().FromInstance(strike);
         });
         upstairs = &MakeHome("HomeMain", points[0], ESubLevelType::Main);
         downstairs = &MakeHome("HomeBelow", points[5], ESubLevelType::SubDown1);
@@ -129,6 +138,7 @@ protected:
         return task;
     }
 
+    FakeStrike strike;
     std::vector<level::WayPoint*> points;
     worker_test::Home* upstairs = nullptr;
     worker_test::Home* downstairs = nullptr;
@@ -166,6 +176,24 @@ TEST_F(StaircaseTest, ATeamGoesDownHiddenAndComesOutToItsNewHome) {
     // The staircase stays in its pass state and can be used again.
     EXPECT_TRUE(above->IsAvailability());
     EXPECT_EQ(above->GetCurrentStateIndex(), 0);
+}
+
+TEST_F(StaircaseTest, WhileAFireworksStrikeAimsTheTeamWaitsAtItsStands) {
+    level::WorkerFacade& first = Resident(0.0f);
+    level::WorkerFacade& second = Resident(0.2f);
+    ChangeGameState(save::GameState::Gameplay);
+    strike.aiming = true;
+    auto task = Pass({&first, &second});
+    StepSeconds(5.0f);
+    EXPECT_EQ(task->GetStatus(), level::ETaskStatus::WaitingOthers);
+    for (level::WorkerFacade* worker : {&first, &second}) {
+        EXPECT_TRUE(worker->GetWorkerView()->GetVisibility());
+        EXPECT_GT(worker->transform().position().y, -1.0f);
+    }
+    EXPECT_FALSE(task->IsIgnoreCancel());
+    strike.aiming = false;
+    for (int i = 0; i < 60 * 20 && task->GetStatus() != level::ETaskStatus::Done; ++i) Step();
+    EXPECT_EQ(task->GetStatus(), level::ETaskStatus::Done);
 }
 
 TEST_F(StaircaseTest, WorkerCountIsEveryRegisteredWorkerUnlessTheDesignedCountIsChecked) {
