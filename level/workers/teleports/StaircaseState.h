@@ -46,6 +46,8 @@ class SkeletonAnimation;
 
 namespace level {
 
+class StaircaseEntity;
+
 class StaircaseState : public BaseState, public IStaircaseStateProvider, public IWorkerPositionProvider {
 public:
     using InjectBase = BaseState;
@@ -86,15 +88,18 @@ public:
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
-private:
-    // One team's pass: whether the primary has released the target's animation.
-    struct PassHandOver {
-        const Task* task = nullptr;
-        bool released = false;
-    };
-
-    // Falls back to PathPoint for good when the animations are not set up.
-    void CheckTrigger();
+protected:
+    // Pieces of the pass that the trolley's ride shares.
+    static std::vector<std::string> SplitClips(const std::string& text);
+    // Hidden, between sub-levels, and (a WorkerFacade) 50 times as fast.
+    static void HideForPass(IAIFacade& worker);
+    static void RemoveStaircaseSpeed(IAIFacade& worker);
+    // The worker's sub-level becomes the target one and its home there takes it in.
+    static void EnterHomeAt(IAIFacade& worker, BuildingManager* buildings, ESubLevelType subLevel);
+    // Queues the walk to its stand at the target (a worker home) or to the
+    // target's exit point; shows the worker and ends its pass.
+    static void StepOutAt(IAIFacade& worker, StaircaseEntity* target, AIController& queue,
+                          AIMoveToPositionTask::Factory* moveFactory);
 
     AIFunctionTask::Factory* _aiFunctionTaskFactory = nullptr;
     AIMoveToObjectTask::Factory* _aiMoveToObjectTaskFactory = nullptr;
@@ -110,6 +115,17 @@ private:
     SubLevelManager* _subLevelManager = nullptr;
     TaskManager* _taskManager = nullptr;
     meta::IFireworksStrikeHandler* _strikeHandler = nullptr;
+
+private:
+    // One team's pass: whether the primary has released the target's animation.
+    struct PassHandOver {
+        const Task* task = nullptr;
+        bool released = false;
+    };
+
+    // Falls back to PathPoint for good when the animations are not set up.
+    void CheckTrigger();
+
     std::shared_ptr<PassHandOver> _pass;
 };
 

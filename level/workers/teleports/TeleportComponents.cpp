@@ -17,6 +17,8 @@
 #include "level/workers/teleports/TeleporterController.h"
 #include "level/workers/teleports/TeleporterInstaller.h"
 #include "level/workers/teleports/TeleporterMapEntity.h"
+#include "level/workers/teleports/TrolleyState.h"
+#include "level/workers/teleports/TrolleyWorkerAnimationHandler.h"
 #include "platform/di/ComponentRegistration.h"
 
 namespace level {
@@ -35,6 +37,8 @@ void RegisterTeleportComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<StaircaseBuildingEntity>(registry, "StaircaseBuildingEntity");
     platform::di::RegisterComponentOnce<StaircaseBlockedHandler>(registry, "StaircaseBlockedHandler");
     platform::di::RegisterComponentOnce<SimpleAnimationHandler>(registry, "SimpleAnimationHandler");
+    platform::di::RegisterComponentOnce<TrolleyState>(registry, "TrolleyState");
+    platform::di::RegisterComponentOnce<TrolleyWorkerAnimationHandler>(registry, "TrolleyWorkerAnimationHandler");
     platform::di::RegisterComponentOnce<SkinSwitcherInstaller>(registry, "SkinSwitcherInstaller");
     platform::di::RegisterComponentOnce<SkinSwitcherEntity>(registry, "SkinSwitcherEntity");
 }
