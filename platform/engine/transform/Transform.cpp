@@ -42,9 +42,10 @@ struct WatchState {
     std::vector<Watched> watched;
     std::unordered_map<const Transform*, Group> groups;  // by first member
 };
+// Never destroyed: objects that outlive statics still tell it they go.
 WatchState& Watch() {
-    static WatchState state;
-    return state;
+    static WatchState* state = new WatchState;
+    return *state;
 }
 Watched* FindWatched(const Transform* transform) {
     for (Watched& entry : Watch().watched) {
