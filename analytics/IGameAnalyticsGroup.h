@@ -6,10 +6,15 @@
 #include "analytics/BoosterUsedInfo.h"
 #include "analytics/CustomLevelAnalytics.h"
 #include "analytics/EAnalyticsItemType.h"
+#include "analytics/EScreenType.h"
 #include "analytics/TimeBoosterUsedInfo.h"
+#include "core/enums/ChestSetItemType.h"
 #include "core/enums/EBuyItemReason.h"
 #include "ui/windows/level/LoadingPackSignal.h"
+#include "ui/windows/settings/RateAnswers.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +32,23 @@ public:
         (void)itemType, (void)count, (void)reason;
     }
     virtual void FirstInteractionLoaded() {}
+    // The windows' reports; sinks that do not report them keep these empty.
+    // A screen was opened; how long it stayed open, in whole seconds.
+    virtual void ScreenVisit(EScreenType screenType) { (void)screenType; }
+    virtual void ScreenSpentTime(EScreenType screenType, int seconds) { (void)screenType, (void)seconds; }
+    // The rewards of an opened resources chest, summed by kind.
+    virtual void ResourceChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) { (void)items; }
+    // The rate prompts' answers: the older prompt (rating and what the
+    // feedback window did), the star prompt (rating, occasion, stars).
+    virtual void RateV3(ui::ERating rating, ui::EReview review) { (void)rating, (void)review; }
+    virtual void RateV4(ui::ERating rating, ui::ERateTrigger trigger, std::int32_t stars) {
+        (void)rating, (void)trigger, (void)stars;
+    }
+    virtual void SupportButtonClick(int level) { (void)level; }
+    virtual void PrivacyButtonClick() {}
+    // A social log-in or log-out succeeded, with the name of its kind.
+    virtual void SaveConnection(const std::string& authenticationType) { (void)authenticationType; }
+    virtual void SaveDisconnection(const std::string& authenticationType) { (void)authenticationType; }
     // The player's very first level start.
     virtual void FirstInteractionLevelStarted() = 0;
     // The player cancelled a task (a second tap or the cancel bonus).
@@ -137,6 +159,19 @@ public:
     void FirstInteractionLevelStarted() override { ++firstInteractionLevelStarted; }
     void TaskCancelled(int levelNumber) override { taskCancelledLevels.push_back(levelNumber); }
     void SavesConflict(const std::string& channel) override { reports.push_back({"SavesConflict", {channel}}); }
+    void ScreenVisit(EScreenType screenType) override;
+    void ScreenSpentTime(EScreenType screenType, int seconds) override;
+    void ResourceChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) override;
+    void RateV3(ui::ERating rating, ui::EReview review) override;
+    void RateV4(ui::ERating rating, ui::ERateTrigger trigger, std::int32_t stars) override;
+    void SupportButtonClick(int level) override;
+    void PrivacyButtonClick() override { reports.push_back({"PrivacyButtonClick", {}}); }
+    void SaveConnection(const std::string& authenticationType) override {
+        reports.push_back({"SaveConnection", {authenticationType}});
+    }
+    void SaveDisconnection(const std::string& authenticationType) override {
+        reports.push_back({"SaveDisconnection", {authenticationType}});
+    }
     void ItemPurchase(EAnalyticsItemType itemType, int count, int price) override;
     void ItemSpent(EAnalyticsItemType itemType) override;
     void DownloadWindowOpened(ui::LevelPackType levelPackType, const std::string& path) override;
@@ -208,7 +243,9 @@ public:
 
     int firstInteractionLevelStarted = 0;
     std::vector<int> taskCancelledLevels;
-    // The level results, save conflicts and pack downloads, in the order reported.
+    // The level results, save conflicts, pack downloads and the windows'
+    // reports, in the order reported (enumerations by name, the chest's
+    // items as "Kind=count").
     std::vector<AnalyticsReport> reports;
 };
 

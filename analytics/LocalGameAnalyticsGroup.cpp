@@ -81,6 +81,32 @@ void LocalGameAnalyticsGroup::ItemSpent(EAnalyticsItemType itemType) {
     reports.push_back({"ItemSpent", {core::EnumToString(itemType)}});
 }
 
+void LocalGameAnalyticsGroup::ScreenVisit(EScreenType screenType) {
+    reports.push_back({"ScreenVisit", {core::EnumToString(screenType)}});
+}
+
+void LocalGameAnalyticsGroup::ScreenSpentTime(EScreenType screenType, int seconds) {
+    reports.push_back({"ScreenSpentTime", {core::EnumToString(screenType), Text(seconds)}});
+}
+
+void LocalGameAnalyticsGroup::ResourceChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) {
+    AnalyticsReport report{"ResourceChestRewardReceived", {}};
+    for (const auto& [kind, count] : items) report.Values.push_back(core::EnumToString(kind) + "=" + Text(count));
+    reports.push_back(std::move(report));
+}
+
+void LocalGameAnalyticsGroup::RateV3(ui::ERating rating, ui::EReview review) {
+    reports.push_back({"RateV3", {core::EnumToString(rating), core::EnumToString(review)}});
+}
+
+void LocalGameAnalyticsGroup::RateV4(ui::ERating rating, ui::ERateTrigger trigger, std::int32_t stars) {
+    reports.push_back({"RateV4", {core::EnumToString(rating), core::EnumToString(trigger), Text(stars)}});
+}
+
+void LocalGameAnalyticsGroup::SupportButtonClick(int level) {
+    reports.push_back({"SupportButtonClick", {Text(level)}});
+}
+
 void LocalGameAnalyticsGroup::DownloadWindowOpened(ui::LevelPackType levelPackType, const std::string& path) {
     reports.push_back(Report("DownloadWindowOpened", levelPackType, path));
 }

@@ -396,6 +396,9 @@ void ResourcesChestWindow::OpenChest() {
     save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
     const int serial = profile != nullptr ? profile->GetResourceChestSerialNumber() : 0;
     _chestItems = _chestManager != nullptr ? _chestManager->GetResourcesReward(serial) : std::vector<meta::ChestSetItem>{};
+    if (_gameAnalyticsGroup != nullptr && _chestManager != nullptr) {
+        _gameAnalyticsGroup->ResourceChestRewardReceived(_chestManager->ConvertIntoAnalyticItems(_chestItems));
+    }
     _signalBus->TryFire(meta::AchievementEventSignal{meta::EAchievementEventType::ResourceChestReceived, 1, {}});
     if (profile != nullptr) profile->IncreaseResourceChestSerialNumber();
 

@@ -1,5 +1,6 @@
 #include "ui/windows/settings/FeedbackInputWindow.h"
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "core/text/EnumInfo.h"
 #include "core/text/ILocalizationSystem.h"
 #include "platform/engine/host/Time.h"
@@ -49,8 +50,16 @@ void FeedbackInputWindow::Dispose() {
 void FeedbackInputWindow::Show(std::vector<std::any> args) {
     _params = std::any_cast<FeedbackWindowParams>(args.at(0));
     _spentTime = platform::engine::Time::realtimeSinceStartup();
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->ScreenVisit(analytics::EScreenType::Support);
     if (platform::ui::Text* label = _labelText.Get()) label->SetText(_params.Label);
     BaseWindow::Show(std::move(args));
+}
+
+void FeedbackInputWindow::Hide() {
+    if (_gameAnalyticsGroup != nullptr) {
+        _gameAnalyticsGroup->ScreenSpentTime(analytics::EScreenType::Support, FeedbackWindow::WholeSecondsSince(_spentTime));
+    }
+    BaseWindow::Hide();
 }
 
 void FeedbackInputWindow::OnCloseClick() {

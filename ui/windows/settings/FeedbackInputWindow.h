@@ -36,6 +36,7 @@ public:
     void Initialize() override;
     void Dispose() override;
     void Show(std::vector<std::any> args) override;
+    void Hide() override;
     void OnCloseClick() override;
     void OnSendClick();
 

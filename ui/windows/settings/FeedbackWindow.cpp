@@ -1,5 +1,6 @@
 #include "ui/windows/settings/FeedbackWindow.h"
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "core/text/ILocalizationSystem.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/engine/host/Time.h"
@@ -12,6 +13,7 @@
 #include "ui/windows/settings/IFeedbackServices.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace ui {
 
@@ -97,19 +99,34 @@ void FeedbackWindow::Localize() {
 void FeedbackWindow::Show(std::vector<std::any> args) {
     _params = std::any_cast<FeedbackWindowParams>(args.at(0));
     _spentTime = platform::engine::Time::realtimeSinceStartup();
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->ScreenVisit(analytics::EScreenType::Feedback);
     BaseWindow::Show(std::move(args));
+}
+
+int FeedbackWindow::WholeSecondsSince(float start) {
+    return static_cast<int>(std::nearbyint(platform::engine::Time::realtimeSinceStartup() - start));
+}
+
+void FeedbackWindow::Hide() {
+    if (_gameAnalyticsGroup != nullptr) {
+        _gameAnalyticsGroup->ScreenSpentTime(analytics::EScreenType::Feedback, WholeSecondsSince(_spentTime));
+    }
+    BaseWindow::Hide();
 }
 
 void FeedbackWindow::OnCloseClick() {
     if (_menu != nullptr) _menu->Hide(*this);
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->RateV3(_params.Rating, EReview::Close);
 }
 
 void FeedbackWindow::OnLaterClick() {
     if (_menu != nullptr) _menu->Hide(*this);
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->RateV3(_params.Rating, EReview::NotNow);
 }
 
 void FeedbackWindow::OnFeedbackClick() {
     if (_menu != nullptr) _menu->Hide(*this);
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->RateV3(_params.Rating, EReview::ContactUs);
     if (_urlOpener != nullptr) _urlOpener->OpenURL(SupportLink());
 }
 

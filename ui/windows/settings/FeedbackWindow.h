@@ -47,6 +47,10 @@ public:
                                        int level, bool gameUpdated, const std::optional<std::string>& login);
     // Every byte but letters, digits, "-._~" and those in `keep` as "%XX".
     static std::string PercentEncode(std::string_view text, std::string_view keep = {});
+    // Real seconds since `start` (real time since start-up), to the nearest
+    // whole second, halves to the even one: the screen time both feedback
+    // windows report as they hide.
+    static int WholeSecondsSince(float start);
 
     using InjectBase = BaseWindow;
     void Construct(MenuWindowManager& menuWindowManager, IFeedbackServices* feedbackServices,
@@ -55,6 +59,7 @@ public:
     void Initialize() override;
     void Dispose() override;
     void Show(std::vector<std::any> args) override;
+    void Hide() override;
     void OnCloseClick() override;
 
     void OnLaterClick();

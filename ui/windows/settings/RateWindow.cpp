@@ -1,5 +1,6 @@
 #include "ui/windows/settings/RateWindow.h"
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "core/text/ILocalizationSystem.h"
 #include "platform/engine/host/Application.h"
@@ -79,12 +80,14 @@ void RateWindow::OnShowBegin(const std::vector<std::any>& args) {
 
 void RateWindow::OnLikeClick() {
     if (_menu != nullptr) _menu->Hide(*this);
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->RateV3(ERating::Good, EReview::None);
     if (_rateManager != nullptr) _rateManager->Rated();
     OpenStoreAndThank(_urlOpener, _asyncManager, _windowManager, _localizationSystem);
 }
 
 void RateWindow::OnNeverClick() {
     if (_menu != nullptr) _menu->Hide(*this);
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->RateV3(ERating::DontAsk, EReview::None);
     if (_rateManager != nullptr) _rateManager->Rated();
 }
 
@@ -93,7 +96,10 @@ void RateWindow::OnDislikeClick() {
     if (_rateManager != nullptr) _rateManager->Rated();
 }
 
-void RateWindow::OnCloseClick() { BaseWindow::OnCloseClick(); }
+void RateWindow::OnCloseClick() {
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->RateV3(ERating::Close, EReview::None);
+    BaseWindow::OnCloseClick();
+}
 
 void RateWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     BaseWindow::DescribeFields(fields);

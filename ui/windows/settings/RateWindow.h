@@ -4,11 +4,11 @@
 // player to the store page and thanks them half a second later; every
 // answer but closing marks the game as rated. Nothing opens it yet.
 //
-// The shared parts of both rate windows live here: the params, the answer
-// kinds, the store step and the thank-you dialog.
+// The shared parts of both rate windows live here: the params, the store
+// step and the thank-you dialog (the answer kinds: RateAnswers.h).
 
-#include "core/text/EnumInfo.h"
 #include "ui/windows/BaseWindow.h"
+#include "ui/windows/settings/RateAnswers.h"
 
 #include <cstdint>
 #include <string>
@@ -24,20 +24,6 @@ class IUrlOpener;
 namespace ui {
 
 class IRateManager;
-
-enum class ERateTrigger : int {
-    Unknown = 0,
-    StarChest = 1,
-    LevelChest = 2,
-    AdChest = 3,
-    Settings = 4,
-    SuperAdChest = 5,
-    ChallengeChest = 6,
-    EventChest = 7,
-    DailyReward = 8,
-};
-enum class ERating : int { Good = 0, Bad = 1, Close = 2, DontAsk = 3 };
-enum class EReview : int { None = 0, Close = 1, ContactUs = 2, NotNow = 3 };
 
 class RateWindow : public BaseWindow {
 public:
@@ -88,8 +74,3 @@ private:
 };
 
 }  // namespace ui
-
-CORE_ENUM_MEMBERS(ui::ERateTrigger, Unknown, StarChest, LevelChest, AdChest, Settings, SuperAdChest, ChallengeChest,
-                  EventChest, DailyReward)
-CORE_ENUM_MEMBERS(ui::ERating, Good, Bad, Close, DontAsk)
-CORE_ENUM_MEMBERS(ui::EReview, None, Close, ContactUs, NotNow)

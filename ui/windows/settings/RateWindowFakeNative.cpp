@@ -1,5 +1,6 @@
 #include "ui/windows/settings/RateWindowFakeNative.h"
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "core/text/ILocalizationSystem.h"
 #include "devtools/ICheatSystem.h"
 #include "platform/engine/objects/FieldVisitor.h"
@@ -117,6 +118,7 @@ void RateWindowFakeNative::ShowStars(int filled) {
 }
 
 void RateWindowFakeNative::OnSubmitClick() {
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->RateV4(ERating::Good, _currentParams.Trigger, _rating);
     if (_rateManager != nullptr) _rateManager->Rated();
     auto next = [this] {
         ShowStars(0);
@@ -145,6 +147,7 @@ void RateWindowFakeNative::ShowThanksPanel() {
 
 void RateWindowFakeNative::OnCancelClick() {
     if (_menu != nullptr) _menu->Hide(*this);
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->RateV4(ERating::Close, _currentParams.Trigger, _rating);
 }
 
 void RateWindowFakeNative::OnThanksCloseClick() {

@@ -23,6 +23,7 @@
 #include "ui/framework/UICheckbox.h"
 #include "ui/framework/UIToggle.h"
 #include "ui/windows/LoginResultWindow.h"
+#include "analytics/IGameAnalyticsGroup.h"
 #include "ui/windows/MenuWindowManager.h"
 #include "ui/windows/WindowTabsController.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
@@ -136,6 +137,9 @@ void SettingsWindow::Initialize() {
     for (const auto& [button, url] : links) {
         if (UIButton2022* target = button->Get()) {
             _clicks.push_back(target->onClick().Add([this, url = url] {
+                if (url == &online::UrlSettings::UrlPrivacy && _gameAnalyticsGroup != nullptr) {
+                    _gameAnalyticsGroup->PrivacyButtonClick();
+                }
                 if (_urlSettings != nullptr) OpenLink(_urlSettings->*url);
             }));
         }
@@ -187,6 +191,7 @@ void SettingsWindow::OnShowBegin(const std::vector<std::any>& args) {
             if (WindowTabsController* tabs = _windowTabsController.Get()) tabs->SetCurrentTab(params->TabIndex);
         }
     }
+    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->ScreenVisit(analytics::EScreenType::Settings);
     if (platform::ui::Text* idText = _userIdText.Get()) {
         std::string id = _accountServices != nullptr ? _accountServices->GetAuthenticatedPlayerId() : std::string();
         if (id.empty() && _saveManager != nullptr) {
@@ -199,6 +204,9 @@ void SettingsWindow::OnShowBegin(const std::vector<std::any>& args) {
 
 void SettingsWindow::OnHideComplete() {
     BaseWindow::OnHideComplete();
+    if (_gameAnalyticsGroup != nullptr) {
+        _gameAnalyticsGroup->ScreenSpentTime(analytics::EScreenType::Settings, ScreenSpentSeconds());
+    }
     if (WindowTabsController* tabs = _windowTabsController.Get()) tabs->SetDefaultTab();
 }
 
@@ -253,6 +261,10 @@ void SettingsWindow::OnLanguageClick() {
 
 void SettingsWindow::OnSupportClick() {
     core::LogSystem::SendReport();
+    if (_gameAnalyticsGroup != nullptr) {
+        save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
+        _gameAnalyticsGroup->SupportButtonClick(profile != nullptr ? profile->GetCurrentLevel() : 0);
+    }
     if (_helpshift != nullptr) _helpshift->ShowFAQs();
 }
 
@@ -336,6 +348,7 @@ void SettingsWindow::Login(ToggleButtonSettings& record) {
                 ShowLoginResult(true, false, type, true);
                 return;
             }
+            if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->SaveConnection(core::EnumToString(type));
             if (_saveManager != nullptr && _accountServices != nullptr) {
                 if (save::ISaveStorage* profile = _saveManager->GetActiveStorage()) {
                     profile->SetLastSaveConnected(_accountServices->GetServerLocalDateTimeText());
@@ -361,6 +374,7 @@ void SettingsWindow::Logout(ToggleButtonSettings& record) {
     system->Logout()
         .Then([this, life, type] {
             if (life.expired()) return;
+            if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->SaveDisconnection(core::EnumToString(type));
             ShowLoginResult(false, true, type, false);
             AnnounceLoginChange();
         })

@@ -1,5 +1,6 @@
 #include "ui/windows/settings/UpdateWindow.h"
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "online/network/NetworkSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -32,6 +33,13 @@ void UpdateWindow::OnShowBegin(const std::vector<std::any>& args) {
     BaseWindow::OnShowBegin(args);
     if (_signalBus != nullptr) _signalBus->TryFire(online::NetworkForceCheckSignal{});
     transform().SetAsLastSibling();
+}
+
+void UpdateWindow::OnHideComplete() {
+    BaseWindow::OnHideComplete();
+    if (_gameAnalyticsGroup != nullptr) {
+        _gameAnalyticsGroup->ScreenSpentTime(analytics::EScreenType::Update, ScreenSpentSeconds());
+    }
 }
 
 void UpdateWindow::OnUpdateClick() {

@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnShowBegin(const std::vector<std::any>& args) override;
+    void OnHideComplete() override;
 
 private:
     MenuWindowManager* _menu = nullptr;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "fx/audio/AudioSignals.h"
 #include "fx/effects/RegisterEffectComponents.h"
@@ -110,6 +111,7 @@ protected:
             c.Bind<meta::IChestManager>().FromInstance(*chestManager);
             c.Bind<meta::ICoinManager>().FromInstance(coins);
             c.Bind<meta::IEnergyManager>().FromInstance(lives);
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup);
             c.Install<fx::FXChestItemInstaller>(platform::engine::Template::Load("fx/FXChestItem"));
         });
         auto& bus = project->Bus();
@@ -179,6 +181,7 @@ protected:
     std::optional<meta::ChestManager> chestManager;
     FakeCoins coins;
     FakeLives lives;
+    analytics::LocalGameAnalyticsGroup analyticsGroup;
     app::AsyncManager* async = nullptr;
     std::vector<UIClip> sounds;
     std::vector<std::pair<meta::EAchievementEventType, int>> achievements;
@@ -276,6 +279,9 @@ TEST_F(ResourcesChestWindowTest, TheFirstContinueOpensAndGrantsTheSecondFadesOut
     EXPECT_EQ(achievements[0], std::make_pair(meta::EAchievementEventType::ResourceChestReceived, 1));
     EXPECT_EQ(Chest().ChestItems().size(), 3u);
     EXPECT_EQ(Chest().SlotsPositions().size(), 3u);
+    ASSERT_EQ(analyticsGroup.reports.size(), 1u);
+    EXPECT_EQ(analyticsGroup.reports[0].Operation, "ResourceChestRewardReceived");
+    EXPECT_EQ(analyticsGroup.reports[0].Values, (std::vector<std::string>{"Coin=30", "AccelerationBooster=2", "Medal=1"}));
 
     StepUntil([this] { return Chest().IsContinueButtonAviable(); });
     EXPECT_FALSE(Part("Chest").activeSelf()) << "gone in its explosion";

@@ -89,6 +89,28 @@ TEST_F(FeedbackWindowsTest, FeedbackOpensTheSupportMailOfARegisteredPlayerAndLat
     EXPECT_EQ(opener.Opened().size(), 1u);
 }
 
+TEST_F(FeedbackWindowsTest, BothWindowsReportTheirVisitAndTimeAndTheMailWindowWhatThePlayerDid) {
+    const std::pair<const char*, const char*> answers[] = {
+        {"Window/Close", "Close"}, {"Window/Later", "NotNow"}, {"Window/Feedback", "ContactUs"}};
+    for (const auto& [button, review] : answers) {
+        analyticsGroup.reports.clear();
+        Menu().Show<FeedbackWindow>({FeedbackWindowParams{ui::ERating::Bad, ""}});
+        StepSeconds(1.6f);
+        Tap(Mail(), button);
+        Step(30);
+        EXPECT_EQ(Reports(), (std::vector<std::string>{"ScreenVisit Feedback", "ScreenSpentTime Feedback 2",
+                                                       std::string("RateV3 Bad ") + review}))
+            << button;
+    }
+    analyticsGroup.reports.clear();
+    ShowForm();
+    StepSeconds(0.4f);
+    Tap(Form(), "Window/Cancel");
+    Step(30);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"ScreenVisit Support", "ScreenSpentTime Support 1"}))
+        << "0.4 s and the 30 frames of its show";
+}
+
 TEST_F(FeedbackWindowsTest, SendMailsTheTypedTextWithTheSubjectAndKeepsItForTheNextShowing) {
     save::ISaveStorage& profile = *saves.GetActiveStorage();
     profile.UserRegister();

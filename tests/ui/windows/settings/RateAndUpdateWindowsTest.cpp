@@ -82,6 +82,7 @@ TEST_F(RateAndUpdateWindowsTest, AFourStarSubmitThanksInThePanelAndOpensNoStoreP
     Tap(Sheet(), "Rate/Submit");
     Step(30);
     EXPECT_EQ(rateManager.rated, 1);
+    EXPECT_EQ(Reports(), std::vector<std::string>{"RateV4 Good EventChest 4"});
     EXPECT_EQ(Sheet().State(), RateWindowFakeNative::EState::Thanks);
     EXPECT_TRUE(Active(Sheet(), "Thanks"));
     EXPECT_EQ(Part(Sheet(), "Thanks").transform().position().y, 0.0f);
@@ -120,6 +121,8 @@ TEST_F(RateAndUpdateWindowsTest, CancelKeepsTheRatingOfThePreviousShowingAndTheC
     Tap(Sheet(), "Rate/Cancel");
     EXPECT_EQ(Sheet().Rating(), 2) << "not reset between showings";
     Step(30);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"RateV4 Close Unknown 2", "RateV4 Close Unknown 2"}))
+        << "each cancel reports the last rating";
 
     auto cheats = project->Resolve<devtools::CheatSystem>().GetCheats();
     ASSERT_EQ(cheats.size(), 1u);
@@ -158,6 +161,8 @@ TEST_F(RateAndUpdateWindowsTest, TheOlderPromptRatesOnEveryAnswerButCloseAndOnly
     EXPECT_EQ(rateManager.rated, 3);
     EXPECT_EQ(opener.Opened(), std::vector<std::string>{kStorePage});
     EXPECT_TRUE(DialogShowing());
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"RateV3 Close None", "RateV3 DontAsk None", "RateV3 Good None"}))
+        << "a dislike reports nothing";
 }
 
 TEST_F(RateAndUpdateWindowsTest, TheUpdateWindowProbesTheNetworkDrawsOnTopAndLeadsToTheStore) {
@@ -179,6 +184,8 @@ TEST_F(RateAndUpdateWindowsTest, TheUpdateWindowProbesTheNetworkDrawsOnTopAndLea
         EXPECT_EQ(opener.Opened().size(), static_cast<std::size_t>(round));
     }
     EXPECT_EQ(opener.Opened().back(), kStorePage);
+    const std::string spent = "ScreenSpentTime Update " + std::to_string(Update().ScreenSpentSeconds());
+    EXPECT_EQ(Reports(), (std::vector<std::string>{spent, spent})) << "once per showing, after its hide";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // the support service and the account services. The profile containers
 // live in memory and really come and go.
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "app/input/InputSignals.h"
 #include "app/text/LocalizationSystem.h"
 #include "core/logging/BaseLogHandler.h"
@@ -272,6 +273,7 @@ protected:
             c.Bind<ui::IRateManager>().FromInstance(rateManager);
             c.Bind<ui::IFeedbackServices>().FromInstance(feedback);
             c.Bind<app::AsyncManager>().FromInstance(*async);
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup);
             c.BindInterfacesAndSelfTo<devtools::CheatSystem>().AsSingle();
             c.DeclareSignal<devtools::CheatUpdatedSignal>();
             c.DeclareSignal<online::NetworkForceCheckSignal>();
@@ -337,8 +339,20 @@ protected:
         Step(40);
     }
 
+    // The analytics reports as "Operation value value".
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> lines;
+        for (const analytics::AnalyticsReport& report : analyticsGroup.reports) {
+            std::string line = report.Operation;
+            for (const std::string& value : report.Values) line += " " + value;
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
     core::BaseLogHandler logHandler;
     std::optional<core::LogSystem> logSystem;
+    analytics::LocalGameAnalyticsGroup analyticsGroup;
     std::optional<app::LocalizationSystem> localization;
     ContainerSaveManager saves;
     online::UrlSettings urls;

@@ -182,6 +182,7 @@ TEST_F(SettingsWindowTest, ALogInThatSucceedsRecordsTheConnectionAndAnnouncesIt)
     EXPECT_FALSE(result.OkCallback);
     EXPECT_EQ(fired, (std::vector<std::string>{"SocialSystemLoginChanged", "LeaderboardUpdated", "ProfileChanged"}));
     EXPECT_EQ(saves.GetActiveStorage()->GetLastSaveConnected(), "12/29/2026 08:00:00");
+    EXPECT_EQ(Reports().back(), "SaveConnection GooglePlay");
     EXPECT_TRUE(Toggle("GooglePlay").IsEnabled());
     EXPECT_FALSE(BusyShowing());
 }
@@ -200,6 +201,8 @@ TEST_F(SettingsWindowTest, ALogInWithoutTheIdentityAttachedEndsInTheErrorAndOkRe
     EXPECT_TRUE(result.IsLogin);
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(saves.GetActiveStorage()->GetLastSaveConnected(), "");
+    const std::vector<std::string> reports = Reports();
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "SaveConnection Facebook"), 0) << "no connection made";
     EXPECT_FALSE(BusyShowing());
     ASSERT_TRUE(result.OkCallback);
     result.OkCallback();
@@ -247,6 +250,8 @@ TEST_F(SettingsWindowTest, ALogOutThatSucceedsAnnouncesItAndTurnsTheToggleOff) {
     Step(40);
     EXPECT_FALSE(LastResult().IsLogin);
     EXPECT_EQ(LastResult().LoginResult, Result::Success);
+    const std::vector<std::string> reports = Reports();
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "SaveDisconnection Facebook"), 1);
     EXPECT_EQ(fired.size(), 3u);
     EXPECT_FALSE(Toggle("Facebook").IsEnabled());
 }
@@ -326,6 +331,23 @@ TEST_F(AccountDeletionTest, NoReopensTheSettingsWindowAndARejectedTicketIsLogged
     helpshift.pending.Reject(std::runtime_error("support offline"));
     EXPECT_TRUE(Logged("[SettingsWindow] Can't create HelpShift issue, support offline"));
     EXPECT_EQ(saves.GetActiveStorage()->GetCurrentLevel(), 7);
+}
+
+TEST_F(SettingsWindowTest, ItReportsItsVisitItsTimeAndTheSupportAndPrivacyClicks) {
+    saves.GetActiveStorage()->SetCurrentLevel(7);
+    Build();
+    ShowSettings();
+    Tap(Settings(), "Window/Pages/Game/Support");
+    Tap(Settings(), "Window/Pages/Game/Privacy");
+    Tap(Settings(), "Window/Pages/Game/Twitter");
+    StepSeconds(3.0f);
+    Menu().Hide<SettingsWindow>();
+    Step(40);
+    ASSERT_FALSE(Settings().IsShowing());
+    EXPECT_GE(Settings().ScreenSpentSeconds(), 3);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"ScreenVisit Settings", "SupportButtonClick 7", "PrivacyButtonClick",
+                                                   "ScreenSpentTime Settings " +
+                                                       std::to_string(Settings().ScreenSpentSeconds())}));
 }
 
 TEST_F(SettingsWindowTest, SwitchesLinksAndCopiesReachTheirServices) {
