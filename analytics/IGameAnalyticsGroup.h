@@ -6,6 +6,7 @@
 #include "analytics/BoosterUsedInfo.h"
 #include "analytics/CustomLevelAnalytics.h"
 #include "analytics/EAnalyticsItemType.h"
+#include "analytics/EScreenType.h"
 #include "analytics/TimeBoosterUsedInfo.h"
 #include "core/enums/EBuyItemReason.h"
 #include "ui/windows/level/LoadingPackSignal.h"
@@ -27,6 +28,9 @@ public:
         (void)itemType, (void)count, (void)reason;
     }
     virtual void FirstInteractionLoaded() {}
+    // A screen was opened; how long it stayed open, in whole seconds.
+    virtual void ScreenVisit(EScreenType screen) { (void)screen; }
+    virtual void ScreenSpentTime(EScreenType screen, int seconds) { (void)screen, (void)seconds; }
     // The player's very first level start.
     virtual void FirstInteractionLevelStarted() = 0;
     // The player cancelled a task (a second tap or the cancel bonus).

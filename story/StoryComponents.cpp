@@ -33,6 +33,7 @@
 #include "story/scripts/FSMInstaller.h"
 #include "story/scripts/InjectAllFSMMap.h"
 #include "story/scripts/ScriptActions.h"
+#include "story/tutorials/MenuTutorialWindow.h"
 
 namespace story {
 
@@ -50,6 +51,7 @@ void RegisterStoryComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<ComicsControllerInstaller>(registry, "ComicsControllerInstaller");
     RegisterComponentOnce<DialogueWindow>(registry, "DialogueWindow");
     RegisterComponentOnce<DialogueHiddenComponent>(registry, "DialogueHiddenComponent");
+    RegisterComponentOnce<MenuTutorialWindow>(registry, "MenuTutorialWindow");
     RegisterScriptActions(platform::fsm::ActionRegistry::Global());
 }
 
