@@ -47,6 +47,7 @@
 #include "level/tasks/manager/TaskManager.h"
 #include "meta/economy/IBonusManager.h"
 #include "ui/hud/BonusPanel.h"
+#include "story/tutorials/MenuTutorialWindow.h"
 
 namespace story {
 
@@ -71,6 +72,7 @@ void RegisterStoryComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<TutorialStroke>(registry, "TutorialStroke");
     RegisterComponentOnce<TutorialTimebar>(registry, "TutorialTimebar");
     RegisterComponentOnce<BonusBlockedLayer>(registry, "BonusBlockedLayer");
+    RegisterComponentOnce<MenuTutorialWindow>(registry, "MenuTutorialWindow");
     RegisterScriptActions(platform::fsm::ActionRegistry::Global());
 }
 

@@ -75,6 +75,7 @@
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "story/comics/ComicsBubbleWindowInstaller.h"
+#include "meta/rewards/MenuTutorialManagerInstaller.h"
 #include "story/comics/ComicsManagerInstaller.h"
 #include "story/tutorials/TutorialWindowInstaller.h"
 #include "story/dialogues/DialogueSystemInstaller.h"
@@ -175,6 +176,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<story::DialogueSystemInstaller>("DialogueSystemInstaller");
     installers.Register<story::MenuDialogueSystemInstaller>("MenuDialogueSystemInstaller");
     installers.Register<story::ComicsManagerInstaller>("ComicsManagerInstaller");
+    installers.Register<meta::MenuTutorialManagerInstaller>("MenuTutorialManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(

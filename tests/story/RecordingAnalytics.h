@@ -21,6 +21,12 @@ public:
                          std::to_string(static_cast<int>(reason)));
     }
     void FirstInteractionLoaded() override { events.push_back("first loaded"); }
+    void ScreenVisit(analytics::EScreenType screen) override {
+        events.push_back("visit " + std::to_string(static_cast<int>(screen)));
+    }
+    void ScreenSpentTime(analytics::EScreenType screen, int seconds) override {
+        events.push_back("spent " + std::to_string(static_cast<int>(screen)) + " " + std::to_string(seconds));
+    }
 
     void FirstInteractionLevelStarted() override {}
     void TaskCancelled(int) override {}

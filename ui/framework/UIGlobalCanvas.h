@@ -15,6 +15,7 @@
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "ui/framework/ICanvas.h"
+#include "ui/framework/CanvasUpdateSignal.h"
 
 #include <vector>
 
@@ -34,9 +35,6 @@ class RectTransform;
 }  // namespace platform::ui
 
 namespace ui {
-
-// A window was shown: the global canvas rebuilds its child canvases.
-struct CanvasUpdateSignal {};
 
 class UIGlobalCanvas : public platform::engine::Behaviour, public ICanvas, public app::IUIGlobalCanvas {
 public:

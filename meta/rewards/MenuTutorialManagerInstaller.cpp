@@ -1,0 +1,49 @@
+#include "meta/rewards/MenuTutorialManagerInstaller.h"
+
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
+#include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "save/ISaveManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/MenuWindowManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/DiException.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/signals/SignalBus.h"
+#include "meta/rewards/MenuTutorialManager.h"
+#include "story/tutorials/MenuTutorialWindow.h"
+#include "story/tutorials/TutorialCompleteSignal.h"
+#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/windows/WindowManager.h"
+
+namespace meta {
+namespace {
+
+// Without the overlay canvas (tests) the window has no parent.
+platform::engine::SceneObject* WindowParent(platform::di::DiContainer& container) {
+    auto* canvas = container.TryResolve<ui::UIGlobalCanvas>();
+    if (canvas == nullptr) return nullptr;
+    platform::engine::SceneObject* parent = canvas->gameObject().Find("UI2022/Windows/Common");
+    if (parent == nullptr) {
+        throw platform::di::DiException("MenuTutorialManagerInstaller: UIGlobalCanvas has no \"UI2022/Windows/Common\"");
+    }
+    return parent;
+}
+
+}  // namespace
+
+void MenuTutorialManagerInstaller::InstallBindings() {
+    auto& c = Container();
+    if (!c.Bus().IsDeclared<story::TutorialCompleteSignal>()) c.DeclareSignal<story::TutorialCompleteSignal>();
+    c.BindInterfacesAndSelfTo<MenuTutorialManager>().AsSingle().NonLazy();
+    if (Settings().MenuTutorialWindow.empty()) return;
+    c.Bind<story::MenuTutorialWindow, platform::di::IInitializable, platform::di::IDisposable>()
+        .FromComponentInNewPrefab(platform::engine::Template::Load(Settings().MenuTutorialWindow))
+        .UnderTransform(&WindowParent)
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace meta
