@@ -27,6 +27,17 @@
 #include "story/scripts/actions/ToggleInteractableObject.h"
 #include "story/scripts/actions/UpdateOutlineAction.h"
 #include "story/scripts/actions/UpdateWorkerBuilding.h"
+#include "story/scripts/actions/TutorialFSMProvider.h"
+#include "story/scripts/actions/TutorialTapFSMProvider.h"
+#include "story/scripts/actions/TutorialGoalFSMProvider.h"
+#include "story/scripts/actions/TutorialHintAndResourceFSMProvider.h"
+#include "story/scripts/actions/TutorialDragAndDropFSMProvider.h"
+#include "story/scripts/actions/TutorialStarFSMProvider.h"
+#include "story/scripts/actions/TutorialTwoObjectFSMProvider.h"
+#include "story/scripts/actions/TutorialTwoTargetFSMProvider.h"
+#include "story/scripts/actions/TutorialWorkerFSMProvider.h"
+#include "story/scripts/actions/TutorialBonusToggle.h"
+#include "story/scripts/actions/TutorialModeToggle.h"
 #include "story/scripts/actions/CameraShake.h"
 #include "story/scripts/actions/CameraSmoothShake.h"
 #include "story/scripts/actions/CancelToggle.h"
@@ -87,6 +98,17 @@ void RegisterScriptActions(platform::fsm::ActionRegistry& registry) {
     registry.Register<WaitWhileTutorialOrComics>("WaitWhileTutorialOrComics");
     registry.Register<WaitWithPause>("WaitWithPause");
     registry.Register<WaitWorkerForObject>("WaitWorkerForObject");
+    registry.Register<TutorialFSMProvider>("TutorialFSMProvider");
+    registry.Register<TutorialTapFSMProvider>("TutorialTapFSMProvider");
+    registry.Register<TutorialGoalFSMProvider>("TutorialGoalFSMProvider");
+    registry.Register<TutorialHintAndResourceFSMProvider>("TutorialHintAndResourceFSMProvider");
+    registry.Register<TutorialDragAndDropFSMProvider>("TutorialDragAndDropFSMProvider");
+    registry.Register<TutorialStarFSMProvider>("TutorialStarFSMProvider");
+    registry.Register<TutorialTwoObjectFSMProvider>("TutorialTwoObjectFSMProvider");
+    registry.Register<TutorialTwoTargetFSMProvider>("TutorialTwoTargetFSMProvider");
+    registry.Register<TutorialWorkerFSMProvider>("TutorialWorkerFSMProvider");
+    registry.Register<TutorialBonusToggle>("TutorialBonusToggle");
+    registry.Register<TutorialModeToggle>("TutorialModeToggle");
 }
 
 }  // namespace story
