@@ -204,10 +204,11 @@ platform::routines::Routine ComicsController::CameraRoutine() {
     }
     for (std::size_t i = 0; i < settings.CameraNodes.size(); ++i) {
         CameraNode& node = settings.CameraNodes[i];
-        std::ostringstream position;
-        position << node.Position;
-        core::LogSystem::Debug("[ComicsController] Move camera to node ", i, ", new position is ", position.str(),
-                               ", wait is ", node.WaitSeconds);
+        // One text: the log joins separate parts with ", ".
+        std::ostringstream line;
+        line << "[ComicsController] Move camera to node " << i << ", new position is " << node.Position
+             << ", wait is " << node.WaitSeconds;
+        core::LogSystem::Debug(line.str());
         if (i > 0 && camera != nullptr) {
             platform::tween::Complete(platform::tween::TweenTarget(&camera->transform()));
             Sequence move = platform::tween::Tween::Sequence();

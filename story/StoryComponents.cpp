@@ -21,6 +21,7 @@
 #include "story/ComicsController.h"
 #include "story/comics/ComicsBubbleItem.h"
 #include "story/comics/ComicsBubbleWindow.h"
+#include "story/comics/ComicsControllerInstaller.h"
 #include "story/comics/ComicsHiddenComponent.h"
 #include "story/dialogues/DialogueHiddenComponent.h"
 #include "story/dialogues/DialogueSystem.h"
@@ -60,6 +61,7 @@ void RegisterStoryComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<ComicsBubbleItem>(registry, "ComicsBubbleItem");
     RegisterComponentOnce<ComicsHiddenComponent>(registry, "ComicsHiddenComponent");
     RegisterComponentOnce<ComicsController>(registry, "ComicsController");
+    RegisterComponentOnce<ComicsControllerInstaller>(registry, "ComicsControllerInstaller");
     RegisterComponentOnce<DialogueWindow>(registry, "DialogueWindow");
     RegisterComponentOnce<DialogueHiddenComponent>(registry, "DialogueHiddenComponent");
     RegisterComponentOnce<TutorialWindow>(registry, "TutorialWindow");

@@ -63,6 +63,7 @@
 #include "meta/economy/wallet/CurrencyManagerInstaller.h"
 #include "meta/economy/wallet/EconomicSystemInstaller.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
+#include "meta/rewards/ChestManagerStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
@@ -74,6 +75,7 @@
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "story/comics/ComicsBubbleWindowInstaller.h"
+#include "story/comics/ComicsManagerInstaller.h"
 #include "story/tutorials/TutorialWindowInstaller.h"
 #include "story/dialogues/DialogueSystemInstaller.h"
 #include "story/dialogues/MenuDialogueSystemInstaller.h"
@@ -97,6 +99,7 @@
 #include "ui/hud/UISelectableResourcesManagerInstaller.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/GameWindowManagerInstaller.h"
+#include "ui/windows/MenuWindowManagerInstaller.h"
 #include "ui/windows/WindowManagerInstaller.h"
 
 namespace apps::game {
@@ -122,6 +125,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<fx::MusicManagerInstaller>("MusicManagerInstaller");
     installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
     installers.Register<meta::BoosterManagerInstaller>("BoosterManagerInstaller");
+    installers.Register<meta::ChestManagerStandInInstaller>("ChestManagerStandInInstaller");
     installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");
@@ -170,6 +174,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<LevelWindowServicesInstaller>("LevelWindowServicesInstaller");
     installers.Register<story::DialogueSystemInstaller>("DialogueSystemInstaller");
     installers.Register<story::MenuDialogueSystemInstaller>("MenuDialogueSystemInstaller");
+    installers.Register<story::ComicsManagerInstaller>("ComicsManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(
@@ -223,6 +228,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // The menu scene's context.
     installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
     installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");
+    installers.Register("MenuWindowManagerInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{}));
+    });
     return installers;
 }
 

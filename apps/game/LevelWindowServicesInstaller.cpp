@@ -7,6 +7,8 @@
 #include "meta/economy/wallet/CoinMarket.h"
 #include "meta/rewards/FailEventProgressStandIn.h"
 #include "meta/store/LocalRewardedAds.h"
+#include "core/text/ILocalizationSystem.h"
+#include "online/packs/HintManager.h"
 #include "online/packs/LocalLevelPackDownloads.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Inject.h"
@@ -139,6 +141,9 @@ void LevelWindowServicesInstaller::InstallBindings() {
     c.Bind<ui::IPremiumMarketOpener>().To<ui::PremiumMarketOpener>().AsSingle();
     c.Bind<ui::IFailEventProgress>().To<meta::FailEventProgressStandIn>().AsSingle();
     c.Bind<ui::ILevelPackDownloads>().To<online::LocalLevelPackDownloads>().AsSingle();
+    // The loading screens' hints (the window installer cannot name the
+    // content packs' class: they come after the windows).
+    c.BindInterfacesTo<online::HintManager>().AsSingle().NonLazy();
 }
 
 }  // namespace apps::game

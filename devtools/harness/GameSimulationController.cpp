@@ -14,6 +14,8 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
+#include "story/comics/ComicsBubbleWindow.h"
+#include "story/dialogues/DialogueWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
@@ -38,6 +40,9 @@ void GameSimulationController::InjectSceneContext(platform::di::DiContainer& sce
     _taskManager = &sceneContainer.Resolve<level::TaskManager>();
     _resourceManager = &sceneContainer.Resolve<level::ResourceManager>();
     _sceneBus = &sceneContainer.Bus();
+    _bubbleWindow = platform::engine::ObjectRef<story::ComicsBubbleWindow>(
+        sceneContainer.TryResolve<story::ComicsBubbleWindow>());
+    _dialogueWindow = platform::engine::ObjectRef<story::DialogueWindow>(sceneContainer.TryResolve<story::DialogueWindow>());
     _sceneBus->Subscribe<level::TimeoutSignal>(this, &GameSimulationController::OnTimeout);
 }
 
@@ -76,9 +81,22 @@ bool GameSimulationController::IsWorthTapping(Candidate& candidate) const {
     return true;
 }
 
+bool GameSimulationController::TapThroughStory() {
+    if (story::ComicsBubbleWindow* bubble = _bubbleWindow.Get(); bubble != nullptr && bubble->IsShowing()) {
+        bubble->OnNextClick();
+        return true;
+    }
+    if (story::DialogueWindow* dialogue = _dialogueWindow.Get(); dialogue != nullptr && dialogue->IsShowing()) {
+        dialogue->OnNextClick();
+        return true;
+    }
+    return false;
+}
+
 void GameSimulationController::Tick() {
     _lastTapped = nullptr;
     if (_inputManager == nullptr || _interactableManager == nullptr) return;
+    if (TapThroughStory()) return;
     // Nothing below changes the registry before the tap, which ends the walk.
     // Nor the workers: whether a free worker is there depends on the target's
     // worker type alone, so it is asked once per type.

@@ -5,6 +5,9 @@
 // more than 100 of is not) and has a free worker able to serve it. Time-outs
 // are answered with 15 seconds of extra time (not counted as a purchase) and
 // the fail window is closed, so the timer never ends a simulated level.
+// While a comics bubble or a dialogue of the level's script shows, Tick taps
+// its next button (as a player does; the window ignores taps until its
+// guard has passed) and nothing on the map.
 //
 // Taps go through the test input manager; with another input manager bound
 // the controller cannot tap and Tick does nothing. LastTapped names the
@@ -14,6 +17,7 @@
 #include "devtools/harness/IGameSimulationController.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <cstdint>
@@ -43,6 +47,11 @@ class SceneObject;
 namespace platform::signals {
 class SignalBus;
 }
+
+namespace story {
+class ComicsBubbleWindow;
+class DialogueWindow;
+}  // namespace story
 
 namespace ui {
 class GameWindowManager;
@@ -87,6 +96,8 @@ private:
     std::vector<Candidate>& Candidates();
     bool IsWorthTapping(Candidate& candidate) const;
     void OnTimeout(const level::TimeoutSignal& signal);
+    // True when a bubble or dialogue shows: its next button is tapped.
+    bool TapThroughStory();
 
     app::IGameStateSource& _gameManager;
     platform::signals::SignalBus& _signalBus;
@@ -97,6 +108,9 @@ private:
     level::InteractableManager* _interactableManager = nullptr;
     level::TaskManager* _taskManager = nullptr;
     level::ResourceManager* _resourceManager = nullptr;
+    // The level's bubble window (when its installer is listed) and the common dialogue window.
+    platform::engine::ObjectRef<story::ComicsBubbleWindow> _bubbleWindow;
+    platform::engine::ObjectRef<story::DialogueWindow> _dialogueWindow;
     platform::signals::SubscriptionToken _timeout;
     std::vector<Candidate> _candidates;
     std::uint64_t _candidatesVersion = ~std::uint64_t{0};

@@ -1,7 +1,10 @@
 #include "fx/effects/EffectsInstaller.h"
 
 #include "fx/effects/boosters/FXAdditionalWorkerInstaller.h"
+#include "fx/effects/goals/FXFlyingGoalInstaller.h"
 #include "fx/effects/outline/FXOutlineInstaller.h"
+#include "fx/effects/player/FXPlayerInstaller.h"
+#include "fx/effects/resources/FXDustInstaller.h"
 #include "fx/effects/signs/FXArrowInstaller.h"
 #include "fx/effects/signs/FXArrowManager.h"
 #include "fx/effects/signs/FXCancelTaskInstaller.h"
@@ -27,6 +30,11 @@ void EffectsInstaller::InstallBindings() {
     const EffectsInstallerSettings& s = Settings();
     c.Install<FXArrowInstaller>(Load(s.ArrowTemplate));
     c.Install<FXHammerManagerInstaller>(Load(s.HammerTemplate));
+    c.Install<FXFlyingGoalInstaller>(Load(s.FXFlyingGoalTemplate));
+    std::vector<platform::engine::Template> playables;
+    playables.reserve(s.FXPlayableTemplates.size());
+    for (const std::string& name : s.FXPlayableTemplates) playables.push_back(Load(name));
+    c.Install<FXPlayerInstaller>(std::move(playables), c.DefaultParent());
     c.Install<FXOutlineInstaller>(Load(s.OutlineTemplate));
     c.BindInterfacesAndSelfTo<TaskStartNotifyHandler>().AsSingle().NonLazy();
     c.BindMemoryPool<TaskPathBlockedHandler::WhiteKnobPool>()
@@ -44,6 +52,7 @@ void EffectsInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<TaskFailedNotifyHandler>().AsSingle().NonLazy();
     c.Install<FXTaskMarkerFailedInstaller>(Load(s.FXTaskMarkerFailedTemplate));
     c.Install<FXAdditionalWorkerInstaller>(Load(s.FXAdditionalWorkerTemplate));
+    c.Install<FXDustInstaller>(Load(s.DustTemplate));
     c.Install<FXCancelTaskInstaller>(Load(s.FXCancelTask));
 }
 

@@ -2,30 +2,37 @@
 // The level scene's effects installer asset: holds the templates of the
 // level effects (content/settings/EffectsInstaller.json names them under
 // content/prefabs/) and installs, in a fixed order, each effect's installer
-// with its own template: arrow, hammer, outlines, the task notification
-// handlers with the path knob pools, the failed-task markers, the
-// pre-level boosters' icons and the cancel signs. Listed in a level scene
+// with its own template: arrow, hammer, the flying goals, the effect player
+// (with the effect templates it warms up, under the context's default
+// parent), outlines, the task notification handlers with the path knob
+// pools, the failed-task markers, the pre-level boosters' icons, the dust
+// clouds and the cancel signs. Listed in a level scene
 // after the installers of the HUD canvas, the task manager and the
 // interactable registry, whose bindings and signals the effects use.
 
 #include "platform/di/SettingsInstaller.h"
 
 #include <string>
+#include <vector>
 
 namespace fx {
 
 struct EffectsInstallerSettings {
     std::string ArrowTemplate;
     std::string HammerTemplate;
+    std::string FXFlyingGoalTemplate;
+    std::vector<std::string> FXPlayableTemplates;
     std::string OutlineTemplate;
     std::string PathBlockedIconTemplate;
     std::string PathBlockedIconGreenTemplate;
     std::string FXTaskMarkerFailedTemplate;
     std::string FXAdditionalWorkerTemplate;
+    std::string DustTemplate;
     std::string FXCancelTask;
 };
-PLATFORM_JSON_RECORD(EffectsInstallerSettings, ArrowTemplate, HammerTemplate, OutlineTemplate, PathBlockedIconTemplate,
-                     PathBlockedIconGreenTemplate, FXTaskMarkerFailedTemplate, FXAdditionalWorkerTemplate, FXCancelTask)
+PLATFORM_JSON_RECORD(EffectsInstallerSettings, ArrowTemplate, HammerTemplate, FXFlyingGoalTemplate, FXPlayableTemplates,
+                     OutlineTemplate, PathBlockedIconTemplate, PathBlockedIconGreenTemplate, FXTaskMarkerFailedTemplate,
+                     FXAdditionalWorkerTemplate, DustTemplate, FXCancelTask)
 
 class EffectsInstaller : public platform::di::SettingsInstaller<EffectsInstallerSettings> {
 public:

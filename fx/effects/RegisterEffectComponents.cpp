@@ -1,5 +1,6 @@
 #include "fx/effects/RegisterEffectComponents.h"
 
+#include "fx/effects/chestitems/FXChestItem.h"
 #include "fx/effects/goals/FXFlyingGoal.h"
 #include "fx/effects/likes/FXFlyingIcon.h"
 #include "fx/effects/likes/FXLike.h"
@@ -35,6 +36,7 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FXWinStar>(registry, "FXWinStar");
     platform::di::RegisterComponentOnce<FXLike>(registry, "FXLike");
     platform::di::RegisterComponentOnce<FXFlyingIcon>(registry, "FXFlyingIcon");
+    platform::di::RegisterComponentOnce<FXChestItem>(registry, "FXChestItem");
     platform::di::RegisterComponentOnce<FXAdditionalWorker>(registry, "FXAdditionalWorker");
     platform::di::RegisterComponentOnce<FXOutline>(registry, "FXOutline");
     platform::di::RegisterComponentOnce<FXFlyingGoal>(registry, "FXFlyingGoal");

@@ -2,6 +2,7 @@
 
 #include "online/network/NetworkManager.h"
 #include "online/network/NetworkSignals.h"
+#include "online/packs/ComicsProviderStandIn.h"
 #include "platform/di/DiContainer.h"
 
 namespace online {
@@ -13,6 +14,7 @@ void PackManagerInstaller::InstallBindings() {
     container.DeclareSignal<NetworkStatusChangedSignal>();
     container.BindInstance(Settings().URLSettings);
     container.BindInterfacesAndSelfTo<NetworkManager>().AsSingle().NonLazy();
+    container.Bind<story::IComicsProvider>().To<ComicsProviderStandIn>().AsSingle();
 }
 
 }  // namespace online

@@ -2,7 +2,8 @@
 // The content-pack installer asset (content/settings/PackManagerInstaller.json),
 // as far as it is built: it binds the service addresses (UrlSettings) and the
 // network manager (one instance, created at once, ticked and late-ticked),
-// and declares the network state's three signals.
+// the comics source (a stand-in that finds no picture), and declares the
+// network state's three signals.
 
 #include "online/packs/PackManagerSettings.h"
 #include "platform/di/SettingsInstaller.h"

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Template.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
+#include "story/dialogues/BeforeLevelDialogue.h"
 #include "story/dialogues/DialogueAfterLevelHandler.h"
 #include "story/dialogues/DialogueSignals.h"
 #include "story/dialogues/DialogueSystem.h"
@@ -58,6 +59,7 @@ void MenuDialogueSystemInstaller::InstallBindings() {
         .AsSingle()
         .NonLazy();
     c.BindInterfacesAndSelfTo<DialogueAfterLevelHandler>().AsSingle().NonLazy();
+    c.Bind<ui::IBeforeLevelDialogue>().To<BeforeLevelDialogue>().AsSingle();
 }
 
 }  // namespace story

@@ -2,7 +2,8 @@
 // Project-wide: the menu dialogues of the five level groups
 // (content/settings/MenuDialogueSystemInstaller.json: "Dialogues" for group
 // A, then "DialoguesB" to "DialoguesE") for MenuDialogueSystem, which is
-// bound single and made at once, with DialogueAfterLevelHandler.
+// bound single and made at once, with DialogueAfterLevelHandler; the
+// briefing's before-level dialogue (ui::IBeforeLevelDialogue) through them.
 
 #include "platform/di/SettingsInstaller.h"
 #include "story/dialogues/MenuDialogueSystem.h"

@@ -13,6 +13,8 @@
 #include "platform/signals/SignalBus.h"
 #include "story/ComicsController.h"
 #include "story/StoryComponents.h"
+#include "story/comics/ComicsManager.h"
+#include "story/comics/ComicsManagerInstaller.h"
 #include "tests/story/RecordingAnalytics.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
@@ -85,6 +87,33 @@ TEST(ComicsZoomTest, AZoomValueGivesTheCameraSize) {
     }
 }
 
+// Answers names and levels it holds; calls back for nothing else.
+class HeldComics final : public story::IComicsProvider {
+public:
+    void GetComicsForNameAsync(const std::string& name, SpriteCallback callback) override {
+        if (name == "storm") callback("comics_storm");
+    }
+    void GetComicsForLevelAsync(int level, SpriteCallback callback) override {
+        if (level == 3) callback("comics_level_3");
+    }
+};
+
+TEST(ComicsManagerTest, TheInstalledManagerAsksTheBoundSource) {
+    HeldComics source;
+    platform::di::DiContainer container;
+    container.Bind<story::IComicsProvider>().FromInstance(source);
+    container.Install<story::ComicsManagerInstaller>();
+    container.Build();
+    auto& manager = container.Resolve<story::ComicsManager>();
+    std::vector<std::string> got;
+    auto note = [&got](const std::string& sprite) { got.push_back(sprite); };
+    manager.GetComicsForNameAsync("storm", note);
+    manager.GetComicsForNameAsync("calm", note);
+    manager.GetComicsForLevelAsync(3, note);
+    manager.GetComicsForLevelAsync(4, note);
+    EXPECT_EQ(got, (std::vector<std::string>{"comics_storm", "comics_level_3"}));
+}
+
 TEST_F(IntroComicsTest, TheFirstRunLeadsIntoTheFirstLevelAndSkipHasItsWindow) {
     auto& comics = Make({Node(2)});
     auto* camera = comics.gameObject().Find("Camera")->GetComponent<platform::engine::Camera>();
@@ -146,6 +175,8 @@ TEST_F(IntroComicsTest, TheNodesComeFromTheSceneDocument) {
                              "AGameObjectActivateIsVisible": true, "AGameObjectActivateFadeSeconds": 0.5}]}]}}],
         "children": [{"name": "Camera", "components": [{"type": "Camera"}]},
                      {"name": "Panel", "components": [{"type": "SpriteRenderer"}]}]}]})", "intro");
+    auto logs = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(logs);
     auto& comics = *container.InstantiatePrefab(scene).GetComponent<Controller>();
     comics.changeStateTo = [this](save::GameState state) { states.push_back(state); };
     comics.Initialize();
@@ -159,6 +190,12 @@ TEST_F(IntroComicsTest, TheNodesComeFromTheSceneDocument) {
     StepSeconds(2.0f);
     EXPECT_FLOAT_EQ(panel->color().a, 1.0f);
     EXPECT_NEAR(2.2f + SecondsToTheEnd(), 1.5f + 0.5f + 0.5f + 2, 0.15f);
+    bool logged = false;
+    for (const auto& entry : logs->entries) {
+        logged |= entry.message.find("[ComicsController] Move camera to node 0, new position is (1, 2, -10), wait is 0.5") !=
+                  std::string::npos;
+    }
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(IntroComicsTest, AsynchronousStartActionsOverlapSynchronousOnesFollowEachOther) {

@@ -33,6 +33,7 @@
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "ui/windows/WindowRows.h"
 
 namespace ui {
 
@@ -40,22 +41,33 @@ namespace {
 
 using platform::di::DiContainer;
 using platform::engine::SceneObject;
+using S = GameWindowManagerInstallerSettings;
 
 // Without the level's canvas (tests) a window has no parent.
-SceneObject* WindowsParent(DiContainer& container) {
+SceneObject* GameCanvasChild(DiContainer& container, const std::string& path, const std::string& installer) {
     UIGameCanvas* canvas = container.TryResolve<UIGameCanvas>();
     if (canvas == nullptr) return nullptr;
-    SceneObject* parent = canvas->GetChildTransform("UI2022/Windows");
-    if (parent == nullptr) throw platform::di::DiException("GameWindowManagerInstaller: UIGameCanvas has no \"UI2022/Windows\"");
+    SceneObject* parent = canvas->GetChildTransform(path);
+    if (parent == nullptr) throw platform::di::DiException(installer + ": UIGameCanvas has no \"" + path + "\"");
     return parent;
 }
 
-template <class T>
-void BindWindow(DiContainer& c, const std::string& templateName) {
-    if (templateName.empty()) return;
-    c.Bind<T, platform::di::IInitializable, platform::di::IDisposable>()
-        .FromComponentInNewPrefab(platform::engine::Template::Load(templateName))
-        .UnderTransform(&WindowsParent)
+constexpr const char* kWindowsPath = "UI2022/Windows";
+
+// ComicsBubbleWindow (first): the story's comics installer binds it.
+const WindowRow<S> kWindows[] = {
+    {&S::PauseWindow, kWindowsPath, &BindWindowRow<PauseWindow>},
+    {&S::FailWindow, kWindowsPath, &BindWindowRow<FailWindow>},
+    {&S::ExitWindow, kWindowsPath, &BindWindowRow<ExitWindow>},
+};
+
+// The win window has no template yet: it is made on an object of its own.
+void BindWinWindow(DiContainer& c) {
+    c.Bind<WinWindow, platform::di::IInitializable, platform::di::IDisposable>()
+        .FromNewComponentOnNewGameObject()
+        .UnderTransform([](DiContainer& container) {
+            return GameCanvasChild(container, kWindowsPath, GameWindowManagerInstaller::kAssetName);
+        })
         .AsSingle()
         .NonLazy();
 }
@@ -67,16 +79,10 @@ void GameWindowManagerInstaller::InstallBindings() {
     c.DeclareSignal<level::ResourceChangedSignal>();
     c.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
     c.BindInterfacesAndSelfTo<GameWindowManager>().AsSingle().NonLazy();
-    BindWindow<PauseWindow>(c, Settings().PauseWindow);
-    BindWindow<FailWindow>(c, Settings().FailWindow);
-    BindWindow<ExitWindow>(c, Settings().ExitWindow);
-    if (Settings().WinWindow) {
-        c.Bind<WinWindow, platform::di::IInitializable, platform::di::IDisposable>()
-            .FromNewComponentOnNewGameObject()
-            .UnderTransform(&WindowsParent)
-            .AsSingle()
-            .NonLazy();
-    }
+    BindWindowRows(c, Settings(), kWindows, kAssetName, &GameCanvasChild);
+    if (Settings().WinWindow) BindWinWindow(c);
+    // TutorialWindow (last, with its pools, layer and input handler): the
+    // tutorial's installer binds them once they are built.
     c.BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();
 }
 

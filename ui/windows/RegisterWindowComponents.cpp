@@ -40,6 +40,7 @@
 #include "ui/windows/level/BriefingBoosterSlot.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/IBeforeLevelDialogue.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/ICoinProductMarket.h"
 #include "ui/windows/level/IEnergyCheck.h"
@@ -78,6 +79,29 @@
 #include "ui/windows/settings/SaveResolveWindow.h"
 #include "ui/windows/settings/SaveResolveWindowItem.h"
 #include "ui/windows/level/PreGameplayWindow.h"
+#include "ui/windows/standins/ChatInputWindow.h"
+#include "ui/windows/standins/ChestWindow.h"
+#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/windows/standins/CrossPromoWindow.h"
+#include "ui/windows/standins/DailyRewardsWindow.h"
+#include "ui/windows/standins/DevMenuWindow.h"
+#include "ui/windows/standins/EventCollectWindow.h"
+#include "ui/windows/standins/EventStrike5MapWindow.h"
+#include "ui/windows/standins/EventStrike5Window.h"
+#include "ui/windows/standins/FacebookLoginWindow.h"
+#include "ui/windows/standins/InboxMessageWindow.h"
+#include "ui/windows/standins/LifeStorageWindow.h"
+#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/windows/standins/MenuTutorialWindow.h"
+#include "ui/windows/standins/ProfileWindow.h"
+#include "ui/windows/standins/PurchaseResultWindow.h"
+#include "ui/windows/standins/SaleCustomWindow.h"
+#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/standins/SetNameWindow.h"
+#include "ui/windows/LoginResultWindow.h"
+#include "ui/windows/PremiumMarketFullWindow.h"
+#include "ui/windows/PremiumMarketWindow.h"
+#include "ui/windows/level/ResourcesChestWindow.h"
 
 namespace ui {
 
@@ -117,6 +141,30 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<SaveResolveWindowItem>(registry, "SaveResolveWindowItem");
     platform::di::RegisterComponentOnce<SaveResolveWindow>(registry, "SaveResolveWindow");
     platform::di::RegisterComponentOnce<PreGameplayWindow>(registry, "PreGameplayWindow");
+    platform::di::RegisterComponentOnce<ResourcesChestWindow>(registry, "ResourcesChestWindow");
+    // Stand-ins of the windows not built yet, for their least templates.
+    platform::di::RegisterComponentOnce<PremiumMarketWindow>(registry, "PremiumMarketWindow");
+    platform::di::RegisterComponentOnce<PremiumMarketFullWindow>(registry, "PremiumMarketFullWindow");
+    platform::di::RegisterComponentOnce<LoginResultWindow>(registry, "LoginResultWindow");
+    platform::di::RegisterComponentOnce<ChestWindow>(registry, "ChestWindow");
+    platform::di::RegisterComponentOnce<PurchaseResultWindow>(registry, "PurchaseResultWindow");
+    platform::di::RegisterComponentOnce<MenuTutorialWindow>(registry, "MenuTutorialWindow");
+    platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
+    platform::di::RegisterComponentOnce<DailyRewardsWindow>(registry, "DailyRewardsWindow");
+    platform::di::RegisterComponentOnce<DevMenuWindow>(registry, "DevMenuWindow");
+    platform::di::RegisterComponentOnce<EventCollectWindow>(registry, "EventCollectWindow");
+    platform::di::RegisterComponentOnce<EventStrike5Window>(registry, "EventStrike5Window");
+    platform::di::RegisterComponentOnce<EventStrike5MapWindow>(registry, "EventStrike5MapWindow");
+    platform::di::RegisterComponentOnce<FacebookLoginWindow>(registry, "FacebookLoginWindow");
+    platform::di::RegisterComponentOnce<InboxMessageWindow>(registry, "InboxMessageWindow");
+    platform::di::RegisterComponentOnce<LifeStorageWindow>(registry, "LifeStorageWindow");
+    platform::di::RegisterComponentOnce<MainMenuWindow>(registry, "MainMenuWindow");
+    platform::di::RegisterComponentOnce<ChatInputWindow>(registry, "ChatInputWindow");
+    platform::di::RegisterComponentOnce<ClanInfoWindow>(registry, "ClanInfoWindow");
+    platform::di::RegisterComponentOnce<SetNameWindow>(registry, "SetNameWindow");
+    platform::di::RegisterComponentOnce<ProfileWindow>(registry, "ProfileWindow");
+    platform::di::RegisterComponentOnce<SaleWindow>(registry, "SaleWindow");
+    platform::di::RegisterComponentOnce<SaleCustomWindow>(registry, "SaleCustomWindow");
 }
 
 }  // namespace ui

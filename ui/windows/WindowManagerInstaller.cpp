@@ -24,6 +24,10 @@
 #include "ui/framework/UIGlobalCanvas.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/PremiumMarketFullWindow.h"
+#include "ui/windows/PremiumMarketWindow.h"
+#include "ui/windows/TabWindowOpenedSignal.h"
+#include "ui/windows/WindowInstallerSignals.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerMirrors.h"
 #include "ui/windows/WindowRegisterSignals.h"
@@ -35,6 +39,7 @@
 #include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/level/BriefingBoosterSlot.h"
 #include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/IBeforeLevelDialogue.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/ICoinProductMarket.h"
 #include "ui/windows/level/IEnergyCheck.h"
@@ -42,7 +47,14 @@
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/EnablePlayButtonSignal.h"
 #include "ui/windows/level/LoadingPackSignal.h"
+#include "ui/windows/standins/ChestWindow.h"
+#include "ui/windows/standins/CrossPromoWindow.h"
+#include "ui/windows/standins/MenuTutorialWindow.h"
+#include "ui/windows/standins/PurchaseResultWindow.h"
+#include "ui/windows/WindowRows.h"
+#include "app/scenes/LoadingLevelSignals.h"
 
 namespace ui {
 
@@ -50,34 +62,48 @@ namespace {
 
 using platform::di::DiContainer;
 using platform::engine::SceneObject;
+using S = WindowManagerInstallerSettings;
 
-template <class T>
-void BindWindow(DiContainer& c, const std::string& templateName, std::string parentPath) {
-    if (templateName.empty()) return;
-    c.Bind<T, platform::di::IInitializable, platform::di::IDisposable>()
-        .FromComponentInNewPrefab(platform::engine::Template::Load(templateName))
-        .UnderTransform([parentPath = std::move(parentPath)](DiContainer& container) -> SceneObject* {
-            // Without the overlay canvas (tests) the window has no parent.
-            UIGlobalCanvas* canvas = container.TryResolve<UIGlobalCanvas>();
-            if (canvas == nullptr) return nullptr;
-            SceneObject* parent = canvas->gameObject().Find(parentPath);
-            if (parent == nullptr) {
-                throw platform::di::DiException("WindowManagerInstaller: UIGlobalCanvas has no \"" + parentPath + "\"");
-            }
-            return parent;
-        })
-        .AsSingle()
-        .NonLazy();
+// Without the overlay canvas (tests) a window has no parent.
+SceneObject* GlobalCanvasChild(DiContainer& container, const std::string& path, const std::string& installer) {
+    UIGlobalCanvas* canvas = container.TryResolve<UIGlobalCanvas>();
+    if (canvas == nullptr) return nullptr;
+    SceneObject* parent = canvas->gameObject().Find(path);
+    if (parent == nullptr) throw platform::di::DiException(installer + ": UIGlobalCanvas has no \"" + path + "\"");
+    return parent;
 }
+
+// The briefing initialises its own booster slots (they need its state), so
+// they get no binding of their own.
+const WindowRow<S> kWindows[] = {
+    {&S::BonusBoosterWindow, "UI2022/Windows/Common", &BindWindowRow<BonusBoosterWindow>},
+    {&S::BriefingWindow, "UI2022/Windows/Common", &BindWindowRow<BriefingWindow>},
+    {&S::ChestWindow, "UI2022/Windows/Common", &BindWindowRow<ChestWindow>},
+    // DialogueWindow: the story's dialogue installer binds it.
+    {&S::FastMessageWindow, "UI2022/Windows/Common", &BindWindowRow<FastMessageWindow>},
+    {&S::GenericDialogWindow, "UI2022/Windows/Generic", &BindWindowRow<GenericDialogWindow>},
+    {&S::GenericDialogBigWindow, "UI2022/Windows/Generic", &BindWindowRow<GenericDialogBigWindow>},
+    {&S::InfinityLoadingWindow, "UI2022/Load", &BindWindowRow<InfinityLoadingWindow>},
+    {&S::LoadingLevelWindow, "UI2022/Load", &BindWindowRow<LoadingLevelWindow>},
+    {&S::PremiumMarketWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PremiumMarketWindow>},
+    {&S::PremiumMarketFullWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PremiumMarketFullWindow>},
+    {&S::PurchaseResultWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PurchaseResultWindow>},
+    {&S::MenuTutorialWindow, "UI2022/Windows/Common", &BindWindowRow<MenuTutorialWindow>},
+    {&S::CrossPromoWindow, "UI2022/Windows/Generic", &BindWindowRow<CrossPromoWindow>},
+};
 
 }  // namespace
 
+// ResourceChangedSignal and TaskCreationFailedNotEnoughResourcesSignal are
+// the level's (GameWindowManagerInstaller): a second declaration here would
+// split their listeners between the two buses.
 void WindowManagerInstaller::InstallBindings() {
     DiContainer& c = Container();
     c.DeclareSignal<WindowShowSignal>();
     c.DeclareSignal<WindowHideSignal>();
     c.DeclareSignal<GameWindowRegisterSignal>();
     c.DeclareSignal<MenuWindowRegisterSignal>();
+    c.DeclareSignal<TutorialCompleteSignal>();
     c.DeclareSignal<level::GoalCreatedSignal>();
     c.DeclareSignal<level::GoalProgressUpdatedPtr>();
     c.DeclareSignal<level::GoalCompleteSignal>();
@@ -85,17 +111,20 @@ void WindowManagerInstaller::InstallBindings() {
     c.DeclareSignal<level::LevelSettingsInitializedSignal>();
     c.DeclareSignal<level::LevelSettingsUpdatedSignal>();
     c.DeclareSignal<UIGamePauseButtonToggleSignal>();
-    c.DeclareSignal<LoadingPackSignal>();
     c.BindInterfacesAndSelfTo<WindowManager>().AsSingle().NonLazy();
 
-    const WindowManagerInstallerSettings& templates = Settings();
-    BindWindow<BonusBoosterWindow>(c, templates.BonusBoosterWindow, "UI2022/Windows/Common");
-    BindWindow<BriefingWindow>(c, templates.BriefingWindow, "UI2022/Windows/Common");
-    BindWindow<FastMessageWindow>(c, templates.FastMessageWindow, "UI2022/Windows/Common");
-    BindWindow<GenericDialogWindow>(c, templates.GenericDialogWindow, "UI2022/Windows/Generic");
-    BindWindow<GenericDialogBigWindow>(c, templates.GenericDialogBigWindow, "UI2022/Windows/Generic");
-    BindWindow<InfinityLoadingWindow>(c, templates.InfinityLoadingWindow, "UI2022/Load");
-    BindWindow<LoadingLevelWindow>(c, templates.LoadingLevelWindow, "UI2022/Load");
+    BindWindowRows(c, Settings(), kWindows, kAssetName, &GlobalCanvasChild);
+
+    // HideAllHintSignal and the level-time signal stay the level's (their
+    // level installers declare them); DialogueWindowChangedSignal is the
+    // story's dialogue installer's.
+    c.DeclareSignal<EnablePlayButtonSignal>();
+    c.DeclareSignal<app::LoadingLevelStartedSignal>();
+    c.DeclareSignal<app::LoadingLevelPrepareSignal>();
+    c.DeclareSignal<LoadingPackSignal>();
+    c.DeclareSignal<TabWindowOpenedSignal>();
+    c.DeclareSignal<EventWindowClosedSignal>();
+    c.DeclareSignal<SetLevelChestOpenedSignal>();
 
     c.BindInterfacesAndSelfTo<GameWindowManagerMirror>().AsSingle();
     c.BindInterfacesAndSelfTo<MenuWindowManagerMirror>().AsSingle();

@@ -1,11 +1,14 @@
 #pragma once
-// The project-wide installer of the window framework: the window signals,
-// the signals the level windows listen to, the common WindowManager, the two
-// scene-manager mirrors and the shipped windows that live for the whole run,
-// each made at once from its template (designer data, content/settings/
-// WindowManagerInstaller.json) under its parent on UIGlobalCanvas. An empty
-// template name binds no window of that type: tests install it without any.
-// The other windows and pools of the full installer come with their windows.
+// The project-wide installer of the window framework: the window signals
+// and the signals the windows and their listeners share, the common
+// WindowManager, the windows that live for the whole run, each made at once
+// from its template (designer data, content/settings/WindowManagerInstaller.json)
+// under its parent on UIGlobalCanvas, and the two scene-manager mirrors.
+// The windows bind in the order of the table in the .cpp (a base class
+// before its derived ones); an empty template reference binds no window of
+// that row, so tests install it with only the windows they need. Windows of
+// subsystems not built yet are least stand-ins under their class names
+// (ui/windows/standins/).
 
 #include "platform/di/SettingsInstaller.h"
 
@@ -16,14 +19,22 @@ namespace ui {
 struct WindowManagerInstallerSettings {
     std::string BonusBoosterWindow;
     std::string BriefingWindow;
+    std::string ChestWindow;
     std::string FastMessageWindow;
     std::string GenericDialogWindow;
     std::string GenericDialogBigWindow;
     std::string InfinityLoadingWindow;
     std::string LoadingLevelWindow;
+    std::string PremiumMarketWindow;
+    std::string PremiumMarketFullWindow;
+    std::string PurchaseResultWindow;
+    std::string MenuTutorialWindow;
+    std::string CrossPromoWindow;
 };
-PLATFORM_JSON_RECORD_WITH_DEFAULT(WindowManagerInstallerSettings, BonusBoosterWindow, BriefingWindow, FastMessageWindow, GenericDialogWindow,
-                                  GenericDialogBigWindow, InfinityLoadingWindow, LoadingLevelWindow)
+PLATFORM_JSON_RECORD_WITH_DEFAULT(WindowManagerInstallerSettings, BonusBoosterWindow, BriefingWindow, ChestWindow,
+                                  FastMessageWindow, GenericDialogWindow, GenericDialogBigWindow, InfinityLoadingWindow,
+                                  LoadingLevelWindow, PremiumMarketWindow, PremiumMarketFullWindow, PurchaseResultWindow,
+                                  MenuTutorialWindow, CrossPromoWindow)
 
 class WindowManagerInstaller : public platform::di::SettingsInstaller<WindowManagerInstallerSettings> {
 public:

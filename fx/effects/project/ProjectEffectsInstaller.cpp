@@ -5,6 +5,7 @@
 #include "fx/effects/CanvasChild.h"
 #include "ui/framework/UIGlobalCanvas.h"
 #include "fx/effects/RegisterEffectComponents.h"
+#include "fx/effects/chestitems/FXChestItemInstaller.h"
 #include "fx/effects/likes/FXFlyingIconManagerInstaller.h"
 #include "fx/effects/likes/FXLikeManagerInstaller.h"
 #include "fx/effects/rewards/FXDroppableItem.h"
@@ -37,6 +38,9 @@ void ProjectEffectsInstaller::InstallBindings() {
     if (!settings.Like.empty()) c.Install<FXLikeManagerInstaller>(platform::engine::Template::Load(settings.Like));
     if (!settings.Icon.empty()) c.Install<FXFlyingIconManagerInstaller>(platform::engine::Template::Load(settings.Icon));
     if (!settings.Star.empty()) c.Install<FXWinStarInstaller>(platform::engine::Template::Load(settings.Star));
+    if (!settings.FXChestTemplate.empty()) {
+        c.Install<FXChestItemInstaller>(platform::engine::Template::Load(settings.FXChestTemplate));
+    }
 }
 
 }  // namespace fx

@@ -4,9 +4,9 @@
 // prefabs/). In the project context it declares the two landing-point
 // signals, binds the reward icon pool (initial size 3, under the overlay
 // canvas's "UI2022/Pools/FX/DroppableItems") and FXDroppableItemManager,
-// made at once, and installs the likes (Like), the flying icons (Icon) and
-// the win stars (Star), in that order. A template that is not named is not
-// installed (the chest items, FXChestTemplate, are not built yet).
+// made at once, and installs the likes (Like), the flying icons (Icon), the
+// win stars (Star) and the chest items (FXChestTemplate), in that order. A
+// template that is not named is not installed.
 
 #include "platform/di/SettingsInstaller.h"
 

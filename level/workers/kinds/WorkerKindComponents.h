@@ -1,11 +1,12 @@
 #pragma once
 // Registers the installers of the worker kinds that scene documents and
 // worker templates name: "RunnerInstaller" (also as "RunnerWorkerInstaller"),
-// "FloodedWorkerInstaller",
+// "FloodedInstaller" (also as "FloodedWorkerInstaller"),
 // "CitizenInstaller" (also as "CitizenWorkerInstaller"), "DinosaurInstaller",
 // "DinosaurHungryInstaller", "CustomWorkerInstaller",
-// "CustomWorkerHungryInstaller", "CloudInstaller", the kinds' own views
-// ("DinosaurHungryView", "CustomWorkerHungryView", "CloudView"), and the teleports (RegisterTeleportComponents).
+// "CustomWorkerHungryInstaller", "CloudInstaller", "AdditionalWorkerInstaller",
+// the kinds' own facades and views ("AdditionalWorkerFacade",
+// "DinosaurHungryView", "CustomWorkerHungryView", "CloudView", "AdditionalWorkerView"), and the teleports (RegisterTeleportComponents).
 // Names already registered are left alone.
 
 namespace platform::engine {

@@ -31,7 +31,9 @@ constexpr float kHiddenMultiplier = 50.0f;
 constexpr float kArrivalPause = 0.5f;
 constexpr float kStepOutInterval = 0.15f;
 
-std::vector<std::string> SplitClips(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> StaircaseState::SplitClips(const std::string& text) {
     std::vector<std::string> clips;
     std::stringstream in(text);
     std::string clip;
@@ -41,14 +43,43 @@ std::vector<std::string> SplitClips(const std::string& text) {
     return clips;
 }
 
-void RemoveStaircaseSpeed(IAIFacade& worker) {
+void StaircaseState::HideForPass(IAIFacade& worker) {
+    worker.GetViewController().SetVisibility(false);
+    worker.GetMovementController().SetBetweenSubLevel(true);
+    if (auto* facade = dynamic_cast<WorkerFacade*>(&worker)) {
+        facade->AddSpeedMultiplier({WorkerSpeedMultiplierType::Movement, "staircase", kHiddenMultiplier, false, 0.0f});
+    }
+}
+
+void StaircaseState::RemoveStaircaseSpeed(IAIFacade& worker) {
     if (auto* facade = dynamic_cast<WorkerFacade*>(&worker)) {
         facade->RemoveSpeedMultiplier([](const WorkerSpeedMultiplier& m) {
             return m.type == WorkerSpeedMultiplierType::Movement && m.id == "staircase";
         });
     }
 }
-}  // namespace
+
+void StaircaseState::EnterHomeAt(IAIFacade& worker, BuildingManager* buildings, ESubLevelType subLevel) {
+    auto* facade = dynamic_cast<WorkerFacade*>(&worker);
+    if (facade == nullptr) return;
+    facade->SetSubLevelType(subLevel);
+    IWorkerProviderBuilding* home =
+        buildings != nullptr ? buildings->GetBuildingForWorkerType(facade->GetWorkerType(), subLevel) : nullptr;
+    if (home != nullptr) home->WorkerEnter(*facade);
+}
+
+void StaircaseState::StepOutAt(IAIFacade& worker, StaircaseEntity* target, AIController& queue,
+                               AIMoveToPositionTask::Factory* moveFactory) {
+    if (target != nullptr) {
+        Vector3 exit = target->GetExitPoint();
+        auto* home = dynamic_cast<IWorkerPositionProvider*>(target);
+        auto* facade = dynamic_cast<IWorker*>(&worker);
+        if (target->IsWorkerBuilding() && home != nullptr && facade != nullptr) exit = home->GetWorkerPosition(*facade);
+        queue.PushTask(MakeStep<AIMoveToPositionTask>(moveFactory, exit, 0.0f, true));
+    }
+    worker.GetViewController().SetVisibility(true);
+    worker.GetMovementController().SetBetweenSubLevel(false);
+}
 
 StaircaseState::StaircaseState(const StaircaseState& other)
     : BaseState(other),
@@ -69,7 +100,7 @@ void StaircaseState::Construct(AIFunctionTask::Factory* aiFunctionTaskFactory,
                                AIWaitPlayingAnimationTask::Factory* aiWaitPlayingAnimationTaskFactory,
                                BuildingManager* buildingManager, app::TransitionManager* fadeManager,
                                platform::di::Lazy<IStaircaseProvider> staircaseEntity, SubLevelManager* subLevelManager,
-                               TaskManager* taskManager) {
+                               TaskManager* taskManager, meta::IFireworksStrikeHandler* strikeHandler) {
     _aiFunctionTaskFactory = aiFunctionTaskFactory;
     _aiMoveToObjectTaskFactory = aiMoveToObjectTaskFactory;
     _aiMoveToPositionTaskFactory = aiMoveToPositionTaskFactory;
@@ -82,6 +113,7 @@ void StaircaseState::Construct(AIFunctionTask::Factory* aiFunctionTaskFactory,
     _staircaseEntity = staircaseEntity;
     _subLevelManager = subLevelManager;
     _taskManager = taskManager;
+    _strikeHandler = strikeHandler;
 }
 
 const StaircaseAnimationTriggerSettings* StaircaseState::GetAnimationTriggerSettings() {
@@ -180,16 +212,13 @@ void StaircaseState::ProvisionCustomPipeline(AIController& aiController, Task& t
     function([](IAIFacade& worker) { worker.GetViewController().SetVisibility(true); });
     function([pipelineTask](IAIFacade&) { pipelineTask.SetStatus(ETaskStatus::WaitingOthers); });
     push(MakeStep<AIMoveToPositionTask>(_aiMoveToPositionTaskFactory, stand, 0.0f, false));
+    // The team does not set off while a fireworks strike aims at the map.
+    const meta::IFireworksStrikeHandler* strike = _strikeHandler;
+    push(MakeStep<AIWaitWhileTask>(_aiWaitWhileTaskFactory, [strike] { return strike != nullptr && strike->IsAimFirework(); }));
     push(MakeStep<AIWaitForOtherWorkers>(_aiWaitingForOtherWorkersFactory, taskPtr));
     function([taskPtr](IAIFacade&) { taskPtr->SetIgnoreCancel(true); });
     push(MakeStep<AIMoveToObjectTask>(_aiMoveToObjectTaskFactory, own, 0.0f, true));
-    function([](IAIFacade& worker) {
-        worker.GetViewController().SetVisibility(false);
-        worker.GetMovementController().SetBetweenSubLevel(true);
-        if (auto* facade = dynamic_cast<WorkerFacade*>(&worker)) {
-            facade->AddSpeedMultiplier({WorkerSpeedMultiplierType::Movement, "staircase", kHiddenMultiplier, false, 0.0f});
-        }
-    });
+    function([](IAIFacade& worker) { HideForPass(worker); });
     SimpleAnimationHandler* ownProvider = _animationTriggerSettings.AnimationProvider.Get();
     const StaircaseAnimationTriggerSettings* targetSettings = target->GetAnimationTriggerSettings();
     platform::engine::ObjectRef<SimpleAnimationHandler> targetProvider(
@@ -256,28 +285,10 @@ void StaircaseState::ProvisionCustomPipeline(AIController& aiController, Task& t
     }
     push(MakeStep<AITimeoutTask>(_aiTimeoutTaskFactory, static_cast<float>(index) * kStepOutInterval));
     BuildingManager* buildings = _buildingManager;
-    function([buildings, targetSubLevel](IAIFacade& worker) {
-        auto* facade = dynamic_cast<WorkerFacade*>(&worker);
-        if (facade == nullptr) return;
-        facade->SetSubLevelType(targetSubLevel);
-        IWorkerProviderBuilding* home =
-            buildings != nullptr ? buildings->GetBuildingForWorkerType(facade->GetWorkerType(), targetSubLevel) : nullptr;
-        if (home != nullptr) home->WorkerEnter(*facade);
-    });
+    function([buildings, targetSubLevel](IAIFacade& worker) { EnterHomeAt(worker, buildings, targetSubLevel); });
     AIMoveToPositionTask::Factory* moveFactory = _aiMoveToPositionTaskFactory;
     AIController* queue = &aiController;
-    function([targetRef, moveFactory, queue](IAIFacade& worker) {
-        StaircaseEntity* to = targetRef.Get();
-        if (to != nullptr) {
-            Vector3 exit = to->GetExitPoint();
-            auto* home = dynamic_cast<IWorkerPositionProvider*>(to);
-            auto* facade = dynamic_cast<IWorker*>(&worker);
-            if (to->IsWorkerBuilding() && home != nullptr && facade != nullptr) exit = home->GetWorkerPosition(*facade);
-            queue->PushTask(MakeStep<AIMoveToPositionTask>(moveFactory, exit, 0.0f, true));
-        }
-        worker.GetViewController().SetVisibility(true);
-        worker.GetMovementController().SetBetweenSubLevel(false);
-    });
+    function([targetRef, moveFactory, queue](IAIFacade& worker) { StepOutAt(worker, targetRef.Get(), *queue, moveFactory); });
     if (primary) {
         platform::engine::ObjectRef<StaircaseEntity> ownEntity(dynamic_cast<StaircaseEntity*>(&_staircaseEntity.Get()));
         function([ownEntity](IAIFacade&) {

@@ -1,10 +1,11 @@
 #pragma once
 // The working state of a staircase: every assigned worker walks to its stand,
-// waits for the team, walks into the staircase hidden, and (behind a closing
-// and an opening circle and the switch of the shown sub-level, which the
-// primary worker drives) walks to the paired staircase, enters its new home
-// there and steps out, one after another. With the AnimationComplete trigger
-// the going-in and coming-out clips are waited for.
+// waits there while a fireworks strike aims, waits for the team, walks into
+// the staircase hidden, and (behind a closing and an opening circle and the
+// switch of the shown sub-level, which the primary worker drives) walks to
+// the paired staircase, enters its new home there and steps out, one after
+// another. With the AnimationComplete trigger the going-in and coming-out
+// clips are waited for.
 //
 // Protocol: the worker core calls ProvisionCustomPipeline once per assigned
 // worker (primary first) and appends its closing steps. Stand positions
@@ -32,6 +33,7 @@
 #include "level/workers/teleports/IStaircaseProvider.h"
 #include "level/workers/teleports/IStaircaseStateProvider.h"
 #include "level/workers/teleports/StaircaseAnimationTriggerSettings.h"
+#include "meta/economy/IFireworksStrikeHandler.h"
 #include "platform/di/Lazy.h"
 
 #include <memory>
@@ -43,6 +45,8 @@ class SkeletonAnimation;
 }
 
 namespace level {
+
+class StaircaseEntity;
 
 class StaircaseState : public BaseState, public IStaircaseStateProvider, public IWorkerPositionProvider {
 public:
@@ -58,7 +62,7 @@ public:
                    AIWaitPlayingAnimationTask::Factory* aiWaitPlayingAnimationTaskFactory,
                    BuildingManager* buildingManager, app::TransitionManager* fadeManager,
                    platform::di::Lazy<IStaircaseProvider> staircaseEntity, SubLevelManager* subLevelManager,
-                   TaskManager* taskManager);
+                   TaskManager* taskManager, meta::IFireworksStrikeHandler* strikeHandler);
 
     bool IsProvideCustomPipeline() override { return true; }
     void ProvisionCustomPipeline(AIController& aiController, Task& task, IAIFacade& aiFacade, bool isPrimaryMode) override;
@@ -84,15 +88,18 @@ public:
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
-private:
-    // One team's pass: whether the primary has released the target's animation.
-    struct PassHandOver {
-        const Task* task = nullptr;
-        bool released = false;
-    };
-
-    // Falls back to PathPoint for good when the animations are not set up.
-    void CheckTrigger();
+protected:
+    // Pieces of the pass that the trolley's ride shares.
+    static std::vector<std::string> SplitClips(const std::string& text);
+    // Hidden, between sub-levels, and (a WorkerFacade) 50 times as fast.
+    static void HideForPass(IAIFacade& worker);
+    static void RemoveStaircaseSpeed(IAIFacade& worker);
+    // The worker's sub-level becomes the target one and its home there takes it in.
+    static void EnterHomeAt(IAIFacade& worker, BuildingManager* buildings, ESubLevelType subLevel);
+    // Queues the walk to its stand at the target (a worker home) or to the
+    // target's exit point; shows the worker and ends its pass.
+    static void StepOutAt(IAIFacade& worker, StaircaseEntity* target, AIController& queue,
+                          AIMoveToPositionTask::Factory* moveFactory);
 
     AIFunctionTask::Factory* _aiFunctionTaskFactory = nullptr;
     AIMoveToObjectTask::Factory* _aiMoveToObjectTaskFactory = nullptr;
@@ -107,6 +114,18 @@ private:
     platform::di::Lazy<IStaircaseProvider> _staircaseEntity;
     SubLevelManager* _subLevelManager = nullptr;
     TaskManager* _taskManager = nullptr;
+    meta::IFireworksStrikeHandler* _strikeHandler = nullptr;
+
+private:
+    // One team's pass: whether the primary has released the target's animation.
+    struct PassHandOver {
+        const Task* task = nullptr;
+        bool released = false;
+    };
+
+    // Falls back to PathPoint for good when the animations are not set up.
+    void CheckTrigger();
+
     std::shared_ptr<PassHandOver> _pass;
 };
 

@@ -7,6 +7,8 @@
 #include "level/workers/teleports/SkinSwitcherInstaller.h"
 #include "level/workers/teleports/StaircaseBlockedHandler.h"
 #include "level/workers/teleports/StaircaseBlockedState.h"
+#include "level/workers/teleports/StaircaseBuildingEntity.h"
+#include "level/workers/teleports/StaircaseBuildingInstaller.h"
 #include "level/workers/teleports/StaircaseEntity.h"
 #include "level/workers/teleports/StaircaseInstaller.h"
 #include "level/workers/teleports/StaircaseState.h"
@@ -15,6 +17,8 @@
 #include "level/workers/teleports/TeleporterController.h"
 #include "level/workers/teleports/TeleporterInstaller.h"
 #include "level/workers/teleports/TeleporterMapEntity.h"
+#include "level/workers/teleports/TrolleyState.h"
+#include "level/workers/teleports/TrolleyWorkerAnimationHandler.h"
 #include "platform/di/ComponentRegistration.h"
 
 namespace level {
@@ -29,8 +33,12 @@ void RegisterTeleportComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<StaircaseEntity>(registry, "StaircaseEntity");
     platform::di::RegisterComponentOnce<StaircaseState>(registry, "StaircaseState");
     platform::di::RegisterComponentOnce<StaircaseBlockedState>(registry, "StaircaseBlockedState");
+    platform::di::RegisterComponentOnce<StaircaseBuildingInstaller>(registry, "StaircaseBuildingInstaller");
+    platform::di::RegisterComponentOnce<StaircaseBuildingEntity>(registry, "StaircaseBuildingEntity");
     platform::di::RegisterComponentOnce<StaircaseBlockedHandler>(registry, "StaircaseBlockedHandler");
     platform::di::RegisterComponentOnce<SimpleAnimationHandler>(registry, "SimpleAnimationHandler");
+    platform::di::RegisterComponentOnce<TrolleyState>(registry, "TrolleyState");
+    platform::di::RegisterComponentOnce<TrolleyWorkerAnimationHandler>(registry, "TrolleyWorkerAnimationHandler");
     platform::di::RegisterComponentOnce<SkinSwitcherInstaller>(registry, "SkinSwitcherInstaller");
     platform::di::RegisterComponentOnce<SkinSwitcherEntity>(registry, "SkinSwitcherEntity");
 }

@@ -18,6 +18,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "devtools/ICheatSystem.h"
+#include "meta/economy/IEnergyManager.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
@@ -44,7 +45,8 @@ using save::EnergyCountChangedSignal;
 
 enum class CheatEnergyCount : int { None = 0, Half = 1, Full = 2, Infinity3m = 3, Infinity30m = 4 };
 
-class EnergyManager final : public platform::di::IInitializable,
+class EnergyManager final : public IEnergyManager,
+                            public platform::di::IInitializable,
                             public platform::di::ITickable,
                             public platform::di::IDisposable {
 public:
@@ -73,8 +75,8 @@ public:
     // (a rest time of 0, below 0 or not finite; a negative maximum or cost).
     static void Validate(const BalanceSettings& settings);
 
-    using Interfaces =
-        platform::di::Interfaces<platform::di::IInitializable, platform::di::ITickable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<IEnergyManager, platform::di::IInitializable, platform::di::ITickable,
+                                                platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, save::ISaveManager&, BalanceSettings,
                                         online::NetworkTimeManager&, app::IGameStateSource*, devtools::ICheatSystem*,
                                         platform::di::Id<"EnergyIcon", std::string*>>;
@@ -91,13 +93,13 @@ public:
 
     // ---- queries (none loads the record) ----
     bool HasEnergy() const;
-    bool IsFull() const;
-    bool IsInfinity() const;
-    std::int32_t GetCurrentEnergy() const;
-    std::int32_t GetMaximumEnergy() const;
+    bool IsFull() const override;
+    bool IsInfinity() const override;
+    std::int32_t GetCurrentEnergy() const override;
+    std::int32_t GetMaximumEnergy() const override;
     std::int32_t NotEnoughEnergy() const;
     std::int32_t NotEnoughEnergyPerGame() const;
-    std::int32_t EnergyPerGame() const { return _settings.EnergyPerGame; }
+    std::int32_t EnergyPerGame() const override { return _settings.EnergyPerGame; }
     const std::string& EnergyIcon() const { return _energyIcon; }
     float TimeToRestore() const;
     // Loads the record first.
@@ -109,10 +111,10 @@ public:
     std::chrono::system_clock::time_point GetRestoreTimeForOneRun() const;
 
     // ---- changes (each loads the record first, saves it, announces) ----
-    void RestoreEnergy(std::int32_t count);
+    void RestoreEnergy(std::int32_t count) override;
     void SpendEnergy();
-    void IncreaseMaximumEnergy();
-    void AddInfinityEnergy(float hours);
+    void IncreaseMaximumEnergy() override;
+    void AddInfinityEnergy(float hours) override;
     void EnsureSettingsIsLoaded();
 
     bool IsInitialized() const { return _initialized; }

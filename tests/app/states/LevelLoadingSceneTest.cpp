@@ -67,8 +67,6 @@ public:
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
-        c.DeclareSignal<app::LoadingLevelPrepareSignal>();
-        c.DeclareSignal<app::LoadingLevelStartedSignal>();
         c.Bind<online::IRemoteAssetSystem>()
             .FromMethod([path = _packs] { return std::make_unique<online::LocalPackAssetSystem>(path); })
             .AsSingle();

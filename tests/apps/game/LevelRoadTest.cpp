@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,10 @@ protected:
 
 TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) {
     auto log = std::make_shared<test_support::LogRecorder>();
-    platform::log::ScopedLogHandler scope(log);
+    // Ends before the kill: the handler it replaced is the game's log, which
+    // the kill destroys, and putting it back later would leave the process
+    // logging into a freed handler.
+    std::optional<platform::log::ScopedLogHandler> scope(std::in_place, log);
     PlayFirstLevel();
     if (HasFatalFailure()) return;
     road.Simulate();
@@ -64,6 +68,7 @@ TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) 
     EXPECT_TRUE(completed.IsLevelGetStar(0));
     EXPECT_EQ(road.Profile().GetCurrentLevel(), 1);
 
+    scope.reset();
     road.Kill();
     const nlohmann::json stored = road.StoredProfile();
     EXPECT_EQ(stored.value("current_lvl", ""), "1") << stored.dump();

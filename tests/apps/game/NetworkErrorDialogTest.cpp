@@ -1,6 +1,8 @@
 // The assembled game booted against a backend that refuses the connection:
-// it reaches the menu offline, and a reported network error shows the error
-// dialog in the menu each time, and only there.
+// it reaches the menu offline, and a reported network error shows the
+// network manager's error dialog in the menu each time, and only there; the
+// menu's pack download window answers it with its own server error dialog
+// for as long as the menu scene is loaded.
 
 #include "tests/apps/game/LevelRoad.h"
 
@@ -13,10 +15,13 @@
 #include "tests/support/BackendDevice.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/WindowSignals.h"
 
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,9 @@ protected:
         ASSERT_TRUE(road.Boot(60000)) << road.BootError();
         ASSERT_TRUE(road.ToMenu(60000));
         windows = &road.Project().Resolve<ui::WindowManager>();
+        shown = road.Project().Bus().Subscribe<ui::WindowShowSignal>([this](const ui::WindowShowSignal& signal) {
+            if (signal.Window == &ErrorDialog()) texts.push_back(ErrorDialog().CurrentParams().DescriptionText);
+        });
     }
     // Reports one error as a failed pack download does; the announcements it
     // made, each of which must already read Error.
@@ -53,7 +61,8 @@ protected:
         ASSERT_TRUE(ErrorDialog().IsShowing());
         const Dialog::WindowParams& params = ErrorDialog().CurrentParams();
         EXPECT_EQ(params.HeaderText, "ui.common.error");
-        EXPECT_EQ(params.DescriptionText, "ui.common.error.network");
+        EXPECT_EQ(texts, (std::vector<std::string>{"ui.common.error.network", "ui.common.error.server"}));
+        texts.clear();
         EXPECT_TRUE(params.LocalizeText);
         EXPECT_FALSE(params.AllowCloseButton);
         ASSERT_EQ(params.Buttons.size(), 1u);
@@ -66,6 +75,9 @@ protected:
 
     game_test::LevelRoad road;
     ui::WindowManager* windows = nullptr;
+    // The description of each show of the dialog.
+    std::vector<std::string> texts;
+    platform::signals::SubscriptionToken shown;
 };
 
 TEST_F(NetworkErrorDialogTest, EachErrorReportedInTheMenuShowsTheDialogAndNoneElsewhere) {
@@ -88,7 +100,8 @@ TEST_F(NetworkErrorDialogTest, EachErrorReportedInTheMenuShowsTheDialogAndNoneEl
     road.Step();
     EXPECT_EQ(ReportError(), 1);
     EXPECT_EQ(road.Project().Resolve<online::NetworkManager>().GetNetworkState(), online::NetworkManager::ENetworkState::Error);
-    EXPECT_FALSE(ErrorDialog().IsShowing()) << "outside the menu an error only changes the state";
+    EXPECT_EQ(texts, std::vector<std::string>{"ui.common.error.server"})
+        << "outside the menu the network manager's error only changes the state";
 }
 
 }  // namespace

@@ -1,62 +1,34 @@
-// A level script on the assembled game: a copy of the first level with a
-// script that reveals a goal, runs two comics bubbles over a worker and opens
-// a dialogue, each in the game's own window made from its template. The test
-// taps through them as a player would, then the simulation plays to the win.
+// The level script of the shipped first level on the assembled game: it
+// reveals a goal, runs two comics bubbles over a worker and opens a
+// dialogue, each in the game's own window made from its template. One test
+// taps through them as a player would, then the simulation plays to the win;
+// another leaves them to the simulation.
+// The shipped intro scene plays its comics to the end and leads a new player
+// into the first level.
 
 #include "tests/apps/game/LevelRoad.h"
 
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/scene/Scenes.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StateMachineComponent.h"
 #include "story/comics/ComicsBubbleItem.h"
+#include "story/ComicsController.h"
 #include "story/comics/ComicsBubbleWindow.h"
+#include "story/comics/ComicsManager.h"
 #include "story/dialogues/DialogueWindow.h"
-#include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using save::GameState;
-
-constexpr const char* kScript = R"({"states": [
-    {"name": "Idle", "transitions": {"ON_GAME_STARTED": "Reveal"}},
-    {"name": "Reveal", "actions": [{"type": "ActivateGoal", "GoalTag": "oldtree"}],
-     "transitions": {"FINISHED": "Bubbles"}},
-    {"name": "Bubbles", "actions": [
-        {"type": "OpenComicsBubbleOnWorker", "WorkerType": "Worker", "Index": 0, "LockitId": "ui.common.ok"},
-        {"type": "OpenComicsBubbleOnWorker", "WorkerType": "Worker", "Index": 0, "LockitId": "ui.common.yes"}],
-     "transitions": {"FINISHED": "Talk"}},
-    {"name": "Talk", "actions": [{"type": "OpenDialogue", "DialogueId": "intro"}],
-     "transitions": {"FINISHED": "Done"}},
-    {"name": "Done"}]})";
-
-constexpr const char* kDialogues = R"({"DialogueAsset": {"Dialogues": [{"Id": "intro", "Nodes": [
-    {"LocalKit": "ui.common.yes", "CharacterId": "chief", "Align": "Left", "CharacterTitle": "ui.common.ok"},
-    {"LocalKit": "ui.common.no", "CharacterId": "worker", "Align": "Right", "CharacterTitle": "ui.common.ok"}]}]},
-  "DialogueWindow": "ui/windows/DialogueWindow"})";
-
-// The shipped first level with the bubble window's installer and the script.
-std::string ScriptedFirstLevel() {
-    std::ifstream in(test_support::ContentDir() / "packs" / "levels" / "level_1.json");
-    nlohmann::json level = nlohmann::json::parse(in);
-    for (auto& object : level["objects"]) {
-        if (object["name"] != "GameSceneContext") continue;
-        object["components"][0]["installers"].push_back("ComicsBubbleWindowInstaller");
-    }
-    level["objects"].push_back({{"name", "LevelScript"},
-                                {"components",
-                                 {{{"type", "ObjectContext"}},
-                                  {{"type", "FSMInstaller"}},
-                                  {{"type", "FSMMap"}},
-                                  {{"type", "StateMachine"}, {"machine", nlohmann::json::parse(kScript)}}}}});
-    return level.dump(1);
-}
 
 std::string ScriptState(game_test::LevelRoad& road) {
     for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
@@ -70,10 +42,8 @@ std::string ScriptState(game_test::LevelRoad& road) {
     return "(no script among" + names + ")";
 }
 
-TEST(StoryInGameTest, AScriptedFirstLevelShowsItsBubblesAndDialogueInTheRealWindowsAndIsWon) {
+TEST(StoryInGameTest, TheFirstLevelShowsItsBubblesAndDialogueInTheRealWindowsAndIsWon) {
     game_test::LevelRoad road;
-    road.Write("packs/levels/level_1.json", ScriptedFirstLevel());
-    road.Write("settings/DialogueSystemInstaller.json", kDialogues);
     ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.BootError();
     road.Step(120);
     road.Profile().SetCurrentLevel(1);
@@ -108,8 +78,9 @@ TEST(StoryInGameTest, AScriptedFirstLevelShowsItsBubblesAndDialogueInTheRealWind
         road.Step();
     }
     ASSERT_EQ(ScriptState(road), "Done") << road.LevelState();
-    EXPECT_EQ(bubbles, (std::vector<std::string>{"OK", "Yes"}));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(bubbles, (std::vector<std::string>{"Let's get to work!", "Those old trees have to go."}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"The storm left the village in pieces. We need wood and food.",
+                                               "Leave it to us, Chief!"}));
     EXPECT_FALSE(bubble.IsShowing());
     EXPECT_FALSE(dialogue.IsShowing());
 
@@ -118,6 +89,63 @@ TEST(StoryInGameTest, AScriptedFirstLevelShowsItsBubblesAndDialogueInTheRealWind
     road.Simulate();
     const int frames = road.SimulateUntilFinished(60 * 240);  // the level's full time
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+}
+
+TEST(StoryInGameTest, TheSimulationTapsThroughTheScriptsBubblesAndDialogueAndWins) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.BootError();
+    road.Step(120);
+    road.Profile().SetCurrentLevel(1);
+    ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+    ASSERT_TRUE(road.StartLevel());
+    auto& dialogue = road.Project().Resolve<story::DialogueWindow>();
+    int dialogueFrames = 0;
+    devtools::GameSimulationController& simulation = road.Simulate();
+    for (int frame = 0; frame < 60 * 240 && !simulation.IsSimulationFinished(); ++frame) {
+        simulation.Tick();
+        road.Step();
+        dialogueFrames += dialogue.IsShowing() ? 1 : 0;
+    }
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory);
+    EXPECT_EQ(ScriptState(road), "Done");
+    // Two lines, each tapped once its 1 s guard has passed.
+    EXPECT_GT(dialogueFrames, 120);
+    EXPECT_LT(dialogueFrames, 150);
+}
+
+TEST(StoryInGameTest, TheShippedIntroPlaysItsNodesAndLeadsANewPlayerIntoTheFirstLevel) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.BootError();
+    ASSERT_NE(road.Project().TryResolve<story::ComicsManager>(), nullptr);
+    ASSERT_FALSE(road.Profile().GetFirstEventLoaded());
+    // The comics state, and its scene as the scene manager would load it (the road has none).
+    road.Game().ChangeState(GameState::Comics);
+    platform::engine::Scenes::LoadSceneFromFile(road.Content() / "scenes" / "intro.json");
+    road.Step(2);
+    auto* comics = platform::engine::Object::FindObjectOfType<story::ComicsController>();
+    ASSERT_NE(comics, nullptr);
+    platform::engine::SceneObject* intro = &comics->gameObject();
+    auto alpha = [intro](const char* panel) {
+        return intro->Find(std::string("Panels/") + panel)->GetComponent<platform::engine::SpriteRenderer>()->color().a;
+    };
+    EXPECT_FLOAT_EQ(alpha("Storm"), 0.0f) << "initialised by the scene's container: its panels wait transparent";
+    comics->StartComics();
+    road.Step(60 * 7);
+    EXPECT_FLOAT_EQ(alpha("Village"), 1.0f);
+    EXPECT_FLOAT_EQ(alpha("Storm"), 1.0f);
+    EXPECT_FLOAT_EQ(alpha("Home"), 0.0f);
+    EXPECT_NEAR(intro->Find("Camera")->transform().position().x, 30.0f, 0.01f);
+    EXPECT_TRUE(comics->IsSkipUsable());
+    // 0.5 + 1 s of fade-in, the nodes' 2.5, 4.5 and 5 s, then 2 s of fade-out.
+    int frames = 60 * 7;
+    while (road.Game().GetCurrentState() == GameState::Comics && frames < 60 * 20) {
+        road.Step();
+        ++frames;
+    }
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::LevelLoading);
+    EXPECT_NEAR(frames / 60.0f, 15.5f, 0.2f);
+    EXPECT_EQ(alpha("Home"), 1.0f);
+    EXPECT_TRUE(road.Profile().GetFirstEventLoaded());
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The worker kinds and tunnels on the assembled game: the first level with a
 // dinosaur home in place of the workers' home, dinosaur-worked trees, and a
-// tunnel on the way to the far tree, played by the simulation to its win.
+// tunnel on the way to the far tree, played by the simulation to its win;
+// and the first level with a flooded worker to lead to a boat, whose rescue
+// is one of the level's goals.
 
 #include "tests/apps/game/LevelRoad.h"
 
 #include "devtools/harness/GameSimulationController.h"
+#include "level/interactables/controller/StateController.h"
 #include "level/workers/kinds/dinosaur/DinosaurController.h"
+#include "level/workers/kinds/flooded/FloodedController.h"
 #include "level/workers/teleports/TeleporterMapEntity.h"
 #include "level/workers/view/IWorkerView.h"
 #include "level/workers/worker/WorkerFacade.h"
@@ -103,6 +107,79 @@ TEST(WorkerKindsInGameTest, DinosaursWorkTheFirstLevelThroughATunnelToItsWin) {
     }
     EXPECT_TRUE(hiddenInTunnel);
     EXPECT_TRUE(shownAfterwards);
+}
+
+// West of the home's far neighbour (-4, 0): "Wait" at (-4, -3), "Resolve" at
+// (-6, 0) and the boat's waypoint at (-8, 0); the flooded worker stands at
+// (-4, 0). The boat is in its second state, the one it takes passengers in.
+nlohmann::json FloodedFirstLevel() {
+    std::ifstream in(test_support::ContentDir() / "packs/levels/level_0.json");
+    nlohmann::json level = nlohmann::json::parse(in);
+    for (auto& object : level["objects"]) {
+        if (object["name"] != "WayPoints") continue;
+        auto& points = object["children"];
+        for (auto& point : points) {
+            if (point["name"] == "wp4") {
+                point["components"][0]["ConnectedWayPoints"].push_back("fw");
+                point["components"][0]["ConnectedWayPoints"].push_back("fr");
+            }
+        }
+        points.push_back(nlohmann::json::parse(R"({"name": "fw", "tag": "Wait", "transform": {"position": [-4, -3, 0]},
+            "components": [{"type": "WayPoint", "ConnectedWayPoints": ["wp4"]}]})"));
+        points.push_back(nlohmann::json::parse(R"({"name": "fr", "tag": "Resolve", "transform": {"position": [-6, 0, 0]},
+            "components": [{"type": "WayPoint", "ConnectedWayPoints": ["wp4", "fb"]}]})"));
+        points.push_back(nlohmann::json::parse(R"({"name": "fb", "transform": {"position": [-8, 0, 0]},
+            "components": [{"type": "WayPoint", "ConnectedWayPoints": ["fr"], "ConnectedGameObjects": ["Boat"]}]})"));
+    }
+    level["objects"].push_back(nlohmann::json::parse(R"({"name": "Boat", "transform": {"position": [-8, 0, 0]},
+        "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"},
+                       {"type": "ForwardStateController", "StartState": 1}, {"type": "BoxCollider2D", "size": [1, 1]}],
+        "children": [{"name": "Moored", "components": [{"type": "BaseState", "Interactable": false}]},
+                     {"name": "Boarding", "components": [{"type": "BaseState", "Interactable": false}]}]})"));
+    std::ifstream workerIn(test_support::ContentDir() / "prefabs/Worker.json");
+    nlohmann::json worker = nlohmann::json::parse(workerIn)["objects"][0];
+    worker["name"] = "Flooded";
+    worker["transform"] = nlohmann::json::parse(R"({"position": [-4, 0, 0]})");
+    worker["components"] = nlohmann::json::parse(R"([{"type": "ObjectContext"},
+        {"type": "FloodedInstaller", "Speed": 2, "NameSkin": "Pia"}, {"type": "WorkerFacade", "workerType": "Citizen"}])");
+    worker["children"][0]["components"][0]["GoalTag"] = "flooded";
+    level["objects"].push_back(worker);
+    return level;
+}
+
+TEST(WorkerKindsInGameTest, AFloodedWorkerLeavesByWaitAndResolveForTheBoatAndItsRescueCountsForTheWin) {
+    game_test::LevelRoad road;
+    road.Write("packs/levels/level_0.json", FloodedFirstLevel().dump());
+    std::ifstream settingsIn(test_support::ContentDir() / "packs/levels/Level0Settings.json");
+    nlohmann::json settings = nlohmann::json::parse(settingsIn);
+    settings["GoalDefinitions"].push_back("type=event\nevent=flooded\ncount=1");
+    road.Write("packs/levels/Level0Settings.json", settings.dump());
+    ASSERT_TRUE(road.Boot() && road.ToMenu() && road.LoadLevel()) << road.LevelState();
+    SceneObject* flooded = road.Level().FindObject("Flooded");
+    SceneObject* boat = road.Level().FindObject("Boat");
+    ASSERT_NE(flooded, nullptr);
+    ASSERT_NE(boat, nullptr);
+    auto* controller = dynamic_cast<level::FloodedController*>(flooded->GetComponent<level::WorkerFacade>()->GetWorkerController());
+    ASSERT_NE(controller, nullptr);
+    // What a spawning state would set.
+    controller->TargetController = boat->GetComponent<level::StateController>();
+    ASSERT_TRUE(road.StartLevel()) << road.LevelState();
+
+    platform::engine::ObjectRef<SceneObject> worker(flooded);
+    devtools::GameSimulationController& simulation = road.Simulate();
+    bool passedResolve = false;
+    int frames = 0;
+    while (frames < 90 * 60 && !simulation.IsSimulationFinished()) {
+        road.SimulateUntilFinished(1);
+        ++frames;
+        if (SceneObject* alive = worker.Get()) {
+            const auto& at = alive->transform().position();
+            passedResolve = passedResolve || (std::abs(at.x + 6.0f) < 0.2f && std::abs(at.y) < 0.2f);
+        }
+    }
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
+    EXPECT_EQ(worker.Get(), nullptr);  // boarded and gone
+    EXPECT_TRUE(passedResolve);
 }
 
 }  // namespace

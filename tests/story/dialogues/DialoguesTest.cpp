@@ -8,6 +8,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/graphics/Image.h"
 #include "story/StoryComponents.h"
+#include "story/dialogues/BeforeLevelDialogue.h"
 #include "story/dialogues/DialogueAfterLevelHandler.h"
 #include "story/dialogues/DialogueSignals.h"
 #include "story/dialogues/DialogueSystem.h"
@@ -240,6 +241,26 @@ TEST_F(DialoguesTest, TheAfterLevelDialoguePlaysOncePerProfile) {
     story->Bus().Fire(app::SceneLoadedSignal{app::EScene::Menu});
     EXPECT_FALSE(window->IsShowing());
     again.Dispose();
+}
+
+TEST_F(DialoguesTest, TheBriefingsBeforeLevelDialogueIsLookedUpInTheMenuListsAndEndsWithTheWindow) {
+    story::MenuDialogueSystem::Lists lists;
+    lists[1] = {{"after", 3, story::EEventLevelType::Linear, story::MenuDialogueCondition::AfterLevel},
+                {"intro", 3, story::EEventLevelType::Linear, story::MenuDialogueCondition::BeforeLevel}};
+    story::MenuDialogueSystem menu(lists);
+    story::BeforeLevelDialogue before(menu, Common(), nullptr);
+    std::string id;
+    EXPECT_FALSE(before.TryGetDialogue(3, core::GameLevelGroup::A, save::ELevelType::Current, id));
+    ASSERT_TRUE(before.TryGetDialogue(3, core::GameLevelGroup::B, save::ELevelType::Current, id));
+    EXPECT_EQ(id, "intro") << "the before-level entry, not the after-level one listed first";
+    int ends = 0;
+    before.ShowDialogue(id, [&ends] { ++ends; });
+    ASSERT_TRUE(window->IsShowing());
+    StepSeconds(1.1f);
+    window->OnSkipClick();
+    StepSeconds(1.0f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(window->IsShowing());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "ui/windows/level/BriefingBoosterSlot.h"
 #include "ui/windows/level/BriefingWindowJson.h"
 #include "ui/windows/level/EnablePlayButtonSignal.h"
+#include "ui/windows/level/IBeforeLevelDialogue.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/IEnergyCheck.h"
 #include "ui/windows/level/IGameFlow.h"
@@ -86,7 +87,8 @@ void BriefingWindow::Construct(WindowManager& windowManager, app::AsyncManager* 
                                meta::IBoosterManager& boosterManager, IBriefingBoosterManager& boosters,
                                IRewardedAds* adSystem, analytics::AnalyticsGlobalContext* analyticsGlobalContext,
                                IEnergyCheck& energyManager, IGameFlow& gameFlow,
-                               level::LevelSettingsManager& levelSettingsManager, IUIIconLocator* uiIconLocator) {
+                               level::LevelSettingsManager& levelSettingsManager, IUIIconLocator* uiIconLocator,
+                               IBeforeLevelDialogue* dialogueSystem) {
     _asyncManager = asyncManager;
     _boosterManager = &boosterManager;
     _boosters = &boosters;
@@ -96,6 +98,7 @@ void BriefingWindow::Construct(WindowManager& windowManager, app::AsyncManager* 
     _gameFlow = &gameFlow;
     _levelSettingsManager = &levelSettingsManager;
     _uiIconLocator = uiIconLocator;
+    _dialogueSystem = dialogueSystem;
     if (_windowRectTransform != nullptr) _defaultWindowSize = _windowRectTransform->sizeDelta();
     windowManager.RegisterWindow(*this);
 }
@@ -545,7 +548,19 @@ void BriefingWindow::OnStartClick() {
     // Recorded now: the hide sets every slot to Locked before the level loads.
     RecordRecommendationUse();
     _windowManager->Hide(*this);
-    LoadLevel();
+    if (!TryShowDialogueBeforeLevel()) LoadLevel();
+}
+
+bool BriefingWindow::TryShowDialogueBeforeLevel() {
+    if (_dialogueSystem == nullptr || _gameFlow->GetCurrentState() != GameState::Menu) return false;
+    if (_levelType != ELevelType::Current && _levelType != ELevelType::Halloween) return false;
+    if (_currentLevel >= _dialogueSystem->MaxLevel()) return false;
+    save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
+    const core::GameLevelGroup group = profile != nullptr ? profile->GetLevelGroup() : core::GameLevelGroup::A;
+    std::string id;
+    if (!_dialogueSystem->TryGetDialogue(_currentLevel, group, _levelType, id)) return false;
+    _dialogueSystem->ShowDialogue(id, [this] { LoadLevel(); });
+    return true;
 }
 
 void BriefingWindow::StopStateChange() {

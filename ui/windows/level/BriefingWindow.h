@@ -3,7 +3,8 @@
 // for hard levels and one slot per pre-level booster. The player selects
 // boosters, may take a free booster for a rewarded ad, and starts the level:
 // the lives are checked and the game goes to LevelLoading (from the menu
-// once this window's hide has ended; after a loss at once).
+// once this window's hide has ended, after the level's before-level dialogue
+// when it has one; after a loss at once).
 //
 // Shown with an empty array or args[0] a WindowParams; set up afresh from
 // the profile and the level settings at every show. Only an ad-granted
@@ -48,6 +49,7 @@ class Text;
 namespace ui {
 
 class BriefingBoosterSlot;
+class IBeforeLevelDialogue;
 class IBriefingBoosterManager;
 class IEnergyCheck;
 class IGameFlow;
@@ -83,7 +85,7 @@ public:
                    meta::IBoosterManager& boosterManager, IBriefingBoosterManager& boosters, IRewardedAds* adSystem,
                    analytics::AnalyticsGlobalContext* analyticsGlobalContext, IEnergyCheck& energyManager,
                    IGameFlow& gameFlow, level::LevelSettingsManager& levelSettingsManager,
-                   IUIIconLocator* uiIconLocator);
+                   IUIIconLocator* uiIconLocator, IBeforeLevelDialogue* dialogueSystem);
 
     void Initialize() override;
     void Dispose() override;
@@ -117,6 +119,10 @@ private:
     void SetWindowSkin(bool isChallenge, int hard);
     void ShowBoosterTutorial();
     void RecordRecommendationUse();
+    // In the menu, the level's before-level dialogue (when one is found, the
+    // level lies below the maximum level and is of the main line or the
+    // season) opens with LoadLevel as its end; true when it opened.
+    bool TryShowDialogueBeforeLevel();
     void LoadLevel();
     void StopStateChange();
     // A uniformly chosen enabled booster unlocked below the level and not
@@ -158,6 +164,7 @@ private:
     IGameFlow* _gameFlow = nullptr;
     level::LevelSettingsManager* _levelSettingsManager = nullptr;
     IUIIconLocator* _uiIconLocator = nullptr;
+    IBeforeLevelDialogue* _dialogueSystem = nullptr;
 
     WindowParams _currentParams;
     save::ELevelType _levelType = save::ELevelType::Current;

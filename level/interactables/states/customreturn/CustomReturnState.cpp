@@ -20,7 +20,7 @@
 #include "level/workers/ai/AIController.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/buildings/IWorkerProviderBuilding.h"
-#include "level/workers/kinds/StaircaseBuildingEntity.h"
+#include "level/workers/teleports/StaircaseBuildingEntity.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/worker/IWorker.h"

@@ -1,7 +1,7 @@
 #include "level/interactables/states/spawn/SpawnFloodedState.h"
 
 #include "level/interactables/controller/StateController.h"
-#include "level/workers/kinds/FloodedController.h"
+#include "level/workers/kinds/flooded/FloodedController.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/engine/objects/FieldVisitor.h"
 

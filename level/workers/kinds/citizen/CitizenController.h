@@ -60,12 +60,22 @@ public:
     void SetHomeTarget(platform::engine::SceneObject* homeTarget) { _homeTarget = homeTarget; }
     bool IsAlreadyGoHome() const { return _isAlreadyGoHome; }
 
-private:
-    void OnPauseChanged(const app::GamePauseChangedSignal& signal);
+protected:
+    // Kinds built on the citizen (the flooded worker) walk, count and leave alike.
     void PushWalk(platform::engine::SceneObject* target, float moveType, bool inclusive);
-    void PushArrival(platform::engine::SceneObject* finish);
     void FireGoalEvent();
     void Leave();
+    const std::string& NameSkin() const { return _nameSkin; }
+    BuildingManager* Buildings() const { return _buildingManager; }
+    AIWaitAviabilityPathTask::Factory* WaitPathFactory() const { return _aiWaitAviabilityPathTaskFactory; }
+    AIWaitAviabilityOneOfSeveralPathsTask::Factory* WaitOneOfPathsFactory() const {
+        return _aiWaitAviabilityOneOfSeveralPathsTaskFactory;
+    }
+    IPathGraph& Graph() const { return _pathGraph; }
+
+private:
+    void OnPauseChanged(const app::GamePauseChangedSignal& signal);
+    void PushArrival(platform::engine::SceneObject* finish);
 
     BuildingManager* _buildingManager;
     AIWaitAviabilityPathTask::Factory* _aiWaitAviabilityPathTaskFactory;

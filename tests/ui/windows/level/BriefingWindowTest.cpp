@@ -1,7 +1,8 @@
 // The briefing from its shipped template, through frames: the level number
 // and skin, the booster slots (states, taps, the level's lock through a
 // re-evaluation, unlimited use), the advice, the free booster for an ad and
-// the level start from the menu and after a loss.
+// the level start from the menu (with its before-level dialogue) and after a
+// loss.
 #include "platform/random/Random.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "tests/ui/windows/level/LevelWindowFixture.h"
@@ -360,6 +361,56 @@ TEST_F(BriefingWindowTest, ClosingAfterALossReturnsToTheMenuAndInTheMenuOnlyHide
     ShowBriefing();
     Tap(Briefing(), "Window/Close");
     EXPECT_EQ(flow.changes, std::vector<GameState>{GameState::Menu});
+}
+
+TEST_F(BriefingWindowTest, AMenuStartPlaysTheLevelsBeforeLevelDialogueFirstWhenItHasOne) {
+    using save::ELevelType;
+    struct Case {
+        const char* name;
+        GameState state;
+        ELevelType type;
+        core::GameLevelGroup group;
+        int maxLevel;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"main line", GameState::Menu, ELevelType::Current, core::GameLevelGroup::A, 100, true},
+        {"season", GameState::Menu, ELevelType::Halloween, core::GameLevelGroup::A, 100, true},
+        {"random level", GameState::Menu, ELevelType::Random, core::GameLevelGroup::A, 100, false},
+        {"another group's list", GameState::Menu, ELevelType::Current, core::GameLevelGroup::B, 100, false},
+        {"at the maximum level", GameState::Menu, ELevelType::Current, core::GameLevelGroup::A, 4, false},
+        {"after a loss", GameState::GameOver, ELevelType::Current, core::GameLevelGroup::A, 100, false},
+    };
+    BuildWith({}, level::LevelSettings{.Level = 4});
+    saves.profile.SetCurrentLevel(4);
+    saves.profile.SetRandomLevel(4);
+    saves.profile.SetHalloweenLevel(4);
+    for (ELevelType type : {ELevelType::Current, ELevelType::Halloween, ELevelType::Random}) {
+        beforeLevel.dialogues[{4, type}] = "before4";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameState.state = c.state;
+        saves.profile.SetTypeLevel(c.type);
+        saves.profile.SetLevelGroup(c.group);
+        beforeLevel.maxLevel = c.maxLevel;
+        beforeLevel.shown.clear();
+        flow.changes.clear();
+        ShowBriefing();
+        Tap(Briefing(), "Window/Start");
+        Step(30);
+        EXPECT_FALSE(Briefing().IsShowing());
+        if (!c.plays) {
+            EXPECT_TRUE(beforeLevel.shown.empty());
+            EXPECT_EQ(flow.changes, std::vector<GameState>{GameState::LevelLoading});
+            continue;
+        }
+        EXPECT_EQ(beforeLevel.shown, std::vector<std::string>{"before4"});
+        EXPECT_TRUE(flow.changes.empty()) << "the level waits for the dialogue's end";
+        beforeLevel.End();
+        Step(1);
+        EXPECT_EQ(flow.changes, std::vector<GameState>{GameState::LevelLoading});
+    }
 }
 
 }  // namespace

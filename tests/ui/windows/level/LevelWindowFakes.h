@@ -13,6 +13,7 @@
 #include "save/enums/GameState.h"
 #include "tests/support/FakeBoosters.h"
 #include "ui/framework/IUIIconLocator.h"
+#include "ui/windows/level/IBeforeLevelDialogue.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/ICoinProductMarket.h"
 #include "ui/windows/level/IEnergyCheck.h"
@@ -23,10 +24,12 @@
 #include "ui/windows/level/IRewardedAds.h"
 
 #include <any>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui_test {
@@ -126,6 +129,29 @@ class FakeEnergy final : public ui::IEnergyCheck {
 public:
     bool HasEnergy() const override { return lives > 0; }
     int lives = 5;
+};
+
+// One before-level dialogue per (level, type); a show is held until End().
+class FakeBeforeLevelDialogue final : public ui::IBeforeLevelDialogue {
+public:
+    bool TryGetDialogue(int level, core::GameLevelGroup group, save::ELevelType type, std::string& id) const override {
+        const auto found = dialogues.find({level, type});
+        if (found == dialogues.end() || group != wantedGroup) return false;
+        id = found->second;
+        return true;
+    }
+    int MaxLevel() const override { return maxLevel; }
+    void ShowDialogue(const std::string& id, std::function<void()> onEnd) override {
+        shown.push_back(id);
+        pending = std::move(onEnd);
+    }
+    void End() { std::exchange(pending, {})(); }
+
+    std::map<std::pair<int, save::ELevelType>, std::string> dialogues;
+    core::GameLevelGroup wantedGroup = core::GameLevelGroup::A;
+    int maxLevel = 100;
+    std::vector<std::string> shown;
+    std::function<void()> pending;
 };
 
 class FakeTimeMarket final : public ui::ILevelTimeMarket {

@@ -115,6 +115,7 @@ protected:
             c.Bind<ui::IRewardedAds>().FromInstance(ads);
             c.Bind<meta::IAdSystem>().FromInstance(interstitials);
             c.Bind<ui::IEnergyCheck>().FromInstance(energy);
+            c.Bind<ui::IBeforeLevelDialogue>().FromInstance(beforeLevel);
             c.Bind<ui::IPremiumMarketOpener>().FromInstance(store);
             c.Bind<ui::IUIIconLocator>().FromInstance(icons);
             c.Bind<analytics::AnalyticsGlobalContext>().FromInstance(analyticsContext);
@@ -175,6 +176,7 @@ protected:
     FakeAds ads;
     meta::LocalAdSystem interstitials;
     FakeEnergy energy;
+    FakeBeforeLevelDialogue beforeLevel;
     FakeStore store;
     NamedIcons icons;
     KeyLocalization localization;

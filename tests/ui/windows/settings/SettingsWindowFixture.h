@@ -227,7 +227,26 @@ protected:
     // (`settingsTemplate` replaces the shipped settings window's document).
     void Build(std::optional<platform::engine::Template> settingsTemplate = std::nullopt,
                const std::function<void(DiContainer&)>& moreMenu = {}) {
-        BuildProject([this](DiContainer& c) {
+        BuildSettingsProject();
+        menu = std::make_unique<DiContainer>(project.get());
+        menu->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
+        menu->BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
+        menu->Bind<ui::LanguageChangeWindow, platform::di::IInitializable, platform::di::IDisposable>()
+            .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/LanguageChangeWindow"))
+            .AsSingle()
+            .NonLazy();
+        menu->Bind<ui::SettingsWindow, platform::di::IInitializable, platform::di::IDisposable>()
+            .FromComponentInNewPrefab(settingsTemplate ? *settingsTemplate
+                                                       : platform::engine::Template::Load("ui/windows/SettingsWindow"))
+            .AsSingle()
+            .NonLazy();
+        if (moreMenu) moreMenu(*menu);
+        menu->Build();
+    }
+
+    // The project container alone (`more` binds more in it).
+    void BuildSettingsProject(const std::function<void(DiContainer&)>& more = {}) {
+        BuildProject([this, &more](DiContainer& c) {
             c.DeclareSignal<app::InputUIBlockedSignal>();
             c.DeclareSignal<app::InputUIUnblockedSignal>();
             c.DeclareSignal<fx::AudioSettingsUpdatedSignal>();
@@ -262,6 +281,7 @@ protected:
             BindShipped<ui::GenericDialogWindow>(c, "GenericDialogWindow");
             BindShipped<ui::FastMessageWindow>(c, "FastMessageWindow");
             BindShipped<ui::InfinityLoadingWindow>(c, "InfinityLoadingWindow");
+            if (more) more(c);
         });
         tokens.push_back(project->Bus().Subscribe<devtools::DevModeChangedSignal>(
             [this](const devtools::DevModeChangedSignal& s) { fired.push_back(s.Flag ? "DevMode:on" : "DevMode:off"); }));
@@ -272,21 +292,6 @@ protected:
         Journal<save::SaveReloadSignal>("SaveReload");
         tokens.push_back(project->Bus().Subscribe<level::LevelSettingsUpdatedSignal>(
             [this](const level::LevelSettingsUpdatedSignal& s) { fired.push_back("LevelSettingsUpdated " + std::to_string(s.Level)); }));
-
-        menu = std::make_unique<DiContainer>(project.get());
-        menu->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
-        menu->BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
-        menu->Bind<ui::LanguageChangeWindow, platform::di::IInitializable, platform::di::IDisposable>()
-            .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/LanguageChangeWindow"))
-            .AsSingle()
-            .NonLazy();
-        menu->Bind<ui::SettingsWindow, platform::di::IInitializable, platform::di::IDisposable>()
-            .FromComponentInNewPrefab(settingsTemplate ? *settingsTemplate
-                                                       : platform::engine::Template::Load("ui/windows/SettingsWindow"))
-            .AsSingle()
-            .NonLazy();
-        if (moreMenu) moreMenu(*menu);
-        menu->Build();
     }
 
     static std::vector<app::LocalizationSystem::LocalizationAssetParams> Languages() {

@@ -10,7 +10,7 @@
 #include "level/interactables/states/enemy/SpawnManyEnemyState.h"
 #include "level/interactables/states/flow/LadderPlaceBaseState.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
-#include "level/workers/kinds/StaircaseBuildingEntity.h"
+#include "level/workers/teleports/StaircaseBuildingEntity.h"
 #include "level/workers/worker/EWorkerState.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/log/Debug.h"
@@ -394,25 +394,18 @@ TEST_F(CustomReturnStateTest, WithoutAConsumerTheGoodsGoHomeAndLaterDeliveriesOn
     EXPECT_EQ(consumer.GetCurrentStateIndex(), 0);
 }
 
-class Staircase : public level::ForwardStateController, public level::StaircaseBuildingEntity {
-public:
-    Vector3 GetWorkerPosition(level::IWorker&) override { return stand; }
-    Vector3 stand{20, -10, 0};
-};
-
+// A worker that never entered the staircase home stands at the staircase itself.
 TEST_F(CustomReturnStateTest, OnALowerSubLevelTheFallbackIsItsStaircase) {
-    platform::di::RegisterComponentOnce<Staircase>(host().Components(), "Staircase");
     BuildDeliveryLevel();
-    auto& upper = MakeInteractable<Staircase>("Upper", {19, 1, 0}, {State<ProbeState>()});
-    upper.stand = {19, 1, 0};
-    MakeInteractable<Staircase>("Lower", {20, -11, 0}, {State<ProbeState>()});
+    MakeInteractable<level::StaircaseBuildingEntity>("Upper", {19, 1, 0}, {State<ProbeState>()});
+    MakeInteractable<level::StaircaseBuildingEntity>("Lower", {20, -11, 0}, {State<ProbeState>()});
     Play();
     scene->Resolve<level::SubLevelManager>().SetSubLevel(level::ESubLevelType::SubDown0);
     auto& worker = Deliver();
     StepUntilPlanned();
     StepUntil([&] { return Carried(worker).empty(); });
     EXPECT_EQ(Stock(EResourceType::Wood), 2);
-    EXPECT_EQ(floating.ShownNumbers().back().Position, Vector3(20, -10, 0));
+    EXPECT_EQ(floating.ShownNumbers().back().Position, Vector3(20, -11, 0));
 }
 
 TEST_F(CustomReturnStateTest, AMissingHomeIsLoggedAndTheGoodsStillReachTheStock) {

@@ -5,7 +5,7 @@
 
 #include "level/interactables/buildings/WorkerBuilding.h"
 #include "level/workers/kinds/citizen/CitizenController.h"
-#include "level/workers/kinds/FloodedController.h"
+#include "level/workers/kinds/flooded/FloodedController.h"
 #include "level/workers/kinds/RunnerController.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/paths/WayPoint.h"

@@ -105,7 +105,7 @@ TEST_F(SpawnWorkerStatesTest, WithoutASpawnPointTheWorkerStandsOnTheFirstNeighbo
     EXPECT_EQ(Made().back()->transform().position(), (Vector3{2, 1, 0}));
     auto* flooded = ControllerOf<level::FloodedController>(*Made().back());
     ASSERT_NE(flooded, nullptr);
-    EXPECT_EQ(flooded->TargetController, &target);
+    EXPECT_EQ(flooded->TargetController.Get(), &target);
 }
 
 TEST_F(SpawnWorkerStatesTest, ARunnerToATargetCarriesItsTargetAndPointOnlyWhenAsked) {

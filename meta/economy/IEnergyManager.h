@@ -1,0 +1,23 @@
+#pragma once
+// The player's lives as the windows that grant them see them (EnergyManager
+// in lives/).
+
+#include <cstdint>
+
+namespace meta {
+
+class IEnergyManager {
+public:
+    virtual ~IEnergyManager() = default;
+    virtual bool IsFull() const = 0;
+    virtual bool IsInfinity() const = 0;
+    virtual std::int32_t GetCurrentEnergy() const = 0;
+    virtual std::int32_t GetMaximumEnergy() const = 0;
+    // Lives one level costs.
+    virtual std::int32_t EnergyPerGame() const = 0;
+    virtual void RestoreEnergy(std::int32_t count) = 0;
+    virtual void IncreaseMaximumEnergy() = 0;
+    virtual void AddInfinityEnergy(float hours) = 0;
+};
+
+}  // namespace meta

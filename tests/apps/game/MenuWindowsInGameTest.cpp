@@ -1,0 +1,101 @@
+// The menu scene of the assembled game makes its window context from the
+// menu window installer: the menu manager (announced to the project's
+// mirror) holds the settings side's windows and the stand-ins, and a window
+// opened there shows and closes by the back key; the loading screens take
+// their hints from the game's hint manager.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "app/pause/GamePauseManager.h"
+#include "platform/engine/input/InputDevice.h"
+#include "platform/engine/input/KeyCode.h"
+#include "platform/ui/graphics/Text.h"
+#include "ui/windows/LoginResultWindow.h"
+#include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/MenuWindowManagerMirror.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingPackWindow.h"
+#include "ui/windows/settings/LanguageChangeWindow.h"
+#include "ui/windows/settings/RateWindow.h"
+#include "ui/windows/settings/RateWindowFakeNative.h"
+#include "ui/windows/settings/SaveResolveWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
+#include "ui/windows/settings/UpdateWindow.h"
+#include "ui/windows/standins/ChatInputWindow.h"
+#include "ui/windows/standins/DailyRewardsWindow.h"
+#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/windows/standins/SaleWindow.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(MenuWindowsInGameTest, TheMenuSceneMakesItsWindowsWithTheMenuManager) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    road.Step(120);
+    ui::MenuWindowManager* menu = road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager();
+    ASSERT_NE(menu, nullptr) << "the menu scene announced its manager";
+    ui::WindowManager& common = road.Project().Resolve<ui::WindowManager>();
+    EXPECT_NE(static_cast<ui::WindowManager*>(menu), &common);
+    EXPECT_TRUE(menu->IsRegistered<ui::SettingsWindow>());
+    EXPECT_TRUE(menu->IsRegistered<ui::LanguageChangeWindow>());
+    EXPECT_TRUE(menu->IsRegistered<ui::LoadingPackWindow>());
+    EXPECT_TRUE(menu->IsRegistered<ui::RateWindow>());
+    EXPECT_TRUE(menu->IsRegistered<ui::RateWindowFakeNative>());
+    EXPECT_TRUE(menu->IsRegistered<ui::SaveResolveWindow>());
+    EXPECT_TRUE(menu->IsRegistered<ui::UpdateWindow>());
+    EXPECT_TRUE(menu->IsRegistered<ui::DailyRewardsWindow>());
+    EXPECT_TRUE(menu->IsRegistered<ui::MainMenuWindow>());
+    EXPECT_TRUE(menu->IsRegistered<ui::SaleWindow>());
+    EXPECT_TRUE(common.IsRegistered<ui::ChatInputWindow>()) << "made in the menu, a window of the common manager";
+    EXPECT_FALSE(menu->IsRegistered<ui::ChatInputWindow>());
+    EXPECT_EQ(menu->FindStandInWindow(ui::LoginResultWindow::ClassName), nullptr);
+
+    menu->Show<ui::SettingsWindow>();
+    road.Step(30);
+    EXPECT_TRUE(menu->IsShowingWindow<ui::SettingsWindow>());
+    road.host().Input().QueueKey(platform::engine::KeyCode::Escape, true);
+    road.Step();
+    road.host().Input().QueueKey(platform::engine::KeyCode::Escape, false);
+    road.Step(60);
+    EXPECT_FALSE(menu->IsShowingWindow<ui::SettingsWindow>()) << "the back key closed it";
+}
+
+// The level loading screen shows the next loading hint of the texts at
+// every show.
+TEST(MenuWindowsInGameTest, TheLevelLoadingScreenShowsTheHintsOfTheTextsInTurn) {
+    game_test::LevelRoad road;
+    nlohmann::json texts = nlohmann::json::parse(std::ifstream(road.Content() / "texts" / "en.json"));
+    texts["ui.window.loadinglevel.hint1"] = "Tap a tree";
+    texts["ui.window.loadinglevel.hint2"] = "Workers carry home";
+    road.Write("texts/en.json", texts.dump());
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    road.Step(120);
+    auto& loading = road.Project().Resolve<ui::LoadingLevelWindow>();
+    auto hint = [&loading] {
+        return loading.gameObject().Find("Hint")->GetComponent<platform::ui::Text>()->text();
+    };
+    ui::WindowManager& common = road.Project().Resolve<ui::WindowManager>();
+    std::vector<std::string> shown;
+    for (int show = 0; show < 3; ++show) {
+        common.Show<ui::LoadingLevelWindow>({ui::LoadingLevelWindow::WindowParams{}});
+        shown.push_back(hint());
+        common.Hide<ui::LoadingLevelWindow>();
+        road.Step(60);
+    }
+    // The boot's own loading screens took hints before; the turn goes on.
+    const std::vector<std::string> oneWay{"Tap a tree", "Workers carry home", "Tap a tree"};
+    const std::vector<std::string> otherWay{"Workers carry home", "Tap a tree", "Workers carry home"};
+    EXPECT_TRUE(shown == oneWay || shown == otherWay) << shown[0] << " | " << shown[1] << " | " << shown[2];
+}
+
+}  // namespace

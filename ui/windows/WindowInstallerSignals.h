@@ -1,0 +1,21 @@
+#pragma once
+// Signals the project-wide window installer declares for windows and
+// widgets of subsystems not built yet, so their listeners can subscribe
+// before the firing side exists.
+
+#include <any>
+
+namespace ui {
+
+// The menu tutorial window has hidden; carries the record it was shown with.
+struct TutorialCompleteSignal {
+    std::any TutorialWindowParams;
+};
+
+// An event window has hidden.
+struct EventWindowClosedSignal {};
+
+// A level chest of the menu was opened (nothing fires it yet).
+struct SetLevelChestOpenedSignal {};
+
+}  // namespace ui

@@ -1,0 +1,16 @@
+#pragma once
+// The developer menu window, until it is built: a stand-in of the menu manager.
+
+#include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/standins/BoundStandInWindow.h"
+
+#include <string_view>
+
+namespace ui {
+
+class DevMenuWindow : public BoundStandInWindow<MenuWindowManager> {
+public:
+    static constexpr std::string_view ClassName = "DevMenuWindow";
+};
+
+}  // namespace ui
