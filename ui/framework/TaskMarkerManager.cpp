@@ -117,8 +117,13 @@ void TaskMarkerManager::OnDevHideUI(bool hide) {
 
 void TaskMarkerManager::UpdateOrder() {
     DropGone();
-    std::stable_sort(_taskMarkers.begin(), _taskMarkers.end(),
-                     [](const Entry& a, const Entry& b) { return a.Raw->CompareTo(b.Raw) < 0; });
+    // Stable insertion: the list is in order but for the task that changed,
+    // and std::stable_sort takes a buffer from the heap on each call.
+    for (std::size_t i = 1; i < _taskMarkers.size(); ++i) {
+        for (std::size_t j = i; j > 0 && _taskMarkers[j].Raw->CompareTo(_taskMarkers[j - 1].Raw) < 0; --j) {
+            std::swap(_taskMarkers[j], _taskMarkers[j - 1]);
+        }
+    }
     int order = 0;
     for (const Entry& entry : _taskMarkers) {
         entry.Marker->Reinitialize(entry.Raw->FindTarget(), entry.Raw->GetStatus(), order++);

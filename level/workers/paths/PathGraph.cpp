@@ -8,6 +8,7 @@
 #include "level/workers/paths/PathCost.h"
 #include "level/workers/paths/WayPoint.h"
 #include "platform/engine/transform/Transform.h"
+#include "platform/engine/transform/TransformWatch.h"
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
@@ -169,6 +170,11 @@ PathGraph::PathGraph(std::vector<WayPoint*> wayPoints, platform::signals::Signal
 void PathGraph::RefreshPositions() const {
     const std::uint64_t counter = platform::engine::Transform::ChangeCounter();
     if (counter == _positionsCounter) return;
+    // Most moves are elsewhere (outlines, markers, workers): no need to read every waypoint.
+    if (!platform::engine::TransformWatch::AnyMovedSince(_transforms, _positionsCounter)) {
+        _positionsCounter = counter;
+        return;
+    }
     bool moved = false;
     for (std::size_t i = 0; i < _transforms.size(); ++i) {
         const Vector3 p = _transforms[i]->position();

@@ -3,6 +3,7 @@
 #include "platform/engine/objects/EngineErrors.h"
 #include "platform/engine/detail/HostImpl.h"
 #include "platform/engine/detail/TypeName.h"
+#include "platform/engine/transform/TransformWatch.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +18,8 @@ SceneObject& SceneObject::Create(std::string name) {
 SceneObject::SceneObject(Host& host, std::string name) : _host(host), _name(std::move(name)), _transform(*this) {}
 
 SceneObject::~SceneObject() {
+    TransformWatch::Forget(_transform);
+    TransformWatch::NoteHierarchyChanged();
     // Children before components, so no child outlives a component it may point to.
     _children.clear();
     _components.clear();
@@ -222,12 +225,14 @@ std::unique_ptr<SceneObject> HostImpl::Detach(SceneObject& object) {
 void HostImpl::AttachRoot(std::unique_ptr<SceneObject> object, int sceneHandle) {
     SceneRecord* record = Record(sceneHandle);
     if (record == nullptr) throw EngineException("No scene to hold '" + object->name() + "'");
+    TransformWatch::NoteHierarchyChanged();
     object->_parent = nullptr;
     object->_sceneHandle = sceneHandle;
     record->roots.push_back(std::move(object));
 }
 
 void HostImpl::AttachChild(std::unique_ptr<SceneObject> object, SceneObject& parent) {
+    TransformWatch::NoteHierarchyChanged();
     object->_parent = &parent;
     object->_sceneHandle = -1;
     parent._children.push_back(std::move(object));

@@ -2,6 +2,11 @@
 
 #include "platform/engine/transform/Mathf.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/TransformWatch.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace platform::engine {
 
@@ -16,9 +21,154 @@ Vector3 NormalizeEuler(const Vector3& degrees) {
 float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
 }  // namespace
 
-Transform::Transform(SceneObject& owner) : _owner(owner) { MarkChanged(); }
+namespace {
+// Watched transforms (the parents of asked groups and their ancestors) with
+// the newest pose change of each and of anything below it.
+struct Watched {
+    const Transform* transform;
+    std::uint64_t self;
+    std::uint64_t subtree;
+    int users;
+};
+struct Group {
+    std::size_t size = 0;
+    std::vector<const Transform*> parentOf;   // per member: its parent, itself at a root
+    std::vector<const Transform*> parents;    // once each
+    std::vector<const Transform*> ancestors;  // of the parents, once each
+    std::uint64_t hierarchy = 0;
+};
+struct WatchState {
+    std::uint64_t hierarchy = 0;
+    std::vector<Watched> watched;
+    std::unordered_map<const Transform*, Group> groups;  // by first member
+};
+// Never destroyed: objects that outlive statics still tell it they go.
+WatchState& Watch() {
+    static WatchState* state = new WatchState;
+    return *state;
+}
+Watched* FindWatched(const Transform* transform) {
+    for (Watched& entry : Watch().watched) {
+        if (entry.transform == transform) return &entry;
+    }
+    return nullptr;
+}
+void AddUser(const Transform* transform) {
+    if (Watched* entry = FindWatched(transform)) {
+        ++entry->users;
+        return;
+    }
+    // Counted as changed now: it speaks for nothing before.
+    Watch().watched.push_back({transform, g_changeCounter, g_changeCounter, 1});
+}
+void DropUser(const Transform* transform) {
+    auto& watched = Watch().watched;
+    const auto it = std::find_if(watched.begin(), watched.end(),
+                                 [&](const Watched& entry) { return entry.transform == transform; });
+    if (it != watched.end() && --it->users == 0) watched.erase(it);
+}
+const Transform* ParentOrSelf(const Transform& transform) {
+    const Transform* parent = transform.parent();
+    return parent != nullptr ? parent : &transform;
+}
+void Release(Group& group) {
+    for (const Transform* t : group.parents) DropUser(t);
+    for (const Transform* t : group.ancestors) DropUser(t);
+    group.parents.clear();
+    group.ancestors.clear();
+}
+void Build(Group& group, const std::vector<const Transform*>& members) {
+    Release(group);
+    group.size = members.size();
+    group.parentOf.resize(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Transform* parent = ParentOrSelf(*members[i]);
+        group.parentOf[i] = parent;
+        if (std::find(group.parents.begin(), group.parents.end(), parent) == group.parents.end()) {
+            group.parents.push_back(parent);
+        }
+    }
+    for (const Transform* parent : group.parents) {
+        for (const Transform* up = parent->parent(); up != nullptr; up = up->parent()) {
+            if (std::find(group.ancestors.begin(), group.ancestors.end(), up) == group.ancestors.end()) {
+                group.ancestors.push_back(up);
+            }
+        }
+    }
+    for (const Transform* t : group.parents) AddUser(t);
+    for (const Transform* t : group.ancestors) AddUser(t);
+    group.hierarchy = Watch().hierarchy;
+}
+// The members still have the parents found, and the parents the ancestors.
+bool StillShaped(const Group& group, const std::vector<const Transform*>& members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (group.parentOf[i] != ParentOrSelf(*members[i])) return false;
+    }
+    std::size_t chain = 0;
+    for (const Transform* parent : group.parents) {
+        for (const Transform* up = parent->parent(); up != nullptr; up = up->parent()) {
+            if (std::find(group.ancestors.begin(), group.ancestors.end(), up) == group.ancestors.end()) return false;
+            ++chain;
+        }
+    }
+    return chain >= group.ancestors.size();
+}
+}  // namespace
 
-void Transform::MarkChanged() { _changeStamp = ++g_changeCounter; }
+// The owner is still being made (no parent yet), and nothing watches a new transform.
+Transform::Transform(SceneObject& owner) : _owner(owner) { _changeStamp = ++g_changeCounter; }
+
+void Transform::MarkChanged() {
+    _changeStamp = ++g_changeCounter;
+    if (!Watch().watched.empty()) TransformWatch::NoteChanged(*this, _changeStamp);
+}
+
+void TransformWatch::NoteChanged(const Transform& changed, std::uint64_t stamp) {
+    for (const SceneObject* object = &changed.gameObject(); object != nullptr; object = object->parent()) {
+        if (Watched* entry = FindWatched(&object->transform())) {
+            entry->subtree = stamp;
+            if (&object->transform() == &changed) entry->self = stamp;
+        }
+    }
+}
+
+std::uint64_t TransformWatch::HierarchyCounter() { return Watch().hierarchy; }
+void TransformWatch::NoteHierarchyChanged() { ++Watch().hierarchy; }
+
+void TransformWatch::Forget(const Transform& transform) {
+    WatchState& state = Watch();
+    if (state.groups.empty()) return;
+    const auto it = state.groups.find(&transform);
+    if (it == state.groups.end()) return;
+    Release(it->second);
+    state.groups.erase(it);
+}
+
+bool TransformWatch::AnyMovedSince(const std::vector<const Transform*>& members, std::uint64_t stamp) {
+    if (members.empty()) return false;
+    WatchState& state = Watch();
+    Group& group = state.groups[members.front()];
+    if (group.size != members.size() || group.parentOf.empty()) {
+        Build(group, members);
+        return true;
+    }
+    if (group.hierarchy != state.hierarchy) {
+        if (!StillShaped(group, members)) {
+            Build(group, members);
+            return true;
+        }
+        group.hierarchy = state.hierarchy;
+    }
+    for (const Transform* parent : group.parents) {
+        const Watched* entry = FindWatched(parent);
+        if (entry == nullptr || entry->subtree > stamp) return true;
+    }
+    for (const Transform* up : group.ancestors) {
+        const Watched* entry = FindWatched(up);
+        if (entry == nullptr || entry->self > stamp) return true;
+    }
+    return false;
+}
 
 std::uint64_t Transform::ChangeCounter() { return g_changeCounter; }
 

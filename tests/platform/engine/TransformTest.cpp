@@ -2,12 +2,15 @@
 
 #include "platform/engine/objects/EngineErrors.h"
 #include "platform/engine/transform/Quaternion.h"
+#include "platform/engine/transform/TransformWatch.h"
 #include "platform/engine/scene/Scenes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace platform::engine;
 using engine_test::EngineTest;
@@ -122,6 +125,43 @@ TEST_F(TransformTest, HasChangedFollowsOwnAndAncestorChangesUntilCleared) {
 
     child.transform().SetLocalEulerAngles({0, 0, 10});
     EXPECT_TRUE(child.transform().hasChanged());
+}
+
+}  // namespace
+
+namespace {
+
+// A group's question is quiet for moves elsewhere and sees each way a member
+// can move: its own pose, its parent's, an ancestor's, and a new parent.
+TEST_F(TransformTest, AGroupWatchSeesEveryWayAMemberMovesAndNothingElse) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& group = SceneObject::Create("group");
+    group.SetParent(&root);
+    SceneObject& a = SceneObject::Create("a");
+    a.SetParent(&group);
+    SceneObject& b = SceneObject::Create("b");
+    b.SetParent(&group);
+    SceneObject& elsewhere = SceneObject::Create("elsewhere");
+    const std::vector<const Transform*> members{&a.transform(), &b.transform()};
+
+    std::uint64_t stamp = Transform::ChangeCounter();
+    EXPECT_TRUE(TransformWatch::AnyMovedSince(members, stamp));  // the first question finds the parents
+    const auto quietAfter = [&](const std::function<void()>& change) {
+        stamp = Transform::ChangeCounter();
+        change();
+        const bool moved = TransformWatch::AnyMovedSince(members, stamp);
+        stamp = Transform::ChangeCounter();
+        return !moved;
+    };
+    EXPECT_TRUE(quietAfter([&] { elsewhere.transform().SetLocalPosition({1, 0, 0}); }));
+    EXPECT_TRUE(quietAfter([&] { SceneObject::Create("new").transform().SetLocalPosition({2, 0, 0}); }));
+    EXPECT_FALSE(quietAfter([&] { b.transform().SetLocalPosition({0, 1, 0}); }));
+    EXPECT_FALSE(quietAfter([&] { group.transform().SetLocalEulerAngles({0, 0, 90}); }));
+    EXPECT_FALSE(quietAfter([&] { root.transform().SetLocalScale({2, 2, 1}); }));
+    EXPECT_FALSE(quietAfter([&] { a.SetParent(&elsewhere); }));
+    EXPECT_FALSE(quietAfter([&] { elsewhere.transform().SetLocalPosition({3, 0, 0}); }));  // a's parent now
+    EXPECT_FALSE(quietAfter([&] { group.transform().SetLocalPosition({0, 5, 0}); }));  // b is still there
+    EXPECT_TRUE(quietAfter([] {}));
 }
 
 }  // namespace

@@ -58,6 +58,40 @@ TEST_F(PathMeasureTest, StatusAndPlanarLengthOfSmallWays) {
     }
 }
 
+// The graph re-reads its waypoints only when one of them may have moved; it
+// must still see each way a waypoint moves while other things move too: its
+// own pose, its parent's, an ancestor's, and its move under a new parent.
+TEST_F(PathMeasureTest, MeasuresSeeEveryWayAWaypointMovesWhileOthersMove) {
+    SceneObject& level = SceneObject::Create("Level");
+    Add({0, 0});
+    Add({3, 4});
+    Chain({0, 1});
+    root->SetParent(&level);
+    Build();
+    SceneObject& other = SceneObject::Create("outline");
+    SceneObject& side = SceneObject::Create("side");
+    side.transform().SetPosition({0, 4});
+    float x = 0;
+    const auto length = [&] {
+        other.transform().SetPosition({x += 1, 0});  // something else moves before each question
+        return graph->MeasurePath(0, 1).length;
+    };
+    EXPECT_FLOAT_EQ(length(), 5.0f);
+    points[1]->transform().SetPosition({6, 8});
+    EXPECT_FLOAT_EQ(length(), 10.0f);
+    root->transform().SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_FLOAT_EQ(length(), 5.0f);
+    level.transform().SetLocalScale({2, 2, 1});
+    EXPECT_FLOAT_EQ(length(), 10.0f);
+    // Under a parent placed elsewhere, keeping its local position: (0,4) + 2 * (3,4) in the
+    // level's scale is not what it was.
+    points[1]->gameObject().SetParent(&side, false);
+    points[1]->transform().SetLocalPosition({3, 0});
+    EXPECT_FLOAT_EQ(length(), 5.0f);
+    side.transform().SetPosition({0, 0});
+    EXPECT_FLOAT_EQ(length(), 3.0f);
+}
+
 TEST_F(PathMeasureTest, MeasuresFollowAttachmentsAndMovesOnRandomGraphs) {
     std::mt19937 random(5);
     for (float spread : {6.0f, 40.0f, 400.0f}) {
