@@ -40,7 +40,7 @@ std::string TutorialFirstLevel() {
         if (object["name"] != "GameSceneContext") continue;
         object["components"][0]["installers"].push_back("TutorialWindowInstaller");
     }
-    level["objects"].push_back({{"name", "LevelScript"},
+    level["objects"].push_back({{"name", "TutorialScript"},
                                 {"components",
                                  {{{"type", "ObjectContext"}},
                                   {{"type", "FSMInstaller"}},
@@ -51,7 +51,7 @@ std::string TutorialFirstLevel() {
 
 std::string ScriptState(game_test::LevelRoad& road) {
     for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
-        if (root->name() != "LevelScript") continue;
+        if (root->name() != "TutorialScript") continue;
         auto* fsm = root->GetComponent<platform::fsm::StateMachineComponent>();
         return fsm != nullptr && fsm->Machine() != nullptr ? fsm->Machine()->CurrentStateName() : "(no machine)";
     }
