@@ -28,6 +28,7 @@
 #include "story/scripts/actions/UpdateOutlineAction.h"
 #include "story/scripts/actions/UpdateWorkerBuilding.h"
 #include "story/scripts/actions/TutorialFSMProvider.h"
+#include "story/scripts/actions/TutorialMovingFSMProvider.h"
 #include "story/scripts/actions/TutorialTapFSMProvider.h"
 #include "story/scripts/actions/TutorialGoalFSMProvider.h"
 #include "story/scripts/actions/TutorialHintAndResourceFSMProvider.h"
@@ -100,6 +101,7 @@ void RegisterScriptActions(platform::fsm::ActionRegistry& registry) {
     registry.Register<WaitWorkerForObject>("WaitWorkerForObject");
     registry.Register<TutorialFSMProvider>("TutorialFSMProvider");
     registry.Register<TutorialTapFSMProvider>("TutorialTapFSMProvider");
+    registry.Register<TutorialMovingFSMProvider>("TutorialMovingFSMProvider");
     registry.Register<TutorialGoalFSMProvider>("TutorialGoalFSMProvider");
     registry.Register<TutorialHintAndResourceFSMProvider>("TutorialHintAndResourceFSMProvider");
     registry.Register<TutorialDragAndDropFSMProvider>("TutorialDragAndDropFSMProvider");

@@ -5,11 +5,15 @@
 #include "core/enums/BonusType.h"
 #include "level/interactables/kinds/droppable/DroppableStateController.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
+#include "level/interactables/kinds/movers/IMovingProvider.h"
+#include "level/interactables/providers/IResourceConsumer.h"
 #include "level/tasks/entities/MapEntity.h"
 #include "level/tasks/goals/IGoalTarget.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/manager/TaskManager.h"
+#include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/workers/manager/WorkerManager.h"
@@ -30,6 +34,7 @@
 #include "story/scripts/actions/TutorialGoalFSMProvider.h"
 #include "story/scripts/actions/TutorialHintAndResourceFSMProvider.h"
 #include "story/scripts/actions/TutorialModeToggle.h"
+#include "story/scripts/actions/TutorialMovingFSMProvider.h"
 #include "story/scripts/actions/TutorialStarFSMProvider.h"
 #include "story/scripts/actions/TutorialTapFSMProvider.h"
 #include "story/scripts/actions/TutorialTwoObjectFSMProvider.h"
@@ -416,6 +421,98 @@ void TutorialTapFSMProvider::OnUpdate(float deltaTime) {
     _wait -= deltaTime;
     if (_wait > 0) return;
     _remembered = nullptr;
+    _object = {};
+    Open(EState::TargetClick, object, EArrowType::DownRight);
+}
+
+// --- TutorialMovingFSMProvider
+void TutorialMovingFSMProvider::ReadFields(const nlohmann::json& fields) {
+    TutorialStepProvider::ReadFields(fields);
+    Read(_checkResourcesAviability, fields, "CheckResourcesAviability");
+}
+void TutorialMovingFSMProvider::OnSetOption(platform::di::DiContainer& c) {
+    TutorialStepProvider::OnSetOption(c);
+    _signalBus = &c.Bus();
+    _interactableManager = c.TryResolve<level::InteractableManager>();
+    _resourceManager = c.TryResolve<level::ResourceManager>();
+    _taskManager = c.TryResolve<level::TaskManager>();
+    _gameManager = c.TryResolve<app::GameManager>();
+    _localizationSystem = c.TryResolve<app::LocalizationSystem>();
+}
+void TutorialMovingFSMProvider::OnDispose() {
+    TutorialStepProvider::OnDispose();
+    _created.Reset();
+    _signalBus = nullptr;
+    _interactableManager = nullptr;
+    _resourceManager = nullptr;
+    _taskManager = nullptr;
+    _gameManager = nullptr;
+    _localizationSystem = nullptr;
+    _object = {};
+    _remembered = false;
+}
+SceneObject* TutorialMovingFSMProvider::TutorialMover(level::IInteractableTarget* interactable) {
+    SceneObject* object = interactable != nullptr ? interactable->GetGameObject() : nullptr;
+    auto* mover = object != nullptr ? object->GetComponent<level::IMovingProvider>() : nullptr;
+    return mover != nullptr && mover->IsTutorial() ? object : nullptr;
+}
+void TutorialMovingFSMProvider::Remember(SceneObject* object, float wait) {
+    _object = platform::engine::ObjectRef<SceneObject>(object);
+    _remembered = true;
+    _wait = wait;
+}
+void TutorialMovingFSMProvider::OnEnter() {
+    _created.Reset();
+    _remembered = false;
+    _object = {};
+    if (_interactableManager != nullptr) {
+        for (level::IInteractableTarget* interactable : _interactableManager->GetInteractableTargets()) {
+            if (SceneObject* object = TutorialMover(interactable)) {
+                Remember(object, 0);
+                return;
+            }
+        }
+    }
+    if (_signalBus != nullptr && _signalBus->IsDeclared<level::InteractableCreatedSignal>()) {
+        _created = _signalBus->Subscribe<level::InteractableCreatedSignal>(
+            [this](const level::InteractableCreatedSignal& s) { OnCreated(s); });
+    }
+}
+void TutorialMovingFSMProvider::OnCreated(const level::InteractableCreatedSignal& signal) {
+    SceneObject* object = TutorialMover(signal.InteractableTarget);
+    if (object == nullptr) return;
+    Remember(object, 0.4f);
+    _created.Reset();
+}
+bool TutorialMovingFSMProvider::Skipped() const {
+    const bool skipped = _gameManager != nullptr && _gameManager->GetGameSettings().IsNeedToSkip(Key());
+    const bool missing = _localizationSystem != nullptr && !_localizationSystem->KeyExists(Key());
+    return skipped || missing;
+}
+bool TutorialMovingFSMProvider::WaitsForResources(SceneObject& object) const {
+    if (!_checkResourcesAviability.Value() || _resourceManager == nullptr) return false;
+    auto* consumer = object.GetComponent<level::IResourceConsumer>();
+    if (consumer == nullptr || _resourceManager->HasResources(consumer->GetConsumedResources())) return false;
+    auto* taskTarget = object.GetComponent<level::ITaskTarget>();
+    return taskTarget == nullptr || _taskManager == nullptr || _taskManager->CheckTaskNotDuplicated(*taskTarget);
+}
+void TutorialMovingFSMProvider::OnUpdate(float deltaTime) {
+    if (!_remembered) return;
+    SceneObject* object = _object.Get();
+    if (object == nullptr) {  // gone before its step opened: look for the next one
+        OnEnter();
+        return;
+    }
+    _wait -= deltaTime;
+    if (_wait > 0) return;
+    if (Skipped()) {
+        _remembered = false;
+        _object = {};
+        Finish();
+        return;
+    }
+    if (WaitsForResources(*object)) return;
+    _remembered = false;
     _object = {};
     Open(EState::TargetClick, object, EArrowType::DownRight);
 }

@@ -4,6 +4,8 @@
 // step at once.
 
 #include "level/interactables/kinds/droppable/ResourceTap.h"
+#include "level/interactables/kinds/movers/FlyingStateController.h"
+#include "level/tasks/records/ResourceStack.h"
 #include "platform/engine/objects/Object.h"
 #include "tests/story/tutorials/TutorialLevelFixture.h"
 #include "tests/support/LogRecorder.h"
@@ -171,6 +173,52 @@ TEST_F(TutorialStepsTest, ADropGoneWithinTheWaitEndsTheStepAndOneGoneBeforeTheSt
     Step(2);
     EXPECT_FALSE(Showing());
     EXPECT_EQ(StateOf(next), "After");
+}
+
+TEST_F(TutorialStepsTest, TheMovingStepPointsAtTheTutorialFlierOnceThePlayerCanPayForIt) {
+    auto flier = [this](const std::string& name, bool tutorial) -> SceneObject& {
+        return MakeInteractable<level::FlyingStateController>(
+                   name, {3, 0, 0},
+                   {WithBalance<interactables_test::ProbeState>(Costing({level::ResourceStack(3, level::EResourceType::Wood)}, 1))},
+                   [tutorial](level::FlyingStateController& c, SceneObject&) { c._isTutorial = tutorial; })
+            .gameObject();
+    };
+    // Registered before the step: no wait, but it holds while the wood is missing.
+    flier("Plain", false);
+    SceneObject& first = flier("First", true);
+    auto& fsm = Run(R"({"type": "TutorialMovingFSMProvider", "FSMMessage": "tut.tap"})");
+    Step(5);
+    EXPECT_FALSE(Showing());
+    Stock().Push({level::ResourceStack(3, level::EResourceType::Wood)});
+    Step();
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(window->State(), E::TargetClick);
+    EXPECT_EQ(window->CurrentGo(), &first);
+    TapOn(&first);
+    Step();
+    EXPECT_EQ(StateOf(fsm), "After");
+    platform::engine::Object::DestroyImmediate(&first);
+
+    // Created after the step is entered: the first tutorial flier, 0.4 s later.
+    auto& next = Run(R"({"type": "TutorialMovingFSMProvider", "FSMMessage": "tut.tap", "CheckResourcesAviability": false})");
+    Step();
+    flier("Other", false);
+    SceneObject& created = flier("Created", true);
+    flier("Later", true);
+    Step(12);
+    EXPECT_FALSE(Showing());
+    StepSeconds(0.3f);
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(window->CurrentGo(), &created);
+    LevelWindows().Hide(*window);
+    Step();
+    EXPECT_EQ(StateOf(next), "After");
+
+    // A key the language lacks ends the step without a window.
+    auto& skipped = Run(R"({"type": "TutorialMovingFSMProvider", "FSMMessage": "tut.none"})");
+    Step();
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(StateOf(skipped), "After");
 }
 
 }  // namespace
