@@ -2,6 +2,8 @@
 // The kind of an in-level tutorial step (TutorialWindow::EState), on its own
 // so the widgets that read it need not see the window.
 
+#include "core/text/EnumInfo.h"
+
 #include <cstdint>
 
 namespace story {
@@ -25,3 +27,6 @@ enum class TutorialWindowEState : std::int32_t {
 };
 
 }  // namespace story
+
+CORE_ENUM_MEMBERS(story::TutorialWindowEState, TargetClick, AnyClick, Bonus, TimeBar, Goal, Resource, None, GoalAnyClick,
+                  TwoObjectTargetClick, TwoObjectAnyClick, DragAndDrop, EmptyClick, BonusEmptyClick, Star, Cancel)

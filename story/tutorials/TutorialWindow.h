@@ -120,8 +120,7 @@ public:
     bool IsDraged() const { return _isDraged; }
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
-
-protected:
+    // The frame's check of a drag-and-drop step (public for the benchmark).
     void Update() override;
 
 private:

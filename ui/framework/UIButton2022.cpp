@@ -1,5 +1,6 @@
 #include "ui/framework/UIButton2022.h"
 
+#include "app/flow/GameSignals.h"
 #include "app/input/InputSignals.h"
 #include "core/logging/LogSystem.h"
 #include "fx/audio/AudioSignals.h"
@@ -23,6 +24,11 @@ void UIButton2022::Initialize() {
     _blocked = _signalBus->Subscribe<app::InputUIBlockedSignal>([this](const app::InputUIBlockedSignal&) { OnInputUIBlocked(); });
     _unblocked =
         _signalBus->Subscribe<app::InputUIUnblockedSignal>([this](const app::InputUIUnblockedSignal&) { OnInputUIUnblocked(); });
+    if (_signalBus->IsDeclared<app::GameStateChangedSignalPtr>()) {
+        _stateChanged = _signalBus->Subscribe<app::GameStateChangedSignalPtr>([this](const app::GameStateChangedSignalPtr& s) {
+            if (s != nullptr && s->OldGameState == app::GameState::Gameplay) OnInputUIUnblocked();
+        });
+    }
     if (_button.Get() != nullptr) _button->onClick().Add([this] { OnClick(); }).Release();
 }
 
@@ -31,6 +37,7 @@ void UIButton2022::Dispose() {
     // Tokens: the bus may be gone already when the object is destroyed.
     _blocked.Reset();
     _unblocked.Reset();
+    _stateChanged.Reset();
     _signalBus = nullptr;
 }
 

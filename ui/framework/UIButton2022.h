@@ -8,7 +8,9 @@
 // InputUIBlockedSignal / InputUIUnblockedSignal and listens to the toolkit
 // button's click). Until then a click does nothing. The block is one flag,
 // not counted: two blocks and one unblock leave the button free; a button
-// injected during a block starts free. Dispose (also on destruction) removes
+// injected during a block starts free. When play leaves Gameplay the block
+// is dropped, as the input managers drop their blockers then, so the win and
+// fail windows answer whatever a script or a tutorial text left. Dispose (also on destruction) removes
 // every listener of the toolkit button and both subscriptions.
 
 #include "platform/di/IDisposable.h"
@@ -60,6 +62,7 @@ protected:
 private:
     platform::signals::SubscriptionToken _blocked;
     platform::signals::SubscriptionToken _unblocked;
+    platform::signals::SubscriptionToken _stateChanged;
 
     void OnInputUIBlocked() { _isInputUIBlocked = true; }
     void OnInputUIUnblocked() { _isInputUIBlocked = false; }

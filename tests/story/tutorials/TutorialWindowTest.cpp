@@ -140,14 +140,30 @@ TEST_F(TutorialWindowTest, MissedPressesTurnTheRingsSolidOnlyAfterSixTenthsOfASe
 }
 
 TEST_F(TutorialWindowTest, TwoObjectsCloseOnceBothHaveATask) {
-    Open(Args("", E::TwoObjectTargetClick, home, A::Down, {std::any(other), std::any(A::Up)}));
-    EXPECT_EQ(window->CurrentSecondGo(), other);
+    auto gate = [this](const char* name, const Vector3& at) -> level::StateController& {
+        return MakeInteractable<level::StateController>(
+            name, at, {WithBalance<interactables_test::ProbeState>(Costing({}, 1))});
+    };
+    auto& first = gate("First", {1, 0, 0});
+    auto& second = gate("Second", {3, 0, 0});
+    Worker({0, 0, 0});
+    Worker({4, 0, 0});
+    Open(Args("", E::TwoObjectTargetClick, &first.gameObject(), A::Down,
+              {std::any(&second.gameObject()), std::any(A::Up)}));
+    EXPECT_EQ(window->CurrentSecondGo(), &second.gameObject());
     EXPECT_EQ(window->Strokes().size(), 2u);
-    TapOn(home);
+    TapOn(&first.gameObject());
     EXPECT_FALSE(window->Arrow()->IsPlaying());
     EXPECT_TRUE(window->Arrow2()->IsPlaying());
-    Release(home);
-    EXPECT_TRUE(Showing());  // no tasks yet
+    ASSERT_TRUE(Tasks().TryPushTask(first, level::ETaskPriority::High, false));
+    Release(&first.gameObject());
+    EXPECT_TRUE(Showing());  // the second has no task yet
+    TapOn(&second.gameObject());
+    EXPECT_FALSE(window->Arrow2()->IsPlaying());
+    ASSERT_TRUE(Tasks().TryPushTask(second, level::ETaskPriority::High, false));
+    Release(&second.gameObject());
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(callbacks, 1);
 }
 
 TEST_F(TutorialWindowTest, LeavingPlayClosesThroughTheManagerSoTheExtraTimeIsNotPaused) {
@@ -223,6 +239,35 @@ TEST_F(TutorialWindowTest, ContentErrorsCloseTheStepAtOnceWithItsCallback) {
         EXPECT_EQ(blocked, 0) << "no text block left behind";
         EXPECT_FALSE(LevelWindows().IsShowingAny());
     }
+}
+
+TEST_F(TutorialWindowTest, ABonusStepGrantsThreeOnlyToAPlayerWithoutAnyAndClosesWhenItStarts) {
+    saves.profile.SetCurrentLevel(4);
+    meta::BonusSettings hammer;
+    hammer.PlayerSettings.Type = core::BonusType::MultifunctionalHammer;
+    hammer.PlayerSettings.CountBonus = 0;
+    hammer.BalanceSettings.UnlockLevel = 4;
+    auto& bonuses = scene->Resolve<test_support::FakeBonusManager>();
+    bonuses.Load({hammer});
+    Open(Args("", E::Bonus, nullptr));
+    EXPECT_EQ(bonuses.GetBonus(core::BonusType::MultifunctionalHammer)->Settings().CountBonus, 3);
+    EXPECT_EQ(analyticsGroup.events.size(), 1u);
+    EXPECT_FALSE(window->Arrow()->IsPlaying());  // the highlight comes after a quarter second
+    StepSeconds(0.3f);
+    EXPECT_TRUE(window->Arrow()->IsPlaying());
+    EXPECT_EQ(window->Strokes().size(), 1u);
+    story->Bus().Fire(meta::StartBonusSignal{core::BonusType::Acceleration});
+    EXPECT_TRUE(Showing());
+    story->Bus().Fire(meta::StartBonusSignal{core::BonusType::MultifunctionalHammer});
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(callbacks, 1);
+
+    const int held = bonuses.GetBonus(core::BonusType::MultifunctionalHammer)->Settings().CountBonus;
+    ASSERT_GT(held, 0);  // the start spent one of the three
+    Open(Args("", E::Bonus, nullptr));  // holds some: nothing more
+    EXPECT_EQ(bonuses.GetBonus(core::BonusType::MultifunctionalHammer)->Settings().CountBonus, held);
+    EXPECT_EQ(analyticsGroup.events.size(), 1u);
+    LevelWindows().Hide(*window);
 }
 
 TEST_F(TutorialWindowTest, ClosingAGoalStepOnLevelZeroHighlightsTheGoals) {

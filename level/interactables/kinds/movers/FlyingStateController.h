@@ -22,7 +22,7 @@ public:
     bool NextStateAfterFlying = false;
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
-    bool IsTutorial() const { return _isTutorial; }
+    bool IsTutorial() const override { return _isTutorial; }
     bool IsShowingOutline() override;
     void NotifyPathBlocked() override;
     void SetTargetPoint(const platform::engine::Vector3& point) override;
