@@ -9,6 +9,18 @@
 #include "core/text/ILocalizationSystem.h"
 #include "devtools/DevModeManager.h"
 #include "fx/audio/AudioSettings.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "fx/effects/win/FXWin.h"
+#include "level/tasks/registry/InteractableManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/lives/EnergyManager.h"
+#include "meta/economy/wallet/CoinManager.h"
+#include "online/backend/INetworkManager.h"
+#include "online/remote/IRemoteSettingsManager.h"
+#include "app/async/AsyncManager.h"
+#include "ui/hud/GamePlayPanel.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
@@ -24,7 +36,6 @@
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WinWindow.h"
 #include "ui/windows/level/ExitWindow.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/IFailEventProgress.h"
@@ -32,7 +43,9 @@
 #include "ui/windows/level/ILevelTimeMarket.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/level/LevelWinStarChest.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "ui/windows/level/WinWindow.h"
 
 namespace ui {
 
@@ -70,12 +83,10 @@ void GameWindowManagerInstaller::InstallBindings() {
     BindWindow<PauseWindow>(c, Settings().PauseWindow);
     BindWindow<FailWindow>(c, Settings().FailWindow);
     BindWindow<ExitWindow>(c, Settings().ExitWindow);
-    if (Settings().WinWindow) {
-        c.Bind<WinWindow, platform::di::IInitializable, platform::di::IDisposable>()
-            .FromNewComponentOnNewGameObject()
-            .UnderTransform(&WindowsParent)
-            .AsSingle()
-            .NonLazy();
+    if (!Settings().WinWindow.empty()) {
+        BindWindow<WinWindow>(c, Settings().WinWindow);
+        c.Bind<fx::FXWin>().AsSingle().NonLazy();
+        c.Bind<IWinStarChest>().To<LevelWinStarChest>().AsSingle();
     }
     c.BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();
 }
