@@ -15,7 +15,9 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/WinWindow.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 
 #include <array>
@@ -114,6 +116,13 @@ void GameSimulationController::Tick() {
 void GameSimulationController::OnTimeout(const level::TimeoutSignal&) {
     _windowManager.Hide<ui::FailWindow>();
     _sceneBus->Fire(ui::IncreaseLevelTimeSignal{kExtraSeconds, false});
+}
+
+bool GameSimulationController::ContinueWinWindow() {
+    if (!_windowManager.IsShowingWindow<ui::WinWindow>()) return false;
+    auto& win = _windowManager.GetWindow<ui::WinWindow>();
+    if (win.CanContinue()) win.OnContinueClick();
+    return true;
 }
 
 void GameSimulationController::Dispose() {

@@ -5,6 +5,7 @@
 // more than 100 of is not) and has a free worker able to serve it. Time-outs
 // are answered with 15 seconds of extra time (not counted as a purchase) and
 // the fail window is closed, so the timer never ends a simulated level.
+// After the win a driver may go on through the win window (ContinueWinWindow).
 //
 // Taps go through the test input manager; with another input manager bound
 // the controller cannot tap and Tick does nothing. LastTapped names the
@@ -70,6 +71,9 @@ public:
     bool IsSimulationFinished() const override;
     void Tick() override;
     void Dispose() override;
+    // After the win: taps the win window's continue whenever it takes a tap,
+    // as a player would until the window closes; true while it shows.
+    bool ContinueWinWindow();
 
     platform::engine::SceneObject* LastTapped() const { return _lastTapped; }
 
