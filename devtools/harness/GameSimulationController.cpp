@@ -17,7 +17,9 @@
 #include "story/comics/ComicsBubbleWindow.h"
 #include "story/dialogues/DialogueWindow.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/WinWindow.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 
 #include <array>
@@ -132,6 +134,13 @@ void GameSimulationController::Tick() {
 void GameSimulationController::OnTimeout(const level::TimeoutSignal&) {
     _windowManager.Hide<ui::FailWindow>();
     _sceneBus->Fire(ui::IncreaseLevelTimeSignal{kExtraSeconds, false});
+}
+
+bool GameSimulationController::ContinueWinWindow() {
+    if (!_windowManager.IsShowingWindow<ui::WinWindow>()) return false;
+    auto& win = _windowManager.GetWindow<ui::WinWindow>();
+    if (win.CanContinue()) win.OnContinueClick();
+    return true;
 }
 
 void GameSimulationController::Dispose() {

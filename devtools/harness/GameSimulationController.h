@@ -8,6 +8,7 @@
 // While a comics bubble or a dialogue of the level's script shows, Tick taps
 // its next button (as a player does; the window ignores taps until its
 // guard has passed) and nothing on the map.
+// After the win a driver may go on through the win window (ContinueWinWindow).
 //
 // Taps go through the test input manager; with another input manager bound
 // the controller cannot tap and Tick does nothing. LastTapped names the
@@ -79,6 +80,9 @@ public:
     bool IsSimulationFinished() const override;
     void Tick() override;
     void Dispose() override;
+    // After the win: taps the win window's continue whenever it takes a tap,
+    // as a player would until the window closes; true while it shows.
+    bool ContinueWinWindow();
 
     platform::engine::SceneObject* LastTapped() const { return _lastTapped; }
 

@@ -2,7 +2,7 @@
 // The level scene's effects installer asset: holds the templates of the
 // level effects (content/settings/EffectsInstaller.json names them under
 // content/prefabs/) and installs, in a fixed order, each effect's installer
-// with its own template: arrow, hammer, the flying goals, the effect player
+// with its own template: the flying resource icons' pool, arrow, hammer, the flying goals, the effect player
 // (with the effect templates it warms up, under the context's default
 // parent), outlines, the task notification handlers with the path knob
 // pools, the failed-task markers, the pre-level boosters' icons, the dust
@@ -18,6 +18,7 @@
 namespace fx {
 
 struct EffectsInstallerSettings {
+    std::string DroppableResourceTemplate;
     std::string ArrowTemplate;
     std::string HammerTemplate;
     std::string FXFlyingGoalTemplate;
@@ -30,7 +31,7 @@ struct EffectsInstallerSettings {
     std::string DustTemplate;
     std::string FXCancelTask;
 };
-PLATFORM_JSON_RECORD(EffectsInstallerSettings, ArrowTemplate, HammerTemplate, FXFlyingGoalTemplate, FXPlayableTemplates,
+PLATFORM_JSON_RECORD(EffectsInstallerSettings, DroppableResourceTemplate, ArrowTemplate, HammerTemplate, FXFlyingGoalTemplate, FXPlayableTemplates,
                      OutlineTemplate, PathBlockedIconTemplate, PathBlockedIconGreenTemplate, FXTaskMarkerFailedTemplate,
                      FXAdditionalWorkerTemplate, DustTemplate, FXCancelTask)
 

@@ -19,6 +19,10 @@ public:
     virtual ~IABTestManager() = default;
     // nullptr when no test of that name runs.
     virtual IABTest* GetRunningTest(const std::string& testName) = 0;
+    // The running tests' selected options, "(a,b)"; empty when none runs.
+    virtual std::string GetSupportUrlVersionString() const { return {}; }
+    // Restores the running tests from the profile and starts those that apply.
+    virtual void Run() {}
 };
 
 class LocalABTestManager : public IABTestManager {
@@ -29,6 +33,16 @@ public:
     IABTest* GetRunningTest(const std::string& testName) override {
         const auto it = _tests.find(testName);
         return it == _tests.end() ? nullptr : it->second.get();
+    }
+    // The option of a running test is whether it is enabled.
+    std::string GetSupportUrlVersionString() const override {
+        if (_tests.empty()) return {};
+        std::string text = "(";
+        for (const auto& [name, test] : _tests) {
+            if (text.size() > 1) text += ",";
+            text += name + ":" + (test->Enabled ? "on" : "off");
+        }
+        return text + ")";
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "level/tasks/records/ResourceStack.h"
 #include "save/enums/ELevelType.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,12 +29,16 @@ public:
     // The default also when the remote list is empty.
     virtual level::ResourceStacks GetLevelResourcesOnStart(int level, level::ResourceStacks defaultValue,
                                                            save::ELevelType levelType) = 0;
-    // One star of the win-star chest; the default when the remote balance has none.
+    // One star of the win-star chest: the remote entry at the star index, the
+    // last entry for a larger index; the default when the remote balance has
+    // no list for the level.
     virtual int GetWinChestStarCapacity(int level, int starIndex, int defaultValue, save::ELevelType levelType) {
         const std::vector<int> capacities = GetWinChestStarCapacities(level, {}, levelType);
-        return starIndex >= 0 && starIndex < static_cast<int>(capacities.size()) ? capacities[starIndex]
-                                                                                 : defaultValue;
+        if (capacities.empty() || starIndex < 0) return defaultValue;
+        return capacities[std::min<std::size_t>(static_cast<std::size_t>(starIndex), capacities.size() - 1)];
     }
+    // The version tag of the first loaded remote settings file; "a" when none is loaded.
+    virtual std::string GetVersion() const { return "a"; }
     // The remote currency rates (currency number to units per US dollar);
     // none while the remote currency file is not loaded.
     virtual const std::map<int, float>* GetCurrencies() const { return nullptr; }

@@ -9,6 +9,18 @@
 #include "core/text/ILocalizationSystem.h"
 #include "devtools/DevModeManager.h"
 #include "fx/audio/AudioSettings.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "fx/effects/win/FXWin.h"
+#include "level/tasks/registry/InteractableManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/lives/EnergyManager.h"
+#include "meta/economy/wallet/CoinManager.h"
+#include "online/backend/INetworkManager.h"
+#include "online/remote/IRemoteSettingsManager.h"
+#include "app/async/AsyncManager.h"
+#include "ui/hud/GamePlayPanel.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
@@ -24,7 +36,6 @@
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WinWindow.h"
 #include "ui/windows/level/ExitWindow.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/IFailEventProgress.h"
@@ -32,7 +43,9 @@
 #include "ui/windows/level/ILevelTimeMarket.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/level/LevelWinStarChest.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "ui/windows/level/WinWindow.h"
 #include "ui/windows/WindowRows.h"
 
 namespace ui {
@@ -54,23 +67,21 @@ SceneObject* GameCanvasChild(DiContainer& container, const std::string& path, co
 
 constexpr const char* kWindowsPath = "UI2022/Windows";
 
+// The win window comes with the win collection it runs and the level's
+// win-star chest.
+void BindWinWindowRow(DiContainer& c, const platform::engine::Template& windowTemplate, const WindowPlacement& placement) {
+    BindWindowRow<WinWindow>(c, windowTemplate, placement);
+    c.Bind<fx::FXWin>().AsSingle().NonLazy();
+    c.Bind<IWinStarChest>().To<LevelWinStarChest>().AsSingle();
+}
+
 // ComicsBubbleWindow (first): the story's comics installer binds it.
 const WindowRow<S> kWindows[] = {
     {&S::PauseWindow, kWindowsPath, &BindWindowRow<PauseWindow>},
     {&S::FailWindow, kWindowsPath, &BindWindowRow<FailWindow>},
     {&S::ExitWindow, kWindowsPath, &BindWindowRow<ExitWindow>},
+    {&S::WinWindow, kWindowsPath, &BindWinWindowRow},
 };
-
-// The win window has no template yet: it is made on an object of its own.
-void BindWinWindow(DiContainer& c) {
-    c.Bind<WinWindow, platform::di::IInitializable, platform::di::IDisposable>()
-        .FromNewComponentOnNewGameObject()
-        .UnderTransform([](DiContainer& container) {
-            return GameCanvasChild(container, kWindowsPath, GameWindowManagerInstaller::kAssetName);
-        })
-        .AsSingle()
-        .NonLazy();
-}
 
 }  // namespace
 
@@ -80,9 +91,8 @@ void GameWindowManagerInstaller::InstallBindings() {
     c.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
     c.BindInterfacesAndSelfTo<GameWindowManager>().AsSingle().NonLazy();
     BindWindowRows(c, Settings(), kWindows, kAssetName, &GameCanvasChild);
-    if (Settings().WinWindow) BindWinWindow(c);
     // TutorialWindow (last, with its pools, layer and input handler): the
-    // tutorial's installer binds them once they are built.
+    // tutorial's installer binds them.
     c.BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();
 }
 

@@ -18,8 +18,9 @@ struct GameWindowManagerInstallerSettings {
     std::string PauseWindow;
     std::string FailWindow;
     std::string ExitWindow;
-    // The win window has no template yet: it is made on an object of its own.
-    bool WinWindow = false;
+    // With the win window come the win collection it runs (FXWin) and,
+    // unless the context has one, the win-star chest of the level record.
+    std::string WinWindow;
 };
 PLATFORM_JSON_RECORD_WITH_DEFAULT(GameWindowManagerInstallerSettings, PauseWindow, FailWindow, ExitWindow, WinWindow)
 

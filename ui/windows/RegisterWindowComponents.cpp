@@ -27,6 +27,7 @@
 #include "ui/windows/ButtonScaleAnimationComponent.h"
 #include "ui/windows/ButtonShineAnimationComponent.h"
 #include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/UIProgressBar.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/MenuWindowManager.h"
 #include "ui/windows/OpenAnimationComponent.h"
@@ -41,6 +42,21 @@
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/IBeforeLevelDialogue.h"
+#include "ui/windows/level/WinWindow.h"
+// The win window's services, complete for its injection.
+#include "app/async/AsyncManager.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "fx/effects/win/FXWin.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/lives/EnergyManager.h"
+#include "meta/economy/wallet/CoinManager.h"
+#include "online/backend/INetworkManager.h"
+#include "online/remote/IRemoteSettingsManager.h"
+#include "ui/framework/UIGameCanvas.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/ICoinProductMarket.h"
 #include "ui/windows/level/IEnergyCheck.h"
@@ -92,7 +108,6 @@
 #include "ui/windows/standins/InboxMessageWindow.h"
 #include "ui/windows/standins/LifeStorageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
-#include "ui/windows/standins/MenuTutorialWindow.h"
 #include "ui/windows/standins/ProfileWindow.h"
 #include "ui/windows/standins/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
@@ -117,6 +132,9 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<BriefingBoosterSlot>(registry, "BriefingBoosterSlot");
     platform::di::RegisterComponentOnce<BriefingWindow>(registry, "BriefingWindow");
     platform::di::RegisterComponentOnce<FailWindow>(registry, "FailWindow");
+    platform::di::RegisterComponentOnce<WinWindow>(registry, "WinWindow");
+    // The win window's star and chest bars.
+    platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
     platform::di::RegisterComponentOnce<WindowTabsController>(registry, "WindowTabsController");
     platform::di::RegisterComponentOnce<WindowTab>(registry, "WindowTab");
     platform::di::RegisterComponentOnce<ButtonAttentionAnimationComponent>(registry,
@@ -148,7 +166,6 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<LoginResultWindow>(registry, "LoginResultWindow");
     platform::di::RegisterComponentOnce<ChestWindow>(registry, "ChestWindow");
     platform::di::RegisterComponentOnce<PurchaseResultWindow>(registry, "PurchaseResultWindow");
-    platform::di::RegisterComponentOnce<MenuTutorialWindow>(registry, "MenuTutorialWindow");
     platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
     platform::di::RegisterComponentOnce<DailyRewardsWindow>(registry, "DailyRewardsWindow");
     platform::di::RegisterComponentOnce<DevMenuWindow>(registry, "DevMenuWindow");

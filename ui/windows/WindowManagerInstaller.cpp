@@ -51,7 +51,6 @@
 #include "ui/windows/level/LoadingPackSignal.h"
 #include "ui/windows/standins/ChestWindow.h"
 #include "ui/windows/standins/CrossPromoWindow.h"
-#include "ui/windows/standins/MenuTutorialWindow.h"
 #include "ui/windows/standins/PurchaseResultWindow.h"
 #include "ui/windows/WindowRows.h"
 #include "app/scenes/LoadingLevelSignals.h"
@@ -88,7 +87,7 @@ const WindowRow<S> kWindows[] = {
     {&S::PremiumMarketWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PremiumMarketWindow>},
     {&S::PremiumMarketFullWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PremiumMarketFullWindow>},
     {&S::PurchaseResultWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PurchaseResultWindow>},
-    {&S::MenuTutorialWindow, "UI2022/Windows/Common", &BindWindowRow<MenuTutorialWindow>},
+    // MenuTutorialWindow: made by the menu tutorial queue's installer (meta).
     {&S::CrossPromoWindow, "UI2022/Windows/Generic", &BindWindowRow<CrossPromoWindow>},
 };
 

@@ -28,13 +28,12 @@ struct WindowManagerInstallerSettings {
     std::string PremiumMarketWindow;
     std::string PremiumMarketFullWindow;
     std::string PurchaseResultWindow;
-    std::string MenuTutorialWindow;
     std::string CrossPromoWindow;
 };
 PLATFORM_JSON_RECORD_WITH_DEFAULT(WindowManagerInstallerSettings, BonusBoosterWindow, BriefingWindow, ChestWindow,
                                   FastMessageWindow, GenericDialogWindow, GenericDialogBigWindow, InfinityLoadingWindow,
                                   LoadingLevelWindow, PremiumMarketWindow, PremiumMarketFullWindow, PurchaseResultWindow,
-                                  MenuTutorialWindow, CrossPromoWindow)
+                                  CrossPromoWindow)
 
 class WindowManagerInstaller : public platform::di::SettingsInstaller<WindowManagerInstallerSettings> {
 public:

@@ -17,7 +17,7 @@
 #include "story/comics/ComicsBubbleWindow.h"
 #include "story/dialogues/DialogueWindow.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/WinWindow.h"
+#include "ui/windows/level/WinWindow.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "tests/support/LogRecorder.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
-#include "ui/windows/WinWindow.h"
+#include "ui/windows/level/WinWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -26,6 +26,8 @@
 #include "ui/framework/UIGlobalCanvas.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/WinWindow.h"
+#include "ui/windows/GameWindowManager.h"
 #include "ui/hud/IHintProvider.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,32 @@ TEST(WindowImageTest, TheBriefingIsDrawnOpenOverTheMenu) {
     EXPECT_TRUE(briefing.Resolve<ui::BriefingWindow>().IsShowing());
     EXPECT_TRUE(window_test::MatchesGolden(*drawn.canvas, "game_briefing"));
     briefing.Dispose();
+}
+
+// The win window of the first level, played to its win: the stars filled
+// the chest, which stands open with its rewards in their slots.
+TEST(WindowImageTest, TheWinWindowIsDrawnWithItsChestOpen) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    road.Simulate();
+    road.SimulateUntilFinished(60 * 60);
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory);
+    auto& windows = road.LevelContainer()->Resolve<ui::GameWindowManager>();
+    ui::WinWindow* win = nullptr;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        road.Step();
+        if (!windows.IsShowingWindow<ui::WinWindow>()) continue;
+        win = &windows.GetWindow<ui::WinWindow>();
+        if (win->CurrentStep() == ui::WinWindow::WindowAnimationStep::CollectChestRewards && win->CanContinue()) break;
+    }
+    ASSERT_NE(win, nullptr);
+    ASSERT_EQ(win->CurrentStep(), ui::WinWindow::WindowAnimationStep::CollectChestRewards);
+    road.Step(30);
+    const Drawn drawn = Draw(road, 1080, 1920);
+    EXPECT_TRUE(window_test::MatchesGolden(*drawn.canvas, "game_win"));
 }
 
 }  // namespace

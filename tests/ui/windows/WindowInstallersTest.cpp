@@ -37,7 +37,6 @@
 #include "ui/windows/standins/InboxMessageWindow.h"
 #include "ui/windows/standins/LifeStorageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
-#include "ui/windows/standins/MenuTutorialWindow.h"
 #include "ui/windows/standins/ProfileWindow.h"
 #include "ui/windows/standins/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
@@ -258,7 +257,7 @@ TEST_F(ProjectWindowInstallerTest, TheShippedAssetMakesEveryProjectWindowOnceWit
                                              &own->Resolve<ui::GenericDialogWindow>(), &own->Resolve<ui::GenericDialogBigWindow>(),
                                              &own->Resolve<ui::InfinityLoadingWindow>(), &own->Resolve<ui::LoadingLevelWindow>(),
                                              &own->Resolve<ui::PremiumMarketWindow>(), &own->Resolve<ui::PremiumMarketFullWindow>(),
-                                             &own->Resolve<ui::PurchaseResultWindow>(), &own->Resolve<ui::MenuTutorialWindow>(),
+                                             &own->Resolve<ui::PurchaseResultWindow>(),
                                              &own->Resolve<ui::CrossPromoWindow>()}) {
         EXPECT_TRUE(OwnCommon().IsRegistered(*window)) << NameOf(window);
     }

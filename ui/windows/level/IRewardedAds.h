@@ -28,6 +28,11 @@ public:
     virtual void OnAdBoosterSkip() = 0;
     virtual bool IsAdExtraTimeRewardReadyToShow(int level, const level::LevelSettings& settings) const = 0;
     virtual platform::promise::Promise<AdShowResult> ShowAdExtraTimeReward(const RewardMap& reward) = 0;
+    // The win window's double coins; none offered where ads do not pay it.
+    virtual bool IsAdDoubleRewardReadyToShow(int /*level*/) const { return false; }
+    virtual platform::promise::Promise<AdShowResult> ShowAdDoubleReward(int /*level*/, const RewardMap& /*reward*/) {
+        return platform::promise::Promise<AdShowResult>::Resolved(AdShowResult::Failed);
+    }
 };
 
 }  // namespace ui

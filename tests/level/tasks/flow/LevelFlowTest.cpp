@@ -53,7 +53,7 @@
 #include "tests/support/Paths.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/FailWindow.h"
-#include "ui/windows/WinWindow.h"
+#include "ui/windows/level/WinWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "tests/support/StubWorker.h"
 #include "story/comics/ComicsBubbleWindow.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/WinWindow.h"
+#include "ui/windows/level/WinWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,248 @@
+// The win window from its shipped template in a level scene, through frames
+// of the headless host: the star split, the steps from the reward to the
+// close, the skip, the chest claim, and what its clean-up stops.
+
+#include "tests/ui/windows/level/LevelWindowFixture.h"
+
+#include "fx/audio/IAudioLoader.h"
+#include "fx/effects/RegisterEffectComponents.h"
+#include "fx/effects/resources/FXDroppableResource.h"
+#include "fx/effects/win/FXWin.h"
+#include "level/tasks/registry/InteractableManager.h"
+#include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/resources/ResourceManagerInstaller.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/economy/wallet/CoinManager.h"
+#include "online/backend/INetworkManager.h"
+#include "online/remote/LocalRemoteSettingsManager.h"
+#include "platform/random/Random.h"
+#include "tests/support/FakeAudioLoader.h"
+#include "tests/support/WalletInstall.h"
+#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/flow/GameManager.h"
+#include "app/pause/GamePauseManager.h"
+#include "fx/audio/AudioManager.h"
+#include "level/tasks/difficulty/DifficultyManager.h"
+#include "meta/rewards/ChestManager.h"
+#include "meta/rewards/EventManager.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "ui/framework/UIGameCanvas.h"
+#include "ui/hud/GamePlayPanel.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "meta/economy/lives/EnergyManager.h"
+#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/level/IWinStarChest.h"
+#include "ui/windows/level/WinWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using level::EResourceType;
+using level::ResourceStack;
+using save::GameState;
+using WinStep = ui::WinWindow::WindowAnimationStep;
+using platform::di::DiContainer;
+
+class FakeChest final : public ui::IWinStarChest {
+public:
+    int GetWinStarChestStarCapacity(int, int starIndex) const override {
+        return starIndex < static_cast<int>(stars.size()) ? stars[starIndex] : 0;
+    }
+    int GetWinStarChestCapacity() const override { return capacity; }
+    std::vector<ui::ChestSetItem> GetStarChest(int) const override { return content; }
+
+    std::vector<int> stars{10, 20, 30};
+    int capacity = 10;
+    std::vector<ui::ChestSetItem> content{{core::ChestSetItemType::Coin, 50}};
+};
+
+// The star records alone, for the rule that shares the points out.
+std::vector<ui::WinWindow::StarDescription> Stars(std::vector<int> capacities) {
+    std::vector<ui::WinWindow::StarDescription> stars(capacities.size());
+    for (std::size_t i = 0; i < capacities.size(); ++i) stars[i].SetVolume(0, capacities[i]);
+    return stars;
+}
+
+TEST(WinWindowStarRule, PointsFillTheStarsInOrderAndTheCollectionGoesToTheStarsThatFill) {
+    struct Case {
+        std::vector<int> capacities;
+        int resources;
+        int time;
+        std::vector<int> volumes;
+        std::vector<int> resourceShares;
+        std::vector<int> timeShares;
+    };
+    const Case cases[] = {
+        // P = 35: two full stars, the third holds 5.
+        {{10, 20, 30}, 5, 30, {10, 20, 5}, {5, 0, 0}, {10, 10, 10}},
+        // R above half the first star's volume: even split, the last filled star takes both remainders.
+        {{10, 20, 30}, 20, 11, {10, 20, 1}, {6, 6, 8}, {3, 3, 5}},
+        // A star of capacity 0 before the last takes no share.
+        {{10, 0, 30}, 20, 5, {10, 0, 15}, {10, 0, 10}, {2, 0, 3}},
+        // Nothing left: no star is filled and nothing is shared.
+        {{10, 20, 30}, 0, 0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        auto stars = Stars(c.capacities);
+        ui::WinWindow::FillStars(stars, c.resources + c.time, c.resources, c.time);
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "R " << c.resources << " T " << c.time << " star " << i);
+            EXPECT_EQ(stars[i].Volume(), c.volumes[i]);
+            EXPECT_EQ(stars[i].Resources, c.resourceShares[i]);
+            EXPECT_EQ(stars[i].Times, c.timeShares[i]);
+        }
+    }
+}
+
+TEST(WinWindowStarRule, AStarWithoutCapacityShowsAFullBarNotANumberThatIsNone) {
+    ui::WinWindow::StarDescription star;
+    star.SetVolume(0, 0);
+    EXPECT_FALSE(std::isnan(star.VolumeProgress()));
+    EXPECT_EQ(star.VolumeProgress(), 1.0f);
+    EXPECT_TRUE(star.IsFull());
+    star.SetVolume(5);
+    EXPECT_EQ(star.Volume(), 0) << "clamped to the capacity";
+}
+
+class WinWindowTest : public ui_test::LevelWindowFixture {
+protected:
+    WinWindowTest() { fx::RegisterEffectComponents(host().Components()); }
+
+    void BuildWin(int restTime, std::vector<ResourceStack> stock) {
+        Build({});
+        BuildScene([this](DiContainer& c) {
+            c.DeclareSignal<level::ResourceChangedSignal>();
+            c.Bind<fx::IAudioLoader>().FromInstance(static_cast<fx::IAudioLoader&>(audioLoader));
+            c.Install<level::ResourceManagerInstaller>();
+            c.Bind<level::TimeManager>().AsSingle();
+            c.BindMemoryPool<fx::FXDroppableResource::Pool>()
+                .WithInitialSize(3)
+                .FromComponentInNewPrefab(platform::engine::Template::Load("fx/FXDroppableResource"))
+                .UnderTransformGroup("Resources");
+            c.Bind<fx::FXWin>().AsSingle().NonLazy();
+            test_support::InstallWallet(c);
+            c.Bind<ui::IWinStarChest>().FromInstance(chest);
+            c.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
+            ui_test::BindShippedWindow<ui::WinWindow>(c, "WinWindow");
+        });
+        scene->Resolve<level::TimeManager>().SetTime(static_cast<float>(restTime));
+        scene->Resolve<level::ResourceManager>().Push(stock);
+    }
+    ui::WinWindow& Win() { return scene->Resolve<ui::WinWindow>(); }
+    level::ResourceManager& Stock() { return scene->Resolve<level::ResourceManager>(); }
+    meta::CoinManager& Coins() { return scene->Resolve<meta::CoinManager>(); }
+    void Show(int level, int reward) {
+        gameState.state = GameState::Victory;
+        scene->Resolve<ui::GameWindowManager>().Show<ui::WinWindow>({ui::WinWindow::WindowParams{level, 0, reward}});
+    }
+    bool StepUntil(WinStep step, int frames = 60 * 20) {
+        for (int i = 0; i < frames && Win().CurrentStep() != step; ++i) Step(1, 1.0f / 60.0f);
+        return Win().CurrentStep() == step;
+    }
+    void Continue() { Tap(Win(), "Window/Continue"); }
+    int Full() {
+        int full = 0;
+        for (const auto& star : Win().Stars()) full += star.IsFull() ? 1 : 0;
+        return full;
+    }
+
+    platform::random::ScopedGlobalRandom random{std::make_shared<platform::random::SeededRandom>(7)};
+    test_support::FakeAudioLoader audioLoader;
+    FakeChest chest;
+    online::LocalRemoteSettingsManager remote;
+};
+
+TEST_F(WinWindowTest, ALaterLevelPaysItsCoinsFillsItsStarsFromTimeAndStockAndContinueGoesToTheMenu) {
+    BuildWin(30, {ResourceStack(5, EResourceType::Wood)});
+    ASSERT_TRUE(saves.GetActiveStorage() != nullptr);
+    Show(3, 100);
+    EXPECT_EQ(Win().CurrentStep(), WinStep::Show);
+    ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+    EXPECT_EQ(Coins().GetCount(), 100) << "the reward is credited at once";
+    ASSERT_TRUE(StepUntil(WinStep::Hide)) << "the chest (10) is not full after two stars";
+    EXPECT_EQ(Full(), 2);
+    EXPECT_EQ(Win().WinChestItemsCount(), 2);
+    EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestItemsCount(), 2);
+    EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 0);
+    EXPECT_EQ(scene->Resolve<level::TimeManager>().GetRestTime(), 0);
+    EXPECT_EQ(Win().CurrentCoinsValue(), 100);
+
+    Step(40, 1.0f / 60.0f);  // the continue button fades in
+    Continue();
+    Step(60, 1.0f / 60.0f);
+    EXPECT_FALSE(Win().IsShowing());
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST_F(WinWindowTest, ASkipSetsTheLaterStarsAtOnceAndEmptiesTheStockOnceNeverBelowZero) {
+    chest.stars = {10, 10, 10};
+    BuildWin(15, {ResourceStack(12, EResourceType::Wood)});
+    int changes = 0;
+    auto token = scene->Bus().Subscribe<level::ResourceChangedSignal>([&](const level::ResourceChangedSignal&) { ++changes; });
+    Show(3, 0);
+    ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+    Step(40, 1.0f / 60.0f);
+    ASSERT_EQ(Win().CurrentStep(), WinStep::CollectStars) << "the first star still fills";
+    Continue();
+    Step(2, 1.0f / 60.0f);
+    auto& collection = scene->Resolve<fx::FXWin>();
+    int flying = 0;
+    for (int frame = 0; frame < 60 * 10 && Win().CurrentStep() == WinStep::CollectStars; ++frame) {
+        flying = std::max(flying, collection.Flying());
+        Step(1, 1.0f / 60.0f);
+    }
+    EXPECT_EQ(flying, 0) << "no later star started a collection of its own";
+    ASSERT_TRUE(StepUntil(WinStep::Hide, 60 * 10)) << "on to the chest without waiting for the effects";
+    EXPECT_EQ(Full(), 2);
+    EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 0);
+    EXPECT_LE(changes, 12) << "each unit leaves the stock once";
+    for (const auto& star : Win().Stars()) EXPECT_FALSE(star.IsAnimationProcess);
+}
+
+TEST_F(WinWindowTest, AFullChestIsClaimedOnceThoughContinueIsTappedTwice) {
+    chest.capacity = 2;
+    BuildWin(30, {});
+    Show(3, 0);
+    ASSERT_TRUE(StepUntil(WinStep::CollectChestRewards, 60 * 30));
+    EXPECT_TRUE(Active(Win(), "Window/Mid/Chest/Slots"));
+    EXPECT_EQ(TextOf(Win(), "Window/Mid/Chest/Slots/Slot0/Text"), "+50");
+    Step(40, 1.0f / 60.0f);
+    const int serial = saves.GetActiveStorage()->GetWinStarChestSerialNumber();
+    Continue();
+    Step(31, 1.0f / 60.0f);  // the button is usable again before the claim ends
+    Continue();
+    Step(120, 1.0f / 60.0f);
+    EXPECT_EQ(Coins().GetCount(), 50);
+    EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestSerialNumber(), serial + 1);
+    EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestItemsCount(), 0);
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST_F(WinWindowTest, TheCollectionStopsWithTheWindowsCleanUp) {
+    // One star takes all 50 seconds: its collection runs for the whole fill.
+    chest.stars = {100, 10, 10};
+    BuildWin(50, {});
+    Show(3, 0);
+    ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+    Step(10, 1.0f / 60.0f);
+    auto& time = scene->Resolve<level::TimeManager>();
+    ASSERT_GT(time.GetRestTime(), 0);
+    scene->Resolve<ui::GameWindowManager>().Hide<ui::WinWindow>();
+    Step(30, 1.0f / 60.0f);
+    ASSERT_FALSE(Win().IsShowing());
+    const int restAfterHide = time.GetRestTime();
+    ASSERT_GT(restAfterHide, 0);
+    Step(120, 1.0f / 60.0f);
+    EXPECT_EQ(time.GetRestTime(), restAfterHide) << "no collection moves the time after the window closed";
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+}  // namespace

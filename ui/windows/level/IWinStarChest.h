@@ -1,0 +1,25 @@
+#pragma once
+// The win-star chest as the win window reads it: how much one star of a
+// level holds, how many stars fill the chest, and what the chest of a given
+// serial number holds. LevelWinStarChest serves it until chests are built.
+
+#include "core/enums/ChestSetItemType.h"
+
+#include <vector>
+
+namespace ui {
+
+struct ChestSetItem {
+    core::ChestSetItemType Type = core::ChestSetItemType::Coin;
+    int Count = 0;
+};
+
+class IWinStarChest {
+public:
+    virtual ~IWinStarChest() = default;
+    virtual int GetWinStarChestStarCapacity(int level, int starIndex) const = 0;
+    virtual int GetWinStarChestCapacity() const = 0;
+    virtual std::vector<ChestSetItem> GetStarChest(int serialNumber) const = 0;
+};
+
+}  // namespace ui
