@@ -3,6 +3,7 @@
 // count and announces it (CoinsUpdatedSignal, CoinsSaveSignal).
 
 #include <cstdint>
+#include <string>
 
 namespace meta {
 
@@ -16,6 +17,9 @@ public:
     // Takes at most the coins there are.
     virtual void Decrease(std::int32_t count) = 0;
     virtual void SetCoins(std::int32_t count) = 0;
+    // The coin's icon and the icon of a stack of coins (designer data).
+    virtual const std::string& CoinIcon() const = 0;
+    virtual const std::string& CoinStackIcon() const = 0;
 };
 
 }  // namespace meta

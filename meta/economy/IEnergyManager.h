@@ -3,6 +3,7 @@
 // in lives/).
 
 #include <cstdint>
+#include <string>
 
 namespace meta {
 
@@ -18,6 +19,9 @@ public:
     virtual void RestoreEnergy(std::int32_t count) = 0;
     virtual void IncreaseMaximumEnergy() = 0;
     virtual void AddInfinityEnergy(float hours) = 0;
+    // Lives missing to the maximum.
+    virtual std::int32_t NotEnoughEnergy() const = 0;
+    virtual const std::string& EnergyIcon() const = 0;
 };
 
 }  // namespace meta

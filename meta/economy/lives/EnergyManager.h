@@ -97,10 +97,10 @@ public:
     bool IsInfinity() const override;
     std::int32_t GetCurrentEnergy() const override;
     std::int32_t GetMaximumEnergy() const override;
-    std::int32_t NotEnoughEnergy() const;
+    std::int32_t NotEnoughEnergy() const override;
     std::int32_t NotEnoughEnergyPerGame() const;
     std::int32_t EnergyPerGame() const override { return _settings.EnergyPerGame; }
-    const std::string& EnergyIcon() const { return _energyIcon; }
+    const std::string& EnergyIcon() const override { return _energyIcon; }
     float TimeToRestore() const;
     // Loads the record first.
     float GetLastInfinityTime();

@@ -49,8 +49,8 @@ public:
     void Decrease(std::int32_t count) override;
     void SetCoins(std::int32_t count) override;
     std::int32_t GetCoinsPerLevel() const { return _economicSystem.GetCoinsPerLevel(); }
-    const std::string& CoinIcon() const { return _coinIcon; }
-    const std::string& CoinStackIcon() const { return _coinStackIcon; }
+    const std::string& CoinIcon() const override { return _coinIcon; }
+    const std::string& CoinStackIcon() const override { return _coinStackIcon; }
 
 private:
     std::int32_t ReadCount() const;

@@ -17,9 +17,9 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/IBoosterManager.h"
-#include "meta/economy/lives/EnergyManager.h"
+#include "meta/economy/IEnergyManager.h"
 #include "meta/economy/lives/EnergyStorage.h"
-#include "meta/economy/wallet/CoinManager.h"
+#include "meta/economy/ICoinManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
@@ -291,8 +291,8 @@ void WinWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
 // ---- the window ----
 
 void WinWindow::Construct(GameWindowManager& gameWindowManager, app::AsyncManager& asyncManager, IGameFlow& gameFlow,
-                          UIGameCanvas* gameCanvas, meta::CoinManager* coinManager, level::GoalManager* goalManager,
-                          IWinStarChest* winStarChest, meta::EnergyManager* energyManager, IRewardedAds* rewardedAds,
+                          UIGameCanvas* gameCanvas, meta::ICoinManager* coinManager, level::GoalManager* goalManager,
+                          IWinStarChest* winStarChest, meta::IEnergyManager* energyManager, IRewardedAds* rewardedAds,
                           meta::IBonusManager* bonusManager, meta::IBoosterManager* boosterManager,
                           online::IRemoteSettingsManager* remoteSettingsManager, level::TimeManager* timeManager,
                           level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,

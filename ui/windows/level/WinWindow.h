@@ -42,8 +42,8 @@ class ResourceManager;
 class TimeManager;
 }  // namespace level
 namespace meta {
-class CoinManager;
-class EnergyManager;
+class ICoinManager;
+class IEnergyManager;
 class IBonusManager;
 class IBoosterManager;
 }  // namespace meta
@@ -130,8 +130,8 @@ public:
 
     using InjectBase = BaseWindow;
     void Construct(GameWindowManager& gameWindowManager, app::AsyncManager& asyncManager, IGameFlow& gameFlow,
-                   UIGameCanvas* gameCanvas, meta::CoinManager* coinManager, level::GoalManager* goalManager,
-                   IWinStarChest* winStarChest, meta::EnergyManager* energyManager, IRewardedAds* rewardedAds,
+                   UIGameCanvas* gameCanvas, meta::ICoinManager* coinManager, level::GoalManager* goalManager,
+                   IWinStarChest* winStarChest, meta::IEnergyManager* energyManager, IRewardedAds* rewardedAds,
                    meta::IBonusManager* bonusManager, meta::IBoosterManager* boosterManager,
                    online::IRemoteSettingsManager* remoteSettingsManager, level::TimeManager* timeManager,
                    level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,
@@ -215,10 +215,10 @@ private:
     app::AsyncManager* _asyncManager = nullptr;
     IGameFlow* _gameFlow = nullptr;
     UIGameCanvas* _gameCanvas = nullptr;
-    meta::CoinManager* _coinManager = nullptr;
+    meta::ICoinManager* _coinManager = nullptr;
     level::GoalManager* _goalManager = nullptr;
     IWinStarChest* _winStarChest = nullptr;
-    meta::EnergyManager* _energyManager = nullptr;
+    meta::IEnergyManager* _energyManager = nullptr;
     IRewardedAds* _rewardedAds = nullptr;
     meta::IBonusManager* _bonusManager = nullptr;
     meta::IBoosterManager* _boosterManager = nullptr;

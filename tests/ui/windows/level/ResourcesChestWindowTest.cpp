@@ -54,7 +54,10 @@ public:
     void Increase(std::int32_t count, bool) override { coins += count; }
     void Decrease(std::int32_t count) override { coins -= count; }
     void SetCoins(std::int32_t count) override { coins = count; }
+    const std::string& CoinIcon() const override { return icon; }
+    const std::string& CoinStackIcon() const override { return icon; }
     std::int32_t coins = 0;
+    std::string icon;
 };
 
 class FakeLives final : public meta::IEnergyManager {
@@ -70,6 +73,8 @@ public:
     }
     void IncreaseMaximumEnergy() override { ++maximumIncreases; }
     void AddInfinityEnergy(float hours) override { infinityHours += hours; }
+    std::int32_t NotEnoughEnergy() const override { return std::max(maximum - current, 0); }
+    const std::string& EnergyIcon() const override { return icon; }
 
     int current = 5;
     int maximum = 5;
@@ -78,6 +83,7 @@ public:
     int restored = 0;
     int maximumIncreases = 0;
     float infinityHours = 0;
+    std::string icon;
 };
 
 class ResourcesChestWindowTest : public WindowFixture {
