@@ -34,17 +34,24 @@ void FXOutline::Reinitialize(EOutlineType type, EOutlineThickness thickness,
     platform::engine::SpriteRenderer* sprite = _spriteRenderer.Get();
     const bool same = type == _currentType && thickness == _currentThickness &&
                       customOutlineType == _currentOutlineType;
-    if (same && sprite != nullptr && sprite->hasSprite()) return;
+    if (same) {
+        // Asking again while an answer is on its way, or after an empty one,
+        // would only repeat the look-up on every show.
+        if (_imageAnswer == ImageAnswer::Pending || _imageAnswer == ImageAnswer::Empty) return;
+        if (sprite != nullptr && sprite->hasSprite()) return;
+    }
     _currentType = type;
     _currentThickness = thickness;
     _currentOutlineType = customOutlineType;
     if (_uiIconLocator == nullptr) return;
 
     const std::uint32_t request = ++_imageRequest;
+    _imageAnswer = ImageAnswer::Pending;
     platform::engine::ObjectRef<FXOutline> self = this;
     auto apply = [self, request](const std::string& image) {
         FXOutline* outline = self.Get();
         if (outline == nullptr || outline->_imageRequest != request) return;
+        outline->_imageAnswer = image.empty() ? ImageAnswer::Empty : ImageAnswer::Image;
         if (platform::engine::SpriteRenderer* target = outline->_spriteRenderer.Get()) target->SetSprite(image);
     };
     if (customOutlineType != level::CustomOutlineType::None) {

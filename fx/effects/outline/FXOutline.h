@@ -1,8 +1,10 @@
 #pragma once
 // One pooled outline: a sprite around a map object. Spawned and
 // reinitialised with a type, thickness, custom set and size: its scale is
-// the constructed scale times the size, and a new sprite image is asked for
-// only when type, thickness or set changed or the sprite has none. Only the
+// the constructed scale times the size, and a sprite image is asked for once
+// per type, thickness and set: again only when one of them changed, or the
+// sprite lost the image it was given. An empty answer stands (the icons do
+// not change while the level runs), so no image means no more asking. Only the
 // image of the latest request is put on the sprite; an older answer that
 // arrives later is dropped. Taken back, it is switched off at its
 // constructed scale. From construction to destruction it is transparent
@@ -64,6 +66,8 @@ private:
     EOutlineType _currentType = EOutlineType::Green;
     EOutlineThickness _currentThickness = EOutlineThickness::Fat;
     level::CustomOutlineType _currentOutlineType = level::CustomOutlineType::None;
+    enum class ImageAnswer : std::uint8_t { NotAsked, Pending, Empty, Image };
+    ImageAnswer _imageAnswer = ImageAnswer::NotAsked;
     std::uint32_t _imageRequest = 0;
     platform::signals::SubscriptionToken _comicsOpen;
     platform::signals::SubscriptionToken _comicsClose;

@@ -118,6 +118,33 @@ TEST_F(OutlinesTest, CustomSetsAndThicknessesAskTheirImagesAndOnlyTheLatestReque
     EXPECT_EQ(Outlines().GetOutline(hut)->GetSprite()->sprite(), "outline:1:2");
 }
 
+TEST_F(OutlinesTest, AnImageIsAskedOnceWhileOnItsWayOrWhenThereIsNoneUntilTheLookChanges) {
+    icons.missing = {"outline:1:1", "custom:1:1:1"};
+    Provider gate({0, 0, 0});
+    Provider thief({1, 0, 0}, 1, EOutlineThickness::Fat, level::CustomOutlineType::Thief);
+    for (int i = 0; i < 3; ++i) {
+        Outlines().Show(gate, EOutlineType::Green);
+        Outlines().Show(thief, EOutlineType::Green);
+        Outlines().Hide(gate);  // back in the pool, handed out again with the same look
+    }
+    EXPECT_EQ(icons.asked, (std::vector<std::string>{"outline:1:1", "custom:1:1:1"}));
+    EXPECT_FALSE(Outlines().GetOutline(thief)->GetSprite()->hasSprite());
+
+    icons.Hold = true;
+    Outlines().Show(thief, EOutlineType::Red);  // a new look asks, even after an empty answer
+    Outlines().Show(thief, EOutlineType::Red);
+    Outlines().Show(thief, EOutlineType::Red);
+    EXPECT_EQ(icons.asked.size(), 3u);
+    icons.Release();
+    EXPECT_EQ(Outlines().GetOutline(thief)->GetSprite()->sprite(), "custom:0:1:1");
+    Outlines().Show(thief, EOutlineType::Green);  // and back: asked again, the answer is still empty
+    icons.Release();
+    EXPECT_EQ(icons.asked.back(), "custom:1:1:1");
+    EXPECT_FALSE(Outlines().GetOutline(thief)->GetSprite()->hasSprite());
+    Outlines().Show(thief, EOutlineType::Green);
+    EXPECT_EQ(icons.asked.size(), 4u);
+}
+
 TEST_F(OutlinesTest, SizeScalesTheTemplateAndAReusedOutlineGetsItsOwnScale) {
     Provider big({0, 0, 0}, 2);
     Outlines().Show(big, EOutlineType::Green);
