@@ -1,7 +1,9 @@
 #include "fx/effects/EffectsInstaller.h"
 
+#include "fx/effects/aura/FXBoosterAuraInstaller.h"
 #include "fx/effects/boosters/FXAdditionalWorkerInstaller.h"
 #include "fx/effects/outline/FXOutlineInstaller.h"
+#include "fx/effects/player/FXPlayerInstaller.h"
 #include "fx/effects/signs/FXArrowInstaller.h"
 #include "fx/effects/signs/FXArrowManager.h"
 #include "fx/effects/signs/FXCancelTaskInstaller.h"
@@ -16,6 +18,10 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Template.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace fx {
 
 namespace {
@@ -27,6 +33,9 @@ void EffectsInstaller::InstallBindings() {
     const EffectsInstallerSettings& s = Settings();
     c.Install<FXArrowInstaller>(Load(s.ArrowTemplate));
     c.Install<FXHammerManagerInstaller>(Load(s.HammerTemplate));
+    std::vector<platform::engine::Template> playables;
+    for (const std::string& name : s.FXPlayableTemplates) playables.push_back(Load(name));
+    c.Install<FXPlayerInstaller>(std::move(playables), nullptr);
     c.Install<FXOutlineInstaller>(Load(s.OutlineTemplate));
     c.BindInterfacesAndSelfTo<TaskStartNotifyHandler>().AsSingle().NonLazy();
     c.BindMemoryPool<TaskPathBlockedHandler::WhiteKnobPool>()
@@ -44,6 +53,7 @@ void EffectsInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<TaskFailedNotifyHandler>().AsSingle().NonLazy();
     c.Install<FXTaskMarkerFailedInstaller>(Load(s.FXTaskMarkerFailedTemplate));
     c.Install<FXAdditionalWorkerInstaller>(Load(s.FXAdditionalWorkerTemplate));
+    c.Install<FXBoosterAuraInstaller>(Load(s.FXBoosterAuraTemplate));
     c.Install<FXCancelTaskInstaller>(Load(s.FXCancelTask));
 }
 

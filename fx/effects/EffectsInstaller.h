@@ -2,30 +2,35 @@
 // The level scene's effects installer asset: holds the templates of the
 // level effects (content/settings/EffectsInstaller.json names them under
 // content/prefabs/) and installs, in a fixed order, each effect's installer
-// with its own template: arrow, hammer, outlines, the task notification
-// handlers with the path knob pools, the failed-task markers, the
-// pre-level boosters' icons and the cancel signs. Listed in a level scene
+// with its own template: arrow, hammer, the effect player (its effects under
+// the context's default parent), outlines, the task notification handlers
+// with the path knob pools, the failed-task markers, the pre-level boosters'
+// icons, the start pack's aura and the cancel signs. Listed in a level scene
 // after the installers of the HUD canvas, the task manager and the
 // interactable registry, whose bindings and signals the effects use.
 
 #include "platform/di/SettingsInstaller.h"
 
 #include <string>
+#include <vector>
 
 namespace fx {
 
 struct EffectsInstallerSettings {
     std::string ArrowTemplate;
     std::string HammerTemplate;
+    std::vector<std::string> FXPlayableTemplates;
     std::string OutlineTemplate;
     std::string PathBlockedIconTemplate;
     std::string PathBlockedIconGreenTemplate;
     std::string FXTaskMarkerFailedTemplate;
     std::string FXAdditionalWorkerTemplate;
+    std::string FXBoosterAuraTemplate;
     std::string FXCancelTask;
 };
-PLATFORM_JSON_RECORD(EffectsInstallerSettings, ArrowTemplate, HammerTemplate, OutlineTemplate, PathBlockedIconTemplate,
-                     PathBlockedIconGreenTemplate, FXTaskMarkerFailedTemplate, FXAdditionalWorkerTemplate, FXCancelTask)
+PLATFORM_JSON_RECORD(EffectsInstallerSettings, ArrowTemplate, HammerTemplate, FXPlayableTemplates, OutlineTemplate,
+                     PathBlockedIconTemplate, PathBlockedIconGreenTemplate, FXTaskMarkerFailedTemplate,
+                     FXAdditionalWorkerTemplate, FXBoosterAuraTemplate, FXCancelTask)
 
 class EffectsInstaller : public platform::di::SettingsInstaller<EffectsInstallerSettings> {
 public:
