@@ -1,5 +1,6 @@
 #include "fx/effects/EffectsInstaller.h"
 
+#include "fx/effects/aura/FXBoosterAuraInstaller.h"
 #include "fx/effects/boosters/FXAdditionalWorkerInstaller.h"
 #include "fx/effects/goals/FXFlyingGoalInstaller.h"
 #include "fx/effects/outline/FXOutlineInstaller.h"
@@ -23,6 +24,10 @@
 #include "platform/engine/scene/Template.h"
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIGameCanvas.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace fx {
 
@@ -76,6 +81,7 @@ void EffectsInstaller::InstallBindings() {
     c.Install<FXTaskMarkerFailedInstaller>(Load(s.FXTaskMarkerFailedTemplate));
     c.Install<FXAdditionalWorkerInstaller>(Load(s.FXAdditionalWorkerTemplate));
     c.Install<FXDustInstaller>(Load(s.DustTemplate));
+    c.Install<FXBoosterAuraInstaller>(Load(s.FXBoosterAuraTemplate));
     c.Install<FXCancelTaskInstaller>(Load(s.FXCancelTask));
 }
 

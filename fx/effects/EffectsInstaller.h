@@ -6,7 +6,7 @@
 // (with the effect templates it warms up, under the context's default
 // parent), outlines, the task notification handlers with the path knob
 // pools, the failed-task markers, the pre-level boosters' icons, the dust
-// clouds and the cancel signs. Listed in a level scene
+// clouds, the start pack's aura and the cancel signs. Listed in a level scene
 // after the installers of the HUD canvas, the task manager and the
 // interactable registry, whose bindings and signals the effects use.
 
@@ -29,11 +29,12 @@ struct EffectsInstallerSettings {
     std::string FXTaskMarkerFailedTemplate;
     std::string FXAdditionalWorkerTemplate;
     std::string DustTemplate;
+    std::string FXBoosterAuraTemplate;
     std::string FXCancelTask;
 };
 PLATFORM_JSON_RECORD(EffectsInstallerSettings, DroppableResourceTemplate, ArrowTemplate, HammerTemplate, FXFlyingGoalTemplate, FXPlayableTemplates,
                      OutlineTemplate, PathBlockedIconTemplate, PathBlockedIconGreenTemplate, FXTaskMarkerFailedTemplate,
-                     FXAdditionalWorkerTemplate, DustTemplate, FXCancelTask)
+                     FXAdditionalWorkerTemplate, DustTemplate, FXBoosterAuraTemplate, FXCancelTask)
 
 class EffectsInstaller : public platform::di::SettingsInstaller<EffectsInstallerSettings> {
 public:

@@ -13,7 +13,7 @@
 #include "app/scenes/SceneManager.h"
 #include "fx/audio/AudioManager.h"
 #include "fx/effects/signs/FXHammerManager.h"
-#include "fx/FXBoosterAuraManager.h"
+#include "fx/effects/aura/FXBoosterAuraManager.h"
 #include "fx/effects/outline/FXOutlineManager.h"
 #include "fx/light/LightSystem.h"
 #include "fx/FXDropResourcesManager.h"

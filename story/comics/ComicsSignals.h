@@ -1,9 +1,14 @@
 #pragma once
 // A comics bubble or a tutorial step has opened or closed (the HUD parts
-// marked ComicsHiddenComponent vanish meanwhile), and the worker that an
-// interaction last put in the comics context (the position bubble's speaker).
-// Declared on the level's bus by ComicsBubbleWindowInstaller when nothing
-// declared them before.
+// marked ComicsHiddenComponent and the outlines vanish meanwhile), and the
+// worker that an interaction last put in the comics context (the position
+// bubble's speaker). Declared on the level's bus by ComicsBubbleWindowInstaller
+// when nothing declared them before.
+//
+// Open and close are the window framework's own types: the outlines (fx)
+// come before the story and listen to those, so the story fires them too.
+
+#include "ui/windows/ComicsSignals.h"
 
 namespace level {
 class IWorker;
@@ -11,8 +16,8 @@ class IWorker;
 
 namespace story {
 
-struct ComicsOpenSignal {};
-struct ComicsCloseSignal {};
+using ComicsOpenSignal = ui::ComicsOpenSignal;
+using ComicsCloseSignal = ui::ComicsCloseSignal;
 struct WorkerComicsContextSignal {
     level::IWorker* Worker = nullptr;
 };

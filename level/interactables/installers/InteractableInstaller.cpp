@@ -13,7 +13,7 @@
 #include "level/interactables/providers/IAdditionalTarget.h"
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/interactables/view/SkeletonAnimationPauseController.h"
-#include "fx/FXBoosterAuraManager.h"
+#include "fx/effects/aura/FXBoosterAuraManager.h"
 #include "meta/economy/BoosterSceneHandler.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/animation/ParticleSystem.h"

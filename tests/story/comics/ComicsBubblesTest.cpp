@@ -2,7 +2,12 @@
 // host's frames: the pause queue, the 0.7 s guard, skipping, the worker
 // choice and the declined shows.
 
+#include "fx/effects/outline/FXOutlineInstaller.h"
+#include "fx/effects/outline/FXOutlineManager.h"
+#include "level/interactables/providers/IOutlineProvider.h"
 #include "platform/engine/objects/Object.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/scene/Template.h"
 #include "platform/engine/host/Screen.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -70,6 +75,46 @@ TEST_F(ComicsBubblesTest, ARunPlaysOneBubbleAfterAnotherBehindThePause) {
     Step();
     EXPECT_EQ(StateOf(fsm), "After");
     EXPECT_FALSE(Paused());
+}
+
+class OutlinedProvider final : public level::IOutlineProvider {
+public:
+    const level::OutlineSettings* GetOutlineSettings() override { return &settings; }
+    platform::engine::Vector3 GetOutlinePosition() override { return {}; }
+    bool IsShowingOutline() override { return true; }
+    bool IsCheckPath() override { return false; }
+    level::OutlineSettings settings;
+};
+
+// The bubble and the level's outlines share one bus: the outlines go
+// transparent while the bubble shows and come back when it closes.
+class ComicsOutlinesTest : public StoryLevelFixture {
+protected:
+    void SetUp() override {
+        BuildStory({{"line.a", "Hello"}}, [](platform::di::DiContainer& c) {
+            c.Install<fx::FXOutlineInstaller>(platform::engine::Template::Load("fx/FXOutline"));
+        });
+        Worker({0, 0, 0});
+    }
+};
+
+TEST_F(ComicsOutlinesTest, AnOpenBubbleFadesTheOutlinesAndItsCloseBringsThemBack) {
+    OutlinedProvider gate;
+    auto& outlines = story->Resolve<fx::FXOutlineManager>();
+    outlines.Show(gate, fx::EOutlineType::Green);
+    const fx::FXOutline* outline = outlines.GetOutline(gate);
+    ASSERT_NE(outline, nullptr);
+    ASSERT_FLOAT_EQ(outline->GetSprite()->color().a, 1);
+
+    Script(R"({"states": [{"name": "Talk", "actions": [{"type": "OpenComicsBubbleOnWorker", "WorkerType": "Worker",
+              "Index": 0, "LockitId": "line.a"}], "transitions": {"FINISHED": "After"}}, {"name": "After"}]})");
+    Step();
+    ASSERT_TRUE(bubble->IsShowing());
+    EXPECT_FLOAT_EQ(outline->GetSprite()->color().a, 0);
+    StepSeconds(0.8f);
+    bubble->OnNextClick();
+    EXPECT_FALSE(bubble->IsShowing());
+    EXPECT_FLOAT_EQ(outline->GetSprite()->color().a, 1);
 }
 
 TEST_F(ComicsBubblesTest, CloseOnTheFirstOfThreeSkipsTheRestAndTheRunEndClearsTheFlag) {

@@ -1,6 +1,6 @@
 #include "level/interactables/handlers/effects/BoosterEffectHandler.h"
 
-#include "fx/FXBoosterAuraManager.h"
+#include "fx/effects/aura/FXBoosterAuraManager.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/handlers/AviabilityHandler.h"

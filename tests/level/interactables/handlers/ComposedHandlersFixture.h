@@ -4,7 +4,9 @@
 // standard installer binds the effect handlers; the hint handlers are added
 // by installers of their own.
 
-#include "fx/FXBoosterAuraManager.h"
+#include "fx/effects/aura/FXBoosterAuraInstaller.h"
+#include "fx/effects/aura/FXBoosterAuraManager.h"
+#include "fx/effects/player/FXPlayerInstaller.h"
 #include "level/interactables/handlers/effects/BoosterEffectHandler.h"
 #include "level/interactables/handlers/effects/HighlighterHandler.h"
 #include "level/interactables/handlers/effects/LightHandler.h"
@@ -45,7 +47,8 @@ protected:
         BuildLevel([this, more](platform::di::DiContainer& c) {
             c.Install(*levelInstaller);
             if (more) more(c);
-            c.Bind<fx::FXBoosterAuraManager>().FromInstance(auras);
+            c.Install<fx::FXPlayerInstaller>(std::vector<platform::engine::Template>{}, nullptr);
+            c.Install<fx::FXBoosterAuraInstaller>(platform::engine::Template::Load("fx/FXBoosterAura"));
             c.Bind<meta::BoosterSceneHandler>().FromInstance(boosters);
             c.BindMemoryPool<ui::UIHint::Pool>().FromNewComponentOnNewGameObject();
             c.BindInterfacesAndSelfTo<ui::UIHintManager>().AsSingle();
@@ -59,8 +62,8 @@ protected:
 
     ui::UIHint::Pool& HintPool() { return scene->Resolve<ui::UIHint::Pool>(); }
     ui::UIHintManager& HintManager() { return scene->Resolve<ui::UIHintManager>(); }
+    fx::FXBoosterAuraManager& Auras() { return scene->Resolve<fx::FXBoosterAuraManager>(); }
 
-    fx::FXBoosterAuraManager auras;
     meta::BoosterSceneHandler boosters;
 };
 

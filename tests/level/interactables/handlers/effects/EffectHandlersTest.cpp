@@ -126,22 +126,20 @@ TEST_F(EffectHandlersTest, StartPackAuraFollowsReachAndYieldAndLeavesForeignYiel
         {Giving({ResourceStack(2, EResourceType::Wood)}), Giving({}), Giving({ResourceStack(1, EResourceType::Bone)}),
          Giving({ResourceStack(3, EResourceType::Wood)})});
     ChangeGameState(save::GameState::PreGameplay);
-    EXPECT_EQ(auras.ShowCalls() + auras.HideCalls(), 0);  // nothing before the booster reached it
+    EXPECT_FALSE(Auras().HasAura(tree));  // nothing before the booster reached it
 
     ApplyBooster(tree, core::BoosterType::StartPack);
-    EXPECT_TRUE(auras.IsShown(tree));
+    EXPECT_TRUE(Auras().HasAura(tree));
     tree.NextState();  // gives nothing
-    EXPECT_FALSE(auras.IsShown(tree));
-    const int shows = auras.ShowCalls(), hides = auras.HideCalls();
+    EXPECT_FALSE(Auras().HasAura(tree));
     tree.NextState();  // gives only what the booster does not hold
-    EXPECT_EQ(auras.ShowCalls(), shows);
-    EXPECT_EQ(auras.HideCalls(), hides);
+    EXPECT_FALSE(Auras().HasAura(tree));
     tree.NextState();
-    EXPECT_TRUE(auras.IsShown(tree));
+    EXPECT_TRUE(Auras().HasAura(tree));
 
     auto& rock = SceneObject::Create("Rock");
     scene->Resolve<level::IPathGraph>().ToggleGameObjectAttachment(wayPointList[1], &rock, true);
-    EXPECT_FALSE(auras.IsShown(tree));
+    EXPECT_FALSE(Auras().HasAura(tree));
 }
 
 TEST_F(EffectHandlersTest, OtherBoostersNeverStartTheAura) {
@@ -152,8 +150,7 @@ TEST_F(EffectHandlersTest, OtherBoostersNeverStartTheAura) {
     ChangeGameState(save::GameState::PreGameplay);
     ApplyBooster(tree, core::BoosterType::Acceleration);
     tree.GetSignalBus().Fire(level::StateChangedSignal{});
-    EXPECT_FALSE(auras.IsShown(tree));
-    EXPECT_EQ(auras.ShowCalls() + auras.HideCalls(), 0);
+    EXPECT_FALSE(Auras().HasAura(tree));
 }
 
 }  // namespace

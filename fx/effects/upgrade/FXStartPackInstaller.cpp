@@ -1,0 +1,11 @@
+#include "fx/effects/upgrade/FXStartPackInstaller.h"
+
+#include "fx/effects/upgrade/FXStartPack.h"
+#include "platform/di/DiContainer.h"
+#include "ui/framework/IUIIconLocator.h"
+
+namespace fx {
+
+void FXStartPackInstaller::InstallBindings() { Container().Bind<FXStartPack>().AsSingle().NonLazy(); }
+
+}  // namespace fx
