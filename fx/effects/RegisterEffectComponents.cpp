@@ -11,6 +11,10 @@
 #include "ui/framework/IUIIconLocator.h"
 #include "fx/effects/resources/FXDroppableResource.h"
 #include "fx/effects/resources/FXDust.h"
+#include "fx/effects/resources/FXFloatingResource.h"
+#include "fx/effects/resources/FXNegativeFloatingResource.h"
+#include "fx/effects/resources/FXQuickResourcesBox.h"
+#include "fx/effects/resources/FXSwirlImageEffect.h"
 #include "fx/effects/rewards/FXDroppableItem.h"
 #include "fx/effects/winstars/FXWinStar.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -40,6 +44,10 @@ void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FXFlyingGoal>(registry, "FXFlyingGoal");
     platform::di::RegisterComponentOnce<FXDroppableResource>(registry, "FXDroppableResource");
     platform::di::RegisterComponentOnce<FXDust>(registry, "FXDust");
+    platform::di::RegisterComponentOnce<FXFloatingResource>(registry, "FXFloatingResource");
+    platform::di::RegisterComponentOnce<FXNegativeFloatingResource>(registry, "FXNegativeFloatingResource");
+    platform::di::RegisterComponentOnce<FXQuickResourcesBox>(registry, "FXQuickResourcesBox");
+    platform::di::RegisterComponentOnce<FXSwirlImageEffect>(registry, "FXSwirlImageEffect");
     platform::di::RegisterComponentOnce<FXCancelTask>(registry, "FXCancelTask");
     platform::di::RegisterComponentOnce<FXTaskMarkerFailed>(registry, "FXTaskMarkerFailed");
 }

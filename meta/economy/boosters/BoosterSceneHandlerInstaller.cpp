@@ -15,7 +15,7 @@
 #include "meta/economy/boosters/BoosterSceneShow.h"
 #include "meta/economy/fireworks/FireworksStrikeHandler.h"
 #include "fx/FXFireworkRocketManager.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "fx/audio/AudioManager.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/workers/paths/IPathGraph.h"

@@ -5,7 +5,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "core/logging/LogSystem.h"
 #include "fx/FXFireworkRocketManager.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "fx/audio/AudioManager.h"
 #include "fx/audio/AudioSignals.h"
 #include "level/interactables/controller/StateController.h"

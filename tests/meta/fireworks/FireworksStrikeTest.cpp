@@ -3,7 +3,6 @@
 // times, landings with their tap resources, and the faults the strike keeps
 // clear of (destroyed targets, no worker home, no target at all).
 
-#include "fx/FXFloatingResourcesManager.h"
 #include "fx/effects/player/FXPlayer.h"
 #include "fx/effects/player/FXPlayerInstaller.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
@@ -170,7 +169,7 @@ TEST_F(FireworksStrikeTest, LandingsKnockTargetsOnAndDropTapResourcesByTheirReso
     EXPECT_EQ(Sorted(applied), (Ids{"Apples", "Bones", "Rock"}));
     auto& resources = level->container.Resolve<level::ResourceManager>();
     EXPECT_EQ(resources.GetResourceCount(level::EResourceType::Bone), 2) << "an ordinary resource comes at once";
-    const auto& floating = level->container.Resolve<fx::FXFloatingResourcesManager>().ShownNumbers();
+    const auto& floating = level->resourceEffects.ShownNumbers();
     ASSERT_EQ(floating.size(), 1u);
     EXPECT_EQ(floating[0].Stacks.front().ResourceType, level::EResourceType::Bone);
 
