@@ -13,7 +13,7 @@
 #include "level/interactables/kinds/incubator/ThermalForwardStateController.h"
 #include "level/interactables/kinds/molehills/Geyser.h"
 #include "level/workers/manager/WorkerManager.h"
-#include "fx/FXDropResourcesManager.h"
+#include "fx/effects/resources/FXDropResourcesManager.h"
 #include "ui/hud/ICancelButtonManager.h"
 #include "platform/di/DiContainer.h"
 #include "level/interactables/kinds/buttons/FinalAnimationStateController.h"

@@ -14,8 +14,10 @@
 #include "meta/economy/bonuses/SuperWorkerHandler.h"
 #include "meta/economy/boosters/BoosterSceneShow.h"
 #include "meta/economy/fireworks/FireworksStrikeHandler.h"
-#include "fx/FXFireworkRocketManager.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/rockets/FXFireworkRocketManager.h"
+#include "fx/effects/rockets/FXFireworkRocketManagerInstaller.h"
+#include "fx/effects/rockets/FXFireworkRocketSignals.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "fx/audio/AudioManager.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/workers/paths/IPathGraph.h"
@@ -28,11 +30,10 @@ namespace meta {
 void BoosterSceneHandlerInstaller::InstallBindings() {
     auto& c = Container();
     c.Bind<BoosterSceneHandler>().AsSingle();
-    // The rockets' stand-in, until the level's effects installer binds them.
+    // A context without the level's effects installer gets the rockets with their shipped templates.
     if (!c.Bus().IsDeclared<fx::FXFireworkRocketHitsTargetSignal>()) {
-        c.DeclareSignal<fx::FXFireworkRocketHitsTargetSignal>();
-        c.DeclareSignal<fx::FXHideAllAimsSignal>();
-        c.BindInterfacesAndSelfTo<fx::FXFireworkRocketManager>().AsSingle();
+        c.Install<fx::FXFireworkRocketManagerInstaller>(platform::engine::Template::Load("fx/FXFireworkRocket"),
+                                                        platform::engine::Template::Load("fx/FXAim"));
     }
     if (_tapResourcePrefab.has_value()) {
         c.Bind<platform::engine::Template>().WithId("TapResource").FromInstance(*_tapResourcePrefab);

@@ -3,7 +3,6 @@
 // times, landings with their tap resources, and the faults the strike keeps
 // clear of (destroyed targets, no worker home, no target at all).
 
-#include "fx/FXFloatingResourcesManager.h"
 #include "fx/effects/player/FXPlayer.h"
 #include "fx/effects/player/FXPlayerInstaller.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
@@ -133,12 +132,12 @@ TEST_F(FireworksStrikeTest, AimsComeEveryAimTimeoutThenTheRocketsLandOneAfterAno
     // Launch delays 0, then each a pause of [0.2, 0.4] s more.
     const auto& rockets = level->Rockets().Rockets();
     ASSERT_EQ(rockets.size(), 3u);
-    EXPECT_FLOAT_EQ(rockets[0]->LaunchTimeout, 0.0f);
-    EXPECT_GE(rockets[1]->LaunchTimeout, 0.2f);
-    EXPECT_LE(rockets[1]->LaunchTimeout, 0.4f);
-    EXPECT_GE(rockets[2]->LaunchTimeout - rockets[1]->LaunchTimeout, 0.2f - 1e-5f);
-    EXPECT_LE(rockets[2]->LaunchTimeout - rockets[1]->LaunchTimeout, 0.4f + 1e-5f);
-    EXPECT_FALSE(rockets[0]->IsPreLevelBooster);
+    EXPECT_FLOAT_EQ(rockets[0]->LaunchTimeout(), 0.0f);
+    EXPECT_GE(rockets[1]->LaunchTimeout(), 0.2f);
+    EXPECT_LE(rockets[1]->LaunchTimeout(), 0.4f);
+    EXPECT_GE(rockets[2]->LaunchTimeout() - rockets[1]->LaunchTimeout(), 0.2f - 1e-5f);
+    EXPECT_LE(rockets[2]->LaunchTimeout() - rockets[1]->LaunchTimeout(), 0.4f + 1e-5f);
+    EXPECT_FALSE(rockets[0]->IsPreLevelBooster());
     StepUntilLanded(0.125f);
     EXPECT_EQ(Sorted(applied), (Ids{"O1", "O2", "O3"}));
     EXPECT_EQ(level->container.Resolve<level::ResourceManager>().GetResourceCount(level::EResourceType::Food), 0);
@@ -166,11 +165,20 @@ TEST_F(FireworksStrikeTest, LandingsKnockTargetsOnAndDropTapResourcesByTheirReso
     Build();
     StartBonus();
     ASSERT_EQ(Chosen().size(), 3u);
-    StepUntilLanded(0.125f);
+    // When each rocket lands, counted from now.
+    std::vector<float> landedAt;
+    float now = 0.0f;
+    while (level->Strike().IsAimFirework() && now < 100.0f) {
+        const std::size_t before = applied.size();
+        Step(1, 0.125f);
+        now += 0.125f;
+        if (applied.size() > before) landedAt.push_back(now);
+    }
+    ASSERT_EQ(landedAt.size(), 3u);
     EXPECT_EQ(Sorted(applied), (Ids{"Apples", "Bones", "Rock"}));
     auto& resources = level->container.Resolve<level::ResourceManager>();
     EXPECT_EQ(resources.GetResourceCount(level::EResourceType::Bone), 2) << "an ordinary resource comes at once";
-    const auto& floating = level->container.Resolve<fx::FXFloatingResourcesManager>().ShownNumbers();
+    const auto& floating = level->resourceEffects.ShownNumbers();
     ASSERT_EQ(floating.size(), 1u);
     EXPECT_EQ(floating[0].Stacks.front().ResourceType, level::EResourceType::Bone);
 
@@ -193,13 +201,14 @@ TEST_F(FireworksStrikeTest, LandingsKnockTargetsOnAndDropTapResourcesByTheirReso
     }
 
     // Not tapped within ResourceGrabTimeout (3 s): collected by themselves,
-    // the first (landed 0.625 s before the last) first.
+    // the first landed first (the next ones at least 0.2 s later).
     const int food = resources.GetResourceCount(level::EResourceType::Food);
-    StepSeconds(2.0f, 0.125f);
+    // The landing frame counts: the first goes one frame before 3 s have passed.
+    StepSeconds(landedAt.front() + 3.0f - now - 0.25f, 0.125f);
     EXPECT_EQ(level->Strike().WaitingTapResources(), 3u);
-    StepSeconds(0.5f, 0.125f);
+    StepSeconds(0.25f, 0.125f);
     EXPECT_EQ(level->Strike().WaitingTapResources(), 2u);
-    StepSeconds(1.0f, 0.125f);
+    StepSeconds(landedAt.back() - landedAt.front(), 0.125f);
     EXPECT_EQ(level->Strike().WaitingTapResources(), 0u);
     Step(2);
     EXPECT_TRUE(Taps().empty());
@@ -247,7 +256,7 @@ TEST_F(FireworksStrikeTest, ARocketWhoseTargetWentInFlightChangesNothing) {
     ASSERT_EQ(Chosen().size(), 2u);
     Step(9, 0.125f);  // two aims, then the launch
     ASSERT_EQ(level->Rockets().Rockets().size(), 2u);
-    ASSERT_GT(level->Rockets().Rockets()[1]->LaunchTimeout, 0.0f);
+    ASSERT_GT(level->Rockets().Rockets()[1]->LaunchTimeout(), 0.0f);
     auto* late = level->Rockets().Rockets()[1]->Target.Get();
     ASSERT_NE(late, nullptr);
     const std::string name = late->name();

@@ -13,8 +13,10 @@
 #include "app/input/IInputManager.h"
 #include "app/input/InputSignals.h"
 #include "fx/CancelTaskSignal.h"
-#include "fx/FXFireworkRocketManager.h"
+#include "fx/effects/rockets/FXFireworkRocketManager.h"
+#include "fx/effects/rockets/FXFireworkRocketSignals.h"
 #include "tests/support/MapEffects.h"
+#include "tests/support/ResourceEffectsRig.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/decoration/AlignManagerInstaller.h"
 #include "level/interactables/InjectionDeps.h"
@@ -183,7 +185,7 @@ public:
         c.Install(tasks);
         test_support::InstallMapEffects(c);
         c.Install<level::AlignManagerInstaller>();
-        c.Bind<fx::FXFloatingResourcesManager>().AsSingle();
+        resourceEffects.Install(c);
         test_support::InstallFakeBonusManager(c, test_support::FakeBonusRecords{bonuses.empty() ? std::vector<meta::BonusSettings>{bonus} : bonuses});
         c.Bind<meta::FireworksStrikeSettings>().WithId("FireworksBonusSettings").FromInstance(strike);
         c.Bind<meta::FireworksStrikeSettings>().WithId("FireworksBoosterSettings").FromInstance(booster);
@@ -217,6 +219,7 @@ public:
     }
 
     State state;
+    test_support::ResourceEffectsRig resourceEffects;
     Input input;
     std::vector<level::WayPoint*> points;
     meta::BonusSettings bonus;

@@ -1,6 +1,6 @@
 #include "level/interactables/kinds/droppable/EventItemTap.h"
 
-#include "fx/FXDropResourcesManager.h"
+#include "fx/effects/resources/FXDropResourcesManager.h"
 
 namespace level {
 
@@ -9,7 +9,7 @@ void EventItemTap::OnInteractionFinished(int multiplier) {
     const auto position = transform().position();
     ResourceTap::OnInteractionFinished(multiplier);
     if (_callback) _callback();
-    if (_dropResourcesManager != nullptr) _dropResourcesManager->DropEventItem(_itemType, position);
+    if (_dropResourcesManager != nullptr) _dropResourcesManager->DropEventItem(position, _itemType);
 }
 
 }  // namespace level

@@ -2,7 +2,7 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/interactables/providers/IBalanceSettingsProvider.h"
 #include "level/interactables/providers/IInteractableTarget.h"
 #include "level/interactables/states/several/PipelineStep.h"

@@ -3,7 +3,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/runtime/Exceptions.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/kinds/production/ProductionBuildingController.h"

@@ -1,7 +1,7 @@
 #include "level/interactables/states/droppable/DroppableProducingProviderState.h"
 
 #include "app/flow/IGameStateSource.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/interactables/states/several/PipelineStep.h"
 #include "level/interactables/states/several/PipelineTask.h"

@@ -1,6 +1,6 @@
 #include "level/interactables/states/production/ProductionFinishedState.h"
 
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 
 namespace level::ProductionBuilding::States {
 

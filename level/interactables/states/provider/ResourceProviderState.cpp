@@ -1,7 +1,7 @@
 #include "level/interactables/states/provider/ResourceProviderState.h"
 
 #include "app/flow/IGameStateSource.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/resources/ResourceManager.h"

@@ -1,6 +1,6 @@
 #include "level/interactables/states/providers/ResourceGeneratorState.h"
 
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "platform/engine/host/Time.h"
 #include "platform/engine/transform/Transform.h"

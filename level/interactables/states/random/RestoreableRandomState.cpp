@@ -2,7 +2,7 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/states/random/RandomDraws.h"
 #include "level/interactables/states/random/RandomStateFields.h"

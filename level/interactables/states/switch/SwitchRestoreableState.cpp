@@ -1,7 +1,7 @@
 #include "level/interactables/states/switch/SwitchRestoreableState.h"
 
-#include "fx/FXDropResourcesManager.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXDropResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/resources/ResourceManager.h"

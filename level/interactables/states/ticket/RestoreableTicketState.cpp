@@ -2,8 +2,8 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "fx/FXDropResourcesManager.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXDropResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/interactables/states/several/PipelineStep.h"
 #include "level/interactables/states/several/PipelineTask.h"
 #include "level/tasks/resources/ResourceManager.h"

@@ -1,7 +1,7 @@
 #include "level/interactables/states/ticket/TicketRocketBaseState.h"
 
-#include "fx/FXDropResourcesManager.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXDropResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/workers/ai/DropResources.h"

@@ -1,4 +1,5 @@
-#include "fx/FXDropResourcesManager.h"
+#include "fx/effects/resources/FXDropResourcesManager.h"
+#include "tests/support/ResourceEffectsRig.h"
 #include "level/interactables/kinds/droppable/EventItemTap.h"
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 #include "level/interactables/kinds/droppable/ResourceTapProviderStateSwitch.h"
@@ -31,13 +32,15 @@ TEST_F(DropTargetsTest, WinningTheLevelCollectsEveryTapDrop) {
 }
 
 TEST_F(DropTargetsTest, AnEventItemWithoutCallbackStillDrops) {
-    BuildKindsLevel();
-    fx::FXDropResourcesManager effects;
+    test_support::ResourceEffectsRig effects;
+    BuildKindsLevel([&](platform::di::DiContainer& c) { effects.Install(c); });
     auto& tap = MakeInteractable<level::EventItemTap>("Key", {3, 0, 0}, {State<level::ResourceTapState>()});
-    tap.Construct(&effects);
+    auto& manager = scene->Resolve<fx::FXDropResourcesManager>();
+    tap.Construct(&manager);
     tap.OnInteractionFinished(1);
     ASSERT_EQ(effects.EventItemDrops().size(), 1u);
     EXPECT_EQ(effects.EventItemDrops()[0].second, (Vector3{3, 0, 0}));
+    EXPECT_EQ(manager.Flying(), 1) << "the item's icon is in the air";
 }
 
 TEST_F(DropTargetsTest, ASwitchWakesWithItsSourceAndWrapsPastItsSleepingState) {

@@ -6,8 +6,7 @@
 #include "level/decoration/AlignManagerInstaller.h"
 #include "app/cameras/CameraSignals.h"
 #include "tests/support/AudioRig.h"
-#include "fx/FXDropResourcesManager.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "tests/support/ResourceEffectsRig.h"
 #include "tests/support/EffectsRig.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
@@ -49,8 +48,7 @@ protected:
             c.Bind<level::ResourceManager>().AsSingle();
             c.Bind<fx::AudioManager>().FromInstance(audio.Manager());
             fxPlayer.Install(c);
-            c.Bind<fx::FXFloatingResourcesManager>().FromInstance(floating);
-            c.Bind<fx::FXDropResourcesManager>().FromInstance(drops);
+            resourceEffects.Install(c);
             // A level's context sorts its map objects.
             c.Install<level::AlignManagerInstaller>();
             if (more) more(c);
@@ -77,8 +75,9 @@ protected:
 
     test_support::AudioRig audio;
     test_support::EffectsRig fxPlayer;
-    fx::FXFloatingResourcesManager floating;
-    fx::FXDropResourcesManager drops;
+    test_support::ResourceEffectsRig resourceEffects;
+    const test_support::ResourceEffectsJournal& floating = resourceEffects;
+    const test_support::ResourceEffectsJournal& drops = resourceEffects;
 };
 
 }  // namespace states_test

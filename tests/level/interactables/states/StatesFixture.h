@@ -7,8 +7,7 @@
 
 #include "core/enums/GameLevelGroup.h"
 #include "tests/support/AudioRig.h"
-#include "fx/FXDropResourcesManager.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "tests/support/ResourceEffectsRig.h"
 #include "tests/support/EffectsRig.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
@@ -63,8 +62,7 @@ protected:
             c.Bind<save::ISaveManager>().FromInstance(saveManager);
             c.Bind<fx::AudioManager>().FromInstance(audio.Manager());
             effects.Install(c);
-            c.Bind<fx::FXDropResourcesManager>().FromInstance(drops);
-            c.Bind<fx::FXFloatingResourcesManager>().FromInstance(floating);
+            resourceEffects.Install(c);
             if (more) more(c);
         });
     }
@@ -121,8 +119,9 @@ protected:
     test_support::ProfileSaveManager saveManager;
     test_support::AudioRig audio;
     test_support::EffectsRig effects;
-    fx::FXDropResourcesManager drops;
-    fx::FXFloatingResourcesManager floating;
+    test_support::ResourceEffectsRig resourceEffects;
+    const test_support::ResourceEffectsJournal& drops = resourceEffects;
+    const test_support::ResourceEffectsJournal& floating = resourceEffects;
     int objects = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "level/interactables/states/production/stock/ProductionState.h"
 
-#include "fx/FXFloatingResourcesManager.h"
+#include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/resources/ResourceManager.h"

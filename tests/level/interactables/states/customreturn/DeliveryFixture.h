@@ -11,7 +11,7 @@
 
 #include "app/input/InputSignals.h"
 #include "core/enums/GameLevelGroup.h"
-#include "fx/FXFloatingResourcesManager.h"
+#include "tests/support/ResourceEffectsRig.h"
 #include "level/interactables/forward/ForwardStateController.h"
 #include "level/interactables/states/customreturn/CustomReturnState.h"
 #include "level/tasks/cancel/CancelCommandFactory.h"
@@ -61,7 +61,7 @@ protected:
             bus.DeclareSignal<level::TaskResourcesBorrowedSignal>();
             bus.DeclareSignal<level::SubLevelChangedSignal>();
             c.Bind<save::ISaveManager>().FromInstance(saveManager);
-            c.Bind<fx::FXFloatingResourcesManager>().FromInstance(floating);
+            resourceEffects.Install(c);
         });
         if (withHome) {
             auto& homeObject = SceneObject::Create("home");
@@ -159,7 +159,8 @@ protected:
     static ResourceStacks Wood(int count) { return {ResourceStack(count, EResourceType::Wood)}; }
 
     test_support::ProfileSaveManager saveManager;
-    fx::FXFloatingResourcesManager floating;
+    test_support::ResourceEffectsRig resourceEffects;
+    const test_support::ResourceEffectsJournal& floating = resourceEffects;
     bool withHome = true;
     worker_test::Home* home = nullptr;
     level::ForwardStateController* mine = nullptr;

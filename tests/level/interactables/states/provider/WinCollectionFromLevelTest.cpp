@@ -33,11 +33,8 @@ protected:
         fx::RegisterEffectComponents(host().Components());
         runner = &SceneObject::Create("Async").AddComponent<app::AsyncManager>();
         AddWayPoint({0, 0, 0});
+        // The icons' pool comes with the level's resource effects.
         BuildStatesLevel([](platform::di::DiContainer& c) {
-            c.BindMemoryPool<fx::FXDroppableResource::Pool>()
-                .WithInitialSize(3)
-                .FromComponentInNewPrefab(platform::engine::Template::Load("fx/FXDroppableResource"))
-                .UnderTransformGroup("Resources");
             c.Bind<fx::FXWin>().AsSingle();
         });
     }
