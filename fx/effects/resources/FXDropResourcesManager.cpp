@@ -26,7 +26,7 @@
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/GamePlayPanelItem.h"
 #include "ui/windows/GameWindowManager.h"
-#include "ui/windows/TutorialWindow.h"
+#include "ui/windows/ITutorialWindow.h"
 
 #include <algorithm>
 #include <utility>
@@ -292,7 +292,7 @@ routines::Routine FXDropResourcesManager::SpendRoutine(Vector3 position, level::
 }
 
 void FXDropResourcesManager::OnPauseChanged(bool paused) {
-    const bool tutorial = _windowManager != nullptr && _windowManager->IsShowingWindow<ui::TutorialWindow>();
+    const bool tutorial = _windowManager != nullptr && ui::ITutorialWindow::IsShowingIn(*_windowManager);
     const bool won = _gameManager != nullptr && _gameManager->GetCurrentState() == save::GameState::Victory;
     const bool stand = paused && !tutorial && !won;
     for (Flight& flight : _dictionaryFXDroppableResource) {
