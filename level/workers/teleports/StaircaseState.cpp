@@ -51,6 +51,37 @@ void StaircaseState::HideForPass(IAIFacade& worker) {
     }
 }
 
+void StaircaseState::QueueWayIn(AIController& aiController, bool primary, const platform::engine::Vector3& stand, Task& task,
+                                const PipelineTask& pipelineTask, platform::engine::SceneObject* entrance) {
+    platform::engine::ObjectRef<StaircaseState> self(this);
+    Task* taskPtr = &task;
+    platform::engine::SceneObject* own = entrance;
+    auto push = [&aiController](std::unique_ptr<AITask> step) { aiController.PushTask(std::move(step)); };
+    auto function = [&](AIFunctionTask::Action action) {
+        push(MakeStep<AIFunctionTask>(_aiFunctionTaskFactory, std::move(action)));
+    };
+
+    if (primary) {
+        function([self](IAIFacade&) {
+            StaircaseState* state = self.Get();
+            platform::anim::SkeletonAnimation* animation = state != nullptr ? state->_animation.Get() : nullptr;
+            if (animation == nullptr || animation->animationState() == nullptr) return;
+            animation->animationState()->SetAnimation(0, state->_onWorkerEnter, false);
+            animation->animationState()->AddAnimation(0, state->_idle, true, 0.0f);
+        });
+    }
+    function([](IAIFacade& worker) { worker.GetViewController().SetVisibility(true); });
+    function([pipelineTask](IAIFacade&) { pipelineTask.SetStatus(ETaskStatus::WaitingOthers); });
+    push(MakeStep<AIMoveToPositionTask>(_aiMoveToPositionTaskFactory, stand, 0.0f, false));
+    // The team does not set off while a fireworks strike aims at the map.
+    const meta::IFireworksStrikeHandler* strike = _strikeHandler;
+    push(MakeStep<AIWaitWhileTask>(_aiWaitWhileTaskFactory, [strike] { return strike != nullptr && strike->IsAimFirework(); }));
+    push(MakeStep<AIWaitForOtherWorkers>(_aiWaitingForOtherWorkersFactory, taskPtr));
+    function([taskPtr](IAIFacade&) { taskPtr->SetIgnoreCancel(true); });
+    push(MakeStep<AIMoveToObjectTask>(_aiMoveToObjectTaskFactory, own, 0.0f, true));
+    function([](IAIFacade& worker) { HideForPass(worker); });
+}
+
 void StaircaseState::RemoveStaircaseSpeed(IAIFacade& worker) {
     if (auto* facade = dynamic_cast<WorkerFacade*>(&worker)) {
         facade->RemoveSpeedMultiplier([](const WorkerSpeedMultiplier& m) {
@@ -200,25 +231,7 @@ void StaircaseState::ProvisionCustomPipeline(AIController& aiController, Task& t
         push(MakeStep<AIFunctionTask>(_aiFunctionTaskFactory, std::move(action)));
     };
 
-    if (primary) {
-        function([self](IAIFacade&) {
-            StaircaseState* state = self.Get();
-            platform::anim::SkeletonAnimation* animation = state != nullptr ? state->_animation.Get() : nullptr;
-            if (animation == nullptr || animation->animationState() == nullptr) return;
-            animation->animationState()->SetAnimation(0, state->_onWorkerEnter, false);
-            animation->animationState()->AddAnimation(0, state->_idle, true, 0.0f);
-        });
-    }
-    function([](IAIFacade& worker) { worker.GetViewController().SetVisibility(true); });
-    function([pipelineTask](IAIFacade&) { pipelineTask.SetStatus(ETaskStatus::WaitingOthers); });
-    push(MakeStep<AIMoveToPositionTask>(_aiMoveToPositionTaskFactory, stand, 0.0f, false));
-    // The team does not set off while a fireworks strike aims at the map.
-    const meta::IFireworksStrikeHandler* strike = _strikeHandler;
-    push(MakeStep<AIWaitWhileTask>(_aiWaitWhileTaskFactory, [strike] { return strike != nullptr && strike->IsAimFirework(); }));
-    push(MakeStep<AIWaitForOtherWorkers>(_aiWaitingForOtherWorkersFactory, taskPtr));
-    function([taskPtr](IAIFacade&) { taskPtr->SetIgnoreCancel(true); });
-    push(MakeStep<AIMoveToObjectTask>(_aiMoveToObjectTaskFactory, own, 0.0f, true));
-    function([](IAIFacade& worker) { HideForPass(worker); });
+    QueueWayIn(aiController, primary, stand, task, pipelineTask, own);
     SimpleAnimationHandler* ownProvider = _animationTriggerSettings.AnimationProvider.Get();
     const StaircaseAnimationTriggerSettings* targetSettings = target->GetAnimationTriggerSettings();
     platform::engine::ObjectRef<SimpleAnimationHandler> targetProvider(

@@ -20,6 +20,7 @@
 #include "app/transitions/TransitionManager.h"
 #include "level/interactables/providers/IWorkerPositionProvider.h"
 #include "level/interactables/states/base/BaseState.h"
+#include "level/interactables/states/several/PipelineTask.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/ai/callbacks/AIFunctionTask.h"
@@ -100,6 +101,11 @@ protected:
     // target's exit point; shows the worker and ends its pass.
     static void StepOutAt(IAIFacade& worker, StaircaseEntity* target, AIController& queue,
                           AIMoveToPositionTask::Factory* moveFactory);
+    // Queues the way in: the primary starts the entrance's clip, the worker
+    // walks to its stand, waits out a fireworks strike's aim and the rest of
+    // the team, then walks into the entrance and is hidden for the pass.
+    void QueueWayIn(AIController& aiController, bool primary, const platform::engine::Vector3& stand, Task& task,
+                    const PipelineTask& pipelineTask, platform::engine::SceneObject* entrance);
 
     AIFunctionTask::Factory* _aiFunctionTaskFactory = nullptr;
     AIMoveToObjectTask::Factory* _aiMoveToObjectTaskFactory = nullptr;

@@ -72,7 +72,6 @@ void TrolleyState::ProvisionCustomPipeline(AIController& aiController, Task& tas
     ObjectRef<StaircaseEntity> targetRef(target);
     ObjectRef<TrolleyState> self(this);
     PipelineTask pipelineTask(_taskManager, task, aiFacade);
-    Task* taskPtr = &task;
     auto* facade = dynamic_cast<WorkerFacade*>(&aiFacade);
     const int workerIndex = facade != nullptr ? facade->GetWorkerIndex() : -1;
 
@@ -81,24 +80,7 @@ void TrolleyState::ProvisionCustomPipeline(AIController& aiController, Task& tas
         push(MakeStep<AIFunctionTask>(_aiFunctionTaskFactory, std::move(action)));
     };
 
-    if (primary) {
-        function([self](IAIFacade&) {
-            TrolleyState* state = self.Get();
-            platform::anim::SkeletonAnimation* animation = state != nullptr ? state->_animation.Get() : nullptr;
-            if (animation == nullptr || animation->animationState() == nullptr) return;
-            animation->animationState()->SetAnimation(0, state->_onWorkerEnter, false);
-            animation->animationState()->AddAnimation(0, state->_idle, true, 0.0f);
-        });
-    }
-    function([](IAIFacade& worker) { worker.GetViewController().SetVisibility(true); });
-    function([pipelineTask](IAIFacade&) { pipelineTask.SetStatus(ETaskStatus::WaitingOthers); });
-    push(MakeStep<AIMoveToPositionTask>(_aiMoveToPositionTaskFactory, stand, 0.0f, false));
-    const meta::IFireworksStrikeHandler* strike = _strikeHandler;
-    push(MakeStep<AIWaitWhileTask>(_aiWaitWhileTaskFactory, [strike] { return strike != nullptr && strike->IsAimFirework(); }));
-    push(MakeStep<AIWaitForOtherWorkers>(_aiWaitingForOtherWorkersFactory, taskPtr));
-    function([taskPtr](IAIFacade&) { taskPtr->SetIgnoreCancel(true); });
-    push(MakeStep<AIMoveToObjectTask>(_aiMoveToObjectTaskFactory, own, 0.0f, true));
-    function([](IAIFacade& worker) { HideForPass(worker); });
+    QueueWayIn(aiController, primary, stand, task, pipelineTask, own);
 
     // Seats exist only for WorkerFacade workers; an index without a seat rides without one.
     ObjectRef<TrolleyWorkerAnimationHandler> seat(facade != nullptr ? Seat(workerIndex) : nullptr);
