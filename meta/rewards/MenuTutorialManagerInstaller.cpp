@@ -12,6 +12,9 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/signals/SignalBus.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/rewards/MenuTutorialHandler.h"
 #include "meta/rewards/MenuTutorialManager.h"
 #include "story/tutorials/MenuTutorialWindow.h"
 #include "story/tutorials/TutorialCompleteSignal.h"
@@ -38,6 +41,7 @@ void MenuTutorialManagerInstaller::InstallBindings() {
     auto& c = Container();
     if (!c.Bus().IsDeclared<story::TutorialCompleteSignal>()) c.DeclareSignal<story::TutorialCompleteSignal>();
     c.BindInterfacesAndSelfTo<MenuTutorialManager>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<MenuTutorialHandler>().AsSingle();
     if (Settings().MenuTutorialWindow.empty()) return;
     c.Bind<story::MenuTutorialWindow, platform::di::IInitializable, platform::di::IDisposable>()
         .FromComponentInNewPrefab(platform::engine::Template::Load(Settings().MenuTutorialWindow))
