@@ -1,6 +1,11 @@
-// The feedback windows' own installers in a menu context: each window is
-// made at once under the menu canvas's "Windows", the canvas is the
-// context's one ICanvas, and a canvas without "Windows" is a clear error.
+// The menu windows' own installers (the feedback windows, the menu tutorial
+// window) in a menu context: each window is made at once under the menu
+// canvas's "Windows", the canvas is the context's one ICanvas, and a canvas
+// without "Windows" is a clear error.
+#include "platform/anim/SkeletonGraphic.h"
+#include "story/StoryComponents.h"
+#include "story/tutorials/MenuTutorialWindow.h"
+#include "story/tutorials/MenuTutorialWindowInstaller.h"
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
 #include "ui/framework/ICanvas.h"
 #include "ui/hud/HudComponents.h"
@@ -18,14 +23,19 @@ namespace {
 
 class FeedbackInstallersTest : public SettingsWindowFixture {
 protected:
-    void BuildMenu(const char* holder) {
+    void BuildMenu(const char* holder, bool menuTutorial = false) {
         ui::RegisterHudComponents(host().Components());
+        platform::anim::RegisterAnimInterfaceComponents(host().Components());
+        story::RegisterStoryComponents(host().Components());
         platform::engine::Object::Instantiate(platform::engine::Template::Parse(
             std::string(R"({"objects": [{"name": "MenuCanvas", "components": [{"type": "Canvas"}, {"type": "UISubCanvas"}],
                 "children": [{"name": ")") + holder + R"(", "components": [{"type": "RectTransform"}]}]}]})",
             "menu"));
-        Build(std::nullopt, [](DiContainer& c) {
+        Build(std::nullopt, [menuTutorial](DiContainer& c) {
             c.Install<ui::UISubCanvasInstaller>();
+            if (menuTutorial) {
+                c.Install<story::MenuTutorialWindowInstaller>(platform::engine::Template::Load("ui/windows/MenuTutorialWindow"));
+            }
             c.Install<ui::FeedbackWindowInstaller>(platform::engine::Template::Load("ui/windows/FeedbackWindow"));
             c.Install<ui::FeedbackInputWindowInstaller>(platform::engine::Template::Load("ui/windows/FeedbackInputWindow"));
         });
@@ -43,6 +53,15 @@ TEST_F(FeedbackInstallersTest, BothWindowsSitUnderTheMenuCanvasWhichIsTheContext
     Menu().Show<ui::FeedbackWindow>({ui::FeedbackWindowParams{}});
     Step(30);
     EXPECT_TRUE(menu->Resolve<ui::FeedbackWindow>().IsShowing());
+}
+
+TEST_F(FeedbackInstallersTest, TheMenuTutorialWindowSitsUnderTheMenuCanvasToo) {
+    BuildMenu("Windows", true);
+    auto& canvas = menu->Resolve<ui::UISubCanvas>();
+    SceneObject* holder = canvas.gameObject().Find("Windows");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(menu->Resolve<story::MenuTutorialWindow>().gameObject().transform().parent(), &holder->transform());
+    EXPECT_EQ(&menu->Resolve<ui::ICanvas>(), static_cast<ui::ICanvas*>(&canvas));
 }
 
 TEST_F(FeedbackInstallersTest, AMenuCanvasWithoutItsWindowHolderFailsNamingIt) {
