@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 namespace story_test {
 
 class TutorialLevelFixture : public StoryLevelFixture {
@@ -29,10 +31,11 @@ protected:
     using E = story::TutorialWindowEState;
     using A = story::ArrowTutorial::EArrowType;
 
-    void BuildTutorialLevel(const Texts& texts) {
+    // `more` binds what a suite adds to the level's container.
+    void BuildTutorialLevel(const Texts& texts, const std::function<void(platform::di::DiContainer&)>& more = {}) {
         platform::ui::RegisterComponents(host().Components());
         story::RegisterStoryComponents(host().Components());
-        BuildStory(texts, [this](platform::di::DiContainer& c) {
+        BuildStory(texts, [this, &more](platform::di::DiContainer& c) {
             auto declare = [&c]<class T>(T*) {
                 if (!c.Bus().IsDeclared<T>()) c.DeclareSignal<T>();
             };
@@ -52,6 +55,7 @@ protected:
             installer.emplace(story::TutorialWindowInstallerSettings{
                 "ui/windows/TutorialWindow", "ui/tutorial/TutorialStroke", "ui/tutorial/TutorialTimebar"});
             c.Install(*installer);
+            if (more) more(c);
         });
         window = &story->Resolve<story::TutorialWindow>();
         auto& bus = story->Bus();

@@ -5,10 +5,14 @@
 
 #include "level/interactables/kinds/droppable/ResourceTap.h"
 #include "level/interactables/kinds/movers/FlyingStateController.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/records/ResourceStack.h"
+#include "meta/economy/BonusSignals.h"
 #include "platform/engine/objects/Object.h"
 #include "tests/story/tutorials/TutorialLevelFixture.h"
+#include "tests/support/FakeBonusManager.h"
 #include "tests/support/LogRecorder.h"
+#include "ui/hud/BonusPanelSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +223,102 @@ TEST_F(TutorialStepsTest, TheMovingStepPointsAtTheTutorialFlierOnceThePlayerCanP
     Step();
     EXPECT_FALSE(Showing());
     EXPECT_EQ(StateOf(skipped), "After");
+}
+
+}  // namespace
+}  // namespace story_test
+
+namespace story_test {
+namespace {
+
+// The two tutorial toggles on a level whose settings come in late: the
+// acceleration and quick-resources bonuses unlock at level 0, the hammer only
+// at level 99.
+class TutorialTogglesTest : public TutorialLevelFixture {
+protected:
+    void SetUp() override {
+        BuildTutorialLevel({{"tut.tap", "Tap"}}, [this](platform::di::DiContainer& c) {
+            settings.emplace(c.Bus());
+            c.Bind<level::LevelSettingsManager>().FromInstance(*settings);
+            bonuses.emplace(c.Bus());
+            bonuses->Load({Bonus(core::BonusType::Acceleration, 0), Bonus(core::BonusType::QuickResources, 0),
+                           Bonus(core::BonusType::MultifunctionalHammer, 99)});
+            c.Bind<meta::IBonusManager>().FromInstance(*bonuses);
+            if (!c.Bus().IsDeclared<ui::ToggleBonusSlotSignal>()) c.DeclareSignal<ui::ToggleBonusSlotSignal>();
+        });
+        auto& bus = story->Bus();
+        tokens.push_back(bus.Subscribe<ui::ToggleBonusSlotSignal>([this](const ui::ToggleBonusSlotSignal& s) {
+            slots.push_back({s.BonusType, s.Enabled});
+        }));
+        tokens.push_back(bus.Subscribe<meta::CancelBonusSignal>([this](const meta::CancelBonusSignal& s) {
+            cancelled.push_back(s.BonusType);
+        }));
+        tokens.push_back(bus.Subscribe<meta::ResumeBonusSignal>([this](const meta::ResumeBonusSignal& s) {
+            resumed.push_back(s.BonusType);
+        }));
+    }
+    static meta::BonusSettings Bonus(core::BonusType type, int unlockLevel) {
+        meta::BonusSettings bonus;
+        bonus.PlayerSettings.Type = type;
+        bonus.BalanceSettings.UnlockLevel = unlockLevel;
+        return bonus;
+    }
+    platform::fsm::StateMachineComponent& Run(const std::string& action) {
+        return Script(R"({"states": [{"name": "Toggle", "actions": [)" + action +
+                      R"(], "transitions": {"FINISHED": "After"}}, {"name": "After"}]})");
+    }
+    void Clear() {
+        slots.clear();
+        cancelled.clear();
+        resumed.clear();
+    }
+
+    std::optional<level::LevelSettingsManager> settings;
+    std::optional<test_support::FakeBonusManager> bonuses;
+    std::vector<std::pair<core::BonusType, bool>> slots;
+    std::vector<core::BonusType> cancelled;
+    std::vector<core::BonusType> resumed;
+};
+
+using core::BonusType;
+using Slot = std::pair<BonusType, bool>;
+
+TEST_F(TutorialTogglesTest, TheBonusToggleWaitsForTheLevelSettingsAndActsOnTheUnlockedBonusesOnly) {
+    auto& off = Run(R"({"type": "TutorialBonusToggle", "Toggle": false})");
+    Step(3);
+    EXPECT_EQ(StateOf(off), "Toggle") << "no level settings yet";
+    EXPECT_TRUE(slots.empty());
+    settings->SetLevelSettings(level::LevelSettings{});
+    Step();
+    EXPECT_EQ(StateOf(off), "After");
+    EXPECT_EQ(cancelled, (std::vector<BonusType>{BonusType::Acceleration, BonusType::QuickResources}));
+    EXPECT_EQ(slots, (std::vector<Slot>{{BonusType::Acceleration, false}, {BonusType::QuickResources, false}}));
+
+    Clear();
+    auto& on = Run(R"({"type": "TutorialBonusToggle", "Toggle": true})");
+    Step();
+    EXPECT_EQ(StateOf(on), "After");
+    EXPECT_EQ(resumed, (std::vector<BonusType>{BonusType::Acceleration, BonusType::QuickResources}));
+    EXPECT_EQ(slots, (std::vector<Slot>{{BonusType::Acceleration, true}, {BonusType::QuickResources, true}}));
+}
+
+TEST_F(TutorialTogglesTest, TutorialModeClosesTheThreeMapBonusSlotsAndItsEndOpensTheUnlockedOnes) {
+    settings->SetLevelSettings(level::LevelSettings{});
+    auto& on = Run(R"({"type": "TutorialModeToggle", "Toggle": true, "AllowBonuses": false})");
+    Step();
+    EXPECT_EQ(StateOf(on), "After");
+    const std::vector<BonusType> mapBonuses{BonusType::MultifunctionalHammer, BonusType::FireworksStrikeBonus,
+                                            BonusType::QuickResources};
+    EXPECT_EQ(cancelled, mapBonuses) << "each map bonus, unlocked or not";
+    EXPECT_EQ(slots, (std::vector<Slot>{{BonusType::MultifunctionalHammer, false},
+                                        {BonusType::FireworksStrikeBonus, false},
+                                        {BonusType::QuickResources, false}}));
+
+    Clear();
+    Run(R"({"type": "TutorialModeToggle", "Toggle": false})");
+    Step();
+    EXPECT_TRUE(cancelled.empty());
+    EXPECT_EQ(slots, (std::vector<Slot>{{BonusType::QuickResources, true}})) << "only the unlocked map bonus";
 }
 
 }  // namespace
