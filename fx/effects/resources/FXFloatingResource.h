@@ -35,7 +35,8 @@ public:
     void Construct(ui::IUIIconLocator* uiIconLocator);
     void Reinitialize(platform::engine::Vector3 position, level::ResourceStack resourceStack);
     void Despawned();
-    void ClearText();    platform::ui::Image* GetImage() const { return _image; }
+    void ClearText();
+    platform::ui::Image* GetImage() const { return _image; }
     platform::ui::Text* GetText() const { return _text; }
 
 private:
