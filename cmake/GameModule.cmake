@@ -12,6 +12,18 @@ function(game_add_subdirectories root)
   endforeach()
 endfunction()
 
+# A library's sources compiled in batches of eight per translation unit: a
+# source's own code is small next to the headers it includes, so a batch
+# compiles in about the time of three sources. Names at file scope of two
+# sources of one library must therefore differ (anonymous namespaces too).
+# GCC warns of every coroutine frame that holds an anonymous type in a batch.
+function(game_unity_sources target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # game_library(<target> [DEPENDS <targets>...] [PRIVATE_DEPENDS <targets>...])
 # A static library of every .cpp below the calling folder. Headers are included
 # from the repository root: #include "platform/signals/SignalBus.h".
@@ -28,6 +40,9 @@ function(game_library target)
     # devtools in a ring): list the ring a third time so the last library in
     # a link line still finds what it calls.
     set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+    if(GAME_UNITY_LIBRARIES)
+      game_unity_sources(${target})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -21,7 +21,7 @@ constexpr std::int32_t kNoClanPointDue = 40312;
 using detail::EnsureAlive;
 using detail::Live;
 
-core::DateTime Now() {
+core::DateTime StatisticsNow() {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
@@ -60,7 +60,7 @@ Promise<void> BackendManager::UserPassLevel(std::int32_t level) {
     return _wrapperPromise
         .Then([this, alive, level](const ClientHandle& handle) {
             EnsureAlive(alive);
-            AuthDescription.userDescription.last_active_at = Now();
+            AuthDescription.userDescription.last_active_at = StatisticsNow();
             ClientHandle kept = handle;
             return BrainCloudUserExtensions::UserPassLevelPromise(Live(handle), level)
                 .Then([this, alive, level, kept]() -> Promise<void> {
@@ -177,7 +177,7 @@ Promise<void> BackendManager::UserUpdateLastActive() {
         EnsureAlive(alive);
         BackendClient& client = Live(handle);
         UserDescription& user = AuthDescription.userDescription;
-        user.last_active_at = Now();
+        user.last_active_at = StatisticsNow();
         Steps steps{BrainCloudUserExtensions::UserUpdateLastActivePromise(client, Milliseconds(user.last_active_at))};
         if (InClanWithRole()) {
             steps.push_back(BrainCloudGroupExtensions::GroupUpdateMemberPromise(client, user.team_id, user));

@@ -21,20 +21,20 @@ namespace online {
 
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 using Fail = BcResponseParseException;
 
 // The tree builder with a bound on nesting, checked as the reply is read
 // (one pass, no scan ahead).
 class BoundedDomBuilder {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+    using number_integer_t = PlainJson::number_integer_t;
+    using number_unsigned_t = PlainJson::number_unsigned_t;
+    using number_float_t = PlainJson::number_float_t;
+    using string_t = PlainJson::string_t;
+    using binary_t = PlainJson::binary_t;
 
-    BoundedDomBuilder(Json& result, int maxDepth) : _dom(result, false), _maxDepth(maxDepth) {}
+    BoundedDomBuilder(PlainJson& result, int maxDepth) : _dom(result, false), _maxDepth(maxDepth) {}
 
     bool null() { return _dom.null(); }
     bool boolean(bool value) { return _dom.boolean(value); }
@@ -69,38 +69,38 @@ private:
         return false;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> _dom;
+    nlohmann::detail::json_sax_dom_parser<PlainJson> _dom;
     int _maxDepth;
     int _depth = 0;
     bool _tooDeep = false;
     bool _malformed = false;
 };
 
-const Json& Member(const Json& object, const char* name, const char* where) {
+const PlainJson& Member(const PlainJson& object, const char* name, const char* where) {
     auto it = object.find(name);
     if (it == object.end()) throw Fail(std::string("the reply has no ") + where + "." + name);
     return *it;
 }
 
-const Json& ObjectMember(const Json& object, const char* name, const char* where) {
-    const Json& value = Member(object, name, where);
+const PlainJson& ObjectMember(const PlainJson& object, const char* name, const char* where) {
+    const PlainJson& value = Member(object, name, where);
     if (!value.is_object()) throw Fail(std::string("the reply's ") + where + "." + name + " is no object");
     return value;
 }
 
 // A value's text form: a text as it is, a number or flag as written.
-std::string TextOf(const Json& value, const char* name) {
+std::string TextOf(const PlainJson& value, const char* name) {
     if (value.is_string()) return value.get_ref<const std::string&>();
     if (value.is_number() || value.is_boolean()) return value.dump();
     throw Fail(std::string("the reply's ") + name + " has no text form");
 }
 
-std::string Text(const Json& object, const char* name, const char* where) {
+std::string Text(const PlainJson& object, const char* name, const char* where) {
     return TextOf(Member(object, name, where), name);
 }
 
-std::int32_t Int32(const Json& object, const char* name, const char* where) {
-    const Json& member = Member(object, name, where);
+std::int32_t Int32(const PlainJson& object, const char* name, const char* where) {
+    const PlainJson& member = Member(object, name, where);
     // Whole numbers need no text round trip; the range rule is the same.
     if (member.is_number_integer()) {
         if (member.is_number_unsigned()) {
@@ -125,8 +125,8 @@ std::int32_t Int32(const Json& object, const char* name, const char* where) {
     return value;
 }
 
-float Float(const Json& object, const char* name, const char* where) {
-    const Json& member = Member(object, name, where);
+float Float(const PlainJson& object, const char* name, const char* where) {
+    const PlainJson& member = Member(object, name, where);
     double value = 0;
     if (member.is_number()) {
         value = member.get<double>();
@@ -143,13 +143,13 @@ float Float(const Json& object, const char* name, const char* where) {
     return static_cast<float>(value);
 }
 
-core::DateTime Time(const Json& object, const char* name, const char* where) {
-    const Json& value = Member(object, name, where);
+core::DateTime Time(const PlainJson& object, const char* name, const char* where) {
+    const PlainJson& value = Member(object, name, where);
     if (value.is_null()) return BrainCloudHelpers::GetTime("0");
     return BrainCloudHelpers::GetTime(TextOf(value, name));
 }
 
-std::optional<bool> ReadFlag(const Json& value) {
+std::optional<bool> ReadFlag(const PlainJson& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (!value.is_string()) return std::nullopt;
     std::string text = value.get<std::string>();
@@ -167,7 +167,7 @@ std::optional<AuthenticationType> IdentityKind(std::string_view name) {
     return std::nullopt;
 }
 
-void ReadIdentities(const Json& data, std::vector<AuthenticationType>& identities) {
+void ReadIdentities(const PlainJson& data, std::vector<AuthenticationType>& identities) {
     try {
         auto it = data.find("identities");
         if (it == data.end()) throw Fail("the reply has no data.identities");
@@ -180,14 +180,14 @@ void ReadIdentities(const Json& data, std::vector<AuthenticationType>& identitie
     }
 }
 
-app::SDKAvailabilityDescription ReadSdkSettings(const Json& data) {
-    const Json& settings = Member(data, "sdkSettings", "data");
+app::SDKAvailabilityDescription ReadSdkSettings(const PlainJson& data) {
+    const PlainJson& settings = Member(data, "sdkSettings", "data");
     if (!settings.is_array()) throw Fail("the reply's data.sdkSettings is no array");
     app::SDKAvailabilityDescription description;
-    for (const Json& entry : settings) {
+    for (const PlainJson& entry : settings) {
         if (!entry.is_object()) throw Fail("an entry of the reply's data.sdkSettings is no object");
-        const Json& name = Member(entry, "name", "data.sdkSettings[]");
-        const Json& enabled = Member(entry, "enabled", "data.sdkSettings[]");
+        const PlainJson& name = Member(entry, "name", "data.sdkSettings[]");
+        const PlainJson& enabled = Member(entry, "enabled", "data.sdkSettings[]");
         if (!name.is_string()) continue;
         const auto sdk = core::EnumFromName<app::SDKAvailabilityManager::SDKName>(name.get<std::string>(), true);
         const auto flag = ReadFlag(enabled);
@@ -199,36 +199,36 @@ app::SDKAvailabilityDescription ReadSdkSettings(const Json& data) {
 
 }  // namespace
 
-Json BcResponseParser::ReadReply(std::string_view reply) {
-    Json json;
+PlainJson BcResponseParser::ReadReply(std::string_view reply) {
+    PlainJson json;
     BoundedDomBuilder builder(json, kMaxDepth);
-    const bool read = Json::sax_parse(reply.begin(), reply.end(), &builder);
+    const bool read = PlainJson::sax_parse(reply.begin(), reply.end(), &builder);
     if (builder.TooDeep()) throw Fail("the reply is nested too deeply");
     if (!read) throw Fail("the reply is no JSON");
     return json;
 }
 
 BcScriptResult BcResponseParser::ParseScriptResult(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the script reply is no object");
-    const Json& data = ObjectMember(json, "data", "reply");
-    const Json& response = Member(data, "response", "data");
+    const PlainJson& data = ObjectMember(json, "data", "reply");
+    const PlainJson& response = Member(data, "response", "data");
     if (!response.is_object() && !response.is_null()) throw Fail("the script reply's data.response is no object");
     const auto success = ReadFlag(Member(data, "success", "data"));
     if (!success) throw Fail("the script reply's data.success is no boolean");
     BcScriptResult result;
-    if (response.is_object()) result.response = std::make_shared<const Json>(response);
+    if (response.is_object()) result.response = std::make_shared<const PlainJson>(response);
     result.success = *success;
     result.raw = std::string(reply);
     return result;
 }
 
 AuthenticationDescription BcResponseParser::ParseAuthentication(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the sign-in reply is no object");
-    const Json& data = ObjectMember(json, "data", "reply");
-    const Json& statistics = ObjectMember(data, "statistics", "data");
-    const Json& location = ObjectMember(data, "locationInfo", "data");
+    const PlainJson& data = ObjectMember(json, "data", "reply");
+    const PlainJson& statistics = ObjectMember(data, "statistics", "data");
+    const PlainJson& location = ObjectMember(data, "locationInfo", "data");
 
     AuthenticationDescription description;
     UserDescription& user = description.userDescription;
@@ -237,7 +237,7 @@ AuthenticationDescription BcResponseParser::ParseAuthentication(std::string_view
     user.last_level = Int32(statistics, "level", "data.statistics");
     user.medal_count = Int32(statistics, "medalCount", "data.statistics");
     user.help_count = Int32(statistics, "helpCount", "data.statistics");
-    const Json& picture = Member(data, "pictureUrl", "data");
+    const PlainJson& picture = Member(data, "pictureUrl", "data");
     user.avatar_url = picture.is_null() ? std::string() : TextOf(picture, "pictureUrl");
     user.last_active_at = Time(statistics, "lastActive", "data.statistics");
 
@@ -257,12 +257,12 @@ AuthenticationDescription BcResponseParser::ParseAuthentication(std::string_view
     return description;
 }
 
-SaveDataDescription BcResponseParser::ParseSaveDataInternal(const Json& entity) {
+SaveDataDescription BcResponseParser::ParseSaveDataInternal(const PlainJson& entity) {
     if (!entity.is_object()) throw Fail("a save entity is no object");
     SaveDataDescription save;
     save.id = Text(entity, "entityId", "entity");
     save.type = Text(entity, "entityType", "entity");
-    const Json& data = ObjectMember(entity, "data", "entity");
+    const PlainJson& data = ObjectMember(entity, "data", "entity");
     const auto force = ReadFlag(Member(data, "forceUse", "entity.data"));
     if (!force) throw Fail("a save entity's data.forceUse is no boolean");
     save.force_use = *force;
@@ -281,10 +281,10 @@ namespace {
 
 // An entity that breaks the rules is left out alone: the others are still
 // the player's saves (dropping them all would have the next push make one more).
-std::vector<SaveDataDescription> ReadSaveEntities(const Json& entities) {
+std::vector<SaveDataDescription> ReadSaveEntities(const PlainJson& entities) {
     std::vector<SaveDataDescription> saves;
     saves.reserve(entities.size());
-    for (const Json& entity : entities) {
+    for (const PlainJson& entity : entities) {
         try {
             saves.push_back(BcResponseParser::ParseSaveDataInternal(entity));
         } catch (const BcResponseParseException& error) {
@@ -297,9 +297,9 @@ std::vector<SaveDataDescription> ReadSaveEntities(const Json& entities) {
 }  // namespace
 
 std::vector<SaveDataDescription> BcResponseParser::ParseSaveData(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the entity list reply is no object");
-    const Json& entities = Member(ObjectMember(json, "data", "reply"), "entities", "data");
+    const PlainJson& entities = Member(ObjectMember(json, "data", "reply"), "entities", "data");
     if (!entities.is_array()) throw Fail("the entity list reply's data.entities is no array");
     return ReadSaveEntities(entities);
 }
@@ -307,7 +307,7 @@ std::vector<SaveDataDescription> BcResponseParser::ParseSaveData(std::string_vie
 namespace {
 
 // A text member that may be missing or null (the empty text then).
-std::string OptionalText(const Json& object, const char* name) {
+std::string OptionalText(const PlainJson& object, const char* name) {
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) return {};
     return TextOf(*it, name);
@@ -331,16 +331,16 @@ auto BoardPage(JsonRef& json) {
 namespace {
 
 // A text member moved out of a tree that is read once (a copy otherwise).
-std::string TakeText(const Json& object, const char* name, const char* where) {
+std::string TakeText(const PlainJson& object, const char* name, const char* where) {
     return Text(object, name, where);
 }
-std::string TakeText(Json& object, const char* name, const char* where) {
+std::string TakeText(PlainJson& object, const char* name, const char* where) {
     auto it = object.find(name);
     if (it != object.end() && it->is_string()) return std::move(it->get_ref<std::string&>());
     return Text(object, name, where);
 }
-std::string TakeOptionalText(const Json& object, const char* name) { return OptionalText(object, name); }
-std::string TakeOptionalText(Json& object, const char* name) {
+std::string TakeOptionalText(const PlainJson& object, const char* name) { return OptionalText(object, name); }
+std::string TakeOptionalText(PlainJson& object, const char* name) {
     auto it = object.find(name);
     if (it != object.end() && it->is_string()) return std::move(it->get_ref<std::string&>());
     return OptionalText(object, name);
@@ -377,11 +377,11 @@ LeaderBoardPlayerEntry PlayerEntry(JsonRef&& element) {
 // again through the tree, whose checks give the error or read the rarer form.
 class PlayerBoardReader {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
+    using number_integer_t = PlainJson::number_integer_t;
+    using number_unsigned_t = PlainJson::number_unsigned_t;
+    using number_float_t = PlainJson::number_float_t;
+    using string_t = PlainJson::string_t;
+    using binary_t = PlainJson::binary_t;
 
     explicit PlayerBoardReader(int maxDepth) : _maxDepth(maxDepth) { _frames.reserve(8); }
 
@@ -595,11 +595,11 @@ private:
 
 }  // namespace
 
-LeaderBoardPlayerEntry BcResponseParser::ParseLeaderBoardPlayerEntry(const Json& element) {
+LeaderBoardPlayerEntry BcResponseParser::ParseLeaderBoardPlayerEntry(const PlainJson& element) {
     return PlayerEntry(element);
 }
 
-LeaderBoardGroupEntry BcResponseParser::ParseLeaderBoardGroupEntry(const Json& element) {
+LeaderBoardGroupEntry BcResponseParser::ParseLeaderBoardGroupEntry(const PlainJson& element) {
     constexpr const char* where = "data.leaderboard[]";
     if (!element.is_object()) throw Fail("a leaderboard entry is no object");
     LeaderBoardGroupEntry entry;
@@ -612,33 +612,33 @@ LeaderBoardGroupEntry BcResponseParser::ParseLeaderBoardGroupEntry(const Json& e
 LeaderBoardPlayerDescription BcResponseParser::ParseLeaderBoardPlayer(std::string_view reply) {
     {
         PlayerBoardReader reader(kMaxDepth);
-        if (Json::sax_parse(reply.begin(), reply.end(), &reader) && reader.Complete()) return reader.Take();
+        if (PlainJson::sax_parse(reply.begin(), reply.end(), &reader) && reader.Complete()) return reader.Take();
     }
-    Json json = ReadReply(reply);
+    PlainJson json = ReadReply(reply);
     const auto [board, rows] = BoardPage(json);
     LeaderBoardPlayerDescription description;
     description.board_id = board;
     auto& entries = description.entries.emplace();
     entries.reserve(rows->size());
-    for (Json& element : *rows) entries.push_back(PlayerEntry(element));
+    for (PlainJson& element : *rows) entries.push_back(PlayerEntry(element));
     return description;
 }
 
 LeaderBoardGroupDescription BcResponseParser::ParseLeaderBoardGroup(std::string_view reply) {
-    Json json = ReadReply(reply);
+    PlainJson json = ReadReply(reply);
     const auto [board, rows] = BoardPage(json);
     LeaderBoardGroupDescription description;
     description.board_id = board;
     auto& entries = description.entries.emplace();
     entries.reserve(rows->size());
-    for (const Json& element : *rows) entries.push_back(ParseLeaderBoardGroupEntry(element));
+    for (const PlainJson& element : *rows) entries.push_back(ParseLeaderBoardGroupEntry(element));
     return description;
 }
 
 namespace {
 
-EPrivateMessageType MessageType(const Json& content) {
-    const Json& type = Member(content, "type", "message.content");
+EPrivateMessageType MessageType(const PlainJson& content) {
+    const PlainJson& type = Member(content, "type", "message.content");
     if (!type.is_number_integer()) throw Fail("a message's content.type is no JSON integer");
     const auto value = type.get<std::int64_t>();
     if (value < 0 || value > 2) throw Fail("a message's content.type is unknown: " + type.dump());
@@ -646,10 +646,10 @@ EPrivateMessageType MessageType(const Json& content) {
 }
 
 // The fields of a message shared by page items and real-time events.
-std::shared_ptr<const IPrivateMessageDescription> Message(const Json& holder, const Json& message, const char* time,
-                                                          const Json& timeHolder) {
-    const Json& from = ObjectMember(message, "from", "message");
-    const Json& content = ObjectMember(message, "content", "message");
+std::shared_ptr<const IPrivateMessageDescription> Message(const PlainJson& holder, const PlainJson& message, const char* time,
+                                                          const PlainJson& timeHolder) {
+    const PlainJson& from = ObjectMember(message, "from", "message");
+    const PlainJson& content = ObjectMember(message, "content", "message");
     return std::make_shared<PrivateMessageDescription>(
         Text(holder, "msgbox", "item"), Text(holder, "msgId", "item"), Text(from, "id", "message.from"),
         Text(from, "name", "message.from"), MessageType(content), Text(content, "subject", "message.content"),
@@ -658,32 +658,32 @@ std::shared_ptr<const IPrivateMessageDescription> Message(const Json& holder, co
 
 }  // namespace
 
-std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParsePrivateMessageInternal(const Json& item) {
+std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParsePrivateMessageInternal(const PlainJson& item) {
     if (!item.is_object()) throw Fail("a message item is no object");
     return Message(item, ObjectMember(item, "message", "item"), "msgCr", item);
 }
 
-std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParseRTTMessageInternal(const Json& data) {
+std::shared_ptr<const IPrivateMessageDescription> BcResponseParser::ParseRTTMessageInternal(const PlainJson& data) {
     if (!data.is_object()) throw Fail("a messaging event's data is no object");
-    const Json& message = ObjectMember(data, "message", "data");
+    const PlainJson& message = ObjectMember(data, "message", "data");
     return Message(data, message, "sentAt", message);
 }
 
 BcResponseParser::PrivateMessages BcResponseParser::ParsePrivateMessages(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the message page reply is no object");
-    const Json& results = ObjectMember(ObjectMember(json, "data", "reply"), "results", "data");
+    const PlainJson& results = ObjectMember(ObjectMember(json, "data", "reply"), "results", "data");
     PrivateMessages messages;
     if (Int32(results, "count", "data.results") < 1) return messages;
-    const Json& items = Member(results, "items", "data.results");
+    const PlainJson& items = Member(results, "items", "data.results");
     if (!items.is_array()) throw Fail("the message page's data.results.items is no array");
     messages.reserve(items.size());
-    for (const Json& item : items) messages.push_back(ParsePrivateMessageInternal(item));
+    for (const PlainJson& item : items) messages.push_back(ParsePrivateMessageInternal(item));
     return messages;
 }
 
 BcResponseParser::PrivateMessages BcResponseParser::ParseRTTMessagingCallback(std::string_view eventJson) {
-    const Json json = ReadReply(eventJson);
+    const PlainJson json = ReadReply(eventJson);
     if (!json.is_object()) throw Fail("the messaging event is no object");
     const std::string service = Text(json, "service", "event");
     if (service != "messaging") {
@@ -696,7 +696,7 @@ BcResponseParser::PrivateMessages BcResponseParser::ParseRTTMessagingCallback(st
 
 namespace {
 
-EClanRole Role(const Json& member) {
+EClanRole Role(const PlainJson& member) {
     const std::string text = TextOf(Member(member, "role", "members[]"), "role");
     if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         if (text.size() == 1 && text[0] <= '3') return static_cast<EClanRole>(text[0] - '0');
@@ -711,7 +711,7 @@ std::int64_t NowMs() {
         .count();
 }
 
-bool Flag(const Json& object, const char* name, const char* where) {
+bool Flag(const PlainJson& object, const char* name, const char* where) {
     const auto flag = ReadFlag(Member(object, name, where));
     if (!flag) throw Fail(std::string("the reply's ") + where + "." + name + " is no boolean");
     return *flag;
@@ -719,17 +719,17 @@ bool Flag(const Json& object, const char* name, const char* where) {
 
 }  // namespace
 
-std::vector<UserDescription> BcResponseParser::ParseGroupMembersInternal(const Json& members, std::int32_t memberCount) {
+std::vector<UserDescription> BcResponseParser::ParseGroupMembersInternal(const PlainJson& members, std::int32_t memberCount) {
     std::vector<UserDescription> users;
     if (memberCount < 1) return users;
     if (!members.is_object()) throw Fail("the group's members is no object");
     users.reserve(members.size());
     for (auto it = members.begin(); it != members.end(); ++it) {
-        const Json& member = it.value();
+        const PlainJson& member = it.value();
         if (!member.is_object()) throw Fail("a member of the group is no object");
-        const Json& given = ObjectMember(member, "attributes", "members[]");
-        const Json* attributes = &given;
-        Json filled;
+        const PlainJson& given = ObjectMember(member, "attributes", "members[]");
+        const PlainJson* attributes = &given;
+        PlainJson filled;
         if (given.size() <= 5) {
             filled = given;
             if (!filled.contains("name")) filled["name"] = "TeamMate";
@@ -753,23 +753,23 @@ std::vector<UserDescription> BcResponseParser::ParseGroupMembersInternal(const J
     return users;
 }
 
-TeamDescription BcResponseParser::ParseGroupInternal(const Json& group) {
+TeamDescription BcResponseParser::ParseGroupInternal(const PlainJson& group) {
     if (!group.is_object()) throw Fail("the group is no object");
     TeamDescription team;
     team.id = Text(group, "groupId", "group");
     team.owner = Text(group, "ownerId", "group");
     team.name = Text(group, "name", "group");
     team.is_open = Flag(group, "isOpenGroup", "group");
-    const Json& summary = ObjectMember(group, "summaryData", "group");
+    const PlainJson& summary = ObjectMember(group, "summaryData", "group");
     team.language = Text(summary, "language", "group.summaryData");
     team.country = Text(summary, "country", "group.summaryData");
     team.city = Text(summary, "city", "group.summaryData");
     team.score = Int32(summary, "score", "group.summaryData");
     team.min_level = Int32(summary, "minLevel", "group.summaryData");
     team.description = Text(summary, "description", "group.summaryData");
-    const Json& bans = Member(summary, "banList", "group.summaryData");
+    const PlainJson& bans = Member(summary, "banList", "group.summaryData");
     if (!bans.is_array()) throw Fail("the group's summaryData.banList is no array");
-    for (const Json& id : bans) team.ban_list.push_back(TextOf(id, "banList[]"));
+    for (const PlainJson& id : bans) team.ban_list.push_back(TextOf(id, "banList[]"));
     team.member_count = Int32(group, "memberCount", "group");
     if (team.member_count >= 1) team.members = ParseGroupMembersInternal(Member(group, "members", "group"), team.member_count);
     team.created_at = Time(group, "createdAt", "group");
@@ -778,9 +778,9 @@ TeamDescription BcResponseParser::ParseGroupInternal(const Json& group) {
 }
 
 TeamDescription BcResponseParser::ParseGroup(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the group reply is no object");
-    const Json& data = ObjectMember(json, "data", "reply");
+    const PlainJson& data = ObjectMember(json, "data", "reply");
     if (data.contains("response")) {
         return ParseGroupInternal(ObjectMember(ObjectMember(data, "response", "data"), "data", "data.response"));
     }
@@ -788,22 +788,22 @@ TeamDescription BcResponseParser::ParseGroup(std::string_view reply) {
 }
 
 std::vector<TeamDescription> BcResponseParser::ParseGroups(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the group list reply is no object");
-    const Json& data = ObjectMember(json, "data", "reply");
+    const PlainJson& data = ObjectMember(json, "data", "reply");
     std::vector<TeamDescription> teams;
     if (Int32(data, "count", "data") < 1) return teams;
-    const Json& groups = Member(data, "groups", "data");
+    const PlainJson& groups = Member(data, "groups", "data");
     if (!groups.is_array()) throw Fail("the group list's data.groups is no array");
     teams.reserve(groups.size());
-    for (const Json& group : groups) teams.push_back(ParseGroupInternal(group));
+    for (const PlainJson& group : groups) teams.push_back(ParseGroupInternal(group));
     return teams;
 }
 
 std::pair<bool, bool> BcResponseParser::ParseGroupJoinResponse(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the join reply is no object");
-    const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+    const PlainJson& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
     return {Flag(response, "success", "data.response"), Flag(response, "joined", "data.response")};
 }
 
@@ -813,7 +813,7 @@ namespace {
 // number outside the enumeration (the caller decides), a failure for text
 // that is neither.
 template <class E>
-std::optional<int> KindNumber(const Json& value, const char* name, bool* known) {
+std::optional<int> KindNumber(const PlainJson& value, const char* name, bool* known) {
     const std::string text = TextOf(value, name);
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -828,29 +828,29 @@ std::optional<int> KindNumber(const Json& value, const char* name, bool* known) 
     throw Fail(std::string("the chat message's ") + name + " is unknown: " + text);
 }
 
-std::shared_ptr<const Json> CustomData(const Json& rich) {
+std::shared_ptr<const PlainJson> CustomData(const PlainJson& rich) {
     auto it = rich.find("customData");
-    if (it == rich.end()) return std::make_shared<const Json>(Json::object());
+    if (it == rich.end()) return std::make_shared<const PlainJson>(PlainJson::object());
     if (it->is_null()) return nullptr;
     if (!it->is_object()) throw Fail("the chat message's customData is no object");
-    return std::make_shared<const Json>(*it);
+    return std::make_shared<const PlainJson>(*it);
 }
 
 }  // namespace
 
-std::shared_ptr<const IChatMessageDescription> BcResponseParser::ParseChatMessageInternal(const Json& message) {
+std::shared_ptr<const IChatMessageDescription> BcResponseParser::ParseChatMessageInternal(const PlainJson& message) {
     if (!message.is_object()) throw Fail("a chat message is no object");
     ChatMessageUtilM info;
     info.created_at = Time(message, "date", "message");
     info.id = Text(message, "msgId", "message");
     info.channel_id = Text(message, "chId", "message");
-    const Json& from = ObjectMember(message, "from", "message");
+    const PlainJson& from = ObjectMember(message, "from", "message");
     ChatMessageUtilU user;
     user.id = Text(from, "id", "message.from");
     user.name = Text(from, "name", "message.from");
-    const Json& content = ObjectMember(message, "content", "message");
+    const PlainJson& content = ObjectMember(message, "content", "message");
     std::string text = Text(content, "text", "message.content");
-    const Json& rich = ObjectMember(content, "rich", "message.content");
+    const PlainJson& rich = ObjectMember(content, "rich", "message.content");
     bool known = false;
     const int kind = *KindNumber<EChatMessageType>(Member(rich, "messageType", "message.content.rich"), "messageType",
                                                    &known);
@@ -873,10 +873,10 @@ std::shared_ptr<const IChatMessageDescription> BcResponseParser::ParseChatMessag
         case EChatMessageType::RequestHelp: {
             const std::int32_t count = Int32(rich, "helpCount", "message.content.rich");
             const std::int32_t taken = rich.contains("helpTaken") ? Int32(rich, "helpTaken", "message.content.rich") : 100;
-            const Json& givers = Member(rich, "fromUsers", "message.content.rich");
+            const PlainJson& givers = Member(rich, "fromUsers", "message.content.rich");
             if (!givers.is_array()) throw Fail("the chat message's fromUsers is no array");
             std::vector<std::string> users;
-            for (const Json& giver : givers) users.push_back(TextOf(giver, "fromUsers[]"));
+            for (const PlainJson& giver : givers) users.push_back(TextOf(giver, "fromUsers[]"));
             return std::make_shared<ChatMessageHelp>(info, user, count, taken, std::move(users));
         }
         case EChatMessageType::RequestJoin:
@@ -886,13 +886,13 @@ std::shared_ptr<const IChatMessageDescription> BcResponseParser::ParseChatMessag
 }
 
 BcResponseParser::ChatMessages BcResponseParser::ParseChatMessages(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the chat connect reply is no object");
-    const Json& messages = Member(ObjectMember(json, "data", "reply"), "messages", "data");
+    const PlainJson& messages = Member(ObjectMember(json, "data", "reply"), "messages", "data");
     if (!messages.is_array()) throw Fail("the chat connect reply's data.messages is no array");
     ChatMessages history;
     try {
-        for (const Json& message : messages) {
+        for (const PlainJson& message : messages) {
             if (auto read = ParseChatMessageInternal(message)) history.push_back(std::move(read));
         }
     } catch (const BcResponseParseException& error) {
@@ -903,7 +903,7 @@ BcResponseParser::ChatMessages BcResponseParser::ParseChatMessages(std::string_v
 }
 
 BcResponseParser::ChatMessages BcResponseParser::ParseRTTChatCallback(std::string_view eventJson) {
-    const Json json = ReadReply(eventJson);
+    const PlainJson json = ReadReply(eventJson);
     if (!json.is_object()) throw Fail("the chat event is no object");
     const std::string service = Text(json, "service", "event");
     if (service != "chat") {
@@ -921,22 +921,22 @@ BcResponseParser::ChatMessages BcResponseParser::ParseRTTChatCallback(std::strin
 }
 
 std::string BcResponseParser::ParseChatMessageId(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the chat post reply is no object");
-    const Json& id = Member(ObjectMember(json, "data", "reply"), "msgId", "data");
+    const PlainJson& id = Member(ObjectMember(json, "data", "reply"), "msgId", "data");
     if (!id.is_string()) throw Fail("the chat post reply's data.msgId is no text");
     return id.get<std::string>();
 }
 
 namespace {
 
-std::int32_t JsonInt32(const Json& object, const char* name, const char* where) {
-    const Json& value = Member(object, name, where);
+std::int32_t JsonInt32(const PlainJson& object, const char* name, const char* where) {
+    const PlainJson& value = Member(object, name, where);
     if (!value.is_number_integer()) throw Fail(std::string("the reply's ") + where + "." + name + " is no JSON integer");
     return Int32(object, name, where);
 }
 
-bool FlagFromText(const Json& object, const char* name, const char* where) {
+bool FlagFromText(const PlainJson& object, const char* name, const char* where) {
     const auto flag = ReadFlag(Member(object, name, where));
     if (!flag) throw Fail(std::string("the reply's ") + where + "." + name + " is no boolean");
     return *flag;
@@ -944,18 +944,18 @@ bool FlagFromText(const Json& object, const char* name, const char* where) {
 
 }  // namespace
 
-FriendDescription BcResponseParser::ParseFriendInternal(const Json& friendObject) {
+FriendDescription BcResponseParser::ParseFriendInternal(const PlainJson& friendObject) {
     if (!friendObject.is_object()) throw Fail("a friend is no object");
     FriendDescription description;
     description.external_id = Text(friendObject, "externalId", "friend");
     description.id = Text(friendObject, "profileId", "friend");
     description.name = Text(friendObject, "name", "friend");
-    const Json& statistics = ObjectMember(friendObject, "statistics", "friend");
+    const PlainJson& statistics = ObjectMember(friendObject, "statistics", "friend");
     description.last_level = JsonInt32(statistics, "level", "friend.statistics");
     description.medal_count = JsonInt32(statistics, "medalCount", "friend.statistics");
     description.help_count = JsonInt32(statistics, "helpCount", "friend.statistics");
     description.last_active_at = Time(statistics, "lastActive", "friend.statistics");
-    const Json& group = ObjectMember(friendObject, "group", "friend");
+    const PlainJson& group = ObjectMember(friendObject, "group", "friend");
     if (!group.empty()) {
         description.team_id = Text(group, "groupId", "friend.group");
         description.team_name = Text(group, "name", "friend.group");
@@ -964,22 +964,22 @@ FriendDescription BcResponseParser::ParseFriendInternal(const Json& friendObject
 }
 
 std::vector<FriendDescription> BcResponseParser::ParseFriends(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the friends reply is no object");
-    const Json& friends = Member(ObjectMember(json, "data", "reply"), "response", "data");
+    const PlainJson& friends = Member(ObjectMember(json, "data", "reply"), "response", "data");
     if (!friends.is_array()) throw Fail("the friends reply's data.response is no array");
     std::vector<FriendDescription> list;
     list.reserve(friends.size());
-    for (const Json& item : friends) list.push_back(ParseFriendInternal(item));
+    for (const PlainJson& item : friends) list.push_back(ParseFriendInternal(item));
     return list;
 }
 
-MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {
+MailDescription BcResponseParser::ParseInternalMailInternal(const PlainJson& mail) {
     if (!mail.is_object()) throw Fail("a mail is no object");
     MailDescription description;
     description.mail_id = Text(mail, "entityId", "mail");
     description.message_send_time = Time(mail, "createdAt", "mail");
-    const Json& data = ObjectMember(mail, "data", "mail");
+    const PlainJson& data = ObjectMember(mail, "data", "mail");
     description.title = Text(data, "title", "mail.data");
     description.body = Text(data, "body", "mail.data");
     description.signature = Text(data, "signature", "mail.data");
@@ -987,8 +987,8 @@ MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {
     description.autorun = FlagFromText(data, "autorun", "mail.data");
     if (auto gifts = data.find("gifts");
         gifts != data.end() && gifts->is_array() &&
-        std::all_of(gifts->begin(), gifts->end(), [](const Json& gift) { return gift.is_object(); })) {
-        for (const Json& gift : *gifts) {
+        std::all_of(gifts->begin(), gifts->end(), [](const PlainJson& gift) { return gift.is_object(); })) {
+        for (const PlainJson& gift : *gifts) {
             const std::string type = Text(gift, "type", "mail.data.gifts[]");
             const std::int32_t count = Int32(gift, "count", "mail.data.gifts[]");
             InboxMessageGift read;
@@ -1009,7 +1009,7 @@ MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {
     description.url = OptionalText(data, "url");
     description.urlLabel = data.contains("urlLabel") ? Text(data, "urlLabel", "mail.data") : std::string("URL");
     description.lifetime = -1;
-    const Json& properties = ObjectMember(data, "properties", "mail.data");
+    const PlainJson& properties = ObjectMember(data, "properties", "mail.data");
     constexpr const char* where = "mail.data.properties";
     MailProperties& filter = description.properties;
     filter.start_version = Text(properties, "start_version", where);
@@ -1023,13 +1023,13 @@ MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {
 }
 
 std::vector<MailDescription> BcResponseParser::ParseInternalMails(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     if (!json.is_object()) throw Fail("the mail reply is no object");
-    const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+    const PlainJson& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
     const std::int32_t count = Int32(response, "entityListCount", "data.response");
     std::vector<MailDescription> mails;
     if (count < 1) return mails;
-    const Json& list = Member(response, "entityList", "data.response");
+    const PlainJson& list = Member(response, "entityList", "data.response");
     if (!list.is_array()) throw Fail("the mail reply's data.response.entityList is no array");
     // The count is the server's claim; the elements are what came.
     if (list.size() != static_cast<std::size_t>(count)) {
@@ -1037,16 +1037,16 @@ std::vector<MailDescription> BcResponseParser::ParseInternalMails(std::string_vi
                    std::to_string(list.size()));
     }
     mails.reserve(list.size());
-    for (const Json& mail : list) mails.push_back(ParseInternalMailInternal(mail));
+    for (const PlainJson& mail : list) mails.push_back(ParseInternalMailInternal(mail));
     return mails;
 }
 
 std::vector<SaveDataDescription> BcResponseParser::ParseExternalSaveData(std::string_view reply) {
-    const Json json = ReadReply(reply);
+    const PlainJson json = ReadReply(reply);
     try {
         if (!json.is_object()) throw Fail("the external save reply is no object");
-        const Json& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
-        const Json& entities = Member(response, "entities", "data.response");
+        const PlainJson& response = ObjectMember(ObjectMember(json, "data", "reply"), "response", "data");
+        const PlainJson& entities = Member(response, "entities", "data.response");
         if (!entities.is_array()) throw Fail("the external save reply's entities is no array");
         return ReadSaveEntities(entities);
     } catch (const BcResponseParseException& error) {

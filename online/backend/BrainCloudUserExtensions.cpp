@@ -9,25 +9,25 @@ namespace online {
 namespace {
 
 using platform::promise::Promise;
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 Promise<void> Done(Promise<std::string> call) {
     return call.Then([](const std::string&) {});
 }
 
 Promise<void> Statistic(BackendClient& client, const char* name, const std::string& operation) {
-    Json body = {{"statistics", {{name, operation}}}};
+    PlainJson body = {{"statistics", {{name, operation}}}};
     return Done(BrainCloudCallPromise(client, "playerstatistics/update", body.dump()));
 }
 
 }  // namespace
 
 Promise<void> BrainCloudUserExtensions::UserUpdateNamePromise(BackendClient& client, const std::string& name) {
-    return Done(BrainCloudCallPromise(client, "playerstate/update_name", Json({{"playerName", name}}).dump()));
+    return Done(BrainCloudCallPromise(client, "playerstate/update_name", PlainJson({{"playerName", name}}).dump()));
 }
 
 Promise<void> BrainCloudUserExtensions::UserUpdateAvatarUrlPromise(BackendClient& client, const std::string& url) {
-    return Done(BrainCloudCallPromise(client, "playerstate/update_picture_url", Json({{"pictureUrl", url}}).dump()));
+    return Done(BrainCloudCallPromise(client, "playerstate/update_picture_url", PlainJson({{"pictureUrl", url}}).dump()));
 }
 
 Promise<void> BrainCloudUserExtensions::UserPassLevelPromise(BackendClient& client, std::int32_t level) {

@@ -20,7 +20,7 @@ bool Alive(const std::weak_ptr<bool>& alive) {
     return flag && *flag;
 }
 
-void EnsureAlive(const std::weak_ptr<bool>& alive) {
+void EnsureClansAlive(const std::weak_ptr<bool>& alive) {
     if (!Alive(alive)) throw std::runtime_error("[ClansManager] gone");
 }
 
@@ -93,7 +93,7 @@ Promise<void> ClansManager::LoadMyTeam() {
     std::weak_ptr<bool> alive = _alive;
     return _backendManager.TeamGetMine(saved).Then(
         [this, alive](const std::optional<TeamDescription>& team) -> Promise<void> {
-            EnsureAlive(alive);
+            EnsureClansAlive(alive);
             if (!team) {
                 ClearTeam();
                 return Promise<void>::Resolved();
@@ -107,7 +107,7 @@ Promise<void> ClansManager::CreateTeam(const std::string& name, const std::strin
     std::weak_ptr<bool> alive = _alive;
     return _backendManager.TeamCreate(name, language, isOpen, minLevel, description)
         .Then([this, alive](const TeamDescription& team) {
-            EnsureAlive(alive);
+            EnsureClansAlive(alive);
             const std::string channel = team.chat_id;
             return KeepTeam(team).Then([this, channel] {
                 return _backendManager.ChatSendServiceMessage(channel, EServiceChatMessageType::TeamCreate)
@@ -119,7 +119,7 @@ Promise<void> ClansManager::CreateTeam(const std::string& name, const std::strin
 Promise<void> ClansManager::JoinTeam(const std::string& groupId) {
     std::weak_ptr<bool> alive = _alive;
     return _backendManager.TeamJoin(groupId).Then([this, alive](const TeamDescription& team) {
-        EnsureAlive(alive);
+        EnsureClansAlive(alive);
         // A closed clan answers a join with a pending request: the player is
         // not among its members, and the clan is not his.
         const std::string me = _backendManager.AuthDescription.userDescription.id;
@@ -144,7 +144,7 @@ Promise<void> ClansManager::LeaveTeam() {
             return _backendManager.TeamLeave(groupId);
         })
         .Then([this, alive, groupId] {
-            EnsureAlive(alive);
+            EnsureClansAlive(alive);
             if (_team && _team->id == groupId) ClearTeam();
         });
 }
@@ -153,7 +153,7 @@ Promise<void> ClansManager::RequestEnter(const TeamDescription& team) {
     std::weak_ptr<bool> alive = _alive;
     const std::string groupId = team.id;
     return _backendManager.TeamRequestEnter(team).Then([this, alive, groupId] {
-        EnsureAlive(alive);
+        EnsureClansAlive(alive);
         save::ISaveStorage* profile = Profile();
         if (profile == nullptr) return;
         auto waiting = profile->GetWaitingTeamList();
@@ -202,7 +202,7 @@ void ClansManager::DropJoinRequest(const std::string& messageId) {
 Promise<void> ClansManager::CheckJoinRequests() {
     std::weak_ptr<bool> alive = _alive;
     return _backendManager.JoinTeamRequestCheck().Then([this, alive](const BackendManager::PrivateMessages& messages) {
-        EnsureAlive(alive);
+        EnsureClansAlive(alive);
         for (const auto& message : messages) AddJoinRequest(*message);
     });
 }
@@ -215,7 +215,7 @@ Promise<bool> ClansManager::AcceptJoinRequest(const std::string& messageId) {
     std::weak_ptr<bool> alive = _alive;
     return _backendManager.TeamJoinRequestAccept(*_team, request->User().id)
         .Then([this, alive, messageId](bool joined) {
-            EnsureAlive(alive);
+            EnsureClansAlive(alive);
             return _backendManager.MessagingMarkAsRead(messageId).Then([this, alive, messageId, joined] {
                 if (Alive(alive)) DropJoinRequest(messageId);
                 return joined;
@@ -230,7 +230,7 @@ Promise<void> ClansManager::RejectJoinRequest(const std::string& messageId) {
     }
     std::weak_ptr<bool> alive = _alive;
     return _backendManager.TeamJoinRequestReject(*_team, request->User().id).Then([this, alive, messageId] {
-        EnsureAlive(alive);
+        EnsureClansAlive(alive);
         return _backendManager.MessagingMarkAsRead(messageId).Then([this, alive, messageId] {
             if (Alive(alive)) DropJoinRequest(messageId);
         });
@@ -241,7 +241,7 @@ Promise<void> ClansManager::CheckJoinResponses() {
     std::weak_ptr<bool> alive = _alive;
     return _backendManager.JoinTeamResponseCheck().Then(
         [this, alive](const BackendManager::PrivateMessages& answers) -> Promise<void> {
-            EnsureAlive(alive);
+            EnsureClansAlive(alive);
             std::vector<Promise<void>> marks;
             for (const auto& answer : answers) {
                 // An answer naming a clan admits the player; an empty one is

@@ -15,7 +15,7 @@ namespace platform::storage {
 
 namespace {
 
-[[noreturn]] void Throw(const std::filesystem::path& path, std::string_view action, int error) {
+[[noreturn]] void ThrowStoreError(const std::filesystem::path& path, std::string_view action, int error) {
     throw StorageError("credential store " + path.string() + ": cannot " + std::string(action) + ": " +
                        std::strerror(error), FailureOfErrno(error));
 }
@@ -28,21 +28,21 @@ void PrepareFolder(const std::filesystem::path& folder) {
                            FailureOfErrno(error.value()));
     }
     struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0) Throw(folder, "inspect", errno);
+    if (::lstat(folder.c_str(), &info) != 0) ThrowStoreError(folder, "inspect", errno);
     if (!S_ISDIR(info.st_mode)) throw StorageError("credential store " + folder.string() + ": not a folder");
-    if ((info.st_mode & 07777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) Throw(folder, "restrict", errno);
+    if ((info.st_mode & 07777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) ThrowStoreError(folder, "restrict", errno);
 }
 
 // Creates the file readable by the user alone before SQLite opens it, so it
 // never exists with a wider mode.
 void PrepareFile(const std::filesystem::path& file) {
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) Throw(file, "open", errno);
+    if (fd < 0) ThrowStoreError(file, "open", errno);
     struct stat info {};
     bool ok = ::fstat(fd, &info) == 0 && ((info.st_mode & 07777) == 0600 || ::fchmod(fd, 0600) == 0);
     int error = errno;
     ::close(fd);
-    if (!ok) Throw(file, "restrict", error);
+    if (!ok) ThrowStoreError(file, "restrict", error);
 }
 
 void RequireName(std::string_view name) {

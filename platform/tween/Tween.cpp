@@ -13,7 +13,7 @@ namespace platform::tween {
 
 namespace {
 
-void CheckTime(float value, const char* what) {
+void CheckTweenTime(float value, const char* what) {
     if (!std::isfinite(value) || value < 0.0f)
         throw std::invalid_argument(std::string(what) + " must be finite and >= 0, got " + std::to_string(value));
 }
@@ -149,7 +149,7 @@ void TweenRef::DoSetLoops(int loops, LoopType type) {
 }
 
 void TweenRef::DoSetDelay(float delay) {
-    CheckTime(delay, "SetDelay: the delay");
+    CheckTweenTime(delay, "SetDelay: the delay");
     auto core = Lock();
     if (!core || !core->active) return;
     if (core->parent != nullptr) throw std::logic_error("SetDelay on a tween inside a sequence");
@@ -190,7 +190,7 @@ void TweenRef::DoSetAutoKill(bool autoKill) {
 }
 
 void TweenRef::DoSetTimeScale(float scale) {
-    CheckTime(scale, "SetTimeScale: the scale");
+    CheckTweenTime(scale, "SetTimeScale: the scale");
     auto core = Lock();
     if (core && core->active) core->timeScale = scale;
 }
@@ -241,7 +241,7 @@ Tween Tween::MakeTo(std::function<engine::Color()> getter, std::function<void(en
 }
 
 Tween Tween::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
-    CheckTime(delay, "DelayedCall: the delay");
+    CheckTweenTime(delay, "DelayedCall: the delay");
     Tween tween = TweenManager::Current().CreateTween(std::make_unique<detail::EmptyPlugin>(), delay);
     return tween.OnComplete(std::move(callback)).SetUpdate(ignoreTimeScale);
 }

@@ -19,7 +19,7 @@ namespace {
 
 using engine::Color;
 
-Uint8 Channel(float value) {
+Uint8 TextChannel(float value) {
     if (!(value > 0.0f)) return 0;
     if (value >= 1.0f) return 255;
     return static_cast<Uint8>(std::lround(value * 255.0f));
@@ -35,14 +35,14 @@ public:
     Colours(const ui::RichText::Parsed& parsed, const Color& base)
         : _runs(parsed.colors),
           _base(base),
-          _baseRgba(Pack(Channel(base.r), Channel(base.g), Channel(base.b), Channel(base.a))) {}
+          _baseRgba(Pack(TextChannel(base.r), TextChannel(base.g), TextChannel(base.b), TextChannel(base.a))) {}
 
     std::uint32_t At(std::size_t i) {
         while (_next < _runs.size() && _runs[_next].last <= i) ++_next;
         if (_next < _runs.size() && _runs[_next].first <= i) {
             // A tag gives the colour; the graphic's alpha still fades it.
             const Color& c = _runs[_next].color;
-            return Pack(Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * _base.a));
+            return Pack(TextChannel(c.r), TextChannel(c.g), TextChannel(c.b), TextChannel(c.a * _base.a));
         }
         return _baseRgba;
     }
@@ -123,7 +123,7 @@ bool TextDrawer::Draw(const ui::Text& text, float alpha, float screenHeight) {
             const float x0 = toX(block.XAt(line, from));
             const float x1 = toX(block.XAt(line, to));
             from = to;
-            const Uint8 runAlpha = Channel(static_cast<float>(rgba & 0xff) / 255.0f * alpha);
+            const Uint8 runAlpha = TextChannel(static_cast<float>(rgba & 0xff) / 255.0f * alpha);
             if (runAlpha == 0) continue;
             const Picture* picture = PictureOf(font, rgba | 0xff, run);
             if (picture == nullptr) continue;

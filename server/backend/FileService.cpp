@@ -73,7 +73,7 @@ Json Upload(Call& call) {
                   {"downloadUrl", shareable ? DownloadUrl(call.ctx, call.profileId, path, name) : std::string()}}}};
 }
 
-Json List(Call& call) {
+Json ListFiles(Call& call) {
     const std::string path = fields::Text(call.body, "cloudPath", 64);
     Json list = Json::array();
     Statement statement = call.ctx.db.Prepare(
@@ -118,7 +118,7 @@ HttpResponse ServeSharedFile(BackendContext& ctx, const HttpRequest& request) {
 
 void RegisterFiles(BackendApi& api) {
     api.Add("file/upload", Upload, true, true);
-    api.Add("file/list", List);
+    api.Add("file/list", ListFiles);
 }
 
 }  // namespace server

@@ -36,7 +36,7 @@ void DescribeFields(platform::engine::FieldVisitor& fields, ItemSettings& settin
 namespace {
 
 const std::string kNoIcon;
-const std::string kNoText;
+const std::string kNoItemText;
 
 int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -251,7 +251,7 @@ void GamePlayPanelItem::SetVisible(bool visible) { gameObject().SetActive(visibl
 
 const std::string& GamePlayPanelItem::ShownCount() const {
     const platform::ui::Text* text = _countText.Get();
-    return text != nullptr ? text->text() : kNoText;
+    return text != nullptr ? text->text() : kNoItemText;
 }
 bool GamePlayPanelItem::IsCounting() const {
     return _asyncManager != nullptr && !_countAnimationCoroutine.IsEmpty() &&

@@ -30,7 +30,7 @@
 namespace ui {
 
 namespace {
-const std::string kNoText;
+const std::string kNoPauseText;
 }
 
 void GamePlayPausePanel::Construct(platform::signals::SignalBus& signalBus, app::GameManager* gameManager,
@@ -163,7 +163,7 @@ platform::engine::Vector3 GamePlayPausePanel::TimeBarPosition() const {
 
 const std::string& GamePlayPausePanel::ShownTime() const {
     const platform::ui::Text* text = _timeText.Get();
-    return text != nullptr ? text->text() : kNoText;
+    return text != nullptr ? text->text() : kNoPauseText;
 }
 
 bool GamePlayPausePanel::IsTimeTextShown() const {

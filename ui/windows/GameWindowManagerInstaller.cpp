@@ -54,7 +54,7 @@ namespace {
 
 using platform::di::DiContainer;
 using platform::engine::SceneObject;
-using S = GameWindowManagerInstallerSettings;
+using GameSettings = GameWindowManagerInstallerSettings;
 
 // Without the level's canvas (tests) a window has no parent.
 SceneObject* GameCanvasChild(DiContainer& container, const std::string& path, const std::string& installer) {
@@ -76,11 +76,11 @@ void BindWinWindowRow(DiContainer& c, const platform::engine::Template& windowTe
 }
 
 // ComicsBubbleWindow (first): the story's comics installer binds it.
-const WindowRow<S> kWindows[] = {
-    {&S::PauseWindow, kWindowsPath, &BindWindowRow<PauseWindow>},
-    {&S::FailWindow, kWindowsPath, &BindWindowRow<FailWindow>},
-    {&S::ExitWindow, kWindowsPath, &BindWindowRow<ExitWindow>},
-    {&S::WinWindow, kWindowsPath, &BindWinWindowRow},
+const WindowRow<GameSettings> kGameWindowRows[] = {
+    {&GameSettings::PauseWindow, kWindowsPath, &BindWindowRow<PauseWindow>},
+    {&GameSettings::FailWindow, kWindowsPath, &BindWindowRow<FailWindow>},
+    {&GameSettings::ExitWindow, kWindowsPath, &BindWindowRow<ExitWindow>},
+    {&GameSettings::WinWindow, kWindowsPath, &BindWinWindowRow},
 };
 
 }  // namespace
@@ -90,7 +90,7 @@ void GameWindowManagerInstaller::InstallBindings() {
     c.DeclareSignal<level::ResourceChangedSignal>();
     c.DeclareSignal<level::TaskCreationFailedNotEnoughResourcesSignal>();
     c.BindInterfacesAndSelfTo<GameWindowManager>().AsSingle().NonLazy();
-    BindWindowRows(c, Settings(), kWindows, kAssetName, &GameCanvasChild);
+    BindWindowRows(c, Settings(), kGameWindowRows, kAssetName, &GameCanvasChild);
     // TutorialWindow (last, with its pools, layer and input handler): the
     // tutorial's installer binds them.
     c.BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();

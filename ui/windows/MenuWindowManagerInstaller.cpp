@@ -102,7 +102,7 @@ namespace {
 
 using platform::di::DiContainer;
 using platform::engine::SceneObject;
-using S = MenuWindowManagerInstallerSettings;
+using MenuSettings = MenuWindowManagerInstallerSettings;
 
 // Without the menu's canvas (tests) a window has no parent.
 SceneObject* SubCanvasChild(DiContainer& container, const std::string& path, const std::string& installer) {
@@ -113,36 +113,36 @@ SceneObject* SubCanvasChild(DiContainer& container, const std::string& path, con
     return parent;
 }
 
-constexpr const char* kWindows = "UI2022/Windows";
+constexpr const char* kMenuWindowsPath = "UI2022/Windows";
 
 // The tabbed windows (developer menu, life storage, clans, settings)
 // initialise their own tab strips, at their start and on each close, so the
 // strips get no binding of their own.
-const WindowRow<S> kRows[] = {
-    {&S::DailyRewardsWindow, kWindows, &BindWindowRow<DailyRewardsWindow>},
-    {&S::DevMenuWindow, kWindows, &BindWindowRow<DevMenuWindow>},
-    {&S::EventCollectWindow, "UI2022/Windows/Events/Collect", &BindWindowRow<EventCollectWindow>},
-    {&S::EventStrike5Window, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5Window>},
-    {&S::EventStrike5MapWindow, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5MapWindow>},
-    {&S::FacebookLoginWindow, kWindows, &BindWindowRow<FacebookLoginWindow>},
-    {&S::InboxMessageWindow, kWindows, &BindWindowRow<InboxMessageWindow>},
-    {&S::LanguageChangeWindow, kWindows, &BindWindowRow<LanguageChangeWindow>},
-    {&S::LifeStorageWindow, kWindows, &BindWindowRow<LifeStorageWindow>},
-    {&S::LoadingPackWindow, kWindows, &BindWindowRow<LoadingPackWindow>},
-    {&S::LoginResultWindow, kWindows, &BindWindowRow<LoginResultWindow>},
-    {&S::MainMenuWindow, kWindows, &BindWindowRow<MainMenuWindow>},
+const WindowRow<MenuSettings> kMenuWindowRows[] = {
+    {&MenuSettings::DailyRewardsWindow, kMenuWindowsPath, &BindWindowRow<DailyRewardsWindow>},
+    {&MenuSettings::DevMenuWindow, kMenuWindowsPath, &BindWindowRow<DevMenuWindow>},
+    {&MenuSettings::EventCollectWindow, "UI2022/Windows/Events/Collect", &BindWindowRow<EventCollectWindow>},
+    {&MenuSettings::EventStrike5Window, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5Window>},
+    {&MenuSettings::EventStrike5MapWindow, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5MapWindow>},
+    {&MenuSettings::FacebookLoginWindow, kMenuWindowsPath, &BindWindowRow<FacebookLoginWindow>},
+    {&MenuSettings::InboxMessageWindow, kMenuWindowsPath, &BindWindowRow<InboxMessageWindow>},
+    {&MenuSettings::LanguageChangeWindow, kMenuWindowsPath, &BindWindowRow<LanguageChangeWindow>},
+    {&MenuSettings::LifeStorageWindow, kMenuWindowsPath, &BindWindowRow<LifeStorageWindow>},
+    {&MenuSettings::LoadingPackWindow, kMenuWindowsPath, &BindWindowRow<LoadingPackWindow>},
+    {&MenuSettings::LoginResultWindow, kMenuWindowsPath, &BindWindowRow<LoginResultWindow>},
+    {&MenuSettings::MainMenuWindow, kMenuWindowsPath, &BindWindowRow<MainMenuWindow>},
     // The clan window's chat input: made with it, a window of the common manager.
-    {&S::ChatInputWindow, kWindows, &BindWindowRow<ChatInputWindow>},
-    {&S::ClanInfoWindow, kWindows, &BindWindowRow<ClanInfoWindow>},
-    {&S::SetNameWindow, kWindows, &BindWindowRow<SetNameWindow>},
-    {&S::ProfileWindow, kWindows, &BindWindowRow<ProfileWindow>},
-    {&S::RateWindow, kWindows, &BindWindowRow<RateWindow>},
-    {&S::RateWindowFakeNative, kWindows, &BindWindowRow<RateWindowFakeNative>},
-    {&S::SaleWindow, "UI2022/Windows/Sale", &BindWindowRow<SaleWindow>},
-    {&S::SaleCustomWindow, "UI2022/Windows/Sale", &BindWindowRow<SaleCustomWindow>},
-    {&S::SettingsWindow, kWindows, &BindWindowRow<SettingsWindow>},
-    {&S::SaveResolveWindow, kWindows, &BindWindowRow<SaveResolveWindow>},
-    {&S::UpdateWindow, kWindows, &BindWindowRow<UpdateWindow>},
+    {&MenuSettings::ChatInputWindow, kMenuWindowsPath, &BindWindowRow<ChatInputWindow>},
+    {&MenuSettings::ClanInfoWindow, kMenuWindowsPath, &BindWindowRow<ClanInfoWindow>},
+    {&MenuSettings::SetNameWindow, kMenuWindowsPath, &BindWindowRow<SetNameWindow>},
+    {&MenuSettings::ProfileWindow, kMenuWindowsPath, &BindWindowRow<ProfileWindow>},
+    {&MenuSettings::RateWindow, kMenuWindowsPath, &BindWindowRow<RateWindow>},
+    {&MenuSettings::RateWindowFakeNative, kMenuWindowsPath, &BindWindowRow<RateWindowFakeNative>},
+    {&MenuSettings::SaleWindow, "UI2022/Windows/Sale", &BindWindowRow<SaleWindow>},
+    {&MenuSettings::SaleCustomWindow, "UI2022/Windows/Sale", &BindWindowRow<SaleCustomWindow>},
+    {&MenuSettings::SettingsWindow, kMenuWindowsPath, &BindWindowRow<SettingsWindow>},
+    {&MenuSettings::SaveResolveWindow, kMenuWindowsPath, &BindWindowRow<SaveResolveWindow>},
+    {&MenuSettings::UpdateWindow, kMenuWindowsPath, &BindWindowRow<UpdateWindow>},
 };
 
 }  // namespace
@@ -151,7 +151,7 @@ void MenuWindowManagerInstaller::InstallBindings() {
     DiContainer& c = Container();
     c.BindInterfacesAndSelfTo<MenuWindowManager>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<TabsManager>().AsSingle();
-    BindWindowRows(c, Settings(), kRows, kAssetName, &SubCanvasChild);
+    BindWindowRows(c, Settings(), kMenuWindowRows, kAssetName, &SubCanvasChild);
 }
 
 }  // namespace ui

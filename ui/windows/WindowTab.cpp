@@ -7,18 +7,12 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/WindowTabsController.h"
+#include "ui/windows/RefActive.h"
 
 namespace ui {
 
 namespace {
 
-template <class T>
-void SetActive(const platform::engine::ObjectRef<T>& ref, bool active) {
-    if (T* target = ref.Get()) target->gameObject().SetActive(active);
-}
-void SetActive(const platform::engine::ObjectRef<platform::engine::SceneObject>& ref, bool active) {
-    if (platform::engine::SceneObject* object = ref.Get()) object->SetActive(active);
-}
 void SetMaterial(const platform::engine::ObjectRef<platform::ui::Text>& ref, const std::string& material) {
     if (platform::ui::Text* text = ref.Get()) text->material().SetName(material);
 }

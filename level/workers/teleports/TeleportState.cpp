@@ -13,8 +13,8 @@ using platform::engine::Vector3;
 
 namespace {
 // Effects show in front of the tunnel.
-const Vector3 kEffectDepth(0.0f, 0.0f, -2.0f);
-constexpr float kEffectTimeout = 0.5f;
+const Vector3 kTeleportEffectDepth(0.0f, 0.0f, -2.0f);
+constexpr float kTeleportEffectTimeout = 0.5f;
 }  // namespace
 
 void TeleportState::Construct(fx::FXPlayer* fxPlayer, fx::AudioManager* audioManager) {
@@ -32,15 +32,15 @@ platform::engine::Bounds TeleportState::GetBounds() {
 
 void TeleportState::Enter() {
     if (_fxPlayer != nullptr && !FXSettings.OnStarted.empty()) {
-        _fxPlayer->Play(FXSettings.OnStarted, GetPosition() + FXSettings.Position + kEffectDepth,
-                        kEffectTimeout);
+        _fxPlayer->Play(FXSettings.OnStarted, GetPosition() + FXSettings.Position + kTeleportEffectDepth,
+                        kTeleportEffectTimeout);
     }
     if (_audioManager != nullptr && !AudioSettings.Interaction.empty()) _audioManager->Play(AudioSettings.Interaction);
 }
 
 void TeleportState::Exit() {
     if (_fxPlayer != nullptr && !FXSettings.OnFinished.empty()) {
-        _fxPlayer->Play(FXSettings.OnFinished, GetPosition() + kEffectDepth, kEffectTimeout);
+        _fxPlayer->Play(FXSettings.OnFinished, GetPosition() + kTeleportEffectDepth, kTeleportEffectTimeout);
     }
     if (_audioManager != nullptr && !AudioSettings.Finish.empty()) _audioManager->Play(AudioSettings.Finish);
 }

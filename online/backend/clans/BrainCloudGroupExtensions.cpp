@@ -14,7 +14,7 @@ using platform::promise::Promise;
 using Json = nlohmann::ordered_json;
 
 // The reply of a script that must answer success.
-Promise<std::string> Script(BackendClient& client, const std::string& script, const Json& data) {
+Promise<std::string> GroupScript(BackendClient& client, const std::string& script, const Json& data) {
     return BrainCloudScriptExtensions::RunScriptPromise(client, script, data.dump())
         .Then([](const std::string& reply) {
             if (!BcResponseParser::ParseScriptResult(reply).success) throw BrainCloudScriptFailedException(reply);
@@ -23,7 +23,7 @@ Promise<std::string> Script(BackendClient& client, const std::string& script, co
 }
 
 Promise<void> Succeeded(BackendClient& client, const std::string& script, const Json& data) {
-    return Script(client, script, data).Then([](const std::string&) {});
+    return GroupScript(client, script, data).Then([](const std::string&) {});
 }
 
 Json Attributes(const UserDescription& user) {
@@ -79,7 +79,7 @@ Promise<TeamDescription> BrainCloudGroupExtensions::GroupCreatePromise(BackendCl
     data["isOpenGroup"] = isOpen;
     data["summaryData"] = std::move(summary);
     data["ownerAttributes"] = Attributes(owner);
-    return Script(client, "team/team_create", data).Then([](const std::string& reply) {
+    return GroupScript(client, "team/team_create", data).Then([](const std::string& reply) {
         return BcResponseParser::ParseGroup(reply);
     });
 }
@@ -90,7 +90,7 @@ Promise<TeamDescription> BrainCloudGroupExtensions::GroupJoinPromise(BackendClie
     data["groupId"] = groupId;
     data["profileId"] = user.id;
     data["jsonAttributes"] = Attributes(user);
-    return Script(client, "team/team_join", data).Then([](const std::string& reply) {
+    return GroupScript(client, "team/team_join", data).Then([](const std::string& reply) {
         return BcResponseParser::ParseGroup(reply);
     });
 }
@@ -104,7 +104,7 @@ Promise<std::optional<TeamDescription>> BrainCloudGroupExtensions::GroupGetMineP
                                                                                        const std::string& groupId) {
     Json data = Json::object();
     data["groupId"] = groupId;
-    return Script(client, "team/team_get_mine", data).Then([](const std::string& reply) -> std::optional<TeamDescription> {
+    return GroupScript(client, "team/team_get_mine", data).Then([](const std::string& reply) -> std::optional<TeamDescription> {
         const BcScriptResult result = BcResponseParser::ParseScriptResult(reply);
         if (!result.response || result.response->empty()) return std::nullopt;
         return BcResponseParser::ParseGroup(reply);

@@ -31,7 +31,7 @@ BackendClientSettings LoadBackendClientSettings() {
 
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 using platform::net::HttpOutcome;
 using platform::net::HttpRequest;
 using platform::net::HttpResponse;
@@ -48,7 +48,7 @@ double TimeZoneHours() {
     return static_cast<double>(local.tm_gmtoff) / 3600.0;
 }
 
-std::string StringMember(const Json& object, const char* name) {
+std::string StringMember(const PlainJson& object, const char* name) {
     auto it = object.find(name);
     if (it == object.end() || !it->is_string()) return {};
     return it->get<std::string>();
@@ -143,7 +143,7 @@ std::string BackendClient::Kept(std::string_view name) {
 }
 
 std::string BackendClient::DeviceFields() const {
-    Json fields = Json::object();
+    PlainJson fields = PlainJson::object();
     fields["countryCode"] = core::CountryHelper::GetCountryCode();
     fields["languageCode"] = core::CountryHelper::SystemLanguageToLocaleCode();
     fields["timeZoneOffset"] = TimeZoneHours();
@@ -159,7 +159,7 @@ void BackendClient::ForgetAnonymousIdentity(bool alsoProfileId) {
 }
 
 void BackendClient::AuthenticateAnonymous(Success success, Failure failure) {
-    Json body = Json::parse(DeviceFields());
+    PlainJson body = PlainJson::parse(DeviceFields());
     const std::string anonymousId = _configured ? Kept(kAnonymousIdName) : std::string();
     if (!anonymousId.empty()) body["anonymousId"] = anonymousId;
     const bool sentKeptId = !anonymousId.empty();
@@ -178,7 +178,7 @@ void BackendClient::AuthenticateAnonymous(Success success, Failure failure) {
 void BackendClient::AuthenticateExternal(const std::string& kind, const std::string& externalId,
                                          const std::string& token, bool forceCreate, Success success,
                                          Failure failure) {
-    Json body = Json::parse(DeviceFields());
+    PlainJson body = PlainJson::parse(DeviceFields());
     body["authType"] = kind;
     body["externalId"] = externalId;
     body["authToken"] = token;
@@ -197,7 +197,7 @@ void BackendClient::Reconnect(Success success, Failure failure) {
         });
         return;
     }
-    Json body = Json::object();
+    PlainJson body = PlainJson::object();
     body["profileId"] = profileId;
     body["reconnectToken"] = token;
     Send("authentication/reconnect", body.dump(), true, std::move(success), std::move(failure));
@@ -249,7 +249,7 @@ void BackendClient::Answer(const HttpResponse& response, bool signIn, const Succ
         if (success) success(response.Text());
         return;
     }
-    const Json reply = Json::parse(response.Text(), nullptr, false);
+    const PlainJson reply = PlainJson::parse(response.Text(), nullptr, false);
     if (reply.is_object() && reply.contains("reason_code") && reply["reason_code"].is_number_integer()) {
         const auto code = reply["reason_code"].get<std::int64_t>();
         const std::int32_t reason = code >= INT32_MIN && code <= INT32_MAX ? static_cast<std::int32_t>(code) : 0;
@@ -260,9 +260,9 @@ void BackendClient::Answer(const HttpResponse& response, bool signIn, const Succ
 }
 
 bool BackendClient::AdoptSession(const std::string& reply) {
-    const Json json = Json::parse(reply, nullptr, false);
+    const PlainJson json = PlainJson::parse(reply, nullptr, false);
     if (!json.is_object() || !json.contains("data") || !json["data"].is_object()) return false;
-    const Json& data = json["data"];
+    const PlainJson& data = json["data"];
     std::string session = StringMember(data, "sessionId");
     std::string profileId = StringMember(data, "profileId");
     if (session.empty() || profileId.empty()) return false;
@@ -307,7 +307,7 @@ void BackendClient::EnableRTT(std::function<void()> success, Failure failure) {
 }
 
 void BackendClient::OnRttMessage(const std::string& message) {
-    const Json event = Json::parse(message, nullptr, false);
+    const PlainJson event = PlainJson::parse(message, nullptr, false);
     if (!event.is_object()) return;
     const std::string service = StringMember(event, "service");
     if (_rttStatus == RTTConnectionStatus::Connecting) {

@@ -17,6 +17,7 @@
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/IGameFlow.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
+#include "ui/windows/RefActive.h"
 
 #include <algorithm>
 #include <string>
@@ -28,10 +29,6 @@ namespace ui {
 namespace {
 
 using platform::engine::SceneObject;
-
-void SetActive(const platform::engine::ObjectRef<SceneObject>& object, bool active) {
-    if (SceneObject* found = object.Get()) found->SetActive(active);
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
+#include "ui/windows/RefActive.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,14 +27,6 @@ namespace ui {
 namespace {
 
 using SlotState = EBriefingBoosterSlotState;
-
-template <class T>
-void SetActive(const platform::engine::ObjectRef<T>& ref, bool active) {
-    if (T* found = ref.Get()) found->gameObject().SetActive(active);
-}
-void SetActive(const platform::engine::ObjectRef<platform::engine::SceneObject>& ref, bool active) {
-    if (platform::engine::SceneObject* found = ref.Get()) found->SetActive(active);
-}
 
 }  // namespace
 

@@ -35,6 +35,7 @@
 #include "ui/windows/level/IEnergyCheck.h"
 #include "ui/windows/level/IGameFlow.h"
 #include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/RefActive.h"
 
 #include <algorithm>
 #include <exception>
@@ -51,13 +52,9 @@ using save::GameState;
 using save::ELevelType;
 using SlotState = EBriefingBoosterSlotState;
 
-constexpr float kSpinnerTime = 1.5f;
+constexpr float kBriefingSpinnerTime = 1.5f;
 constexpr float kFlightScale = 0.2f;
 constexpr float kFlightTime = 0.6f;
-
-void SetActive(const platform::engine::ObjectRef<SceneObject>& ref, bool active) {
-    if (SceneObject* found = ref.Get()) found->SetActive(active);
-}
 
 const char* Bool(bool value) { return value ? "True" : "False"; }
 
@@ -182,7 +179,7 @@ void BriefingWindow::LoadingGoals(bool loading) {
             _loadingBarSequence = platform::tween::Tween::Sequence();
             _loadingBarSequence.SetTarget(bar);
             _loadingBarSequence
-                .Append(platform::tween::DOLocalRotate(bar->transform(), {0, 0, -360}, kSpinnerTime,
+                .Append(platform::tween::DOLocalRotate(bar->transform(), {0, 0, -360}, kBriefingSpinnerTime,
                                                        platform::tween::RotateMode::FastBeyond360)
                             .SetEase(platform::tween::Ease::Linear))
                 .SetLoops(-1, platform::tween::LoopType::Restart);

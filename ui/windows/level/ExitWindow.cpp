@@ -19,23 +19,13 @@
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "ui/windows/RefActive.h"
 
 #include <string>
 
 namespace ui {
 
 namespace {
-
-template <class T>
-void SetActive(const platform::engine::ObjectRef<T>& ref, bool active) {
-    if (T* target = ref.Get()) {
-        if constexpr (std::is_same_v<T, platform::engine::SceneObject>) {
-            target->SetActive(active);
-        } else {
-            target->gameObject().SetActive(active);
-        }
-    }
-}
 
 bool IsHiddenGoal(const std::string& definition) {
     app::IniFile ini;

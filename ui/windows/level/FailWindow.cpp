@@ -32,6 +32,7 @@
 #include "ui/windows/level/ILevelTimeMarket.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/RefActive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,11 +46,7 @@ namespace {
 using platform::engine::SceneObject;
 
 constexpr float kExtraSeconds = 3.0f;
-constexpr float kSpinnerTime = 1.5f;
-
-void SetActive(const platform::engine::ObjectRef<SceneObject>& ref, bool active) {
-    if (SceneObject* found = ref.Get()) found->SetActive(active);
-}
+constexpr float kFailSpinnerTime = 1.5f;
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -195,7 +192,7 @@ void FailWindow::LoadingGoals(bool loading) {
             _loadingBarSequence = platform::tween::Tween::Sequence();
             _loadingBarSequence.SetTarget(spinner);
             _loadingBarSequence
-                .Append(platform::tween::DOLocalRotate(spinner->transform(), {0, 0, -360}, kSpinnerTime,
+                .Append(platform::tween::DOLocalRotate(spinner->transform(), {0, 0, -360}, kFailSpinnerTime,
                                                        platform::tween::RotateMode::FastBeyond360)
                             .SetEase(platform::tween::Ease::Linear))
                 .SetLoops(-1, platform::tween::LoopType::Restart);

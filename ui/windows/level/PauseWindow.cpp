@@ -21,19 +21,11 @@
 #include "ui/hud/ServicePanel.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/RefActive.h"
 
 namespace ui {
 
 namespace {
-
-void SetActive(platform::engine::SceneObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const platform::engine::ObjectRef<T>& ref, bool active) {
-    if (T* component = ref.Get()) component->gameObject().SetActive(active);
-}
 
 }  // namespace
 

@@ -50,6 +50,7 @@
 #include "ui/windows/level/IGameFlow.h"
 #include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/StarChestCountChangedSignal.h"
+#include "ui/windows/RefActive.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,13 +68,6 @@ using platform::routines::WaitForSeconds;
 using platform::routines::WaitWhile;
 using Clip = fx::AudioUIHandler::EUIAudioClip;
 
-template <class T>
-void SetActive(const platform::engine::ObjectRef<T>& ref, bool active) {
-    if (T* found = ref.Get()) found->gameObject().SetActive(active);
-}
-void SetActive(const platform::engine::ObjectRef<SceneObject>& ref, bool active) {
-    if (SceneObject* found = ref.Get()) found->SetActive(active);
-}
 void SetAlpha(const platform::engine::ObjectRef<platform::ui::CanvasGroup>& ref, float alpha) {
     if (auto* group = ref.Get()) group->SetAlpha(alpha);
 }

@@ -32,6 +32,7 @@
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/settings/IAccountServices.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"
+#include "ui/windows/RefActive.h"
 
 #include <exception>
 
@@ -49,17 +50,6 @@ std::string MessageOf(const std::exception_ptr& error) {
     } catch (...) {
     }
     return "unknown error";
-}
-
-template <class T>
-void SetActive(const platform::engine::ObjectRef<T>& ref, bool active) {
-    if (T* target = ref.Get()) {
-        if constexpr (std::is_same_v<T, platform::engine::SceneObject>) {
-            target->SetActive(active);
-        } else {
-            target->gameObject().SetActive(active);
-        }
-    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace level {
 namespace {
-constexpr std::string_view kWho = "AnimationAfterInteractState";
+constexpr std::string_view kAnimationAfterInteractStateWho = "AnimationAfterInteractState";
 }
 
 void AnimationAfterInteractState::Construct(IGoalTarget* goalTarget) { _goalTarget = goalTarget; }
@@ -58,9 +58,9 @@ void AnimationAfterInteractState::Enter() {
         try {
             _animator->Initialize(_reinitializeOnEnter);
         } catch (const platform::anim::SkeletonException& error) {
-            SkeletonTrack::LogDataError(kWho, error.what(), gameObject());
+            SkeletonTrack::LogDataError(kAnimationAfterInteractStateWho, error.what(), gameObject());
         }
-        if (auto* entry = SkeletonTrack::Set(*_animator, AfterInteractAnim, false, gameObject(), kWho)) {
+        if (auto* entry = SkeletonTrack::Set(*_animator, AfterInteractAnim, false, gameObject(), kAnimationAfterInteractStateWho)) {
             entry->SetTimeScale(0.95f);
             std::weak_ptr<bool> alive = _alive;
             entry->AddComplete([this, alive](platform::anim::TrackEntry& done) {
@@ -70,7 +70,7 @@ void AnimationAfterInteractState::Enter() {
     }
     for (const AnimationPair& pair : _animationPairs) {
         if (pair.SkeletonAnimation == nullptr || pair.Animation.empty()) continue;
-        if (auto* entry = SkeletonTrack::Set(*pair.SkeletonAnimation, pair.Animation, false, gameObject(), kWho)) {
+        if (auto* entry = SkeletonTrack::Set(*pair.SkeletonAnimation, pair.Animation, false, gameObject(), kAnimationAfterInteractStateWho)) {
             entry->SetTimeScale(0.95f);
         }
     }
@@ -80,7 +80,7 @@ void AnimationAfterInteractState::OnAnimationComplete(platform::anim::TrackEntry
     // A controller moved on by other means (a rocket hit steps over this
     // state) must not be moved a second time.
     if (_parentController != nullptr && _parentController->GetCurrentState() == this) _parentController->NextState();
-    if (_animator != nullptr) SkeletonTrack::Set(*_animator, AfterInteractAnim, false, gameObject(), kWho);
+    if (_animator != nullptr) SkeletonTrack::Set(*_animator, AfterInteractAnim, false, gameObject(), kAnimationAfterInteractStateWho);
     entry.SetTimeScale(0.0f);
 }
 

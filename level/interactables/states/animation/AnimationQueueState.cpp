@@ -7,7 +7,7 @@
 
 namespace level {
 namespace {
-constexpr std::string_view kWho = "AnimationQueueState";
+constexpr std::string_view kAnimationQueueStateWho = "AnimationQueueState";
 }
 
 void AnimationQueueState::DescribeFields(platform::engine::FieldVisitor& fields) {
@@ -39,11 +39,11 @@ void AnimationQueueState::Enter() {
     BaseState::Enter();
     if (SkeletonAnimation == nullptr) {
         if (!Animations.empty() || ToNextStateAfterAnim) {
-            SkeletonTrack::LogDataError(kWho, "no skeletal animation", gameObject());
+            SkeletonTrack::LogDataError(kAnimationQueueStateWho, "no skeletal animation", gameObject());
         }
         return;
     }
-    PlayQueue(*SkeletonAnimation, Animations, LoopLatest, QueueDelay, gameObject(), kWho);
+    PlayQueue(*SkeletonAnimation, Animations, LoopLatest, QueueDelay, gameObject(), kAnimationQueueStateWho);
     if (ToNextStateAfterAnim) Listen();
 }
 

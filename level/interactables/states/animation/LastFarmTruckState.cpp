@@ -9,7 +9,7 @@
 
 namespace level {
 namespace {
-constexpr std::string_view kWho = "LastFarmTruckState";
+constexpr std::string_view kLastFarmTruckStateWho = "LastFarmTruckState";
 }
 
 void LastFarmTruckState::DescribeFields(platform::engine::FieldVisitor& fields) {
@@ -31,10 +31,10 @@ void LastFarmTruckState::Enter() {
         _signalBus->TryFire(CheckFreeTruckSignal{});
     }
     if (SkeletonAnimation == nullptr) {
-        if (!Animations.empty()) SkeletonTrack::LogDataError(kWho, "no skeletal animation", gameObject());
+        if (!Animations.empty()) SkeletonTrack::LogDataError(kLastFarmTruckStateWho, "no skeletal animation", gameObject());
         return;
     }
-    AnimationQueueState::PlayQueue(*SkeletonAnimation, Animations, LoopLatest, 0.0f, gameObject(), kWho);
+    AnimationQueueState::PlayQueue(*SkeletonAnimation, Animations, LoopLatest, 0.0f, gameObject(), kLastFarmTruckStateWho);
 }
 
 }  // namespace level

@@ -12,7 +12,7 @@
 
 namespace level {
 namespace {
-constexpr std::string_view kWho = "AccumulatorStepAnimationHandler";
+constexpr std::string_view kAccumulatorStepAnimationHandlerWho = "AccumulatorStepAnimationHandler";
 }
 
 void AccumulatorStepAnimationHandler::DescribeFields(platform::engine::FieldVisitor& fields) {
@@ -32,7 +32,7 @@ void AccumulatorStepAnimationHandler::Construct(StateController& stateController
 }
 
 bool AccumulatorStepAnimationHandler::Check() {
-    if (!FindAccumulator(kWho)) return false;
+    if (!FindAccumulator(kAccumulatorStepAnimationHandlerWho)) return false;
     auto balance = _parentBaseState->GetBalanceSettings();
     _targetResources = balance != nullptr ? CopyStacks(balance->Cost) : ResourceStacks{};
     const auto path = core::GameObjectExtensions::GetScenePath(gameObject());
@@ -46,7 +46,7 @@ bool AccumulatorStepAnimationHandler::Check() {
         return false;
     }
     if (_skeletonAnimation == nullptr) {
-        SkeletonTrack::LogDataError(kWho, "no skeletal animation on its object", gameObject());
+        SkeletonTrack::LogDataError(kAccumulatorStepAnimationHandlerWho, "no skeletal animation on its object", gameObject());
         return false;
     }
     return true;
@@ -77,7 +77,7 @@ void AccumulatorStepAnimationHandler::OnStateChanged() {
         }
         _skeletonAnimation->SetTimeScale(1.0f);
         SkeletonTrack::Set(*_skeletonAnimation, _animationNameSequence[static_cast<std::size_t>(index)], false,
-                           gameObject(), kWho);
+                           gameObject(), kAccumulatorStepAnimationHandlerWho);
     }
     _lastResources = CopyStacks(_parentBaseState->GetCostResources());
 }

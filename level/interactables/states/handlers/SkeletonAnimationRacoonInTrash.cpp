@@ -7,7 +7,7 @@
 
 namespace level {
 namespace {
-constexpr std::string_view kWho = "SkeletonAnimationRacoonInTrash";
+constexpr std::string_view kSkeletonAnimationRacoonInTrashWho = "SkeletonAnimationRacoonInTrash";
 }
 
 void SkeletonAnimationRacoonInTrash::DescribeFields(platform::engine::FieldVisitor& fields) {
@@ -21,9 +21,9 @@ void SkeletonAnimationRacoonInTrash::Construct(platform::signals::SignalBus& sig
     _signalBus = &signalBus;
     if (SkeletonAnimation == nullptr) SkeletonAnimation = GetComponent<platform::anim::SkeletonAnimation>();
     if (SkeletonAnimation == nullptr) {
-        SkeletonTrack::LogDataError(kWho, "no skeletal animation", gameObject());
-    } else if (SkeletonTrack::Set(*SkeletonAnimation, StartAnim, false, gameObject(), kWho) != nullptr) {
-        SkeletonTrack::Add(*SkeletonAnimation, IdleAnim, true, 0.0f, gameObject(), kWho);
+        SkeletonTrack::LogDataError(kSkeletonAnimationRacoonInTrashWho, "no skeletal animation", gameObject());
+    } else if (SkeletonTrack::Set(*SkeletonAnimation, StartAnim, false, gameObject(), kSkeletonAnimationRacoonInTrashWho) != nullptr) {
+        SkeletonTrack::Add(*SkeletonAnimation, IdleAnim, true, 0.0f, gameObject(), kSkeletonAnimationRacoonInTrashWho);
     }
     if (PlayStartAnimOnWin) {
         _signalBus->Subscribe<app::GameStateChangedSignalPtr>(this, &SkeletonAnimationRacoonInTrash::OnGameStateChanged);
@@ -32,7 +32,7 @@ void SkeletonAnimationRacoonInTrash::Construct(platform::signals::SignalBus& sig
 
 void SkeletonAnimationRacoonInTrash::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {
     if (signal == nullptr || signal->NewGameState != save::GameState::Victory || SkeletonAnimation == nullptr) return;
-    SkeletonTrack::Set(*SkeletonAnimation, StartAnim, true, gameObject(), kWho);
+    SkeletonTrack::Set(*SkeletonAnimation, StartAnim, true, gameObject(), kSkeletonAnimationRacoonInTrashWho);
 }
 
 void SkeletonAnimationRacoonInTrash::OnDestroy() {

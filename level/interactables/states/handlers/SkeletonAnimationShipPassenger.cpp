@@ -8,7 +8,7 @@
 
 namespace level {
 namespace {
-constexpr std::string_view kWho = "SkeletonAnimationShipPassenger";
+constexpr std::string_view kSkeletonAnimationShipPassengerWho = "SkeletonAnimationShipPassenger";
 }
 
 void SkeletonAnimationShipPassenger::Awake() { Prepare(); }
@@ -30,7 +30,7 @@ void SkeletonAnimationShipPassenger::Play() {
     _queue.pop_front();
     platform::anim::SkeletonAnimation* animation = combination.SkeletonAnimation;
     if (animation == nullptr || combination.Animations.empty()) {
-        SkeletonTrack::LogDataError(kWho, "a combination without a skeletal animation or names", gameObject());
+        SkeletonTrack::LogDataError(kSkeletonAnimationShipPassengerWho, "a combination without a skeletal animation or names", gameObject());
         return;
     }
     animation->gameObject().SetActive(true);
@@ -38,8 +38,8 @@ void SkeletonAnimationShipPassenger::Play() {
     const auto& names = combination.Animations;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const bool loop = i > 0 && i + 1 == names.size() && lastCombination;
-        auto* entry = i == 0 ? SkeletonTrack::Set(*animation, names[i], false, gameObject(), kWho)
-                             : SkeletonTrack::Add(*animation, names[i], loop, 0.0f, gameObject(), kWho);
+        auto* entry = i == 0 ? SkeletonTrack::Set(*animation, names[i], false, gameObject(), kSkeletonAnimationShipPassengerWho)
+                             : SkeletonTrack::Add(*animation, names[i], loop, 0.0f, gameObject(), kSkeletonAnimationShipPassengerWho);
         if (entry == nullptr) return;
     }
     if (lastCombination) return;
