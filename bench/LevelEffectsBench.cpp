@@ -224,7 +224,10 @@ void BM_LevelEffectsFrame(benchmark::State& state) {
     scene.AddIcons(45);
     scene.AddOutlines(20);
     scene.AddMarkers(8, 6, 5);
-    for (int cycle = 0; cycle < 20; ++cycle) {  // pools, their lists and particle buffers warm
+    // Pools, their lists and particle buffers warm: the markers come back
+    // every 3 cycles and the blocked path every 4, so 24 cycles see every
+    // overlap of the pattern.
+    for (int cycle = 0; cycle < 24; ++cycle) {
         scene.Refresh();
         scene.Step(kLevelFxCycle);
     }
@@ -240,6 +243,7 @@ void BM_LevelEffectsFrame(benchmark::State& state) {
         scene.Frame();
         ++frames;
     }
+    scene.Step(kLevelFxCycle - frames);  // the cycle ends as the others do
     long allocations = 0;
     for (int cycle = 0; cycle < 2; ++cycle) {
         scene.Refresh();
