@@ -103,7 +103,9 @@ struct LevelEffectsScene {
 
         // The level canvas's effect parents, as the HUD canvas has them.
         SceneObject& canvas = SceneObject::Create("GameCanvas");
-        for (const char* child : {"FXHammer", "FXArrow", "FXCancelTasks", "FXBoosters", "FXFlyingGoals", "FXDroppableResources"}) {
+        for (const char* child :
+             {"FXHammer", "FXArrow", "FXCancelTasks", "FXBoosters", "FXFlyingGoals", "FXDroppableResources",
+              "FXFloatingResources"}) {
             SceneObject::Create(child).transform().SetParent(&canvas.transform());
         }
         auto& c = level;
@@ -147,7 +149,9 @@ struct LevelEffectsScene {
         for (int i = 0; i < markers; ++i) {
             targets.push_back(std::make_unique<LevelFxTarget>(SceneObject::Create("Target")));
         }
-        for (int i = 0; i < cancels; ++i) walkers.push_back(std::make_unique<LevelFxWalker>(SceneObject::Create("Walker")));
+        for (int i = 0; i < cancels; ++i) {
+            walkers.push_back(std::make_unique<LevelFxWalker>(SceneObject::Create("Walker")));
+        }
         std::vector<level::WayPoint*> points;
         SceneObject& obstacle = SceneObject::Create("Obstacle");
         for (int i = 0; i <= knobs; ++i) {
