@@ -119,7 +119,11 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         }
     }
     if (--_passDepth > 0) return;
-    std::vector<std::shared_ptr<detail::TweenCore>> doomed;
+    // The buffer is kept between frames, so a frame where tweens end does not
+    // allocate; a clean-up nested in this one (from a freed capture) takes
+    // an empty one of its own.
+    std::vector<std::shared_ptr<detail::TweenCore>> doomed = std::move(_doomedSpare);
+    doomed.clear();
     std::size_t kept = 0;
     for (auto& core : _roots) {
         if (core->active && core->parent == nullptr) {
@@ -130,6 +134,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     }
     _roots.resize(kept);
     doomed.clear();  // after the list is whole again: captured objects may call back in
+    if (doomed.capacity() > _doomedSpare.capacity()) _doomedSpare = std::move(doomed);
 }
 
 std::shared_ptr<detail::TweenCore> TweenManager::NewCore() {

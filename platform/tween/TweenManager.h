@@ -95,6 +95,7 @@ private:
     engine::CallbackToken _phaseToken;
     std::vector<std::shared_ptr<detail::TweenCore>> _roots;  // creation order; compacted after each pass
     int _passDepth = 0;
+    std::vector<std::shared_ptr<detail::TweenCore>> _doomedSpare;  // Update's clean-up buffer, reused
     Ease _defaultEase = Ease::OutQuad;
     float _timeScale = 1.0f;
 };

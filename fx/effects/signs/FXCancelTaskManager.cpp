@@ -4,7 +4,6 @@
 #include "platform/engine/host/Time.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/tween/UiShortcuts.h"
 #include "platform/ui/graphics/Image.h"
 
 #include <algorithm>
@@ -12,7 +11,7 @@
 namespace fx {
 
 FXCancelTaskManager::FXCancelTaskManager(FXCancelTask::Pool& cancelTaskPool, platform::signals::SignalBus& signalBus)
-    : _cancelTaskPool(cancelTaskPool), _signalBus(signalBus) {
+    : _cancelTaskPool(cancelTaskPool), _signalBus(signalBus), _fadeOut(cancelTaskPool, kFadeSeconds) {
     _cancelTasks.reserve(8);
 }
 
@@ -39,19 +38,16 @@ void FXCancelTaskManager::RemoveMarker(level::IWorker* worker) {
     _cancelTasks.erase(it);
     FXCancelTask* sign = ref.Get();
     if (sign == nullptr) return;
-    FXCancelTask::Pool* pool = &_cancelTaskPool;
-    auto giveBack = [pool, ref] {
-        if (FXCancelTask* item = ref.Get()) pool->Despawn(item);
-    };
     if (platform::ui::Image* image = sign->GetImage()) {
-        platform::tween::DOFade(*image, 0.0f, kFadeSeconds).OnComplete(std::move(giveBack));
+        _fadeOut.Start(*sign, *image);
     } else {
-        giveBack();
+        _cancelTaskPool.Despawn(sign);
     }
 }
 
 void FXCancelTaskManager::Tick() {
     const float dt = platform::engine::Time::deltaTime();
+    _fadeOut.Tick(dt);
     level::IWorker* expired = nullptr;
     for (Marker& marker : _cancelTasks) {
         marker.Timeout.Value -= dt;
@@ -66,6 +62,7 @@ void FXCancelTaskManager::Dispose() {
         if (FXCancelTask* sign = marker.Sign.Get()) _cancelTaskPool.Despawn(sign);
     }
     _cancelTasks.clear();
+    _fadeOut.ReturnAll();
 }
 
 FXCancelTask* FXCancelTaskManager::GetMarker(const level::IWorker* worker) const {

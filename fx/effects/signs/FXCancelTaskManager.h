@@ -3,8 +3,10 @@
 // sign for 0.5 s of scaled time (a sign it still shows is removed first);
 // each frame at most one expired sign is removed, the last expired one in
 // the order the signs were made. A removed sign fades out over 0.2 s and
-// then goes back to the pool. Disposing returns the live signs at once.
+// then goes back to the pool. Disposing returns the live and the fading
+// signs at once.
 
+#include "fx/effects/PooledFadeOut.h"
 #include "fx/effects/signs/FXCancelTask.h"
 #include "fx/effects/signs/FloatWrapper.h"
 #include "platform/di/IDisposable.h"
@@ -12,6 +14,7 @@
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SubscriptionToken.h"
+#include "platform/ui/graphics/Image.h"
 
 #include <utility>
 #include <vector>
@@ -59,6 +62,7 @@ private:
     platform::signals::SignalBus& _signalBus;
     // In the order the signs were made; a handful at most.
     std::vector<Marker> _cancelTasks;
+    PooledFadeOut<FXCancelTask, platform::ui::Image, FXCancelTask::Pool> _fadeOut;
     platform::signals::SubscriptionToken _token;
 };
 

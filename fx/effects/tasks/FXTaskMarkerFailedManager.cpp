@@ -7,7 +7,6 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/tween/Shortcuts.h"
 
 #include <algorithm>
 
@@ -15,7 +14,7 @@ namespace fx {
 
 FXTaskMarkerFailedManager::FXTaskMarkerFailedManager(FXTaskMarkerFailed::Pool& taskMarkerPool,
                                                      platform::signals::SignalBus& signalBus)
-    : _taskMarkerPool(taskMarkerPool), _signalBus(signalBus) {
+    : _taskMarkerPool(taskMarkerPool), _signalBus(signalBus), _fadeOut(taskMarkerPool, kFadeSeconds) {
     _taskMarkers.reserve(8);
 }
 
@@ -64,19 +63,16 @@ void FXTaskMarkerFailedManager::RemoveMarker(level::ITaskTarget* target) {
     _taskMarkers.erase(it);
     FXTaskMarkerFailed* marker = ref.Get();
     if (marker == nullptr) return;
-    FXTaskMarkerFailed::Pool* pool = &_taskMarkerPool;
-    auto giveBack = [pool, ref] {
-        if (FXTaskMarkerFailed* item = ref.Get()) pool->Despawn(item);
-    };
     if (platform::engine::SpriteRenderer* sprite = marker->SpriteRenderer.Get()) {
-        platform::tween::DOFade(*sprite, 0.0f, kFadeSeconds).OnComplete(std::move(giveBack));
+        _fadeOut.Start(*marker, *sprite);
     } else {
-        giveBack();
+        _taskMarkerPool.Despawn(marker);
     }
 }
 
 void FXTaskMarkerFailedManager::Tick() {
     const float dt = platform::engine::Time::deltaTime();
+    _fadeOut.Tick(dt);
     level::ITaskTarget* expired = nullptr;
     for (Marker& marker : _taskMarkers) {
         marker.Timeout.Value -= dt;
@@ -100,6 +96,7 @@ void FXTaskMarkerFailedManager::OnDevHideUI(bool hide) {
 void FXTaskMarkerFailedManager::Dispose() {
     for (auto& token : _tokens) token.Reset();
     ReturnAll();
+    _fadeOut.ReturnAll();
 }
 
 FXTaskMarkerFailed* FXTaskMarkerFailedManager::GetMarker(const level::ITaskTarget* target) const {

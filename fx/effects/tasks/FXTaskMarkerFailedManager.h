@@ -5,14 +5,17 @@
 // expired marker is removed (the last expired in the order they were
 // made); a removed marker fades out over 0.3 s, then goes back to the pool.
 // While the developer command hides the interface no marker is made, and
-// hiding returns the live ones at once. Disposing returns the live ones.
+// hiding returns the live ones at once. Disposing returns the live and the
+// fading ones.
 
+#include "fx/effects/PooledFadeOut.h"
 #include "fx/effects/signs/FloatWrapper.h"
 #include "fx/effects/tasks/FXTaskMarkerFailed.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <array>
@@ -65,6 +68,7 @@ private:
     platform::signals::SignalBus& _signalBus;
     // In the order the markers were made; a handful at most.
     std::vector<Marker> _taskMarkers;
+    PooledFadeOut<FXTaskMarkerFailed, platform::engine::SpriteRenderer, FXTaskMarkerFailed::Pool> _fadeOut;
     bool _devHideUI = false;
     std::array<platform::signals::SubscriptionToken, 6> _tokens;
 };

@@ -1,6 +1,6 @@
 // The cancel signs, arrows and hammer icons of the map through frames:
-// their lengths, pools, the one-per-frame removal of expired signs, and the
-// hammer strike with its callback.
+// their lengths, pools, the one-per-frame removal of expired signs and their
+// fade, and the hammer strike with its callback.
 
 #include "fx/CancelTaskSignal.h"
 #include "fx/effects/signs/FXArrowInstaller.h"
@@ -102,6 +102,23 @@ TEST_F(SignsTest, ASecondCancelWithinHalfASecondFadesTheFirstSignAndStartsANewOn
     EXPECT_EQ(Cancels().GetMarker(&worker), second);
     Step(1, kEighth);
     EXPECT_EQ(Cancels().GetMarker(&worker), nullptr);
+}
+
+TEST_F(SignsTest, ARemovedSignFadesOnTheTweensDefaultEaseAndDisposalReturnsItAtOnce) {
+    Worker worker({0, 0, 0});
+    Cancel(worker);
+    fx::FXCancelTask* sign = Cancels().GetMarker(&worker);
+    Step(5, kEighth);
+    ASSERT_EQ(Cancels().GetMarker(&worker), nullptr);
+    EXPECT_FLOAT_EQ(sign->GetImage()->color().a, 1) << "first moves in the next frame";
+    Step(1, 0.1f);  // half of 0.2 s: 1 - OutQuad(0.5)
+    EXPECT_NEAR(sign->GetImage()->color().a, 0.25f, 1e-5f);
+    EXPECT_EQ(CancelPool().NumActive(), 1);
+    Cancels().Dispose();
+    EXPECT_EQ(CancelPool().NumActive(), 0);
+    EXPECT_FALSE(sign->gameObject().activeSelf());
+    Step(3, kEighth);  // nothing is returned twice
+    EXPECT_EQ(CancelPool().NumActive(), 0);
 }
 
 TEST_F(SignsTest, SignsExpiringInTheSameFrameGoOverConsecutiveFramesAndDisposalReturnsTheRest) {

@@ -236,6 +236,28 @@ TEST_F(TaskNotificationsTest, AMarkerLastsOneSecondFromItsFirstFailureAndATaskRe
     EXPECT_FALSE(hutMarker->gameObject().activeSelf());
 }
 
+TEST_F(TaskNotificationsTest, AFadingMarkerGoesBackToItsPoolOnceAndAtOnceOnDisposal) {
+    auto& tree = Make("Tree", {1, 0, 0});
+    auto& hut = Make("Hut", {2, 0, 0});
+    Fail(tree);
+    Fail(hut);
+    fx::FXTaskMarkerFailed* treeMarker = Markers().GetMarker(&tree);
+    fx::FXTaskMarkerFailed* hutMarker = Markers().GetMarker(&hut);
+    Step(9, 0.125f);  // both expire: the hut's goes first
+    ASSERT_EQ(Markers().GetMarker(&hut), nullptr);
+    ASSERT_NE(Markers().GetMarker(&tree), nullptr);
+    Step(1, 0.15f);  // half of the hut's 0.3 s: 1 - OutQuad(0.5); the tree's starts
+    EXPECT_NEAR(hutMarker->SpriteRenderer.Get()->color().a, 0.25f, 1e-5f);
+    EXPECT_FLOAT_EQ(treeMarker->SpriteRenderer.Get()->color().a, 1);
+    Step(1, 0.15f);
+    EXPECT_FALSE(hutMarker->gameObject().activeSelf());
+    EXPECT_TRUE(treeMarker->gameObject().activeSelf());
+    Markers().Dispose();
+    EXPECT_FALSE(treeMarker->gameObject().activeSelf());
+    Step(3, 0.125f);  // nothing is returned twice (the pool throws on that)
+    EXPECT_FALSE(treeMarker->gameObject().activeSelf());
+}
+
 TEST_F(TaskNotificationsTest, MarkersExpiringTogetherGoOnConsecutiveFramesAndHidingShowsNone) {
     auto& a = Make("A", {0, 0, 0});
     auto& b = Make("B", {1, 0, 0});

@@ -118,8 +118,16 @@ public:
         rewards.push_back(reward);
         return pending = platform::promise::Promise<ui::AdShowResult>::Create();
     }
+    bool IsAdDoubleRewardReadyToShow(int) const override { return doubleReady; }
+    platform::promise::Promise<ui::AdShowResult> ShowAdDoubleReward(int level, const RewardMap& reward) override {
+        doubleLevels.push_back(level);
+        rewards.push_back(reward);
+        return pending = platform::promise::Promise<ui::AdShowResult>::Create();
+    }
     bool boosterReady = true;
     bool extraTimeReady = true;
+    bool doubleReady = false;
+    std::vector<int> doubleLevels;
     int skips = 0;
     std::vector<RewardMap> rewards;
     platform::promise::Promise<ui::AdShowResult> pending = platform::promise::Promise<ui::AdShowResult>::Create();

@@ -1,6 +1,7 @@
 // The win window from its shipped template in a level scene, through frames
 // of the headless host: the star split, the steps from the reward to the
-// close, the skip, the chest claim, and what its clean-up stops.
+// close, the skip, the chest claim, double coins, and what its clean-up
+// stops.
 
 #include "tests/ui/windows/level/LevelWindowFixture.h"
 
@@ -62,6 +63,11 @@ public:
     std::vector<int> stars{10, 20, 30};
     int capacity = 10;
     std::vector<ui::ChestSetItem> content{{core::ChestSetItemType::Coin, 50}};
+};
+
+class OnlineNetwork final : public online::INetworkManager {
+public:
+    bool IsNetworkAviability() const override { return true; }
 };
 
 // The star records alone, for the rule that shares the points out.
@@ -131,6 +137,7 @@ protected:
             test_support::InstallWallet(c);
             c.Bind<ui::IWinStarChest>().FromInstance(chest);
             c.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
+            c.Bind<online::INetworkManager>().FromInstance(network);
             ui_test::BindShippedWindow<ui::WinWindow>(c, "WinWindow");
         });
         scene->Resolve<level::TimeManager>().SetTime(static_cast<float>(restTime));
@@ -158,6 +165,7 @@ protected:
     test_support::FakeAudioLoader audioLoader;
     FakeChest chest;
     online::LocalRemoteSettingsManager remote;
+    OnlineNetwork network;
 };
 
 TEST_F(WinWindowTest, ALaterLevelPaysItsCoinsFillsItsStarsFromTimeAndStockAndContinueGoesToTheMenu) {
@@ -224,6 +232,44 @@ TEST_F(WinWindowTest, AFullChestIsClaimedOnceThoughContinueIsTappedTwice) {
     EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestSerialNumber(), serial + 1);
     EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestItemsCount(), 0);
     EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedCoinsForAWatchedOne) {
+    ads.doubleReady = true;
+    BuildWin(30, {ResourceStack(5, EResourceType::Wood)});
+    Show(3, 100);
+    ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+    EXPECT_FALSE(Active(Win(), "Window/Bottom/DoubleCoins")) << "offered once the counter has run";
+    Step(70, 1.0f / 60.0f);
+    ASSERT_TRUE(Active(Win(), "Window/Bottom/DoubleCoins"));
+    EXPECT_EQ(TextOf(Win(), "Window/Top/Coins/Value"), "+100");
+    auto& button = *Part(Win(), "Window/Bottom/DoubleCoins").GetComponent<ui::UIButton2022>();
+
+    // Skipped: the error dialog, no coins, the button usable again.
+    Tap(Win(), "Window/Bottom/DoubleCoins");
+    ASSERT_EQ(ads.doubleLevels, std::vector<int>{3});
+    EXPECT_EQ(ads.rewards.back(), (ui::IRewardedAds::RewardMap{{"ResourcesMultiplier", 100}}));
+    EXPECT_FALSE(button.Interactable()) << "no second ad while one shows";
+    ads.pending.Resolve(ui::AdShowResult::Skipped);
+    Step(1, 1.0f / 60.0f);
+    ASSERT_TRUE(Dialog().IsShowing());
+    EXPECT_EQ(Dialog().CurrentParams().DescriptionText, "ui.common.error.unknown");
+    EXPECT_EQ(Coins().GetCount(), 100);
+    EXPECT_TRUE(button.Interactable());
+    EXPECT_TRUE(Active(Win(), "Window/Bottom/DoubleCoins"));
+
+    // Watched: twice the counted coins on top of the reward, the counter runs to 200 over 0.5 s.
+    Tap(Win(), "Window/Bottom/DoubleCoins");
+    ads.pending.Resolve(ui::AdShowResult::Success);
+    EXPECT_EQ(Coins().GetCount(), 300) << "three times the reward from this level";
+    EXPECT_FALSE(Active(Win(), "Window/Bottom/DoubleCoins"));
+    Step(15, 1.0f / 60.0f);
+    EXPECT_GT(Win().CurrentCoinsValue(), 100);
+    EXPECT_LT(Win().CurrentCoinsValue(), 200);
+    Step(16, 1.0f / 60.0f);
+    EXPECT_EQ(Win().CurrentCoinsValue(), 200);
+    EXPECT_EQ(TextOf(Win(), "Window/Top/Coins/Value"), "+200");
+    EXPECT_EQ(Coins().GetCount(), 300);
 }
 
 TEST_F(WinWindowTest, TheCollectionStopsWithTheWindowsCleanUp) {
