@@ -116,7 +116,11 @@ void LightSystem::Initialize(platform::engine::Scene scene) {
         }
     }
     if (SceneObject* background = FindWithTag(scene, _nightBackgroundTag)) {
-        _nightBackSprite = background->GetComponent<platform::engine::SpriteRenderer>();
+        if (auto* sprite = background->GetComponent<platform::engine::SpriteRenderer>()) {
+            _nightBackSprite = sprite;
+            sprite->material();  // makes the renderer's own copy, which alone gets the mask
+            _nightBackMaterial = sprite->sharedMaterial();
+        }
     }
     if (!chosen) {
         const auto it = std::find_if(_smokeTypes.begin(), _smokeTypes.end(),
@@ -183,8 +187,9 @@ void LightSystem::CopyMainCamera() {
 void LightSystem::SetMasks() {
     const std::string mask = _currentRenderTexture != nullptr ? _currentRenderTexture->name() : std::string();
     if (_overlayMaterial != nullptr) _overlayMaterial->SetTexture("_MaskTex", mask);
-    if (platform::engine::SpriteRenderer* background = _nightBackSprite.Get()) {
-        platform::engine::Material& material = background->material();
+    platform::engine::SpriteRenderer* background = _nightBackSprite.Get();
+    if (background != nullptr && _nightBackMaterial != nullptr) {
+        platform::engine::Material& material = *_nightBackMaterial;
         material.SetTexture("_MaskTex", mask);
         const platform::engine::Vector4 rect = background->spriteData().NormalizedTextureRect();
         material.SetVector("_UV_Vector", {rect.x, rect.y, rect.x + rect.z, rect.y + rect.w});

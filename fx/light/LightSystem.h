@@ -121,6 +121,8 @@ private:
     std::shared_ptr<platform::engine::Material> _overlayMaterial;
     SmokeTexture _targetTexture;
     platform::engine::ObjectRef<platform::engine::SpriteRenderer> _nightBackSprite;
+    // The background renderer's own material, taken once when it is found.
+    std::shared_ptr<platform::engine::Material> _nightBackMaterial;
     platform::signals::SubscriptionToken _subLevelToken;
 };
 

@@ -32,6 +32,7 @@ void FXPlayable::OnDespawn() { ++_spawnSerial; }
 void FXPlayable::Play() {
     GatherParticleSystems();
     _isParticlesCreated = false;
+    _isStopped = false;
     _currentFrame = 0;
     for (const auto& ref : _particleSystems) {
         ParticleSystem* system = ref.Get();
@@ -46,6 +47,7 @@ void FXPlayable::Play() {
 }
 
 void FXPlayable::Stop() {
+    _isStopped = true;
     // A system whose object has gone since is skipped.
     for (const auto& ref : _particleSystems) {
         if (ParticleSystem* system = ref.Get()) system->Stop(false);
@@ -53,7 +55,10 @@ void FXPlayable::Stop() {
 }
 
 bool FXPlayable::IsPlaying() const {
-    if (_currentFrame < SkipFrames || !_isParticlesCreated) return true;
+    if (_currentFrame < SkipFrames) return true;
+    // Stopped before its first particle, none will come: waiting for one
+    // would keep the effect out of its pool for the rest of the level.
+    if (!_isParticlesCreated && !_isStopped) return true;
     return ParticleCount() > 0;
 }
 

@@ -9,8 +9,9 @@
 // down (emission off once when it runs out), counts its first 15 frames and
 // notes the first live particle. The player asks IsPlaying every frame and
 // returns the effect to its pool once it is false. A one-shot effect counts
-// as playing for its first 15 frames, until a particle has been seen, and
-// while any particle lives. Stop ends emission; the live particles fade out.
+// as playing for its first 15 frames, until a particle has been seen (unless
+// it was stopped), and while any particle lives. Stop ends emission; the
+// live particles fade out.
 // A pooled effect is a different spawn: a caller's FXPlayableRef of the old
 // spawn reads nullptr, so a late Stop reaches nobody.
 
@@ -65,6 +66,8 @@ protected:
     void LateUpdate() override;
 
     bool _isParticlesCreated = false;
+    // Stop was called since the last start.
+    bool _isStopped = false;
     int _currentFrame = 0;
 
 private:

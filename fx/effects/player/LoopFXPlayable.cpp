@@ -12,6 +12,8 @@ void LoopFXPlayable::Stop() {
     _forceStop = true;
 }
 
-bool LoopFXPlayable::IsPlaying() const { return !(_forceStop && _isParticlesCreated); }
+// A stopped loop is done at once, particles seen or not: one stopped before
+// its first particle would otherwise never leave the player's list.
+bool LoopFXPlayable::IsPlaying() const { return !_forceStop; }
 
 }  // namespace fx

@@ -1,6 +1,6 @@
 #pragma once
-// A looping effect: it counts as playing until Stop has been called (once a
-// particle has been seen), without waiting for its particles to die.
+// A looping effect: it counts as playing until Stop has been called, without
+// waiting for its particles to die.
 
 #include "fx/effects/player/FXPlayable.h"
 

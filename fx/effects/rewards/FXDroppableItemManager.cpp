@@ -66,8 +66,8 @@ void FXDroppableItemManager::MoveItem(const std::vector<FXDroppableItem*>& items
 void FXDroppableItemManager::CompleteItem(const std::vector<FXDroppableItem*>& items, Vector3 endPosition,
                                           ItemAction onBegin, ItemAction onComplete, Action onAllComplete, float scale,
                                           bool screenSpace) {
-    Start(Fly(Style::Complete, items, endPosition, std::move(onBegin), std::move(onComplete),
-              std::move(onAllComplete), scale, screenSpace));
+    Start(DefaultItemComplete(items, endPosition, std::move(onBegin), std::move(onComplete), std::move(onAllComplete),
+                              scale, screenSpace));
 }
 
 void FXDroppableItemManager::CompleteItem(const std::vector<FXDroppableItem*>& items,
@@ -89,7 +89,7 @@ void FXDroppableItemManager::CompleteItem(const std::vector<FXDroppableItem*>& i
         if (target && target->OnComplete) target->OnComplete();
         if (onComplete) onComplete(item);
     };
-    Start(Fly(Style::Complete, items, end, std::move(onBegin), std::move(landed), std::move(onAllComplete), scale, true));
+    Start(DefaultItemComplete(items, end, std::move(onBegin), std::move(landed), std::move(onAllComplete), scale, true));
 }
 
 platform::routines::Routine FXDroppableItemManager::EventItemComplete(std::vector<FXDroppableItem*> items,
@@ -97,6 +97,14 @@ platform::routines::Routine FXDroppableItemManager::EventItemComplete(std::vecto
                                                                       ItemAction onComplete, Action onAllComplete,
                                                                       float scale, bool screenSpace) {
     return Fly(Style::Event, std::move(items), endPosition, std::move(onBegin), std::move(onComplete),
+               std::move(onAllComplete), scale, screenSpace);
+}
+
+platform::routines::Routine FXDroppableItemManager::DefaultItemComplete(std::vector<FXDroppableItem*> items,
+                                                                        Vector3 endPosition, ItemAction onBegin,
+                                                                        ItemAction onComplete, Action onAllComplete,
+                                                                        float scale, bool screenSpace) {
+    return Fly(Style::Complete, std::move(items), endPosition, std::move(onBegin), std::move(onComplete),
                std::move(onAllComplete), scale, screenSpace);
 }
 

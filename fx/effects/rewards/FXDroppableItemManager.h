@@ -99,6 +99,11 @@ private:
         std::shared_ptr<Progress> progress;
     };
 
+    // The default completion: the icons fly to the point and go back to the pool.
+    platform::routines::Routine DefaultItemComplete(std::vector<FXDroppableItem*> items,
+                                                    platform::engine::Vector3 endPosition, ItemAction onBegin,
+                                                    ItemAction onComplete, Action onAllComplete, float scale,
+                                                    bool screenSpace);
     platform::routines::Routine Fly(Style style, std::vector<FXDroppableItem*> items,
                                     platform::engine::Vector3 endPosition, ItemAction onBegin, ItemAction onComplete,
                                     Action onAllComplete, float scale, bool screenSpace);

@@ -13,6 +13,7 @@ namespace fx {
 FXCancelTaskManager::FXCancelTaskManager(FXCancelTask::Pool& cancelTaskPool, platform::signals::SignalBus& signalBus)
     : _cancelTaskPool(cancelTaskPool), _signalBus(signalBus), _fadeOut(cancelTaskPool, kFadeSeconds) {
     _cancelTasks.reserve(8);
+    _cancelTaskTimeouts.reserve(8);
 }
 
 void FXCancelTaskManager::Initialize() {
@@ -27,15 +28,17 @@ void FXCancelTaskManager::OnCancelTask(const CancelTaskSignal& signal) {
 
 void FXCancelTaskManager::CreateMarker(level::IWorker* worker) {
     FXCancelTask* sign = _cancelTaskPool.Spawn(worker);
-    _cancelTasks.push_back(Marker{worker, sign, FloatWrapper{kShowSeconds}});
+    _cancelTasks.emplace_back(worker, sign);
+    _cancelTaskTimeouts.emplace_back(worker, FloatWrapper{kShowSeconds});
 }
 
 void FXCancelTaskManager::RemoveMarker(level::IWorker* worker) {
     auto it = std::find_if(_cancelTasks.begin(), _cancelTasks.end(),
-                           [worker](const Marker& marker) { return marker.Worker == worker; });
+                           [worker](const MarkerEntry& marker) { return marker.first == worker; });
     if (it == _cancelTasks.end()) return;
-    platform::engine::ObjectRef<FXCancelTask> ref = it->Sign;
+    platform::engine::ObjectRef<FXCancelTask> ref = it->second;
     _cancelTasks.erase(it);
+    std::erase_if(_cancelTaskTimeouts, [worker](const TimeoutEntry& timeout) { return timeout.first == worker; });
     FXCancelTask* sign = ref.Get();
     if (sign == nullptr) return;
     if (platform::ui::Image* image = sign->GetImage()) {
@@ -49,25 +52,26 @@ void FXCancelTaskManager::Tick() {
     const float dt = platform::engine::Time::deltaTime();
     _fadeOut.Tick(dt);
     level::IWorker* expired = nullptr;
-    for (Marker& marker : _cancelTasks) {
-        marker.Timeout.Value -= dt;
-        if (marker.Timeout.Value < 0.0f) expired = marker.Worker;
+    for (TimeoutEntry& timeout : _cancelTaskTimeouts) {
+        timeout.second.Value -= dt;
+        if (timeout.second.Value < 0.0f) expired = timeout.first;
     }
     if (expired != nullptr) RemoveMarker(expired);
 }
 
 void FXCancelTaskManager::Dispose() {
     _token.Reset();
-    for (Marker& marker : _cancelTasks) {
-        if (FXCancelTask* sign = marker.Sign.Get()) _cancelTaskPool.Despawn(sign);
+    for (MarkerEntry& marker : _cancelTasks) {
+        if (FXCancelTask* sign = marker.second.Get()) _cancelTaskPool.Despawn(sign);
     }
     _cancelTasks.clear();
+    _cancelTaskTimeouts.clear();
     _fadeOut.ReturnAll();
 }
 
 FXCancelTask* FXCancelTaskManager::GetMarker(const level::IWorker* worker) const {
-    for (const Marker& marker : _cancelTasks) {
-        if (marker.Worker == worker) return marker.Sign.Get();
+    for (const MarkerEntry& marker : _cancelTasks) {
+        if (marker.first == worker) return marker.second.Get();
     }
     return nullptr;
 }

@@ -52,16 +52,15 @@ public:
     std::size_t Count() const { return _cancelTasks.size(); }
 
 private:
-    struct Marker {
-        level::IWorker* Worker = nullptr;
-        platform::engine::ObjectRef<FXCancelTask> Sign;
-        FloatWrapper Timeout;
-    };
+    using MarkerEntry = std::pair<level::IWorker*, platform::engine::ObjectRef<FXCancelTask>>;
+    using TimeoutEntry = std::pair<level::IWorker*, FloatWrapper>;
 
     FXCancelTask::Pool& _cancelTaskPool;
     platform::signals::SignalBus& _signalBus;
-    // In the order the signs were made; a handful at most.
-    std::vector<Marker> _cancelTasks;
+    // Both in the order the signs were made (a handful at most), holding the
+    // same workers.
+    std::vector<MarkerEntry> _cancelTasks;
+    std::vector<TimeoutEntry> _cancelTaskTimeouts;
     PooledFadeOut<FXCancelTask, platform::ui::Image, FXCancelTask::Pool> _fadeOut;
     platform::signals::SubscriptionToken _token;
 };

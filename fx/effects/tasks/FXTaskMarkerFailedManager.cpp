@@ -16,6 +16,7 @@ FXTaskMarkerFailedManager::FXTaskMarkerFailedManager(FXTaskMarkerFailed::Pool& t
                                                      platform::signals::SignalBus& signalBus)
     : _taskMarkerPool(taskMarkerPool), _signalBus(signalBus), _fadeOut(taskMarkerPool, kFadeSeconds) {
     _taskMarkers.reserve(8);
+    _taskMarkerTimeouts.reserve(8);
 }
 
 void FXTaskMarkerFailedManager::Initialize() {
@@ -39,7 +40,7 @@ void FXTaskMarkerFailedManager::Initialize() {
 void FXTaskMarkerFailedManager::OnTaskFailed(level::ITaskTarget* target) {
     if (target == nullptr) return;
     const bool shown = std::any_of(_taskMarkers.begin(), _taskMarkers.end(),
-                                   [target](const Marker& marker) { return marker.Target == target; });
+                                   [target](const MarkerEntry& marker) { return marker.first == target; });
     if (!shown) CreateMarker(target);
 }
 
@@ -52,15 +53,17 @@ void FXTaskMarkerFailedManager::OnTaskCreated(const level::TaskCreatedSignal& si
 void FXTaskMarkerFailedManager::CreateMarker(level::ITaskTarget* target) {
     if (_devHideUI) return;
     FXTaskMarkerFailed* marker = _taskMarkerPool.Spawn(target);
-    _taskMarkers.push_back(Marker{target, marker, FloatWrapper{kShowSeconds}});
+    _taskMarkers.emplace_back(target, marker);
+    _taskMarkerTimeouts.emplace_back(target, FloatWrapper{kShowSeconds});
 }
 
 void FXTaskMarkerFailedManager::RemoveMarker(level::ITaskTarget* target) {
     auto it = std::find_if(_taskMarkers.begin(), _taskMarkers.end(),
-                           [target](const Marker& marker) { return marker.Target == target; });
+                           [target](const MarkerEntry& marker) { return marker.first == target; });
     if (it == _taskMarkers.end()) return;
-    platform::engine::ObjectRef<FXTaskMarkerFailed> ref = it->Item;
+    platform::engine::ObjectRef<FXTaskMarkerFailed> ref = it->second;
     _taskMarkers.erase(it);
+    std::erase_if(_taskMarkerTimeouts, [target](const TimeoutEntry& timeout) { return timeout.first == target; });
     FXTaskMarkerFailed* marker = ref.Get();
     if (marker == nullptr) return;
     if (platform::engine::SpriteRenderer* sprite = marker->SpriteRenderer.Get()) {
@@ -74,18 +77,19 @@ void FXTaskMarkerFailedManager::Tick() {
     const float dt = platform::engine::Time::deltaTime();
     _fadeOut.Tick(dt);
     level::ITaskTarget* expired = nullptr;
-    for (Marker& marker : _taskMarkers) {
-        marker.Timeout.Value -= dt;
-        if (marker.Timeout.Value < 0.0f) expired = marker.Target;
+    for (TimeoutEntry& timeout : _taskMarkerTimeouts) {
+        timeout.second.Value -= dt;
+        if (timeout.second.Value < 0.0f) expired = timeout.first;
     }
     if (expired != nullptr) RemoveMarker(expired);
 }
 
 void FXTaskMarkerFailedManager::ReturnAll() {
-    for (Marker& marker : _taskMarkers) {
-        if (FXTaskMarkerFailed* item = marker.Item.Get()) _taskMarkerPool.Despawn(item);
+    for (MarkerEntry& marker : _taskMarkers) {
+        if (FXTaskMarkerFailed* item = marker.second.Get()) _taskMarkerPool.Despawn(item);
     }
     _taskMarkers.clear();
+    _taskMarkerTimeouts.clear();
 }
 
 void FXTaskMarkerFailedManager::OnDevHideUI(bool hide) {
@@ -100,8 +104,8 @@ void FXTaskMarkerFailedManager::Dispose() {
 }
 
 FXTaskMarkerFailed* FXTaskMarkerFailedManager::GetMarker(const level::ITaskTarget* target) const {
-    for (const Marker& marker : _taskMarkers) {
-        if (marker.Target == target) return marker.Item.Get();
+    for (const MarkerEntry& marker : _taskMarkers) {
+        if (marker.first == target) return marker.second.Get();
     }
     return nullptr;
 }

@@ -19,6 +19,7 @@
 #include "platform/signals/SubscriptionToken.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace platform::signals {
@@ -57,17 +58,16 @@ public:
     std::size_t Count() const { return _taskMarkers.size(); }
 
 private:
-    struct Marker {
-        level::ITaskTarget* Target = nullptr;
-        platform::engine::ObjectRef<FXTaskMarkerFailed> Item;
-        FloatWrapper Timeout;
-    };
+    using MarkerEntry = std::pair<level::ITaskTarget*, platform::engine::ObjectRef<FXTaskMarkerFailed>>;
+    using TimeoutEntry = std::pair<level::ITaskTarget*, FloatWrapper>;
     void ReturnAll();
 
     FXTaskMarkerFailed::Pool& _taskMarkerPool;
     platform::signals::SignalBus& _signalBus;
-    // In the order the markers were made; a handful at most.
-    std::vector<Marker> _taskMarkers;
+    // Both in the order the markers were made (a handful at most), holding
+    // the same targets.
+    std::vector<MarkerEntry> _taskMarkers;
+    std::vector<TimeoutEntry> _taskMarkerTimeouts;
     PooledFadeOut<FXTaskMarkerFailed, platform::engine::SpriteRenderer, FXTaskMarkerFailed::Pool> _fadeOut;
     bool _devHideUI = false;
     std::array<platform::signals::SubscriptionToken, 6> _tokens;

@@ -118,7 +118,6 @@ TEST_F(EffectPlayerTest, EffectsThatNeverEmitStayUntilTheDeveloperHideCommand) {
     Build({silent, silentLoop});
     fx::FXPlayableRef oneShot = Player().Play(silent, At({}), -1);
     fx::FXPlayableRef loop = Player().Play(silentLoop, At({}), -1);
-    loop.Stop();  // no particle seen yet: a stopped loop still counts as playing
     Step(120);
     EXPECT_EQ(Listed(), 2);
 
@@ -131,6 +130,23 @@ TEST_F(EffectPlayerTest, EffectsThatNeverEmitStayUntilTheDeveloperHideCommand) {
     container->Bus().Fire(devtools::DevHideUISignal{false});
     EXPECT_EQ(Listed(), 0) << "what was running does not come back";
     EXPECT_TRUE(Player().Play(silent, At({}), -1));
+}
+
+TEST_F(EffectPlayerTest, EffectsStoppedBeforeTheirFirstParticleStillGoBackToThePool) {
+    const Template silent = Effect("Silent", "FXPlayable", kSilent);
+    const Template silentLoop = Effect("SilentLoop", "LoopFXPlayable", kSilent);
+    Build({silent, silentLoop});
+    fx::FXPlayableRef oneShot = Player().Play(silent, At({}), -1);
+    fx::FXPlayableRef loop = Player().Play(silentLoop, At({}), -1);
+    oneShot.Stop();
+    loop.Stop();
+    Step(1);
+    EXPECT_FALSE(loop) << "a stopped loop finishes at the first check";
+    EXPECT_TRUE(oneShot) << "a one-shot still plays out its first 15 frames";
+    Step(15);
+    EXPECT_FALSE(oneShot);
+    EXPECT_EQ(Listed(), 0);
+    EXPECT_EQ(ActiveChildren(), 0);
 }
 
 TEST_F(EffectPlayerTest, LoopWithTimeoutStopsEmittingButRunsUntilStop) {
