@@ -19,6 +19,7 @@ class SceneObject;
 namespace platform::ui {
 
 class Canvas;
+class CanvasScaler;
 class ContentSizeFitter;
 class LayoutElement;
 class LayoutGroup;
@@ -43,6 +44,7 @@ public:
         const LayoutGroup* group = nullptr;
         const ContentSizeFitter* fitter = nullptr;
         const Canvas* canvas = nullptr;
+        const CanvasScaler* scaler = nullptr;  // of a canvas
         // Past this node's descendants in `subtree` (children are listed
         // only below an object with a group or fitter, enabled or not).
         std::uint32_t end = 0;

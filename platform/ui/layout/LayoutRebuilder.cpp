@@ -4,11 +4,13 @@
 #include "platform/engine/objects/StructureCounter.h"
 #include "platform/engine/transform/TransformWatch.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -71,11 +73,13 @@ LayoutInputs::Node LayoutNodeOf(const engine::SceneObject& object) {
     node.group = object.GetComponent<LayoutGroup>();
     node.fitter = object.GetComponent<ContentSizeFitter>();
     node.canvas = object.GetComponent<Canvas>();
+    if (node.canvas != nullptr) node.scaler = object.GetComponent<CanvasScaler>();
     return node;
 }
 
 void KeepLayoutRefs(LayoutInputs::Node& node, std::vector<engine::ObjectRef<const engine::Object>>& refs) {
-    const engine::Object* parts[] = {node.object, node.rect, node.element, node.group, node.fitter, node.canvas};
+    const engine::Object* parts[] = {node.object, node.rect,   node.element,
+                                     node.group,  node.fitter, node.canvas, node.scaler};
     for (const engine::Object* part : parts) {
         if (part != nullptr) refs.emplace_back(part);
     }
@@ -160,18 +164,20 @@ void RecordLayoutInputs(const engine::SceneObject& self, const LayoutInputs& kep
     digest.Add(self.activeInHierarchy());
     // The object's rectangle follows from the rect transforms up to the
     // outermost canvas and that canvas's pixels and scale.
-    const Canvas* outermost = nullptr;
+    const LayoutInputs::Node* outermost = nullptr;
     for (const LayoutInputs::Node& node : kept.ancestors) {
         digest.Add(node.rect != nullptr);
         if (node.rect != nullptr) AddRectValues(digest, *node.rect);
         digest.Add(node.canvas != nullptr);
-        if (node.canvas != nullptr) outermost = node.canvas;
+        if (node.canvas != nullptr) outermost = &node;
     }
     if (outermost != nullptr) {
-        const engine::Rect pixels = outermost->pixelRect();
+        // As Canvas::scaleFactor answers for the outermost canvas.
+        const engine::Rect pixels = outermost->canvas->pixelRect();
         digest.Add(engine::Vector2{pixels.x, pixels.y});
         digest.Add(pixels.size());
-        digest.Add(outermost->scaleFactor());
+        const float scale = outermost->scaler != nullptr ? outermost->scaler->ScaleFor(pixels.size()) : 1.0f;
+        digest.Add(scale > 0.0f && std::isfinite(scale) ? scale : 1.0f);
     }
     AddLayoutNode(digest, kept.subtree, 0);
 }
