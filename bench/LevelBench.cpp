@@ -12,12 +12,14 @@
 #include "level/workers/worker/IWorker.h"
 #include "level/workers/paths/PathGraph.h"
 #include "level/workers/paths/WorkerHomeCheck.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "ui/windows/WindowManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -182,6 +184,8 @@ BENCHMARK(BM_ScaledBusyLevel)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Ar
 // "speedup" is simulated seconds over wall seconds of that loop,
 // "speedup_cpu" over its CPU seconds (steadier on a loaded machine).
 void BM_FirstLevelToVictory(benchmark::State& state) {
+    double layoutPasses = 0;
+    double playedFrames = 0;
     double simulated = 0;
     double wall = 0;
     double cpu = 0;
@@ -192,8 +196,11 @@ void BM_FirstLevelToVictory(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = CpuSeconds();
+        const std::uint64_t passesBefore = platform::ui::LayoutRebuilder::PassCount();
         const int frames = road->SimulateUntilFinished(60 * 600);
         cpu += CpuSeconds() - cpuStart;
+        layoutPasses += static_cast<double>(platform::ui::LayoutRebuilder::PassCount() - passesBefore);
+        playedFrames += frames;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += frames * game_test::LevelRoad::kFrame;
         state.PauseTiming();
@@ -207,6 +214,8 @@ void BM_FirstLevelToVictory(benchmark::State& state) {
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["speedup"] = wall > 0 ? simulated / wall : 0;
     state.counters["speedup_cpu"] = cpu > 0 ? simulated / cpu : 0;
+    // Layout chains laid out again per frame of play (the rest only check their inputs).
+    state.counters["layout_passes_per_frame"] = playedFrames > 0 ? layoutPasses / playedFrames : 0;
 }
 BENCHMARK(BM_FirstLevelToVictory)->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -3,12 +3,20 @@
 #include "platform/engine/objects/EngineErrors.h"
 #include "platform/engine/detail/HostImpl.h"
 #include "platform/engine/detail/TypeName.h"
+#include "platform/engine/objects/StructureCounter.h"
 #include "platform/engine/transform/TransformWatch.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace platform::engine {
+
+namespace {
+std::uint64_t g_structureCounter = 0;
+}  // namespace
+
+std::uint64_t StructureCounter::Value() { return g_structureCounter; }
+void StructureCounter::Advance() { ++g_structureCounter; }
 
 SceneObject& SceneObject::Create(std::string name) {
     detail::HostImpl& impl = Host::Current().Internal();
@@ -153,6 +161,7 @@ int SceneObject::GetSiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    StructureCounter::Advance();
     if (_parent != nullptr) {
         MoveTo(_parent->_children, IndexIn(_parent->_children, this), index);
     } else if (detail::SceneRecord* record = _host.Internal().Record(_sceneHandle)) {
@@ -173,6 +182,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref._gameObject = this;
     _components.push_back(std::move(component));
+    StructureCounter::Advance();
     detail::HostImpl& impl = _host.Internal();
     impl.RegisterComponent(ref);
     impl.SyncComponent(ref);

@@ -32,9 +32,18 @@ float CanvasScaler::ScaleFor(engine::Vector2 pixelSize) const {
     if (!(pixelSize.x > 0.0f) || !(pixelSize.y > 0.0f)) return 1.0f;
     // Between the two ratios on a log scale, so a screen twice as wide and
     // half as high as the reference keeps scale 1 at match 0.5.
+    if (pixelSize.x == _lastPixelSize.x && pixelSize.y == _lastPixelSize.y &&
+        _referenceResolution.x == _lastReference.x && _referenceResolution.y == _lastReference.y &&
+        _match == _lastMatch) {
+        return _lastScale;
+    }
     const float logWidth = std::log2(pixelSize.x / _referenceResolution.x);
     const float logHeight = std::log2(pixelSize.y / _referenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * _match);
+    _lastScale = std::exp2(logWidth + (logHeight - logWidth) * _match);
+    _lastPixelSize = pixelSize;
+    _lastReference = _referenceResolution;
+    _lastMatch = _match;
+    return _lastScale;
 }
 
 void CanvasScaler::ReadFields(const nlohmann::json& fields) {

@@ -42,6 +42,12 @@ private:
     engine::Vector2 _referenceResolution{800.0f, 600.0f};
     float _match = 1.0f;
     float _scaleFactor = 1.0f;
+    // The last ScaleWithScreenSize answer and what it was worked out from:
+    // every ray cast and layout check asks with the same screen.
+    mutable engine::Vector2 _lastPixelSize{0.0f, 0.0f};
+    mutable engine::Vector2 _lastReference{0.0f, 0.0f};
+    mutable float _lastMatch = 0.0f;
+    mutable float _lastScale = 0.0f;
 };
 
 }  // namespace platform::ui

@@ -21,10 +21,7 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode) {
 }
 
 void ContentSizeFitter::LateUpdate() {
-    // An enabled group on the same object runs the same pass (fit, then place).
-    const LayoutGroup* group = GetComponent<LayoutGroup>();
-    if (group != nullptr && group->enabled()) return;
-    if (!LayoutRebuilder::IsDrivenFromAbove(gameObject())) LayoutRebuilder::RebuildIfChanged(gameObject(), _lastInputs);
+    LayoutRebuilder::LateUpdateOf(gameObject(), _kept, true);
 }
 
 void ContentSizeFitter::Fit() {

@@ -5,6 +5,7 @@
 // (LayoutGroup.h).
 
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/ui/layout/LayoutInputs.h"
 
 #include <cstdint>
 
@@ -30,7 +31,7 @@ protected:
 
 private:
     FitMode _fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
-    std::uint64_t _lastInputs = 0;
+    LayoutInputs _kept;
 };
 
 }  // namespace platform::ui

@@ -22,7 +22,7 @@ std::uint64_t LayoutGroup::SettingsCounter() { return g_settingsCounter; }
 void LayoutGroup::MarkSettingsChanged() { ++g_settingsCounter; }
 
 void LayoutGroup::LateUpdate() {
-    if (!LayoutRebuilder::IsDrivenFromAbove(gameObject())) LayoutRebuilder::RebuildIfChanged(gameObject(), _lastInputs);
+    LayoutRebuilder::LateUpdateOf(gameObject(), _kept, false);
 }
 
 float LayoutGroup::AlignmentFraction(int axis) const {

@@ -7,6 +7,7 @@
 // or a changed child shows in the same frame; it allocates nothing.
 
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/ui/layout/LayoutInputs.h"
 
 #include <cstdint>
 
@@ -74,7 +75,7 @@ protected:
 
 private:
     Padding _padding;
-    std::uint64_t _lastInputs = 0;
+    LayoutInputs _kept;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
 };
 

@@ -1,12 +1,18 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/objects/StructureCounter.h"
+#include "platform/engine/transform/TransformWatch.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace platform::ui {
 
@@ -20,21 +26,30 @@ T* Enabled(const engine::SceneObject& object) {
 
 std::uint64_t g_passes = 0;
 
-// FNV-1a over the bytes of each value.
+// The values the pass reads, word by word, in the order of the pass; two
+// records are equal exactly when every value is (no hash to collide).
 struct Digest {
-    std::uint64_t value = 1469598103934665603ull;
+    std::vector<std::uint32_t>& words;
     void Add(const void* data, std::size_t size) {
         const unsigned char* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+        for (std::size_t i = 0; i < size; i += 4) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, bytes + i, std::min<std::size_t>(4, size - i));
+            words.push_back(word);
+        }
     }
     template <class T>
     void Add(const T& item) {
         Add(&item, sizeof item);
     }
+    void Add(bool flag) { words.push_back(flag ? 1u : 0u); }
+    void Add(int number) { words.push_back(static_cast<std::uint32_t>(number)); }
     void Add(float number) {
-        // -0 and 0 place alike; keep their digests alike too.
+        // -0 and 0 place alike; keep their records alike too.
         if (number == 0.0f) number = 0.0f;
-        Add(&number, sizeof number);
+        std::uint32_t word;
+        std::memcpy(&word, &number, sizeof word);
+        words.push_back(word);
     }
     void Add(engine::Vector2 v) {
         Add(v.x);
@@ -42,56 +57,160 @@ struct Digest {
     }
 };
 
-void AddObject(Digest& digest, const engine::SceneObject& object) {
-    digest.Add(static_cast<const void*>(&object));
-    digest.Add(object.activeSelf());
-    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-        digest.Add(rect->anchorMin());
-        digest.Add(rect->anchorMax());
-        digest.Add(rect->anchoredPosition());
-        digest.Add(rect->sizeDelta());
-        digest.Add(rect->pivot());
+void AddRectValues(Digest& digest, const RectTransform& rect) {
+    digest.Add(rect.anchorMin());
+    digest.Add(rect.anchorMax());
+    digest.Add(rect.anchoredPosition());
+    digest.Add(rect.sizeDelta());
+    digest.Add(rect.pivot());
+}
+
+LayoutInputs::Node LayoutNodeOf(const engine::SceneObject& object) {
+    LayoutInputs::Node node;
+    node.object = &object;
+    node.rect = object.GetComponent<RectTransform>();
+    node.element = object.GetComponent<LayoutElement>();
+    node.group = object.GetComponent<LayoutGroup>();
+    node.fitter = object.GetComponent<ContentSizeFitter>();
+    node.canvas = object.GetComponent<Canvas>();
+    if (node.canvas != nullptr) node.scaler = object.GetComponent<CanvasScaler>();
+    return node;
+}
+
+void KeepLayoutRefs(LayoutInputs::Node& node, std::vector<engine::ObjectRef<const engine::Object>>& refs) {
+    const engine::Object* parts[] = {node.object, node.rect,   node.element,
+                                     node.group,  node.fitter, node.canvas, node.scaler};
+    for (const engine::Object* part : parts) {
+        if (part != nullptr) refs.emplace_back(part);
+    }
+}
+
+// Children are listed below an object with a group or fitter, enabled or
+// not: enabling one changes no look-up.
+void FindLayoutSubtree(const engine::SceneObject& object, std::vector<LayoutInputs::Node>& nodes,
+                       std::vector<engine::ObjectRef<const engine::Object>>& refs) {
+    const std::size_t at = nodes.size();
+    nodes.push_back(LayoutNodeOf(object));
+    KeepLayoutRefs(nodes.back(), refs);
+    if (nodes[at].group != nullptr || nodes[at].fitter != nullptr) {
+        for (int i = 0; i < object.childCount(); ++i) FindLayoutSubtree(object.GetChild(i), nodes, refs);
+    }
+    nodes[at].end = static_cast<std::uint32_t>(nodes.size());
+}
+
+// The node at `at` and, below an enabled group or fitter, its children;
+// returns the index past them.
+std::uint32_t AddLayoutNode(Digest& digest, const std::vector<LayoutInputs::Node>& nodes, std::uint32_t at) {
+    const LayoutInputs::Node& node = nodes[at];
+    digest.Add(static_cast<const void*>(node.object));
+    digest.Add(node.object->activeSelf());
+    if (node.rect != nullptr) {
+        AddRectValues(digest, *node.rect);
     } else {
         digest.Add(0);
     }
-    if (const LayoutElement* element = Enabled<LayoutElement>(object)) {
-        const float values[] = {element->minWidth,     element->minHeight,     element->preferredWidth,
-                                element->preferredHeight, element->flexibleWidth, element->flexibleHeight};
-        digest.Add(element->ignoreLayout);
+    if (node.element != nullptr && node.element->enabled()) {
+        const LayoutElement& element = *node.element;
+        const float values[] = {element.minWidth,     element.minHeight,     element.preferredWidth,
+                                element.preferredHeight, element.flexibleWidth, element.flexibleHeight};
+        digest.Add(element.ignoreLayout);
         for (float value : values) digest.Add(value);
     } else {
         digest.Add(1);
     }
-    const bool group = Enabled<LayoutGroup>(object) != nullptr;
-    const bool fitter = Enabled<ContentSizeFitter>(object) != nullptr;
+    const bool group = node.group != nullptr && node.group->enabled();
+    const bool fitter = node.fitter != nullptr && node.fitter->enabled();
     digest.Add(group);
     digest.Add(fitter);
-    if (!group && !fitter) return;
-    digest.Add(object.childCount());
-    for (int i = 0; i < object.childCount(); ++i) AddObject(digest, object.GetChild(i));
+    if (!group && !fitter) return node.end;
+    digest.Add(node.object->childCount());
+    std::uint32_t next = at + 1;
+    while (next < node.end) next = AddLayoutNode(digest, nodes, next);
+    return node.end;
+}
+
+// Whether what `kept` found of `self` still stands: no hierarchy or
+// component change since, and (when anything was freed since) all of it alive.
+bool LayoutLookupsStand(LayoutInputs& kept) {
+    if (!kept.found || kept.hierarchy != engine::TransformWatch::HierarchyCounter() ||
+        kept.structure != engine::StructureCounter::Value()) {
+        return false;
+    }
+    if (kept.lifecycle == engine::detail::g_lifecycleEpoch) return true;
+    for (const auto& ref : kept.refs) {
+        if (ref.Get() == nullptr) return false;
+    }
+    kept.lifecycle = engine::detail::g_lifecycleEpoch;
+    return true;
+}
+
+void FindLayoutAncestors(const engine::SceneObject& self, LayoutInputs& kept) {
+    kept.Forget();
+    for (const engine::SceneObject* o = &self; o != nullptr; o = o->parent()) {
+        kept.ancestors.push_back(LayoutNodeOf(*o));
+        KeepLayoutRefs(kept.ancestors.back(), kept.refs);
+    }
+    kept.found = true;
+    kept.hierarchy = engine::TransformWatch::HierarchyCounter();
+    kept.structure = engine::StructureCounter::Value();
+    kept.lifecycle = engine::detail::g_lifecycleEpoch;
+}
+
+// Records what the pass of `self`'s chain reads (see LateUpdateOf) into `words`.
+void RecordLayoutInputs(const engine::SceneObject& self, const LayoutInputs& kept, std::vector<std::uint32_t>& words) {
+    words.clear();
+    Digest digest{words};
+    digest.Add(LayoutGroup::SettingsCounter());
+    digest.Add(self.activeInHierarchy());
+    // The object's rectangle follows from the rect transforms up to the
+    // outermost canvas and that canvas's pixels and scale.
+    const LayoutInputs::Node* outermost = nullptr;
+    for (const LayoutInputs::Node& node : kept.ancestors) {
+        digest.Add(node.rect != nullptr);
+        if (node.rect != nullptr) AddRectValues(digest, *node.rect);
+        digest.Add(node.canvas != nullptr);
+        if (node.canvas != nullptr) outermost = &node;
+    }
+    if (outermost != nullptr) {
+        // As Canvas::scaleFactor answers for the outermost canvas.
+        const engine::Rect pixels = outermost->canvas->pixelRect();
+        digest.Add(engine::Vector2{pixels.x, pixels.y});
+        digest.Add(pixels.size());
+        const float scale = outermost->scaler != nullptr ? outermost->scaler->ScaleFor(pixels.size()) : 1.0f;
+        digest.Add(scale > 0.0f && std::isfinite(scale) ? scale : 1.0f);
+    }
+    AddLayoutNode(digest, kept.subtree, 0);
 }
 
 }  // namespace
 
 std::uint64_t LayoutRebuilder::PassCount() { return g_passes; }
 
-std::uint64_t LayoutRebuilder::InputsOf(const engine::SceneObject& root) {
-    Digest digest;
-    digest.Add(LayoutGroup::SettingsCounter());
-    digest.Add(root.activeInHierarchy());
-    if (const RectTransform* rect = root.GetComponent<RectTransform>()) {
-        const engine::Rect area = rect->rect();
-        digest.Add(engine::Vector2{area.x, area.y});
-        digest.Add(area.size());
+void LayoutRebuilder::LateUpdateOf(engine::SceneObject& self, LayoutInputs& kept, bool asFitter) {
+    if (!LayoutLookupsStand(kept)) FindLayoutAncestors(self, kept);
+    const LayoutInputs::Node& own = kept.ancestors.front();
+    // An enabled group on the same object runs the same pass (fit, then place).
+    if (asFitter && own.group != nullptr && own.group->enabled()) return;
+    if (kept.ancestors.size() > 1) {
+        const LayoutInputs::Node& parent = kept.ancestors[1];
+        const bool controller = (parent.group != nullptr && parent.group->enabled()) ||
+                                (parent.fitter != nullptr && parent.fitter->enabled());
+        if (controller && parent.object->activeInHierarchy()) return;  // driven from above
     }
-    AddObject(digest, root);
-    return digest.value == 0 ? 1 : digest.value;
-}
-
-void LayoutRebuilder::RebuildIfChanged(engine::SceneObject& root, std::uint64_t& lastInputs) {
-    if (InputsOf(root) == lastInputs) return;
-    ForceRebuildLayoutImmediate(root);
-    lastInputs = InputsOf(root);
+    if (!kept.subtreeFound) {
+        FindLayoutSubtree(self, kept.subtree, kept.refs);
+        kept.subtreeFound = true;
+    }
+    RecordLayoutInputs(self, kept, kept.scratch);
+    if (kept.laidOut && kept.scratch == kept.last) return;
+    ForceRebuildLayoutImmediate(self);
+    if (!LayoutLookupsStand(kept)) {
+        FindLayoutAncestors(self, kept);
+        FindLayoutSubtree(self, kept.subtree, kept.refs);
+        kept.subtreeFound = true;
+    }
+    RecordLayoutInputs(self, kept, kept.last);
+    kept.laidOut = true;
 }
 
 bool LayoutRebuilder::IsLayoutController(const engine::SceneObject& object) {

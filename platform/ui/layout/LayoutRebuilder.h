@@ -6,9 +6,10 @@
 // that has a group or fitter. Sizes are measured on demand from the bottom
 // (a nested group's preferred size is its children's), so one top-down pass
 // is enough. The outermost object redoes it only when what it reads
-// changed since its last pass (RebuildIfChanged).
+// changed since its last pass (LateUpdateOf).
 
 #include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/layout/LayoutInputs.h"
 
 #include <cstdint>
 
@@ -24,13 +25,15 @@ class LayoutRebuilder {
 public:
     // Lays out `root` and the layout chain below it now.
     static void ForceRebuildLayoutImmediate(engine::SceneObject& root);
-    // Lays out `root`'s chain unless its inputs (InputsOf) equal
-    // `lastInputs`, which receives them as they stand after the pass.
-    static void RebuildIfChanged(engine::SceneObject& root, std::uint64_t& lastInputs);
-    // A digest of what layout of `root`'s chain reads: the root's rectangle,
-    // every setting, and per child its activity, rect transform values,
-    // layout element and enabled controllers, down the chain. Never 0.
-    static std::uint64_t InputsOf(const engine::SceneObject& root);
+    // The LateUpdate of a group or fitter on `self` (`asFitter`: a fitter,
+    // which leaves the pass to an enabled group on its object): unless
+    // layout of `self` runs from above, lays out its chain when what the pass
+    // reads differs from what `kept` holds of the last pass, and keeps it.
+    // What is read: the rect transforms up to the scene root and the
+    // outermost canvas's pixels and scale (the object's rectangle), every
+    // setting, and per child its activity, rect transform values, layout
+    // element and enabled controllers, down the chain.
+    static void LateUpdateOf(engine::SceneObject& self, LayoutInputs& kept, bool asFitter);
     // Layout passes run so far (by ForceRebuildLayoutImmediate from the top).
     static std::uint64_t PassCount();
     // Whether the object has an enabled layout group or size fitter.

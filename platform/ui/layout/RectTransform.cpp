@@ -3,8 +3,10 @@
 #include "platform/engine/scene/SceneJson.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace platform::ui {
@@ -32,9 +34,19 @@ engine::Rect RectTransform::Place(const engine::Rect& parent) const {
 
 namespace {
 
+// Canvas::scaleFactor for a canvas with no canvas above it, without its
+// walk up to find the outermost one: the frames start at the outermost.
+float OutermostCanvasScale(const Canvas& canvas, const engine::Rect& pixels) {
+    const CanvasScaler* scaler = canvas.GetComponent<CanvasScaler>();
+    if (scaler == nullptr) return 1.0f;
+    const float scale = scaler->ScaleFor(pixels.size());
+    return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
+}
+
+// `canvas` has no canvas above it.
 RectTransform::Frame CanvasFrame(const Canvas& canvas) {
     const engine::Rect pixels = canvas.pixelRect();
-    const float scale = canvas.scaleFactor();
+    const float scale = OutermostCanvasScale(canvas, pixels);
     const engine::Vector2 size{pixels.width / scale, pixels.height / scale};
     return {pixels.center(), {scale, scale}, {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/EngineErrors.h"
 #include "platform/engine/objects/ObjectRef.h"
+#include "platform/engine/objects/StructureCounter.h"
 #include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
 
@@ -103,6 +104,22 @@ TEST_F(LookupTest, SiblingIndexMovesWithinTheParentAndIsClamped) {
     c.SetSiblingIndex(99);
     EXPECT_EQ(&root->GetChild(2), &c);
     EXPECT_THROW(root->GetChild(3), std::out_of_range);
+}
+
+// Caches of what a walk found (children in order, their components) go by
+// this counter and the hierarchy counter: it moves with a component added or
+// a sibling moved, and not with what such a walk does not look up.
+TEST_F(LookupTest, TheStructureCounterMovesWithAComponentAddedOrASiblingMoved) {
+    std::uint64_t before = StructureCounter::Value();
+    a->transform().SetLocalPosition({1, 2, 0});
+    a->SetActive(false);
+    a->SetActive(true);
+    EXPECT_EQ(StructureCounter::Value(), before);
+    a->AddComponent<SpriteRenderer>();
+    EXPECT_GT(StructureCounter::Value(), before);
+    before = StructureCounter::Value();
+    a->SetSiblingIndex(1);
+    EXPECT_GT(StructureCounter::Value(), before);
 }
 
 TEST_F(LookupTest, RegistryAddsByNameAndRejectsUnknownOrDuplicate) {

@@ -297,6 +297,9 @@ TEST_F(LayoutGroupTest, OnlyAChangeOfWhatLayoutReadsRelaysOut) {
          [](Built& b) { b.row->GetComponent<HorizontalLayoutGroup>()->SetChildAlignment(TextAnchor::LowerRight); }},
         {"fit mode", [](Built& b) { b.list->GetComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::MinSize); }},
         {"own size", [](Built& b) { b.list->GetComponent<RectTransform>()->SetSizeDelta({300, 10}); }},
+        {"element added later", [](Built& b) { b.row->AddComponent<LayoutElement>().preferredHeight = 60; }},
+        {"element destroyed",
+         [](Built& b) { Object::DestroyImmediate(b.list->GetChild(1).GetComponent<LayoutElement>()); }},
     };
     for (const ChangeCase& c : cases) {
         SceneObject& list = MakeContainer({200, 10});
@@ -334,4 +337,35 @@ TEST_F(LayoutGroupTest, OnlyAChangeOfWhatLayoutReadsRelaysOut) {
         EXPECT_EQ(LayoutRebuilder::PassCount(), passes) << c.name << ": settled";
         Object::DestroyImmediate(&list);
     }
+}
+
+// A chain whose rectangle comes from above: a resize of an ancestor or of
+// the screen lays it out again in the next frame, and only then.
+TEST_F(LayoutGroupTest, AStretchedChainFollowsItsAncestorsAndTheScreen) {
+    SceneObject& frame = SceneObject::Create("Frame");
+    frame.SetParent(&canvas);
+    frame.AddComponent<RectTransform>().SetFullStretch();
+    SceneObject& list = SceneObject::Create("List");
+    list.SetParent(&frame);
+    list.AddComponent<RectTransform>().SetFullStretch();
+    list.AddComponent<VerticalLayoutGroup>();
+    AddChild(list);
+    AddChild(list);
+    Step(2);
+    const auto childWidth = [&list] { return list.GetChild(1).GetComponent<RectTransform>()->screenRect().width; };
+    EXPECT_NEAR(childWidth(), 800, 0.01f);
+
+    const std::uint64_t passes = LayoutRebuilder::PassCount();
+    frame.GetComponent<RectTransform>()->SetSizeDelta({-200, 0});  // 100 less on each side
+    Step();
+    EXPECT_EQ(LayoutRebuilder::PassCount(), passes + 1);
+    EXPECT_NEAR(childWidth(), 600, 0.01f);
+
+    host().SetScreenSize(1000, 600);
+    Step();
+    EXPECT_EQ(LayoutRebuilder::PassCount(), passes + 2);
+    EXPECT_NEAR(childWidth(), 800, 0.01f);
+
+    Step(2);
+    EXPECT_EQ(LayoutRebuilder::PassCount(), passes + 2);
 }

@@ -1,0 +1,78 @@
+#pragma once
+// What a layout group or size fitter keeps between frames to tell, without
+// looking up components, whether layout of its chain must run again
+// (LayoutRebuilder::LateUpdateOf): the objects and components it reads, in
+// the order of the pass, found once and found again only when the hierarchy
+// or the components changed (TransformWatch::HierarchyCounter,
+// StructureCounter) or one of them was freed; and their values as the last
+// pass read them. Values are read every frame; only the look-ups are kept.
+
+#include "platform/engine/objects/ObjectRef.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::engine {
+class SceneObject;
+}
+
+namespace platform::ui {
+
+class Canvas;
+class CanvasScaler;
+class ContentSizeFitter;
+class LayoutElement;
+class LayoutGroup;
+class RectTransform;
+
+class LayoutInputs {
+public:
+    LayoutInputs() = default;
+    // A copy (a cloned component) belongs to another object: it starts empty.
+    LayoutInputs(const LayoutInputs&) {}
+    LayoutInputs& operator=(const LayoutInputs&) {
+        Forget();
+        laidOut = false;
+        return *this;
+    }
+
+    // The rest is LayoutRebuilder's to read and write.
+    struct Node {
+        const engine::SceneObject* object = nullptr;
+        const RectTransform* rect = nullptr;
+        const LayoutElement* element = nullptr;
+        const LayoutGroup* group = nullptr;
+        const ContentSizeFitter* fitter = nullptr;
+        const Canvas* canvas = nullptr;
+        const CanvasScaler* scaler = nullptr;  // of a canvas
+        // Past this node's descendants in `subtree` (children are listed
+        // only below an object with a group or fitter, enabled or not).
+        std::uint32_t end = 0;
+    };
+
+    void Forget() {
+        found = false;
+        subtreeFound = false;
+        ancestors.clear();
+        subtree.clear();
+        refs.clear();
+    }
+
+    bool found = false;
+    bool subtreeFound = false;
+    std::uint64_t hierarchy = 0;
+    std::uint64_t structure = 0;
+    std::uint64_t lifecycle = 0;
+    // The object itself first, then each ancestor up to the scene root.
+    std::vector<Node> ancestors;
+    std::vector<Node> subtree;
+    // Everything above, to notice a freed one.
+    std::vector<engine::ObjectRef<const engine::Object>> refs;
+    // What the last pass read (see Digest in LayoutRebuilder.cpp), and the
+    // frame's reading to compare with it.
+    bool laidOut = false;
+    std::vector<std::uint32_t> last;
+    std::vector<std::uint32_t> scratch;
+};
+
+}  // namespace platform::ui
