@@ -18,6 +18,8 @@
 #include "fx/effects/tasks/TaskNotEnoughResourcesHandler.h"
 #include "fx/effects/tasks/TaskPathBlockedHandler.h"
 #include "fx/effects/tasks/TaskStartNotifyHandler.h"
+#include "fx/effects/upgrade/FXStartPackInstaller.h"
+#include "fx/effects/upgrade/FXUpgradeBuildingInstaller.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "platform/di/DiContainer.h"
@@ -70,6 +72,8 @@ void EffectsInstaller::InstallBindings() {
     c.Install<FXDustInstaller>(Load(s.DustTemplate));
     c.Install<FXBoosterAuraInstaller>(Load(s.FXBoosterAuraTemplate));
     c.Install<FXCancelTaskInstaller>(Load(s.FXCancelTask));
+    c.Install<FXStartPackInstaller>();
+    c.Install<FXUpgradeBuildingInstaller>();
 }
 
 }  // namespace fx

@@ -7,7 +7,8 @@
 // the effect player (with the effect templates it warms up, under the
 // context's default parent), outlines, the task notification handlers with
 // the path knob pools, the failed-task markers, the pre-level boosters'
-// icons, the dust clouds, the start pack's aura and the cancel signs. Listed in a level scene
+// icons, the dust clouds, the start pack's aura, the cancel signs, then the
+// start pack pop-up and the upgrade-buildings flights. Listed in a level scene
 // after the installers of the HUD canvas, the task manager and the
 // interactable registry, whose bindings and signals the effects use.
 
