@@ -350,3 +350,27 @@ TEST_F(BoostersInGameTest, TheUpgradeBoosterFliesToEachBuildingAndGivesItTheBoos
 }
 
 }  // namespace
+
+namespace {
+
+// The level left while the upgrade flights are on their way: the flights run
+// on the shared runner, which outlives the level, and end with it.
+TEST_F(BoostersInGameTest, ALevelLeftDuringTheUpgradeFlightsEndsThemQuietly) {
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(road.LoadLevel());
+    platform::di::DiContainer& level = *road.LevelContainer();
+    level.Bus().Fire(meta::BoostersStartAppliedSignal{
+        std::make_shared<std::vector<BoosterType>>(std::vector<BoosterType>{BoosterType::UpgradeBuildings})});
+    road.Step(150);  // landed: the dust rises, the jumps have begun
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    road.BackToMenu();
+    road.Step(60 * 4);
+    for (const auto& entry : log->entries) {
+        EXPECT_NE(entry.type, platform::log::LogType::Exception) << entry.message;
+        EXPECT_NE(entry.type, platform::log::LogType::Error) << entry.message;
+    }
+}
+
+}  // namespace
