@@ -5,9 +5,10 @@
 #include "fx/effects/goals/FXFlyingGoalInstaller.h"
 #include "fx/effects/outline/FXOutlineInstaller.h"
 #include "fx/effects/player/FXPlayerInstaller.h"
-#include "fx/audio/IAudioLoader.h"
-#include "fx/effects/resources/FXDroppableResource.h"
+#include "fx/effects/resources/FXDropResourcesInstaller.h"
 #include "fx/effects/resources/FXDustInstaller.h"
+#include "fx/effects/resources/FXFloatingResourcesInstaller.h"
+#include "fx/effects/rockets/FXFireworkRocketManagerInstaller.h"
 #include "fx/effects/signs/FXArrowInstaller.h"
 #include "fx/effects/signs/FXArrowManager.h"
 #include "fx/effects/signs/FXCancelTaskInstaller.h"
@@ -17,6 +18,8 @@
 #include "fx/effects/tasks/TaskNotEnoughResourcesHandler.h"
 #include "fx/effects/tasks/TaskPathBlockedHandler.h"
 #include "fx/effects/tasks/TaskStartNotifyHandler.h"
+#include "fx/effects/upgrade/FXStartPackInstaller.h"
+#include "fx/effects/upgrade/FXUpgradeBuildingInstaller.h"
 #include "level/tasks/registry/InteractableManager.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "platform/di/DiContainer.h"
@@ -33,31 +36,17 @@ namespace fx {
 
 namespace {
 platform::engine::Template Load(const std::string& name) { return platform::engine::Template::Load(name); }
-
-// The level canvas's child "FXDroppableResources", made when missing; the
-// container's default parent without a level canvas.
-platform::engine::SceneObject* ResourcesParent(platform::di::DiContainer& container) {
-    ui::UIGameCanvas* canvas = container.TryResolve<ui::UIGameCanvas>();
-    if (canvas == nullptr) return container.DefaultParent();
-    if (platform::engine::SceneObject* child = canvas->gameObject().Find("FXDroppableResources")) return child;
-    platform::engine::SceneObject& child = platform::engine::SceneObject::Create("FXDroppableResources");
-    child.SetParent(&canvas->gameObject(), false);
-    return &child;
-}
 }  // namespace
 
 void EffectsInstaller::InstallBindings() {
     auto& c = Container();
     const EffectsInstallerSettings& s = Settings();
-    // The flying resource icons the win collection uses; the drops
-    // themselves are still the stand-in manager's.
-    c.BindMemoryPool<FXDroppableResource::Pool>()
-        .WithInitialSize(10)
-        .FromComponentInNewPrefab(Load(s.DroppableResourceTemplate))
-        .UnderTransform([](platform::di::DiContainer& container) { return ResourcesParent(container); })
-        .NonLazy();
+    c.Install<FXFloatingResourcesInstaller>(Load(s.FloatingResourceTemplate), Load(s.FloatingResourceNegativeTemplate));
+    c.Install<FXDropResourcesInstaller>(Load(s.DroppableResourceTemplate), Load(s.FXQuickResourcesBoxTemplate),
+                                        Load(s.FXSwirlImageEffectTemplate));
     c.Install<FXArrowInstaller>(Load(s.ArrowTemplate));
     c.Install<FXHammerManagerInstaller>(Load(s.HammerTemplate));
+    c.Install<FXFireworkRocketManagerInstaller>(Load(s.FireworkRocketTemplate), Load(s.FireworkRocketAimTemplate));
     c.Install<FXFlyingGoalInstaller>(Load(s.FXFlyingGoalTemplate));
     std::vector<platform::engine::Template> playables;
     playables.reserve(s.FXPlayableTemplates.size());
@@ -83,6 +72,8 @@ void EffectsInstaller::InstallBindings() {
     c.Install<FXDustInstaller>(Load(s.DustTemplate));
     c.Install<FXBoosterAuraInstaller>(Load(s.FXBoosterAuraTemplate));
     c.Install<FXCancelTaskInstaller>(Load(s.FXCancelTask));
+    c.Install<FXStartPackInstaller>();
+    c.Install<FXUpgradeBuildingInstaller>();
 }
 
 }  // namespace fx

@@ -2,11 +2,13 @@
 // The level scene's effects installer asset: holds the templates of the
 // level effects (content/settings/EffectsInstaller.json names them under
 // content/prefabs/) and installs, in a fixed order, each effect's installer
-// with its own template: the flying resource icons' pool, arrow, hammer, the flying goals, the effect player
-// (with the effect templates it warms up, under the context's default
-// parent), outlines, the task notification handlers with the path knob
-// pools, the failed-task markers, the pre-level boosters' icons, the dust
-// clouds, the start pack's aura and the cancel signs. Listed in a level scene
+// with its own template: rising amounts, resource drops (with the flying
+// resource icons' pool), arrow, hammer, firework rockets, the flying goals,
+// the effect player (with the effect templates it warms up, under the
+// context's default parent), outlines, the task notification handlers with
+// the path knob pools, the failed-task markers, the pre-level boosters'
+// icons, the dust clouds, the start pack's aura, the cancel signs, then the
+// start pack pop-up and the upgrade-buildings flights. Listed in a level scene
 // after the installers of the HUD canvas, the task manager and the
 // interactable registry, whose bindings and signals the effects use.
 
@@ -18,9 +20,15 @@
 namespace fx {
 
 struct EffectsInstallerSettings {
+    std::string FloatingResourceTemplate;
+    std::string FloatingResourceNegativeTemplate;
     std::string DroppableResourceTemplate;
+    std::string FXQuickResourcesBoxTemplate;
+    std::string FXSwirlImageEffectTemplate;
     std::string ArrowTemplate;
     std::string HammerTemplate;
+    std::string FireworkRocketTemplate;
+    std::string FireworkRocketAimTemplate;
     std::string FXFlyingGoalTemplate;
     std::vector<std::string> FXPlayableTemplates;
     std::string OutlineTemplate;
@@ -32,9 +40,12 @@ struct EffectsInstallerSettings {
     std::string FXBoosterAuraTemplate;
     std::string FXCancelTask;
 };
-PLATFORM_JSON_RECORD(EffectsInstallerSettings, DroppableResourceTemplate, ArrowTemplate, HammerTemplate, FXFlyingGoalTemplate, FXPlayableTemplates,
-                     OutlineTemplate, PathBlockedIconTemplate, PathBlockedIconGreenTemplate, FXTaskMarkerFailedTemplate,
-                     FXAdditionalWorkerTemplate, DustTemplate, FXBoosterAuraTemplate, FXCancelTask)
+PLATFORM_JSON_RECORD(EffectsInstallerSettings, FloatingResourceTemplate, FloatingResourceNegativeTemplate,
+                     DroppableResourceTemplate, FXQuickResourcesBoxTemplate, FXSwirlImageEffectTemplate, ArrowTemplate,
+                     HammerTemplate, FireworkRocketTemplate, FireworkRocketAimTemplate, FXFlyingGoalTemplate,
+                     FXPlayableTemplates, OutlineTemplate, PathBlockedIconTemplate, PathBlockedIconGreenTemplate,
+                     FXTaskMarkerFailedTemplate, FXAdditionalWorkerTemplate, DustTemplate, FXBoosterAuraTemplate,
+                     FXCancelTask)
 
 class EffectsInstaller : public platform::di::SettingsInstaller<EffectsInstallerSettings> {
 public:

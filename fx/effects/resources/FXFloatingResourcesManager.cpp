@@ -29,9 +29,10 @@ namespace tween = platform::tween;
 namespace routines = platform::routines;
 
 FXFloatingResourcesManager::FXFloatingResourcesManager(
-    FXFloatingResource::Pool& resourcePool, FXNegativeFloatingResource::Pool& resourceNegativePool,
+    platform::di::Lazy<FXFloatingResource::Pool> resourcePool,
+    platform::di::Lazy<FXNegativeFloatingResource::Pool> resourceNegativePool,
     platform::signals::SignalBus& signalBus, app::AsyncManager& asyncManager,
-    FXDropResourcesManager* fxDropResourcesManager, level::BuildingManager* buildingManager,
+    platform::di::Lazy<FXDropResourcesManager> fxDropResourcesManager, level::BuildingManager* buildingManager,
     level::LevelSettingsManager* levelSettingsManager, level::SubLevelManager* subLevelManager)
     : _resourcePool(resourcePool),
       _resourceNegativePool(resourceNegativePool),
@@ -98,19 +99,19 @@ routines::Routine FXFloatingResourcesManager::Rise(Vector3 position, level::Reso
         const float rise = static_cast<float>(i + 2);
         std::weak_ptr<int> alive = _alive;
         if (sign == ESign::Minus) {
-            FXNegativeFloatingResource* item = _resourceNegativePool.Spawn(position, stack);
+            FXNegativeFloatingResource* item = _resourceNegativePool->Spawn(position, stack);
             platform::engine::Transform& t = item->transform();
             tween::DOMoveY(t, t.position().y + rise, 2.0f).OnComplete([this, alive, item] {
-                if (!alive.expired()) _resourceNegativePool.Despawn(item);
+                if (!alive.expired()) _resourceNegativePool->Despawn(item);
             });
         } else {
-            FXFloatingResource* item = _resourcePool.Spawn(position, stack);
+            FXFloatingResource* item = _resourcePool->Spawn(position, stack);
             platform::engine::Transform& t = item->transform();
             tween::Sequence sequence = tween::Tween::Sequence();
             sequence.Append(tween::DOScale(t, 1.0f, 0.0f));
             sequence.Append(tween::DOMoveY(t, t.position().y + rise, 1.0f));
             sequence.OnComplete([this, alive, item] {
-                if (!alive.expired()) _resourcePool.Despawn(item);
+                if (!alive.expired()) _resourcePool->Despawn(item);
             });
         }
         co_await routines::WaitForSeconds(0.2);
@@ -126,14 +127,12 @@ void FXFloatingResourcesManager::OnFirstWorkerAssigned(const level::Task& task) 
         position = object->transform().position();
     }
     SpendResources(position, task.GetBorrowedResources());
-    if (_fxDropResourcesManager != nullptr) {
-        _fxDropResourcesManager->SpendResources(position, task.GetBorrowedResources(), 0.5f);
-    }
+    _fxDropResourcesManager->SpendResources(position, task.GetBorrowedResources(), 0.5f);
 }
 
 void FXFloatingResourcesManager::OnResourcesBorrowed(const level::Task& task) {
     if (_subLevelManager != nullptr && _subLevelManager->GetSubLevelType() != level::ESubLevelType::Main) return;
-    if (_buildingManager == nullptr || _fxDropResourcesManager == nullptr) return;
+    if (_buildingManager == nullptr) return;
     level::IWorkerProviderBuilding* building =
         _buildingManager->GetBuildingForWorkerType(task.GetTarget().GetWorkerType(), level::ESubLevelType::Main);
     // No building provides these workers: nothing to fly to.

@@ -17,6 +17,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
+#include "platform/di/Lazy.h"
 #include "platform/engine/transform/Vector3.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
@@ -48,14 +49,18 @@ public:
     enum class ESign : std::int32_t { Plus = 0, Minus = 1 };
 
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<FXFloatingResource::Pool&, FXNegativeFloatingResource::Pool&,
-                                        platform::signals::SignalBus&, app::AsyncManager&, FXDropResourcesManager*,
+    // Lazy pools and drops: the HUD canvas they need may itself wait for a user of this manager.
+    using Inject = platform::di::Inject<platform::di::Lazy<FXFloatingResource::Pool>,
+                                        platform::di::Lazy<FXNegativeFloatingResource::Pool>,
+                                        platform::signals::SignalBus&, app::AsyncManager&,
+                                        platform::di::Lazy<FXDropResourcesManager>,
                                         level::BuildingManager*, level::LevelSettingsManager*,
                                         level::SubLevelManager*>;
-    FXFloatingResourcesManager(FXFloatingResource::Pool& resourcePool,
-                               FXNegativeFloatingResource::Pool& resourceNegativePool,
+    FXFloatingResourcesManager(platform::di::Lazy<FXFloatingResource::Pool> resourcePool,
+                               platform::di::Lazy<FXNegativeFloatingResource::Pool> resourceNegativePool,
                                platform::signals::SignalBus& signalBus, app::AsyncManager& asyncManager,
-                               FXDropResourcesManager* fxDropResourcesManager, level::BuildingManager* buildingManager,
+                               platform::di::Lazy<FXDropResourcesManager> fxDropResourcesManager,
+                               level::BuildingManager* buildingManager,
                                level::LevelSettingsManager* levelSettingsManager,
                                level::SubLevelManager* subLevelManager);
     ~FXFloatingResourcesManager() override;
@@ -75,11 +80,11 @@ private:
     void OnFirstWorkerAssigned(const level::Task& task);
     void OnResourcesBorrowed(const level::Task& task);
 
-    FXFloatingResource::Pool& _resourcePool;
-    FXNegativeFloatingResource::Pool& _resourceNegativePool;
+    platform::di::Lazy<FXFloatingResource::Pool> _resourcePool;
+    platform::di::Lazy<FXNegativeFloatingResource::Pool> _resourceNegativePool;
     platform::signals::SignalBus& _signalBus;
     app::AsyncManager& _asyncManager;
-    FXDropResourcesManager* _fxDropResourcesManager;
+    platform::di::Lazy<FXDropResourcesManager> _fxDropResourcesManager;
     level::BuildingManager* _buildingManager;
     level::LevelSettingsManager* _levelSettingsManager;
     level::SubLevelManager* _subLevelManager;

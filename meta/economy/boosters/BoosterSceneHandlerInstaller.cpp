@@ -24,12 +24,14 @@
 #include "app/pause/GamePauseManager.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/di/DiContainer.h"
+#include "ui/hud/FXUpgradeBuildingSignal.h"
 
 namespace meta {
 
 void BoosterSceneHandlerInstaller::InstallBindings() {
     auto& c = Container();
     c.Bind<BoosterSceneHandler>().AsSingle();
+    c.DeclareSignal<ui::FXUpgradeBuildingSignal>();
     // A context without the level's effects installer gets the rockets with their shipped templates.
     if (!c.Bus().IsDeclared<fx::FXFireworkRocketHitsTargetSignal>()) {
         c.Install<fx::FXFireworkRocketManagerInstaller>(platform::engine::Template::Load("fx/FXFireworkRocket"),

@@ -6,7 +6,8 @@
 // stand-in when the scene has no rockets yet), the effects of the
 // quick-resources, super-worker and acceleration bonuses (their handlers); a
 // tap-resource template, when given, goes to the strike (as "TapResource"),
-// the production van and its sub-level handler.
+// the production van and its sub-level handler. Declares the upgrade
+// flights' FXUpgradeBuildingSignal, which the interaction bars follow.
 
 #include "platform/di/Installer.h"
 #include "platform/engine/scene/Template.h"

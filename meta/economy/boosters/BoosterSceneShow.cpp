@@ -17,6 +17,7 @@
 #include "meta/economy/fireworks/FireworksStrikeHandler.h"
 #include "fx/effects/player/FXPlayer.h"
 #include "fx/effects/player/VectorPositionMovementProvider.h"
+#include "level/workers/buildings/IBuilding.h"
 #include "level/interactables/providers/IBalanceSettingsProvider.h"
 #include "level/tasks/settings/BalanceSettings.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -46,7 +47,8 @@ BoosterSceneShow::BoosterSceneShow(platform::signals::SignalBus& bus, BoosterSce
                                    level::WorkerManager* workers, level::BuildingManager* buildings,
                                    level::ResourceManager* resources, core::LogSystem* log,
                                    FireworksStrikeHandler* strike, fx::FXPlayer* fxPlayer,
-                                   const std::string* sparkleSphere, const std::string* sparkleUp)
+                                   const std::string* sparkleSphere, const std::string* sparkleUp,
+                                   fx::FXUpgradeBuilding* upgradeBuilding, app::AsyncManager* asyncManager)
     : _bus(bus),
       _handler(handler),
       _settings(settings),
@@ -58,7 +60,9 @@ BoosterSceneShow::BoosterSceneShow(platform::signals::SignalBus& bus, BoosterSce
       _strike(strike),
       _fxPlayer(fxPlayer),
       _sparkleSphere(sparkleSphere != nullptr ? *sparkleSphere : std::string("SparkleSphere")),
-      _sparkleUp(sparkleUp != nullptr ? *sparkleUp : std::string("SparkleUp")) {
+      _sparkleUp(sparkleUp != nullptr ? *sparkleUp : std::string("SparkleUp")),
+      _upgradeBuilding(upgradeBuilding),
+      _asyncManager(asyncManager) {
     _start = _bus.Subscribe<BoostersStartAppliedSignal>([this](const BoostersStartAppliedSignal& s) {
         _list = s.ListBoosterType;
         _queue.clear();
@@ -108,6 +112,7 @@ void BoosterSceneShow::Tick() {
         case Phase::Wait:
             _wait -= platform::engine::Time::deltaTime();
             if (_wait > 0) return;
+            if (_upgrading && UpgradesRunning()) return;
             Effect(_queue[_step]);
             _phase = _queue[_step] == core::BoosterType::FireworksStrikeBooster ? Phase::Strike : Phase::AfterEffect;
             return;
@@ -137,7 +142,35 @@ void BoosterSceneShow::NextStep() {
     if (_log != nullptr) _log->LogTrace("[BoosterSceneHandler] Start booster " + core::EnumToString(_queue[_step]));
     _wait = ShowTime(_queue[_step]);
     _phase = Phase::Wait;
+    _upgrading = _queue[_step] == core::BoosterType::UpgradeBuildings && StartUpgrades();
     SendSparkles(_queue[_step]);
+}
+
+bool BoosterSceneShow::StartUpgrades() {
+    if (_upgradeBuilding == nullptr || _asyncManager == nullptr || _buildings == nullptr) return false;
+    const BoosterSceneHandler::Settings record = GetSceneSettings(core::BoosterType::UpgradeBuildings);
+    for (level::IBoosterProvider* provider : _buildings->GetAllBoosterProvider()) {
+        auto* building = dynamic_cast<level::IBuilding*>(provider);
+        if (building == nullptr) continue;
+        // The flight ends without its callback when the building goes first.
+        platform::routines::RoutineHandle handle = _asyncManager->StartRoutine(
+            _upgradeBuilding->Show(*building, [provider, record] { provider->AppliedBooster(record); }));
+        if (_asyncManager->IsRunning(handle)) _upgrades.push_back(handle);
+    }
+    return true;
+}
+
+bool BoosterSceneShow::UpgradesRunning() {
+    std::erase_if(_upgrades, [this](const auto& handle) { return !_asyncManager->IsRunning(handle); });
+    return !_upgrades.empty();
+}
+
+void BoosterSceneShow::StopUpgrades() {
+    if (_asyncManager != nullptr) {
+        for (const platform::routines::RoutineHandle& handle : _upgrades) _asyncManager->StopRoutine(handle);
+    }
+    _upgrades.clear();
+    _upgrading = false;
 }
 
 void BoosterSceneShow::Finish() {
@@ -166,7 +199,8 @@ void BoosterSceneShow::Effect(core::BoosterType type) {
             return;
         case core::BoosterType::StartPack: GiveToProviders(record); return;
         case core::BoosterType::UpgradeBuildings:
-            if (_buildings == nullptr) return;
+            // The flights gave it to their buildings.
+            if (_upgrading || _buildings == nullptr) return;
             // Buildings gone since the list was taken are simply not in it.
             for (level::IBoosterProvider* building : _buildings->GetAllBoosterProvider()) {
                 if (building != nullptr) building->AppliedBooster(record);
@@ -291,6 +325,7 @@ void BoosterSceneShow::SendSparkle(const platform::engine::Vector3& target, cons
 
 void BoosterSceneShow::Dispose() {
     _start.Reset();
+    StopUpgrades();
     _phase = Phase::Idle;
     _list.reset();
     _handler.AppliedBoosters.clear();

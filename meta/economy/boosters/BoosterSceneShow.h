@@ -17,14 +17,22 @@
 // level, the steps of Acceleration, StartPack, ProductionVan and SuperWorker
 // send a sparkle ("SparkleSphere") from (0, 0, -500) to each object they
 // act on over the step's time, which bursts ("SparkleUp") on arrival.
+// With the upgrade-buildings effect and the shared runner, UpgradeBuildings
+// starts one flight per building that takes boosters as its step begins,
+// each giving the booster to its building when it ends; the step waits its
+// 4 s and for the last of them (a flight ends a frame or two after its 4 s).
+// Dispose stops the flights still running.
 
 #include "meta/economy/BoosterSceneHandler.h"
+#include "app/async/AsyncManager.h"
 #include "fx/effects/player/FXPlayer.h"
+#include "fx/effects/upgrade/FXUpgradeBuilding.h"
 #include "meta/economy/fireworks/FireworksStrikeHandler.h"
 #include "platform/engine/transform/Vector3.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
+#include "platform/routines/RoutineHandle.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <cstddef>
@@ -56,14 +64,16 @@ public:
                                         level::InteractableManager*, level::WorkerManager*, level::BuildingManager*,
                                         level::ResourceManager*, core::LogSystem*, FireworksStrikeHandler*,
                                         fx::FXPlayer*, platform::di::Id<"SparkleSphere", const std::string*>,
-                                        platform::di::Id<"SparkleUp", const std::string*>>;
+                                        platform::di::Id<"SparkleUp", const std::string*>, fx::FXUpgradeBuilding*,
+                                        app::AsyncManager*>;
 
     BoosterSceneShow(platform::signals::SignalBus& bus, BoosterSceneHandler& handler, const SceneSettings* settings,
                      level::InteractableManager* interactables = nullptr, level::WorkerManager* workers = nullptr,
                      level::BuildingManager* buildings = nullptr, level::ResourceManager* resources = nullptr,
                      core::LogSystem* log = nullptr, FireworksStrikeHandler* strike = nullptr,
                      fx::FXPlayer* fxPlayer = nullptr, const std::string* sparkleSphere = nullptr,
-                     const std::string* sparkleUp = nullptr);
+                     const std::string* sparkleUp = nullptr, fx::FXUpgradeBuilding* upgradeBuilding = nullptr,
+                     app::AsyncManager* asyncManager = nullptr);
 
     void Tick() override;
     void Dispose() override;
@@ -82,6 +92,10 @@ private:
     void GiveToProviders(const BoosterSceneHandler::Settings& record);
     void AddMultiplier(const BoosterSceneHandler::Settings& record, int type, const char* id);
     void Finish();
+    // The upgrade flights of the UpgradeBuildings step; false when the level has none to play.
+    bool StartUpgrades();
+    bool UpgradesRunning();
+    void StopUpgrades();
     // The flying sparkles of a step, when the level has an effect player.
     void SendSparkles(core::BoosterType type);
     void SendSparkle(const platform::engine::Vector3& target, const platform::engine::Vector3& arrival, float time);
@@ -98,6 +112,10 @@ private:
     fx::FXPlayer* _fxPlayer;
     std::string _sparkleSphere;
     std::string _sparkleUp;
+    fx::FXUpgradeBuilding* _upgradeBuilding;
+    app::AsyncManager* _asyncManager;
+    std::vector<platform::routines::RoutineHandle> _upgrades;
+    bool _upgrading = false;
     std::shared_ptr<std::vector<core::BoosterType>> _list;
     std::vector<core::BoosterType> _queue;
     std::size_t _step = 0;

@@ -1,11 +1,17 @@
 // The economy in the assembled game: three pre-level boosters chosen in the
 // menu play through the booster phase of the first level into PreGameplay,
 // and the acceleration bonus used during play speeds the workers up and
-// leaves the level winnable.
+// leaves the level winnable. The upgrade-buildings booster flies to each
+// building before it takes effect.
 
 #include "tests/apps/game/LevelRoad.h"
 
 #include "app/pause/GamePauseManager.h"
+#include "fx/effects/resources/FXDroppableResource.h"
+#include "level/interactables/providers/IBoosterProvider.h"
+#include "level/workers/buildings/BuildingManager.h"
+#include "ui/hud/FXUpgradeBuildingSignal.h"
+#include "ui/hud/bars/InteractionBarManager.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/workers/paths/PathChangedSignal.h"
@@ -30,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -254,6 +261,116 @@ TEST_F(BoostersInGameTest, TheFireworksBoosterStrikesWithinTheBoosterPhase) {
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetComponent<level::StateController>()->GetCurrentStateIndex(), 1) << "knocked on";
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::PreGameplay);
+}
+
+}  // namespace
+
+namespace {
+
+// The upgrade-buildings booster's show in the first level with a mill: one icon flies to
+// each building that takes boosters, whose interaction bar runs from the
+// landing; each building gets the booster as its flight ends, and the phase
+// ends after the last of them.
+TEST_F(BoostersInGameTest, TheUpgradeBoosterFliesToEachBuildingAndGivesItTheBoosterBeforeThePhaseEnds) {
+    // A mill beside the home, which the booster raises one level.
+    std::ifstream in(test_support::ContentDir() / "packs/levels/level_0.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string document = text.str();
+    const std::string mill = R"(
+  {"name": "Mill", "transform": {"position": [-4, 0, 0]},
+   "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"},
+                  {"type": "ResourceBuilding"}, {"type": "BoxCollider2D", "size": [1, 1]}],
+   "children": [
+     {"name": "Small", "components": [{"type": "BaseState", "Interactable": false}]},
+     {"name": "Large", "components": [{"type": "BaseState", "Interactable": false}]}
+   ]},)";
+    const std::size_t tree = document.find(R"(  {"name": "Tree")");
+    ASSERT_NE(tree, std::string::npos);
+    document.insert(tree, mill.substr(1) + "\n");
+    road.Write("packs/levels/level_0.json", document);
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+    platform::di::DiContainer& level = *road.LevelContainer();
+    const std::vector<level::IBoosterProvider*> buildings = level.Resolve<level::BuildingManager>().GetAllBoosterProvider();
+    ASSERT_GE(buildings.size(), 2u) << "the home and the mill";
+    level::StateController* millState = nullptr;
+    for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
+        if (root->name() == "Mill") millState = root->GetComponent<level::StateController>();
+    }
+    ASSERT_NE(millState, nullptr);
+    auto upgraded = [millState] { return static_cast<std::size_t>(millState->GetCurrentStateIndex()); };
+    ASSERT_EQ(upgraded(), 0u);
+    int frame = 0;
+    int stoppedAt = -1;
+    auto stop = level.Bus().Subscribe<meta::BoostersStopAppliedSignal>(
+        [&](const meta::BoostersStopAppliedSignal&) { stoppedAt = frame; });
+    struct Announced {
+        int frame;
+        level::ETaskStatus status;
+        std::size_t upgraded;
+    };
+    std::vector<Announced> announced;
+    auto fx = level.Bus().Subscribe<ui::FXUpgradeBuildingSignal>([&](const ui::FXUpgradeBuildingSignal& s) {
+        announced.push_back({frame, s.Status, upgraded()});
+    });
+    auto& bars = level.Resolve<ui::InteractionBarManager>();
+    auto& icons = level.Resolve<fx::FXDroppableResource::Pool>();
+    std::size_t mostBars = 0;
+    int mostIcons = 0;
+    // The booster manager of this game offers no upgrade-buildings booster:
+    // the phase's announcement, as the booster handler makes it.
+    level.Bus().Fire(meta::BoostersStartAppliedSignal{
+        std::make_shared<std::vector<BoosterType>>(std::vector<BoosterType>{BoosterType::UpgradeBuildings})});
+    while (stoppedAt < 0 && frame < 60 * 10) {
+        road.Step();
+        ++frame;
+        mostBars = std::max(mostBars, bars.BarCount());
+        mostIcons = std::max(mostIcons, icons.NumActive());
+    }
+
+    const std::size_t n = buildings.size();
+    EXPECT_EQ(mostIcons, static_cast<int>(n)) << "one icon per building, all at once";
+    EXPECT_EQ(icons.NumActive(), 0);
+    EXPECT_EQ(mostBars, n);
+    EXPECT_EQ(bars.BarCount(), 0u);
+    ASSERT_EQ(announced.size(), 2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(announced[i].status, level::ETaskStatus::Running);
+        EXPECT_EQ(announced[i].upgraded, 0u) << "not before the flight's end";
+        const Announced& finished = announced[n + i];
+        EXPECT_EQ(finished.status, level::ETaskStatus::Finished);
+        EXPECT_NEAR(finished.frame - announced[i].frame, 120, 3) << "the bar runs 2 s";
+    }
+    EXPECT_EQ(upgraded(), 1u) << "the mill raised once, at the end of its flight";
+    ASSERT_GE(stoppedAt, 0);
+    EXPECT_GE(stoppedAt, 240) << "the step's 4 s";
+    EXPECT_GT(stoppedAt, announced.back().frame) << "the phase ends after the last flight";
+}
+
+}  // namespace
+
+namespace {
+
+// The level left while the upgrade flights are on their way: the flights run
+// on the shared runner, which outlives the level, and end with it.
+TEST_F(BoostersInGameTest, ALevelLeftDuringTheUpgradeFlightsEndsThemQuietly) {
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(road.LoadLevel());
+    platform::di::DiContainer& level = *road.LevelContainer();
+    level.Bus().Fire(meta::BoostersStartAppliedSignal{
+        std::make_shared<std::vector<BoosterType>>(std::vector<BoosterType>{BoosterType::UpgradeBuildings})});
+    road.Step(150);  // landed: the dust rises, the jumps have begun
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    road.BackToMenu();
+    road.Step(60 * 4);
+    for (const auto& entry : log->entries) {
+        EXPECT_NE(entry.type, platform::log::LogType::Exception) << entry.message;
+        EXPECT_NE(entry.type, platform::log::LogType::Error) << entry.message;
+    }
 }
 
 }  // namespace
