@@ -41,6 +41,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/StubOutlineProvider.h"
 #include "tests/support/StubTaskTarget.h"
 #include "tests/support/StubWorker.h"
 #include "ui/framework/IUIIconLocator.h"
@@ -61,31 +62,6 @@ using platform::engine::Vector3;
 
 constexpr float kLevelFxDt = 1.0f / 60.0f;
 constexpr int kLevelFxCycle = 25;
-
-class LevelFxOutlined final : public level::IOutlineProvider {
-public:
-    explicit LevelFxOutlined(Vector3 at) : at(at) {}
-    const level::OutlineSettings* GetOutlineSettings() override { return &settings; }
-    Vector3 GetOutlinePosition() override { return at; }
-    bool IsShowingOutline() override { return true; }
-    bool IsCheckPath() override { return false; }
-    Vector3 at;
-    level::OutlineSettings settings;
-};
-
-class LevelFxTarget final : public test_support::StubTaskTarget {
-public:
-    explicit LevelFxTarget(SceneObject& object) : object(object) {}
-    SceneObject* GetGameObject() override { return &object; }
-    SceneObject& object;
-};
-
-class LevelFxWalker final : public test_support::StubWorker {
-public:
-    explicit LevelFxWalker(SceneObject& object) : object(object) {}
-    SceneObject& GetGameObject() const override { return object; }
-    SceneObject& object;
-};
 
 struct LevelEffectsScene {
     LevelEffectsScene() {
@@ -141,16 +117,18 @@ struct LevelEffectsScene {
     // `count` outlined objects, shown again each frame as their handlers do.
     void AddOutlines(int count) {
         outlines = &level.Resolve<fx::FXOutlineManager>();
-        for (int i = 0; i < count; ++i) outlined.push_back(std::make_unique<LevelFxOutlined>(Vector3(float(i), 2, 0)));
+        for (int i = 0; i < count; ++i) {
+            outlined.push_back(std::make_unique<test_support::StubOutlineProvider>(Vector3(float(i), 2, 0)));
+        }
     }
     // Failed taps on `markers` targets, cancelled tasks of `cancels` workers,
     // and one tap whose way is blocked `knobs` waypoints from its target.
     void AddMarkers(int markers, int cancels, int knobs) {
         for (int i = 0; i < markers; ++i) {
-            targets.push_back(std::make_unique<LevelFxTarget>(SceneObject::Create("Target")));
+            targets.push_back(std::make_unique<test_support::ObjectTaskTarget>(SceneObject::Create("Target")));
         }
         for (int i = 0; i < cancels; ++i) {
-            walkers.push_back(std::make_unique<LevelFxWalker>(SceneObject::Create("Walker")));
+            walkers.push_back(std::make_unique<test_support::ObjectWorker>(SceneObject::Create("Walker")));
         }
         std::vector<level::WayPoint*> points;
         SceneObject& obstacle = SceneObject::Create("Obstacle");
@@ -195,9 +173,9 @@ struct LevelEffectsScene {
     platform::di::DiContainer level{&project};
     std::vector<fx::FXDroppableItem*> icons;
     fx::FXOutlineManager* outlines = nullptr;
-    std::vector<std::unique_ptr<LevelFxOutlined>> outlined;
-    std::vector<std::unique_ptr<LevelFxTarget>> targets;
-    std::vector<std::unique_ptr<LevelFxWalker>> walkers;
+    std::vector<std::unique_ptr<test_support::StubOutlineProvider>> outlined;
+    std::vector<std::unique_ptr<test_support::ObjectTaskTarget>> targets;
+    std::vector<std::unique_ptr<test_support::ObjectWorker>> walkers;
     std::shared_ptr<const level::Path> blocked;
     int burstCount = 0;
     bool towardsRight = false;

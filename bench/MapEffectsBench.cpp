@@ -20,6 +20,7 @@
 #include "tests/support/MapEffects.h"
 #include "level/workers/worker/EWorkerType.h"
 #include "tests/support/Paths.h"
+#include "tests/support/StubOutlineProvider.h"
 #include "tests/support/StubTaskTarget.h"
 #include "tests/support/StubWorker.h"
 
@@ -33,31 +34,6 @@ namespace {
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
 
-class Outlined final : public level::IOutlineProvider {
-public:
-    explicit Outlined(Vector3 at) : at(at) {}
-    const level::OutlineSettings* GetOutlineSettings() override { return &settings; }
-    Vector3 GetOutlinePosition() override { return at; }
-    bool IsShowingOutline() override { return true; }
-    bool IsCheckPath() override { return false; }
-    Vector3 at;
-    level::OutlineSettings settings;
-};
-
-class Target final : public test_support::StubTaskTarget {
-public:
-    explicit Target(SceneObject& object) : object(object) {}
-    SceneObject* GetGameObject() override { return &object; }
-    SceneObject& object;
-};
-
-class Walker final : public test_support::StubWorker {
-public:
-    explicit Walker(SceneObject& object) : object(object) {}
-    SceneObject& GetGameObject() const override { return object; }
-    SceneObject& object;
-};
-
 struct MapEffectsLevel {
     MapEffectsLevel() : host(Options()) {
         auto& c = container;
@@ -70,13 +46,15 @@ struct MapEffectsLevel {
         test_support::InstallMapEffects(c);
         c.Install<fx::FXTaskMarkerFailedInstaller>(platform::engine::Template::Load("fx/FXTaskMarkerFailed"));
         c.Build();
-        for (int i = 0; i < 20; ++i) outlined.push_back(std::make_unique<Outlined>(Vector3(float(i), 0, 0)));
+        for (int i = 0; i < 20; ++i) {
+            outlined.push_back(std::make_unique<test_support::StubOutlineProvider>(Vector3(float(i), 0, 0)));
+        }
         for (int i = 0; i < 8; ++i) {
-            targets.push_back(std::make_unique<Target>(SceneObject::Create("Target")));
+            targets.push_back(std::make_unique<test_support::ObjectTaskTarget>(SceneObject::Create("Target")));
             c.Bus().Fire(level::TaskCreationFailedNotEnoughWorkersSignal{targets.back().get(), level::EWorkerType{}});
         }
         for (int i = 0; i < 6; ++i) {
-            walkers.push_back(std::make_unique<Walker>(SceneObject::Create("Walker")));
+            walkers.push_back(std::make_unique<test_support::ObjectWorker>(SceneObject::Create("Walker")));
             c.Bus().Fire(fx::CancelTaskSignal{walkers.back().get()});
         }
         outlines = &c.Resolve<fx::FXOutlineManager>();
@@ -101,9 +79,9 @@ struct MapEffectsLevel {
     platform::engine::Host host;
     platform::di::DiContainer container;
     fx::FXOutlineManager* outlines = nullptr;
-    std::vector<std::unique_ptr<Outlined>> outlined;
-    std::vector<std::unique_ptr<Target>> targets;
-    std::vector<std::unique_ptr<Walker>> walkers;
+    std::vector<std::unique_ptr<test_support::StubOutlineProvider>> outlined;
+    std::vector<std::unique_ptr<test_support::ObjectTaskTarget>> targets;
+    std::vector<std::unique_ptr<test_support::ObjectWorker>> walkers;
 };
 
 void BM_MapEffectsFrame(benchmark::State& state) {

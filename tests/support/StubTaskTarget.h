@@ -4,6 +4,7 @@
 // component.
 
 #include "level/tasks/tasks/ITaskTarget.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,14 @@ public:
     level::ResourceStacks GetRequireResourceStack() override { return {}; }
     bool IsInputAvailable() override { return true; }
     std::string GetAchievementTag() override { return {}; }
+};
+
+// The stub target standing at a scene object, for effects placed on it.
+class ObjectTaskTarget final : public StubTaskTarget {
+public:
+    explicit ObjectTaskTarget(platform::engine::SceneObject& object) : object(object) {}
+    platform::engine::SceneObject* GetGameObject() override { return &object; }
+    platform::engine::SceneObject& object;
 };
 
 }  // namespace test_support

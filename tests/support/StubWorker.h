@@ -4,6 +4,7 @@
 // tests read. The scene object is left to the double's own component.
 
 #include "level/workers/worker/IWorker.h"
+#include "platform/engine/objects/SceneObject.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +46,14 @@ public:
 
 private:
     std::vector<level::WorkerSpeedMultiplier> _multipliers;
+};
+
+// The stub worker standing at a scene object, for effects placed on it.
+class ObjectWorker final : public StubWorker {
+public:
+    explicit ObjectWorker(platform::engine::SceneObject& object) : object(object) {}
+    platform::engine::SceneObject& GetGameObject() const override { return object; }
+    platform::engine::SceneObject& object;
 };
 
 }  // namespace test_support

@@ -15,6 +15,7 @@
 #include "platform/engine/scene/Template.h"
 #include "tests/fx/effects/EffectsWorld.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/StubOutlineProvider.h"
 #include "ui/windows/ComicsSignals.h"
 
 #include <gtest/gtest.h>
@@ -28,24 +29,7 @@ using fx::EOutlineType;
 using fx::FXOutline;
 using level::EOutlineThickness;
 using platform::engine::Vector3;
-
-class Provider final : public level::IOutlineProvider {
-public:
-    explicit Provider(Vector3 at, float size = 1, EOutlineThickness thickness = EOutlineThickness::Fat,
-                      level::CustomOutlineType custom = level::CustomOutlineType::None)
-        : at(at) {
-        settings.Size = size;
-        settings.Thickness = thickness;
-        settings.CustomOutlineType = custom;
-    }
-    const level::OutlineSettings* GetOutlineSettings() override { return &settings; }
-    Vector3 GetOutlinePosition() override { return at; }
-    bool IsShowingOutline() override { return true; }
-    bool IsCheckPath() override { return false; }
-
-    Vector3 at;
-    level::OutlineSettings settings;
-};
+using Provider = test_support::StubOutlineProvider;
 
 class OutlinesTest : public fx_effects_test::EffectsWorld {
 protected:
