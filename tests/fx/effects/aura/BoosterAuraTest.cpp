@@ -9,9 +9,9 @@
 #include "fx/effects/aura/FXBoosterAuraManager.h"
 #include "fx/effects/player/FXPlayer.h"
 #include "fx/effects/player/FXPlayerInstaller.h"
-#include "level/interactables/providers/IFXSettingsProvider.h"
 #include "platform/engine/scene/Template.h"
 #include "tests/fx/effects/EffectsWorld.h"
+#include "tests/support/StubFXSettingsProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +21,7 @@ namespace {
 
 using platform::engine::Vector3;
 
-class Provider final : public level::IFXSettingsProvider {
-public:
-    explicit Provider(Vector3 at) : at(at) {}
-    Vector3 GetFXPosition() override {
-        ++reads;
-        return at;
-    }
-    Vector3 at;
-    int reads = 0;
-};
+using Provider = test_support::StubFXSettingsProvider;
 
 class BoosterAuraTest : public fx_effects_test::EffectsWorld {
 protected:

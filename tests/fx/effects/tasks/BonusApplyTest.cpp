@@ -6,10 +6,10 @@
 #include "fx/effects/player/FXPlayer.h"
 #include "fx/effects/player/FXPlayerInstaller.h"
 #include "fx/effects/tasks/FXBonusApplyHandler.h"
-#include "level/interactables/providers/IFXSettingsProvider.h"
 #include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/scene/Template.h"
 #include "tests/fx/effects/EffectsWorld.h"
+#include "tests/support/StubFXSettingsProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,7 @@ namespace {
 
 using platform::engine::Vector3;
 
-class BonusTarget final : public level::IFXSettingsProvider {
-public:
-    explicit BonusTarget(Vector3 at) : at(at) {}
-    Vector3 GetFXPosition() override {
-        ++reads;
-        return at;
-    }
-    Vector3 at;
-    int reads = 0;
-};
+using BonusTarget = test_support::StubFXSettingsProvider;
 
 // A stream of sparks living 0.5 s each, for as long as it emits.
 platform::engine::Template BonusSparks() {
