@@ -104,8 +104,14 @@ protected:
         platform::ui::RegisterComponents(host().Components());
         fx::RegisterEffectComponents(host().Components());
     }
-    ~EffectsWorld() override {
-        if (container) container->Dispose();
+    // The container goes before the scenes, as a level's does: its
+    // disposables still reach scene objects (the routine runner).
+    void TearDown() override {
+        if (container) {
+            container->Dispose();
+            container.reset();
+        }
+        test_support::HostFixture::TearDown();
     }
 
     // A container with the canvas (children named in `canvasChildren`) and

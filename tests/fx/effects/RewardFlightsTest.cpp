@@ -70,6 +70,12 @@ protected:
         container.BindInterfacesAndSelfTo<fx::FXDroppableItemManager>().AsSingle();
         container.Build();
     }
+    // The container goes before the scenes: its manager stops its routines
+    // on the runner.
+    void TearDown() override {
+        container.Dispose();
+        test_support::HostFixture::TearDown();
+    }
     fx::FXDroppableItemManager& Manager() { return container.Resolve<fx::FXDroppableItemManager>(); }
     FXDroppableItem::Pool& Pool() { return container.Resolve<FXDroppableItem::Pool>(); }
     std::vector<FXDroppableItem*> Spawn(int count, Vector3 at = {}) {
