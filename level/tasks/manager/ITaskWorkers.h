@@ -32,6 +32,14 @@ public:
     // The candidate with the shortest expected time to start the target's work; nullptr when none.
     virtual IWorker* GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* target,
                                        const std::vector<IWorker*>& candidates) const = 0;
+    // The same choice for a caller that acts only on a chosen worker that is
+    // not busy (the main queue's multiclick tasks): while every candidate of
+    // the type is busy, it may answer any candidate the choice would accept
+    // instead of the best one, or nullptr exactly when GetPriorityWorker would.
+    virtual IWorker* GetPriorityOrAnyBusyWorker(EWorkerType type, float predictionTime, ITaskTarget* target,
+                                                const std::vector<IWorker*>& candidates) const {
+        return GetPriorityWorker(type, predictionTime, target, candidates);
+    }
     // While held, the choice may reuse what it read of a worker since the
     // last ForgetWorkerFacts (the main queue asks it for every open task in a
     // row). The holder holds only while nothing but its own queries runs, and

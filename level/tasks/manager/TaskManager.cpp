@@ -203,13 +203,22 @@ int TaskManager::TargetWayPoint(ITaskTarget& target) const { return ObjectWayPoi
 
 int TaskManager::ObjectWayPoint(platform::engine::SceneObject* object) const {
     if (object == nullptr) return -1;
-    const std::uint64_t version = _pathGraph.GetAttachmentVersion(object);
+    // Nothing attached anywhere since the entry was last found current: the
+    // object's own version (a look-up of its own) has not moved either.
+    const std::uint64_t anyVersion = _pathGraph.GetAttachmentVersion(nullptr);
     auto it = _targetWayPoints.find(object);
-    if (it != _targetWayPoints.end() && it->second.object.Get() == object && it->second.version == version) {
-        return it->second.index;
+    if (it != _targetWayPoints.end() && it->second.object.Get() == object) {
+        ObjectPoint& point = it->second;
+        if (anyVersion != 0 && point.anyVersion == anyVersion) return point.index;
+        if (point.version == _pathGraph.GetAttachmentVersion(object)) {
+            point.anyVersion = anyVersion;
+            return point.index;
+        }
     }
+    const std::uint64_t version = _pathGraph.GetAttachmentVersion(object);
     const int index = _pathGraph.GetWayPointIndex(object);
-    _targetWayPoints[object] = {platform::engine::ObjectRef<platform::engine::SceneObject>(object), version, index};
+    _targetWayPoints[object] = {platform::engine::ObjectRef<platform::engine::SceneObject>(object), version,
+                                anyVersion, index};
     return index;
 }
 
@@ -980,18 +989,23 @@ void TaskManager::Pass1MainQueue() {
             _workerManager.CollectAllWorkers(target.GetSubLevelType(), _passWorkers);
             const std::vector<IWorker*>& candidates = KeepSafeHomePaths(target, _passWorkers, _passCandidates);
             IWorker* worker = nullptr;
+            const EWorkerType type = target.GetWorkerType();
+            const bool multiclick = _mode == ETaskManagerMode::Multiclick && IsMulticlickAvailableForWorker(type);
             {
                 const Hold hold(_workerManager);
-                const EWorkerType type = target.GetWorkerType();
                 // Mostly every worker of the type is busy beyond the prediction: no choice to make.
                 if (_workerManager.MayChooseAny(type, _currentPredictionTime)) {
-                    worker = _workerManager.GetPriorityWorker(type, _currentPredictionTime, &target, candidates);
+                    // A multiclick task waits for a busy choice, whichever busy worker it is.
+                    worker = multiclick ? _workerManager.GetPriorityOrAnyBusyWorker(type, _currentPredictionTime,
+                                                                                    &target, candidates)
+                                        : _workerManager.GetPriorityWorker(type, _currentPredictionTime, &target,
+                                                                           candidates);
                 }
             }
-            const bool pathCheck = TaskTargetQueries::IsCheckPathToTarget(target);
-            if (IsMulticlickTask(target)) {
+            if (multiclick) {
                 if (worker != nullptr) {
-                    if ((!pathCheck || CheckPathAvailable(target, worker)) && !IsBusy(*worker) &&
+                    if (!IsBusy(*worker) &&
+                        (!TaskTargetQueries::IsCheckPathToTarget(target) || CheckPathAvailable(target, worker)) &&
                         IsPaidOrCanPay(task)) {
                         StartWork(task, *worker);
                         _workerManager.ForgetWorkerFacts();
@@ -1003,6 +1017,7 @@ void TaskManager::Pass1MainQueue() {
                     }
                 }
             } else if (worker != nullptr) {
+                const bool pathCheck = TaskTargetQueries::IsCheckPathToTarget(target);
                 const bool cannotPay = task->GetAssignedWorkersCount() == 0 && !CoversCost(task);
                 if (cannotPay || (pathCheck && !CheckPathAvailable(target, worker)) || IsBusy(*worker)) {
                     park = worker;

@@ -231,9 +231,12 @@ private:
     // attachment changes (or, with a graph that keeps no versions, until the
     // next PathChangedSignal).
     std::uint64_t _frameStamp = 1;
+    // (anyVersion: the graph's version of all attachments when the entry was
+    // last found current; while it stands, no object's version moved.)
     struct ObjectPoint {
         platform::engine::ObjectRef<platform::engine::SceneObject> object;
         std::uint64_t version = 0;
+        std::uint64_t anyVersion = 0;
         int index = -1;
     };
     mutable std::unordered_map<const platform::engine::SceneObject*, ObjectPoint> _targetWayPoints;

@@ -38,4 +38,9 @@ IWorker* WorkerManagerTaskWorkers::GetPriorityWorker(EWorkerType type, float pre
     return _workerManager.GetPriorityWorker(type, predictionTime, target, candidates);
 }
 
+IWorker* WorkerManagerTaskWorkers::GetPriorityOrAnyBusyWorker(EWorkerType type, float predictionTime, ITaskTarget* target,
+                                                              const std::vector<IWorker*>& candidates) const {
+    return _workerManager.GetPriorityOrAnyBusyWorker(type, predictionTime, target, candidates);
+}
+
 }  // namespace level

@@ -21,6 +21,8 @@ public:
     IWorker* GetAnyNearestWorker(EWorkerType type, const platform::engine::Vector3& position) const override;
     IWorker* GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* target,
                                const std::vector<IWorker*>& candidates) const override;
+    IWorker* GetPriorityOrAnyBusyWorker(EWorkerType type, float predictionTime, ITaskTarget* target,
+                                        const std::vector<IWorker*>& candidates) const override;
     void HoldWorkerFacts(bool hold) override;
     void ForgetWorkerFacts() override;
     bool MayChooseAny(EWorkerType type, float predictionTime) const override;

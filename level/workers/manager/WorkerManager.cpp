@@ -294,12 +294,46 @@ int WorkerManager::EndWayPointIndex(WorkerFacade& facade) const {
 
 IWorker* WorkerManager::GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* taskTarget,
                                           const std::vector<IWorker*>& workers) const {
+    return Choose(type, predictionTime, taskTarget, workers, false);
+}
+
+IWorker* WorkerManager::GetPriorityOrAnyBusyWorker(EWorkerType type, float predictionTime, ITaskTarget* taskTarget,
+                                                   const std::vector<IWorker*>& workers) const {
+    return Choose(type, predictionTime, taskTarget, workers, true);
+}
+
+bool WorkerManager::TryExpectedTime(IWorker& worker, const ChoiceContext& context, float& expected) const {
+    try {
+        return ExpectedTime(worker, context, expected);
+    } catch (const std::exception& error) {
+        // One broken worker must not stop the choice, but it must not go unnoticed either.
+        core::LogSystem::Error(std::string("[WorkerManager] Worker choice skipped a worker: ") + error.what());
+        return false;
+    }
+}
+
+bool WorkerManager::AllBusyAndSound(const ChoiceContext& context, const std::vector<IWorker*>& workers) const {
+    for (IWorker* worker : workers) {
+        if (worker == nullptr || worker->GetWorkerType() != context.type) continue;
+        if (!EWorkerStateExtention::IsBusy(worker->GetWorkerState())) return false;
+        // The two faults ExpectedTime reports: each must still be logged by a full choice.
+        auto* facade = CachedCast<WorkerFacade>(worker);
+        if (facade == nullptr || (context.hasCost && facade->WorkerProviderBuilding() == nullptr)) return false;
+    }
+    return true;
+}
+
+IWorker* WorkerManager::Choose(EWorkerType type, float predictionTime, ITaskTarget* taskTarget,
+                               const std::vector<IWorker*>& workers, bool anyBusy) const {
     if (taskTarget == nullptr || workers.empty()) return nullptr;
     auto* balanceProvider = CachedCast<IBalanceSettingsProvider>(taskTarget);
     std::shared_ptr<const BalanceSettings> balance = balanceProvider != nullptr ? balanceProvider->GetBalanceSettings() : nullptr;
     if (!balance) return nullptr;  // a target without balance gets no worker
     auto* taskState = CachedCast<ITaskStateProvider>(taskTarget);
     platform::engine::SceneObject* targetObject = taskTarget->GetGameObject();
+    const bool givesDrink = std::any_of(balance->Give.begin(), balance->Give.end(), [](const ResourceStack& s) {
+        return s.ResourceType == EResourceType::EnergyDrink;
+    });
     const ChoiceContext context{
         type,
         predictionTime,
@@ -309,24 +343,39 @@ IWorker* WorkerManager::GetPriorityWorker(EWorkerType type, float predictionTime
         !balance->Cost.empty(),
         balance->Cost.empty() ? _pathGraph.GetWayPointIndex(targetObject) : -1,
         taskState != nullptr && taskState->IsCheckPathToTarget(),
-        std::any_of(balance->Give.begin(), balance->Give.end(),
-                    [](const ResourceStack& s) { return s.ResourceType == EResourceType::EnergyDrink; }),
-        std::all_of(workers.begin(), workers.end(), [](IWorker* w) { return w != nullptr && HasEnergyDrink(*w); }),
+        givesDrink,
+        // Read only for a target that gives drinks.
+        givesDrink &&
+            std::all_of(workers.begin(), workers.end(), [](IWorker* w) { return w != nullptr && HasEnergyDrink(*w); }),
     };
+    float expected = kLargest;
+    if (anyBusy && AllBusyAndSound(context, workers)) {
+        // Which busy worker is best does not matter to the caller, only whether there is one.
+        const auto slot = static_cast<std::size_t>(static_cast<int>(type));
+        const IWorker* last = slot < _busyChoice.size() ? _busyChoice[slot] : nullptr;
+        if (last != nullptr) {
+            const auto kept = std::find(workers.begin(), workers.end(), last);
+            if (kept != workers.end() && TryExpectedTime(**kept, context, expected)) return *kept;
+        }
+        for (IWorker* worker : workers) {
+            if (worker == nullptr || worker == last || !TryExpectedTime(*worker, context, expected)) continue;
+            if (static_cast<int>(type) >= 0 && slot < 64) {
+                if (_busyChoice.size() <= slot) _busyChoice.resize(slot + 1, nullptr);
+                _busyChoice[slot] = worker;
+            }
+            return worker;
+        }
+        return nullptr;
+    }
     float best = kLargest;
     IWorker* chosen = nullptr;
     for (IWorker* worker : workers) {
         if (worker == nullptr) continue;
-        try {
-            float expected = kLargest;
-            if (!ExpectedTime(*worker, context, expected)) continue;
-            if (expected < best) {
-                best = expected;
-                chosen = worker;
-            }
-        } catch (const std::exception& error) {
-            // One broken worker must not stop the choice, but it must not go unnoticed either.
-            core::LogSystem::Error(std::string("[WorkerManager] Worker choice skipped a worker: ") + error.what());
+        expected = kLargest;
+        if (!TryExpectedTime(*worker, context, expected)) continue;
+        if (expected < best) {
+            best = expected;
+            chosen = worker;
         }
     }
     return chosen;

@@ -81,6 +81,12 @@ public:
     // target's task; nullptr when none. Changes nothing.
     IWorker* GetPriorityWorker(EWorkerType type, float predictionTime, ITaskTarget* taskTarget,
                                const std::vector<IWorker*>& workers) const;
+    // The same, except that while every candidate of the type is busy (and
+    // none would be logged as broken) it answers the first candidate the
+    // choice accepts, the one accepted last for the type tried first; nullptr
+    // exactly when the choice above answers nullptr (see ITaskWorkers).
+    IWorker* GetPriorityOrAnyBusyWorker(EWorkerType type, float predictionTime, ITaskTarget* taskTarget,
+                                        const std::vector<IWorker*>& workers) const;
     IWorker* GetPriorityWorker(EWorkerType type, float predictionTime,
                                const platform::engine::Vector3& position) const;
     // While held, the target choice keeps each worker's time left since the
@@ -99,6 +105,12 @@ private:
     // What one choice needs of its target, worked out once for all candidates.
     struct ChoiceContext;
     bool ExpectedTime(IWorker& worker, const ChoiceContext& context, float& expected) const;
+    IWorker* Choose(EWorkerType type, float predictionTime, ITaskTarget* taskTarget,
+                    const std::vector<IWorker*>& workers, bool anyBusy) const;
+    // ExpectedTime, a failure logged as a worker skipped.
+    bool TryExpectedTime(IWorker& worker, const ChoiceContext& context, float& expected) const;
+    // Every candidate of the type busy, and none that ExpectedTime would find broken.
+    bool AllBusyAndSound(const ChoiceContext& context, const std::vector<IWorker*>& workers) const;
     // The waypoint a worker starts from; the nearest-waypoint search is kept
     // for the frame while the worker has not moved (the choice runs for every
     // open task each frame).
@@ -122,6 +134,9 @@ private:
         bool any = true;
     };
     mutable std::vector<MayChoose> _mayChoose;  // by worker type
+    // By worker type: the candidate that GetPriorityOrAnyBusyWorker accepted
+    // last (only compared with the candidates, never followed).
+    mutable std::vector<const IWorker*> _busyChoice;
     bool WorkerMayQualify(IWorker& worker, float predictionTime) const;
 };
 

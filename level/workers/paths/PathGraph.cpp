@@ -195,6 +195,9 @@ std::uint64_t PathGraph::GetPositionsVersion() {
 }
 
 std::uint64_t PathGraph::GetAttachmentVersion(const SceneObject* go) const {
+    // For nullptr, the version of all attachments: each object's version is a
+    // value this one took, so while it stands no object's version moved.
+    if (go == nullptr) return _attachmentVersion;
     const auto it = _objectVersions.find(go);
     return it != _objectVersions.end() ? it->second : 1;
 }

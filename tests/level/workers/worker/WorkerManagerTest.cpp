@@ -2,6 +2,10 @@
 
 #include "level/workers/buildings/TotemManager.h"
 #include "level/workers/worker/WorkerModel.h"
+#include "tests/support/LogRecorder.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -115,6 +119,61 @@ TEST_F(WorkerManagerTest, NoChoiceIsPossibleOnlyWhenEveryWorkerOfTheTypeIsOutOfR
     homeless.GetWorkerModel()->SetWorkerState(level::EWorkerState::Busy);
     Workers().RegisterWorker(homeless);
     EXPECT_TRUE(Workers().MayChooseAny(EWorkerType::Worker, 1000.0f));
+}
+
+// The main queue's multiclick tasks start only with a chosen worker that is
+// not busy: while every candidate is busy, any one the choice accepts will
+// do, and none exactly when the choice finds none. With a free candidate, or
+// one the choice logs as broken, the full choice runs.
+TEST_F(WorkerManagerTest, WhileEveryCandidateIsBusyTheQueuesChoiceOnlyTellsWhetherOneQualifies) {
+    Target& job = Place<Target>(5, "job", false);
+    Home& home = Place<Home>(0, "home");
+    level::WorkerFacade& near = MakeWorker(Vector3(8, 0, 0));
+    level::WorkerFacade& far = MakeWorker(Vector3(1, 0, 0));
+    level::WorkerFacade& stairs = MakeWorker(Vector3(9, 0, 0));
+    level::WorkerFacade& homeless = MakeWorker(Vector3(9, 0, 0));
+    for (level::WorkerFacade* worker : {&near, &far, &stairs}) home.WorkerEnter(*worker);
+    for (level::WorkerFacade* worker : {&near, &far, &stairs, &homeless}) worker->RunTask(TaskFor(job, *worker));
+    for (level::WorkerFacade* worker : {&near, &far, &stairs, &homeless}) {
+        ASSERT_EQ(worker->GetWorkerState(), level::EWorkerState::Busy);
+    }
+    stairs.GetMovementController().SetBetweenSubLevel(true);
+    const auto queueChoice = [&](const std::vector<IWorker*>& candidates, float prediction = 1000.0f) {
+        return Workers().GetPriorityOrAnyBusyWorker(EWorkerType::Worker, prediction, target, candidates);
+    };
+
+    ASSERT_NE(Choose({&stairs, &far, &near}, 1000.0f), nullptr);
+    EXPECT_THAT(queueChoice({&stairs, &far, &near}), ::testing::AnyOf(&far, &near));
+    EXPECT_EQ(Choose({&stairs}, 1000.0f), nullptr);
+    EXPECT_EQ(queueChoice({&stairs}), nullptr);
+    // Busy beyond the prediction: nobody, as for the choice.
+    EXPECT_EQ(Choose({&far, &near}, 0.0f), nullptr);
+    EXPECT_EQ(queueChoice({&far, &near}, 0.0f), nullptr);
+    // The one accepted last is asked first, and only while it is a candidate.
+    IWorker* last = queueChoice({&far, &near});
+    EXPECT_EQ(queueChoice({&near, &far}), last);
+    EXPECT_EQ(queueChoice({&stairs}), nullptr);
+
+    level::WorkerFacade& idle = MakeWorker(Vector3(0, 0, 0));
+    for (const std::vector<IWorker*>& candidates : std::vector<std::vector<IWorker*>>{
+             {&far, &idle, &near}, {&idle, &near}, {&near, &far, &idle}}) {
+        EXPECT_EQ(queueChoice(candidates), Choose(candidates, 1000.0f));
+    }
+
+    // A target with a cost measures from each worker's home: the homeless
+    // worker is logged by the full choice, whichever busy worker comes first.
+    target->balance->Cost = {level::ResourceStack(1, level::EResourceType::Wood)};
+    auto log = std::make_shared<test_support::LogRecorder>();
+    const platform::log::ScopedLogHandler scope(log);
+    const auto skipped = [&] {
+        return std::count_if(log->entries.begin(), log->entries.end(), [](const test_support::LogEntry& entry) {
+            return entry.message.find("Worker choice skipped a worker") != std::string::npos;
+        });
+    };
+    EXPECT_NE(Choose({&far, &near, &homeless}, 1000.0f), nullptr);
+    ASSERT_EQ(skipped(), 1);
+    EXPECT_NE(queueChoice({&far, &near, &homeless}), nullptr);
+    EXPECT_EQ(skipped(), 2);
 }
 
 TEST_F(WorkerManagerTest, TargetWithACostIsMeasuredFromTheWorkersHome) {
