@@ -57,7 +57,9 @@ std::unique_ptr<game_test::LevelRoad> PlayLevel(benchmark::State& state, int lev
 // The allocations of `frames` frames of play ("allocs" per frame), and
 // apart: per frame in which the harness tapped ("allocs_tap") and per frame
 // in which it did not ("allocs_no_tap", over "no_tap_frames" such frames).
-// Allocations that a tap causes in the frames after it count there.
+// Allocations that a tap causes in the frames after it count there. Their
+// stacks (GAME_BENCH_ALLOC_STACKS) are filed in group 1 for tap frames, 2
+// for the others.
 void CountFrameAllocations(benchmark::State& state, game_test::LevelRoad& road,
                            const devtools::GameSimulationController& simulation, int frames) {
     long tapped = 0;
@@ -70,7 +72,9 @@ void CountFrameAllocations(benchmark::State& state, game_test::LevelRoad& road,
         road.SimulateUntilFinished(1);
         bench_pairs::g_countingAllocations = false;
         const long count = bench_pairs::g_allocations.load();
-        if (simulation.LastTapped() != nullptr) {
+        const bool tappedNow = simulation.LastTapped() != nullptr;
+        bench_pairs::FileCountedStacks(tappedNow ? 1 : 2);
+        if (tappedNow) {
             tapped += count;
             ++tapFrames;
         } else {
