@@ -119,7 +119,9 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         }
     }
     if (--_passDepth > 0) return;
-    std::vector<std::shared_ptr<detail::TweenCore>> doomed;
+    // A kept buffer: tweens end in most frames of play.
+    std::vector<std::shared_ptr<detail::TweenCore>> doomed = std::move(_doomedSpare);
+    doomed.clear();
     std::size_t kept = 0;
     for (auto& core : _roots) {
         if (core->active && core->parent == nullptr) {
@@ -130,6 +132,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     }
     _roots.resize(kept);
     doomed.clear();  // after the list is whole again: captured objects may call back in
+    if (doomed.capacity() > _doomedSpare.capacity()) _doomedSpare = std::move(doomed);
 }
 
 std::shared_ptr<detail::TweenCore> TweenManager::NewCore() {
