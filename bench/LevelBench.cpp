@@ -13,6 +13,8 @@
 #include "level/workers/paths/PathGraph.h"
 #include "level/workers/paths/WorkerHomeCheck.h"
 #include "tests/apps/game/LevelRoad.h"
+#include "ui/framework/TaskMarker.h"
+#include "fx/effects/outline/FXOutline.h"
 #include "ui/windows/WindowManager.h"
 
 #include <benchmark/benchmark.h>
@@ -177,6 +179,9 @@ void BM_ScaledBusyLevel(benchmark::State& state) {
     }
     CountFrameAllocations(state, *road, simulation, 300);
     if (road->Game().GetCurrentState() != GameState::Gameplay) state.SkipWithError("the level left Gameplay");
+    // Pools' sizes at the end (made so far, kept and out).
+    state.counters["markers_made"] = road->LevelContainer()->Resolve<ui::TaskMarker::TaskMarkerPool>().NumTotal();
+    state.counters["outlines_made"] = road->LevelContainer()->Resolve<fx::FXOutline::Pool>().NumTotal();
     state.counters["load_ms"] = load * 1000.0;
     state.counters["scale"] = scale;
 }
