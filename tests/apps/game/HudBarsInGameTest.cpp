@@ -5,7 +5,9 @@
 #include "tests/apps/game/LevelRoad.h"
 
 #include "devtools/harness/GameSimulationController.h"
+#include "level/tasks/registry/InteractableManager.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "ui/framework/TaskMarker.h"
 #include "ui/framework/TaskMarkerManager.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/bars/CooldownBarManager.h"
@@ -73,6 +75,25 @@ TEST_F(HudBarsInGameTest, TheFirstLevelShowsBarsAndMarkersWhileItIsPlayedAndNone
         if (i == 6 || i == 7) continue;  // several-worker and tap count bars wait for their states' stops
         EXPECT_EQ(left[i], 0u) << "kind " << i;
     }
+}
+
+TEST_F(HudBarsInGameTest, TheLoadedBusyLevelHoldsAMarkerPerInteractableSoItsStormOfTapsBuildsNone) {
+    ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.LevelState();
+    road.Step(120);  // the menu scene's load may still be queued
+    road.Profile().SetCurrentLevel(2);
+    ASSERT_TRUE(road.LoadLevel() && road.StartLevel()) << road.LevelState();
+    auto& pool = road.LevelContainer()->Resolve<ui::TaskMarker::TaskMarkerPool>();
+    const int made = pool.NumTotal();
+    EXPECT_GE(made, static_cast<int>(
+                        road.LevelContainer()->Resolve<level::InteractableManager>().GetInteractableTargets().size()));
+    road.Simulate();
+    std::size_t mostMarkers = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        road.SimulateUntilFinished(1);
+        mostMarkers = std::max(mostMarkers, road.LevelContainer()->Resolve<ui::TaskMarkerManager>().MarkerCount());
+    }
+    EXPECT_GT(mostMarkers, 5u) << "the taps should queue more tasks than the pool's first five markers";
+    EXPECT_EQ(pool.NumTotal(), made) << "markers were built in play";
 }
 
 }  // namespace
