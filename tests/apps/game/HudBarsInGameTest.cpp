@@ -6,6 +6,7 @@
 
 #include "devtools/harness/GameSimulationController.h"
 #include "level/tasks/registry/InteractableManager.h"
+#include "level/workers/manager/WorkerManager.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "ui/framework/TaskMarker.h"
 #include "ui/framework/TaskMarkerManager.h"
@@ -77,7 +78,7 @@ TEST_F(HudBarsInGameTest, TheFirstLevelShowsBarsAndMarkersWhileItIsPlayedAndNone
     }
 }
 
-TEST_F(HudBarsInGameTest, TheLoadedBusyLevelHoldsAMarkerPerInteractableSoItsStormOfTapsBuildsNone) {
+TEST_F(HudBarsInGameTest, TheLoadedBusyLevelHoldsAMarkerPerInteractableAndAnInteractionBarPerWorkerSoPlayBuildsNone) {
     ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.LevelState();
     road.Step(120);  // the menu scene's load may still be queued
     road.Profile().SetCurrentLevel(2);
@@ -86,6 +87,10 @@ TEST_F(HudBarsInGameTest, TheLoadedBusyLevelHoldsAMarkerPerInteractableSoItsStor
     const int made = pool.NumTotal();
     EXPECT_GE(made, static_cast<int>(
                         road.LevelContainer()->Resolve<level::InteractableManager>().GetInteractableTargets().size()));
+    auto& bars = road.LevelContainer()->Resolve<ui::InteractionBar::Pool>();
+    const int barsMade = bars.NumTotal();
+    EXPECT_GE(barsMade, static_cast<int>(
+                            road.LevelContainer()->Resolve<level::WorkerManager>().GetAllWorkersOnAllSubLevel().size()));
     road.Simulate();
     std::size_t mostMarkers = 0;
     for (int frame = 0; frame < 60 * 8; ++frame) {
@@ -94,6 +99,7 @@ TEST_F(HudBarsInGameTest, TheLoadedBusyLevelHoldsAMarkerPerInteractableSoItsStor
     }
     EXPECT_GT(mostMarkers, 5u) << "the taps should queue more tasks than the pool's first five markers";
     EXPECT_EQ(pool.NumTotal(), made) << "markers were built in play";
+    EXPECT_EQ(bars.NumTotal(), barsMade) << "interaction bars were built in play";
 }
 
 }  // namespace
