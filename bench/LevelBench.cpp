@@ -14,6 +14,8 @@
 #include "level/workers/paths/WorkerHomeCheck.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "tests/apps/game/LevelRoad.h"
+#include "ui/framework/TaskMarker.h"
+#include "fx/effects/outline/FXOutline.h"
 #include "ui/windows/WindowManager.h"
 
 #include <benchmark/benchmark.h>
@@ -59,7 +61,9 @@ std::unique_ptr<game_test::LevelRoad> PlayLevel(benchmark::State& state, int lev
 // The allocations of `frames` frames of play ("allocs" per frame), and
 // apart: per frame in which the harness tapped ("allocs_tap") and per frame
 // in which it did not ("allocs_no_tap", over "no_tap_frames" such frames).
-// Allocations that a tap causes in the frames after it count there.
+// Allocations that a tap causes in the frames after it count there. Their
+// stacks (GAME_BENCH_ALLOC_STACKS) are filed in group 1 for tap frames, 2
+// for the others.
 void CountFrameAllocations(benchmark::State& state, game_test::LevelRoad& road,
                            const devtools::GameSimulationController& simulation, int frames) {
     long tapped = 0;
@@ -72,7 +76,9 @@ void CountFrameAllocations(benchmark::State& state, game_test::LevelRoad& road,
         road.SimulateUntilFinished(1);
         bench_pairs::g_countingAllocations = false;
         const long count = bench_pairs::g_allocations.load();
-        if (simulation.LastTapped() != nullptr) {
+        const bool tappedNow = simulation.LastTapped() != nullptr;
+        bench_pairs::FileCountedStacks(tappedNow ? 1 : 2);
+        if (tappedNow) {
             tapped += count;
             ++tapFrames;
         } else {
@@ -175,6 +181,9 @@ void BM_ScaledBusyLevel(benchmark::State& state) {
     }
     CountFrameAllocations(state, *road, simulation, 300);
     if (road->Game().GetCurrentState() != GameState::Gameplay) state.SkipWithError("the level left Gameplay");
+    // Pools' sizes at the end (made so far, kept and out).
+    state.counters["markers_made"] = road->LevelContainer()->Resolve<ui::TaskMarker::TaskMarkerPool>().NumTotal();
+    state.counters["outlines_made"] = road->LevelContainer()->Resolve<fx::FXOutline::Pool>().NumTotal();
     state.counters["load_ms"] = load * 1000.0;
     state.counters["scale"] = scale;
 }

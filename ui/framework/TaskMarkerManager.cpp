@@ -98,6 +98,11 @@ void TaskMarkerManager::OnTaskRemoved(const level::TaskRemovedSignal& signal) {
 }
 
 void TaskMarkerManager::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {
+    if (signal != nullptr && (signal->NewGameState == save::GameState::PreGameplay ||
+                              signal->NewGameState == save::GameState::Gameplay)) {
+        WarmPool();
+        return;
+    }
     if (signal == nullptr || (signal->NewGameState != save::GameState::GameOver &&
                               signal->NewGameState != save::GameState::Victory)) {
         return;
@@ -113,6 +118,20 @@ void TaskMarkerManager::OnDevHideUI(bool hide) {
     if (!hide) return;
     for (Entry& entry : _taskMarkers) _taskMarkerPool.Despawn(entry.Marker);
     _taskMarkers.clear();
+}
+
+// A marker built in play is a template instance made in a tap's frame; the
+// level's interactables bound how many tasks can wait at once.
+void TaskMarkerManager::WarmPool() {
+    if (_interactables == nullptr) return;
+    const int wanted = static_cast<int>(_interactables->GetInteractableTargets().size());
+    if (_taskMarkerPool.NumTotal() >= wanted) return;
+    std::vector<TaskMarker*> taken;
+    taken.reserve(static_cast<std::size_t>(wanted - _taskMarkerPool.NumActive()));
+    while (_taskMarkerPool.NumActive() < wanted) {
+        taken.push_back(_taskMarkerPool.Spawn(nullptr, level::ETaskStatus::Pending, 0));
+    }
+    for (TaskMarker* marker : taken) _taskMarkerPool.Despawn(marker);
 }
 
 void TaskMarkerManager::UpdateOrder() {

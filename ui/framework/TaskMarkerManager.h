@@ -7,8 +7,13 @@
 // task that has a marker is logged and keeps the one marker. The developer
 // 'hide UI' command removes every marker; tasks created while it holds get
 // none, and hiding off restores nothing.
+//
+// When the level is loaded (PreGameplay, Gameplay) the pool is grown to one
+// marker per interactable of the level (when the level's registry is bound),
+// so taps in play take markers from the pool instead of building them.
 
 #include "app/flow/GameSignals.h"
+#include "level/tasks/registry/InteractableManager.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -33,10 +38,12 @@ namespace ui {
 class TaskMarkerManager : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus&, TaskMarker::TaskMarkerPool&>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, TaskMarker::TaskMarkerPool&,
+                                        level::InteractableManager*>;
 
-    TaskMarkerManager(platform::signals::SignalBus& signalBus, TaskMarker::TaskMarkerPool& taskMarkerPool)
-        : _signalBus(signalBus), _taskMarkerPool(taskMarkerPool) {}
+    TaskMarkerManager(platform::signals::SignalBus& signalBus, TaskMarker::TaskMarkerPool& taskMarkerPool,
+                      level::InteractableManager* interactables = nullptr)
+        : _signalBus(signalBus), _taskMarkerPool(taskMarkerPool), _interactables(interactables) {}
 
     void Initialize() override;
     void Dispose() override;
@@ -59,9 +66,11 @@ private:
     void Remove(const level::Task* task);
     void DropGone();
     void UpdateOrder();
+    void WarmPool();
 
     platform::signals::SignalBus& _signalBus;
     TaskMarker::TaskMarkerPool& _taskMarkerPool;
+    level::InteractableManager* _interactables;
     std::vector<Entry> _taskMarkers;
     bool _devHideUI = false;
     platform::signals::SubscriptionToken _devHideUIToken;

@@ -6,9 +6,23 @@
 #include "ui/framework/IUIIconLocator.h"
 #include "ui/windows/ComicsSignals.h"
 
+#include <algorithm>
 #include <string>
 
 namespace fx {
+
+namespace {
+std::uint32_t OutlineLookKey(fx::EOutlineType type, level::EOutlineThickness thickness,
+                             level::CustomOutlineType custom) {
+    return (static_cast<std::uint32_t>(type) & 0xFFu) | ((static_cast<std::uint32_t>(thickness) & 0xFFu) << 8) |
+           ((static_cast<std::uint32_t>(custom) & 0xFFFFu) << 16);
+}
+}  // namespace
+
+void FXOutline::Pool::OnCreated(FXOutline* item) {
+    ComponentMemoryPool::OnCreated(item);
+    item->_emptyImageLooks = _emptyImageLooks;
+}
 
 void FXOutline::Pool::OnDespawned(FXOutline* item) {
     item->Despawned();
@@ -46,9 +60,23 @@ void FXOutline::Reinitialize(EOutlineType type, EOutlineThickness thickness,
     if (_uiIconLocator == nullptr) return;
 
     const std::uint32_t request = ++_imageRequest;
+    const std::uint32_t look = OutlineLookKey(type, thickness, customOutlineType);
+    if (_emptyImageLooks != nullptr) {
+        const std::vector<std::uint32_t>& empty = _emptyImageLooks->looks;
+        if (std::find(empty.begin(), empty.end(), look) != empty.end()) {
+            // Another outline of the pool was told there is none: as if answered now.
+            _imageAnswer = ImageAnswer::Empty;
+            if (sprite != nullptr && sprite->hasSprite()) sprite->SetSprite(std::string());
+            return;
+        }
+    }
     _imageAnswer = ImageAnswer::Pending;
     platform::engine::ObjectRef<FXOutline> self = this;
-    auto apply = [self, request](const std::string& image) {
+    auto apply = [self, request, look, shared = _emptyImageLooks](const std::string& image) {
+        if (image.empty() && shared != nullptr &&
+            std::find(shared->looks.begin(), shared->looks.end(), look) == shared->looks.end()) {
+            shared->looks.push_back(look);
+        }
         FXOutline* outline = self.Get();
         if (outline == nullptr || outline->_imageRequest != request) return;
         outline->_imageAnswer = image.empty() ? ImageAnswer::Empty : ImageAnswer::Image;

@@ -4,7 +4,8 @@
 // the constructed scale times the size, and a sprite image is asked for once
 // per type, thickness and set: again only when one of them changed, or the
 // sprite lost the image it was given. An empty answer stands (the icons do
-// not change while the level runs), so no image means no more asking. Only the
+// not change while the level runs), so no image means no more asking, for
+// every outline of the same pool: they share the looks answered empty. Only the
 // image of the latest request is put on the sprite; an older answer that
 // arrives later is dropped. Taken back, it is switched off at its
 // constructed scale. From construction to destruction it is transparent
@@ -20,6 +21,8 @@
 #include "platform/signals/SubscriptionToken.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace platform::engine {
 class SpriteRenderer;
@@ -38,10 +41,19 @@ public:
     using EOutlineType = fx::EOutlineType;
     using EOutlineThickness = level::EOutlineThickness;
 
+    // The looks (type, thickness, custom set) answered with no image.
+    struct EmptyImageLooks {
+        std::vector<std::uint32_t> looks;
+    };
+
     class Pool : public platform::di::ComponentMemoryPool<FXOutline, EOutlineType, EOutlineThickness,
                                                           level::CustomOutlineType, float> {
     protected:
+        void OnCreated(FXOutline* item) override;
         void OnDespawned(FXOutline* item) override;
+
+    private:
+        std::shared_ptr<EmptyImageLooks> _emptyImageLooks = std::make_shared<EmptyImageLooks>();
     };
 
     // Without an icon locator (tools, benches) the sprite keeps the template's image.
@@ -69,6 +81,7 @@ private:
     enum class ImageAnswer : std::uint8_t { NotAsked, Pending, Empty, Image };
     ImageAnswer _imageAnswer = ImageAnswer::NotAsked;
     std::uint32_t _imageRequest = 0;
+    std::shared_ptr<EmptyImageLooks> _emptyImageLooks;  // the pool's, for outlines it made
     platform::signals::SubscriptionToken _comicsOpen;
     platform::signals::SubscriptionToken _comicsClose;
 };

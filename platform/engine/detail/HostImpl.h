@@ -66,6 +66,10 @@ struct HostImpl {
     ~HostImpl();
 
     Host& self;
+    // The walk orders of RefreshActivation kept for reuse (hooks may switch
+    // other objects, so one walk may run inside another: one buffer each).
+    // Declared before the scenes, so it outlives their teardown.
+    std::vector<std::vector<ObjectRef<SceneObject>>> spareActivationOrders;
     std::shared_ptr<IClock> clock;
     double clockStart = 0.0;
     TimeState time;

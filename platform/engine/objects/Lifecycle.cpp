@@ -90,7 +90,26 @@ void HostImpl::RefreshActivation(SceneObject& top) {
         return;
     }
 
-    std::vector<ObjectRef<SceneObject>> order;
+    // A kept buffer: pooled items with children switch on and off all the time.
+    struct KeptOrder {
+        std::vector<std::vector<ObjectRef<SceneObject>>>& spares;
+        std::vector<ObjectRef<SceneObject>> refs;
+        explicit KeptOrder(std::vector<std::vector<ObjectRef<SceneObject>>>& kept) : spares(kept) {
+            if (spares.empty()) return;
+            refs = std::move(spares.back());
+            spares.pop_back();
+        }
+        ~KeptOrder() {
+            refs.clear();
+            try {
+                spares.push_back(std::move(refs));
+            } catch (...) {  // out of memory: the buffer is simply not kept
+            }
+        }
+        KeptOrder(const KeptOrder&) = delete;
+        KeptOrder& operator=(const KeptOrder&) = delete;
+    } kept(spareActivationOrders);
+    std::vector<ObjectRef<SceneObject>>& order = kept.refs;
     if (want) {
         // Parents first: flags for the whole subtree, then the hooks in pre-order.
         std::function<void(SceneObject&)> collect = [&](SceneObject& object) {

@@ -5,7 +5,10 @@
 #include "tests/apps/game/LevelRoad.h"
 
 #include "devtools/harness/GameSimulationController.h"
+#include "level/tasks/registry/InteractableManager.h"
+#include "level/workers/manager/WorkerManager.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "ui/framework/TaskMarker.h"
 #include "ui/framework/TaskMarkerManager.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/bars/CooldownBarManager.h"
@@ -73,6 +76,30 @@ TEST_F(HudBarsInGameTest, TheFirstLevelShowsBarsAndMarkersWhileItIsPlayedAndNone
         if (i == 6 || i == 7) continue;  // several-worker and tap count bars wait for their states' stops
         EXPECT_EQ(left[i], 0u) << "kind " << i;
     }
+}
+
+TEST_F(HudBarsInGameTest, TheLoadedBusyLevelHoldsAMarkerPerInteractableAndAnInteractionBarPerWorkerSoPlayBuildsNone) {
+    ASSERT_TRUE(road.Boot() && road.ToMenu()) << road.LevelState();
+    road.Step(120);  // the menu scene's load may still be queued
+    road.Profile().SetCurrentLevel(2);
+    ASSERT_TRUE(road.LoadLevel() && road.StartLevel()) << road.LevelState();
+    auto& pool = road.LevelContainer()->Resolve<ui::TaskMarker::TaskMarkerPool>();
+    const int made = pool.NumTotal();
+    EXPECT_GE(made, static_cast<int>(
+                        road.LevelContainer()->Resolve<level::InteractableManager>().GetInteractableTargets().size()));
+    auto& bars = road.LevelContainer()->Resolve<ui::InteractionBar::Pool>();
+    const int barsMade = bars.NumTotal();
+    EXPECT_GE(barsMade, static_cast<int>(
+                            road.LevelContainer()->Resolve<level::WorkerManager>().GetAllWorkersOnAllSubLevel().size()));
+    road.Simulate();
+    std::size_t mostMarkers = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        road.SimulateUntilFinished(1);
+        mostMarkers = std::max(mostMarkers, road.LevelContainer()->Resolve<ui::TaskMarkerManager>().MarkerCount());
+    }
+    EXPECT_GT(mostMarkers, 5u) << "the taps should queue more tasks than the pool's first five markers";
+    EXPECT_EQ(pool.NumTotal(), made) << "markers were built in play";
+    EXPECT_EQ(bars.NumTotal(), barsMade) << "interaction bars were built in play";
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ public:
         return _entries.back();
     }
 
+    // Grows the pool to `count` bars and the list to room for as many, so
+    // that shows in play build nothing (a bar's spawn is undone by the next).
+    template <class... TArgs>
+    void Warm(int count, TArgs... args) {
+        if (count <= 0) return;
+        _entries.reserve(static_cast<std::size_t>(count));
+        std::vector<TBar*> taken;
+        while (_pool.NumActive() < count) taken.push_back(_pool.Spawn(args...));
+        for (TBar* bar : taken) _pool.Despawn(bar);
+    }
+
     bool Remove(const void* raw) {
         for (auto it = _entries.begin(); it != _entries.end(); ++it) {
             if (it->Raw == raw && detail::IsKeyAlive(it->Key)) {

@@ -3,6 +3,7 @@
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
+#include "level/workers/manager/WorkerManager.h"
 #include "ui/hud/bars/BarPoolBinding.h"
 #include "ui/hud/bars/InteractionBarManager.h"
 

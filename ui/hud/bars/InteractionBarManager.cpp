@@ -10,6 +10,7 @@
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
+#include "level/workers/manager/WorkerManager.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/FXUpgradeBuildingSignal.h"
@@ -110,7 +111,13 @@ void InteractionBarManager::Tick() {
 }
 
 void InteractionBarManager::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {
-    if (signal != nullptr && IsLevelEnd(signal->NewGameState)) _currentBars.Clear();
+    if (signal == nullptr) return;
+    if (IsLevelEnd(signal->NewGameState)) _currentBars.Clear();
+    if (_workerManager != nullptr && (signal->NewGameState == save::GameState::PreGameplay ||
+                                      signal->NewGameState == save::GameState::Gameplay)) {
+        _currentBars.Warm(static_cast<int>(_workerManager->GetAllWorkersOnAllSubLevel().size()),
+                          static_cast<level::ITaskTarget*>(nullptr));
+    }
 }
 
 void InteractionBarManager::OnSubLevelChanged(const level::SubLevelChangedSignal& signal) {

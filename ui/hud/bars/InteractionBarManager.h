@@ -7,7 +7,9 @@
 // the task lists (TaskRemovedSignal, whatever status came last), when the
 // task or its target is gone, and at the level's end. It runs unpaused in
 // any game state, and paused while boosters are applied. Bars of targets on
-// a sub-level that is not shown are transparent.
+// a sub-level that is not shown are transparent. Once the level is loaded
+// (PreGameplay, Gameplay) the pool holds a bar per worker of the level (when
+// the worker manager is bound): a running task has at least one worker.
 
 #include "app/flow/GameSignals.h"
 #include "platform/di/IDisposable.h"
@@ -26,6 +28,7 @@ class IGameStateSource;
 namespace level {
 class SubLevelManager;
 class Task;
+class WorkerManager;
 struct SubLevelChangedSignal;
 struct TaskRemovedSignal;
 struct TaskStatusChangedSignal;
@@ -45,7 +48,7 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable,
                                                 platform::di::ITickable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, InteractionBar::Pool&, app::GamePauseManager&,
-                                        app::IGameStateSource&, level::SubLevelManager&>;
+                                        app::IGameStateSource&, level::SubLevelManager&, level::WorkerManager*>;
     using TimeoutData = BarTiming;
     using Bars = BarSet<std::weak_ptr<level::Task>, InteractionBar, InteractionBar::Pool>;
 
@@ -54,12 +57,13 @@ public:
 
     InteractionBarManager(platform::signals::SignalBus& signalBus, InteractionBar::Pool& pool,
                           app::GamePauseManager& gamePauseManager, app::IGameStateSource& gameManager,
-                          level::SubLevelManager& subLevelManager)
+                          level::SubLevelManager& subLevelManager, level::WorkerManager* workerManager = nullptr)
         : _currentBars(pool),
           _gamePauseManager(gamePauseManager),
           _gameManager(gameManager),
           _signalBus(signalBus),
-          _subLevelManager(subLevelManager) {}
+          _subLevelManager(subLevelManager),
+          _workerManager(workerManager) {}
 
     void Initialize() override;
     void Dispose() override;
@@ -86,6 +90,7 @@ private:
     app::IGameStateSource& _gameManager;
     platform::signals::SignalBus& _signalBus;
     level::SubLevelManager& _subLevelManager;
+    level::WorkerManager* _workerManager;
 };
 
 }  // namespace ui

@@ -102,7 +102,7 @@ TEST_F(OutlinesTest, CustomSetsAndThicknessesAskTheirImagesAndOnlyTheLatestReque
     EXPECT_EQ(Outlines().GetOutline(hut)->GetSprite()->sprite(), "outline:1:2");
 }
 
-TEST_F(OutlinesTest, AnImageIsAskedOnceWhileOnItsWayOrWhenThereIsNoneUntilTheLookChanges) {
+TEST_F(OutlinesTest, AnImageIsAskedOnceWhileOnItsWayAndALookWithoutOneIsNotAskedAgainByAnyOutline) {
     icons.missing = {"outline:1:1", "custom:1:1:1"};
     Provider gate({0, 0, 0});
     Provider thief({1, 0, 0}, 1, EOutlineThickness::Fat, level::CustomOutlineType::Thief);
@@ -121,12 +121,17 @@ TEST_F(OutlinesTest, AnImageIsAskedOnceWhileOnItsWayOrWhenThereIsNoneUntilTheLoo
     EXPECT_EQ(icons.asked.size(), 3u);
     icons.Release();
     EXPECT_EQ(Outlines().GetOutline(thief)->GetSprite()->sprite(), "custom:0:1:1");
-    Outlines().Show(thief, EOutlineType::Green);  // and back: asked again, the answer is still empty
-    icons.Release();
-    EXPECT_EQ(icons.asked.back(), "custom:1:1:1");
+    Outlines().Show(thief, EOutlineType::Green);  // and back: the pool knows there is none, nothing is asked
+    EXPECT_EQ(icons.asked.size(), 3u);
     EXPECT_FALSE(Outlines().GetOutline(thief)->GetSprite()->hasSprite());
-    Outlines().Show(thief, EOutlineType::Green);
-    EXPECT_EQ(icons.asked.size(), 4u);
+
+    // Another outline of the pool, never shown, asks nothing for a look answered empty.
+    Outlines().Show(gate, EOutlineType::Green);
+    Provider well({2, 0, 0});
+    Outlines().Show(well, EOutlineType::Green);
+    ASSERT_NE(Outlines().GetOutline(well), Outlines().GetOutline(gate));
+    EXPECT_EQ(icons.asked.size(), 3u);
+    EXPECT_FALSE(Outlines().GetOutline(well)->GetSprite()->hasSprite());
 }
 
 TEST_F(OutlinesTest, SizeScalesTheTemplateAndAReusedOutlineGetsItsOwnScale) {
