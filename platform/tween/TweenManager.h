@@ -96,7 +96,6 @@ private:
     std::vector<std::shared_ptr<detail::TweenCore>> _roots;  // creation order; compacted after each pass
     std::vector<std::shared_ptr<detail::TweenCore>> _doomedSpare;  // the compaction's buffer, kept
     int _passDepth = 0;
-    std::vector<std::shared_ptr<detail::TweenCore>> _doomedSpare;  // Update's clean-up buffer, reused
     Ease _defaultEase = Ease::OutQuad;
     float _timeScale = 1.0f;
 };
