@@ -79,7 +79,8 @@ TEST_F(AllocationTest, SwitchingTreesOnAndOffAllocatesNothingOnceWarmAndKeepsThe
         }
         return std::pair<SceneObject*, ActivationRecorder*>(&root, &own);
     };
-    auto [pooled, pooledHooks] = tree("pooled", 'a');
+    auto [pooledRoot, pooledHooks] = tree("pooled", 'a');
+    auto* pooled = pooledRoot;  // a lambda below uses it; clang captures no structured binding
     auto [follower, followerHooks] = tree("follower", 'd');
     (void)followerHooks;
     pooledHooks->follower = follower;
