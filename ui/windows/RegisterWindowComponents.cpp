@@ -1,5 +1,6 @@
 #include "ui/windows/RegisterWindowComponents.h"
 
+#include "analytics/AnalyticsLevelContext.h"
 #include "analytics/AnalyticsGlobalContext.h"
 #include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"

@@ -1,5 +1,6 @@
 #include "ui/windows/level/WinWindow.h"
 
+#include "analytics/AnalyticsLevelContext.h"
 #include "app/async/AsyncManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/EnumExtensions.h"
@@ -280,6 +281,9 @@ void WinWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_continueButtonCanvasGroup", _continueButtonCanvasGroup);
     fields.Field("_doubleCoinsButton", _doubleCoinsButton);
     fields.Field("_chestItemSlots", _chestItemSlots);
+    fields.Field("_rateLikeButton", _rateLikeButton);
+    fields.Field("_rateDislikeButton", _rateDislikeButton);
+    fields.Field("_rateLevelCanvasGroup", _rateLevelCanvasGroup);
 }
 
 // ---- the window ----
@@ -290,7 +294,8 @@ void WinWindow::Construct(GameWindowManager& gameWindowManager, app::AsyncManage
                           meta::IBonusManager* bonusManager, meta::IBoosterManager* boosterManager,
                           online::IRemoteSettingsManager* remoteSettingsManager, level::TimeManager* timeManager,
                           level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,
-                          fx::FXWin* fxWin, online::INetworkManager* networkManager) {
+                          fx::FXWin* fxWin, online::INetworkManager* networkManager,
+                          analytics::AnalyticsLevelContext* analyticsLevelContext) {
     _gameWindowManager = &gameWindowManager;
     _asyncManager = &asyncManager;
     _gameFlow = &gameFlow;
@@ -308,6 +313,7 @@ void WinWindow::Construct(GameWindowManager& gameWindowManager, app::AsyncManage
     _droppableItemManager = droppableItemManager;
     _fxWin = fxWin;
     _networkManager = networkManager;
+    _analyticsLevelContext = analyticsLevelContext;
     gameWindowManager.RegisterWindow(*this);
     if (auto* mid = _midCanvasGroup.Get()) _midLayoutDefaultLocalPosition = mid->transform().localPosition();
 }
@@ -333,6 +339,10 @@ void WinWindow::Initialize() {
     if (auto* button = _continueButton.Get()) _clicks.push_back(button->onClick().Add([this] { OnContinueClick(); }));
     if (auto* button = _doubleCoinsButton.Get()) {
         _clicks.push_back(button->onClick().Add([this] { OnDoubleCoinsClick(); }));
+    }
+    if (auto* button = _rateLikeButton.Get()) _clicks.push_back(button->onClick().Add([this] { OnRateButtonClick(true); }));
+    if (auto* button = _rateDislikeButton.Get()) {
+        _clicks.push_back(button->onClick().Add([this] { OnRateButtonClick(false); }));
     }
     save::ISaveStorage* profile = Profile();
     if (_winStarChest != nullptr) {
@@ -393,6 +403,8 @@ std::string WinWindow::GetRewardIcon(core::ChestSetItemType type) const {
 }
 
 void WinWindow::SetWindowState(WindowState state) {
+    SetActive(_rateLevelCanvasGroup, false);
+    SetAlpha(_rateLevelCanvasGroup, 0.0f);
     SetAlpha(_midCanvasGroup, 1.0f);
     SetActive(_midCanvasGroup, true);
     SetAlpha(_bottomCanvasGroup, 1.0f);
@@ -669,6 +681,10 @@ bool WinWindow::IsStarsInAnimationProcess() const {
 void WinWindow::OnCollectStarsComplete() {
     if (_gameCanvas != nullptr && _gameCanvas->GetGamePlayPanel() != nullptr) {
         _gameCanvas->GetGamePlayPanel()->SetVisibility(false, true);
+    }
+    if (_analyticsLevelContext != nullptr) {
+        _analyticsLevelContext->winStarsCount = static_cast<int>(
+            std::count_if(_stars.begin(), _stars.end(), [](const StarDescription& star) { return star.IsFull(); }));
     }
     if (_asyncManager->IsRunning(_chestRoutine)) _asyncManager->StopRoutine(_chestRoutine);
     _chestRoutine = _asyncManager->StartRoutine(CollectWinChest());
@@ -958,6 +974,25 @@ void WinWindow::OnDoubleCoinsClick() {
             ShowAdErrorDialog("ui.common.error.ad");
             if (auto* b = ref.Get()) b->gameObject().SetActive(false);
         });
+}
+
+void WinWindow::OnRateButtonClick(bool like) {
+    if (_analyticsLevelContext != nullptr) _analyticsLevelContext->_isLikeLevel = like;
+    OnCloseClick();
+}
+
+void WinWindow::ShowRateLayout() {
+    for (auto* group : {_topCanvasGroup.Get(), _midCanvasGroup.Get(), _bottomCanvasGroup.Get()}) {
+        if (group != nullptr) platform::tween::Complete(group);
+    }
+    if (_rateFade.IsActive()) _rateFade.Complete(true);
+    SetActive(_rateLevelCanvasGroup, true);
+    _rateFade = platform::tween::Tween::Sequence();
+    _rateFade.SetTarget(this);
+    for (auto* group : {_topCanvasGroup.Get(), _midCanvasGroup.Get(), _bottomCanvasGroup.Get()}) {
+        if (group != nullptr) _rateFade.Insert(0.0f, platform::tween::DOFade(*group, 0.0f, 0.3f));
+    }
+    if (auto* group = _rateLevelCanvasGroup.Get()) _rateFade.Insert(0.2f, platform::tween::DOFade(*group, 1.0f, 0.3f));
 }
 
 void WinWindow::ShowAdErrorDialog(const std::string& text) {

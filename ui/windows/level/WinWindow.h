@@ -28,6 +28,9 @@
 #include <string_view>
 #include <vector>
 
+namespace analytics {
+class AnalyticsLevelContext;
+}
 namespace app {
 class AsyncManager;
 }
@@ -135,7 +138,8 @@ public:
                    meta::IBonusManager* bonusManager, meta::IBoosterManager* boosterManager,
                    online::IRemoteSettingsManager* remoteSettingsManager, level::TimeManager* timeManager,
                    level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,
-                   fx::FXWin* fxWin, online::INetworkManager* networkManager);
+                   fx::FXWin* fxWin, online::INetworkManager* networkManager,
+                   analytics::AnalyticsLevelContext* analyticsLevelContext);
 
     void Initialize() override;
     void Dispose() override;
@@ -143,6 +147,12 @@ public:
 
     void OnContinueClick();
     void OnDoubleCoinsClick();
+    // The player's answer to "did you like the level": noted for the level's
+    // analytics, then the window closes (from any step).
+    void OnRateButtonClick(bool like);
+    // Fades the top, mid and bottom groups out and the like/dislike layout in.
+    // Nothing in the window's own sequence calls it.
+    void ShowRateLayout();
 
     WindowAnimationStep CurrentStep() const { return _currentAnimationStep; }
     WindowState CurrentState() const { return _currentState; }
@@ -210,6 +220,9 @@ private:
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _continueButtonCanvasGroup;
     platform::engine::ObjectRef<UIButton2022> _doubleCoinsButton;
     platform::engine::ObjectRef<platform::engine::SceneObject> _chestItemSlots;
+    platform::engine::ObjectRef<UIButton2022> _rateLikeButton;
+    platform::engine::ObjectRef<UIButton2022> _rateDislikeButton;
+    platform::engine::ObjectRef<platform::ui::CanvasGroup> _rateLevelCanvasGroup;
 
     GameWindowManager* _gameWindowManager = nullptr;
     app::AsyncManager* _asyncManager = nullptr;
@@ -228,6 +241,7 @@ private:
     fx::FXDroppableItemManager* _droppableItemManager = nullptr;
     fx::FXWin* _fxWin = nullptr;
     online::INetworkManager* _networkManager = nullptr;
+    analytics::AnalyticsLevelContext* _analyticsLevelContext = nullptr;
 
     WindowParams _windowParams;
     bool _hasParams = false;
@@ -250,6 +264,7 @@ private:
     bool _chestClaimStarted = false;
     platform::tween::Tween _coinsTween;
     platform::tween::Sequence _continueFade;
+    platform::tween::Sequence _rateFade;
     std::vector<platform::engine::CallbackToken> _clicks;
 };
 

@@ -18,6 +18,7 @@
 #include "online/backend/INetworkManager.h"
 #include "online/remote/LocalRemoteSettingsManager.h"
 #include "platform/random/Random.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/support/FakeAudioLoader.h"
 #include "tests/support/WalletInstall.h"
 #include "analytics/AnalyticsLevelContext.h"
@@ -138,6 +139,7 @@ protected:
             c.Bind<ui::IWinStarChest>().FromInstance(chest);
             c.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
             c.Bind<online::INetworkManager>().FromInstance(network);
+            c.Bind<analytics::AnalyticsLevelContext>().FromInstance(levelContext);
             ui_test::BindShippedWindow<ui::WinWindow>(c, "WinWindow");
         });
         scene->Resolve<level::TimeManager>().SetTime(static_cast<float>(restTime));
@@ -166,6 +168,7 @@ protected:
     FakeChest chest;
     online::LocalRemoteSettingsManager remote;
     OnlineNetwork network;
+    analytics::AnalyticsLevelContext levelContext;
 };
 
 TEST_F(WinWindowTest, ALaterLevelPaysItsCoinsFillsItsStarsFromTimeAndStockAndContinueGoesToTheMenu) {
@@ -177,6 +180,7 @@ TEST_F(WinWindowTest, ALaterLevelPaysItsCoinsFillsItsStarsFromTimeAndStockAndCon
     EXPECT_EQ(Coins().GetCount(), 100) << "the reward is credited at once";
     ASSERT_TRUE(StepUntil(WinStep::Hide)) << "the chest (10) is not full after two stars";
     EXPECT_EQ(Full(), 2);
+    EXPECT_EQ(levelContext.winStarsCount, 2);
     EXPECT_EQ(Win().WinChestItemsCount(), 2);
     EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestItemsCount(), 2);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 0);
@@ -270,6 +274,55 @@ TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedC
     EXPECT_EQ(Win().CurrentCoinsValue(), 200);
     EXPECT_EQ(TextOf(Win(), "Window/Top/Coins/Value"), "+200");
     EXPECT_EQ(Coins().GetCount(), 300);
+}
+
+float AlphaOf(ui::WinWindow& window, const std::string& path) {
+    auto& object = *window.gameObject().Find(path);
+    return object.GetComponent<platform::ui::CanvasGroup>()->alpha();
+}
+
+TEST_F(WinWindowTest, TheRateLayoutStaysHiddenUntilAskedThenFadesInOverTheGroupsAndLikeClosesTheWindow) {
+    BuildWin(30, {});
+    Show(3, 0);
+    ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+    EXPECT_FALSE(Active(Win(), "Window/Rate")) << "the window's own sequence never shows it";
+    EXPECT_EQ(AlphaOf(Win(), "Window/Rate"), 0.0f);
+
+    Win().ShowRateLayout();
+    EXPECT_TRUE(Active(Win(), "Window/Rate"));
+    Step(9, 1.0f / 60.0f);  // 0.15 s: the groups fade, the layout waits for 0.2 s
+    for (const char* group : {"Window/Top", "Window/Mid", "Window/Bottom"}) {
+        EXPECT_GT(AlphaOf(Win(), group), 0.0f) << group;
+        EXPECT_LT(AlphaOf(Win(), group), 1.0f) << group;
+    }
+    EXPECT_EQ(AlphaOf(Win(), "Window/Rate"), 0.0f);
+    Step(9, 1.0f / 60.0f);  // 0.3 s
+    for (const char* group : {"Window/Top", "Window/Mid", "Window/Bottom"}) EXPECT_EQ(AlphaOf(Win(), group), 0.0f);
+    EXPECT_GT(AlphaOf(Win(), "Window/Rate"), 0.0f);
+    EXPECT_LT(AlphaOf(Win(), "Window/Rate"), 1.0f);
+    Step(13, 1.0f / 60.0f);  // past 0.5 s
+    EXPECT_EQ(AlphaOf(Win(), "Window/Rate"), 1.0f);
+
+    ASSERT_EQ(Win().CurrentStep(), WinStep::CollectStars) << "closes from any step";
+    Tap(Win(), "Window/Rate/Like");
+    EXPECT_TRUE(levelContext._isLikeLevel);
+    Step(60, 1.0f / 60.0f);
+    EXPECT_FALSE(Win().IsShowing());
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST_F(WinWindowTest, DislikeNotesTheAnswerAndClosesTheWindow) {
+    levelContext._isLikeLevel = true;
+    BuildWin(30, {});
+    Show(3, 0);
+    ASSERT_EQ(Win().CurrentStep(), WinStep::Show);
+    Win().ShowRateLayout();
+    Step(40, 1.0f / 60.0f);
+    Tap(Win(), "Window/Rate/Dislike");
+    EXPECT_FALSE(levelContext._isLikeLevel);
+    Step(60, 1.0f / 60.0f);
+    EXPECT_FALSE(Win().IsShowing());
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
 }
 
 TEST_F(WinWindowTest, TheCollectionStopsWithTheWindowsCleanUp) {
