@@ -22,6 +22,7 @@
 #include "meta/economy/lives/EnergyStorage.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
@@ -273,6 +274,9 @@ void WinWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_coinsIconImage", _coinsIconImage);
     fields.Field("_coinsValue", _coinsValue);
     fields.Field("_winChestRectTransform", _winChestRectTransform);
+    fields.Field("_winChestAnimation", _winChestAnimation);
+    fields.Field("_winChestIdleAnimationName", _winChestIdleAnimationName);
+    fields.Field("_winChestOpenAnimationName", _winChestOpenAnimationName);
     fields.Field("_winChestProgressBar", _winChestProgressBar);
     fields.Field("_winChestProgressBarCanvasGroup", _winChestProgressBarCanvasGroup);
     fields.Field("_winChestItemsCount", _winChestItemsCount);
@@ -331,6 +335,18 @@ void WinWindow::PlaySound(int clip) {
     fx::UIAudioPlaySignal signal;
     signal.AudioClip = static_cast<Clip>(clip);
     _signalBus->TryFire(signal);
+}
+
+platform::anim::TrackEntry* WinWindow::PlayChestAnimation(const std::string& name, bool loop) {
+    platform::anim::SkeletonGraphic* chest = _winChestAnimation.Get();
+    if (chest == nullptr || chest->skeletonDataAsset() == nullptr) return nullptr;
+    // A chest hidden until now has not been built yet.
+    if (!chest->valid()) chest->Initialize(false);
+    if (chest->animationState() == nullptr ||
+        chest->skeletonDataAsset()->GetSkeletonData().FindAnimation(name) == nullptr) {
+        return nullptr;
+    }
+    return &chest->animationState()->SetAnimation(0, name, loop);
 }
 
 void WinWindow::Initialize() {
@@ -471,6 +487,7 @@ void WinWindow::OnShowBegin(const std::vector<std::any>& args) {
     SetWindowState(levelType == save::ELevelType::Random    ? WindowState::Challenge
                    : levelType == save::ELevelType::Strike5 ? WindowState::Strike5
                                                             : WindowState::Default);
+    PlayChestAnimation(_winChestIdleAnimationName, true);
     SetText(_winChestItemsCount,
             std::to_string(_winChestCurrentItemsCount) + "/" + std::to_string(_winChestMaxItemsCount));
     if (auto* bar = _winChestProgressBar.Get()) {
@@ -749,7 +766,11 @@ platform::routines::Routine WinWindow::CollectWinChest() {
         fade.OnComplete([&done] { done = true; });
         while (!done && fade.IsActive()) co_await NextFrame{};
     }
+    // The chest is the object above its skeleton (the rectangle without one).
     platform::engine::Transform* chest = TransformOf(_winChestRectTransform);
+    if (auto* skeleton = _winChestAnimation.Get(); skeleton != nullptr && skeleton->gameObject().parent() != nullptr) {
+        chest = &skeleton->gameObject().parent()->transform();
+    }
     if (chest != nullptr) {
         platform::tween::Sequence move = platform::tween::Tween::Sequence();
         move.SetTarget(this);
@@ -761,6 +782,18 @@ platform::routines::Routine WinWindow::CollectWinChest() {
         while (!done && move.IsActive()) co_await NextFrame{};
     }
     co_await WaitForSeconds(1.0f);
+    if (platform::anim::TrackEntry* open = PlayChestAnimation(_winChestOpenAnimationName, false)) {
+        auto opened = std::make_shared<bool>(false);
+        open->AddComplete([opened](platform::anim::TrackEntry&) { *opened = true; });
+        platform::engine::ObjectRef<platform::anim::SkeletonGraphic> skeleton = _winChestAnimation;
+        // Also done once something else took the track or the chest is gone.
+        auto opening = [opened, skeleton, open] {
+            const platform::anim::SkeletonGraphic* graphic = skeleton.Get();
+            return !*opened && graphic != nullptr && graphic->animationState() != nullptr &&
+                   graphic->animationState()->GetCurrent(0) == open;
+        };
+        co_await WaitWhile(opening);
+    }
     PlaySound(static_cast<int>(Clip::ChestAwardFlying));
     _droppables.clear();
     const Vector3 from = chest != nullptr ? chest->position() : Vector3{};

@@ -57,6 +57,10 @@ class IRemoteSettingsManager;
 namespace save {
 class ISaveStorage;
 }
+namespace platform::anim {
+class SkeletonGraphic;
+class TrackEntry;
+}  // namespace platform::anim
 namespace platform::ui {
 class CanvasGroup;
 class Image;
@@ -196,6 +200,9 @@ private:
     void ShowAdErrorDialog(const std::string& text);
     void FireStarChestCount();
     void PlaySound(int clip);
+    // Plays `name` on the chest's track 0; nullptr (and nothing played) when
+    // the chest has no skeleton or its skeleton no such animation.
+    platform::anim::TrackEntry* PlayChestAnimation(const std::string& name, bool loop);
     void CleanUp();
     save::ISaveStorage* Profile() const;
     platform::engine::Vector3 WorldPosition(const platform::engine::SceneObject* object) const;
@@ -212,6 +219,9 @@ private:
     platform::engine::ObjectRef<platform::ui::Image> _coinsIconImage;
     platform::engine::ObjectRef<platform::ui::Text> _coinsValue;
     platform::engine::ObjectRef<platform::engine::SceneObject> _winChestRectTransform;
+    platform::engine::ObjectRef<platform::anim::SkeletonGraphic> _winChestAnimation;
+    std::string _winChestIdleAnimationName;
+    std::string _winChestOpenAnimationName;
     platform::engine::ObjectRef<UIProgressBar> _winChestProgressBar;
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _winChestProgressBarCanvasGroup;
     platform::engine::ObjectRef<platform::ui::Text> _winChestItemsCount;

@@ -17,6 +17,7 @@
 #include "meta/economy/wallet/CoinManager.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/LocalRemoteSettingsManager.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/random/Random.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/support/FakeAudioLoader.h"
@@ -274,6 +275,42 @@ TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedC
     EXPECT_EQ(Win().CurrentCoinsValue(), 200);
     EXPECT_EQ(TextOf(Win(), "Window/Top/Coins/Value"), "+200");
     EXPECT_EQ(Coins().GetCount(), 300);
+}
+
+std::string ChestTrack(ui::WinWindow& window) {
+    auto* chest = window.gameObject().Find("Window/Mid/Chest/Image")->GetComponent<platform::anim::SkeletonGraphic>();
+    const auto* entry = chest->animationState() != nullptr ? chest->animationState()->GetCurrent(0) : nullptr;
+    return entry == nullptr ? "" : entry->animationName() + (entry->loop() ? " loop" : " once");
+}
+
+TEST_F(WinWindowTest, TheChestIdlesFromTheShowAndItsRewardsFlyOnlyOnceItsOpenAnimationEnded) {
+    chest.capacity = 2;
+    BuildWin(30, {});
+    Show(3, 0);
+    EXPECT_EQ(ChestTrack(Win()), "idle loop");
+    int frame = 0;
+    for (; frame < 60 * 30 && ChestTrack(Win()) != "open once"; ++frame) Step(1, 1.0f / 60.0f);
+    ASSERT_EQ(ChestTrack(Win()), "open once");
+    EXPECT_EQ(Win().CurrentStep(), WinStep::CollectWinChest);
+    const int opened = frame;
+    for (; frame < 60 * 30 && Win().CurrentStep() != WinStep::CollectChestRewards; ++frame) Step(1, 1.0f / 60.0f);
+    ASSERT_EQ(Win().CurrentStep(), WinStep::CollectChestRewards);
+    // The open animation's 1.2 s (no reward icons fly in this scene: it has no icon flights).
+    EXPECT_GE(frame - opened, 72);
+    EXPECT_LE(frame - opened, 73);
+}
+
+TEST_F(WinWindowTest, AChestWithoutItsOpenAnimationOpensAfterTheWaitAlone) {
+    chest.capacity = 2;
+    BuildWin(30, {});
+    auto* skeleton = Part(Win(), "Window/Mid/Chest/Image").GetComponent<platform::anim::SkeletonGraphic>();
+    skeleton->SetSkeletonDataAsset(platform::anim::SkeletonDataAsset::FromData(
+        platform::anim::SkeletonData::FromJson(nlohmann::json::parse(R"({"animations": {"idle": {"duration": 1}}})"))));
+    skeleton->Initialize(true);
+    Show(3, 0);
+    ASSERT_TRUE(StepUntil(WinStep::CollectChestRewards, 60 * 30));
+    EXPECT_EQ(ChestTrack(Win()), "idle loop");
+    EXPECT_TRUE(Active(Win(), "Window/Mid/Chest/Slots"));
 }
 
 float AlphaOf(ui::WinWindow& window, const std::string& path) {
