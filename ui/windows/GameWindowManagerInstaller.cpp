@@ -17,6 +17,8 @@
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/economy/ICoinManager.h"
+#include "meta/rewards/IEventLevelHandler.h"
+#include "meta/rewards/IEventManager.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "analytics/AnalyticsLevelContext.h"

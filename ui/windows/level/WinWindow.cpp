@@ -22,6 +22,9 @@
 #include "meta/economy/lives/EnergyStorage.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
+#include "meta/rewards/IEvent.h"
+#include "meta/rewards/IEventLevelHandler.h"
+#include "meta/rewards/IEventManager.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
@@ -40,12 +43,14 @@
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
+#include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIButton2022.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/framework/UIProgressBar.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/ServicePanel.h"
+#include "ui/menu/EventWheel.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
@@ -285,6 +290,13 @@ void WinWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_continueButtonCanvasGroup", _continueButtonCanvasGroup);
     fields.Field("_doubleCoinsButton", _doubleCoinsButton);
     fields.Field("_chestItemSlots", _chestItemSlots);
+    fields.Field("_strike5EventWheel", _strike5EventWheel);
+    fields.Field("_strike5EventWheelCanvasGroup", _strike5EventWheelCanvasGroup);
+    fields.Field("_challengeEventWheel", _challengeEventWheel);
+    fields.Field("_challengeEventWheelCanvasGroup", _challengeEventWheelCanvasGroup);
+    fields.Field("_collectEventTransform", _collectEventTransform);
+    fields.Field("_collectEventItemIconImage", _collectEventItemIconImage);
+    fields.Field("_collectEventItemCount", _collectEventItemCount);
     fields.Field("_rateLikeButton", _rateLikeButton);
     fields.Field("_rateDislikeButton", _rateDislikeButton);
     fields.Field("_rateLevelCanvasGroup", _rateLevelCanvasGroup);
@@ -299,7 +311,8 @@ void WinWindow::Construct(GameWindowManager& gameWindowManager, app::AsyncManage
                           online::IRemoteSettingsManager* remoteSettingsManager, level::TimeManager* timeManager,
                           level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,
                           fx::FXWin* fxWin, online::INetworkManager* networkManager,
-                          analytics::AnalyticsLevelContext* analyticsLevelContext) {
+                          analytics::AnalyticsLevelContext* analyticsLevelContext, meta::IEventManager* eventManager,
+                          meta::IEventLevelHandler* eventLevelHandler, IUIIconLocator* iconLocator) {
     _gameWindowManager = &gameWindowManager;
     _asyncManager = &asyncManager;
     _gameFlow = &gameFlow;
@@ -318,6 +331,9 @@ void WinWindow::Construct(GameWindowManager& gameWindowManager, app::AsyncManage
     _fxWin = fxWin;
     _networkManager = networkManager;
     _analyticsLevelContext = analyticsLevelContext;
+    _eventManager = eventManager;
+    _eventLevelHandler = eventLevelHandler;
+    _iconLocator = iconLocator;
     gameWindowManager.RegisterWindow(*this);
     if (auto* mid = _midCanvasGroup.Get()) _midLayoutDefaultLocalPosition = mid->transform().localPosition();
 }
@@ -437,21 +453,57 @@ void WinWindow::SetWindowState(WindowState state) {
             }
             if (coinsBlock != nullptr) coinsBlock->SetActive(false);
             SetActive(_winChestRectTransform, false);
-            // No five-streak events yet: there is no wheel to show.
-            if (_logSystem != nullptr) _logSystem->LogError("[WinWindow] State change request, but Strike5 is null, break");
+            SetActive(_strike5EventWheel, true);
+            if (auto event = _eventManager != nullptr ? _eventManager->GetEventForType(meta::EEventType::StrikeFive)
+                                                      : nullptr) {
+                if (auto* wheel = _strike5EventWheel.Get()) {
+                    wheel->SetState(std::max(event->GetCurrentLevelIndex() - 1, 0), false);
+                    wheel->SetCurrentEvent(event);
+                }
+            } else {
+                if (_logSystem != nullptr) {
+                    _logSystem->LogError("[WinWindow] State change request, but Strike5 is null, break");
+                }
+                SetActive(_strike5EventWheel, false);
+            }
+            SetActive(_challengeEventWheel, false);
             break;
-        case WindowState::Challenge:
+        case WindowState::Challenge: {
             SetActive(_topCanvasGroup, true);
             if (coinsBlock != nullptr) coinsBlock->SetActive(false);
             SetActive(_winChestRectTransform, true);
+            SetActive(_strike5EventWheel, false);
+            SetActive(_challengeEventWheel, true);
+            save::ISaveStorage* profile = Profile();
+            const int point = profile != nullptr ? profile->GetCurrentChallengePoint() : 0;
+            if (auto* wheel = _challengeEventWheel.Get()) wheel->SetState(std::max(point - 1, 0), false);
             break;
+        }
         case WindowState::Default:
             SetActive(_topCanvasGroup, true);
             if (coinsBlock != nullptr) coinsBlock->SetActive(true);
             SetActive(_winChestRectTransform, true);
+            SetActive(_strike5EventWheel, false);
+            SetActive(_challengeEventWheel, false);
+            ShowCollectEvent();
             break;
     }
     _currentState = state;
+}
+
+void WinWindow::ShowCollectEvent() {
+    const bool running = _eventManager != nullptr && _eventLevelHandler != nullptr &&
+                         _eventManager->GetEventForType(meta::EEventType::CollectItemOnLevel) != nullptr &&
+                         _eventLevelHandler->isInitialized();
+    SetActive(_collectEventTransform, running);
+    if (!running) return;
+    SetText(_collectEventItemCount, "+" + std::to_string(_eventLevelHandler->collectCount()));
+    if (_iconLocator == nullptr) return;
+    platform::engine::ObjectRef<platform::ui::Image> image = _collectEventItemIconImage;
+    _iconLocator->GetIconToStringAsync("Item" + core::EnumToString(_eventLevelHandler->GetItemType()),
+                                       [image](const std::string& sprite) {
+                                           if (auto* icon = image.Get()) icon->SetSprite(sprite);
+                                       });
 }
 
 void WinWindow::OnShowBegin(const std::vector<std::any>& args) {
@@ -573,6 +625,9 @@ void WinWindow::CollectCoinRewards(int coinsCount, std::function<void()> onCompl
 void WinWindow::CollectChallengeRewards() {
     _currentAnimationStep = WindowAnimationStep::CollectLevelRewards;
     if (save::ISaveStorage* profile = Profile()) {
+        if (profile->GetCurrentChallengePoint() > 0) {
+            if (auto* wheel = _challengeEventWheel.Get()) wheel->NextState(true);
+        }
         profile->SetCurrentChallengePoint(profile->GetCurrentChallengePoint() + 1);
         profile->SetChallengeLevelGenerate(false);
         if (_saveManager != nullptr) _saveManager->Save(false);
@@ -582,6 +637,13 @@ void WinWindow::CollectChallengeRewards() {
 
 void WinWindow::CollectStrike5Rewards() {
     _currentAnimationStep = WindowAnimationStep::CollectLevelRewards;
+    if (_eventManager != nullptr) {
+        const auto event = _eventManager->GetEventForType(meta::EEventType::StrikeFive);
+        if (event != nullptr && event->GetCurrentLevelIndex() > 0) {
+            if (auto* wheel = _strike5EventWheel.Get()) wheel->NextState(true);
+        }
+        _eventManager->Strike5LevelDone();
+    }
     OnCollectRewardsComplete();
 }
 
@@ -758,7 +820,8 @@ platform::routines::Routine WinWindow::CollectWinChest() {
     {
         platform::tween::Sequence fade = platform::tween::Tween::Sequence();
         fade.SetTarget(this);
-        for (auto* group : {_headerCanvasGroup.Get(), _coinsCanvasGroup.Get(), _bottomCanvasGroup.Get()}) {
+        for (auto* group : {_headerCanvasGroup.Get(), _coinsCanvasGroup.Get(), _strike5EventWheelCanvasGroup.Get(),
+                            _challengeEventWheelCanvasGroup.Get(), _bottomCanvasGroup.Get()}) {
             if (group != nullptr) fade.Join(platform::tween::DOFade(*group, 0.0f, 0.5f));
         }
         fade.AppendInterval(0.0f);

@@ -45,6 +45,8 @@ class ResourceManager;
 class TimeManager;
 }  // namespace level
 namespace meta {
+class IEventLevelHandler;
+class IEventManager;
 class ICoinManager;
 class IEnergyManager;
 class IBonusManager;
@@ -69,8 +71,10 @@ class Text;
 
 namespace ui {
 
+class EventWheel;
 class GameWindowManager;
 class IGameFlow;
+class IUIIconLocator;
 class IRewardedAds;
 class UIGameCanvas;
 class UIProgressBar;
@@ -143,7 +147,8 @@ public:
                    online::IRemoteSettingsManager* remoteSettingsManager, level::TimeManager* timeManager,
                    level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,
                    fx::FXWin* fxWin, online::INetworkManager* networkManager,
-                   analytics::AnalyticsLevelContext* analyticsLevelContext);
+                   analytics::AnalyticsLevelContext* analyticsLevelContext, meta::IEventManager* eventManager,
+                   meta::IEventLevelHandler* eventLevelHandler, IUIIconLocator* iconLocator);
 
     void Initialize() override;
     void Dispose() override;
@@ -181,6 +186,7 @@ protected:
 
 private:
     void SetWindowState(WindowState state);
+    void ShowCollectEvent();
     void SetChestItems(const std::vector<ChestSetItem>& items);
     void CollectCoinRewards(int coinsCount, std::function<void()> onComplete);
     void CollectChallengeRewards();
@@ -230,6 +236,13 @@ private:
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _continueButtonCanvasGroup;
     platform::engine::ObjectRef<UIButton2022> _doubleCoinsButton;
     platform::engine::ObjectRef<platform::engine::SceneObject> _chestItemSlots;
+    platform::engine::ObjectRef<EventWheel> _strike5EventWheel;
+    platform::engine::ObjectRef<platform::ui::CanvasGroup> _strike5EventWheelCanvasGroup;
+    platform::engine::ObjectRef<EventWheel> _challengeEventWheel;
+    platform::engine::ObjectRef<platform::ui::CanvasGroup> _challengeEventWheelCanvasGroup;
+    platform::engine::ObjectRef<platform::engine::SceneObject> _collectEventTransform;
+    platform::engine::ObjectRef<platform::ui::Image> _collectEventItemIconImage;
+    platform::engine::ObjectRef<platform::ui::Text> _collectEventItemCount;
     platform::engine::ObjectRef<UIButton2022> _rateLikeButton;
     platform::engine::ObjectRef<UIButton2022> _rateDislikeButton;
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _rateLevelCanvasGroup;
@@ -252,6 +265,9 @@ private:
     fx::FXWin* _fxWin = nullptr;
     online::INetworkManager* _networkManager = nullptr;
     analytics::AnalyticsLevelContext* _analyticsLevelContext = nullptr;
+    meta::IEventManager* _eventManager = nullptr;
+    meta::IEventLevelHandler* _eventLevelHandler = nullptr;
+    IUIIconLocator* _iconLocator = nullptr;
 
     WindowParams _windowParams;
     bool _hasParams = false;

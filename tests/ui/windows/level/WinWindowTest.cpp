@@ -30,6 +30,8 @@
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "meta/rewards/ChestManager.h"
 #include "meta/rewards/EventManager.h"
+#include "meta/rewards/IEventLevelHandler.h"
+#include "ui/menu/EventWheel.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/GamePlayPanel.h"
@@ -65,6 +67,38 @@ public:
     std::vector<int> stars{10, 20, 30};
     int capacity = 10;
     std::vector<ui::ChestSetItem> content{{core::ChestSetItemType::Coin, 50}};
+};
+
+class StreakEvent final : public meta::IEvent, public meta::IEventStrikeFive {
+public:
+    explicit StreakEvent(int level, meta::EEventState state = meta::EEventState::Active) : level(level), state(state) {}
+    meta::EEventType GetEventType() const override { return meta::EEventType::StrikeFive; }
+    meta::EEventState GetEventState() const override { return state; }
+    int GetCurrentLevelIndex() const override { return level; }
+    std::string GetId() const override { return "streak"; }
+    int GetEventAttempt() const override { return 0; }
+    void LevelDone() override { ++levelsDone; }
+    int level;
+    meta::EEventState state;
+    int levelsDone = 0;
+};
+
+class KeysEvent final : public meta::IEvent, public meta::IEventCollectItemOnLevel {
+public:
+    meta::EEventType GetEventType() const override { return meta::EEventType::CollectItemOnLevel; }
+    meta::EEventState GetEventState() const override { return meta::EEventState::Active; }
+    int GetCurrentLevelIndex() const override { return 0; }
+    std::string GetId() const override { return "keys"; }
+    int GetEventAttempt() const override { return 0; }
+};
+
+class FakeEventLevelHandler final : public meta::IEventLevelHandler {
+public:
+    bool isInitialized() const override { return initialized; }
+    int collectCount() const override { return count; }
+    meta::EItemType GetItemType() const override { return meta::EItemType::Key; }
+    bool initialized = false;
+    int count = 0;
 };
 
 class OnlineNetwork final : public online::INetworkManager {
@@ -141,6 +175,8 @@ protected:
             c.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
             c.Bind<online::INetworkManager>().FromInstance(network);
             c.Bind<analytics::AnalyticsLevelContext>().FromInstance(levelContext);
+            c.Bind<meta::IEventManager>().FromInstance(static_cast<meta::IEventManager&>(events));
+            c.Bind<meta::IEventLevelHandler>().FromInstance(static_cast<meta::IEventLevelHandler&>(eventLevel));
             ui_test::BindShippedWindow<ui::WinWindow>(c, "WinWindow");
         });
         scene->Resolve<level::TimeManager>().SetTime(static_cast<float>(restTime));
@@ -170,6 +206,8 @@ protected:
     online::LocalRemoteSettingsManager remote;
     OnlineNetwork network;
     analytics::AnalyticsLevelContext levelContext;
+    meta::EventManager events;
+    FakeEventLevelHandler eventLevel;
 };
 
 TEST_F(WinWindowTest, ALaterLevelPaysItsCoinsFillsItsStarsFromTimeAndStockAndContinueGoesToTheMenu) {
@@ -311,6 +349,107 @@ TEST_F(WinWindowTest, AChestWithoutItsOpenAnimationOpensAfterTheWaitAlone) {
     ASSERT_TRUE(StepUntil(WinStep::CollectChestRewards, 60 * 30));
     EXPECT_EQ(ChestTrack(Win()), "idle loop");
     EXPECT_TRUE(Active(Win(), "Window/Mid/Chest/Slots"));
+}
+
+ui::EventWheel& WheelOf(ui::WinWindow& window, const std::string& path) {
+    return *window.gameObject().Find(path)->GetComponent<ui::EventWheel>();
+}
+
+TEST_F(WinWindowTest, AFiveStreakLevelShowsItsWheelAdvancesItRecordsTheWinAndOneTapCloses) {
+    auto streak = std::make_shared<StreakEvent>(2);
+    // An ended event still counts; a planned one of the same kind before it does not.
+    events.SetCurrentEvents({std::make_shared<StreakEvent>(4, meta::EEventState::Planned), streak});
+    BuildWin(30, {ResourceStack(5, EResourceType::Wood)});
+    saves.GetActiveStorage()->SetTypeLevel(save::ELevelType::Strike5);
+    Show(3, 0);
+    auto& wheel = WheelOf(Win(), "Window/Mid/Strike5Wheel");
+    EXPECT_TRUE(Active(Win(), "Window/Mid/Strike5Wheel"));
+    EXPECT_FALSE(Active(Win(), "Window/Mid/ChallengeWheel"));
+    EXPECT_FALSE(Active(Win(), "Window/Top/Coins"));
+    EXPECT_FALSE(Active(Win(), "Window/Mid/Chest"));
+    EXPECT_EQ(wheel.CurrentState(), 1) << "the streak's index - 1, set at once";
+    EXPECT_EQ(wheel.CurrentEvent(), streak.get());
+    ASSERT_TRUE(StepUntil(WinStep::Hide));
+    EXPECT_EQ(wheel.CurrentState(), 2);
+    EXPECT_EQ(streak->levelsDone, 1);
+    EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 5) << "no stars on a five-streak level";
+    Step(40, 1.0f / 60.0f);
+    Continue();
+    Step(60, 1.0f / 60.0f);
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST_F(WinWindowTest, AFiveStreakLevelWithoutItsEventHidesTheWheelAndStillCloses) {
+    BuildWin(30, {});
+    saves.GetActiveStorage()->SetTypeLevel(save::ELevelType::Strike5);
+    Show(3, 0);
+    EXPECT_FALSE(Active(Win(), "Window/Mid/Strike5Wheel"));
+    ASSERT_TRUE(StepUntil(WinStep::Hide));
+    Step(40, 1.0f / 60.0f);
+    Continue();
+    Step(60, 1.0f / 60.0f);
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST_F(WinWindowTest, AChallengeLevelSetsItsWheelToTheSavedPointAndAdvancesItOnlyPastTheFirst) {
+    struct Case {
+        int point;
+        int shown;
+        int advanced;
+    };
+    for (const Case c : {Case{2, 1, 2}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(c.point);
+        if (!scene) BuildWin(30, {});
+        auto* profile = saves.GetActiveStorage();
+        profile->SetTypeLevel(save::ELevelType::Random);
+        profile->SetCurrentChallengePoint(c.point);
+        Show(3, 0);
+        auto& wheel = WheelOf(Win(), "Window/Mid/ChallengeWheel");
+        EXPECT_TRUE(Active(Win(), "Window/Mid/ChallengeWheel"));
+        EXPECT_FALSE(Active(Win(), "Window/Mid/Strike5Wheel"));
+        EXPECT_FALSE(Active(Win(), "Window/Top/Coins"));
+        EXPECT_EQ(wheel.CurrentState(), c.shown);
+        ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+        EXPECT_EQ(wheel.CurrentState(), c.advanced);
+        EXPECT_EQ(profile->GetCurrentChallengePoint(), c.point + 1);
+        scene->Resolve<ui::GameWindowManager>().Hide<ui::WinWindow>();
+        Step(60, 1.0f / 60.0f);
+    }
+}
+
+TEST_F(WinWindowTest, TheCollectEventBlockShowsTheLevelsItemsOnlyWhileTheEventRunsInTheLevel) {
+    events.SetCurrentEvents({std::make_shared<KeysEvent>()});
+    eventLevel.count = 4;
+    BuildWin(30, {});
+    Show(3, 0);
+    EXPECT_FALSE(Active(Win(), "Window/Top/CollectEvent")) << "the level's handler is not initialised";
+
+    scene->Resolve<ui::GameWindowManager>().Hide<ui::WinWindow>();
+    Step(60, 1.0f / 60.0f);
+    eventLevel.initialized = true;
+    Show(3, 0);
+    ASSERT_TRUE(Active(Win(), "Window/Top/CollectEvent"));
+    EXPECT_EQ(TextOf(Win(), "Window/Top/CollectEvent/Count"), "+4");
+    EXPECT_EQ(Part(Win(), "Window/Top/CollectEvent/Icon").GetComponent<platform::ui::Image>()->sprite(), "icon_ItemKey");
+    EXPECT_FALSE(Active(Win(), "Window/Mid/Strike5Wheel"));
+    EXPECT_FALSE(Active(Win(), "Window/Mid/ChallengeWheel"));
+}
+
+TEST_F(WinWindowTest, AnEventWheelIgnoresMovesThatAreEqualOutOfRangeOrWhileItTurnsAndWrapsAfterItsLast) {
+    auto& wheel = platform::engine::SceneObject::Create("Wheel").AddComponent<ui::EventWheel>();
+    ASSERT_EQ(wheel.StatesCount(), 5);
+    wheel.SetState(5, false);
+    wheel.SetState(-1, false);
+    EXPECT_EQ(wheel.CurrentState(), 0);
+    wheel.SetState(4, false);
+    wheel.NextState(false);
+    EXPECT_EQ(wheel.CurrentState(), 0) << "wraps to the first";
+    wheel.SetState(3, true);
+    wheel.SetState(1, false);
+    EXPECT_EQ(wheel.CurrentState(), 3) << "ignored while the wheel turns";
+    Step(31, 1.0f / 60.0f);
+    wheel.SetState(1, false);
+    EXPECT_EQ(wheel.CurrentState(), 1);
 }
 
 float AlphaOf(ui::WinWindow& window, const std::string& path) {
