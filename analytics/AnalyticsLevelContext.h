@@ -38,7 +38,10 @@ public:
     int _additionalTimeUsed = 0;
     int _finishedTasksCount = 0;
     int _baseBuildingState = 0;
+    // The player's like of the level, from the win window.
     bool _isLikeLevel = false;
+    // Stars earned in the win window.
+    int winStarsCount = 0;
 };
 
 }  // namespace analytics

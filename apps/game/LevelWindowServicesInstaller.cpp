@@ -5,6 +5,8 @@
 #include "meta/economy/boosters/BoosterPromoHandler.h"
 #include "meta/economy/lives/EnergyManager.h"
 #include "meta/economy/wallet/CoinMarket.h"
+#include "meta/rewards/EventLevelHandler.h"
+#include "meta/rewards/EventManager.h"
 #include "meta/rewards/FailEventProgressStandIn.h"
 #include "meta/store/LocalRewardedAds.h"
 #include "core/text/ILocalizationSystem.h"
@@ -140,6 +142,9 @@ void LevelWindowServicesInstaller::InstallBindings() {
     c.Bind<ui::IRewardedAds, meta::LocalRewardedAds>().To<meta::LocalRewardedAds>().AsSingle();
     c.Bind<ui::IPremiumMarketOpener>().To<ui::PremiumMarketOpener>().AsSingle();
     c.Bind<ui::IFailEventProgress>().To<meta::FailEventProgressStandIn>().AsSingle();
+    // The live events' stand-ins (no events, no level part running) until they are built.
+    c.BindInterfacesAndSelfTo<meta::EventManager, meta::IEventManager>().AsSingle();
+    c.Bind<meta::IEventLevelHandler>().To<meta::EventLevelHandler>().AsSingle();
     c.Bind<ui::ILevelPackDownloads>().To<online::LocalLevelPackDownloads>().AsSingle();
     // The loading screens' hints (the window installer cannot name the
     // content packs' class: they come after the windows).

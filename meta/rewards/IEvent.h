@@ -8,7 +8,7 @@
 namespace meta {
 
 enum class EEventType : int { CollectItemOnLevel = 1, StrikeFive = 3, Halloween = 4 };
-enum class EEventState : int { Active = 1 };
+enum class EEventState : int { Planned = 0, Active = 1, Ended = 2, Closed = 3 };
 
 class IEvent {
 public:
@@ -23,6 +23,8 @@ public:
 class IEventStrikeFive {
 public:
     virtual ~IEventStrikeFive() = default;
+    // A level of the streak was won (EventManager::Strike5LevelDone).
+    virtual void LevelDone() {}
 };
 class IEventCollectItemOnLevel {
 public:

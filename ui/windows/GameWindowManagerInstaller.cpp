@@ -17,8 +17,11 @@
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/economy/ICoinManager.h"
+#include "meta/rewards/IEventLevelHandler.h"
+#include "meta/rewards/IEventManager.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
+#include "analytics/AnalyticsLevelContext.h"
 #include "app/async/AsyncManager.h"
 #include "ui/hud/GamePlayPanel.h"
 #include "level/tasks/goals/GoalManager.h"
@@ -67,12 +70,13 @@ SceneObject* GameCanvasChild(DiContainer& container, const std::string& path, co
 
 constexpr const char* kWindowsPath = "UI2022/Windows";
 
-// The win window comes with the win collection it runs and the level's
-// win-star chest.
+// The win window comes with the win collection it runs, the level's
+// win-star chest and the level's analytics context (what it notes there).
 void BindWinWindowRow(DiContainer& c, const platform::engine::Template& windowTemplate, const WindowPlacement& placement) {
     BindWindowRow<WinWindow>(c, windowTemplate, placement);
     c.Bind<fx::FXWin>().AsSingle().NonLazy();
     c.Bind<IWinStarChest>().To<LevelWinStarChest>().AsSingle();
+    c.Bind<analytics::AnalyticsLevelContext>().AsSingle();
 }
 
 // ComicsBubbleWindow (first): the story's comics installer binds it.

@@ -1,5 +1,8 @@
 #include "ui/windows/RegisterWindowComponents.h"
 
+#include "analytics/AnalyticsLevelContext.h"
+#include "meta/rewards/IEventLevelHandler.h"
+#include "meta/rewards/IEventManager.h"
 #include "analytics/AnalyticsGlobalContext.h"
 #include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
@@ -21,6 +24,7 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "ui/framework/IUIIconLocator.h"
+#include "ui/menu/EventWheel.h"
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/ButtonAttentionAnimationComponent.h"
 #include "ui/windows/ButtonAttentionRotationComponent.h"
@@ -133,6 +137,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<BriefingWindow>(registry, "BriefingWindow");
     platform::di::RegisterComponentOnce<FailWindow>(registry, "FailWindow");
     platform::di::RegisterComponentOnce<WinWindow>(registry, "WinWindow");
+    platform::di::RegisterComponentOnce<EventWheel>(registry, "EventWheel");
     // The win window's star and chest bars.
     platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
     platform::di::RegisterComponentOnce<WindowTabsController>(registry, "WindowTabsController");

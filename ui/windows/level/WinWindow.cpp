@@ -1,5 +1,6 @@
 #include "ui/windows/level/WinWindow.h"
 
+#include "analytics/AnalyticsLevelContext.h"
 #include "app/async/AsyncManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/EnumExtensions.h"
@@ -21,6 +22,10 @@
 #include "meta/economy/lives/EnergyStorage.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
+#include "meta/rewards/IEvent.h"
+#include "meta/rewards/IEventLevelHandler.h"
+#include "meta/rewards/IEventManager.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
@@ -38,12 +43,14 @@
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
+#include "ui/framework/IUIIconLocator.h"
 #include "ui/framework/UIButton2022.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/framework/UIProgressBar.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
 #include "ui/hud/ServicePanel.h"
+#include "ui/menu/EventWheel.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
@@ -272,6 +279,9 @@ void WinWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_coinsIconImage", _coinsIconImage);
     fields.Field("_coinsValue", _coinsValue);
     fields.Field("_winChestRectTransform", _winChestRectTransform);
+    fields.Field("_winChestAnimation", _winChestAnimation);
+    fields.Field("_winChestIdleAnimationName", _winChestIdleAnimationName);
+    fields.Field("_winChestOpenAnimationName", _winChestOpenAnimationName);
     fields.Field("_winChestProgressBar", _winChestProgressBar);
     fields.Field("_winChestProgressBarCanvasGroup", _winChestProgressBarCanvasGroup);
     fields.Field("_winChestItemsCount", _winChestItemsCount);
@@ -280,6 +290,16 @@ void WinWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_continueButtonCanvasGroup", _continueButtonCanvasGroup);
     fields.Field("_doubleCoinsButton", _doubleCoinsButton);
     fields.Field("_chestItemSlots", _chestItemSlots);
+    fields.Field("_strike5EventWheel", _strike5EventWheel);
+    fields.Field("_strike5EventWheelCanvasGroup", _strike5EventWheelCanvasGroup);
+    fields.Field("_challengeEventWheel", _challengeEventWheel);
+    fields.Field("_challengeEventWheelCanvasGroup", _challengeEventWheelCanvasGroup);
+    fields.Field("_collectEventTransform", _collectEventTransform);
+    fields.Field("_collectEventItemIconImage", _collectEventItemIconImage);
+    fields.Field("_collectEventItemCount", _collectEventItemCount);
+    fields.Field("_rateLikeButton", _rateLikeButton);
+    fields.Field("_rateDislikeButton", _rateDislikeButton);
+    fields.Field("_rateLevelCanvasGroup", _rateLevelCanvasGroup);
 }
 
 // ---- the window ----
@@ -290,7 +310,9 @@ void WinWindow::Construct(GameWindowManager& gameWindowManager, app::AsyncManage
                           meta::IBonusManager* bonusManager, meta::IBoosterManager* boosterManager,
                           online::IRemoteSettingsManager* remoteSettingsManager, level::TimeManager* timeManager,
                           level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,
-                          fx::FXWin* fxWin, online::INetworkManager* networkManager) {
+                          fx::FXWin* fxWin, online::INetworkManager* networkManager,
+                          analytics::AnalyticsLevelContext* analyticsLevelContext, meta::IEventManager* eventManager,
+                          meta::IEventLevelHandler* eventLevelHandler, IUIIconLocator* iconLocator) {
     _gameWindowManager = &gameWindowManager;
     _asyncManager = &asyncManager;
     _gameFlow = &gameFlow;
@@ -308,6 +330,10 @@ void WinWindow::Construct(GameWindowManager& gameWindowManager, app::AsyncManage
     _droppableItemManager = droppableItemManager;
     _fxWin = fxWin;
     _networkManager = networkManager;
+    _analyticsLevelContext = analyticsLevelContext;
+    _eventManager = eventManager;
+    _eventLevelHandler = eventLevelHandler;
+    _iconLocator = iconLocator;
     gameWindowManager.RegisterWindow(*this);
     if (auto* mid = _midCanvasGroup.Get()) _midLayoutDefaultLocalPosition = mid->transform().localPosition();
 }
@@ -327,12 +353,28 @@ void WinWindow::PlaySound(int clip) {
     _signalBus->TryFire(signal);
 }
 
+platform::anim::TrackEntry* WinWindow::PlayChestAnimation(const std::string& name, bool loop) {
+    platform::anim::SkeletonGraphic* chest = _winChestAnimation.Get();
+    if (chest == nullptr || chest->skeletonDataAsset() == nullptr) return nullptr;
+    // A chest hidden until now has not been built yet.
+    if (!chest->valid()) chest->Initialize(false);
+    if (chest->animationState() == nullptr ||
+        chest->skeletonDataAsset()->GetSkeletonData().FindAnimation(name) == nullptr) {
+        return nullptr;
+    }
+    return &chest->animationState()->SetAnimation(0, name, loop);
+}
+
 void WinWindow::Initialize() {
     BaseWindow::Initialize();
     SetWindowState(WindowState::Default);
     if (auto* button = _continueButton.Get()) _clicks.push_back(button->onClick().Add([this] { OnContinueClick(); }));
     if (auto* button = _doubleCoinsButton.Get()) {
         _clicks.push_back(button->onClick().Add([this] { OnDoubleCoinsClick(); }));
+    }
+    if (auto* button = _rateLikeButton.Get()) _clicks.push_back(button->onClick().Add([this] { OnRateButtonClick(true); }));
+    if (auto* button = _rateDislikeButton.Get()) {
+        _clicks.push_back(button->onClick().Add([this] { OnRateButtonClick(false); }));
     }
     save::ISaveStorage* profile = Profile();
     if (_winStarChest != nullptr) {
@@ -393,6 +435,8 @@ std::string WinWindow::GetRewardIcon(core::ChestSetItemType type) const {
 }
 
 void WinWindow::SetWindowState(WindowState state) {
+    SetActive(_rateLevelCanvasGroup, false);
+    SetAlpha(_rateLevelCanvasGroup, 0.0f);
     SetAlpha(_midCanvasGroup, 1.0f);
     SetActive(_midCanvasGroup, true);
     SetAlpha(_bottomCanvasGroup, 1.0f);
@@ -409,21 +453,57 @@ void WinWindow::SetWindowState(WindowState state) {
             }
             if (coinsBlock != nullptr) coinsBlock->SetActive(false);
             SetActive(_winChestRectTransform, false);
-            // No five-streak events yet: there is no wheel to show.
-            if (_logSystem != nullptr) _logSystem->LogError("[WinWindow] State change request, but Strike5 is null, break");
+            SetActive(_strike5EventWheel, true);
+            if (auto event = _eventManager != nullptr ? _eventManager->GetEventForType(meta::EEventType::StrikeFive)
+                                                      : nullptr) {
+                if (auto* wheel = _strike5EventWheel.Get()) {
+                    wheel->SetState(std::max(event->GetCurrentLevelIndex() - 1, 0), false);
+                    wheel->SetCurrentEvent(event);
+                }
+            } else {
+                if (_logSystem != nullptr) {
+                    _logSystem->LogError("[WinWindow] State change request, but Strike5 is null, break");
+                }
+                SetActive(_strike5EventWheel, false);
+            }
+            SetActive(_challengeEventWheel, false);
             break;
-        case WindowState::Challenge:
+        case WindowState::Challenge: {
             SetActive(_topCanvasGroup, true);
             if (coinsBlock != nullptr) coinsBlock->SetActive(false);
             SetActive(_winChestRectTransform, true);
+            SetActive(_strike5EventWheel, false);
+            SetActive(_challengeEventWheel, true);
+            save::ISaveStorage* profile = Profile();
+            const int point = profile != nullptr ? profile->GetCurrentChallengePoint() : 0;
+            if (auto* wheel = _challengeEventWheel.Get()) wheel->SetState(std::max(point - 1, 0), false);
             break;
+        }
         case WindowState::Default:
             SetActive(_topCanvasGroup, true);
             if (coinsBlock != nullptr) coinsBlock->SetActive(true);
             SetActive(_winChestRectTransform, true);
+            SetActive(_strike5EventWheel, false);
+            SetActive(_challengeEventWheel, false);
+            ShowCollectEvent();
             break;
     }
     _currentState = state;
+}
+
+void WinWindow::ShowCollectEvent() {
+    const bool running = _eventManager != nullptr && _eventLevelHandler != nullptr &&
+                         _eventManager->GetEventForType(meta::EEventType::CollectItemOnLevel) != nullptr &&
+                         _eventLevelHandler->isInitialized();
+    SetActive(_collectEventTransform, running);
+    if (!running) return;
+    SetText(_collectEventItemCount, "+" + std::to_string(_eventLevelHandler->collectCount()));
+    if (_iconLocator == nullptr) return;
+    platform::engine::ObjectRef<platform::ui::Image> image = _collectEventItemIconImage;
+    _iconLocator->GetIconToStringAsync("Item" + core::EnumToString(_eventLevelHandler->GetItemType()),
+                                       [image](const std::string& sprite) {
+                                           if (auto* icon = image.Get()) icon->SetSprite(sprite);
+                                       });
 }
 
 void WinWindow::OnShowBegin(const std::vector<std::any>& args) {
@@ -459,6 +539,7 @@ void WinWindow::OnShowBegin(const std::vector<std::any>& args) {
     SetWindowState(levelType == save::ELevelType::Random    ? WindowState::Challenge
                    : levelType == save::ELevelType::Strike5 ? WindowState::Strike5
                                                             : WindowState::Default);
+    PlayChestAnimation(_winChestIdleAnimationName, true);
     SetText(_winChestItemsCount,
             std::to_string(_winChestCurrentItemsCount) + "/" + std::to_string(_winChestMaxItemsCount));
     if (auto* bar = _winChestProgressBar.Get()) {
@@ -544,6 +625,9 @@ void WinWindow::CollectCoinRewards(int coinsCount, std::function<void()> onCompl
 void WinWindow::CollectChallengeRewards() {
     _currentAnimationStep = WindowAnimationStep::CollectLevelRewards;
     if (save::ISaveStorage* profile = Profile()) {
+        if (profile->GetCurrentChallengePoint() > 0) {
+            if (auto* wheel = _challengeEventWheel.Get()) wheel->NextState(true);
+        }
         profile->SetCurrentChallengePoint(profile->GetCurrentChallengePoint() + 1);
         profile->SetChallengeLevelGenerate(false);
         if (_saveManager != nullptr) _saveManager->Save(false);
@@ -553,6 +637,13 @@ void WinWindow::CollectChallengeRewards() {
 
 void WinWindow::CollectStrike5Rewards() {
     _currentAnimationStep = WindowAnimationStep::CollectLevelRewards;
+    if (_eventManager != nullptr) {
+        const auto event = _eventManager->GetEventForType(meta::EEventType::StrikeFive);
+        if (event != nullptr && event->GetCurrentLevelIndex() > 0) {
+            if (auto* wheel = _strike5EventWheel.Get()) wheel->NextState(true);
+        }
+        _eventManager->Strike5LevelDone();
+    }
     OnCollectRewardsComplete();
 }
 
@@ -670,6 +761,10 @@ void WinWindow::OnCollectStarsComplete() {
     if (_gameCanvas != nullptr && _gameCanvas->GetGamePlayPanel() != nullptr) {
         _gameCanvas->GetGamePlayPanel()->SetVisibility(false, true);
     }
+    if (_analyticsLevelContext != nullptr) {
+        _analyticsLevelContext->winStarsCount = static_cast<int>(
+            std::count_if(_stars.begin(), _stars.end(), [](const StarDescription& star) { return star.IsFull(); }));
+    }
     if (_asyncManager->IsRunning(_chestRoutine)) _asyncManager->StopRoutine(_chestRoutine);
     _chestRoutine = _asyncManager->StartRoutine(CollectWinChest());
 }
@@ -725,7 +820,8 @@ platform::routines::Routine WinWindow::CollectWinChest() {
     {
         platform::tween::Sequence fade = platform::tween::Tween::Sequence();
         fade.SetTarget(this);
-        for (auto* group : {_headerCanvasGroup.Get(), _coinsCanvasGroup.Get(), _bottomCanvasGroup.Get()}) {
+        for (auto* group : {_headerCanvasGroup.Get(), _coinsCanvasGroup.Get(), _strike5EventWheelCanvasGroup.Get(),
+                            _challengeEventWheelCanvasGroup.Get(), _bottomCanvasGroup.Get()}) {
             if (group != nullptr) fade.Join(platform::tween::DOFade(*group, 0.0f, 0.5f));
         }
         fade.AppendInterval(0.0f);
@@ -733,7 +829,11 @@ platform::routines::Routine WinWindow::CollectWinChest() {
         fade.OnComplete([&done] { done = true; });
         while (!done && fade.IsActive()) co_await NextFrame{};
     }
+    // The chest is the object above its skeleton (the rectangle without one).
     platform::engine::Transform* chest = TransformOf(_winChestRectTransform);
+    if (auto* skeleton = _winChestAnimation.Get(); skeleton != nullptr && skeleton->gameObject().parent() != nullptr) {
+        chest = &skeleton->gameObject().parent()->transform();
+    }
     if (chest != nullptr) {
         platform::tween::Sequence move = platform::tween::Tween::Sequence();
         move.SetTarget(this);
@@ -745,6 +845,18 @@ platform::routines::Routine WinWindow::CollectWinChest() {
         while (!done && move.IsActive()) co_await NextFrame{};
     }
     co_await WaitForSeconds(1.0f);
+    if (platform::anim::TrackEntry* open = PlayChestAnimation(_winChestOpenAnimationName, false)) {
+        auto opened = std::make_shared<bool>(false);
+        open->AddComplete([opened](platform::anim::TrackEntry&) { *opened = true; });
+        platform::engine::ObjectRef<platform::anim::SkeletonGraphic> skeleton = _winChestAnimation;
+        // Also done once something else took the track or the chest is gone.
+        auto opening = [opened, skeleton, open] {
+            const platform::anim::SkeletonGraphic* graphic = skeleton.Get();
+            return !*opened && graphic != nullptr && graphic->animationState() != nullptr &&
+                   graphic->animationState()->GetCurrent(0) == open;
+        };
+        co_await WaitWhile(opening);
+    }
     PlaySound(static_cast<int>(Clip::ChestAwardFlying));
     _droppables.clear();
     const Vector3 from = chest != nullptr ? chest->position() : Vector3{};
@@ -958,6 +1070,25 @@ void WinWindow::OnDoubleCoinsClick() {
             ShowAdErrorDialog("ui.common.error.ad");
             if (auto* b = ref.Get()) b->gameObject().SetActive(false);
         });
+}
+
+void WinWindow::OnRateButtonClick(bool like) {
+    if (_analyticsLevelContext != nullptr) _analyticsLevelContext->_isLikeLevel = like;
+    OnCloseClick();
+}
+
+void WinWindow::ShowRateLayout() {
+    for (auto* group : {_topCanvasGroup.Get(), _midCanvasGroup.Get(), _bottomCanvasGroup.Get()}) {
+        if (group != nullptr) platform::tween::Complete(group);
+    }
+    if (_rateFade.IsActive()) _rateFade.Complete(true);
+    SetActive(_rateLevelCanvasGroup, true);
+    _rateFade = platform::tween::Tween::Sequence();
+    _rateFade.SetTarget(this);
+    for (auto* group : {_topCanvasGroup.Get(), _midCanvasGroup.Get(), _bottomCanvasGroup.Get()}) {
+        if (group != nullptr) _rateFade.Insert(0.0f, platform::tween::DOFade(*group, 0.0f, 0.3f));
+    }
+    if (auto* group = _rateLevelCanvasGroup.Get()) _rateFade.Insert(0.2f, platform::tween::DOFade(*group, 1.0f, 0.3f));
 }
 
 void WinWindow::ShowAdErrorDialog(const std::string& text) {

@@ -28,6 +28,9 @@
 #include <string_view>
 #include <vector>
 
+namespace analytics {
+class AnalyticsLevelContext;
+}
 namespace app {
 class AsyncManager;
 }
@@ -42,6 +45,8 @@ class ResourceManager;
 class TimeManager;
 }  // namespace level
 namespace meta {
+class IEventLevelHandler;
+class IEventManager;
 class ICoinManager;
 class IEnergyManager;
 class IBonusManager;
@@ -54,6 +59,10 @@ class IRemoteSettingsManager;
 namespace save {
 class ISaveStorage;
 }
+namespace platform::anim {
+class SkeletonGraphic;
+class TrackEntry;
+}  // namespace platform::anim
 namespace platform::ui {
 class CanvasGroup;
 class Image;
@@ -62,8 +71,10 @@ class Text;
 
 namespace ui {
 
+class EventWheel;
 class GameWindowManager;
 class IGameFlow;
+class IUIIconLocator;
 class IRewardedAds;
 class UIGameCanvas;
 class UIProgressBar;
@@ -135,7 +146,9 @@ public:
                    meta::IBonusManager* bonusManager, meta::IBoosterManager* boosterManager,
                    online::IRemoteSettingsManager* remoteSettingsManager, level::TimeManager* timeManager,
                    level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,
-                   fx::FXWin* fxWin, online::INetworkManager* networkManager);
+                   fx::FXWin* fxWin, online::INetworkManager* networkManager,
+                   analytics::AnalyticsLevelContext* analyticsLevelContext, meta::IEventManager* eventManager,
+                   meta::IEventLevelHandler* eventLevelHandler, IUIIconLocator* iconLocator);
 
     void Initialize() override;
     void Dispose() override;
@@ -143,6 +156,12 @@ public:
 
     void OnContinueClick();
     void OnDoubleCoinsClick();
+    // The player's answer to "did you like the level": noted for the level's
+    // analytics, then the window closes (from any step).
+    void OnRateButtonClick(bool like);
+    // Fades the top, mid and bottom groups out and the like/dislike layout in.
+    // Nothing in the window's own sequence calls it.
+    void ShowRateLayout();
 
     WindowAnimationStep CurrentStep() const { return _currentAnimationStep; }
     WindowState CurrentState() const { return _currentState; }
@@ -167,6 +186,7 @@ protected:
 
 private:
     void SetWindowState(WindowState state);
+    void ShowCollectEvent();
     void SetChestItems(const std::vector<ChestSetItem>& items);
     void CollectCoinRewards(int coinsCount, std::function<void()> onComplete);
     void CollectChallengeRewards();
@@ -186,6 +206,9 @@ private:
     void ShowAdErrorDialog(const std::string& text);
     void FireStarChestCount();
     void PlaySound(int clip);
+    // Plays `name` on the chest's track 0; nullptr (and nothing played) when
+    // the chest has no skeleton or its skeleton no such animation.
+    platform::anim::TrackEntry* PlayChestAnimation(const std::string& name, bool loop);
     void CleanUp();
     save::ISaveStorage* Profile() const;
     platform::engine::Vector3 WorldPosition(const platform::engine::SceneObject* object) const;
@@ -202,6 +225,9 @@ private:
     platform::engine::ObjectRef<platform::ui::Image> _coinsIconImage;
     platform::engine::ObjectRef<platform::ui::Text> _coinsValue;
     platform::engine::ObjectRef<platform::engine::SceneObject> _winChestRectTransform;
+    platform::engine::ObjectRef<platform::anim::SkeletonGraphic> _winChestAnimation;
+    std::string _winChestIdleAnimationName;
+    std::string _winChestOpenAnimationName;
     platform::engine::ObjectRef<UIProgressBar> _winChestProgressBar;
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _winChestProgressBarCanvasGroup;
     platform::engine::ObjectRef<platform::ui::Text> _winChestItemsCount;
@@ -210,6 +236,16 @@ private:
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _continueButtonCanvasGroup;
     platform::engine::ObjectRef<UIButton2022> _doubleCoinsButton;
     platform::engine::ObjectRef<platform::engine::SceneObject> _chestItemSlots;
+    platform::engine::ObjectRef<EventWheel> _strike5EventWheel;
+    platform::engine::ObjectRef<platform::ui::CanvasGroup> _strike5EventWheelCanvasGroup;
+    platform::engine::ObjectRef<EventWheel> _challengeEventWheel;
+    platform::engine::ObjectRef<platform::ui::CanvasGroup> _challengeEventWheelCanvasGroup;
+    platform::engine::ObjectRef<platform::engine::SceneObject> _collectEventTransform;
+    platform::engine::ObjectRef<platform::ui::Image> _collectEventItemIconImage;
+    platform::engine::ObjectRef<platform::ui::Text> _collectEventItemCount;
+    platform::engine::ObjectRef<UIButton2022> _rateLikeButton;
+    platform::engine::ObjectRef<UIButton2022> _rateDislikeButton;
+    platform::engine::ObjectRef<platform::ui::CanvasGroup> _rateLevelCanvasGroup;
 
     GameWindowManager* _gameWindowManager = nullptr;
     app::AsyncManager* _asyncManager = nullptr;
@@ -228,6 +264,10 @@ private:
     fx::FXDroppableItemManager* _droppableItemManager = nullptr;
     fx::FXWin* _fxWin = nullptr;
     online::INetworkManager* _networkManager = nullptr;
+    analytics::AnalyticsLevelContext* _analyticsLevelContext = nullptr;
+    meta::IEventManager* _eventManager = nullptr;
+    meta::IEventLevelHandler* _eventLevelHandler = nullptr;
+    IUIIconLocator* _iconLocator = nullptr;
 
     WindowParams _windowParams;
     bool _hasParams = false;
@@ -250,6 +290,7 @@ private:
     bool _chestClaimStarted = false;
     platform::tween::Tween _coinsTween;
     platform::tween::Sequence _continueFade;
+    platform::tween::Sequence _rateFade;
     std::vector<platform::engine::CallbackToken> _clicks;
 };
 

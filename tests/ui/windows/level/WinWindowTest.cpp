@@ -17,7 +17,9 @@
 #include "meta/economy/wallet/CoinManager.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/LocalRemoteSettingsManager.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/random/Random.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/support/FakeAudioLoader.h"
 #include "tests/support/WalletInstall.h"
 #include "analytics/AnalyticsLevelContext.h"
@@ -28,6 +30,8 @@
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "meta/rewards/ChestManager.h"
 #include "meta/rewards/EventManager.h"
+#include "meta/rewards/IEventLevelHandler.h"
+#include "ui/menu/EventWheel.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/GamePlayPanel.h"
@@ -63,6 +67,38 @@ public:
     std::vector<int> stars{10, 20, 30};
     int capacity = 10;
     std::vector<ui::ChestSetItem> content{{core::ChestSetItemType::Coin, 50}};
+};
+
+class StreakEvent final : public meta::IEvent, public meta::IEventStrikeFive {
+public:
+    explicit StreakEvent(int level, meta::EEventState state = meta::EEventState::Active) : level(level), state(state) {}
+    meta::EEventType GetEventType() const override { return meta::EEventType::StrikeFive; }
+    meta::EEventState GetEventState() const override { return state; }
+    int GetCurrentLevelIndex() const override { return level; }
+    std::string GetId() const override { return "streak"; }
+    int GetEventAttempt() const override { return 0; }
+    void LevelDone() override { ++levelsDone; }
+    int level;
+    meta::EEventState state;
+    int levelsDone = 0;
+};
+
+class KeysEvent final : public meta::IEvent, public meta::IEventCollectItemOnLevel {
+public:
+    meta::EEventType GetEventType() const override { return meta::EEventType::CollectItemOnLevel; }
+    meta::EEventState GetEventState() const override { return meta::EEventState::Active; }
+    int GetCurrentLevelIndex() const override { return 0; }
+    std::string GetId() const override { return "keys"; }
+    int GetEventAttempt() const override { return 0; }
+};
+
+class FakeEventLevelHandler final : public meta::IEventLevelHandler {
+public:
+    bool isInitialized() const override { return initialized; }
+    int collectCount() const override { return count; }
+    meta::EItemType GetItemType() const override { return meta::EItemType::Key; }
+    bool initialized = false;
+    int count = 0;
 };
 
 class OnlineNetwork final : public online::INetworkManager {
@@ -138,6 +174,9 @@ protected:
             c.Bind<ui::IWinStarChest>().FromInstance(chest);
             c.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
             c.Bind<online::INetworkManager>().FromInstance(network);
+            c.Bind<analytics::AnalyticsLevelContext>().FromInstance(levelContext);
+            c.Bind<meta::IEventManager>().FromInstance(static_cast<meta::IEventManager&>(events));
+            c.Bind<meta::IEventLevelHandler>().FromInstance(static_cast<meta::IEventLevelHandler&>(eventLevel));
             ui_test::BindShippedWindow<ui::WinWindow>(c, "WinWindow");
         });
         scene->Resolve<level::TimeManager>().SetTime(static_cast<float>(restTime));
@@ -166,6 +205,9 @@ protected:
     FakeChest chest;
     online::LocalRemoteSettingsManager remote;
     OnlineNetwork network;
+    analytics::AnalyticsLevelContext levelContext;
+    meta::EventManager events;
+    FakeEventLevelHandler eventLevel;
 };
 
 TEST_F(WinWindowTest, ALaterLevelPaysItsCoinsFillsItsStarsFromTimeAndStockAndContinueGoesToTheMenu) {
@@ -177,6 +219,7 @@ TEST_F(WinWindowTest, ALaterLevelPaysItsCoinsFillsItsStarsFromTimeAndStockAndCon
     EXPECT_EQ(Coins().GetCount(), 100) << "the reward is credited at once";
     ASSERT_TRUE(StepUntil(WinStep::Hide)) << "the chest (10) is not full after two stars";
     EXPECT_EQ(Full(), 2);
+    EXPECT_EQ(levelContext.winStarsCount, 2);
     EXPECT_EQ(Win().WinChestItemsCount(), 2);
     EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestItemsCount(), 2);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 0);
@@ -270,6 +313,192 @@ TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedC
     EXPECT_EQ(Win().CurrentCoinsValue(), 200);
     EXPECT_EQ(TextOf(Win(), "Window/Top/Coins/Value"), "+200");
     EXPECT_EQ(Coins().GetCount(), 300);
+}
+
+std::string ChestTrack(ui::WinWindow& window) {
+    auto* chest = window.gameObject().Find("Window/Mid/Chest/Image")->GetComponent<platform::anim::SkeletonGraphic>();
+    const auto* entry = chest->animationState() != nullptr ? chest->animationState()->GetCurrent(0) : nullptr;
+    return entry == nullptr ? "" : entry->animationName() + (entry->loop() ? " loop" : " once");
+}
+
+TEST_F(WinWindowTest, TheChestIdlesFromTheShowAndItsRewardsFlyOnlyOnceItsOpenAnimationEnded) {
+    chest.capacity = 2;
+    BuildWin(30, {});
+    Show(3, 0);
+    EXPECT_EQ(ChestTrack(Win()), "idle loop");
+    int frame = 0;
+    for (; frame < 60 * 30 && ChestTrack(Win()) != "open once"; ++frame) Step(1, 1.0f / 60.0f);
+    ASSERT_EQ(ChestTrack(Win()), "open once");
+    EXPECT_EQ(Win().CurrentStep(), WinStep::CollectWinChest);
+    const int opened = frame;
+    for (; frame < 60 * 30 && Win().CurrentStep() != WinStep::CollectChestRewards; ++frame) Step(1, 1.0f / 60.0f);
+    ASSERT_EQ(Win().CurrentStep(), WinStep::CollectChestRewards);
+    // The open animation's 1.2 s (no reward icons fly in this scene: it has no icon flights).
+    EXPECT_GE(frame - opened, 72);
+    EXPECT_LE(frame - opened, 73);
+}
+
+TEST_F(WinWindowTest, AChestWithoutItsOpenAnimationOpensAfterTheWaitAlone) {
+    chest.capacity = 2;
+    BuildWin(30, {});
+    auto* skeleton = Part(Win(), "Window/Mid/Chest/Image").GetComponent<platform::anim::SkeletonGraphic>();
+    skeleton->SetSkeletonDataAsset(platform::anim::SkeletonDataAsset::FromData(
+        platform::anim::SkeletonData::FromJson(nlohmann::json::parse(R"({"animations": {"idle": {"duration": 1}}})"))));
+    skeleton->Initialize(true);
+    Show(3, 0);
+    ASSERT_TRUE(StepUntil(WinStep::CollectChestRewards, 60 * 30));
+    EXPECT_EQ(ChestTrack(Win()), "idle loop");
+    EXPECT_TRUE(Active(Win(), "Window/Mid/Chest/Slots"));
+}
+
+ui::EventWheel& WheelOf(ui::WinWindow& window, const std::string& path) {
+    return *window.gameObject().Find(path)->GetComponent<ui::EventWheel>();
+}
+
+TEST_F(WinWindowTest, AFiveStreakLevelShowsItsWheelAdvancesItRecordsTheWinAndOneTapCloses) {
+    auto streak = std::make_shared<StreakEvent>(2);
+    // An ended event still counts; a planned one of the same kind before it does not.
+    events.SetCurrentEvents({std::make_shared<StreakEvent>(4, meta::EEventState::Planned), streak});
+    BuildWin(30, {ResourceStack(5, EResourceType::Wood)});
+    saves.GetActiveStorage()->SetTypeLevel(save::ELevelType::Strike5);
+    Show(3, 0);
+    auto& wheel = WheelOf(Win(), "Window/Mid/Strike5Wheel");
+    EXPECT_TRUE(Active(Win(), "Window/Mid/Strike5Wheel"));
+    EXPECT_FALSE(Active(Win(), "Window/Mid/ChallengeWheel"));
+    EXPECT_FALSE(Active(Win(), "Window/Top/Coins"));
+    EXPECT_FALSE(Active(Win(), "Window/Mid/Chest"));
+    EXPECT_EQ(wheel.CurrentState(), 1) << "the streak's index - 1, set at once";
+    EXPECT_EQ(wheel.CurrentEvent(), streak.get());
+    ASSERT_TRUE(StepUntil(WinStep::Hide));
+    EXPECT_EQ(wheel.CurrentState(), 2);
+    EXPECT_EQ(streak->levelsDone, 1);
+    EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 5) << "no stars on a five-streak level";
+    Step(40, 1.0f / 60.0f);
+    Continue();
+    Step(60, 1.0f / 60.0f);
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST_F(WinWindowTest, AFiveStreakLevelWithoutItsEventHidesTheWheelAndStillCloses) {
+    BuildWin(30, {});
+    saves.GetActiveStorage()->SetTypeLevel(save::ELevelType::Strike5);
+    Show(3, 0);
+    EXPECT_FALSE(Active(Win(), "Window/Mid/Strike5Wheel"));
+    ASSERT_TRUE(StepUntil(WinStep::Hide));
+    Step(40, 1.0f / 60.0f);
+    Continue();
+    Step(60, 1.0f / 60.0f);
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST_F(WinWindowTest, AChallengeLevelSetsItsWheelToTheSavedPointAndAdvancesItOnlyPastTheFirst) {
+    struct Case {
+        int point;
+        int shown;
+        int advanced;
+    };
+    for (const Case c : {Case{2, 1, 2}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(c.point);
+        if (!scene) BuildWin(30, {});
+        auto* profile = saves.GetActiveStorage();
+        profile->SetTypeLevel(save::ELevelType::Random);
+        profile->SetCurrentChallengePoint(c.point);
+        Show(3, 0);
+        auto& wheel = WheelOf(Win(), "Window/Mid/ChallengeWheel");
+        EXPECT_TRUE(Active(Win(), "Window/Mid/ChallengeWheel"));
+        EXPECT_FALSE(Active(Win(), "Window/Mid/Strike5Wheel"));
+        EXPECT_FALSE(Active(Win(), "Window/Top/Coins"));
+        EXPECT_EQ(wheel.CurrentState(), c.shown);
+        ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+        EXPECT_EQ(wheel.CurrentState(), c.advanced);
+        EXPECT_EQ(profile->GetCurrentChallengePoint(), c.point + 1);
+        scene->Resolve<ui::GameWindowManager>().Hide<ui::WinWindow>();
+        Step(60, 1.0f / 60.0f);
+    }
+}
+
+TEST_F(WinWindowTest, TheCollectEventBlockShowsTheLevelsItemsOnlyWhileTheEventRunsInTheLevel) {
+    events.SetCurrentEvents({std::make_shared<KeysEvent>()});
+    eventLevel.count = 4;
+    BuildWin(30, {});
+    Show(3, 0);
+    EXPECT_FALSE(Active(Win(), "Window/Top/CollectEvent")) << "the level's handler is not initialised";
+
+    scene->Resolve<ui::GameWindowManager>().Hide<ui::WinWindow>();
+    Step(60, 1.0f / 60.0f);
+    eventLevel.initialized = true;
+    Show(3, 0);
+    ASSERT_TRUE(Active(Win(), "Window/Top/CollectEvent"));
+    EXPECT_EQ(TextOf(Win(), "Window/Top/CollectEvent/Count"), "+4");
+    EXPECT_EQ(Part(Win(), "Window/Top/CollectEvent/Icon").GetComponent<platform::ui::Image>()->sprite(), "icon_ItemKey");
+    EXPECT_FALSE(Active(Win(), "Window/Mid/Strike5Wheel"));
+    EXPECT_FALSE(Active(Win(), "Window/Mid/ChallengeWheel"));
+}
+
+TEST_F(WinWindowTest, AnEventWheelIgnoresMovesThatAreEqualOutOfRangeOrWhileItTurnsAndWrapsAfterItsLast) {
+    auto& wheel = platform::engine::SceneObject::Create("Wheel").AddComponent<ui::EventWheel>();
+    ASSERT_EQ(wheel.StatesCount(), 5);
+    wheel.SetState(5, false);
+    wheel.SetState(-1, false);
+    EXPECT_EQ(wheel.CurrentState(), 0);
+    wheel.SetState(4, false);
+    wheel.NextState(false);
+    EXPECT_EQ(wheel.CurrentState(), 0) << "wraps to the first";
+    wheel.SetState(3, true);
+    wheel.SetState(1, false);
+    EXPECT_EQ(wheel.CurrentState(), 3) << "ignored while the wheel turns";
+    Step(31, 1.0f / 60.0f);
+    wheel.SetState(1, false);
+    EXPECT_EQ(wheel.CurrentState(), 1);
+}
+
+float AlphaOf(ui::WinWindow& window, const std::string& path) {
+    auto& object = *window.gameObject().Find(path);
+    return object.GetComponent<platform::ui::CanvasGroup>()->alpha();
+}
+
+TEST_F(WinWindowTest, TheRateLayoutStaysHiddenUntilAskedThenFadesInOverTheGroupsAndLikeClosesTheWindow) {
+    BuildWin(30, {});
+    Show(3, 0);
+    ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+    EXPECT_FALSE(Active(Win(), "Window/Rate")) << "the window's own sequence never shows it";
+    EXPECT_EQ(AlphaOf(Win(), "Window/Rate"), 0.0f);
+
+    Win().ShowRateLayout();
+    EXPECT_TRUE(Active(Win(), "Window/Rate"));
+    Step(9, 1.0f / 60.0f);  // 0.15 s: the groups fade, the layout waits for 0.2 s
+    for (const char* group : {"Window/Top", "Window/Mid", "Window/Bottom"}) {
+        EXPECT_GT(AlphaOf(Win(), group), 0.0f) << group;
+        EXPECT_LT(AlphaOf(Win(), group), 1.0f) << group;
+    }
+    EXPECT_EQ(AlphaOf(Win(), "Window/Rate"), 0.0f);
+    Step(9, 1.0f / 60.0f);  // 0.3 s
+    for (const char* group : {"Window/Top", "Window/Mid", "Window/Bottom"}) EXPECT_EQ(AlphaOf(Win(), group), 0.0f);
+    EXPECT_GT(AlphaOf(Win(), "Window/Rate"), 0.0f);
+    EXPECT_LT(AlphaOf(Win(), "Window/Rate"), 1.0f);
+    Step(13, 1.0f / 60.0f);  // past 0.5 s
+    EXPECT_EQ(AlphaOf(Win(), "Window/Rate"), 1.0f);
+
+    ASSERT_EQ(Win().CurrentStep(), WinStep::CollectStars) << "closes from any step";
+    Tap(Win(), "Window/Rate/Like");
+    EXPECT_TRUE(levelContext._isLikeLevel);
+    Step(60, 1.0f / 60.0f);
+    EXPECT_FALSE(Win().IsShowing());
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST_F(WinWindowTest, DislikeNotesTheAnswerAndClosesTheWindow) {
+    levelContext._isLikeLevel = true;
+    BuildWin(30, {});
+    Show(3, 0);
+    ASSERT_EQ(Win().CurrentStep(), WinStep::Show);
+    Win().ShowRateLayout();
+    Step(40, 1.0f / 60.0f);
+    Tap(Win(), "Window/Rate/Dislike");
+    EXPECT_FALSE(levelContext._isLikeLevel);
+    Step(60, 1.0f / 60.0f);
+    EXPECT_FALSE(Win().IsShowing());
+    EXPECT_EQ(flow.changes.back(), GameState::Menu);
 }
 
 TEST_F(WinWindowTest, TheCollectionStopsWithTheWindowsCleanUp) {
