@@ -38,6 +38,10 @@ public:
     virtual void ScreenSpentTime(EScreenType screenType, int seconds) { (void)screenType, (void)seconds; }
     // The rewards of an opened resources chest, summed by kind.
     virtual void ResourceChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) { (void)items; }
+    // The win window: the full win-star chest was claimed (summed count per
+    // kind); double coins paid `coins` on the 1-based level.
+    virtual void WinStarChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) { (void)items; }
+    virtual void DoubleTheReward(int level, int coins) { (void)level, (void)coins; }
     // The rate prompts' answers: the older prompt (rating and what the
     // feedback window did), the star prompt (rating, occasion, stars).
     virtual void RateV3(ui::ERating rating, ui::EReview review) { (void)rating, (void)review; }
@@ -162,6 +166,10 @@ public:
     void ScreenVisit(EScreenType screenType) override;
     void ScreenSpentTime(EScreenType screenType, int seconds) override;
     void ResourceChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) override;
+    void WinStarChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) override;
+    void DoubleTheReward(int level, int coins) override {
+        reports.push_back({"DoubleTheReward", {std::to_string(level), std::to_string(coins)}});
+    }
     void RateV3(ui::ERating rating, ui::EReview review) override;
     void RateV4(ui::ERating rating, ui::ERateTrigger trigger, std::int32_t stars) override;
     void SupportButtonClick(int level) override;

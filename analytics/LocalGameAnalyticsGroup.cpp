@@ -95,6 +95,12 @@ void LocalGameAnalyticsGroup::ResourceChestRewardReceived(const std::map<core::C
     reports.push_back(std::move(report));
 }
 
+void LocalGameAnalyticsGroup::WinStarChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) {
+    AnalyticsReport report{"WinStarChestRewardReceived", {}};
+    for (const auto& [kind, count] : items) report.Values.push_back(core::EnumToString(kind) + "=" + Text(count));
+    reports.push_back(std::move(report));
+}
+
 void LocalGameAnalyticsGroup::RateV3(ui::ERating rating, ui::EReview review) {
     reports.push_back({"RateV3", {core::EnumToString(rating), core::EnumToString(review)}});
 }

@@ -21,6 +21,7 @@
 #include "meta/rewards/IEventManager.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
+#include "analytics/AnalyticsGlobalContext.h"
 #include "analytics/AnalyticsLevelContext.h"
 #include "app/async/AsyncManager.h"
 #include "ui/hud/GamePlayPanel.h"

@@ -5,6 +5,7 @@
 
 #include "core/enums/ChestSetItemType.h"
 
+#include <map>
 #include <vector>
 
 namespace ui {
@@ -20,6 +21,12 @@ public:
     virtual int GetWinStarChestStarCapacity(int level, int starIndex) const = 0;
     virtual int GetWinStarChestCapacity() const = 0;
     virtual std::vector<ChestSetItem> GetStarChest(int serialNumber) const = 0;
+    // The summed count of each kind the items hold, as analytics reports them.
+    virtual std::map<core::ChestSetItemType, int> ConvertIntoAnalyticItems(const std::vector<ChestSetItem>& items) const {
+        std::map<core::ChestSetItemType, int> result;
+        for (const ChestSetItem& item : items) result[item.Type] += item.Count;
+        return result;
+    }
 };
 
 }  // namespace ui

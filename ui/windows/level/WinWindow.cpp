@@ -1,6 +1,8 @@
 #include "ui/windows/level/WinWindow.h"
 
+#include "analytics/AnalyticsGlobalContext.h"
 #include "analytics/AnalyticsLevelContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/EnumExtensions.h"
@@ -312,7 +314,8 @@ void WinWindow::Construct(GameWindowManager& gameWindowManager, app::AsyncManage
                           level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,
                           fx::FXWin* fxWin, online::INetworkManager* networkManager,
                           analytics::AnalyticsLevelContext* analyticsLevelContext, meta::IEventManager* eventManager,
-                          meta::IEventLevelHandler* eventLevelHandler, IUIIconLocator* iconLocator) {
+                          meta::IEventLevelHandler* eventLevelHandler, IUIIconLocator* iconLocator,
+                          analytics::AnalyticsGlobalContext* analyticsGlobalContext) {
     _gameWindowManager = &gameWindowManager;
     _asyncManager = &asyncManager;
     _gameFlow = &gameFlow;
@@ -334,6 +337,7 @@ void WinWindow::Construct(GameWindowManager& gameWindowManager, app::AsyncManage
     _eventManager = eventManager;
     _eventLevelHandler = eventLevelHandler;
     _iconLocator = iconLocator;
+    _analyticsGlobalContext = analyticsGlobalContext;
     gameWindowManager.RegisterWindow(*this);
     if (auto* mid = _midCanvasGroup.Get()) _midLayoutDefaultLocalPosition = mid->transform().localPosition();
 }
@@ -945,6 +949,9 @@ void WinWindow::ClaimWinChest(const std::vector<ChestSetItem>& items, std::funct
     auto claim = [this, life, items, onComplete] {
         if (life.expired()) return;
         ClaimRewards(items);
+        if (_gameAnalyticsGroup != nullptr && _winStarChest != nullptr) {
+            _gameAnalyticsGroup->WinStarChestRewardReceived(_winStarChest->ConvertIntoAnalyticItems(items));
+        }
         if (_signalBus != nullptr) {
             _signalBus->TryFire(meta::AchievementEventSignal{meta::EAchievementEventType::ResourceChestReceived, 1, {}});
         }
@@ -1051,6 +1058,12 @@ void WinWindow::OnDoubleCoinsClick() {
                 if (_coinManager != nullptr) _coinManager->Increase(value, true);
                 if (auto* b = ref.Get()) b->gameObject().SetActive(false);
                 AnimateCoins(value, 0.5f);
+                if (_gameAnalyticsGroup != nullptr) {
+                    // The 1-based level: the analytics context's, else the window's own.
+                    const int level = _analyticsGlobalContext != nullptr ? _analyticsGlobalContext->GetCurrentLevel()
+                                                                         : _windowParams.CurrentLevel + 1;
+                    _gameAnalyticsGroup->DoubleTheReward(level, value);
+                }
                 return;
             }
             ShowAdErrorDialog("ui.common.error.unknown");

@@ -29,8 +29,9 @@
 #include <vector>
 
 namespace analytics {
+class AnalyticsGlobalContext;
 class AnalyticsLevelContext;
-}
+}  // namespace analytics
 namespace app {
 class AsyncManager;
 }
@@ -148,7 +149,8 @@ public:
                    level::ResourceManager* resourceManager, fx::FXDroppableItemManager* droppableItemManager,
                    fx::FXWin* fxWin, online::INetworkManager* networkManager,
                    analytics::AnalyticsLevelContext* analyticsLevelContext, meta::IEventManager* eventManager,
-                   meta::IEventLevelHandler* eventLevelHandler, IUIIconLocator* iconLocator);
+                   meta::IEventLevelHandler* eventLevelHandler, IUIIconLocator* iconLocator,
+                   analytics::AnalyticsGlobalContext* analyticsGlobalContext);
 
     void Initialize() override;
     void Dispose() override;
@@ -268,6 +270,7 @@ private:
     meta::IEventManager* _eventManager = nullptr;
     meta::IEventLevelHandler* _eventLevelHandler = nullptr;
     IUIIconLocator* _iconLocator = nullptr;
+    analytics::AnalyticsGlobalContext* _analyticsGlobalContext = nullptr;
 
     WindowParams _windowParams;
     bool _hasParams = false;

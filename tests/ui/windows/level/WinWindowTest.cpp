@@ -175,6 +175,7 @@ protected:
             c.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
             c.Bind<online::INetworkManager>().FromInstance(network);
             c.Bind<analytics::AnalyticsLevelContext>().FromInstance(levelContext);
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(static_cast<analytics::IGameAnalyticsGroup&>(analyticsGroup));
             c.Bind<meta::IEventManager>().FromInstance(static_cast<meta::IEventManager&>(events));
             c.Bind<meta::IEventLevelHandler>().FromInstance(static_cast<meta::IEventLevelHandler&>(eventLevel));
             ui_test::BindShippedWindow<ui::WinWindow>(c, "WinWindow");
@@ -206,6 +207,7 @@ protected:
     online::LocalRemoteSettingsManager remote;
     OnlineNetwork network;
     analytics::AnalyticsLevelContext levelContext;
+    analytics::LocalGameAnalyticsGroup analyticsGroup;
     meta::EventManager events;
     FakeEventLevelHandler eventLevel;
 };
@@ -272,6 +274,9 @@ TEST_F(WinWindowTest, AFullChestIsClaimedOnceThoughContinueIsTappedTwice) {
     Continue();
     Step(120, 1.0f / 60.0f);
     EXPECT_EQ(Coins().GetCount(), 50);
+    ASSERT_EQ(analyticsGroup.reports.size(), 1u);
+    EXPECT_EQ(analyticsGroup.reports[0].Operation, "WinStarChestRewardReceived");
+    EXPECT_EQ(analyticsGroup.reports[0].Values, std::vector<std::string>{"Coin=50"});
     EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestSerialNumber(), serial + 1);
     EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestItemsCount(), 0);
     EXPECT_EQ(flow.changes.back(), GameState::Menu);
@@ -279,6 +284,7 @@ TEST_F(WinWindowTest, AFullChestIsClaimedOnceThoughContinueIsTappedTwice) {
 
 TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedCoinsForAWatchedOne) {
     ads.doubleReady = true;
+    analyticsContext.SetCurrentLevel(4);
     BuildWin(30, {ResourceStack(5, EResourceType::Wood)});
     Show(3, 100);
     ASSERT_TRUE(StepUntil(WinStep::CollectStars));
@@ -298,6 +304,7 @@ TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedC
     ASSERT_TRUE(Dialog().IsShowing());
     EXPECT_EQ(Dialog().CurrentParams().DescriptionText, "ui.common.error.unknown");
     EXPECT_EQ(Coins().GetCount(), 100);
+    EXPECT_TRUE(analyticsGroup.reports.empty());
     EXPECT_TRUE(button.Interactable());
     EXPECT_TRUE(Active(Win(), "Window/Bottom/DoubleCoins"));
 
@@ -305,6 +312,9 @@ TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedC
     Tap(Win(), "Window/Bottom/DoubleCoins");
     ads.pending.Resolve(ui::AdShowResult::Success);
     EXPECT_EQ(Coins().GetCount(), 300) << "three times the reward from this level";
+    ASSERT_EQ(analyticsGroup.reports.size(), 1u);
+    EXPECT_EQ(analyticsGroup.reports[0].Operation, "DoubleTheReward");
+    EXPECT_EQ(analyticsGroup.reports[0].Values, (std::vector<std::string>{"4", "200"}));
     EXPECT_FALSE(Active(Win(), "Window/Bottom/DoubleCoins"));
     Step(15, 1.0f / 60.0f);
     EXPECT_GT(Win().CurrentCoinsValue(), 100);
