@@ -9,19 +9,15 @@
 #include "platform/di/SceneContext.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Scenes.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/dialogs/InfinityLoadingWindow.h"
 
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
 
 namespace apps::play {
 
@@ -146,20 +142,7 @@ bool LevelRoad::ToMenu(int maxFrames) {
     auto& scenes = Project().Resolve<app::SceneManager>();
     auto shown = [&scenes] { return scenes.IsReady() && platform::engine::Scenes::GetActiveScene().name() == "menu"; };
     for (int i = 0; i < maxFrames && !shown(); ++i) Step();
-    // The first menu waits behind the loading window for the content
-    // check, whose answer comes from the network in real time: wait it out,
-    // a few milliseconds a frame, so a slow answer costs little play time.
-    auto* windows = Project().TryResolve<ui::WindowManager>();
-    auto loading = [windows] {
-        if (windows == nullptr || !windows->IsRegistered<ui::InfinityLoadingWindow>()) return false;
-        auto& window = windows->GetWindow<ui::InfinityLoadingWindow>();
-        return window.IsShowing() || window.gameObject().activeInHierarchy();
-    };
-    for (int i = 0; i < maxFrames && loading(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Step();
-    }
-    return shown() && !loading() && Game().GetCurrentState() == save::GameState::Menu;
+    return shown() && Game().GetCurrentState() == save::GameState::Menu;
 }
 
 bool LevelRoad::LoadLevel(int maxFrames) {

@@ -27,10 +27,14 @@
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/WinWindow.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/hud/IHintProvider.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -57,6 +61,23 @@ Drawn Draw(game_test::LevelRoad& road, int width = kWidth, int height = kHeight)
     return drawn;
 }
 
+// The first menu waits behind the loading window for the content check,
+// whose answer comes from the network in real time: a drawing waits it out,
+// a few milliseconds a frame, so a slow resolver costs little play time.
+bool MenuSettled(game_test::LevelRoad& road, int maxFrames = 600) {
+    auto* windows = road.Project().TryResolve<ui::WindowManager>();
+    auto loading = [windows] {
+        if (windows == nullptr || !windows->IsRegistered<ui::InfinityLoadingWindow>()) return false;
+        auto& window = windows->GetWindow<ui::InfinityLoadingWindow>();
+        return window.IsShowing() || window.gameObject().activeInHierarchy();
+    };
+    for (int i = 0; i < maxFrames && loading(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        road.Step();
+    }
+    return !loading();
+}
+
 // The first building of the level that shows hints.
 level::ITaskTarget* HintTarget(game_test::LevelRoad& road) {
     for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
@@ -72,6 +93,7 @@ TEST(WindowImageTest, TheMenuAndALevelInPlayAreDrawn) {
     game_test::LevelRoad road;
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(MenuSettled(road));
     {
         const Drawn menu = Draw(road);
         EXPECT_GE(menu.stats.cameras, 1);
@@ -106,6 +128,7 @@ TEST(WindowImageTest, TheBriefingIsDrawnOpenOverTheMenu) {
     game_test::LevelRoad road;
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(MenuSettled(road));
     auto* overlay = road.Project().TryResolve<ui::UIGlobalCanvas>();
     ASSERT_NE(overlay, nullptr);
     platform::engine::SceneObject* windows = overlay->gameObject().Find("UI2022/Windows");
@@ -160,6 +183,7 @@ TEST(WindowImageTest, TheWinWindowIsDrawnWithItsChestOpen) {
     game_test::LevelRoad road;
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(MenuSettled(road));
     ASSERT_TRUE(road.LoadLevel());
     ASSERT_TRUE(road.StartLevel());
     road.Simulate();
