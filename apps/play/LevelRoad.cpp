@@ -130,7 +130,14 @@ bool LevelRoad::StepUntil(save::GameState state, int maxFrames) {
     return Game().GetCurrentState() == state;
 }
 
-platform::di::DiContainer& LevelRoad::Project() { return platform::di::ProjectContext::Find()->Container(); }
+platform::di::DiContainer& LevelRoad::Project() {
+    platform::di::ProjectContext* project = _project.Get();
+    if (project == nullptr) {
+        project = platform::di::ProjectContext::Find();
+        _project = project;
+    }
+    return project->Container();
+}
 app::GameManager& LevelRoad::Game() { return Project().Resolve<app::GameManager>(); }
 devtools::TestInputManager& LevelRoad::Input() {
     return dynamic_cast<devtools::TestInputManager&>(Project().Resolve<app::IInputManager>());

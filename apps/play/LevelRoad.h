@@ -22,6 +22,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Clock.h"
 #include "platform/engine/host/Host.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/random/Random.h"
 #include "save/ISaveManager.h"
@@ -124,6 +125,9 @@ private:
     platform::random::ScopedGlobalRandom _random;
     std::unique_ptr<platform::engine::Host> _host;
     std::unique_ptr<apps::game::ProjectContextLauncher> _launcher;
+    // Found once: the search walks every object of the scenes, and the road
+    // asks for the project on every frame it plays.
+    platform::engine::ObjectRef<platform::di::ProjectContext> _project;
     platform::engine::Scene _level;
     std::unique_ptr<devtools::GameSimulationController> _simulation;
     std::function<void(platform::engine::Host&)> _hostMade;

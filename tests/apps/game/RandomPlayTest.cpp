@@ -202,29 +202,36 @@ private:
     std::string _stockFault;
 };
 
-TEST(RandomPlayTest, RandomTapsAndPausesOnEveryShippedLevelBreakNothing) {
+// One case per shipped level, so the levels play side by side under ctest and
+// each stays well inside the time limit of one test.
+class RandomPlayTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomPlayTest, RandomTapsAndPausesBreakNothing) {
+    const int level = GetParam();
     const std::uint32_t seed = Seed();
     const int frames = Frames();
-    std::printf("random play: seed %u, %d frames per level (RANDOM_PLAY_SEED=%u replays it)\n", seed, frames, seed);
-    for (int level : ShippedLevels()) {
-        SCOPED_TRACE("level_" + std::to_string(level) + ", seed " + std::to_string(seed));
-        auto log = std::make_shared<test_support::LogRecorder>();
-        platform::log::ScopedLogHandler scope(log);
-        game_test::LevelRoad road;
-        ASSERT_TRUE(road.Boot());
-        ASSERT_TRUE(road.ToMenu());
-        RandomPlayer player(road, level, seed + static_cast<std::uint32_t>(level));
-        ASSERT_TRUE(player.Open()) << road.LevelState() << "\n" << Faults(*log);
-        std::size_t checked = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            player.Frame();
-            ASSERT_TRUE(player.Continue()) << "the level reopens after frame " << frame << ": " << road.LevelState();
-            ASSERT_EQ(player.StockFault(), "") << "at frame " << frame;
-            ASSERT_EQ(Faults(*log, checked), "") << "at frame " << frame;
-            checked = log->entries.size();
-        }
-        std::printf("random play: level %d played %d times in %d frames\n", level, player.Plays(), frames);
+    std::printf("random play: level %d, seed %u, %d frames (RANDOM_PLAY_SEED=%u replays it)\n", level, seed, frames,
+                seed);
+    SCOPED_TRACE("level_" + std::to_string(level) + ", seed " + std::to_string(seed));
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    RandomPlayer player(road, level, seed + static_cast<std::uint32_t>(level));
+    ASSERT_TRUE(player.Open()) << road.LevelState() << "\n" << Faults(*log);
+    std::size_t checked = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        player.Frame();
+        ASSERT_TRUE(player.Continue()) << "the level reopens after frame " << frame << ": " << road.LevelState();
+        ASSERT_EQ(player.StockFault(), "") << "at frame " << frame;
+        ASSERT_EQ(Faults(*log, checked), "") << "at frame " << frame;
+        checked = log->entries.size();
     }
+    std::printf("random play: level %d played %d times in %d frames\n", level, player.Plays(), frames);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, RandomPlayTest, ::testing::ValuesIn(ShippedLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "level_" + std::to_string(info.param); });
 
 }  // namespace
