@@ -59,6 +59,7 @@ public:
         ++finds;
         subtreeFound = false;
         ancestors.clear();
+        outermostCanvas = -1;
         subtree.clear();
         refs.clear();
     }
@@ -70,6 +71,8 @@ public:
     std::uint64_t lifecycle = 0;
     // The object itself first, then each ancestor up to the scene root.
     std::vector<Node> ancestors;
+    // The outermost canvas's place in `ancestors`, or -1 when none is above.
+    int outermostCanvas = -1;
     std::vector<Node> subtree;
     // Everything above, to notice a freed one.
     std::vector<engine::ObjectRef<const engine::Object>> refs;

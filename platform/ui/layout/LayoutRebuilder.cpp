@@ -147,9 +147,11 @@ bool LayoutLookupsStand(LayoutInputs& kept) {
 
 void FindLayoutAncestors(const engine::SceneObject& self, LayoutInputs& kept) {
     kept.Forget();
+    kept.outermostCanvas = -1;
     for (const engine::SceneObject* o = &self; o != nullptr; o = o->parent()) {
         kept.ancestors.push_back(LayoutNodeOf(*o));
         KeepLayoutRefs(kept.ancestors.back(), kept.refs);
+        if (kept.ancestors.back().canvas != nullptr) kept.outermostCanvas = static_cast<int>(kept.ancestors.size()) - 1;
     }
     kept.found = true;
     kept.hierarchy = engine::TransformWatch::HierarchyCounter();
@@ -159,11 +161,8 @@ void FindLayoutAncestors(const engine::SceneObject& self, LayoutInputs& kept) {
 
 // The outermost canvas's pixels and scale, as Canvas::scaleFactor answers.
 void AddOutermostCanvas(Digest& digest, const LayoutInputs& kept) {
-    const LayoutInputs::Node* outermost = nullptr;
-    for (const LayoutInputs::Node& node : kept.ancestors) {
-        if (node.canvas != nullptr) outermost = &node;
-    }
-    if (outermost == nullptr) return;
+    if (kept.outermostCanvas < 0) return;
+    const LayoutInputs::Node* outermost = &kept.ancestors[static_cast<std::size_t>(kept.outermostCanvas)];
     const engine::Rect pixels = outermost->canvas->pixelRect();
     digest.Add(engine::Vector2{pixels.x, pixels.y});
     digest.Add(pixels.size());
