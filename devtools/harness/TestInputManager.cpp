@@ -62,9 +62,11 @@ bool TestInputManager::IsObjectAllowed(const SceneObject* object) const {
 
 app::MapObjectRef TestInputManager::HitTest() const {
     const Vector2 point(_pointerPosition.x, _pointerPosition.y);
-    if (app::IsInterfaceHit(point)) return {};
+    // The map first: with no collider under the pointer the answer is none
+    // whatever the interface holds, and its ray cast over every graphic is
+    // the dearer question.
     platform::engine::Collider2D* collider = platform::engine::Physics2D::OverlapPoint(point);
-    if (collider == nullptr) return {};
+    if (collider == nullptr || app::IsInterfaceHit(point)) return {};
     SceneObject& object = collider->gameObject();
     if (const auto* proxy = object.GetComponent<app::InputProxy>()) return proxy->Target;
     return app::MapObjectRef(object);

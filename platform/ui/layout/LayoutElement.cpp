@@ -2,16 +2,28 @@
 
 #include "platform/engine/scene/SceneJson.h"
 
+#include <string_view>
+
 namespace platform::ui {
 
+namespace {
+
+template <class T>
+void ReadLayoutValue(const nlohmann::json& fields, std::string_view name, LayoutValue<T>& field) {
+    T value = field;
+    if (engine::ReadField(fields, name, value)) field = value;
+}
+
+}  // namespace
+
 void LayoutElement::ReadFields(const nlohmann::json& fields) {
-    engine::ReadField(fields, "ignoreLayout", ignoreLayout);
-    engine::ReadField(fields, "minWidth", minWidth);
-    engine::ReadField(fields, "minHeight", minHeight);
-    engine::ReadField(fields, "preferredWidth", preferredWidth);
-    engine::ReadField(fields, "preferredHeight", preferredHeight);
-    engine::ReadField(fields, "flexibleWidth", flexibleWidth);
-    engine::ReadField(fields, "flexibleHeight", flexibleHeight);
+    ReadLayoutValue(fields, "ignoreLayout", ignoreLayout);
+    ReadLayoutValue(fields, "minWidth", minWidth);
+    ReadLayoutValue(fields, "minHeight", minHeight);
+    ReadLayoutValue(fields, "preferredWidth", preferredWidth);
+    ReadLayoutValue(fields, "preferredHeight", preferredHeight);
+    ReadLayoutValue(fields, "flexibleWidth", flexibleWidth);
+    ReadLayoutValue(fields, "flexibleHeight", flexibleHeight);
 }
 
 }  // namespace platform::ui

@@ -5,7 +5,10 @@
 // the order of the pass, found once and found again only when the hierarchy
 // or the components changed (TransformWatch::HierarchyCounter,
 // StructureCounter) or one of them was freed; and their values as the last
-// pass read them. Values are read every frame; only the look-ups are kept.
+// pass read them. The values are read again only after LayoutValueCounter
+// or the group settings moved, or the look-ups were found again; otherwise a
+// frame reads the few flags no counter tells (activity, enabled controllers
+// and elements, the outermost canvas's pixels and scale).
 
 #include "platform/engine/objects/ObjectRef.h"
 
@@ -33,6 +36,7 @@ public:
     LayoutInputs& operator=(const LayoutInputs&) {
         Forget();
         laidOut = false;
+        checked = false;
         return *this;
     }
 
@@ -52,8 +56,10 @@ public:
 
     void Forget() {
         found = false;
+        ++finds;
         subtreeFound = false;
         ancestors.clear();
+        outermostCanvas = -1;
         subtree.clear();
         refs.clear();
     }
@@ -65,6 +71,8 @@ public:
     std::uint64_t lifecycle = 0;
     // The object itself first, then each ancestor up to the scene root.
     std::vector<Node> ancestors;
+    // The outermost canvas's place in `ancestors`, or -1 when none is above.
+    int outermostCanvas = -1;
     std::vector<Node> subtree;
     // Everything above, to notice a freed one.
     std::vector<engine::ObjectRef<const engine::Object>> refs;
@@ -73,6 +81,15 @@ public:
     bool laidOut = false;
     std::vector<std::uint32_t> last;
     std::vector<std::uint32_t> scratch;
+    // When the values were last read in full: the look-ups' serial, the
+    // counters, and the flags (see RecordLayoutFlags in LayoutRebuilder.cpp).
+    std::uint64_t finds = 0;
+    std::uint64_t checkedFinds = 0;
+    std::uint64_t checkedValues = 0;
+    std::uint64_t checkedSettings = 0;
+    bool checked = false;
+    std::vector<std::uint32_t> flags;
+    std::vector<std::uint32_t> flagScratch;
 };
 
 }  // namespace platform::ui

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/LayoutValueCounter.h"
 #include "platform/ui/layout/RectTransform.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ std::uint32_t AddLayoutNode(Digest& digest, const std::vector<LayoutInputs::Node
         const LayoutElement& element = *node.element;
         const float values[] = {element.minWidth,     element.minHeight,     element.preferredWidth,
                                 element.preferredHeight, element.flexibleWidth, element.flexibleHeight};
-        digest.Add(element.ignoreLayout);
+        digest.Add(static_cast<bool>(element.ignoreLayout));
         for (float value : values) digest.Add(value);
     } else {
         digest.Add(1);
@@ -146,14 +147,44 @@ bool LayoutLookupsStand(LayoutInputs& kept) {
 
 void FindLayoutAncestors(const engine::SceneObject& self, LayoutInputs& kept) {
     kept.Forget();
+    kept.outermostCanvas = -1;
     for (const engine::SceneObject* o = &self; o != nullptr; o = o->parent()) {
         kept.ancestors.push_back(LayoutNodeOf(*o));
         KeepLayoutRefs(kept.ancestors.back(), kept.refs);
+        if (kept.ancestors.back().canvas != nullptr) kept.outermostCanvas = static_cast<int>(kept.ancestors.size()) - 1;
     }
     kept.found = true;
     kept.hierarchy = engine::TransformWatch::HierarchyCounter();
     kept.structure = engine::StructureCounter::Value();
     kept.lifecycle = engine::detail::g_lifecycleEpoch;
+}
+
+// The outermost canvas's pixels and scale, as Canvas::scaleFactor answers.
+void AddOutermostCanvas(Digest& digest, const LayoutInputs& kept) {
+    if (kept.outermostCanvas < 0) return;
+    const LayoutInputs::Node* outermost = &kept.ancestors[static_cast<std::size_t>(kept.outermostCanvas)];
+    const engine::Rect pixels = outermost->canvas->pixelRect();
+    digest.Add(engine::Vector2{pixels.x, pixels.y});
+    digest.Add(pixels.size());
+    const float scale = outermost->scaler != nullptr ? outermost->scaler->ScaleFor(pixels.size()) : 1.0f;
+    digest.Add(scale > 0.0f && std::isfinite(scale) ? scale : 1.0f);
+}
+
+// What the pass reads that no counter tells of: the object's activity, the
+// outermost canvas, and per listed node its activity and which of its
+// element, group and fitter are enabled (all listed nodes: a superset).
+void RecordLayoutFlags(const engine::SceneObject& self, const LayoutInputs& kept, std::vector<std::uint32_t>& words) {
+    words.clear();
+    Digest digest{words};
+    digest.Add(self.activeInHierarchy());
+    AddOutermostCanvas(digest, kept);
+    for (const LayoutInputs::Node& node : kept.subtree) {
+        std::uint32_t flags = node.object->activeSelf() ? 1u : 0u;
+        if (node.element != nullptr && node.element->enabled()) flags |= 2u;
+        if (node.group != nullptr && node.group->enabled()) flags |= 4u;
+        if (node.fitter != nullptr && node.fitter->enabled()) flags |= 8u;
+        words.push_back(flags);
+    }
 }
 
 // Records what the pass of `self`'s chain reads (see LateUpdateOf) into `words`.
@@ -164,21 +195,12 @@ void RecordLayoutInputs(const engine::SceneObject& self, const LayoutInputs& kep
     digest.Add(self.activeInHierarchy());
     // The object's rectangle follows from the rect transforms up to the
     // outermost canvas and that canvas's pixels and scale.
-    const LayoutInputs::Node* outermost = nullptr;
     for (const LayoutInputs::Node& node : kept.ancestors) {
         digest.Add(node.rect != nullptr);
         if (node.rect != nullptr) AddRectValues(digest, *node.rect);
         digest.Add(node.canvas != nullptr);
-        if (node.canvas != nullptr) outermost = &node;
     }
-    if (outermost != nullptr) {
-        // As Canvas::scaleFactor answers for the outermost canvas.
-        const engine::Rect pixels = outermost->canvas->pixelRect();
-        digest.Add(engine::Vector2{pixels.x, pixels.y});
-        digest.Add(pixels.size());
-        const float scale = outermost->scaler != nullptr ? outermost->scaler->ScaleFor(pixels.size()) : 1.0f;
-        digest.Add(scale > 0.0f && std::isfinite(scale) ? scale : 1.0f);
-    }
+    AddOutermostCanvas(digest, kept);
     AddLayoutNode(digest, kept.subtree, 0);
 }
 
@@ -201,16 +223,30 @@ void LayoutRebuilder::LateUpdateOf(engine::SceneObject& self, LayoutInputs& kept
         FindLayoutSubtree(self, kept.subtree, kept.refs);
         kept.subtreeFound = true;
     }
-    RecordLayoutInputs(self, kept, kept.scratch);
-    if (kept.laidOut && kept.scratch == kept.last) return;
-    ForceRebuildLayoutImmediate(self);
-    if (!LayoutLookupsStand(kept)) {
-        FindLayoutAncestors(self, kept);
-        FindLayoutSubtree(self, kept.subtree, kept.refs);
-        kept.subtreeFound = true;
+    // Nothing counted moved since the values were last read in full, and the
+    // flags are as then: the values are those of that reading.
+    RecordLayoutFlags(self, kept, kept.flagScratch);
+    if (kept.checked && kept.checkedFinds == kept.finds && kept.checkedValues == LayoutValueCounter::Value() &&
+        kept.checkedSettings == LayoutGroup::SettingsCounter() && kept.flagScratch == kept.flags) {
+        return;
     }
-    RecordLayoutInputs(self, kept, kept.last);
-    kept.laidOut = true;
+    RecordLayoutInputs(self, kept, kept.scratch);
+    if (!kept.laidOut || kept.scratch != kept.last) {
+        ForceRebuildLayoutImmediate(self);
+        if (!LayoutLookupsStand(kept)) {
+            FindLayoutAncestors(self, kept);
+            FindLayoutSubtree(self, kept.subtree, kept.refs);
+            kept.subtreeFound = true;
+        }
+        RecordLayoutInputs(self, kept, kept.last);
+        RecordLayoutFlags(self, kept, kept.flagScratch);
+        kept.laidOut = true;
+    }
+    kept.flags.swap(kept.flagScratch);
+    kept.checkedFinds = kept.finds;
+    kept.checkedValues = LayoutValueCounter::Value();
+    kept.checkedSettings = LayoutGroup::SettingsCounter();
+    kept.checked = true;
 }
 
 bool LayoutRebuilder::IsLayoutController(const engine::SceneObject& object) {

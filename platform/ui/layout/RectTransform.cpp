@@ -12,10 +12,10 @@
 namespace platform::ui {
 
 void RectTransform::SetFullStretch() {
-    _anchorMin = {0.0f, 0.0f};
-    _anchorMax = {1.0f, 1.0f};
-    _anchoredPosition = {0.0f, 0.0f};
-    _sizeDelta = {0.0f, 0.0f};
+    Assign(_anchorMin, {0.0f, 0.0f});
+    Assign(_anchorMax, {1.0f, 1.0f});
+    Assign(_anchoredPosition, {0.0f, 0.0f});
+    Assign(_sizeDelta, {0.0f, 0.0f});
 }
 
 engine::Rect RectTransform::Place(const engine::Rect& parent) const {
@@ -199,11 +199,15 @@ std::optional<engine::Vector2> RectTransform::LocalToScreenPoint(engine::Vector2
 }
 
 void RectTransform::ReadFields(const nlohmann::json& fields) {
-    engine::ReadField(fields, "anchorMin", _anchorMin);
-    engine::ReadField(fields, "anchorMax", _anchorMax);
-    engine::ReadField(fields, "anchoredPosition", _anchoredPosition);
-    engine::ReadField(fields, "sizeDelta", _sizeDelta);
-    engine::ReadField(fields, "pivot", _pivot);
+    const auto read = [&fields](std::string_view name, engine::Vector2& field) {
+        engine::Vector2 value = field;
+        if (engine::ReadField(fields, name, value)) Assign(field, value);
+    };
+    read("anchorMin", _anchorMin);
+    read("anchorMax", _anchorMax);
+    read("anchoredPosition", _anchoredPosition);
+    read("sizeDelta", _sizeDelta);
+    read("pivot", _pivot);
 }
 
 engine::Vector2 RectTransform::offsetMin() const {
@@ -212,8 +216,8 @@ engine::Vector2 RectTransform::offsetMin() const {
 
 void RectTransform::SetOffsetMin(engine::Vector2 value) {
     const engine::Vector2 shift = value - offsetMin();
-    _sizeDelta = _sizeDelta - shift;
-    _anchoredPosition = _anchoredPosition + engine::Vector2::Scale(shift, engine::Vector2{1.0f, 1.0f} - _pivot);
+    Assign(_sizeDelta, _sizeDelta - shift);
+    Assign(_anchoredPosition, _anchoredPosition + engine::Vector2::Scale(shift, engine::Vector2{1.0f, 1.0f} - _pivot));
 }
 
 engine::Vector2 RectTransform::offsetMax() const {
@@ -222,8 +226,8 @@ engine::Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMax(engine::Vector2 value) {
     const engine::Vector2 shift = value - offsetMax();
-    _sizeDelta = _sizeDelta + shift;
-    _anchoredPosition = _anchoredPosition + engine::Vector2::Scale(shift, _pivot);
+    Assign(_sizeDelta, _sizeDelta + shift);
+    Assign(_anchoredPosition, _anchoredPosition + engine::Vector2::Scale(shift, _pivot));
 }
 
 }  // namespace platform::ui

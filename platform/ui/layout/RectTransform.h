@@ -15,6 +15,7 @@
 #include "platform/engine/transform/Rect.h"
 #include "platform/engine/transform/Vector2.h"
 #include "platform/engine/transform/Vector3.h"
+#include "platform/ui/layout/LayoutValueCounter.h"
 
 #include <cstddef>
 #include <optional>
@@ -32,15 +33,15 @@ public:
     class FrameCache;
 
     engine::Vector2 anchorMin() const { return _anchorMin; }
-    void SetAnchorMin(engine::Vector2 value) { _anchorMin = value; }
+    void SetAnchorMin(engine::Vector2 value) { Assign(_anchorMin, value); }
     engine::Vector2 anchorMax() const { return _anchorMax; }
-    void SetAnchorMax(engine::Vector2 value) { _anchorMax = value; }
+    void SetAnchorMax(engine::Vector2 value) { Assign(_anchorMax, value); }
     engine::Vector2 anchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(engine::Vector2 value) { _anchoredPosition = value; }
+    void SetAnchoredPosition(engine::Vector2 value) { Assign(_anchoredPosition, value); }
     engine::Vector2 sizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(engine::Vector2 value) { _sizeDelta = value; }
+    void SetSizeDelta(engine::Vector2 value) { Assign(_sizeDelta, value); }
     engine::Vector2 pivot() const { return _pivot; }
-    void SetPivot(engine::Vector2 value) { _pivot = value; }
+    void SetPivot(engine::Vector2 value) { Assign(_pivot, value); }
     // The lower-left and upper-right corners relative to the anchors' corners.
     // Setting one moves that corner alone (size delta and anchored position
     // follow), as a squeezed button needs.
@@ -111,6 +112,12 @@ public:
 
 private:
     engine::Rect Place(const engine::Rect& parent) const;
+    // Every write of a value goes through here: layout's check trusts
+    // LayoutValueCounter to move with them.
+    static void Assign(engine::Vector2& field, engine::Vector2 value) {
+        if (field.x != value.x || field.y != value.y) LayoutValueCounter::Advance();
+        field = value;
+    }
 
     engine::Vector2 _anchorMin{0.5f, 0.5f};
     engine::Vector2 _anchorMax{0.5f, 0.5f};

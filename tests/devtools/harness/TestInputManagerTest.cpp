@@ -6,6 +6,10 @@
 #include "devtools/harness/TestInputManager.h"
 #include "platform/engine/scene/Scenes.h"
 #include "platform/engine/host/Time.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "tests/app/InputFixture.h"
 
 #include <gmock/gmock.h>
@@ -64,6 +68,37 @@ TEST_F(TestInputManagerTest, ATapOnNothingFiresDownAndUpWithNoObject) {
     input->Click(Vector3(10, 10, 0));
     Step();
     EXPECT_THAT(log, ElementsAre("Down:none", "Up:none"));
+}
+
+// The pointer's world position is tested as a screen point: an interface
+// graphic there hides the object below it, and leaves the others and empty
+// ground as they are.
+TEST_F(TestInputManagerTest, AnInterfaceGraphicAtThePointerHidesTheObjectBelowIt) {
+    auto& canvas = platform::engine::SceneObject::Create("Canvas");
+    canvas.AddComponent<platform::ui::Canvas>();
+    auto& panel = platform::engine::SceneObject::Create("Panel");
+    panel.SetParent(&canvas);
+    auto& layout = panel.AddComponent<platform::ui::RectTransform>();
+    layout.SetAnchorMin({0, 0});
+    layout.SetAnchorMax({0, 0});
+    layout.SetPivot({0, 0});
+    layout.SetAnchoredPosition({1, 1});
+    layout.SetSizeDelta({2, 2});  // screen (1, 1) to (3, 3): over the house, not the shed
+    panel.AddComponent<platform::ui::Image>();
+    Step();
+
+    input->Click(Vector3(2, 2, 0));
+    Step();
+    EXPECT_THAT(log, ElementsAre("Down:none", "Up:none"));
+    log.clear();
+    input->Click(Vector3(-2, -2, 0));
+    Step();
+    EXPECT_THAT(log, ElementsAre("Over:shed", "Down:shed", "Up:shed"));
+    log.clear();
+    panel.SetActive(false);  // back on the house, it is found
+    input->Click(Vector3(2, 2, 0));
+    Step();
+    EXPECT_THAT(log, ElementsAre("Out:shed", "Over:house", "Down:house", "Up:house"));
 }
 
 TEST_F(TestInputManagerTest, AHeldPressLastsItsLengthOfGameTimeAndALengthOfZeroIsATap) {

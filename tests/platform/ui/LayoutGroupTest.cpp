@@ -17,6 +17,7 @@
 #include "tests/support/HostFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -335,6 +336,74 @@ TEST_F(LayoutGroupTest, OnlyAChangeOfWhatLayoutReadsRelaysOut) {
         passes = LayoutRebuilder::PassCount();
         Step();
         EXPECT_EQ(LayoutRebuilder::PassCount(), passes) << c.name << ": settled";
+        Object::DestroyImmediate(&list);
+    }
+}
+
+// The frame's check reads the values only after some value was set to
+// another one: writes of every kind still bring their pass, a child without
+// behaviours switched off too, and values put back before the frame ends
+// or set to what they were bring none.
+TEST_F(LayoutGroupTest, EveryWayOfSettingAValueIsNoticedAndUnchangedOnesAreNot) {
+    struct Built {
+        SceneObject* list;
+        SceneObject* bare;  // a RectTransform and nothing else
+        LayoutElement* element;
+    };
+    struct WriteCase {
+        const char* name;
+        void (*change)(Built&);
+        int passes;
+    };
+    const WriteCase cases[] = {
+        {"bare child deactivated", [](Built& b) { b.bare->SetActive(false); }, 1},
+        {"bare child's offset", [](Built& b) { b.bare->GetComponent<RectTransform>()->SetOffsetMin({1, 2}); }, 1},
+        {"bare child read from data",
+         [](Built& b) { b.bare->GetComponent<RectTransform>()->ReadFields(nlohmann::json::parse(R"({"sizeDelta": [5, 70]})")); },
+         1},
+        {"element copied from another", [](Built& b) { b.element->minHeight = Element(-1, -1, -1).preferredWidth; }, 1},
+        {"element set to its value", [](Built& b) { b.element->preferredHeight = 20; }, 0},
+        {"size set to its value",
+         [](Built& b) {
+             RectTransform& rect = *b.bare->GetComponent<RectTransform>();
+             rect.SetSizeDelta(rect.sizeDelta());
+         },
+         0},
+        {"element put back", [](Built& b) {
+             b.element->preferredHeight = 90;
+             b.element->preferredHeight = 20;
+         }, 0},
+        {"stretched and put back", [](Built& b) {
+             RectTransform& rect = *b.bare->GetComponent<RectTransform>();
+             const Vector2 min = rect.anchorMin(), max = rect.anchorMax(), size = rect.sizeDelta();
+             const Vector2 position = rect.anchoredPosition();
+             rect.SetFullStretch();
+             rect.SetAnchorMin(min);
+             rect.SetAnchorMax(max);
+             rect.SetSizeDelta(size);
+             rect.SetAnchoredPosition(position);
+         }, 0},
+    };
+    for (const WriteCase& c : cases) {
+        SceneObject& list = MakeContainer({200, 10});
+        list.AddComponent<VerticalLayoutGroup>().SetChildForceExpandHeight(false);
+        list.AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+        LayoutElement& element = AddChild(list).gameObject().AddComponent<LayoutElement>();
+        element.preferredHeight = 20;
+        element.minHeight = 10;
+        Built built{&list, &AddChild(list).gameObject(), &element};
+        AddChild(list);
+        Step(2);
+
+        const std::uint64_t passes = LayoutRebuilder::PassCount();
+        c.change(built);
+        Step();
+        EXPECT_EQ(LayoutRebuilder::PassCount(), passes + c.passes) << c.name;
+        const std::vector<Rect> laidOut = ChildRects(list);
+        const Rect own = list.GetComponent<RectTransform>()->screenRect();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+        ExpectRects(ChildRects(list), laidOut, c.name);
+        ExpectRects({list.GetComponent<RectTransform>()->screenRect()}, {own}, c.name);
         Object::DestroyImmediate(&list);
     }
 }
