@@ -15,7 +15,12 @@ Task::Task(ITaskTarget& target, ResourceStacks borrowedResources, float createTi
       _target(&target),
       _priority(priority),
       _type(type),
-      _ignoreCancel(ignoreCancel) {}
+      _ignoreCancel(ignoreCancel) {
+    // Room for the usual one worker, made with the task: a worker assigned
+    // or ready later then costs the frame it happens in nothing.
+    _assignedWorkers.reserve(1);
+    _readyWorkers.reserve(1);
+}
 
 void Task::AssignWorker(IWorker& worker) { _assignedWorkers.emplace_back(&worker); }
 

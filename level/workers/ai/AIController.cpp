@@ -8,7 +8,10 @@
 
 namespace level {
 
-AIController::~AIController() = default;
+AIController::~AIController() {
+    // Head first, as the steps were queued.
+    while (!_queue.empty()) _queue.pop_front();
+}
 
 void AIController::PushTask(std::unique_ptr<AITask> task) {
     if (task) _queue.push_back(std::move(task));
@@ -40,16 +43,14 @@ void AIController::Tick() {
             // it; the steps pushed since then stay.
             continue;
         }
-        std::unique_ptr<AITask> finished = std::move(_queue.front());
-        _queue.pop_front();
+        std::unique_ptr<AITask> finished = _queue.pop_front();
         finished->Stop(_aiFacade);
     }
 }
 
 void AIController::Reset() {
     while (!_queue.empty()) {
-        std::unique_ptr<AITask> task = std::move(_queue.front());
-        _queue.pop_front();
+        std::unique_ptr<AITask> task = _queue.pop_front();
         if (task->IsRunning()) task->Stop(_aiFacade);
         if (_tickDepth > 0) _removedDuringTick.push_back(std::move(task));
     }
@@ -58,7 +59,7 @@ void AIController::Reset() {
 float AIController::GetLastTimeCurrentTask() const {
     if (_queue.empty()) return std::numeric_limits<float>::max();
     float sum = 0.0f;
-    for (const auto& task : _queue) sum += task->LastTime();
+    for (std::size_t i = 0; i < _queue.size(); ++i) sum += _queue[i]->LastTime();
     return sum;
 }
 

@@ -14,7 +14,6 @@
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
 
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -55,7 +54,40 @@ private:
     IAIFacade& _aiFacade;
     app::IGameStateSource& _gameManager;
     app::GamePauseManager& _gamePauseManager;
-    std::deque<std::unique_ptr<AITask>> _queue;
+    // The queue as a ring over kept slots: a deque would take and free a
+    // block of the heap every few dozen steps.
+    class StepRing {
+    public:
+        bool empty() const { return _count == 0; }
+        std::size_t size() const { return _count; }
+        const std::unique_ptr<AITask>& operator[](std::size_t index) const {
+            return _slots[(_head + index) & (_slots.size() - 1)];
+        }
+        const std::unique_ptr<AITask>& front() const { return _slots[_head]; }
+        void push_back(std::unique_ptr<AITask> step) {
+            if (_count == _slots.size()) Grow();
+            _slots[(_head + _count) & (_slots.size() - 1)] = std::move(step);
+            ++_count;
+        }
+        std::unique_ptr<AITask> pop_front() {
+            std::unique_ptr<AITask> step = std::move(_slots[_head]);
+            _head = (_head + 1) & (_slots.size() - 1);
+            --_count;
+            return step;
+        }
+
+    private:
+        void Grow() {
+            std::vector<std::unique_ptr<AITask>> slots(_slots.empty() ? 16 : _slots.size() * 2);
+            for (std::size_t i = 0; i < _count; ++i) slots[i] = std::move(_slots[(_head + i) & (_slots.size() - 1)]);
+            _slots = std::move(slots);
+            _head = 0;
+        }
+        std::vector<std::unique_ptr<AITask>> _slots;  // a power of two in size
+        std::size_t _head = 0;
+        std::size_t _count = 0;
+    };
+    StepRing _queue;
     // Steps removed by a Reset during Tick stay alive until the pass ends:
     // the step being run may be among them.
     std::vector<std::unique_ptr<AITask>> _removedDuringTick;

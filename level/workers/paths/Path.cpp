@@ -10,7 +10,11 @@ namespace level {
 
 using platform::engine::Vector3;
 
-Path::Path(EPathStatus status, std::vector<WayPoint*> wayPoints) : PathStatus(status), WayPoints(std::move(wayPoints)) {
+Path::Path(EPathStatus status, std::vector<WayPoint*> wayPoints) : WayPoints(std::move(wayPoints)) { Refill(status); }
+
+void Path::Refill(EPathStatus status) {
+    PathStatus = status;
+    Vector3Points.clear();
     Vector3Points.reserve(WayPoints.size());
     for (const WayPoint* wp : WayPoints) Vector3Points.push_back(wp->transform().position());
     _length = PolylineLength(Vector3Points.data(), Vector3Points.size());

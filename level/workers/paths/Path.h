@@ -21,6 +21,11 @@ public:
 
     Path(EPathStatus status, std::vector<WayPoint*> wayPoints);
 
+    // For the graph, which recycles a path of its cache once nobody else
+    // holds it: takes `status` and works out the positions and the length
+    // from WayPoints as they are now, in the storage the path already has.
+    void Refill(EPathStatus status);
+
     EPathStatus PathStatus;
     std::vector<platform::engine::Vector3> Vector3Points;
     std::vector<WayPoint*> WayPoints;

@@ -45,6 +45,7 @@ const char* StatusName(Path::EPathStatus status) {
     return "?";
 }
 
+// A fresh one each time: a NotFound is never cached.
 PathPtr NotFound() { return std::make_shared<const Path>(Path::EPathStatus::NotFound, std::vector<WayPoint*>{}); }
 
 }  // namespace
@@ -613,8 +614,21 @@ bool PathGraph::Search(int start, int end, bool fullCosts) {
     return true;
 }
 
-PathPtr PathGraph::BuildPath(EStatusRule rule) const {
-    std::vector<WayPoint*> points;
+std::shared_ptr<Path> PathGraph::TakeRecycledPath() {
+    while (!_recycledPaths.empty()) {
+        std::shared_ptr<Path> path = std::move(_recycledPaths.back());
+        _recycledPaths.pop_back();
+        if (path.use_count() == 1) return path;
+        _heldPaths.push_back(std::move(path));
+    }
+    return std::make_shared<Path>(Path::EPathStatus::NotFound, std::vector<WayPoint*>{});
+}
+
+std::shared_ptr<Path> PathGraph::BuildPath(EStatusRule rule, bool kept) {
+    std::shared_ptr<Path> path =
+        kept ? TakeRecycledPath() : std::make_shared<Path>(Path::EPathStatus::NotFound, std::vector<WayPoint*>{});
+    std::vector<WayPoint*>& points = path->WayPoints;
+    points.clear();
     points.reserve(_pathCollectedLength);
     for (int i = _pathCollectedLength - 1; i >= 0; --i) points.push_back(_wayPoints[_pathCollectedTmp[i]]);
     Path::EPathStatus status = Path::EPathStatus::Ok;
@@ -626,7 +640,8 @@ PathPtr PathGraph::BuildPath(EStatusRule rule) const {
             break;
         }
     }
-    return std::make_shared<const Path>(status, std::move(points));
+    path->Refill(status);
+    return path;
 }
 
 PathPtr PathGraph::SearchPath(int from, int to, bool debug) {
@@ -636,7 +651,7 @@ PathPtr PathGraph::SearchPath(int from, int to, bool debug) {
     const bool found = Search(from, to, draw);
     if (draw) DrawCosts(to);
     if (!found) return NotFound();
-    PathPtr path = BuildPath(EStatusRule::Inner);
+    std::shared_ptr<Path> path = BuildPath(EStatusRule::Inner, true);
     if (draw) DrawPath(*path, from);
     if (_searchCache.empty()) _searchCacheEpoch = _positionsEpoch;
     _searchCache.emplace(key, path);
@@ -679,7 +694,7 @@ PathPtr PathGraph::SearchPath(const WayPoint* from, const WayPoint* to, bool deb
 
 PathPtr PathGraph::SearchPathFull(int from, int to, bool) {
     if (!Search(from, to, false)) return NotFound();
-    return BuildPath(EStatusRule::Strict);
+    return BuildPath(EStatusRule::Strict, false);
 }
 
 PathPtr PathGraph::SearchPathFull(const Vector3& from, const Vector3& to, bool) {
@@ -821,6 +836,9 @@ void PathGraph::ToggleGameObjectAttachment(WayPoint* wp, SceneObject* go, bool f
     IndexAttachment(go, GetWayPointIndex(wp), flag);
     _objectVersions[go] = ++_attachmentVersion;
     LogAttachment(GetWayPointIndex(wp));
+    for (auto& [key, path] : _searchCache) _recycledPaths.push_back(std::move(path));
+    for (auto& path : _heldPaths) _recycledPaths.push_back(std::move(path));
+    _heldPaths.clear();
     _searchCache.clear();
     _searchCacheEpoch = 0;
     if (IsLoading()) {

@@ -64,6 +64,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -142,7 +143,10 @@ private:
     // Runs the search; true when the end was reached (the read-back is then
     // in _pathCollectedTmp, end first). fullCosts disables the early stop.
     bool Search(int start, int end, bool fullCosts);
-    PathPtr BuildPath(EStatusRule rule) const;
+    // The path of the last read-back; kept ones reuse a recycled path.
+    std::shared_ptr<Path> BuildPath(EStatusRule rule, bool kept);
+    // A path of the cache dropped since and held by nobody else, else a new one.
+    std::shared_ptr<Path> TakeRecycledPath();
     std::pair<int, int> NearestPair(const platform::engine::Vector3& from, const platform::engine::Vector3& to) const;
     WayPoint* Nearest(const platform::engine::Vector3& position, bool mainOnly) const;
     const platform::engine::Vector3& PositionOf(int index) const { return _positions[index]; }
@@ -180,7 +184,14 @@ private:
     std::vector<int> _linkStart;
     std::vector<int> _links;
     std::vector<int> _pathCollectedTmp;
-    std::unordered_map<std::uint64_t, PathPtr> _searchCache;
+    // The cache's nodes come from a pool of their own: the cache is emptied
+    // on every attachment change and filled again by the next walks.
+    std::pmr::unsynchronized_pool_resource _searchCacheNodes;
+    std::pmr::unordered_map<std::uint64_t, std::shared_ptr<Path>> _searchCache{&_searchCacheNodes};
+    // Paths dropped from the cache, to be filled again once nobody holds
+    // them; those still held when asked wait for the next change.
+    std::vector<std::shared_ptr<Path>> _recycledPaths;
+    std::vector<std::shared_ptr<Path>> _heldPaths;
     std::vector<std::int64_t> _searchData;
     platform::signals::SignalBus& _signalBus;
     devtools::IVisualDebugManager* _visualDebug;

@@ -14,7 +14,8 @@ Vector3 PathSeeker::StartPosition() const {
 }
 
 void PathSeeker::SetTarget(SceneObject& target, bool inclusive) {
-    _target = std::make_unique<PathTargetGameObject>(&target);
+    _objectTarget = PathTargetGameObject(&target);
+    _target = &_objectTarget;
     WayPoint* end = _pathGraph.GetWayPoint(&target);
     if (end == nullptr) end = _pathGraph.GetWayPoint(target.transform().position());
     WayPoint* start = _lastWayPoint != nullptr ? _lastWayPoint : _pathGraph.GetWayPoint(_transform.position());
@@ -30,7 +31,8 @@ void PathSeeker::SetTarget(SceneObject& target, bool inclusive) {
 }
 
 void PathSeeker::SetTarget(const Vector3& target, bool inclusive) {
-    _target = std::make_unique<PathTargetVector3>(target);
+    _pointTarget = PathTargetVector3(target);
+    _target = &_pointTarget;
     _path = _pathGraph.SearchPath(StartPosition(), target, false);
     _index = 0;
     _inclusive = inclusive;
@@ -47,7 +49,7 @@ void PathSeeker::Reset() {
     _lastWayPoint = GetCurrentWayPoint();
     _index = 0;
     _path.reset();
-    _target.reset();
+    _target = nullptr;
 }
 
 WayPoint* PathSeeker::GetWayPoint() const { return _pathGraph.GetWayPoint(_transform.position()); }

@@ -23,6 +23,8 @@ class PathSeeker {
 public:
     PathSeeker(IPathGraph& pathGraph, platform::engine::Transform& transform)
         : _pathGraph(pathGraph), _transform(transform) {}
+    PathSeeker(const PathSeeker&) = delete;  // the target points into the seeker
+    PathSeeker& operator=(const PathSeeker&) = delete;
 
     // To the waypoint the object is attached to, else the one nearest to it.
     void SetTarget(platform::engine::SceneObject& target, bool inclusive);
@@ -36,7 +38,7 @@ public:
     WayPoint* GetWayPoint() const;
 
     const PathPtr& GetPath() const { return _path; }
-    const IPathTarget* GetTarget() const { return _target.get(); }
+    const IPathTarget* GetTarget() const { return _target; }
 
 private:
     platform::engine::Vector3 StartPosition() const;
@@ -45,7 +47,10 @@ private:
     platform::engine::Transform& _transform;
     int _index = 0;
     PathPtr _path;
-    std::unique_ptr<IPathTarget> _target;
+    // The target is one of the two kept in place (a walk sets one per step).
+    PathTargetGameObject _objectTarget{nullptr};
+    PathTargetVector3 _pointTarget{platform::engine::Vector3()};
+    const IPathTarget* _target = nullptr;
     WayPoint* _lastWayPoint = nullptr;
     bool _inclusive = false;
 };

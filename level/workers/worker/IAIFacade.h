@@ -6,11 +6,18 @@
 #include "level/workers/worker/IAIMovementController.h"
 #include "level/workers/worker/IAIViewController.h"
 
+#include <memory>
+
 namespace level {
+
+class TimedWorkSpeedRelay;
 
 class IAIFacade {
 public:
     virtual ~IAIFacade() = default;
+    // The worker's kept speed subscription for its timed steps; null where
+    // the worker keeps none (the step subscribes itself).
+    virtual std::shared_ptr<TimedWorkSpeedRelay> GetTimedWorkSpeedRelay() { return nullptr; }
     virtual IAIMovementController& GetMovementController() = 0;
     virtual IAIViewController& GetViewController() = 0;
     virtual IAIAnimationController& GetAnimationController() = 0;

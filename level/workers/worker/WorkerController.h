@@ -149,7 +149,7 @@ protected:
     virtual platform::engine::Vector3 GetWorkerPosition();
     virtual void DropResources(const platform::engine::Vector3& position, const DropResourcesPtr& what);
 
-    using Action = std::function<void(IAIFacade&)>;
+    using Action = AIFunctionTask::Action;
     void Push(std::unique_ptr<AITask> step);
     void PushFunction(Action action);
     void PushStatus(const std::shared_ptr<Task>& task, ETaskStatus status);

@@ -1,5 +1,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 
+#include "level/workers/ai/working/TimedWorkSpeedRelay.h"
+
 #include "core/logging/LogSystem.h"
 #include "level/interactables/components/workericons/IconStack.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
@@ -267,6 +269,11 @@ void WorkerFacade::Dispose() { platform::engine::Object::Destroy(&gameObject());
 IAIMovementController& WorkerFacade::GetMovementController() { return _movementController.Get(); }
 IAIViewController& WorkerFacade::GetViewController() { return dynamic_cast<IAIViewController&>(_view.Get()); }
 IAIAnimationController& WorkerFacade::GetAnimationController() { return _animationController.Get(); }
+
+std::shared_ptr<TimedWorkSpeedRelay> WorkerFacade::GetTimedWorkSpeedRelay() {
+    if (!_timedWorkSpeedRelay) _timedWorkSpeedRelay = std::make_shared<TimedWorkSpeedRelay>();
+    return _timedWorkSpeedRelay;
+}
 
 Vector3 WorkerFacade::GetHintPosition(int) const { return transform().position() + Vector3(0, 1.8f, 0); }
 

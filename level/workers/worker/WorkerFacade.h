@@ -112,6 +112,7 @@ public:
     IAIMovementController& GetMovementController() override;
     IAIViewController& GetViewController() override;
     IAIAnimationController& GetAnimationController() override;
+    std::shared_ptr<TimedWorkSpeedRelay> GetTimedWorkSpeedRelay() override;
 
     // Hint over a worker whose way is blocked.
     bool IsShowingHint() const { return true; }
@@ -183,6 +184,7 @@ private:
     const SkeletonSkin* _currentWorkerSkin = nullptr;
     int _workerIndex = 0;
     std::vector<WorkerSpeedMultiplier> _speedMultipliers;
+    std::shared_ptr<TimedWorkSpeedRelay> _timedWorkSpeedRelay;  // made on first use
     ESubLevelType _subLevelType{};
     platform::routines::RoutineHandle _preload;
 };

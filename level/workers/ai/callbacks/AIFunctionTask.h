@@ -3,15 +3,15 @@
 // the step is finished at once.
 
 #include "level/workers/ai/AITask.h"
+#include "level/workers/ai/callbacks/AIAction.h"
 #include "platform/di/PlaceholderFactory.h"
 
-#include <functional>
 
 namespace level {
 
 class AIFunctionTask : public AITask {
 public:
-    using Action = std::function<void(IAIFacade&)>;
+    using Action = AIAction;
     class Factory : public platform::di::PlaceholderFactory<AIFunctionTask, Action> {};
 
     explicit AIFunctionTask(Action action) : _action(std::move(action)) {}

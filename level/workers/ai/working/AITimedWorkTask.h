@@ -11,6 +11,8 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/signals/SignalBus.h"
 
+#include <memory>
+
 namespace platform::signals {
 class SignalBus;
 }
@@ -21,7 +23,11 @@ class IInteractableTarget;
 class Task;
 struct WorkerSpeedUpdatedSignal;
 
+class TimedWorkSpeedRelay;
+
 class AITimedWorkTask : public AITask {
+    friend class TimedWorkSpeedRelay;
+
 public:
     float LastTime() const override { return _timeout / _multiplier; }
 
@@ -53,6 +59,7 @@ protected:
     float _timeout;
     platform::signals::SignalBus* _signalBus = nullptr;
     bool _subscribed = false;
+    std::shared_ptr<TimedWorkSpeedRelay> _relay;  // while armed
 };
 
 }  // namespace level

@@ -56,6 +56,9 @@ public:
     level::IAIMovementController& GetMovementController() override { return *this; }
     level::IAIViewController& GetViewController() override { return *this; }
     level::IAIAnimationController& GetAnimationController() override { return *this; }
+    // Off by default: the timed steps then subscribe themselves.
+    std::shared_ptr<level::TimedWorkSpeedRelay> speedRelay;
+    std::shared_ptr<level::TimedWorkSpeedRelay> GetTimedWorkSpeedRelay() override { return speedRelay; }
 
     // Movement
     void Reset() override {

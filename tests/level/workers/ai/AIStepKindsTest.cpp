@@ -2,6 +2,8 @@
 // callbacks and the timed work at a target.
 
 #include "AIFixture.h"
+
+#include "level/workers/ai/working/TimedWorkSpeedRelay.h"
 #include "RecordingTarget.h"
 
 #include "../paths/PathFixture.h"
@@ -136,6 +138,36 @@ TEST_F(AIStepKindsTest, TimedWorkReadsTheMultiplierAgainOnInteractSpeedChanges) 
     EXPECT_NEAR(work.LastTime(), 3.9f, 1e-4);
     bus.Fire(level::WorkerSpeedUpdatedSignal{worker, level::WorkerSpeedMultiplierType::Interact});
     EXPECT_NEAR(work.LastTime(), 3.9f / 4.0f, 1e-4);
+}
+
+// A worker that keeps a relay lends its one subscription to each timed work
+// in turn: the running work follows the changes, a finished one no more.
+TEST_F(AIStepKindsTest, TimedWorksOfAWorkerWithARelayShareOneSubscription) {
+    worker->speedRelay = std::make_shared<level::TimedWorkSpeedRelay>();
+    auto task = MakeTask();
+    auto first = std::make_unique<level::AIInteractTask>(0.15f, 0.0f, target, worker, task.get(), bus);
+    auto second = std::make_unique<level::AIInteractTask>(4.0f, 0.0f, target, worker, task.get(), bus);
+    level::AIInteractTask& firstWork = *first;
+    level::AIInteractTask& secondWork = *second;
+    controller->PushTask(std::move(first));
+    controller->PushTask(std::move(second));
+    Step(1, 0.1f);
+    EXPECT_EQ(bus.SubscriberCount<level::WorkerSpeedUpdatedSignal>(), 1u);
+    worker->interactMultiplier = 2.0f;
+    bus.Fire(level::WorkerSpeedUpdatedSignal{worker, level::WorkerSpeedMultiplierType::Interact});
+    EXPECT_NEAR(firstWork.LastTime(), 0.05f / 2.0f, 1e-4);
+    EXPECT_NEAR(secondWork.LastTime(), 4.0f, 1e-4);  // not started: reads the multiplier at its start
+    Step(1, 0.1f);  // the first ends, the second starts at 2x
+    ASSERT_EQ(controller->GetTaskCount(), 1);
+    EXPECT_EQ(bus.SubscriberCount<level::WorkerSpeedUpdatedSignal>(), 1u);
+    worker->interactMultiplier = 4.0f;
+    bus.Fire(level::WorkerSpeedUpdatedSignal{worker, level::WorkerSpeedMultiplierType::Interact});
+    EXPECT_NEAR(secondWork.LastTime(), 3.8f / 4.0f, 1e-3);
+    controller->Reset();
+    bus.Fire(level::WorkerSpeedUpdatedSignal{worker, level::WorkerSpeedMultiplierType::Interact});  // nobody armed
+    EXPECT_EQ(bus.SubscriberCount<level::WorkerSpeedUpdatedSignal>(), 1u);  // kept by the worker
+    worker->speedRelay.reset();
+    EXPECT_EQ(bus.SubscriberCount<level::WorkerSpeedUpdatedSignal>(), 0u);
 }
 
 TEST_F(AIStepKindsTest, TimedWorkResetInMidWorkCancelsOnceAndNeverFinishes) {
