@@ -344,13 +344,15 @@ std::int32_t StateController::GetWorkerCount() {
     return balance != nullptr ? balance->WorkerCount : 0;
 }
 
-ResourceStacks StateController::GetRequireResourceStack() {
-    ResourceStacks cost = GetCostResources();
+ResourceStacks StateController::GetRequireResourceStack() { return ReadRequireResourceStack(); }
+
+const ResourceStacks& StateController::ReadRequireResourceStack() {
+    const ResourceStacks& cost = ReadCostResources();
     auto* discount = StateAs<IAdditionalResourcesProvider>();
     if (discount == nullptr || !discount->IsDiscountResources()) return cost;
     const ResourceStacks discounts = discount->GetDiscountResources();
-    ResourceStacks result = CopyStacks(cost);
-    for (ResourceStack& stack : result) {
+    _readRequire = cost;
+    for (ResourceStack& stack : _readRequire) {
         for (const ResourceStack& off : discounts) {
             if (off.ResourceType == stack.ResourceType) {
                 stack.ResourceCount -= off.ResourceCount;
@@ -358,7 +360,7 @@ ResourceStacks StateController::GetRequireResourceStack() {
             }
         }
     }
-    return result;
+    return _readRequire;
 }
 
 void StateController::RecalculateSubLevel() {
@@ -414,6 +416,12 @@ ResourceStacks StateController::GetProvidedResources() {
 ResourceStacks StateController::GetCostResources() {
     auto* provider = StateAs<Game::Interfaces::IResourceProvider>();
     return provider != nullptr ? provider->GetCostResources() : ResourceStacks{};
+}
+
+const ResourceStacks& StateController::ReadCostResources() {
+    static const ResourceStacks kNoCost;
+    auto* provider = StateAs<Game::Interfaces::IResourceProvider>();
+    return provider != nullptr ? provider->ReadCostResources() : kNoCost;
 }
 
 std::shared_ptr<DropResources> StateController::GetDropResources() {

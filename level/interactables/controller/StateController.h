@@ -182,6 +182,8 @@ public:
     ESubLevelType GetInitSubLevelType() override { return MapEntity::GetInitSubLevelType(); }
     std::int32_t GetWorkerCount() override;
     ResourceStacks GetRequireResourceStack() override;
+    // The same list read in place: valid until the next read or state change.
+    const ResourceStacks& ReadRequireResourceStack();
     bool IsInputAvailable() override { return _isInputAvailable; }
     std::string GetAchievementTag() override { return AchievementTag; }
     void RecalculateSubLevel() override;
@@ -212,6 +214,7 @@ public:
     // Resources
     ResourceStacks GetProvidedResources() override;
     ResourceStacks GetCostResources() override;
+    const ResourceStacks& ReadCostResources() override;
     std::shared_ptr<DropResources> GetDropResources() override;
     ResourceStacks GetProvidedResourcesForDeadlockManager() override { return GetProvidedResources(); }
     ResourceStacks GetConsumedResources() override { return GetRequireResourceStack(); }
@@ -319,6 +322,8 @@ protected:
     bool _isInputAvailable = true;
     bool _isLight = false;
     bool _isLightRestorable = false;
+    // The discounted cost ReadRequireResourceStack answered last.
+    ResourceStacks _readRequire;
 
     struct StateCast {
         const IState* state = nullptr;

@@ -4,10 +4,12 @@
 #include "app/flow/IGameStateSource.h"
 #include "fx/light/LightSystem.h"
 #include "level/interactables/controller/IPathController.h"
+#include "level/interactables/controller/StateController.h"
 #include "level/interactables/controller/InteractableSignals.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
+#include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/PathChangedSignal.h"
@@ -20,14 +22,16 @@ namespace level {
 AviabilityHandler::AviabilityHandler(platform::di::Lazy<IPathController> pathController,
                                      platform::di::Lazy<ITaskTarget> taskTarget, app::IGameStateSource& gameManager,
                                      TaskManager* taskManager, platform::signals::SignalBus& signalBus,
-                                     fx::LightSystem* lightSystem, IPathGraph* pathGraph)
+                                     fx::LightSystem* lightSystem, IPathGraph* pathGraph,
+                                     ResourceManager* resourceManager)
     : _pathController(pathController),
       _taskTarget(taskTarget),
       _gameManager(gameManager),
       _taskManager(taskManager),
       _signalBus(signalBus),
       _lightSystem(lightSystem),
-      _pathGraph(pathGraph) {
+      _pathGraph(pathGraph),
+      _resourceManager(resourceManager) {
     // Nothing to wait for without a task system.
     if (_taskManager == nullptr) _isPathAvailable = _isResourcesAvailable = _isAvailable = true;
 }
@@ -74,8 +78,22 @@ void AviabilityHandler::OnPathChanged() {
     UpdateAviability();
 }
 
+bool AviabilityHandler::CheckResources() {
+    if (_taskManager == nullptr) return true;
+    if (!_costReaderLooked) {
+        _costReaderLooked = true;
+        _costReader = dynamic_cast<StateController*>(&*_taskTarget);
+    }
+    // Every object asks this on each change of stock: read the cost in place
+    // instead of the copy the task manager's check takes.
+    if (_costReader != nullptr && _resourceManager != nullptr) {
+        return _resourceManager->HasResources(_costReader->ReadRequireResourceStack());
+    }
+    return _taskManager->CheckRequireResources(*_taskTarget);
+}
+
 void AviabilityHandler::OnResourceChanged() {
-    const bool available = _taskManager == nullptr || _taskManager->CheckRequireResources(*_taskTarget);
+    const bool available = CheckResources();
     if (available == _isResourcesAvailable) return;
     _isResourcesAvailable = available;
     _signalBus.Fire(ResourcesAviabilityChangedSignal{available});

@@ -41,6 +41,8 @@ namespace level {
 class IPathController;
 class IPathGraph;
 class ITaskTarget;
+class ResourceManager;
+class StateController;
 class TaskManager;
 class WayPoint;
 
@@ -49,10 +51,11 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::di::Lazy<IPathController>, platform::di::Lazy<ITaskTarget>,
                                         app::IGameStateSource&, TaskManager*, platform::signals::SignalBus&,
-                                        fx::LightSystem*, IPathGraph*>;
+                                        fx::LightSystem*, IPathGraph*, ResourceManager*>;
     AviabilityHandler(platform::di::Lazy<IPathController> pathController, platform::di::Lazy<ITaskTarget> taskTarget,
                       app::IGameStateSource& gameManager, TaskManager* taskManager,
-                      platform::signals::SignalBus& signalBus, fx::LightSystem* lightSystem, IPathGraph* pathGraph);
+                      platform::signals::SignalBus& signalBus, fx::LightSystem* lightSystem, IPathGraph* pathGraph,
+                      ResourceManager* resourceManager);
 
     void Initialize() override;
     void Dispose() override;
@@ -77,6 +80,7 @@ private:
     void OnLightChanged(bool signalState);
     void InitializeLight();
     bool CheckPath();
+    bool CheckResources();
 
     platform::di::Lazy<IPathController> _pathController;
     platform::di::Lazy<ITaskTarget> _taskTarget;
@@ -85,6 +89,11 @@ private:
     platform::signals::SignalBus& _signalBus;
     fx::LightSystem* _lightSystem;
     IPathGraph* _pathGraph;
+    ResourceManager* _resourceManager;
+    // The target as the controller that reads its cost in place; nullptr
+    // until looked up once, and for any other kind of target.
+    StateController* _costReader = nullptr;
+    bool _costReaderLooked = false;
     HandlerSubscriptions _subscriptions;
 
     bool _isAvailable = false;

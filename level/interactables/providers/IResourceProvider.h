@@ -16,6 +16,9 @@ public:
     virtual ~IResourceProvider() = default;
     virtual ResourceStacks GetProvidedResources() = 0;
     virtual ResourceStacks GetCostResources() = 0;
+    // The same list read in place (no copy): valid until the provider's next
+    // call of it or until the provider goes.
+    virtual const ResourceStacks& ReadCostResources() = 0;
     // A new record of what the worker carries; nullptr when none.
     virtual std::shared_ptr<DropResources> GetDropResources() = 0;
     virtual ResourceStacks GetProvidedResourcesForDeadlockManager() = 0;

@@ -203,8 +203,57 @@ std::uint64_t PathGraph::GetAttachmentVersion(const SceneObject* go) const {
     return it != _objectVersions.end() ? it->second : 1;
 }
 
+bool PathGraph::UpdateReach() {
+    const int count = WayPointCount();
+    if (_reachVersion == 0 || static_cast<int>(_freePart.size()) != count) return false;
+    // Every change since the labels were made must still be in the log.
+    const auto first = std::lower_bound(_attachmentLog.begin(), _attachmentLog.end(),
+                                        std::make_pair(_reachVersion + 1, std::numeric_limits<int>::min()));
+    if (first == _attachmentLog.end() || first->first != _reachVersion + 1) return false;
+    // One waypoint at a time, against the labels as they stand: a waypoint
+    // taken whose free neighbours are in one part at most splits nothing, and
+    // one freed whose free neighbours share one part at most joins nothing.
+    // Anything else labels the whole graph again.
+    for (auto it = first; it != _attachmentLog.end(); ++it) {
+        const int w = it->second;
+        if (w < 0 || w >= count) continue;
+        const bool free = IsFree(w);
+        if ((_freePart[w] >= 0) == free) continue;
+        int part = -1;
+        int freeNeighbours = 0;
+        for (int k = _linkStart[w]; k < _linkStart[w + 1]; ++k) {
+            const int p = _freePart[_links[k]];
+            if (p < 0) continue;
+            ++freeNeighbours;
+            if (part >= 0 && p != part) return false;
+            part = p;
+        }
+        const bool manyLinks = _linkStart[w + 1] - _linkStart[w] >= 2;
+        if (free) {
+            if (part < 0) {
+                part = static_cast<int>(_freePartSize.size());
+                if (part >= count) return false;  // the ends' part marks hold one slot per waypoint
+                _freePartSize.push_back(0);
+            }
+            _freePart[w] = part;
+            ++_freePartSize[part];
+            if (manyLinks) --_partBlockers[_graphPart[w]];
+        } else {
+            if (freeNeighbours > 1) return false;
+            --_freePartSize[_freePart[w]];
+            _freePart[w] = -1;
+            if (manyLinks) ++_partBlockers[_graphPart[w]];
+        }
+    }
+    return true;
+}
+
 void PathGraph::RefreshReach() {
     if (_reachVersion == _attachmentVersion) return;
+    if (UpdateReach()) {
+        _reachVersion = _attachmentVersion;
+        return;
+    }
     const int count = WayPointCount();
     _freePart.assign(count, -1);
     _freePartSize.clear();

@@ -230,6 +230,9 @@ private:
     // Worked out with the labels.
     std::vector<int> _partBlockers;
     bool IsBlocker(int index) const;
+    // Brings the labels up to date from the attachment log; false when a
+    // change could split or join free parts (or the log no longer reaches).
+    bool UpdateReach();
     // Whether no waypoint but from and to could block a read-back between them.
     bool NoBlockerBetween(int from, int to) const;
     std::vector<int> _walk;

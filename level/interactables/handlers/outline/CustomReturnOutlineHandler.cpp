@@ -27,7 +27,7 @@ void CustomReturnOutlineHandler::CheckOutline() {
 
 bool CustomReturnOutlineHandler::CheckNotEnoughResources() {
     if (_resourceManager == nullptr) return false;
-    const ResourceStacks cost = Controller().GetCostResources();
+    const ResourceStacks& cost = Controller().ReadCostResources();
     const ResourceStacks shortStacks = _resourceManager->GetNotEnoughResources(cost);
     // A stack missing in full (stock zero) equals its short entry and does not count.
     for (const ResourceStack& stack : cost) {

@@ -75,6 +75,11 @@ ResourceStacks AccumulatorState::GetCostResources() {
                                               : ResourceStacks{};
 }
 
+const ResourceStacks& AccumulatorState::ReadCostResources() {
+    _readCost = GetCostResources();
+    return _readCost;
+}
+
 void AccumulatorState::OnHintShown(ui::UIHint* hint) {
     auto balance = GetBalanceSettings();
     if (hint == nullptr || balance == nullptr || balance->Cost.empty()) return;

@@ -34,6 +34,7 @@ public:
     void CancelPreAccumulate(const ResourceStacks& taken);
     ResourceStacks GetNeedResources() override;
     ResourceStacks GetCostResources() override;
+    const ResourceStacks& ReadCostResources() override;
     void OnHintShown(ui::UIHint* hint) override;
     bool TryChangeStateAfterFireworkRocketHit() override;
 
@@ -44,6 +45,10 @@ protected:
 
     int _preaccumulatedCount = 0;
     int _accumulatedCount = 0;
+
+private:
+    // What ReadCostResources answered last (worked out on each call).
+    ResourceStacks _readCost;
 };
 
 // Counts one goal event of the interactable each time the state is left.

@@ -277,9 +277,13 @@ ResourceStacks BaseState::GetProvidedResources() {
     return balance != nullptr ? balance->Give : ResourceStacks{};
 }
 
-ResourceStacks BaseState::GetCostResources() {
-    auto balance = GetBalanceSettings();
-    return balance != nullptr ? balance->Cost : ResourceStacks{};
+ResourceStacks BaseState::GetCostResources() { return ReadCostResources(); }
+
+const ResourceStacks& BaseState::ReadCostResources() {
+    static const ResourceStacks kNoCost;
+    // Held so that the record outlives the answer even if the state swaps it.
+    _readCostBalance = GetBalanceSettings();
+    return _readCostBalance != nullptr ? _readCostBalance->Cost : kNoCost;
 }
 
 std::shared_ptr<level::DropResources> BaseState::GetDropResources() {

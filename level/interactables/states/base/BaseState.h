@@ -180,6 +180,7 @@ public:
     // Game::Interfaces::IResourceProvider
     ResourceStacks GetProvidedResources() override;
     ResourceStacks GetCostResources() override;
+    const ResourceStacks& ReadCostResources() override;
     std::shared_ptr<level::DropResources> GetDropResources() override;
     ResourceStacks GetProvidedResourcesForDeadlockManager() override { return GetProvidedResources(); }
 
@@ -343,6 +344,9 @@ protected:
 
 private:
     void ReplayFromStart(platform::anim::SkeletonAnimation& animation);
+
+    // The record ReadCostResources last answered from.
+    std::shared_ptr<const level::BalanceSettings> _readCostBalance;
 };
 
 }  // namespace level

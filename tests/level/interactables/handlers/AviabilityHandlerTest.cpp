@@ -7,6 +7,7 @@
 #include "level/interactables/installers/WorkerBuildingInstaller.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "tests/level/interactables/handlers/HandlersFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,23 @@ TEST_F(AviabilityHandlerTest, PathAndStockChangesAnnounceOnlyWhatChanged) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"path-", "avail"}));
     EXPECT_FALSE(gate.IsAvailable());
     EXPECT_FALSE(gate.IsAvailableBonus());
+}
+
+// Every object checks its cost again on each change of stock: the check
+// reads the cost where the state keeps it, without a copy.
+TEST_F(AviabilityHandlerTest, AStockCheckReadsTheCostInPlace) {
+    Line(5);
+    BuildHandlersLevel();
+    Home({0, 0, 0});
+    auto& gate = Gate({4, 0, 0}, 3);
+    auto& handler = gate.GetAviabilityHandler();
+    Stock().Push({ResourceStack(2, EResourceType::Wood)});
+    EXPECT_EQ(test_support::AllocationsDuring([&] { handler.OnResourceChanged(); }), 0);
+    EXPECT_FALSE(handler.IsResourcesAvailable());
+    Stock().Push({ResourceStack(1, EResourceType::Wood)});
+    EXPECT_TRUE(handler.IsResourcesAvailable());
+    EXPECT_EQ(test_support::AllocationsDuring([&] { handler.OnResourceChanged(); }), 0);
+    EXPECT_TRUE(handler.IsResourcesAvailable());
 }
 
 // Spawning states and drops make objects during play: such an object works

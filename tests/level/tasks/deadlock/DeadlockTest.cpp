@@ -48,6 +48,7 @@ public:
     ResourceStacks GetAllConsumedResources() override { return cost; }
     ResourceStacks GetProvidedResources() override { return gives; }
     ResourceStacks GetCostResources() override { return cost; }
+    const ResourceStacks& ReadCostResources() override { return cost; }
     std::shared_ptr<level::DropResources> GetDropResources() override { return nullptr; }
     ResourceStacks GetProvidedResourcesForDeadlockManager() override { return gives; }
 };

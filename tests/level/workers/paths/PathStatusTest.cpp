@@ -158,6 +158,53 @@ TEST_F(PathStatusTest, ObjectsNearTheWorkersShareOneSearch) {
     EXPECT_EQ(graph->CostFieldSearches() - before, static_cast<std::uint64_t>(road - 1 - near));
 }
 
+// Sparse graphs (a road with side branches, as levels are) under batches of
+// attachment changes between questions: leaves taken and freed, inner
+// waypoints that split a free stretch or join two, several changes before the
+// next question. The labels kept up to date answer as a graph labelled anew.
+TEST_F(PathStatusTest, LabelsKeptAcrossBatchesOfChangesAnswerAsFreshOnes) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 3; ++round) {
+        points.clear();
+        root = nullptr;
+        const int road = 12;
+        for (int i = 0; i < road; ++i) Add({static_cast<float>(i), 0});
+        for (int i = 0; i + 1 < road; ++i) Link(i, i + 1);
+        for (int i = 0; i < road; ++i) {
+            Add({static_cast<float>(i), 1});
+            Link(i, road + i);
+        }
+        if (round > 0) Link(2, 9);  // a loop: taking a waypoint on it splits nothing
+        Build();
+        const int count = static_cast<int>(points.size());
+        std::uniform_int_distribution<int> pick(0, count - 1);
+        std::uniform_int_distribution<int> batch(1, 4);
+        std::vector<std::pair<level::WayPoint*, SceneObject*>> placed;
+        for (int step = 0; step < 40; ++step) {
+            for (int n = batch(random); n > 0; --n) {
+                if (!placed.empty() && random() % 3 == 0) {
+                    const auto [point, object] = placed[random() % placed.size()];
+                    graph->ToggleGameObjectAttachment(point, object, false);
+                    std::erase(placed, std::make_pair(point, object));
+                } else {
+                    level::WayPoint* point = points[pick(random)];
+                    placed.emplace_back(point, &SceneObject::Create("rock"));
+                    graph->ToggleGameObjectAttachment(point, placed.back().second, true);
+                }
+            }
+            level::PathGraph reference(points, bus);
+            for (int from = 0; from < count; ++from) {
+                for (int to = 0; to < count; ++to) {
+                    ASSERT_EQ(graph->GetPathStatus(from, to), reference.GetPathStatus(from, to))
+                        << "round " << round << ", step " << step << ": " << from << " -> " << to;
+                }
+                ASSERT_EQ(graph->IsAnyPathOk(from, {0, road - 1}), reference.IsAnyPathOk(from, {0, road - 1}))
+                    << "round " << round << ", step " << step << ": from " << from;
+            }
+        }
+    }
+}
+
 // A level composes its objects one at a time, each asking about the worker
 // as it comes, while a rock comes onto the road and goes: the answers are the
 // searched paths' at every step, and only the objects beyond one object's

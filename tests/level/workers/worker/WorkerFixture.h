@@ -151,6 +151,7 @@ public:
 
     level::ResourceStacks GetProvidedResources() override { return balance->Give; }
     level::ResourceStacks GetCostResources() override { return balance->Cost; }
+    const level::ResourceStacks& ReadCostResources() override { return balance->Cost; }
     std::shared_ptr<level::DropResources> GetDropResources() override {
         auto drop = std::make_shared<level::DropResources>();
         drop->ResourceStacks = balance->Give;
