@@ -10,6 +10,7 @@
 #include "analytics/TimeBoosterUsedInfo.h"
 #include "core/enums/ChestSetItemType.h"
 #include "core/enums/EBuyItemReason.h"
+#include "meta/store/AdSignal.h"
 #include "ui/windows/level/LoadingPackSignal.h"
 #include "ui/windows/settings/RateAnswers.h"
 
@@ -42,6 +43,11 @@ public:
     // kind); double coins paid `coins` on the 1-based level.
     virtual void WinStarChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) { (void)items; }
     virtual void DoubleTheReward(int level, int coins) { (void)level, (void)coins; }
+    // A rewarded ad's show failed: where, the failure's numeric code (0 when
+    // it carries none) and its message.
+    virtual void AdException(meta::EAdPlacement placement, std::int32_t exceptionId, const std::string& reason) {
+        (void)placement, (void)exceptionId, (void)reason;
+    }
     // The rate prompts' answers: the older prompt (rating and what the
     // feedback window did), the star prompt (rating, occasion, stars).
     virtual void RateV3(ui::ERating rating, ui::EReview review) { (void)rating, (void)review; }
@@ -170,6 +176,7 @@ public:
     void DoubleTheReward(int level, int coins) override {
         reports.push_back({"DoubleTheReward", {std::to_string(level), std::to_string(coins)}});
     }
+    void AdException(meta::EAdPlacement placement, std::int32_t exceptionId, const std::string& reason) override;
     void RateV3(ui::ERating rating, ui::EReview review) override;
     void RateV4(ui::ERating rating, ui::ERateTrigger trigger, std::int32_t stars) override;
     void SupportButtonClick(int level) override;

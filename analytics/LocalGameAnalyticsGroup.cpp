@@ -32,6 +32,20 @@ std::string Text(ui::LevelPackType value) {
     return std::to_string(static_cast<int>(value));
 }
 
+std::string Text(meta::EAdPlacement value) {
+    switch (value) {
+        case meta::EAdPlacement::AdChest: return "AdChest";
+        case meta::EAdPlacement::DoubleCoins: return "DoubleCoins";
+        case meta::EAdPlacement::DoubleChest: return "DoubleChest";
+        case meta::EAdPlacement::RandomBooster: return "RandomBooster";
+        case meta::EAdPlacement::LifesForAd: return "LifesForAd";
+        case meta::EAdPlacement::None: return "None";
+        case meta::EAdPlacement::AdExtraTime: return "AdExtraTime";
+        case meta::EAdPlacement::Interstitial: return "Interstitial";
+    }
+    return std::to_string(static_cast<int>(value));
+}
+
 std::string WithPrice(std::string text, int price) {
     if (price != 0) text += " $" + std::to_string(price);
     return text;
@@ -99,6 +113,11 @@ void LocalGameAnalyticsGroup::WinStarChestRewardReceived(const std::map<core::Ch
     AnalyticsReport report{"WinStarChestRewardReceived", {}};
     for (const auto& [kind, count] : items) report.Values.push_back(core::EnumToString(kind) + "=" + Text(count));
     reports.push_back(std::move(report));
+}
+
+void LocalGameAnalyticsGroup::AdException(meta::EAdPlacement placement, std::int32_t exceptionId,
+                                          const std::string& reason) {
+    reports.push_back(Report("AdException", placement, exceptionId, reason));
 }
 
 void LocalGameAnalyticsGroup::RateV3(ui::ERating rating, ui::EReview review) {

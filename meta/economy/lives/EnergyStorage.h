@@ -30,7 +30,8 @@ struct EnergyStorage {
     std::int32_t Count = 0;
 };
 
-// A grant of lives into the storage; an empty Guid gets a new id.
+// A grant of lives into the storage. The sender makes its Guid
+// (NewEnergyStorageGuid) and the storage keeps it; an empty one gets a new id.
 struct PushEnergyToStorageSignal {
     std::string Guid;
     EnergyStorage::ESourceType SourceType = EnergyStorage::ESourceType::LevelChest;

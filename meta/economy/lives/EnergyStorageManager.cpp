@@ -1,32 +1,14 @@
 #include "meta/economy/lives/EnergyStorageManager.h"
 
 #include "meta/economy/lives/EnergyManager.h"
+#include "meta/economy/lives/EnergyStorageGuid.h"
 #include "meta/economy/lives/EnergyStorageJson.h"
-#include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
 #include "save/SaveSignals.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace meta {
-namespace {
-
-// A version-4 id in its 36-character text form, from the game's random source.
-std::string NewGuid() {
-    auto& random = platform::random::GlobalRandom::Get();
-    unsigned char bytes[16];
-    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(random.Range(0, 256));
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
-    char text[37];
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
-                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
-    return text;
-}
-
-}  // namespace
 
 EnergyStorageManager::EnergyStorageManager(platform::signals::SignalBus& signalBus, save::ISaveManager& saveManager,
                                            EnergyManager& energyManager, std::int32_t* startCount)
@@ -64,7 +46,7 @@ void EnergyStorageManager::Store(const std::vector<EnergyStorage>& list) {
 }
 
 void EnergyStorageManager::OnPush(const PushEnergyToStorageSignal& signal) {
-    const std::string id = signal.Guid.empty() ? NewGuid() : signal.Guid;
+    const std::string id = signal.Guid.empty() ? NewEnergyStorageGuid() : signal.Guid;
     std::vector<EnergyStorage> list = GetStoredEnergy();
     EnergyStorage pack{id, signal.SourceType, signal.SourceName, signal.Count};
     if (list.size() >= MAX_SIZE) {

@@ -1,6 +1,7 @@
 #include "ui/windows/level/BriefingWindow.h"
 
 #include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/config/IniFile.h"
 #include "core/logging/LogSystem.h"
@@ -8,6 +9,7 @@
 #include "level/tasks/LevelSettings.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "meta/economy/IBoosterManager.h"
+#include "meta/store/AdSignal.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
@@ -26,7 +28,8 @@
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/OkDialog.h"
+#include "ui/windows/level/AdFailure.h"
 #include "ui/windows/level/BriefingBoosterSlot.h"
 #include "ui/windows/level/BriefingWindowJson.h"
 #include "ui/windows/level/EnablePlayButtonSignal.h"
@@ -395,14 +398,13 @@ void BriefingWindow::OnAdBoosterClick() {
         .Catch([this, life](std::exception_ptr error) {
             if (life.expired()) return;
             SetStartInteractable(true);
-            if (_logSystem == nullptr) return;
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                _logSystem->LogError(std::string("[BriefingWindow] Ad booster: ") + e.what());
-            } catch (...) {
-                _logSystem->LogError("[BriefingWindow] Ad booster: unknown error");
+            const AdFailure failure = DescribeAdFailure(error);
+            if (_gameAnalyticsGroup != nullptr) {
+                _gameAnalyticsGroup->AdException(meta::EAdPlacement::RandomBooster, failure.Code, failure.Message);
             }
+            if (_logSystem == nullptr) return;
+            _logSystem->LogError(failure.Message.empty() ? std::string("[BriefingWindow] Ad booster: unknown error")
+                                                         : "[BriefingWindow] Ad booster: " + failure.Message);
         });
 }
 
@@ -475,17 +477,7 @@ void BriefingWindow::SetWindowSkin(bool isChallenge, int hard) {
 }
 
 void BriefingWindow::ShowInfoDialog(const char* header, const char* description) {
-    GenericDialogWindow::WindowParams params;
-    params.HeaderText = header;
-    params.DescriptionText = description;
-    params.LocalizeText = true;
-    params.AllowCloseButton = false;
-    GenericDialogWindow::ButtonParams ok;
-    ok.Text = "ui.common.ok";
-    ok.LocalizeText = true;
-    ok.State = GenericDialogWindow::ButtonState::Green;
-    params.Buttons.push_back(std::move(ok));
-    _windowManager->Show<GenericDialogWindow>({params});
+    ShowOkDialog(*_windowManager, header, description);
 }
 
 void BriefingWindow::OnInfoClick() {
@@ -523,17 +515,9 @@ void BriefingWindow::OnStartClick() {
             return;
         }
         _windowManager->Hide(*this);
-        GenericDialogWindow::WindowParams params;
-        params.HeaderText = "ui.common.error";
-        params.DescriptionText = "ui.common.error.lifes.empty";
-        params.LocalizeText = true;
-        GenericDialogWindow::ButtonParams ok;
-        ok.Text = "ui.common.ok";
-        ok.LocalizeText = true;
         IGameFlow* flow = _gameFlow;
-        ok.ClickAction = [flow] { flow->ChangeState(GameState::Menu); };
-        params.Buttons.push_back(std::move(ok));
-        _windowManager->Show<GenericDialogWindow>({params});
+        ShowOkDialog(*_windowManager, "ui.common.error", "ui.common.error.lifes.empty", true,
+                     [flow] { flow->ChangeState(GameState::Menu); });
         return;
     }
     if (state != GameState::Menu) return;

@@ -1,5 +1,6 @@
 #include "ui/windows/level/FailWindow.h"
 
+#include "analytics/IGameAnalyticsGroup.h"
 #include "app/config/IniFile.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
@@ -10,6 +11,7 @@
 #include "level/tasks/timer/IncreaseLevelTimeHandler.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
+#include "meta/store/AdSignal.h"
 #include "meta/store/IAdSystem.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -27,6 +29,8 @@
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/OkDialog.h"
+#include "ui/windows/level/AdFailure.h"
 #include "ui/windows/level/IFailEventProgress.h"
 #include "ui/windows/level/IGameFlow.h"
 #include "ui/windows/level/ILevelTimeMarket.h"
@@ -240,17 +244,7 @@ void FailWindow::OnBuyClick() {
     _windowManager->Show<GenericDialogWindow>({params});
 }
 
-void FailWindow::ShowAdErrorDialog() {
-    GenericDialogWindow::WindowParams params;
-    params.HeaderText = "ui.common.error";
-    params.DescriptionText = "ui.common.error.ad";
-    params.LocalizeText = true;
-    GenericDialogWindow::ButtonParams ok;
-    ok.Text = "ui.common.ok";
-    ok.LocalizeText = true;
-    params.Buttons.push_back(std::move(ok));
-    _windowManager->Show<GenericDialogWindow>({params});
-}
+void FailWindow::ShowAdErrorDialog() { ShowOkDialog(*_windowManager, "ui.common.error", "ui.common.error.ad"); }
 
 void FailWindow::OnAdRewardClick() {
     _isRewardButtonClicked = true;
@@ -269,14 +263,13 @@ void FailWindow::OnAdRewardClick() {
         })
         .Catch([this, life](std::exception_ptr error) {
             if (life.expired()) return;
+            const AdFailure failure = DescribeAdFailure(error);
+            if (_gameAnalyticsGroup != nullptr) {
+                _gameAnalyticsGroup->AdException(meta::EAdPlacement::AdExtraTime, failure.Code, failure.Message);
+            }
             if (_logSystem != nullptr) {
-                try {
-                    std::rethrow_exception(error);
-                } catch (const std::exception& e) {
-                    _logSystem->LogError(std::string("[FailWindow] ") + e.what());
-                } catch (...) {
-                    _logSystem->LogError("[FailWindow] unknown ad error");
-                }
+                _logSystem->LogError(failure.Message.empty() ? std::string("[FailWindow] unknown ad error")
+                                                             : "[FailWindow] " + failure.Message);
             }
             ShowAdErrorDialog();
         });

@@ -13,7 +13,7 @@
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/MenuWindowManager.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/level/ILevelPackDownloads.h"
 
 #include <cstdio>
@@ -186,19 +186,7 @@ void LoadingPackWindow::OnQuitLevelPack(const online::QuitLoadingLevelPackSignal
                                       SourceName(signal.PackSource), Entry(info, "url"), Entry(info, "error"));
 }
 
-void LoadingPackWindow::ShowErrorDialog(const char* text) {
-    GenericDialogWindow::WindowParams params;
-    params.HeaderText = "ui.common.error";
-    params.DescriptionText = text;
-    params.LocalizeText = true;
-    params.AllowCloseButton = false;
-    GenericDialogWindow::ButtonParams ok;
-    ok.Text = "ui.common.ok";
-    ok.LocalizeText = true;
-    ok.State = GenericDialogWindow::ButtonState::Green;
-    params.Buttons.push_back(std::move(ok));
-    _windowManager->Show<GenericDialogWindow>({params});
-}
+void LoadingPackWindow::ShowErrorDialog(const char* text) { ShowOkDialog(*_windowManager, "ui.common.error", text); }
 
 void LoadingPackWindow::OnNetworkError() {
     ShowErrorDialog("ui.common.error.server");

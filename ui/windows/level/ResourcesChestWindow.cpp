@@ -13,6 +13,7 @@
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/economy/lives/EnergyStorage.h"
+#include "meta/economy/lives/EnergyStorageGuid.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/rewards/ChestGetSignal.h"
 #include "meta/rewards/IChestManager.h"
@@ -500,9 +501,8 @@ void ResourcesChestWindow::RestoreLives(int packs) {
 void ResourcesChestWindow::StoreLifePacks(int packs) {
     const int perGame = _energyManager->EnergyPerGame();
     for (int i = 0; i < packs; ++i) {
-        // An empty id: the storage gives each pack a new one.
-        _signalBus->TryFire(meta::PushEnergyToStorageSignal{{}, meta::EnergyStorage::ESourceType::ResourcesChest, {},
-                                                            perGame});
+        _signalBus->TryFire(meta::PushEnergyToStorageSignal{
+            meta::NewEnergyStorageGuid(), meta::EnergyStorage::ESourceType::ResourcesChest, {}, perGame});
     }
 }
 

@@ -22,11 +22,13 @@
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/economy/lives/EnergyStorage.h"
+#include "meta/economy/lives/EnergyStorageGuid.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/rewards/IEvent.h"
 #include "meta/rewards/IEventLevelHandler.h"
 #include "meta/rewards/IEventManager.h"
+#include "meta/store/AdSignal.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
@@ -51,11 +53,13 @@
 #include "ui/framework/UIProgressBar.h"
 #include "ui/hud/BonusPanel.h"
 #include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/GamePlayPausePanel.h"
 #include "ui/hud/ServicePanel.h"
 #include "ui/menu/EventWheel.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/OkDialog.h"
+#include "ui/windows/level/AdFailure.h"
 #include "ui/windows/level/IGameFlow.h"
 #include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/StarChestCountChangedSignal.h"
@@ -743,10 +747,18 @@ platform::routines::Routine WinWindow::CollectStars() {
     }
     if (_timeManager != nullptr && _timeManager->GetRestTime() >= 1) {
         level::TimeManager* timeManager = _timeManager;
+        // The panel shows the timer only in Gameplay by itself: the count-down refreshes it.
+        platform::engine::ObjectRef<GamePlayPausePanel> pausePanel(
+            _gameCanvas != nullptr && _gameCanvas->GetGamePlayPanel() != nullptr
+                ? _gameCanvas->GetGamePlayPanel()->PausePanel()
+                : nullptr);
         platform::tween::Tween::To([timeManager] { return timeManager->GetRestTime(); },
                                    [timeManager](int value) { timeManager->SetTime(static_cast<float>(value)); }, 0,
                                    0.25f)
-            .SetTarget(this);
+            .SetTarget(this)
+            .OnUpdate([pausePanel] {
+                if (GamePlayPausePanel* panel = pausePanel.Get()) panel->UpdateTime();
+            });
     }
     // Emptied once, whatever the collection took already (never below zero).
     if (_resourceManager != nullptr && !_stockEmptied) {
@@ -814,9 +826,8 @@ platform::routines::Routine WinWindow::CollectWinChest() {
     }
     int* landed = arrived.get();
     co_await WaitWhile([landed, full] { return *landed < full; });
-    if (_winChestMaxItemsCount <= 0 || _winChestCurrentItemsCount < _winChestMaxItemsCount) {
-        _currentAnimationStep = WindowAnimationStep::Hide;
-        ToggleContinueButton(true);
+    if (!IsWinChestFull()) {
+        OnCollectWinChestComplete();
         co_return;
     }
     SetActive(_chestItemSlots, true);
@@ -880,7 +891,15 @@ platform::routines::Routine WinWindow::CollectWinChest() {
         _droppables.insert(_droppables.end(), icons.begin(), icons.end());
         co_await WaitForSeconds(0.1f);
     }
-    _currentAnimationStep = WindowAnimationStep::CollectChestRewards;
+    OnCollectWinChestComplete();
+}
+
+bool WinWindow::IsWinChestFull() const {
+    return _winChestMaxItemsCount > 0 && _winChestCurrentItemsCount >= _winChestMaxItemsCount;
+}
+
+void WinWindow::OnCollectWinChestComplete() {
+    _currentAnimationStep = IsWinChestFull() ? WindowAnimationStep::CollectChestRewards : WindowAnimationStep::Hide;
     ToggleContinueButton(true);
 }
 
@@ -1026,6 +1045,7 @@ void WinWindow::RestoreLives(int count) {
         if (_signalBus == nullptr) return;
         for (int i = 0; i < times; ++i) {
             meta::PushEnergyToStorageSignal signal;
+            signal.Guid = meta::NewEnergyStorageGuid();
             signal.SourceType = meta::EnergyStorage::ESourceType::ResourcesChest;
             signal.Count = perGame;
             _signalBus->TryFire(signal);
@@ -1071,14 +1091,14 @@ void WinWindow::OnDoubleCoinsClick() {
         })
         .Catch([this, life, ref](std::exception_ptr error) {
             if (life.expired()) return;
+            const AdFailure failure = DescribeAdFailure(error);
+            if (_gameAnalyticsGroup != nullptr) {
+                _gameAnalyticsGroup->AdException(meta::EAdPlacement::DoubleCoins, failure.Code, failure.Message);
+            }
             if (_logSystem != nullptr) {
-                try {
-                    std::rethrow_exception(error);
-                } catch (const std::exception& e) {
-                    _logSystem->LogError(std::string("[WinWindow] AdException DoubleCoins: ") + e.what());
-                } catch (...) {
-                    _logSystem->LogError("[WinWindow] AdException DoubleCoins");
-                }
+                _logSystem->LogError(failure.Message.empty()
+                                         ? std::string("[WinWindow] AdException DoubleCoins")
+                                         : "[WinWindow] AdException DoubleCoins: " + failure.Message);
             }
             ShowAdErrorDialog("ui.common.error.ad");
             if (auto* b = ref.Get()) b->gameObject().SetActive(false);
@@ -1105,16 +1125,7 @@ void WinWindow::ShowRateLayout() {
 }
 
 void WinWindow::ShowAdErrorDialog(const std::string& text) {
-    if (_windowManager == nullptr) return;
-    GenericDialogWindow::WindowParams params;
-    params.HeaderText = "ui.common.error";
-    params.DescriptionText = text;
-    params.LocalizeText = true;
-    GenericDialogWindow::ButtonParams ok;
-    ok.Text = "ui.common.ok";
-    ok.LocalizeText = true;
-    params.Buttons.push_back(std::move(ok));
-    _windowManager->Show<GenericDialogWindow>({params});
+    if (_windowManager != nullptr) ShowOkDialog(*_windowManager, "ui.common.error", text);
 }
 
 void WinWindow::Hide() {

@@ -199,6 +199,10 @@ private:
     platform::routines::Routine CollectStars();
     void OnCollectStarsComplete();
     platform::routines::Routine CollectWinChest();
+    // The chest routine's end: Hide when the chest is not full (or holds
+    // nothing), CollectChestRewards when it is; the continue button fades in.
+    void OnCollectWinChestComplete();
+    bool IsWinChestFull() const;
     void AnimateCoins(int endValue, float duration, std::function<void()> onComplete = {});
     void ToggleContinueButton(bool visible);
     void ClaimWinChest(const std::vector<ChestSetItem>& items, std::function<void()> onComplete);

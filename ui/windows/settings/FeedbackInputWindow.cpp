@@ -10,7 +10,7 @@
 #include "save/ISaveManager.h"
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/settings/SettingsDialogs.h"
+#include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/settings/IFeedbackServices.h"
 
 namespace ui {

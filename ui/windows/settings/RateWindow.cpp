@@ -11,7 +11,7 @@
 #include "platform/ui/links/IUrlOpener.h"
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/settings/SettingsDialogs.h"
+#include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/settings/IRateManager.h"
 
 namespace ui {

@@ -28,7 +28,7 @@
 #include "ui/windows/WindowTabsController.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/settings/SettingsDialogs.h"
+#include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/settings/IAccountServices.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"

@@ -301,6 +301,24 @@ TEST_F(BriefingWindowTest, ASkippedAdGivesTheButtonsBackAndGrantsNothing) {
     EXPECT_TRUE(Part(Briefing(), "Window/Start").GetComponent<ui::UIButton2022>()->Interactable());
 }
 
+TEST_F(BriefingWindowTest, ARejectedAdIsReportedAndGivesTheButtonsBack) {
+    BuildWith({MakeBooster(BoosterType::Acceleration, 0, 0)}, level::LevelSettings{.Level = 2});
+    saves.profile.SetCurrentLevel(2);
+    ShowBriefing();
+    Tap(Briefing(), "Window/AdBooster");
+    EXPECT_FALSE(Part(Briefing(), "Window/Start").GetComponent<ui::UIButton2022>()->Interactable());
+    ads.pending.Reject(std::runtime_error("no fill"));
+    StepSeconds(1.0f);
+    std::vector<analytics::AnalyticsReport> failures;
+    for (const auto& report : reported.reports) {
+        if (report.Operation == "AdException") failures.push_back(report);
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Values, (std::vector<std::string>{"RandomBooster", "0", "no fill"}));
+    EXPECT_TRUE(boosters.granted.empty());
+    EXPECT_TRUE(Part(Briefing(), "Window/Start").GetComponent<ui::UIButton2022>()->Interactable());
+}
+
 TEST_F(BriefingWindowTest, StartInTheMenuLoadsTheLevelOnceTheHideHasEndedAndRecordsTheAdviceTaken) {
     saves.profile.SetCurrentLevel(4);
     saves.profile.IncreaseFailLevelCount(4, save::ELevelType::Current);

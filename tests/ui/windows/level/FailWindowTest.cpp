@@ -131,6 +131,24 @@ TEST_F(FailWindowTest, ASkippedAdGrantsTheTimeAndAFailedOneShowsTheErrorAndKeeps
     EXPECT_EQ(granted, std::vector<float>{33.0f});
 }
 
+TEST_F(FailWindowTest, ARejectedAdIsReportedAndShowsTheAdErrorWithoutTime) {
+    BuildPlain();
+    ShowFail(1);
+    Tap(Fail(), "Window/Ad");
+    ads.pending.Reject(std::runtime_error("no fill"));
+    Step(30);
+    std::vector<analytics::AnalyticsReport> failures;
+    for (const auto& report : reported.reports) {
+        if (report.Operation == "AdException") failures.push_back(report);
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Values, (std::vector<std::string>{"AdExtraTime", "0", "no fill"}));
+    EXPECT_TRUE(Fail().IsShowing());
+    ASSERT_TRUE(Dialog().IsShowing());
+    EXPECT_EQ(Dialog().CurrentParams().DescriptionText, "ui.common.error.ad");
+    EXPECT_TRUE(granted.empty());
+}
+
 TEST_F(FailWindowTest, TheFirstCloseShowsTheEventWarningAndTheSecondGivesTheLevelUp) {
     BuildPlain();
     eventProgress.ready = true;

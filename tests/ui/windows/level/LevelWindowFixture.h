@@ -5,6 +5,7 @@
 // state. The fakes note what was charged, granted and changed.
 
 #include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/input/InputSignals.h"
 #include "core/logging/BaseLogHandler.h"
@@ -119,6 +120,7 @@ protected:
             c.Bind<ui::IPremiumMarketOpener>().FromInstance(store);
             c.Bind<ui::IUIIconLocator>().FromInstance(icons);
             c.Bind<analytics::AnalyticsGlobalContext>().FromInstance(analyticsContext);
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(static_cast<analytics::IGameAnalyticsGroup&>(reported));
             c.Bind<level::LevelSettingsManager>().FromInstance(*levelSettings);
             BindShippedWindow<ui::GenericDialogWindow>(c, "GenericDialogWindow");
             BindShippedWindow<ui::FastMessageWindow>(c, "FastMessageWindow");
@@ -181,6 +183,8 @@ protected:
     NamedIcons icons;
     KeyLocalization localization;
     analytics::AnalyticsGlobalContext analyticsContext;
+    // What the project's windows report to analytics.
+    analytics::LocalGameAnalyticsGroup reported;
     FakeTimeMarket timeMarket;
     FakeEventProgress eventProgress;
     // The level settings are read by both contexts; their own bus announces a load.

@@ -37,6 +37,7 @@
 #include "ui/windows/level/ResourcesChestWindowShownSignal.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ protected:
             EXPECT_EQ(s.SourceType, meta::EnergyStorage::ESourceType::ResourcesChest);
             EXPECT_TRUE(s.SourceName.empty());
             storedPacks.push_back(s.Count);
+            storedIds.push_back(s.Guid);
         }));
         BuildScene([](DiContainer& c) {
             auto& canvasObject = SceneObject::Create("GameCanvas");
@@ -193,6 +195,7 @@ protected:
     std::vector<std::pair<meta::EAchievementEventType, int>> achievements;
     std::vector<core::EChestType> chestsGot;
     std::vector<int> storedPacks;
+    std::vector<std::string> storedIds;
     int shown = 0;
     std::vector<platform::signals::SubscriptionToken> tokens;
     platform::signals::SubscriptionToken shownToken;
@@ -371,6 +374,9 @@ TEST_P(ResourcesChestLivesTest, LifePacksFillTheGapAndTheRestGoToTheStorage) {
     OpenFullChest();
     EXPECT_EQ(lives.restored, row.restored);
     EXPECT_EQ(storedPacks, row.stored);
+    // Each pack carries a new id of its own in the 36-character form.
+    for (const std::string& id : storedIds) EXPECT_EQ(id.size(), 36u) << id;
+    EXPECT_EQ(std::set<std::string>(storedIds.begin(), storedIds.end()).size(), storedIds.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,6 +35,11 @@
 #include "level/tasks/goals/GoalManager.h"
 #include "ui/framework/UIGameCanvas.h"
 #include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/GamePlayPanelItem.h"
+#include "ui/hud/GamePlayPausePanel.h"
+#include "ui/hud/HudComponents.h"
+#include "meta/economy/lives/EnergyStorage.h"
+#include "ui/windows/level/AdFailure.h"
 #include "fx/effects/rewards/FXDroppableItemManager.h"
 #include "meta/economy/lives/EnergyManager.h"
 #include "ui/windows/GameWindowManager.h"
@@ -46,6 +51,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -99,6 +106,22 @@ public:
     meta::EItemType GetItemType() const override { return meta::EItemType::Key; }
     bool initialized = false;
     int count = 0;
+};
+
+// Lives always full: every life reward goes to the storage.
+class FullLives final : public meta::IEnergyManager {
+public:
+    bool IsFull() const override { return true; }
+    bool IsInfinity() const override { return false; }
+    std::int32_t GetCurrentEnergy() const override { return 5; }
+    std::int32_t GetMaximumEnergy() const override { return 5; }
+    std::int32_t EnergyPerGame() const override { return 1; }
+    void RestoreEnergy(std::int32_t) override {}
+    void IncreaseMaximumEnergy() override {}
+    void AddInfinityEnergy(float) override {}
+    std::int32_t NotEnoughEnergy() const override { return 0; }
+    const std::string& EnergyIcon() const override { return icon; }
+    std::string icon;
 };
 
 class OnlineNetwork final : public online::INetworkManager {
@@ -156,11 +179,35 @@ TEST(WinWindowStarRule, AStarWithoutCapacityShowsAFullBarNotANumberThatIsNone) {
 
 class WinWindowTest : public ui_test::LevelWindowFixture {
 protected:
-    WinWindowTest() { fx::RegisterEffectComponents(host().Components()); }
+    WinWindowTest() {
+        fx::RegisterEffectComponents(host().Components());
+        ui::RegisterHudComponents(host().Components());
+    }
 
-    void BuildWin(int restTime, std::vector<ResourceStack> stock) {
+    // withHud: a least level canvas whose game-play panel holds the time panel.
+    void BuildWin(int restTime, std::vector<ResourceStack> stock, bool withHud = false) {
         Build({});
-        BuildScene([this](DiContainer& c) {
+        BuildScene([this, withHud](DiContainer& c) {
+            if (withHud) {
+                c.BindMemoryPool<ui::GamePlayPanelItem::Pool>()
+                    .WithInitialSize(0)
+                    .FromComponentInNewPrefab(platform::engine::Template::Load("ui/GamePlayPanelItem"))
+                    .UnderTransformGroup("PanelItems");
+                c.Bind<ui::UIGameCanvas>()
+                    .FromComponentInNewPrefab(platform::engine::Template::Parse(R"({"objects": [{"name": "Canvas",
+                        "components": [{"type": "UIGameCanvas", "_gamePlayPanel": "Canvas/gameplay_panel"}],
+                        "children": [{"name": "gameplay_panel",
+                            "components": [{"type": "GamePlayPanel", "_pausePanel": "Canvas/gameplay_panel/pause"}],
+                            "children": [{"name": "pause",
+                                "components": [{"type": "GamePlayPausePanel", "_timeProgressBar": "Canvas/gameplay_panel/pause/bar",
+                                                "_timeText": "Canvas/gameplay_panel/pause/text"}],
+                                "children": [{"name": "bar", "components": [{"type": "UIProgressBar",
+                                                  "_foregroundImage": "Canvas/gameplay_panel/pause/bar/fill"}],
+                                              "children": [{"name": "fill", "components": [{"type": "Image"}]}]},
+                                             {"name": "text", "components": [{"type": "Text"}]}]}]}]}]})",
+                                                                                 "hud"))
+                    .AsSingle();
+            }
             c.DeclareSignal<level::ResourceChangedSignal>();
             c.Bind<fx::IAudioLoader>().FromInstance(static_cast<fx::IAudioLoader&>(audioLoader));
             c.Install<level::ResourceManagerInstaller>();
@@ -174,6 +221,10 @@ protected:
             c.Bind<ui::IWinStarChest>().FromInstance(chest);
             c.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
             c.Bind<online::INetworkManager>().FromInstance(network);
+            if (withLives) {
+                c.DeclareSignal<meta::PushEnergyToStorageSignal>();
+                c.Bind<meta::IEnergyManager>().FromInstance(static_cast<meta::IEnergyManager&>(lives));
+            }
             c.Bind<analytics::AnalyticsLevelContext>().FromInstance(levelContext);
             c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(static_cast<analytics::IGameAnalyticsGroup&>(analyticsGroup));
             c.Bind<meta::IEventManager>().FromInstance(static_cast<meta::IEventManager&>(events));
@@ -184,6 +235,7 @@ protected:
         scene->Resolve<level::ResourceManager>().Push(stock);
     }
     ui::WinWindow& Win() { return scene->Resolve<ui::WinWindow>(); }
+    ui::GamePlayPausePanel& TimePanel() { return *scene->Resolve<ui::UIGameCanvas>().GetGamePlayPanel()->PausePanel(); }
     level::ResourceManager& Stock() { return scene->Resolve<level::ResourceManager>(); }
     meta::CoinManager& Coins() { return scene->Resolve<meta::CoinManager>(); }
     void Show(int level, int reward) {
@@ -206,6 +258,8 @@ protected:
     FakeChest chest;
     online::LocalRemoteSettingsManager remote;
     OnlineNetwork network;
+    FullLives lives;
+    bool withLives = false;
     analytics::AnalyticsLevelContext levelContext;
     analytics::LocalGameAnalyticsGroup analyticsGroup;
     meta::EventManager events;
@@ -528,6 +582,93 @@ TEST_F(WinWindowTest, TheCollectionStopsWithTheWindowsCleanUp) {
     Step(120, 1.0f / 60.0f);
     EXPECT_EQ(time.GetRestTime(), restAfterHide) << "no collection moves the time after the window closed";
     EXPECT_EQ(flow.changes.back(), GameState::Menu);
+}
+
+TEST(AdFailureTest, ASystemErrorGivesItsCodeOtherFailuresZero) {
+    const std::system_error timedOut(std::make_error_code(std::errc::timed_out), "ad");
+    struct Case {
+        std::exception_ptr error;
+        std::int32_t code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {std::make_exception_ptr(timedOut), static_cast<std::int32_t>(std::errc::timed_out), timedOut.what()},
+        {std::make_exception_ptr(std::runtime_error("no fill")), 0, "no fill"},
+        {std::make_exception_ptr(42), 0, ""},
+        {nullptr, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const ui::AdFailure failure = ui::DescribeAdFailure(c.error);
+        EXPECT_EQ(failure.Code, c.code) << c.message;
+        EXPECT_EQ(failure.Message, c.message);
+    }
+}
+
+TEST_F(WinWindowTest, ARejectedDoubleCoinsAdIsReportedShowsTheAdErrorPaysNothingAndTheButtonGoes) {
+    ads.doubleReady = true;
+    BuildWin(30, {ResourceStack(5, EResourceType::Wood)});
+    Show(3, 100);
+    ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+    Step(70, 1.0f / 60.0f);
+    ASSERT_TRUE(Active(Win(), "Window/Bottom/DoubleCoins"));
+    Tap(Win(), "Window/Bottom/DoubleCoins");
+    ads.pending.Reject(std::runtime_error("no fill"));
+    Step(1, 1.0f / 60.0f);
+    ASSERT_EQ(analyticsGroup.reports.size(), 1u);
+    EXPECT_EQ(analyticsGroup.reports[0].Operation, "AdException");
+    EXPECT_EQ(analyticsGroup.reports[0].Values, (std::vector<std::string>{"DoubleCoins", "0", "no fill"}));
+    ASSERT_TRUE(Dialog().IsShowing());
+    EXPECT_EQ(Dialog().CurrentParams().HeaderText, "ui.common.error");
+    EXPECT_EQ(Dialog().CurrentParams().DescriptionText, "ui.common.error.ad");
+    EXPECT_FALSE(Dialog().CurrentParams().AllowCloseButton);
+    EXPECT_FALSE(Active(Win(), "Window/Bottom/DoubleCoins"));
+    EXPECT_EQ(Coins().GetCount(), 100);
+    Step(40, 1.0f / 60.0f);
+    EXPECT_EQ(Win().CurrentCoinsValue(), 100);
+}
+
+TEST_F(WinWindowTest, TheTimePanelFollowsTheRestTimeCountDownAfterTheStars) {
+    // One star takes the 50 seconds; a skip ends its collection early and
+    // leaves the rest of the time to the count-down.
+    chest.stars = {100, 10, 10};
+    BuildWin(50, {}, true);
+    Show(3, 0);
+    ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+    Step(40, 1.0f / 60.0f);
+    auto& time = scene->Resolve<level::TimeManager>();
+    Continue();
+    ASSERT_GT(time.GetRestTime(), 10) << "the skip left time to count down";
+    std::vector<int> shown;
+    for (int frame = 0; frame < 60 && time.GetRestTime() > 0; ++frame) {
+        Step(1, 1.0f / 60.0f);
+        EXPECT_EQ(TimePanel().ShownTime(), ui::GamePlayPausePanel::TimeText(time.GetRestTime()));
+        shown.push_back(time.GetRestTime());
+    }
+    EXPECT_EQ(TimePanel().ShownTime(), "0:00");
+    EXPECT_GE(shown.size(), 10u) << "the count-down lasts its 0.25 s";
+    EXPECT_LE(shown.size(), 20u);
+    EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend()));
+}
+
+TEST_F(WinWindowTest, EveryLifePackForTheStorageCarriesItsOwnId) {
+    chest.capacity = 2;
+    chest.content = {{core::ChestSetItemType::LifeRestore, 2}};
+    withLives = true;
+    BuildWin(30, {});
+    std::vector<std::string> ids;
+    auto token = scene->Bus().Subscribe<meta::PushEnergyToStorageSignal>(
+        [&](const meta::PushEnergyToStorageSignal& s) { ids.push_back(s.Guid); });
+    Show(3, 0);
+    ASSERT_TRUE(StepUntil(WinStep::CollectChestRewards, 60 * 30));
+    Step(40, 1.0f / 60.0f);
+    Continue();
+    Step(120, 1.0f / 60.0f);
+    ASSERT_EQ(ids.size(), 2u) << "the lives are full: both packs go to the storage";
+    for (const std::string& id : ids) {
+        EXPECT_EQ(id.size(), 36u) << id;
+        EXPECT_EQ(id[14], '4') << id;
+    }
+    EXPECT_NE(ids[0], ids[1]);
 }
 
 }  // namespace
