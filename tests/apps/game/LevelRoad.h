@@ -2,12 +2,20 @@
 // The tests' road through the whole game (apps/play/LevelRoad.h) on a copy of
 // the shipped content, with what the tests read besides: the profile as the
 // data folder holds it.
+//
+// The copy's content server is a loopback port that refuses at once. The
+// shipped address may take seconds to fail on a slow resolver, and until the
+// boot's prefetch from it has failed, the boot's loading screen stands over
+// the menu and the level (the window images caught it under load). A test
+// that serves content of its own writes the settings again before Boot.
 
 #include "apps/play/LevelRoad.h"
+#include "app/boot/BootLoadingScreen.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/scenes/SceneManager.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/di/SceneContext.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Scenes.h"
 #include "platform/json/Json.h"
@@ -15,19 +23,77 @@
 #include "tests/support/Paths.h"
 #include "ui/windows/WindowManager.h"
 
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace game_test {
 
+// A loopback port bound but never listening, held while it lives: a
+// connection there is refused at once, and no other process (parallel test
+// copies included) can listen on it meanwhile.
+class RefusingPort {
+public:
+    RefusingPort() : _fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (_fd < 0 || ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            if (_fd >= 0) ::close(_fd);
+            throw std::runtime_error("no loopback port to hold");
+        }
+        _port = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { ::close(_fd); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+
+private:
+    int _fd;
+    int _port = 0;
+};
+
 class LevelRoad : public apps::play::LevelRoad {
 public:
-    LevelRoad() : apps::play::LevelRoad(test_support::ContentDir()) {}
+    LevelRoad() : apps::play::LevelRoad(test_support::ContentDir()) {
+        const auto settings = Content() / "settings" / "PackManagerInstaller.json";
+        nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
+        packs["URLSettings"]["UrlGcdnPackServer"] = _contentServer.Url("/game/");
+        Write("settings/PackManagerInstaller.json", packs.dump(2));
+    }
 
     // The profile as the data folder holds it (the store's "Profile" text).
     nlohmann::json StoredProfile() const {
         platform::storage::PreferenceStore prefs(Data() / platform::storage::PreferenceStore::DefaultFileName);
         return nlohmann::json::parse(prefs.GetString("Profile"));
     }
+    // Whether the boot's loading screen still stands (until its prefetch ended).
+    static bool BootScreenShown() {
+        return platform::engine::Object::FindObjectOfType<app::BootLoadingScreen>() != nullptr;
+    }
+    // Steps, a little real time a frame, until `done` holds or `maxFrames`
+    // ran out: for answers that come from another thread. True when it holds.
+    bool StepUntilAnswered(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step();
+        }
+        return done();
+    }
+
+private:
+    RefusingPort _contentServer;
 };
 
 }  // namespace game_test

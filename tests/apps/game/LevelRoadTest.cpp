@@ -5,6 +5,7 @@
 #include "tests/apps/game/LevelRoad.h"
 
 #include "level/tasks/completed/LevelCompletedManager.h"
+#include "online/network/NetworkManager.h"
 #include "platform/log/Debug.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/timer/TimeManager.h"
@@ -77,6 +78,19 @@ TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) 
     for (const test_support::LogEntry& entry : log->entries) {
         EXPECT_EQ(entry.message.find("idle in the menu"), std::string::npos) << entry.message;
     }
+}
+
+// The road's content server refuses at once: the boot's prefetch and the
+// network check have failed within a few frames of the menu, whatever the
+// machine's resolver makes of the shipped address.
+TEST_F(LevelRoadTest, TheContentServerRefusesAtOnceSoNoBootScreenOrCheckIsLeftPending) {
+    using State = online::NetworkManager::ENetworkState;
+    auto& network = road.Project().Resolve<online::NetworkManager>();
+    EXPECT_TRUE(road.StepUntilAnswered(
+        [&network] { return !game_test::LevelRoad::BootScreenShown() && network.GetNetworkState() == State::Error; },
+        120))
+        << "boot screen shown: " << game_test::LevelRoad::BootScreenShown() << ", network state "
+        << static_cast<int>(network.GetNetworkState());
 }
 
 TEST_F(LevelRoadTest, WithoutTapsTheLevelIsLostOnTimeAndTheFailureCounted) {

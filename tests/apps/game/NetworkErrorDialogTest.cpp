@@ -31,6 +31,8 @@ using Dialog = ui::GenericDialogWindow;
 class NetworkErrorDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A sign-in of an earlier test in this process must not pass for this boot's refused one.
+        online::BrainCloudInitializer::Reset();
         road.Write("settings/BackendClientSettings.json",
                    R"({"ServerUrl": ")" + test_support::ClosedPortUrl() + R"(", "RequestTimeoutSeconds": 5})");
         // The refusal comes from the HTTP worker, in wall time: frames are

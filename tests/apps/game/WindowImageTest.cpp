@@ -33,9 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 using save::GameState;
@@ -61,21 +58,18 @@ Drawn Draw(game_test::LevelRoad& road, int width = kWidth, int height = kHeight)
     return drawn;
 }
 
-// The first menu waits behind the loading window for the content check,
-// whose answer comes from the network in real time: a drawing waits it out,
-// a few milliseconds a frame, so a slow resolver costs little play time.
-bool MenuSettled(game_test::LevelRoad& road, int maxFrames = 600) {
+// Until the boot's prefetch has failed (at once on the road's refusing
+// content server), the boot's loading screen stands over everything; the
+// first menu hides its own loading window a frame after it shows. A drawing
+// waits both out.
+bool MenuSettled(game_test::LevelRoad& road) {
     auto* windows = road.Project().TryResolve<ui::WindowManager>();
-    auto loading = [windows] {
-        if (windows == nullptr || !windows->IsRegistered<ui::InfinityLoadingWindow>()) return false;
+    return road.StepUntilAnswered([windows] {
+        if (game_test::LevelRoad::BootScreenShown()) return false;
+        if (windows == nullptr || !windows->IsRegistered<ui::InfinityLoadingWindow>()) return true;
         auto& window = windows->GetWindow<ui::InfinityLoadingWindow>();
-        return window.IsShowing() || window.gameObject().activeInHierarchy();
-    };
-    for (int i = 0; i < maxFrames && loading(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        road.Step();
-    }
-    return !loading();
+        return !window.IsShowing() && !window.gameObject().activeInHierarchy();
+    });
 }
 
 // The first building of the level that shows hints.
