@@ -22,7 +22,7 @@
 #include "ui/windows/level/WinWindow.h"
 #include "ui/windows/IncreaseLevelTimeSignal.h"
 
-#include <array>
+#include <algorithm>
 
 namespace devtools {
 
@@ -99,23 +99,15 @@ void GameSimulationController::Tick() {
     _lastTapped = nullptr;
     if (_inputManager == nullptr || _interactableManager == nullptr) return;
     if (TapThroughStory()) return;
-    // Nothing below changes the registry before the tap, which ends the walk.
-    // Nor the workers: whether a free worker is there depends on the target's
-    // worker type alone, so it is asked once per type.
-    struct FreeWorkers {
-        level::EWorkerType type;
-        bool any;
-    };
-    std::array<FreeWorkers, 16> asked{};
-    std::size_t askedCount = 0;
+    // Nothing below changes the registry or the workers before the tap, which
+    // ends the walk: whether a free worker is there depends on the target's
+    // worker type alone, so the types with one are asked once, up front. With
+    // none, no object can be tapped and the walk is skipped (most frames of a
+    // busy level, every worker at work).
+    _taskManager->CollectFreeWorkerTypes(_freeTypes);
+    if (_freeTypes.empty()) return;
     const auto anyFreeWorker = [&](level::ITaskTarget& taskTarget) {
-        const level::EWorkerType type = taskTarget.GetWorkerType();
-        for (std::size_t i = 0; i < askedCount; ++i) {
-            if (asked[i].type == type) return asked[i].any;
-        }
-        const bool any = !_taskManager->CheckFreeWorkerAvailable(taskTarget).empty();
-        if (askedCount < asked.size()) asked[askedCount++] = {type, any};
-        return any;
+        return std::find(_freeTypes.begin(), _freeTypes.end(), taskTarget.GetWorkerType()) != _freeTypes.end();
     };
     for (Candidate& candidate : Candidates()) {
         level::IInteractableTarget* target = candidate.target;

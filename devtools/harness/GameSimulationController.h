@@ -39,6 +39,7 @@ class RestoreableState;
 class ResourceManager;
 class TaskManager;
 struct TimeoutSignal;
+enum class EWorkerType : int;
 }  // namespace level
 
 namespace platform::engine {
@@ -118,6 +119,8 @@ private:
     platform::signals::SubscriptionToken _timeout;
     std::vector<Candidate> _candidates;
     std::uint64_t _candidatesVersion = ~std::uint64_t{0};
+    // The worker types with a free worker, asked at each Tick (a kept buffer).
+    std::vector<level::EWorkerType> _freeTypes;
     platform::engine::SceneObject* _lastTapped = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "level/interactables/handlers/outline/MulticlickOutlineHandler.h"
 #include "level/interactables/handlers/outline/OutlineHandler.h"
 #include "level/interactables/providers/IAdditionalTarget.h"
+#include "level/interactables/states/base/IState.h"
 #include "level/interactables/view/MaterialAnimator.h"
 #include "level/interactables/view/SkeletonAnimationPauseController.h"
 #include "fx/effects/aura/FXBoosterAuraManager.h"
@@ -42,6 +43,10 @@ void InteractableInstaller::InstallBindings() {
     DeclareSignals();
     ResolveRenderers();
     BindHandler<HighlighterHandler>();
+    // Most objects never highlight: they are spared a tick every frame.
+    if (HighlighterHandler::NeedsTick(gameObject().GetComponentsInChildren<IState>(true))) {
+        BindHandler<HighlighterTick>();
+    }
     BindHandler<BoosterEffectHandler>();
     if (PauseAnimationsWhenGamePaused) {
         platform::engine::Transform* root = &gameObject().transform();

@@ -387,18 +387,29 @@ std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(ITaskTarget& target,
     return result;
 }
 
+bool TaskManager::IsFreeForQuery(const IWorker& worker) const {
+    return !IsBusy(worker) || (!(worker.GetLastTimeCurrentTask() > _currentPredictionTime) && !IsWorkerWaiting(worker));
+}
+
 const std::vector<IWorker*>& TaskManager::CheckFreeWorkerAvailable(ITaskTarget& target) const {
     const EWorkerType type = target.GetWorkerType();
     _workerManager.CollectAllWorkers(ESubLevelType::Main, _queryWorkers);
     _freeWorkers.clear();
     for (IWorker* worker : _queryWorkers) {
-        if (worker->GetWorkerType() != type) continue;
-        if (!IsBusy(*worker) ||
-            (!(worker->GetLastTimeCurrentTask() > _currentPredictionTime) && !IsWorkerWaiting(*worker))) {
-            _freeWorkers.push_back(worker);
-        }
+        if (worker->GetWorkerType() == type && IsFreeForQuery(*worker)) _freeWorkers.push_back(worker);
     }
     return _freeWorkers;
+}
+
+void TaskManager::CollectFreeWorkerTypes(std::vector<EWorkerType>& out) const {
+    out.clear();
+    _workerManager.CollectAllWorkers(ESubLevelType::Main, _queryWorkers);
+    for (IWorker* worker : _queryWorkers) {
+        const EWorkerType type = worker->GetWorkerType();
+        // The type is asked first: it is cheaper than the worker's waiting-list scan.
+        if (std::find(out.begin(), out.end(), type) != out.end()) continue;
+        if (IsFreeForQuery(*worker)) out.push_back(type);
+    }
 }
 
 std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailableWithoutPrediction(ITaskTarget& target) const {

@@ -137,6 +137,9 @@ public:
     // The workers of the main sub-level; a buffer kept for the next call
     // (the simulation asks it of every target each frame).
     const std::vector<IWorker*>& CheckFreeWorkerAvailable(ITaskTarget& target) const;
+    // The worker types for which the call above names any worker, each once,
+    // into out (emptied first): one walk over the workers for every type.
+    void CollectFreeWorkerTypes(std::vector<EWorkerType>& out) const;
     std::vector<IWorker*> CheckFreeWorkerAvailableWithoutPrediction(ITaskTarget& target) const;
     std::vector<IWorker*> GetBusyWorkersAvailableWithoutPrediction(ITaskTarget& target) const;
     std::vector<IWorker*> CheckPathAvailableWithPrediction(ITaskTarget& target, const std::vector<IWorker*>& workers);
@@ -201,6 +204,8 @@ private:
     TaskPtr FirstTaskOnObject(const platform::engine::SceneObject* object, bool openOnly) const;
     bool AllWorkersDueWithinPrediction(const Task& task) const;
     bool IsWorkerWaiting(const IWorker& worker) const;
+    // The rule of CheckFreeWorkerAvailable(target) for one worker of the type.
+    bool IsFreeForQuery(const IWorker& worker) const;
     void ReportBlockedWayToNearestWorker(ITaskTarget& target, bool anyNearest);
     void ReportBlockedWayHome(ITaskTarget& target);
     bool PassesEnergyDrinkRule(IWorker& worker) const;

@@ -36,6 +36,15 @@ HighlighterHandler::HighlighterHandler(app::GamePauseManager* gamePauseManager,
 
 void HighlighterHandler::Dispose() { _subscriptions.Clear(); }
 
+bool HighlighterHandler::NeedsTick(const std::vector<IState*>& states) {
+    for (IState* state : states) {
+        auto* notify = dynamic_cast<IPlayerNotifyController*>(state);
+        const HighlightSettings* settings = notify != nullptr ? notify->GetHighlightSettings() : nullptr;
+        if (settings == nullptr || settings->Enabled) return true;
+    }
+    return false;
+}
+
 void HighlighterHandler::Follow(IState* state) {
     _state = state;
     _notify = dynamic_cast<IPlayerNotifyController*>(state);

@@ -4,11 +4,13 @@
 // current state's HighlightSettings), its state flashes and wobbles
 // (NotifyHighlightEntity) and a new random wait begins.
 //
-// Protocol: one per interactable, made with its sub-container and ticked by
-// it every frame. It subscribes at construction; Dispose ends the six
-// subscriptions. The wait starts at 30 seconds and is redrawn on every
-// finished interaction, state change, availability change, removal of the
-// object's task and at PreGameplay. While the game is paused, the object
+// Protocol: one per interactable, made with its sub-container. It subscribes
+// at construction; Dispose ends the six subscriptions. HighlighterTick ticks
+// it every frame, bound only for an object that NeedsTick: with every state's
+// highlight disabled the tick does nothing, and the sub-container then has
+// no tick to run each frame. The wait starts at 30 seconds and is redrawn on
+// every finished interaction, state change, availability change, removal of
+// the object's task and at PreGameplay. While the game is paused, the object
 // unavailable or busy, the countdown stands still. A current state without
 // highlight settings (bad level data) logs one error and is left alone.
 
@@ -18,6 +20,8 @@
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Lazy.h"
+
+#include <vector>
 
 namespace app {
 class GamePauseManager;
@@ -35,17 +39,21 @@ class StateController;
 struct TaskCreatedSignal;
 struct TaskRemovedSignal;
 
-class HighlighterHandler : public platform::di::ITickable, public platform::di::IDisposable {
+class HighlighterHandler : public platform::di::IDisposable {
 public:
     static constexpr float kStartTimeout = 30.0f;
 
-    using Interfaces = platform::di::Interfaces<platform::di::ITickable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
     using Inject = platform::di::Inject<app::GamePauseManager*, platform::di::Lazy<StateController>,
                                         platform::signals::SignalBus&>;
     HighlighterHandler(app::GamePauseManager* gamePauseManager, platform::di::Lazy<StateController> stateController,
                        platform::signals::SignalBus& signalBus);
 
-    void Tick() override;
+    // Whether a tick can do anything for an object with these states: some
+    // state highlights, or lacks the settings (reported at its first tick).
+    static bool NeedsTick(const std::vector<IState*>& states);
+
+    void Tick();
     void Dispose() override;
     void ResetTimer();
     void OnTaskCreated(const TaskCreatedSignal& signal);
@@ -69,6 +77,17 @@ private:
     IState* _state = nullptr;
     IPlayerNotifyController* _notify = nullptr;
     IInteractableTarget* _target = nullptr;
+};
+
+class HighlighterTick : public platform::di::ITickable {
+public:
+    using Interfaces = platform::di::Interfaces<platform::di::ITickable>;
+    using Inject = platform::di::Inject<HighlighterHandler&>;
+    explicit HighlighterTick(HighlighterHandler& handler) : _handler(handler) {}
+    void Tick() override { _handler.Tick(); }
+
+private:
+    HighlighterHandler& _handler;
 };
 
 }  // namespace level

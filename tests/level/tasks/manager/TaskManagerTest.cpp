@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tasks_test {
@@ -261,6 +262,34 @@ TEST_F(TaskManagerTest, DuplicateCheckFollowsTheTaskThroughEveryList) {
     ASSERT_TRUE(Tap("Tree"));
     EXPECT_TRUE(duplicated("Tree"));
     EXPECT_FALSE(duplicated("Bush"));
+}
+
+// The types with a free worker, asked of all workers at once, must name
+// exactly the types for which the one-type check finds a worker.
+TEST_F(TaskManagerTest, FreeWorkerTypesAreTheTypesTheFreeWorkerCheckFinds) {
+    FakeWorker& worker = AddWorker();
+    FakeWorker& dinosaur = AddWorker(level::EWorkerType::Dinosaur);
+    AddWorker(level::EWorkerType::Dinosaur);
+    Start();
+    Target("Bush").workerType = level::EWorkerType::Dinosaur;
+    std::vector<level::EWorkerType> types;
+    const auto agree = [&] {
+        Tasks().CollectFreeWorkerTypes(types);
+        for (const char* name : {"Tree", "Bush"}) {
+            const level::EWorkerType type = Target(name).GetWorkerType();
+            const bool listed = std::count(types.begin(), types.end(), type) == 1;
+            EXPECT_EQ(listed, !Tasks().CheckFreeWorkerAvailable(Target(name)).empty()) << name;
+        }
+    };
+    agree();
+    EXPECT_EQ(types.size(), 2u);  // each type once, though two dinosaurs are free
+    Busy(worker, 1000.0f);  // busy beyond the prediction
+    Busy(dinosaur, 1000.0f);
+    agree();
+    EXPECT_THAT(types, ElementsAre(level::EWorkerType::Dinosaur));
+    Busy(worker, 0.0f);  // due within the prediction counts as free
+    agree();
+    EXPECT_EQ(types.size(), 2u);
 }
 
 TEST_F(TaskManagerTest, WayBehindARockOpensOnceSomeoneWorksOnTheRock) {

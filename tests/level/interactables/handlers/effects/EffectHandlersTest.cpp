@@ -118,6 +118,19 @@ TEST_F(EffectHandlersTest, DisabledHighlightNeverCountsDown) {
     EXPECT_FLOAT_EQ(Highlighter(hut).GetTimeout(), start);
 }
 
+// An object none of whose states highlights has nothing to count down: it
+// gets no tick (and its container none to run); one highlighting state in
+// any place of the array brings the tick.
+TEST_F(EffectHandlersTest, OnlyAnObjectWithAHighlightingStateIsTicked) {
+    SetUpLevel();
+    auto& still = Compose<level::InteractableInstaller, level::StateController>(
+        "Still", {1, 0, 0}, {Highlighting(false), Highlighting(false)});
+    auto& later = Compose<level::InteractableInstaller, level::StateController>(
+        "Later", {2, 0, 0}, {Highlighting(false), Highlighting(true)});
+    EXPECT_EQ(ContainerOf(still).TryResolve<level::HighlighterTick>(), nullptr);
+    EXPECT_NE(ContainerOf(later).TryResolve<level::HighlighterTick>(), nullptr);
+}
+
 TEST_F(EffectHandlersTest, StartPackAuraFollowsReachAndYieldAndLeavesForeignYieldsAlone) {
     SetUpLevel();
     boosters.AppliedBoosters.push_back({core::BoosterType::StartPack, {ResourceStack(5, EResourceType::Wood)}, {}});
