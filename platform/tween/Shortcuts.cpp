@@ -55,12 +55,28 @@ struct Pose {
             case Kind::LocalEuler: t->SetLocalEulerAngles(v); return;
         }
     }
+    // Each kind its own lambda: the tween's every move calls the setter.
     std::function<Vector3()> getter() const {
-        static_assert(sizeof(Pose) <= 16, "kept inside std::function's own storage");
-        return [pose = *this] { return pose.Get(); };
+        Transform* at = t;
+        switch (kind) {
+            case Kind::Position: return [at] { return at->position(); };
+            case Kind::LocalPosition: return [at] { return at->localPosition(); };
+            case Kind::Scale: return [at] { return at->localScale(); };
+            case Kind::Euler: return [at] { return at->eulerAngles(); };
+            case Kind::LocalEuler: return [at] { return at->localEulerAngles(); };
+        }
+        return {};
     }
     std::function<void(Vector3)> setter() const {
-        return [pose = *this](Vector3 v) { pose.Set(v); };
+        Transform* at = t;
+        switch (kind) {
+            case Kind::Position: return [at](Vector3 v) { at->SetPosition(v); };
+            case Kind::LocalPosition: return [at](Vector3 v) { at->SetLocalPosition(v); };
+            case Kind::Scale: return [at](Vector3 v) { at->SetLocalScale(v); };
+            case Kind::Euler: return [at](Vector3 v) { at->SetEulerAngles(v); };
+            case Kind::LocalEuler: return [at](Vector3 v) { at->SetLocalEulerAngles(v); };
+        }
+        return {};
     }
 };
 

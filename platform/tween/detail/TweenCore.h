@@ -116,7 +116,6 @@ struct TweenCore {
     TweenCore* parent = nullptr;  // the sequence this tween is in
     bool isSequence = false;
     std::uint32_t generation = 1;  // handles of this tween carry the same number
-    PluginSlot plugin;
 
     // Sequence timeline.
     std::vector<SequenceEntry> entries;
@@ -156,6 +155,9 @@ struct TweenCore {
     int completedLoops = 0;
     int renderDepth = 0;
     PendingOp pending;
+
+    // Last: the state the frame reads stays together.
+    PluginSlot plugin;
 
     bool infinite() const { return loops < 0; }
     double totalDuration() const {
