@@ -51,7 +51,7 @@ public:
 private:
     friend class Tween;
     friend class TweenManager;
-    explicit Sequence(std::weak_ptr<detail::TweenCore> core) : FluentTween(std::move(core)) {}
+    explicit Sequence(const std::shared_ptr<detail::TweenCore>& core) : FluentTween(core) {}
     enum class Place { End, Start, Join, At };
     Sequence Add(Place place, float atPosition, const TweenRef& tween);
     Sequence AddCallback(Place place, float atPosition, std::function<void()> callback);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -21,50 +23,93 @@ namespace {
 
 TweenManager& ManagerOf(Transform& transform) { return TweenManager::For(transform.gameObject().host()); }
 
-Tween Make(Transform& transform, std::unique_ptr<detail::TweenPlugin> plugin, float duration) {
-    return ManagerOf(transform).CreateTween(std::move(plugin), duration, TweenTarget(transform));
+template <class Plugin, class... Args>
+Tween Make(Transform& transform, float duration, Args&&... args) {
+    return detail::MakeTween<Plugin>(ManagerOf(transform), duration, TweenTarget(transform), std::forward<Args>(args)...);
 }
 
-// Getter and setter pairs of one pose value; the tween checks the target is
-// alive before calling them.
+// One pose value of a transform; the tween checks the target is alive before
+// reading or writing it. Small enough that the getters and setters built on
+// it are stored inside their std::function.
 struct Pose {
-    std::function<Vector3()> get;
-    std::function<void(Vector3)> set;
+    enum class Kind : std::uint8_t { Position, LocalPosition, Scale, Euler, LocalEuler };
+    Transform* t;
+    Kind kind;
+
+    Vector3 Get() const {
+        switch (kind) {
+            case Kind::Position: return t->position();
+            case Kind::LocalPosition: return t->localPosition();
+            case Kind::Scale: return t->localScale();
+            case Kind::Euler: return t->eulerAngles();
+            case Kind::LocalEuler: return t->localEulerAngles();
+        }
+        return {};
+    }
+    void Set(const Vector3& v) const {
+        switch (kind) {
+            case Kind::Position: t->SetPosition(v); return;
+            case Kind::LocalPosition: t->SetLocalPosition(v); return;
+            case Kind::Scale: t->SetLocalScale(v); return;
+            case Kind::Euler: t->SetEulerAngles(v); return;
+            case Kind::LocalEuler: t->SetLocalEulerAngles(v); return;
+        }
+    }
+    // Each kind its own lambda: the tween's every move calls the setter.
+    std::function<Vector3()> getter() const {
+        Transform* at = t;
+        switch (kind) {
+            case Kind::Position: return [at] { return at->position(); };
+            case Kind::LocalPosition: return [at] { return at->localPosition(); };
+            case Kind::Scale: return [at] { return at->localScale(); };
+            case Kind::Euler: return [at] { return at->eulerAngles(); };
+            case Kind::LocalEuler: return [at] { return at->localEulerAngles(); };
+        }
+        return {};
+    }
+    std::function<void(Vector3)> setter() const {
+        Transform* at = t;
+        switch (kind) {
+            case Kind::Position: return [at](Vector3 v) { at->SetPosition(v); };
+            case Kind::LocalPosition: return [at](Vector3 v) { at->SetLocalPosition(v); };
+            case Kind::Scale: return [at](Vector3 v) { at->SetLocalScale(v); };
+            case Kind::Euler: return [at](Vector3 v) { at->SetEulerAngles(v); };
+            case Kind::LocalEuler: return [at](Vector3 v) { at->SetLocalEulerAngles(v); };
+        }
+        return {};
+    }
 };
 
 Pose Position(Transform& transform, bool local) {
-    Transform* t = &transform;
-    if (local) return {[t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }};
-    return {[t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }};
+    return {&transform, local ? Pose::Kind::LocalPosition : Pose::Kind::Position};
 }
 
-Pose Scale(Transform& transform) {
-    Transform* t = &transform;
-    return {[t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }};
-}
+Pose Scale(Transform& transform) { return {&transform, Pose::Kind::Scale}; }
 
 Pose Euler(Transform& transform, bool local) {
-    Transform* t = &transform;
-    if (local) return {[t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }};
-    return {[t] { return t->eulerAngles(); }, [t](Vector3 v) { t->SetEulerAngles(v); }};
+    return {&transform, local ? Pose::Kind::LocalEuler : Pose::Kind::Euler};
 }
 
 // One axis (0 x, 1 y, 2 z) of a pose value.
 Tween AxisTween(Transform& transform, Pose pose, int axis, float end, float duration, bool snapping) {
-    auto get = [pose, axis] {
-        Vector3 v = pose.get();
+    Transform* t = pose.t;
+    const Pose::Kind kind = pose.kind;
+    auto get = [t, kind, axis] {
+        Vector3 v = Pose{t, kind}.Get();
         return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
     };
-    auto set = [pose, axis](float value) {
-        Vector3 v = pose.get();
+    auto set = [t, kind, axis](float value) {
+        const Pose pose{t, kind};
+        Vector3 v = pose.Get();
         (axis == 0 ? v.x : (axis == 1 ? v.y : v.z)) = value;
-        pose.set(v);
+        pose.Set(v);
     };
-    return Make(transform, std::make_unique<ValuePlugin<float>>(get, set, end, snapping), duration);
+    static_assert(sizeof(get) <= 16 && sizeof(set) <= 16, "kept inside std::function's own storage");
+    return Make<ValuePlugin<float>>(transform, duration, get, set, end, snapping);
 }
 
 Tween VectorTween(Transform& transform, Pose pose, const Vector3& end, float duration, bool snapping) {
-    return Make(transform, std::make_unique<ValuePlugin<Vector3>>(pose.get, pose.set, end, snapping), duration);
+    return Make<ValuePlugin<Vector3>>(transform, duration, pose.getter(), pose.setter(), end, snapping);
 }
 
 int Swings(int vibrato, float duration) {
@@ -73,10 +118,8 @@ int Swings(int vibrato, float duration) {
 
 Tween Punch(Transform& transform, Pose pose, const Vector3& punch, float duration, int vibrato, float elasticity,
             bool snapping) {
-    return Make(transform,
-                std::make_unique<detail::PunchPlugin>(pose.get, pose.set, punch, Swings(vibrato, duration),
-                                                      std::clamp(elasticity, 0.0f, 1.0f), snapping),
-                duration);
+    return Make<detail::PunchPlugin>(transform, duration, pose.getter(), pose.setter(), punch, Swings(vibrato, duration),
+                                     std::clamp(elasticity, 0.0f, 1.0f), snapping);
 }
 
 Tween Shake(Transform& transform, Pose pose, float duration, const Vector3& strength, int vibrato, float randomness,
@@ -84,8 +127,7 @@ Tween Shake(Transform& transform, Pose pose, float duration, const Vector3& stre
     if (!std::isfinite(duration) || duration < 0.0f)
         throw std::invalid_argument("tween duration must be finite and >= 0, got " + std::to_string(duration));
     auto offsets = detail::ShakeOffsets(duration, strength, vibrato, randomness, fadeOut);
-    return Make(transform, std::make_unique<detail::ShakePlugin>(pose.get, pose.set, std::move(offsets), snapping),
-                duration);
+    return Make<detail::ShakePlugin>(transform, duration, pose.getter(), pose.setter(), std::move(offsets), snapping);
 }
 
 Tween PathTween(Transform& transform, bool local, std::vector<Vector3> waypoints, float duration, PathType type,
@@ -93,10 +135,8 @@ Tween PathTween(Transform& transform, bool local, std::vector<Vector3> waypoints
     if (waypoints.empty()) throw std::invalid_argument("a path needs at least one waypoint");
     if (resolution < 1) throw std::invalid_argument("path resolution must be at least 1, got " + std::to_string(resolution));
     Pose pose = Position(transform, local);
-    return Make(transform,
-                std::make_unique<detail::PathPlugin>(pose.get, pose.set, std::move(waypoints), type, resolution,
-                                                     closePath),
-                duration);
+    return Make<detail::PathPlugin>(transform, duration, pose.getter(), pose.setter(), std::move(waypoints), type,
+                                    resolution, closePath);
 }
 
 }  // namespace
@@ -136,11 +176,11 @@ Tween DOScaleZ(Transform& t, float end, float duration) { return AxisTween(t, Sc
 
 Tween DORotate(Transform& t, const Vector3& endEuler, float duration, RotateMode mode) {
     Pose pose = Euler(t, false);
-    return Make(t, std::make_unique<detail::RotationPlugin>(pose.get, pose.set, endEuler, mode), duration);
+    return Make<detail::RotationPlugin>(t, duration, pose.getter(), pose.setter(), endEuler, mode);
 }
 Tween DOLocalRotate(Transform& t, const Vector3& endEuler, float duration, RotateMode mode) {
     Pose pose = Euler(t, true);
-    return Make(t, std::make_unique<detail::RotationPlugin>(pose.get, pose.set, endEuler, mode), duration);
+    return Make<detail::RotationPlugin>(t, duration, pose.getter(), pose.setter(), endEuler, mode);
 }
 
 Tween DOPunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity, bool snapping) {
@@ -155,13 +195,11 @@ Tween DOPunchRotation(Transform& t, const Vector3& punch, float duration, int vi
 
 Tween DOJump(Transform& t, const Vector3& end, float jumpPower, int numJumps, float duration, bool snapping) {
     Pose pose = Position(t, false);
-    return Make(t, std::make_unique<detail::JumpPlugin>(pose.get, pose.set, end, jumpPower, numJumps, snapping),
-                duration);
+    return Make<detail::JumpPlugin>(t, duration, pose.getter(), pose.setter(), end, jumpPower, numJumps, snapping);
 }
 Tween DOLocalJump(Transform& t, const Vector3& end, float jumpPower, int numJumps, float duration, bool snapping) {
     Pose pose = Position(t, true);
-    return Make(t, std::make_unique<detail::JumpPlugin>(pose.get, pose.set, end, jumpPower, numJumps, snapping),
-                duration);
+    return Make<detail::JumpPlugin>(t, duration, pose.getter(), pose.setter(), end, jumpPower, numJumps, snapping);
 }
 
 Tween DOShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato, float randomness,
@@ -197,15 +235,16 @@ Tween DOLocalPath(Transform& t, std::vector<Vector3> waypoints, float duration, 
 
 Tween DOFade(engine::SpriteRenderer& sprite, float endAlpha, float duration) {
     engine::SpriteRenderer* s = &sprite;
-    auto plugin = std::make_unique<ValuePlugin<float>>([s] { return s->color().a; },
-                                                       [s](float a) { s->SetColor(s->color().WithAlpha(a)); }, endAlpha);
-    return TweenManager::For(sprite.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(sprite));
+    return detail::MakeTween<ValuePlugin<float>>(
+        TweenManager::For(sprite.gameObject().host()), duration, TweenTarget(sprite), [s] { return s->color().a; },
+        [s](float a) { s->SetColor(s->color().WithAlpha(a)); }, endAlpha);
 }
 
 Tween DOColor(engine::SpriteRenderer& sprite, const Color& end, float duration) {
     engine::SpriteRenderer* s = &sprite;
-    auto plugin = std::make_unique<ValuePlugin<Color>>([s] { return s->color(); }, [s](Color c) { s->SetColor(c); }, end);
-    return TweenManager::For(sprite.gameObject().host()).CreateTween(std::move(plugin), duration, TweenTarget(sprite));
+    return detail::MakeTween<ValuePlugin<Color>>(TweenManager::For(sprite.gameObject().host()), duration,
+                                                 TweenTarget(sprite), [s] { return s->color(); },
+                                                 [s](Color c) { s->SetColor(c); }, end);
 }
 
 }  // namespace platform::tween

@@ -20,6 +20,15 @@ void CheckTweenTime(float value, const char* what) {
 
 }  // namespace
 
+TweenRef::TweenRef(const std::shared_ptr<detail::TweenCore>& core)
+    : _core(core), _generation(core ? core->generation : 0) {}
+
+std::shared_ptr<detail::TweenCore> TweenRef::Lock() const {
+    auto core = _core.lock();
+    if (core && core->generation != _generation) return nullptr;
+    return core;
+}
+
 // --- queries ---
 
 bool TweenRef::IsActive() const {
@@ -87,7 +96,7 @@ TweenId TweenRef::id() const {
 }
 
 bool TweenRef::operator==(const TweenRef& other) const {
-    return !_core.owner_before(other._core) && !other._core.owner_before(_core);
+    return _generation == other._generation && !_core.owner_before(other._core) && !other._core.owner_before(_core);
 }
 
 // --- control ---
@@ -216,8 +225,8 @@ namespace {
 template <class T>
 Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
     if (!getter || !setter) throw std::invalid_argument("Tween::To needs a getter and a setter");
-    return TweenManager::Current().CreateTween(
-        std::make_unique<detail::ValuePlugin<T>>(std::move(getter), std::move(setter), end), duration);
+    return detail::MakeTween<detail::ValuePlugin<T>>(TweenManager::Current(), duration, TweenTarget(), std::move(getter),
+                                                      std::move(setter), end);
 }
 }  // namespace
 
@@ -242,14 +251,14 @@ Tween Tween::MakeTo(std::function<engine::Color()> getter, std::function<void(en
 
 Tween Tween::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
     CheckTweenTime(delay, "DelayedCall: the delay");
-    Tween tween = TweenManager::Current().CreateTween(std::make_unique<detail::EmptyPlugin>(), delay);
+    Tween tween = detail::MakeTween<detail::EmptyPlugin>(TweenManager::Current(), delay, TweenTarget());
     return tween.OnComplete(std::move(callback)).SetUpdate(ignoreTimeScale);
 }
 
 Tween Tween::VirtualFloat(float from, float to, float duration, std::function<void(float)> onUpdate) {
     if (!onUpdate) throw std::invalid_argument("VirtualFloat needs an update callback");
-    return TweenManager::Current().CreateTween(std::make_unique<detail::VirtualPlugin>(from, to, std::move(onUpdate)),
-                                               duration);
+    return detail::MakeTween<detail::VirtualPlugin>(TweenManager::Current(), duration, TweenTarget(), from, to,
+                                                    std::move(onUpdate));
 }
 
 }  // namespace platform::tween

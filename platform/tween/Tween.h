@@ -57,7 +57,7 @@ public:
 
 private:
     friend class TweenManager;
-    explicit Tween(std::weak_ptr<detail::TweenCore> core) : FluentTween(std::move(core)) {}
+    explicit Tween(const std::shared_ptr<detail::TweenCore>& core) : FluentTween(core) {}
 
     static Tween MakeTo(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
     static Tween MakeTo(std::function<int()> getter, std::function<void(int)> setter, int end, float duration);

@@ -22,6 +22,7 @@
 #include "platform/tween/TweenTarget.h"
 #include "platform/tween/TweenTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -73,11 +74,15 @@ public:
     // Same tween.
     bool operator==(const TweenRef& other) const;
     // Forgets the tween (the tween itself goes on).
-    void Reset() { _core.reset(); }
+    void Reset() {
+        _core.reset();
+        _generation = 0;
+    }
 
 protected:
-    explicit TweenRef(std::weak_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
-    std::shared_ptr<detail::TweenCore> Lock() const { return _core.lock(); }
+    explicit TweenRef(const std::shared_ptr<detail::TweenCore>& core);
+    // The tween, or nullptr once its core is gone or serves a later tween.
+    std::shared_ptr<detail::TweenCore> Lock() const;
 
     void DoSetEase(Ease ease, float param1, float param2);
     void DoSetEase(EaseFunction ease);
@@ -97,7 +102,9 @@ protected:
 
 private:
     friend class Sequence;
+    // Cores are pooled: the generation tells this tween from a later one on the same core.
     std::weak_ptr<detail::TweenCore> _core;
+    std::uint32_t _generation = 0;
 };
 
 template <class Self>
@@ -151,7 +158,7 @@ public:
 
 protected:
     FluentTween() = default;
-    explicit FluentTween(std::weak_ptr<detail::TweenCore> core) : TweenRef(std::move(core)) {}
+    explicit FluentTween(const std::shared_ptr<detail::TweenCore>& core) : TweenRef(core) {}
     explicit FluentTween(const TweenRef& other) : TweenRef(other) {}
 
 private:

@@ -89,6 +89,7 @@ TweenManager::TweenManager(engine::Host& host) : _host(host) {
 TweenManager::~TweenManager() {
     if (auto link = _link.lock()) link->manager = nullptr;
     _phaseToken.Reset();
+    _hooks.clear();
     std::vector<std::shared_ptr<detail::TweenCore>> roots;
     roots.swap(_roots);
 }
@@ -133,31 +134,95 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         }
     }
     _roots.resize(kept);
-    doomed.clear();  // after the list is whole again: captured objects may call back in
+    // After the list is whole again: captured objects may call back in.
+    // Children leave the list when they join a sequence and stay with it.
+    for (auto& core : doomed) {
+        if (core->parent == nullptr) {
+            Recycle(std::move(core));
+        } else {
+            core.reset();
+        }
+    }
+    doomed.clear();
     if (doomed.capacity() > _doomedSpare.capacity()) _doomedSpare = std::move(doomed);
 }
 
+namespace {
+// Enough for the tweens that end in a busy stretch of frames; more are freed.
+constexpr std::size_t kMaxFreeCores = 1024;
+}  // namespace
+
+void TweenManager::Recycle(std::shared_ptr<detail::TweenCore>&& core) {
+    // Held elsewhere (a lookup's list, a handle's call in progress): freed by its last holder.
+    if (core.use_count() != 1 || _free.size() >= kMaxFreeCores) {
+        core.reset();
+        return;
+    }
+    detail::TweenCore& doomed = *core;
+    const std::uint32_t generation = doomed.generation + 1;
+    doomed.generation = generation;  // handles of the old tween answer "gone" from here on
+    doomed.active = false;
+    for (auto& entry : doomed.entries) {
+        if (entry.tween) Recycle(std::move(entry.tween));
+    }
+    // A fresh core in the same place. The old callbacks' captures die here
+    // and may call back in: the core is in no list meanwhile. A sequence's
+    // entry list is kept, with its capacity, for the next sequence.
+    std::vector<detail::SequenceEntry> entries = std::move(doomed.entries);
+    entries.clear();
+    std::destroy_at(&doomed);
+    std::construct_at(&doomed);
+    if (entries.capacity() > 0 && _freeTimelines.size() < kMaxFreeCores) _freeTimelines.push_back(std::move(entries));
+    doomed.generation = generation;
+    doomed.active = false;
+    doomed.playing = false;
+    _free.push_back(std::move(core));
+}
+
 std::shared_ptr<detail::TweenCore> TweenManager::NewCore() {
-    auto core = std::make_shared<detail::TweenCore>();
+    std::shared_ptr<detail::TweenCore> core;
+    if (_free.empty()) {
+        core = std::make_shared<detail::TweenCore>();
+    } else {
+        core = std::move(_free.back());
+        _free.pop_back();
+        core->active = true;
+        core->playing = true;
+    }
     core->manager = this;
     core->ease = _defaultEase;
     _roots.push_back(core);
     return core;
 }
 
-Tween TweenManager::CreateTween(std::unique_ptr<detail::TweenPlugin> plugin, float duration, const TweenTarget& target) {
+std::shared_ptr<detail::TweenCore> TweenManager::NewTweenCore(float duration) {
     if (!std::isfinite(duration) || duration < 0.0f)
         throw std::invalid_argument("tween duration must be finite and >= 0, got " + std::to_string(duration));
-    if (!plugin) throw std::invalid_argument("CreateTween: no plugin");
     auto core = NewCore();
-    core->plugin = std::move(plugin);
     core->duration = duration;
+    return core;
+}
+
+Tween TweenManager::FinishTween(const std::shared_ptr<detail::TweenCore>& core, const TweenTarget& target) {
     Bind(core, target);
     return Tween(core);
 }
 
+Tween TweenManager::CreateTween(std::unique_ptr<detail::TweenPlugin> plugin, float duration, const TweenTarget& target) {
+    if (!std::isfinite(duration) || duration < 0.0f)
+        throw std::invalid_argument("tween duration must be finite and >= 0, got " + std::to_string(duration));
+    if (!plugin) throw std::invalid_argument("CreateTween: no plugin");
+    auto core = NewTweenCore(duration);
+    core->plugin.Adopt(std::move(plugin));
+    return FinishTween(core, target);
+}
+
 Sequence TweenManager::CreateSequence() {
     auto core = NewCore();
+    if (!_freeTimelines.empty()) {
+        core->entries = std::move(_freeTimelines.back());
+        _freeTimelines.pop_back();
+    }
     core->isSequence = true;
     core->ease = Ease::Linear;
     return Sequence(core);
@@ -165,79 +230,115 @@ Sequence TweenManager::CreateSequence() {
 
 void TweenManager::Bind(const std::shared_ptr<detail::TweenCore>& core, const TweenTarget& target) {
     core->target = target;
-    core->destroyToken.Reset();
+    core->hookedObject = {};
     engine::SceneObject* object = target.sceneObject();
     if (object == nullptr) return;
-    std::weak_ptr<detail::TweenCore> weak = core;
-    core->destroyToken = object->OnDestroying().Add([weak](engine::SceneObject&) {
-        if (auto alive = weak.lock(); alive && alive->active) detail::KillTween(detail::Root(*alive), false);
+    const engine::ObjectId key = object->instanceId();
+    auto [it, added] = _hooks.try_emplace(key);
+    ObjectHook& hook = it->second;
+    if (added) {
+        hook.token = object->OnDestroying().Add([this, key](engine::SceneObject&) { OnObjectDestroying(key); });
+    }
+    std::erase_if(hook.tweens, [&key](const HookedTween& hooked) {
+        auto alive = hooked.core.lock();
+        return !alive || alive->generation != hooked.generation || !alive->active || alive->hookedObject != key;
     });
+    core->hookedObject = key;
+    hook.tweens.push_back({core, core->generation});
+}
+
+void TweenManager::OnObjectDestroying(engine::ObjectId object) {
+    auto it = _hooks.find(object);
+    if (it == _hooks.end()) return;
+    // The record goes first: kill callbacks may bind new tweens.
+    std::vector<HookedTween> hooked = std::move(it->second.tweens);
+    _hooks.erase(it);
+    for (const HookedTween& entry : hooked) {
+        auto alive = entry.core.lock();
+        if (!alive || alive->generation != entry.generation || !alive->active || alive->hookedObject != object) continue;
+        detail::KillTween(detail::Root(*alive), false);
+    }
+}
+
+TweenManager::Found::Found(TweenManager& owner) : link(owner._link), manager(&owner) {
+    if (owner._freeFound.empty()) return;
+    list = std::move(owner._freeFound.back());
+    owner._freeFound.pop_back();
+}
+
+TweenManager::Found::~Found() {
+    list.clear();  // the roots still hold them: nothing dies here
+    if (manager == nullptr) return;
+    auto alive = link.lock();
+    if (!alive || alive->manager != manager || list.capacity() == 0) return;
+    manager->_freeFound.push_back(std::move(list));
 }
 
 template <class Match>
-std::vector<std::shared_ptr<detail::TweenCore>> TweenManager::Matching(Match&& match) const {
-    std::vector<std::shared_ptr<detail::TweenCore>> found;
+TweenManager::Found TweenManager::Matching(Match&& match) {
+    Found found(*this);
     for (const auto& core : _roots) {
-        if (core->active && core->parent == nullptr && match(*core)) found.push_back(core);
+        if (core->active && core->parent == nullptr && match(*core)) found.list.push_back(core);
     }
     return found;
 }
 
 int TweenManager::Kill(const TweenTarget& target, bool complete) {
     if (target.IsEmpty()) return 0;
-    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.target == target; }),
+    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.target == target; }).list,
                               [&](detail::TweenCore& core) { detail::KillTween(core, complete); });
 }
 
 int TweenManager::Kill(const TweenId& id, bool complete) {
     if (id.IsEmpty()) return 0;
-    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.id == id; }),
+    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.id == id; }).list,
                               [&](detail::TweenCore& core) { detail::KillTween(core, complete); });
 }
 
 int TweenManager::KillAll(bool complete) {
-    return ForEachStillActive(Matching([](const detail::TweenCore&) { return true; }),
+    return ForEachStillActive(Matching([](const detail::TweenCore&) { return true; }).list,
                               [&](detail::TweenCore& core) { detail::KillTween(core, complete); });
 }
 
 int TweenManager::Complete(const TweenTarget& target, bool withCallbacks) {
     if (target.IsEmpty()) return 0;
-    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.target == target && !c.complete; }),
+    auto found = Matching([&](const detail::TweenCore& c) { return c.target == target && !c.complete; });
+    return ForEachStillActive(found.list,
                               [&](detail::TweenCore& core) { detail::CompleteTween(core, withCallbacks); });
 }
 
 int TweenManager::Complete(const TweenId& id, bool withCallbacks) {
     if (id.IsEmpty()) return 0;
-    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.id == id && !c.complete; }),
+    return ForEachStillActive(Matching([&](const detail::TweenCore& c) { return c.id == id && !c.complete; }).list,
                               [&](detail::TweenCore& core) { detail::CompleteTween(core, withCallbacks); });
 }
 
 int TweenManager::Pause(const TweenTarget& target) {
     if (target.IsEmpty()) return 0;
     auto found = Matching([&](const detail::TweenCore& c) { return c.target == target && c.playing && !c.complete; });
-    for (auto& core : found) detail::PauseTween(*core);
-    return static_cast<int>(found.size());
+    for (auto& core : found.list) detail::PauseTween(*core);
+    return static_cast<int>(found.list.size());
 }
 
 int TweenManager::Pause(const TweenId& id) {
     if (id.IsEmpty()) return 0;
     auto found = Matching([&](const detail::TweenCore& c) { return c.id == id && c.playing && !c.complete; });
-    for (auto& core : found) detail::PauseTween(*core);
-    return static_cast<int>(found.size());
+    for (auto& core : found.list) detail::PauseTween(*core);
+    return static_cast<int>(found.list.size());
 }
 
 int TweenManager::Play(const TweenTarget& target) {
     if (target.IsEmpty()) return 0;
     auto found = Matching([&](const detail::TweenCore& c) { return c.target == target && !c.playing && !c.complete; });
-    for (auto& core : found) detail::PlayTween(*core);
-    return static_cast<int>(found.size());
+    for (auto& core : found.list) detail::PlayTween(*core);
+    return static_cast<int>(found.list.size());
 }
 
 int TweenManager::Play(const TweenId& id) {
     if (id.IsEmpty()) return 0;
     auto found = Matching([&](const detail::TweenCore& c) { return c.id == id && !c.playing && !c.complete; });
-    for (auto& core : found) detail::PlayTween(*core);
-    return static_cast<int>(found.size());
+    for (auto& core : found.list) detail::PlayTween(*core);
+    return static_cast<int>(found.list.size());
 }
 
 bool TweenManager::IsTweening(const TweenTarget& target, bool alsoCheckIfPlaying) const {

@@ -4,6 +4,7 @@
 #include "platform/engine/render/Color.h"
 #include "platform/engine/transform/Vector2.h"
 #include "platform/engine/transform/Vector3.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/detail/TweenCore.h"
 
@@ -207,5 +208,19 @@ public:
     void Startup(bool) override {}
     void Apply(float, int) override {}
 };
+
+// A root tween whose plugin is built in its core (no allocation for a
+// pooled core and a plugin that fits); as TweenManager::CreateTween.
+template <class Plugin, class... Args>
+Tween MakeTween(TweenManager& manager, float duration, const TweenTarget& target, Args&&... args) {
+    std::shared_ptr<TweenCore> core = manager.NewTweenCore(duration);
+    try {
+        core->plugin.Emplace<Plugin>(std::forward<Args>(args)...);
+    } catch (...) {
+        core->active = false;  // registered already: the next pass drops it
+        throw;
+    }
+    return manager.FinishTween(core, target);
+}
 
 }  // namespace platform::tween::detail

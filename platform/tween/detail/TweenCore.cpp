@@ -278,7 +278,7 @@ void KillNested(TweenCore& core) {
     if (!core.active) return;
     core.active = false;
     core.playing = false;
-    core.destroyToken.Reset();
+    core.hookedObject = {};
     Invoke(core, core.onKill);
     for (auto& entry : core.entries) {
         if (entry.tween) KillNested(*entry.tween);
@@ -289,7 +289,7 @@ void Deactivate(TweenCore& core) {
     core.active = false;
     core.playing = false;
     core.pending = {};
-    core.destroyToken.Reset();
+    core.hookedObject = {};
     Invoke(core, core.onKill);
     for (auto& entry : core.entries) {
         if (entry.tween) KillNested(*entry.tween);

@@ -1,17 +1,23 @@
 #pragma once
 // Tween-internal: the state of one tween or sequence and the functions that
 // move it along its timeline. Handles (Tween, Sequence) hold weak pointers to
-// a TweenCore; the manager owns root cores, a sequence owns its children.
+// a TweenCore plus its generation; the manager owns root cores, a sequence
+// owns its children. A finished core goes back to its manager's free list
+// with a new generation, so handles of the old tween see it as gone.
 
 #include "platform/engine/objects/CallbackList.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenTarget.h"
 #include "platform/tween/TweenTypes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::tween {
@@ -33,6 +39,56 @@ public:
     // u: eased progress (0 at the start value, 1 at the end value);
     // increments: how many whole changes incremental loops have added.
     virtual void Apply(float u, int increments) = 0;
+};
+
+// A core's plugin, built in the core's own storage when it fits (so a pooled
+// core makes a new tween without allocating), else on the heap.
+class PluginSlot {
+public:
+    static constexpr std::size_t kInlineSize = 192;
+
+    PluginSlot() = default;
+    ~PluginSlot() { Reset(); }
+    PluginSlot(const PluginSlot&) = delete;
+    PluginSlot& operator=(const PluginSlot&) = delete;
+
+    template <class Plugin, class... Args>
+    Plugin& Emplace(Args&&... args) {
+        Reset();
+        if constexpr (sizeof(Plugin) <= kInlineSize && alignof(Plugin) <= alignof(std::max_align_t)) {
+            auto* plugin = ::new (static_cast<void*>(_storage)) Plugin(std::forward<Args>(args)...);
+            _plugin = plugin;
+            _inline = true;
+            return *plugin;
+        } else {
+            auto* plugin = new Plugin(std::forward<Args>(args)...);
+            _plugin = plugin;
+            _inline = false;
+            return *plugin;
+        }
+    }
+    void Adopt(std::unique_ptr<TweenPlugin> plugin) {
+        Reset();
+        _plugin = plugin.release();
+        _inline = false;
+    }
+    void Reset() {
+        TweenPlugin* plugin = std::exchange(_plugin, nullptr);
+        if (plugin == nullptr) return;
+        if (_inline) {
+            plugin->~TweenPlugin();
+        } else {
+            delete plugin;
+        }
+    }
+
+    TweenPlugin* operator->() const { return _plugin; }
+    explicit operator bool() const { return _plugin != nullptr; }
+
+private:
+    alignas(std::max_align_t) unsigned char _storage[kInlineSize];
+    TweenPlugin* _plugin = nullptr;
+    bool _inline = false;
 };
 
 // How a move along the timeline reports: Update fires every callback; Goto
@@ -59,7 +115,7 @@ struct TweenCore {
     TweenManager* manager = nullptr;
     TweenCore* parent = nullptr;  // the sequence this tween is in
     bool isSequence = false;
-    std::unique_ptr<TweenPlugin> plugin;
+    std::uint32_t generation = 1;  // handles of this tween carry the same number
 
     // Sequence timeline.
     std::vector<SequenceEntry> entries;
@@ -81,7 +137,7 @@ struct TweenCore {
     float timeScale = 1.0f;
     TweenId id;
     TweenTarget target;
-    engine::CallbackToken destroyToken;
+    engine::ObjectId hookedObject;  // the scene object whose destruction kills this tween
     std::function<void()> onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill;
 
     // State.
@@ -99,6 +155,9 @@ struct TweenCore {
     int completedLoops = 0;
     int renderDepth = 0;
     PendingOp pending;
+
+    // Last: the state the frame reads stays together.
+    PluginSlot plugin;
 
     bool infinite() const { return loops < 0; }
     double totalDuration() const {

@@ -177,6 +177,83 @@ TEST_F(LifetimeTest, RestartFromItsOwnCompletionLoopsTheTween) {
     EXPECT_FLOAT_EQ(t.position().x, 0.5f);
 }
 
+// Ended tweens' cores serve later tweens: a handle of the old tween must not
+// reach the new one, nor a handle of a tween inside an ended sequence.
+TEST_F(LifetimeTest, AHandleOfAnEndedTweenNeverActsOnTheTweenThatReusesItsCore) {
+    auto& a = NewTransform("a");
+    auto& b = NewTransform("b");
+    Tween old = DOMoveX(a, 1.0f, 1.0f);
+    Tween child = DOMoveX(a, 2.0f, 1.0f);
+    Sequence sequence = Tween::Sequence().Append(child);
+    old.Kill();
+    sequence.Kill();
+    Frames(1);  // the pass drops them
+    std::vector<Tween> fresh;
+    for (int i = 0; i < 3; ++i) fresh.push_back(DOMoveX(b, 4.0f, 1.0f).SetId("fresh"));
+    for (TweenRef* stale : std::initializer_list<TweenRef*>{&old, &child, &sequence}) {
+        EXPECT_FALSE(stale->IsActive());
+        stale->Kill();
+        stale->Complete();
+        stale->Goto(0.5f, true);
+        for (const Tween& tween : fresh) EXPECT_FALSE(*stale == tween);
+    }
+    EXPECT_THROW(Tween::Sequence().Append(old), std::invalid_argument);
+    old.SetEase(Ease::InBack).OnComplete(Note("stale.complete")).SetLoops(3);
+    for (const Tween& tween : fresh) {
+        EXPECT_TRUE(tween.IsPlaying());
+        EXPECT_EQ(tween.Loops(), 1);
+        EXPECT_EQ(tween.Elapsed(), 0.0f);
+    }
+    Frames(4);
+    EXPECT_FLOAT_EQ(b.position().x, 4.0f);
+    EXPECT_EQ(a.position().x, 0.0f);
+    EXPECT_TRUE(journal.empty());
+}
+
+// One destroy hook per object, kept while it lives: it ends only the tweens
+// still bound to the object when it goes, in the order they were bound.
+TEST_F(LifetimeTest, AnObjectTweenedAgainAndRetargetedTweensEndWithTheRightObject) {
+    SceneObject& a = SceneObject::Create("a");
+    SceneObject& b = SceneObject::Create("b");
+    for (int i = 0; i < 3; ++i) {
+        DOMoveX(a.transform(), 1.0f, 0.25f).OnKill(Note("ended"));
+        Frames(1);
+    }
+    journal.clear();
+    Tween moved = DOMoveY(a.transform(), 1.0f, 1.0f).OnKill(Note("moved.kill"));
+    Tween value = Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).SetTarget(a).OnKill(Note("value.kill"));
+    value.SetTarget(b);
+    Tween second = DOScale(a.transform(), 2.0f, 1.0f).OnKill(Note("second.kill"));
+    Object::DestroyImmediate(&a);
+    EXPECT_THAT(journal, ElementsAre("moved.kill", "second.kill"));
+    EXPECT_TRUE(value.IsActive());
+    Object::DestroyImmediate(&b);
+    EXPECT_THAT(journal, ElementsAre("moved.kill", "second.kill", "value.kill"));
+    Frames(1);
+}
+
+// A core is reset when its tween ends; the captures of its callbacks die
+// then, and may make or kill tweens from their destructors.
+TEST_F(LifetimeTest, ACaptureThatMakesATweenWhenItDiesWithItsEndedTween) {
+    auto& a = NewTransform("a");
+    auto& b = NewTransform("b");
+    struct Farewell {
+        explicit Farewell(Transform& next) : next(next) {}
+        ~Farewell() {
+            KillAll();
+            DOMoveX(next, 1.0f, 0.5f);
+        }
+        Transform& next;
+    };
+    auto farewell = std::make_shared<Farewell>(b);
+    DOMoveX(a, 1.0f, 0.25f).OnComplete([farewell] {});
+    farewell.reset();
+    Frames(1);  // completes; the core's reset frees the capture
+    EXPECT_EQ(manager().TotalActiveTweens(), 1);
+    Frames(2);
+    EXPECT_FLOAT_EQ(b.position().x, 1.0f);
+}
+
 TEST_F(LifetimeTest, TweensOfAHostEndWithIt) {
     auto extra = std::make_unique<Host>();
     SceneObject& object = SceneObject::Create("on the extra host");

@@ -1,9 +1,11 @@
 // Frames in which tweens end free them without allocating, once the
-// manager's clean-up buffer has grown: counted through a replaced global
-// operator new in this test binary.
+// manager's clean-up buffer has grown, and ended tweens' cores serve new
+// tweens: counted through a replaced global operator new in this test binary.
 
 #include "TweenTestSupport.h"
 
+#include "platform/tween/UiShortcuts.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,35 @@ TEST_F(TweenAllocationTest, APassInWhichTweensEndAllocatesNothingOnceWarm) {
         EXPECT_FLOAT_EQ(targets.back()->position().x, 1.0f + static_cast<float>(round));
     }
     EXPECT_EQ(allocations, 0);
+}
+
+// A tap's jump (a callback and two moves in a sequence) and a canvas fade,
+// made again and again on the same objects: once the first round has ended,
+// the cores, plugins, callbacks and destroy hooks need no new memory.
+TEST_F(TweenAllocationTest, TweensMadeAgainOnWarmCoresAllocateNothing) {
+    using namespace platform::tween;
+    auto& jumper = NewTransform("jumper");
+    auto& group = NewTransform("bubble").gameObject().AddComponent<platform::ui::CanvasGroup>();
+    int beats = 0;
+    auto round = [&] {
+        const float y = jumper.position().y;
+        Tween::Sequence()
+            .AppendCallback([&beats] { ++beats; })
+            .Append(DOMoveY(jumper, y + 0.3f, kDt))
+            .Append(DOMoveY(jumper, y, kDt));
+        DOFade(group, 0.0f, kDt).OnComplete([&group] { group.SetAlpha(1.0f); });
+        Frames(3);
+    };
+    round();
+    round();
+    EXPECT_EQ(test_support::AllocationsDuring([&] {
+                  for (int i = 0; i < 3; ++i) round();
+              }),
+              0);
+    EXPECT_EQ(beats, 5);
+    EXPECT_FLOAT_EQ(jumper.position().y, 0.0f);
+    EXPECT_FLOAT_EQ(group.alpha(), 1.0f);
+    EXPECT_EQ(manager().TotalActiveTweens(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/engine/host/Screen.h"
 #include "platform/engine/host/Time.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/tween/Shortcuts.h"
@@ -112,22 +113,31 @@ UIHint& UIHint::SetPosition(const Vector3& position) {
 }
 
 UIHint& UIHint::AddRow(const UIRowDefinition& row) {
+    // A record of an earlier spawn is refilled: its lists keep their memory.
     Row added;
+    if (!_spareRows.empty()) {
+        added = std::move(_spareRows.back());
+        _spareRows.pop_back();
+    }
+    const auto* mixed = dynamic_cast<const UIRowDefinitionMixed*>(&row);
+    const auto* worker = dynamic_cast<const UIRowDefinitionWorker*>(&row);
     added.Kind = row.Kind();
     added.Header = row.Header;
     added.Resources = row.Resources;
-    const auto* mixed = dynamic_cast<const UIRowDefinitionMixed*>(&row);
-    const auto* worker = dynamic_cast<const UIRowDefinitionWorker*>(&row);
+    added.Color = mixed != nullptr ? mixed->Color : platform::engine::Color();
     if (mixed != nullptr) {
-        added.Color = mixed->Color;
         added.ResourcesNotEnough = mixed->ResourcesNotEnough;
+    } else {
+        added.ResourcesNotEnough.clear();
     }
+    added.Worker = worker != nullptr ? worker->Worker : 0;
+    added.NeedWorker = worker != nullptr ? worker->NeedWorker : 0;
     if (worker != nullptr) {
-        added.Worker = worker->Worker;
-        added.NeedWorker = worker->NeedWorker;
         added.Sprite = worker->Sprite;
-        added.WorkerType = worker->WorkerType;
+    } else {
+        added.Sprite.clear();
     }
+    added.WorkerType = worker != nullptr ? worker->WorkerType : level::EWorkerType{};
     _added.push_back(std::move(added));
 
     platform::engine::Transform* self = &transform();
@@ -189,10 +199,12 @@ UIHint& UIHint::SetErrorAnimation() {
 }
 
 UIHint& UIHint::ClearRows() {
-    for (UIHintRow* row : _hintRows) _hintRowPool->Despawn(row);
-    for (UIHintRowWorker* row : _hintRowsWorker) _hintRowWorkerPool->Despawn(row);
+    // Last first, so that the same rows come back in the same order (see ReturnAll).
+    for (auto it = _hintRows.rbegin(); it != _hintRows.rend(); ++it) _hintRowPool->Despawn(*it);
+    for (auto it = _hintRowsWorker.rbegin(); it != _hintRowsWorker.rend(); ++it) _hintRowWorkerPool->Despawn(*it);
     _hintRows.clear();
     _hintRowsWorker.clear();
+    for (Row& row : _added) _spareRows.push_back(std::move(row));
     _added.clear();
     return *this;
 }
@@ -265,22 +277,35 @@ void UIHint::FadeIn(Callback callback) {
 }
 
 void UIHint::FadeTo(float alpha, float duration, Callback callback) {
+    // The callbacks of a fade-out that was killed before it ended never run.
+    if (!_fadeOut.IsActive()) _fadeChain.clear();
     if (callback) OnFadeOutCallback.push_back(std::move(callback));
     if (_canvasGroup == nullptr) {
-        std::vector<Callback> chain = std::move(OnFadeOutCallback);
-        OnFadeOutCallback.clear();
-        for (Callback& done : chain) done();
+        _fadeChain.swap(OnFadeOutCallback);
+        RunFadeChain();
         return;
     }
     platform::tween::Complete(*_canvasGroup, true);
-    std::vector<Callback> chain = std::move(OnFadeOutCallback);
+    // The running fade-out has run its chain (Complete); the queued
+    // callbacks become the new one's. The lists swap, so neither allocates.
+    for (Callback& queued : OnFadeOutCallback) _fadeChain.push_back(std::move(queued));
     OnFadeOutCallback.clear();
-    auto tween = platform::tween::DOFade(*_canvasGroup, alpha, duration);
-    if (!chain.empty()) {
-        tween.OnComplete([chain = std::move(chain)] {
-            for (const Callback& done : chain) done();
+    _fadeOut = platform::tween::DOFade(*_canvasGroup, alpha, duration);
+    if (!_fadeChain.empty()) {
+        _fadeOut.OnComplete([self = platform::engine::ObjectRef<UIHint>(this)] {
+            if (UIHint* alive = self.Get()) alive->RunFadeChain();
         });
     }
+}
+
+void UIHint::RunFadeChain() {
+    // Callbacks may fade again: they queue into the emptied list.
+    std::vector<Callback> chain;
+    chain.swap(_fadeChainSpare);
+    chain.swap(_fadeChain);
+    for (const Callback& done : chain) done();
+    chain.clear();
+    if (chain.capacity() > _fadeChainSpare.capacity()) chain.swap(_fadeChainSpare);
 }
 
 void UIHint::FadeOut(Callback callback) { FadeTo(0.0f, 0.3f, std::move(callback)); }

@@ -12,8 +12,8 @@
 // provider's Up anchor at normal size, typed, fitted. A return to the pool
 // (Despawned) clears the rows, puts the template pivot back and parks the
 // bubble at (1, 1, 1) with alpha 0. Fades act on the root's canvas group; a
-// fade-out runs every callback queued for it when it ends, and a new fade
-// first completes the running one. A bubble that was never injected (no
+// fade-out runs every callback queued for it when it ends (none when it is
+// killed first), and a new fade first completes the running one. A bubble that was never injected (no
 // pools or locator) keeps only what it was told. The level's providers call
 // the bubble through its virtual operations (the level library does not
 // link the interface's).
@@ -25,6 +25,7 @@
 #include "platform/engine/render/Color.h"
 #include "platform/engine/transform/Vector2.h"
 #include "platform/engine/transform/Vector3.h"
+#include "platform/tween/Tween.h"
 #include "ui/hud/UIHintType.h"
 #include "ui/hud/UIRowDefinition.h"
 #include "ui/hud/hints/UIHintRow.h"
@@ -121,6 +122,7 @@ private:
     void SetImage();
     void SetScale(float scale);
     void FadeTo(float alpha, float duration, Callback callback);
+    void RunFadeChain();
     void AskArt();
 
     std::vector<UIHintRow*> _hintRows;
@@ -137,8 +139,12 @@ private:
     platform::ui::VerticalLayoutGroup* _vlg = nullptr;
     IHintProvider* _currentHintProvider = nullptr;
     std::vector<Callback> OnFadeOutCallback;
+    platform::tween::Tween _fadeOut;      // the last fade-out
+    std::vector<Callback> _fadeChain;     // what it runs when it ends
+    std::vector<Callback> _fadeChainSpare;
     std::unordered_map<std::int32_t, std::string> _sprites;
     std::vector<Row> _added;
+    std::vector<Row> _spareRows;  // records of cleared rows, refilled by AddRow
     bool _fitted = false;
     int _spawnId = 0;
     bool _spawned = false;

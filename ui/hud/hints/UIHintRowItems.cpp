@@ -97,6 +97,7 @@ void UIHintRowItemWorker::Reinitialize(platform::engine::Transform* parent, leve
     Place(parent);
     Show(_text, std::to_string(count) + "/" + std::to_string(needed));
     if (!sprite.empty()) {
+        ForgetIcon();
         if (_image != nullptr) _image->SetSprite(std::move(sprite));
     } else {
         LoadWorkerIcon(_uiIconLocator, _image, workerType);

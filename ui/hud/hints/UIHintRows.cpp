@@ -11,10 +11,13 @@ namespace ui {
 
 namespace {
 
+// Last first: the pool hands out its last returned item first, so the same
+// content spawned again gets the same items in the same places (and their
+// icons need not be asked for again).
 template <class TItem, class TPool>
 void ReturnAll(std::vector<TItem*>& items, TPool* pool) {
-    for (TItem* item : items) {
-        if (pool != nullptr) pool->Despawn(item);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (pool != nullptr) pool->Despawn(*it);
     }
     items.clear();
 }

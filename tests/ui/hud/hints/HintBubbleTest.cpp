@@ -4,6 +4,7 @@
 
 #include "tests/ui/hud/hints/HintsFixture.h"
 
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace hints_test {
 namespace {
@@ -203,6 +205,58 @@ TEST_F(HintBubbleTest, AnIconAnswerForAnEarlierSpawnOfAnItemIsDropped) {
     locator.AnswerAll();
     for (auto& [asked, done] : stale) done("art:" + asked);
     EXPECT_EQ(item->GetImage()->sprite(), "art:resource:Food");
+}
+
+// The locator keeps no cache: an item handed out again keeps the icon of the
+// resource it asked for last (answered, empty or still on its way) and asks
+// only for another resource.
+TEST_F(HintBubbleTest, AReusedItemAsksForItsIconOnlyWhenTheResourceChanges) {
+    locator.AnswerAll();  // the bubbles' art
+    Provider& provider = MakeProvider("Hut");
+    ui::UIHint& hint = Hints().GetHint(provider, UIHintType::Give);
+    auto show = [&](EResourceType type) -> const ui::UIHintRowItem* {
+        hint.ClearRows();
+        ui::UIRowDefinition row;
+        row.Resources = {ResourceStack(1, type)};
+        hint.AddRow(row);
+        return hint.GetRows()[0]->GetItems()[0];
+    };
+    auto asks = [&](const std::string& what) { return std::count(locator.asked.begin(), locator.asked.end(), what); };
+    const ui::UIHintRowItem* item = show(EResourceType::Wood);
+    show(EResourceType::Wood);  // asked, not answered yet
+    locator.AnswerAll();
+    EXPECT_EQ(item->GetImage()->sprite(), "art:resource:Wood");
+    ASSERT_EQ(show(EResourceType::Wood), item) << "the pool hands out the same item";
+    EXPECT_EQ(item->GetImage()->sprite(), "art:resource:Wood");
+    EXPECT_EQ(asks("resource:Wood"), 1);
+
+    show(EResourceType::Food);
+    show(EResourceType::Wood);
+    locator.AnswerAll();  // the food answer comes last: dropped
+    EXPECT_EQ(item->GetImage()->sprite(), "art:resource:Wood");
+    EXPECT_EQ(asks("resource:Wood"), 2);
+    EXPECT_EQ(asks("resource:Food"), 1);
+
+    show(EResourceType::Bone);
+    for (auto& [asked, done] : std::exchange(locator.pending, {})) done({});  // none ships
+    show(EResourceType::Bone);
+    EXPECT_EQ(asks("resource:Bone"), 1);
+    EXPECT_EQ(item->GetImage()->sprite(), "");
+}
+
+TEST_F(HintBubbleTest, AFadeOutKilledBeforeItsEndNeverRunsItsCallbacks) {
+    Provider& provider = MakeProvider("Hut");
+    ui::UIHint& hint = Hints().GetHint(provider, UIHintType::Give);
+    StepSeconds(0.6f);
+    std::vector<std::string> calls;
+    hint.FadeOut([&] { calls.push_back("killed"); });
+    Step(1);
+    platform::tween::Kill(*hint.GetComponent<platform::ui::CanvasGroup>());
+    StepSeconds(0.5f);
+    hint.FadeFastOut([&] { calls.push_back("fast"); });
+    hint.FadeOut([&] { calls.push_back("last"); });  // completes the fast one first
+    StepSeconds(0.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fast", "last"}));
 }
 
 TEST_F(HintBubbleTest, FadesCompleteTheRunningOneAndADespawnedBubbleIsParked) {
