@@ -36,8 +36,8 @@ public:
 
     void Construct(ui::IUIIconLocator* uiIconLocator) {
         _uiIconLocator = uiIconLocator;
-        _image = gameObject().GetComponentInChildren<platform::ui::Image>(true);
-        _text = gameObject().GetComponentInChildren<platform::ui::Text>(true);
+        _image = gameObject().template GetComponentInChildren<platform::ui::Image>(true);
+        _text = gameObject().template GetComponentInChildren<platform::ui::Text>(true);
     }
 
     void Despawned() {
