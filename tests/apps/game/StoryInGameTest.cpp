@@ -84,7 +84,9 @@ TEST(StoryInGameTest, TheFirstLevelShowsItsBubblesAndDialogueInTheRealWindowsAnd
     EXPECT_FALSE(bubble.IsShowing());
     EXPECT_FALSE(dialogue.IsShowing());
 
-    if (!started) ASSERT_TRUE(road.StartLevel());
+    if (!started) {
+        ASSERT_TRUE(road.StartLevel());
+    }
     ASSERT_TRUE(road.StepUntil(GameState::Gameplay, 60 * 10)) << road.LevelState();
     road.Simulate();
     const int frames = road.SimulateUntilFinished(60 * 240);  // the level's full time
