@@ -28,11 +28,11 @@ public:
     TrolleyWorkerAnimationHandler() = default;
     TrolleyWorkerAnimationHandler(const TrolleyWorkerAnimationHandler& other)
         : Behaviour(other),
+          _trolleyPosition(other._trolleyPosition),
+          _positionOffset(other._positionOffset),
           _animation(other._animation),
           _animationSuper(other._animationSuper),
-          _idle(other._idle),
-          _trolleyPosition(other._trolleyPosition),
-          _positionOffset(other._positionOffset) {}
+          _idle(other._idle) {}
 
     // The seat shows nothing until the next Play.
     void PrePlay();
