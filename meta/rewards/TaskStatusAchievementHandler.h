@@ -41,12 +41,18 @@ private:
         AchievementEventSignal event;
         event.EventType = static_cast<EAchievementEventType>(kTaskFinishedEvent);
         event.Count = 1;
-        event.Param = {target->GetAchievementTag()};
+        // The tag list's storage is kept between tasks (a task ends every few frames);
+        // a handler that ends a task while this one fires finds it taken and makes its own.
+        event.Param = std::move(_param);
+        event.Param.clear();
+        event.Param.push_back(target->GetAchievementTag());
         _signalBus.TryFire(event);
+        _param = std::move(event.Param);
     }
 
     platform::signals::SignalBus& _signalBus;
     int _cancelledTasks = 0;
+    std::vector<std::string> _param;
 };
 
 }  // namespace meta

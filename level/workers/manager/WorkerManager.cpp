@@ -113,6 +113,26 @@ void WorkerManager::CollectAllWorkers(ESubLevelType subLevel, std::vector<IWorke
     }
 }
 
+const std::vector<IWorker*>& WorkerManager::WorkersOf(ESubLevelType subLevel, EWorkerType type) const {
+    auto entry = std::find_if(_workersOf.begin(), _workersOf.end(), [&](const WorkersOfEntry& kept) {
+        return kept.subLevel == subLevel && kept.type == type;
+    });
+    if (entry == _workersOf.end()) {
+        _workersOf.push_back(WorkersOfEntry{subLevel, type});
+        entry = _workersOf.end() - 1;
+    }
+    const std::uint64_t changes = IWorker::SubLevelChanges();
+    if (entry->registry != _registryVersion || entry->subLevelChanges != changes) {
+        entry->workers.clear();
+        for (IWorker* worker : _workers) {
+            if (worker->GetSubLevelType() == subLevel && worker->GetWorkerType() == type) entry->workers.push_back(worker);
+        }
+        entry->registry = _registryVersion;
+        entry->subLevelChanges = changes;
+    }
+    return entry->workers;
+}
+
 bool WorkerManager::HasWorkers(EWorkerType type, int count) const { return GetWorkerCount(type) >= count; }
 
 bool WorkerManager::HasWorkers(EWorkerType type, EWorkerState state, int count) const {

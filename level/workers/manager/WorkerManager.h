@@ -19,6 +19,7 @@
 #include "platform/signals/SignalBus.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace platform::engine {
@@ -67,6 +68,11 @@ public:
     // The same into out (emptied first), which keeps its room between calls.
     void CollectAllWorkers(ESubLevelType subLevel, std::vector<IWorker*>& out) const;
     std::vector<IWorker*> GetAllWorkersOnAllSubLevel() const { return _workers; }
+    // The workers of the type in the sub-level, in registration order: a list
+    // kept per sub-level and type while no worker is registered, removed or
+    // changes sub-level (every object's outline asks it on each task and
+    // worker event).
+    const std::vector<IWorker*>& WorkersOf(ESubLevelType subLevel, EWorkerType type) const;
     bool HasWorkers(EWorkerType type, int count) const;
     bool HasWorkers(EWorkerType type, EWorkerState state, int count) const;
     bool HasFreeWorkers(EWorkerType type, int count) const;
@@ -134,6 +140,14 @@ private:
         bool any = true;
     };
     mutable std::vector<MayChoose> _mayChoose;  // by worker type
+    struct WorkersOfEntry {
+        ESubLevelType subLevel;
+        EWorkerType type;
+        std::uint64_t registry = 0;
+        std::uint64_t subLevelChanges = 0;
+        std::vector<IWorker*> workers;
+    };
+    mutable std::deque<WorkersOfEntry> _workersOf;  // a deque: answers stay where they are
     // By worker type: the candidate that GetPriorityOrAnyBusyWorker accepted
     // last (only compared with the candidates, never followed).
     mutable std::vector<const IWorker*> _busyChoice;

@@ -11,6 +11,7 @@
 #include "level/workers/worker/WorkerSpeedMultiplier.h"
 #include "platform/engine/transform/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +72,17 @@ public:
     // The managers' answers about this worker (see WorkerMemo).
     WorkerMemo& Memo() const { return _memo; }
 
+    // Advances whenever any worker's GetSubLevelType answer changes (an
+    // implementation whose answer changes calls NoteSubLevelChanged): lists of
+    // workers by sub-level stand while it reads the same.
+    static std::uint64_t SubLevelChanges() { return s_subLevelChanges; }
+
+protected:
+    static void NoteSubLevelChanged() { ++s_subLevelChanges; }
+
 private:
     mutable WorkerMemo _memo;
+    inline static std::uint64_t s_subLevelChanges = 0;
 };
 
 }  // namespace level

@@ -146,10 +146,13 @@ void WorkerController::SetResourceMultiplier(int multiplier) {
 void WorkerController::DropResources(const Vector3& position, const DropResourcesPtr& what) {
     (void)position;  // where the drop effects show; the effects belong to the effect layer
     if (!what) return;
-    ResourceStacks stacks;
-    stacks.reserve(what->ResourceStacks.size());
+    // The list's storage is kept for the next drop; a drop made while this
+    // one is pushed finds it taken and makes its own.
+    ResourceStacks stacks = std::move(_dropStacks);
+    stacks.clear();
     for (const ResourceStack& stack : what->ResourceStacks) stacks.push_back(stack * what->Multiplier);
     if (_resourceManager != nullptr) _resourceManager->Push(stacks);
+    _dropStacks = std::move(stacks);
     if (_isReturnHome) _workerFacade.PlayDropResourceAudio();
 }
 

@@ -180,6 +180,7 @@ protected:
     WeakTarget<IGoalTarget> _goalTarget;
     std::vector<std::pair<int, WorkerTapEvent>> _tapEvent;
     int _nextTapHandle = 1;
+    ResourceStacks _dropStacks;  // DropResources' list, kept for its storage
 };
 
 }  // namespace level

@@ -56,6 +56,7 @@ void WorkerFacade::Construct(platform::signals::SignalBus& signalBus,
     _signalBus = &signalBus;
     _model = model;
     _view = view;
+    _viewController = nullptr;
     _controller = controller;
     _movementController = movementController;
     _animationController = animationController;
@@ -63,8 +64,8 @@ void WorkerFacade::Construct(platform::signals::SignalBus& signalBus,
     _audioManager = audioManager;
     _audioSettings = audioSettings;
     _constructed = true;
-    _subLevelType = subLevelManager != nullptr ? subLevelManager->GetSubLevelTypeForObject(transform().position())
-                                               : SubLevelManager::SubLevelTypeForHeight(transform().position().y);
+    SetSubLevelType(subLevelManager != nullptr ? subLevelManager->GetSubLevelTypeForObject(transform().position())
+                                               : SubLevelManager::SubLevelTypeForHeight(transform().position().y));
     _speedMultipliers.clear();
     if (SimpleSkeletonSkin && SuperSkeletonSkin) PreloadSkeletonsAsync();
 }
@@ -267,7 +268,11 @@ float WorkerFacade::GetInteractMultiplier() const {
 void WorkerFacade::Dispose() { platform::engine::Object::Destroy(&gameObject()); }
 
 IAIMovementController& WorkerFacade::GetMovementController() { return _movementController.Get(); }
-IAIViewController& WorkerFacade::GetViewController() { return dynamic_cast<IAIViewController&>(_view.Get()); }
+IAIViewController& WorkerFacade::GetViewController() {
+    // The animation tick asks every frame: cast once, the view stays for the worker's life.
+    if (_viewController == nullptr) _viewController = &dynamic_cast<IAIViewController&>(_view.Get());
+    return *_viewController;
+}
 IAIAnimationController& WorkerFacade::GetAnimationController() { return _animationController.Get(); }
 
 std::shared_ptr<TimedWorkSpeedRelay> WorkerFacade::GetTimedWorkSpeedRelay() {

@@ -77,7 +77,11 @@ public:
     EWorkerType GetWorkerType() const override { return WorkerType; }
     EWorkerState GetWorkerState() const override;
     ESubLevelType GetSubLevelType() const override { return _subLevelType; }
-    void SetSubLevelType(ESubLevelType subLevel) override { _subLevelType = subLevel; }
+    void SetSubLevelType(ESubLevelType subLevel) override {
+        if (subLevel == _subLevelType) return;
+        _subLevelType = subLevel;
+        NoteSubLevelChanged();
+    }
     void RunTask(const std::shared_ptr<Task>& task) override;
     void StartExitSequence(platform::engine::SceneObject* exitTarget, float delay) override;
     void GoToSpawnPoint(const platform::engine::Vector3& position) override;
@@ -169,6 +173,7 @@ private:
     WorkerAudioSettings _audioSettings;
     platform::di::Lazy<WorkerModel> _model;
     platform::di::Lazy<IWorkerView> _view;
+    IAIViewController* _viewController = nullptr;  // _view, cast on first use
     platform::di::Lazy<WorkerController> _controller;
     platform::di::Lazy<WorkerMovementController> _movementController;
     platform::di::Lazy<IAIAnimationController> _animationController;

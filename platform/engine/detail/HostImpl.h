@@ -109,11 +109,25 @@ struct HostImpl {
     std::size_t behaviourHoles = 0;
     int walkDepth = 0;
     // The behaviours the update walks call (started, enabled, not being
-    // destroyed), in creation order; rebuilt when g_lifecycleEpoch moves.
-    std::vector<Behaviour*> updateList;
-    std::vector<Behaviour*> lateUpdateList;
-    std::uint64_t updateListEpoch = ~std::uint64_t{0};
-    std::uint64_t updateListEmptyHookEpoch = ~std::uint64_t{0};
+    // destroyed, the hook not the empty default), in creation order, each
+    // with its creation-order index. They are brought up to date from the
+    // behaviours noted as changed since (NoteUpdateListChange), merged in
+    // by index, rather than by walking every behaviour: pooled objects
+    // switch on and off every frame among tens of thousands that do not.
+    // A behaviour freed while listed leaves a hole (null) until then.
+    struct UpdateEntry {
+        std::size_t index;
+        Behaviour* behaviour;
+    };
+    std::vector<UpdateEntry> updateList;
+    std::vector<UpdateEntry> lateUpdateList;
+    std::vector<UpdateEntry> updateListScratch;
+    std::vector<Behaviour*> updateListChanges;  // null where a noted behaviour was freed
+    std::vector<Behaviour*> updateListChangeScratch;
+    // The lists must be built from all behaviours: at first, after a
+    // compaction renumbered them, or after more changes than a walk costs.
+    bool updateListsStale = true;
+    bool updateListHoles = false;
     std::vector<ObjectRef<Behaviour>> pendingStart;
     std::vector<ObjectRef<Behaviour>> startScratch;
     std::vector<Collider2D*> colliders;
@@ -132,9 +146,18 @@ struct HostImpl {
     void RunStarts();
     void RunUpdates(bool late);
     void RebuildUpdateLists();
-    bool UpdateListsStand() const {
-        return updateListEpoch == g_lifecycleEpoch && updateListEmptyHookEpoch == detail::g_emptyHookEpoch;
+    bool UpdateListsStand() const { return !updateListsStale && !updateListHoles && updateListChanges.empty(); }
+    // Whether the behaviour belongs in the update (late: late update) list now.
+    static bool Listed(const Behaviour& behaviour, bool late) {
+        return !behaviour._destroying && behaviour._started && behaviour._onEnableCalled &&
+               !(late ? behaviour._emptyLateUpdate : behaviour._emptyUpdate);
     }
+    // Called whenever what Listed reads changes for the behaviour.
+    void NoteUpdateListChange(Behaviour& behaviour);
+    // A behaviour about to be freed leaves the lists and the change list.
+    void ForgetListed(Behaviour& behaviour);
+    void ClearUpdateListChanges();
+    void MergeUpdateListChanges(std::vector<UpdateEntry>& list, bool late);
     // The creation-order walk of RunUpdates from `from` up to `end`, checking each behaviour.
     void RunUpdatesChecked(bool late, std::size_t from, std::size_t end);
     void CompactBehaviours();

@@ -105,23 +105,100 @@ void HostImpl::RunStarts() {
         behaviour->_startQueued = false;
         if (behaviour->_started || !behaviour->_onEnableCalled || behaviour->_destroying) continue;
         behaviour->_started = true;
-        LifecycleChanged();  // joins the update walk
+        LifecycleChanged();
+        NoteUpdateListChange(*behaviour);  // joins the update walk
         CallHook(*behaviour, [behaviour] { behaviour->Start(); });
     }
     startScratch.clear();
 }
 
-void HostImpl::RebuildUpdateLists() {
-    updateList.clear();
-    lateUpdateList.clear();
-    for (Behaviour* behaviour : behaviours) {
-        if (behaviour != nullptr && !behaviour->_destroying && behaviour->_started && behaviour->_onEnableCalled) {
-            if (!behaviour->_emptyUpdate) updateList.push_back(behaviour);
-            if (!behaviour->_emptyLateUpdate) lateUpdateList.push_back(behaviour);
-        }
+void HostImpl::NoteUpdateListChange(Behaviour& behaviour) {
+    if (updateListsStale || behaviour._listChangeSlot != Behaviour::kNotNoted) return;
+    // Past a quarter of all behaviours, one walk over them is cheaper than the merge.
+    if (updateListChanges.size() >= 256 && updateListChanges.size() * 4 >= behaviours.size()) {
+        updateListsStale = true;
+        ClearUpdateListChanges();
+        return;
     }
-    updateListEpoch = g_lifecycleEpoch;
-    updateListEmptyHookEpoch = detail::g_emptyHookEpoch;
+    behaviour._listChangeSlot = updateListChanges.size();
+    updateListChanges.push_back(&behaviour);
+}
+
+void HostImpl::ClearUpdateListChanges() {
+    for (Behaviour* behaviour : updateListChanges) {
+        if (behaviour != nullptr) behaviour->_listChangeSlot = Behaviour::kNotNoted;
+    }
+    updateListChanges.clear();
+}
+
+void HostImpl::ForgetListed(Behaviour& behaviour) {
+    if (behaviour._listChangeSlot != Behaviour::kNotNoted) {
+        updateListChanges[behaviour._listChangeSlot] = nullptr;
+        behaviour._listChangeSlot = Behaviour::kNotNoted;
+    }
+    if (updateListsStale) return;  // rebuilt from the live behaviours before the next walk
+    const auto forget = [&](std::vector<UpdateEntry>& list) {
+        const auto at = std::lower_bound(list.begin(), list.end(), behaviour._walkIndex,
+                                         [](const UpdateEntry& entry, std::size_t index) { return entry.index < index; });
+        if (at != list.end() && at->behaviour == &behaviour) {
+            at->behaviour = nullptr;
+            updateListHoles = true;
+        }
+    };
+    forget(updateList);
+    forget(lateUpdateList);
+}
+
+void HostImpl::MergeUpdateListChanges(std::vector<UpdateEntry>& list, bool late) {
+    // Both in creation order: the kept entries not changed, and the changed
+    // behaviours that belong in the list now.
+    const std::vector<Behaviour*>& changed = updateListChangeScratch;
+    std::vector<UpdateEntry>& merged = updateListScratch;
+    merged.clear();
+    merged.reserve(list.size() + changed.size());
+    std::size_t next = 0;
+    const auto takeChangedBefore = [&](std::size_t index) {
+        for (; next < changed.size() && changed[next]->_walkIndex < index; ++next) {
+            if (Listed(*changed[next], late)) merged.push_back({changed[next]->_walkIndex, changed[next]});
+        }
+    };
+    for (const UpdateEntry& entry : list) {
+        if (entry.behaviour == nullptr) continue;
+        takeChangedBefore(entry.index);
+        if (next < changed.size() && changed[next] == entry.behaviour) continue;  // decided by the change
+        merged.push_back(entry);
+    }
+    takeChangedBefore(~std::size_t{0});
+    list.swap(merged);
+}
+
+void HostImpl::RebuildUpdateLists() {
+    if (updateListsStale) {
+        ClearUpdateListChanges();
+        updateList.clear();
+        lateUpdateList.clear();
+        for (Behaviour* behaviour : behaviours) {
+            if (behaviour == nullptr) continue;
+            if (Listed(*behaviour, false)) updateList.push_back({behaviour->_walkIndex, behaviour});
+            if (Listed(*behaviour, true)) lateUpdateList.push_back({behaviour->_walkIndex, behaviour});
+        }
+    } else {
+        std::vector<Behaviour*>& changed = updateListChangeScratch;
+        changed.clear();
+        for (Behaviour* behaviour : updateListChanges) {
+            if (behaviour == nullptr) continue;
+            behaviour->_listChangeSlot = Behaviour::kNotNoted;
+            changed.push_back(behaviour);
+        }
+        updateListChanges.clear();
+        std::sort(changed.begin(), changed.end(),
+                  [](const Behaviour* a, const Behaviour* b) { return a->_walkIndex < b->_walkIndex; });
+        MergeUpdateListChanges(updateList, false);
+        MergeUpdateListChanges(lateUpdateList, true);
+        changed.clear();
+    }
+    updateListsStale = false;
+    updateListHoles = false;
 }
 
 void HostImpl::RunUpdatesChecked(bool late, std::size_t from, std::size_t end) {
@@ -149,7 +226,7 @@ void HostImpl::RunUpdates(bool late) {
         return;
     }
     if (!UpdateListsStand()) RebuildUpdateLists();
-    const std::vector<Behaviour*>& list = late ? lateUpdateList : updateList;
+    const std::vector<UpdateEntry>& list = late ? lateUpdateList : updateList;
     if (list.empty()) {  // no hook runs, so nothing can change under the walk
         --walkDepth;
         return;
@@ -160,15 +237,16 @@ void HostImpl::RunUpdates(bool late) {
     // one after the last called (entries of the list may be freed by then).
     // The walk's hook slot names the object whose update runs, so the hook
     // checks see it without a push and pop per call.
-    const std::uint64_t epoch = updateListEpoch;
+    const std::uint64_t epoch = g_lifecycleEpoch;
     const std::size_t slot = hookObjects.size();
     hookObjects.push_back(nullptr);
     std::size_t next = 0;  // creation-order position after the last called
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (g_lifecycleEpoch != epoch) break;
-        Behaviour* behaviour = list[i];
-        next = behaviour->_walkIndex + 1;
+        Behaviour* behaviour = list[i].behaviour;
+        next = list[i].index + 1;
+        if (behaviour == nullptr) continue;  // freed since the lists stood
         hookObjects[slot] = behaviour->_gameObject;
         try {
             if (late) {

@@ -57,14 +57,11 @@ private:
     bool _startQueued = false;
     std::uint32_t _enableCount = 0;
     std::size_t _walkIndex = 0;  // position in the host's update walk
+    // Where the behaviour stands in the host's list of update-list changes; kNotNoted when not there.
+    static constexpr std::size_t kNotNoted = ~std::size_t{0};
+    std::size_t _listChangeSlot = kNotNoted;
     bool _emptyUpdate = false;      // its Update is the empty default
     bool _emptyLateUpdate = false;  // its LateUpdate is the empty default
 };
-
-namespace detail {
-// Moves when a behaviour is first found to have an empty hook: the host's
-// update lists are rebuilt without it.
-inline std::uint64_t g_emptyHookEpoch = 0;
-}  // namespace detail
 
 }  // namespace platform::engine

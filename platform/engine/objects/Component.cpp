@@ -34,13 +34,15 @@ Behaviour::Behaviour() = default;
 Behaviour::Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
 
 void Behaviour::Update() {
+    if (_emptyUpdate) return;
     _emptyUpdate = true;
-    ++detail::g_emptyHookEpoch;
+    if (_gameObject != nullptr) _gameObject->host().Internal().NoteUpdateListChange(*this);
 }
 
 void Behaviour::LateUpdate() {
+    if (_emptyLateUpdate) return;
     _emptyLateUpdate = true;
-    ++detail::g_emptyHookEpoch;
+    if (_gameObject != nullptr) _gameObject->host().Internal().NoteUpdateListChange(*this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -23,6 +23,7 @@ void HostImpl::RegisterComponent(Component& component) {
 
 void HostImpl::UnregisterComponent(Component& component) {
     if (Behaviour* behaviour = component._behaviour) {
+        ForgetListed(*behaviour);
         std::size_t index = behaviour->_walkIndex;
         if (index < behaviours.size() && behaviours[index] == behaviour) {
             behaviours[index] = nullptr;
@@ -39,6 +40,9 @@ void HostImpl::CompactBehaviours() {
     std::erase(behaviours, nullptr);
     for (std::size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->_walkIndex = i;
     behaviourHoles = 0;
+    // The lists' indices are the old ones now.
+    updateListsStale = true;
+    ClearUpdateListChanges();
 }
 
 void HostImpl::SyncComponent(Component& component) {
@@ -56,6 +60,7 @@ void HostImpl::SyncComponent(Component& component) {
         behaviour->_onEnableCalled = true;
         ++behaviour->_enableCount;
         LifecycleChanged();
+        NoteUpdateListChange(*behaviour);
         if (!behaviour->_started && !behaviour->_startQueued) {
             behaviour->_startQueued = true;
             pendingStart.emplace_back(behaviour);
@@ -64,6 +69,7 @@ void HostImpl::SyncComponent(Component& component) {
     } else if (!want && behaviour->_onEnableCalled) {
         behaviour->_onEnableCalled = false;
         LifecycleChanged();
+        NoteUpdateListChange(*behaviour);
         CallHook(component, [behaviour] { behaviour->OnDisable(); });
     }
 }
@@ -214,6 +220,7 @@ void HostImpl::DestroyObjectNow(SceneObject& top) {
             if (behaviour->_onEnableCalled) {
                 behaviour->_onEnableCalled = false;
                 LifecycleChanged();
+                NoteUpdateListChange(*behaviour);
                 CallHook(*component, [behaviour] { behaviour->OnDisable(); });
             }
         }
@@ -227,6 +234,7 @@ void HostImpl::DestroyObjectNow(SceneObject& top) {
             if (component == nullptr || component->_destroying) continue;
             component->_destroying = true;
             LifecycleChanged();
+            if (component->_behaviour != nullptr) NoteUpdateListChange(*component->_behaviour);
             if (component->_awoken) CallHook(*component, [component] { component->OnDestroy(); });
         }
         --object->_componentLoopDepth;
@@ -247,6 +255,7 @@ void HostImpl::DestroyComponentNow(Component& component) {
     }
     component._destroying = true;
     LifecycleChanged();
+    if (component._behaviour != nullptr) NoteUpdateListChange(*component._behaviour);
     if (Behaviour* behaviour = component._behaviour; behaviour != nullptr && behaviour->_onEnableCalled) {
         behaviour->_onEnableCalled = false;
         CallHook(component, [behaviour] { behaviour->OnDisable(); });

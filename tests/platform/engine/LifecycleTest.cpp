@@ -5,7 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace platform::engine;
 using engine_test::EngineTest;
@@ -173,6 +177,67 @@ TEST_F(LifecycleTest, BehavioursWithOneHookGetItEveryFrameInCreationOrder) {
     Step(1);
     EXPECT_THAT(journal, ElementsAre("A.Update", "U.Update", "B.Update", "A.LateUpdate", "L.LateUpdate",
                                      "B.LateUpdate"));
+}
+
+// The walks are kept up to date from what changed: checked against a model
+// over many frames of switches, destroys, new objects, bursts past the
+// point where the host walks every behaviour instead, and compactions.
+TEST_F(LifecycleTest, UpdateWalksFollowEveryChangeInCreationOrder) {
+    struct Item {
+        SceneObject* object;
+        std::string label;
+    };
+    std::vector<Item> items;  // creation order
+    int made = 0;
+    const auto make = [&] {
+        const std::string label = "P" + std::to_string(made++);
+        SceneObject& object = SceneObject::Create(label);
+        AddProbe(object, label);
+        items.push_back({&object, label});
+    };
+    for (int i = 0; i < 300; ++i) make();
+    Step(1);
+
+    std::mt19937 random(11);
+    const auto pick = [&] { return std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random); };
+    for (int frame = 0; frame < 240; ++frame) {
+        std::vector<std::size_t> doomed;
+        const int changes = frame == 60 ? 400 : static_cast<int>(random() % 7);  // frame 60: a burst
+        for (int c = 0; c < changes && !items.empty(); ++c) {
+            const unsigned kind = random() % 4;
+            Item& item = items[pick()];
+            if (kind <= 1) {
+                item.object->SetActive(!item.object->activeSelf());
+            } else if (kind == 2) {
+                make();
+            } else if (item.object->activeSelf()) {
+                item.object->GetComponent<Probe>()->SetEnabled(false);
+                item.object->GetComponent<Probe>()->SetEnabled(true);
+            }
+        }
+        if (frame == 120) {  // most objects go at once: the host compacts its behaviours
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (i % 5 != 0) doomed.push_back(i);
+            }
+        } else if (random() % 3 == 0) {
+            doomed.push_back(pick());
+        }
+        std::sort(doomed.begin(), doomed.end());
+        doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+        for (std::size_t i : doomed) Object::Destroy(items[i].object);
+
+        Journal expected;
+        for (const Item& item : items) {
+            if (item.object->activeInHierarchy()) expected.push_back(item.label + ".Update");
+        }
+        for (const Item& item : items) {
+            if (item.object->activeInHierarchy()) expected.push_back(item.label + ".LateUpdate");
+        }
+        journal.clear();
+        Step(1);
+        ASSERT_EQ(Only("Update"), expected) << "frame " << frame;
+        for (auto i = doomed.rbegin(); i != doomed.rend(); ++i) items.erase(items.begin() + static_cast<std::ptrdiff_t>(*i));
+    }
 }
 
 // A host whose behaviours have no hooks of their own goes idle after their

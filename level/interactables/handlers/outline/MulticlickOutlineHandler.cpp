@@ -117,15 +117,10 @@ void MulticlickOutlineHandler::CheckWorkerPathAvailable() {
     StateController& c = Controller();
     const EWorkerType own = ObjectWorkerType();
     // Only whether some worker gets there counts; each worker is judged on its own.
-    // One scratch list for every handler (a level asks this of each object on
-    // every task and worker event): filled and read before anything else runs.
-    static std::vector<IWorker*> all;
-    _workerManager->CollectAllWorkers(c.GetSubLevelType(), all);
-    _ownWorkers.clear();
-    for (IWorker* worker : all) {
-        if (worker != nullptr && worker->GetWorkerType() == own) _ownWorkers.push_back(worker);
-    }
-    _isWorkerPathAvailable = _taskManager->CheckAnyPathAvailableWithPrediction(c, _ownWorkers);
+    // The list is the manager's, kept for every object of the sub-level and type
+    // (a level asks this of each object on every task and worker event).
+    _isWorkerPathAvailable =
+        _taskManager->CheckAnyPathAvailableWithPrediction(c, _workerManager->WorkersOf(c.GetSubLevelType(), own));
 }
 
 void MulticlickOutlineHandler::OnWorkerDraged(const app::WorkerDragedSignal&) {

@@ -79,7 +79,6 @@ protected:
     bool _isWorkerAvailable = false;
     bool _isWorkerPathAvailable = false;
     bool _isDraged = false;
-    std::vector<IWorker*> _ownWorkers;  // scratch of CheckWorkerPathAvailable
 };
 
 }  // namespace level

@@ -43,7 +43,10 @@ public:
     level::EWorkerType GetWorkerType() const override { return type; }
     level::EWorkerState GetWorkerState() const override { return state; }
     level::ESubLevelType GetSubLevelType() const override { return subLevel; }
-    void SetSubLevelType(level::ESubLevelType value) override { subLevel = value; }
+    void SetSubLevelType(level::ESubLevelType value) override {
+        subLevel = value;
+        NoteSubLevelChanged();
+    }
     void RunTask(const std::shared_ptr<level::Task>& task) override {
         ran.push_back(task);
         current = task;

@@ -49,6 +49,30 @@ TEST_F(WorkerManagerTest, RegistryKeepsOrderWithoutDuplicates) {
     EXPECT_FALSE(Workers().IsWorkerRegister(a));
 }
 
+// The kept lists by sub-level and type follow registrations, removals and
+// a worker changing floor (a staircase), asked over and over in between.
+TEST_F(WorkerManagerTest, WorkersOfASubLevelAndTypeFollowTheRegistryAndFloorChanges) {
+    level::WorkerFacade& a = MakeWorker(Vector3(1, 0, 0));
+    level::WorkerFacade& b = MakeWorker(Vector3(2, 0, 0));
+    level::WorkerFacade& below = MakeWorker(Vector3(1, -20, 0));
+    Workers().RegisterWorker(a);
+    Workers().RegisterWorker(below);
+    const auto of = [this](level::ESubLevelType subLevel, EWorkerType type) { return Workers().WorkersOf(subLevel, type); };
+    const level::ESubLevelType lower = below.GetSubLevelType();
+    ASSERT_NE(lower, level::ESubLevelType::Main);
+
+    EXPECT_THAT(of(level::ESubLevelType::Main, EWorkerType::Worker), ::testing::ElementsAre(&a));
+    EXPECT_THAT(of(lower, EWorkerType::Worker), ::testing::ElementsAre(&below));
+    EXPECT_TRUE(of(level::ESubLevelType::Main, EWorkerType::Cloud).empty());
+    Workers().RegisterWorker(b);
+    EXPECT_THAT(of(level::ESubLevelType::Main, EWorkerType::Worker), ::testing::ElementsAre(&a, &b));
+    below.SetSubLevelType(level::ESubLevelType::Main);  // up the stairs; the registry's order stands
+    EXPECT_THAT(of(level::ESubLevelType::Main, EWorkerType::Worker), ::testing::ElementsAre(&a, &below, &b));
+    EXPECT_TRUE(of(lower, EWorkerType::Worker).empty());
+    Workers().TryUnregisterWorker(a);
+    EXPECT_THAT(of(level::ESubLevelType::Main, EWorkerType::Worker), ::testing::ElementsAre(&below, &b));
+}
+
 // Workers leave with their objects (a runner's exit), homes with theirs (a
 // building whose last state ended): neither is handed out afterwards.
 TEST_F(WorkerManagerTest, DestroyedWorkersAndHomesAreNoLongerHandedOut) {
