@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -73,8 +74,10 @@ TEST_F(OutlinesTest, RedThenGreenIsOneOutlineWhoseSpriteChangesAndOneSoundAtTheS
     EXPECT_EQ(outline->GetSprite()->sprite(), "outline:1:1");
     EXPECT_EQ(outline->transform().position(), Vector3(5, 4, 0));
 
-    Outlines().Show(gate, EOutlineType::Green);  // same again: no sound, no new image asked
+    const std::uint64_t moves = platform::engine::Transform::ChangeCounter();
+    Outlines().Show(gate, EOutlineType::Green);  // same again: no sound, no new image asked, nothing moved
     EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(platform::engine::Transform::ChangeCounter(), moves);
     EXPECT_EQ(icons.asked, (std::vector<std::string>{"outline:0:1", "outline:1:1"}));
 
     Provider cart({0, 0, 0});
