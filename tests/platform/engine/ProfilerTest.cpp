@@ -13,6 +13,13 @@ namespace {
 using platform::engine::Profiler;
 
 TEST(ProfilerTest, ALargeBlockShowsInTheReadingsUntilFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator is not the one the readings describe";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's allocator is not the one the readings describe";
+#endif
+#endif
     constexpr std::int64_t kBlock = 32 << 20;
     const std::int64_t allocatedBefore = Profiler::GetTotalAllocatedMemory();
     void* block = std::malloc(kBlock);

@@ -5,6 +5,7 @@
 #include "PathFixture.h"
 #include "../ai/AIFixture.h"
 
+#include "level/workers/ai/AIStepPool.h"
 #include "level/workers/ai/callbacks/AIFunctionTask.h"
 #include "level/workers/ai/waiting/AITimeoutTask.h"
 #include "level/workers/paths/PathSeeker.h"
@@ -99,6 +100,9 @@ class AIStepAllocationTest : public AIFixture {};
 // once a first run has warmed the queue and the step pool, the next
 // allocates nothing, and every step still runs in order.
 TEST_F(AIStepAllocationTest, ARunOfStepsMadeAgainAllocatesNothing) {
+#ifdef LEVEL_AI_STEP_POOL_OFF
+    GTEST_SKIP() << "the address sanitizer build keeps no freed steps";
+#endif
     auto shared = std::make_shared<int>(3);
     std::vector<int> order;
     order.reserve(64);
