@@ -6,7 +6,7 @@
 // designer data may name any clip. Playing() lists the players of the
 // manager's playing and timeout lists as records; PlayCount() counts the
 // starts the output heard. Make it after the Host; bind Manager() where the
-// code under test looks for the audio manager.
+// code under test looks for the audio manager. Its end destroys the host's scenes.
 
 #include "app/flow/GameSignals.h"
 #include "app/pause/GamePauseManager.h"
@@ -55,6 +55,10 @@ public:
         _manager = &c.Resolve<fx::AudioManager>();
     }
     ~AudioRig() {
+        // The players are scene objects that read the mixer groups as they
+        // stop: the scenes go before the rig's groups do (a fixture destroys
+        // them only after a rig made in the test body is gone).
+        if (platform::engine::Host* host = platform::engine::Host::TryCurrent()) host->DestroyAllScenes();
         if (_container) _container->Dispose();
     }
     AudioRig(const AudioRig&) = delete;

@@ -98,6 +98,11 @@ protected:
         platform::di::RegisterContextComponents(host().Components());
         wayPoints = &SceneObject::Create("WayPoints");
     }
+    // The level's container ends before the scene objects it uses, as a scene's context does.
+    void TearDown() override {
+        if (scene) scene->Dispose();
+        HostFixture::TearDown();
+    }
     ~InteractableFixture() override { scene.reset(); }
 
     // Adds a waypoint at the position (call before BuildLevel).
