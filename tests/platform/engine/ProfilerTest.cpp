@@ -12,14 +12,20 @@ namespace {
 
 using platform::engine::Profiler;
 
-TEST(ProfilerTest, ALargeBlockShowsInTheReadingsUntilFreed) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's allocator is not the one the readings describe";
+constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer's allocator is not the one the readings describe";
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
 #endif
+#else
+constexpr bool kAddressSanitizer = false;
 #endif
+
+TEST(ProfilerTest, ALargeBlockShowsInTheReadingsUntilFreed) {
+    if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer's allocator is not the one the readings describe";
     constexpr std::int64_t kBlock = 32 << 20;
     const std::int64_t allocatedBefore = Profiler::GetTotalAllocatedMemory();
     void* block = std::malloc(kBlock);
