@@ -143,14 +143,16 @@ int IndexIn(const Vec& siblings, const SceneObject* object) {
     return -1;
 }
 template <class Vec>
-void MoveTo(Vec& siblings, int from, int to) {
-    if (from < 0 || siblings.empty()) return;
+// Whether the order changed.
+bool MoveTo(Vec& siblings, int from, int to) {
+    if (from < 0 || siblings.empty()) return false;
     to = std::clamp(to, 0, static_cast<int>(siblings.size()) - 1);
     if (from < to) {
         std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
     } else if (from > to) {
         std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
     }
+    return from != to;
 }
 }  // namespace
 
@@ -161,12 +163,14 @@ int SceneObject::GetSiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    StructureCounter::Advance();
+    // A place kept is no change to what a walk of the hierarchy finds.
+    bool moved = false;
     if (_parent != nullptr) {
-        MoveTo(_parent->_children, IndexIn(_parent->_children, this), index);
+        moved = MoveTo(_parent->_children, IndexIn(_parent->_children, this), index);
     } else if (detail::SceneRecord* record = _host.Internal().Record(_sceneHandle)) {
-        MoveTo(record->roots, IndexIn(record->roots, this), index);
+        moved = MoveTo(record->roots, IndexIn(record->roots, this), index);
     }
+    if (moved) StructureCounter::Advance();
 }
 
 Component& SceneObject::AddComponent(std::string_view registeredType) {

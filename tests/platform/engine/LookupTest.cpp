@@ -120,6 +120,10 @@ TEST_F(LookupTest, TheStructureCounterMovesWithAComponentAddedOrASiblingMoved) {
     before = StructureCounter::Value();
     a->SetSiblingIndex(1);
     EXPECT_GT(StructureCounter::Value(), before);
+    before = StructureCounter::Value();
+    a->SetSiblingIndex(1);  // where it is already: nothing a walk would find otherwise
+    a->SetSiblingIndex(a->GetSiblingIndex());
+    EXPECT_EQ(StructureCounter::Value(), before);
 }
 
 TEST_F(LookupTest, RegistryAddsByNameAndRejectsUnknownOrDuplicate) {
