@@ -44,11 +44,7 @@ void FXOutline::Construct(ui::IUIIconLocator* uiIconLocator, platform::signals::
 
 void FXOutline::Reinitialize(EOutlineType type, EOutlineThickness thickness,
                              level::CustomOutlineType customOutlineType, float size) {
-    // Shown again on every task and worker event: an unchanged scale is not set
-    // again, which would count as a move for every cache of world positions.
-    const platform::engine::Vector3 scale = _initializedScale * size;
-    const platform::engine::Vector3 current = transform().localScale();
-    if (scale.x != current.x || scale.y != current.y || scale.z != current.z) transform().SetLocalScale(scale);
+    transform().SetLocalScale(_initializedScale * size);
     platform::engine::SpriteRenderer* sprite = _spriteRenderer.Get();
     const bool same = type == _currentType && thickness == _currentThickness &&
                       customOutlineType == _currentOutlineType;

@@ -56,12 +56,7 @@ void FXOutlineManager::Show(level::IOutlineProvider& provider, EOutlineType type
             _outlines.emplace(&provider, outline);
         }
     }
-    // As with the scale: an outline shown again where it stands is not moved.
-    const platform::engine::Vector3 position = provider.GetOutlinePosition();
-    const platform::engine::Vector3 current = outline->transform().position();
-    if (position.x != current.x || position.y != current.y || position.z != current.z) {
-        outline->transform().SetPosition(position);
-    }
+    outline->transform().SetPosition(provider.GetOutlinePosition());
 }
 
 void FXOutlineManager::Hide(level::IOutlineProvider& provider) {

@@ -157,7 +157,7 @@ struct HostImpl {
     // A behaviour about to be freed leaves the lists and the change list.
     void ForgetListed(Behaviour& behaviour);
     void ClearUpdateListChanges();
-    void MergeUpdateListChanges(std::vector<UpdateEntry>& list, bool late);
+    void MergeUpdateListChanges(std::vector<UpdateEntry>& list, const std::vector<Behaviour*>& changed, bool late);
     // The creation-order walk of RunUpdates from `from` up to `end`, checking each behaviour.
     void RunUpdatesChecked(bool late, std::size_t from, std::size_t end);
     void CompactBehaviours();

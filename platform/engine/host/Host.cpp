@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -149,10 +150,10 @@ void HostImpl::ForgetListed(Behaviour& behaviour) {
     forget(lateUpdateList);
 }
 
-void HostImpl::MergeUpdateListChanges(std::vector<UpdateEntry>& list, bool late) {
+void HostImpl::MergeUpdateListChanges(std::vector<UpdateEntry>& list, const std::vector<Behaviour*>& changed,
+                                      bool late) {
     // Both in creation order: the kept entries not changed, and the changed
     // behaviours that belong in the list now.
-    const std::vector<Behaviour*>& changed = updateListChangeScratch;
     std::vector<UpdateEntry>& merged = updateListScratch;
     merged.clear();
     merged.reserve(list.size() + changed.size());
@@ -185,17 +186,13 @@ void HostImpl::RebuildUpdateLists() {
     } else {
         std::vector<Behaviour*>& changed = updateListChangeScratch;
         changed.clear();
-        for (Behaviour* behaviour : updateListChanges) {
-            if (behaviour == nullptr) continue;
-            behaviour->_listChangeSlot = Behaviour::kNotNoted;
-            changed.push_back(behaviour);
-        }
-        updateListChanges.clear();
+        std::copy_if(updateListChanges.begin(), updateListChanges.end(), std::back_inserter(changed),
+                     [](const Behaviour* behaviour) { return behaviour != nullptr; });
+        ClearUpdateListChanges();
         std::sort(changed.begin(), changed.end(),
                   [](const Behaviour* a, const Behaviour* b) { return a->_walkIndex < b->_walkIndex; });
-        MergeUpdateListChanges(updateList, false);
-        MergeUpdateListChanges(lateUpdateList, true);
-        changed.clear();
+        MergeUpdateListChanges(updateList, changed, false);
+        MergeUpdateListChanges(lateUpdateList, changed, true);
     }
     updateListsStale = false;
     updateListHoles = false;

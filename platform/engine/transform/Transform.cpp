@@ -113,6 +113,10 @@ bool StillShaped(const Group& group, const std::vector<const Transform*>& member
     }
     return chain >= group.ancestors.size();
 }
+// Exactly the value held: setting it again changes no pose. (Vector3's == is
+// approximate, and a near value must still be taken.)
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 }  // namespace
 
 // The owner is still being made (no parent yet), and nothing watches a new transform.
@@ -181,6 +185,7 @@ void Transform::CopyPoseFrom(const Transform& other) {
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
+    if (Same(_localPosition, position)) return;
     _localPosition = position;
     MarkChanged();
 }
@@ -192,7 +197,9 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& worldPosition) {
     SceneObject* parent = _owner.parent();
-    _localPosition = parent != nullptr ? parent->transform().InverseTransformPoint(worldPosition) : worldPosition;
+    const Vector3 local = parent != nullptr ? parent->transform().InverseTransformPoint(worldPosition) : worldPosition;
+    if (Same(_localPosition, local)) return;
+    _localPosition = local;
     MarkChanged();
 }
 
@@ -220,6 +227,7 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
+    if (Same(_localScale, scale)) return;
     _localScale = scale;
     MarkChanged();
 }
