@@ -227,6 +227,15 @@ TEST_F(UIGameCanvasTest, APanelWithoutARectangleSlidesTwoHundredUnitsWithItsDesi
     EXPECT_LT(object.transform().localPosition().x, 0.0f);
     StepSeconds(0.6f);
     EXPECT_NEAR(object.transform().localPosition().x, -ui::HudPanelSlide::kSizeWithoutRect, 1e-3f);
+
+    // The ease alone shapes the slide: the default, linear, is half-way at half time.
+    platform::engine::SceneObject& plain = container->InstantiatePrefab(platform::engine::Template::Parse(
+        R"({"objects": [{"name": "bonus", "components": [{"type": "BonusPanel"}]}]})", "test"));
+    auto& linear = *plain.GetComponent<ui::BonusPanel>();
+    linear.Initialize();
+    linear.SetVisibility(false, true);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(plain.transform().localPosition().x, -ui::HudPanelSlide::kSizeWithoutRect / 2, 2.0f);
 }
 
 TEST_F(UIGameCanvasTest, TheCanvasSizeAndScaleAreTheScalersLayout) {

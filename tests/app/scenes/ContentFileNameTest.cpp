@@ -1,11 +1,11 @@
 // The names error lines give content files: under the content root, from a
 // pack cache's "packs" folder on, else the bare file name.
 
-#include "level/tasks/check/ContentFileName.h"
+#include "app/scenes/ContentFileName.h"
 
 #include <gtest/gtest.h>
 
-namespace check_test {
+namespace scenes_test {
 namespace {
 
 TEST(ContentFileNameTest, NamesAFileAsADesignerKnowsIt) {
@@ -21,10 +21,10 @@ TEST(ContentFileNameTest, NamesAFileAsADesignerKnowsIt) {
              {"/tmp/game-test-1/content-copy/levels/Level2Settings.json", "Level2Settings.json"},
              {"", ""},
          }) {
-        EXPECT_EQ(level::ContentFileName(c.file, root), c.name) << c.file;
+        EXPECT_EQ(app::ContentFileName(c.file, root), c.name) << c.file;
     }
-    EXPECT_EQ(level::ContentFileName("/somewhere/packs/levels/level_1.json", {}), "packs/levels/level_1.json");
+    EXPECT_EQ(app::ContentFileName("/somewhere/packs/levels/level_1.json", {}), "packs/levels/level_1.json");
 }
 
 }  // namespace
-}  // namespace check_test
+}  // namespace scenes_test

@@ -1,11 +1,11 @@
-#include "level/tasks/check/ContentFileName.h"
+#include "app/scenes/ContentFileName.h"
 
 #include "platform/engine/host/Application.h"
 #include "platform/engine/host/Host.h"
 
 #include <system_error>
 
-namespace level {
+namespace app {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string ContentFileName(const std::filesystem::path& file, const std::filesy
     return normal.filename().generic_string();
 }
 
-}  // namespace level
+}  // namespace app

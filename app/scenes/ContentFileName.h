@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-namespace level {
+namespace app {
 
 // Relative to the current Host's content folder (none: as if outside it).
 std::string ContentFileName(const std::filesystem::path& file);
 // Relative to `contentRoot`.
 std::string ContentFileName(const std::filesystem::path& file, const std::filesystem::path& contentRoot);
 
-}  // namespace level
+}  // namespace app
