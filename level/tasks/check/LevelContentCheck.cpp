@@ -6,6 +6,7 @@
 #include "core/text/EnumInfo.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/providers/IResourceProvider.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/base/BaseStateToNextState.h"
 #include "level/interactables/states/base/IState.h"
 #include "level/interactables/states/customreturn/CustomReturnState.h"
@@ -96,6 +97,16 @@ float AverageLink(IPathGraph& graph, const std::vector<std::vector<int>>& links)
         }
     }
     return count > 0 ? static_cast<float>(sum / count) : 0.0f;
+}
+
+// Whether workers come to the object: a state of it takes taps (a state of
+// an unknown kind is taken to).
+bool WorkedAt(const StateController& controller) {
+    for (IState* state : controller.States) {
+        auto* base = dynamic_cast<BaseState*>(state);
+        if (base == nullptr || base->Interactable) return true;
+    }
+    return false;
 }
 
 // The graph's waypoint nearest to `position` on the map plane (the first of equals).
@@ -317,8 +328,11 @@ std::vector<std::string> LevelContentCheck::Check() {
         const bool home = IsWorkerHome(&object);
         // Placed off the graph, an object is attached to the nearest waypoint
         // without a word: workers would walk to a point far from it. A home
-        // is measured from its own waypoint, anything else from the nearest.
-        const WayPoint* nearest = home ? wayPoint : NearestWayPoint(_pathGraph, object.transform().position());
+        // is measured from its own waypoint, anything else that workers come
+        // to (one of its states takes taps) from the nearest.
+        const WayPoint* nearest = home                   ? wayPoint
+                                  : WorkedAt(*controller) ? NearestWayPoint(_pathGraph, object.transform().position())
+                                                          : nullptr;
         const float distance = nearest != nullptr ? Vector3::Distance2D(object.transform().position(),
                                                                          nearest->transform().position())
                                                   : 0.0f;

@@ -24,8 +24,8 @@
 //   homes never leave the way, so its tasks would be refused all level;
 // - a worker home that stands farther from its waypoint than the graph's
 //   links are long on average (it was placed off the graph and attached to
-//   the nearest waypoint), and any other interactable that stands that far
-//   from every waypoint;
+//   the nearest waypoint), and any other interactable that workers come to
+//   (a state of it takes taps) standing that far from every waypoint;
 // - a state controller without states, with its start state outside them,
 //   with a missing state, or with a state that switches it to a state
 //   index it does not have (the switch would do nothing and the object
