@@ -327,6 +327,8 @@ public:
         _slot = std::move(slot);
         _slot->SetWaiting(false);
         net::dispatch(_stream.get_executor(), [self = shared_from_this()] {
+            // What the client sent is read and dropped, so it reads the answer instead of a reset.
+            self->_draining = true;
             self->Write(HttpResponse::Text(503, "server busy, try again"), false, 11, false);
         });
     }
