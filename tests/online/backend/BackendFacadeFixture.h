@@ -91,8 +91,11 @@ protected:
         Step(1, dt);
         if (network) network->Tick();
         if (manager) manager->Tick();
+        TickServices();
         if (network) network->LateTick();
     }
+    // A suite's own services ticked each frame after the facade.
+    virtual void TickServices() {}
     template <class Done>
     bool FramesUntil(Done done, std::chrono::seconds limit = std::chrono::seconds(5)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
