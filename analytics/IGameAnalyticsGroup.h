@@ -68,6 +68,8 @@ public:
     }
     virtual void TeamPlayerKicked(const std::string& teamName, const std::string& name) { (void)teamName, (void)name; }
     virtual void SendTeamHelp(std::int32_t currencyAdded) { (void)currencyAdded; }
+    // The player asked his clan for lives.
+    virtual void RequestTeamHelp() {}
     // The player's very first level start.
     virtual void FirstInteractionLevelStarted() = 0;
     // The player cancelled a task (a second tap or the cancel bonus).
@@ -206,6 +208,7 @@ public:
     void SendTeamHelp(std::int32_t currencyAdded) override {
         reports.push_back({"SendTeamHelp", {std::to_string(currencyAdded)}});
     }
+    void RequestTeamHelp() override { reports.push_back({"RequestTeamHelp", {}}); }
     void ItemPurchase(EAnalyticsItemType itemType, int count, int price) override;
     void ItemSpent(EAnalyticsItemType itemType) override;
     void DownloadWindowOpened(ui::LevelPackType levelPackType, const std::string& path) override;

@@ -335,10 +335,10 @@ Promise<void> ClansManager::LoadMyTeamPromise(bool join) {
     const std::string saved = profile != nullptr ? profile->GetMyTeamServerId() : std::string();
     std::weak_ptr<bool> alive = _alive;
     return LoadTeam(saved, ticket)
-        .Then([this, alive, join, ticket](bool applied) -> Promise<void> {
+        .Then([this, alive, join](bool applied) -> Promise<void> {
             auto flag = alive.lock();
             if (!flag || !*flag || !applied) return Promise<void>::Resolved();
-            return AfterLoad(join, ticket);
+            return AfterLoad(join);
         })
         .Catch([this, alive, ticket](std::exception_ptr error) {
             auto flag = alive.lock();
@@ -347,7 +347,7 @@ Promise<void> ClansManager::LoadMyTeamPromise(bool join) {
         });
 }
 
-Promise<void> ClansManager::AfterLoad(bool join, LoadTicket ticket) {
+Promise<void> ClansManager::AfterLoad(bool join) {
     std::weak_ptr<bool> alive = _alive;
     Promise<void> connected = Promise<void>::Resolved();
     if (_team) {
@@ -367,9 +367,9 @@ Promise<void> ClansManager::AfterLoad(bool join, LoadTicket ticket) {
         }
     }
     return connected
-        .Then([this, alive, ticket]() -> Promise<void> {
+        .Then([this, alive]() -> Promise<void> {
             auto flag = alive.lock();
-            if (!flag || !*flag || !_team || !IsCurrent(ticket)) return Promise<void>::Resolved();
+            if (!flag || !*flag || !_team) return Promise<void>::Resolved();
             if (_team->team_role == EClanRole::OWNER) {
                 return _backendManager.JoinTeamRequestCheck().Then(
                     [this, alive](const BackendManager::PrivateMessages& requests) {

@@ -187,7 +187,7 @@ private:
     bool IsCurrent(const LoadTicket& ticket) const;
     // The answer of TeamGetMine applied; false when it came too late.
     platform::promise::Promise<bool> LoadTeam(const std::string& teamId, LoadTicket ticket);
-    platform::promise::Promise<void> AfterLoad(bool join, LoadTicket ticket);
+    platform::promise::Promise<void> AfterLoad(bool join);
     void LoadFailed(std::exception_ptr error, LoadTicket ticket);
     void NoteMembershipChange() { ++_commandEpoch; }
     // Posts a service note; its failure reaches no one.

@@ -164,7 +164,7 @@ TEST_F(ClanMembershipTest, LeavingAloneAndAsOwnerOfSeveral) {
     const json clan = ServerClan(group);
     EXPECT_EQ(clan["ownerId"], busy.profileId);
     EXPECT_FALSE(clan["members"].contains(Me().id));
-    EXPECT_EQ(Notes(busy, group), (std::vector<int>{0, 3, 2})) << "OwnerChanged before UserLeave";
+    EXPECT_EQ(Notes(busy, group), (std::vector<int>{3, 2})) << "OwnerChanged before UserLeave";
     EXPECT_FALSE(clans->IsTeam());
     bool reported = false;
     for (const auto& r : analyticsGroup.reports) {
