@@ -306,6 +306,10 @@ Promise<bool> ClansManager::LoadTeam(const std::string& teamId, LoadTicket ticke
             if (save::ISaveStorage* profile = Profile()) profile->SetMyTeamServerId(std::string());
             SetState(EClansState::OutClan);
             if (_team) {
+                UserDescription& user = _backendManager.AuthDescription.userDescription;
+                user.team_id.clear();
+                user.team_name.clear();
+                user.team_role = EClanRole::NONE;
                 _team.reset();
                 _signalBus.Fire(ChatMessageDeleteSignal{std::string()});
             }

@@ -153,7 +153,8 @@ Promise<void> ClansManager::LeaveTeam() {
         .Then([this, alive, teamId] {
             RequireCommandTarget(alive);
             NoteMembershipChange();
-            if (_team && _team->id == teamId) ClearClan(true);
+            // Out of the clan whatever a load meanwhile dropped.
+            if (!_team || _team->id == teamId) ClearClan(true);
         });
 }
 

@@ -123,7 +123,8 @@ TEST_F(ChatTest, OnlyRecordedGiftsAreCountedAndTaken) {
     const std::string request = Post(owner, forged);
     const Json ids = {{"channelId", channel}, {"messageId", request}};
     const auto rich = [&] {
-        for (const Json& message : owner.Call("chat/get_recent", {{"channelId", channel}, {"maxReturn", 10}})["messages"]) {
+        const Json recent = owner.Call("chat/get_recent", {{"channelId", channel}, {"maxReturn", 10}});
+        for (const Json& message : recent["messages"]) {
             if (message["msgId"] == request) return message["content"]["rich"];
         }
         return Json();

@@ -38,7 +38,7 @@ protected:
         // (mails for everyone, clans found by a search, identities) never
         // reaches the next, however the tests are run. Its content server
         // answers the network state's probe.
-        server::BackendServerOptions options;
+        server::BackendServerOptions options = serverOptions;
         options.contentDir = ContentDir() / "remote";
         server = new BackendServerFixture(options);
         online::BrainCloudInitializer::Reset();
@@ -183,6 +183,8 @@ protected:
         }
     };
 
+    // What a suite changes of the server it gets (before SetUp).
+    server::BackendServerOptions serverOptions;
     static inline BackendServerFixture* server = nullptr;
     LogRecorder recorder;
     std::unique_ptr<platform::log::ScopedLogHandler> scoped;

@@ -3,6 +3,7 @@
 // collecting each gift once, after its take was counted, with takes delayed
 // or refused.
 
+#include "online/community/HelpManagerJson.h"
 #include "tests/online/community/ClansFixture.h"
 
 namespace {

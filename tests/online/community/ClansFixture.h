@@ -80,6 +80,9 @@ struct Cheats final : devtools::ICheatSystem {
 class ClansFixture : public test_support::BackendFacadeFixture {
 protected:
     void SetUp() override {
+        // Tests poll the server from several players at once.
+        serverOptions.requestsPerSecond = 1e6;
+        serverOptions.requestBurst = 1e6;
         BackendFacadeFixture::SetUp();
         bus.DeclareSignal<online::ChatMessageUpdatedSignal>();
         bus.DeclareSignal<online::PrivateMessageUpdatedSignal>();
@@ -159,7 +162,8 @@ protected:
     // The service notes of the device's channel as the server keeps them, oldest first.
     std::vector<int> Notes(BackendPlayer& member, const std::string& group) {
         std::vector<int> kinds;
-        for (const json& m : member.Call("chat/get_recent", {{"channelId", "gr:" + group}, {"maxReturn", 50}})["messages"]) {
+        const json recent = member.Call("chat/get_recent", {{"channelId", "gr:" + group}, {"maxReturn", 50}});
+        for (const json& m : recent["messages"]) {
             const json& rich = m["content"]["rich"];
             if (rich.value("messageType", -1) == 0) kinds.push_back(rich.value("serviceType", -1));
         }

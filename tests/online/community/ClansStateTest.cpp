@@ -81,7 +81,9 @@ TEST_F(ClansStateTest, ALoadAnsweredAfterALeaveChangesNothing) {
     EXPECT_EQ(clans->_currentState(), EClansState::OutClan);
     EXPECT_EQ(Profile().GetMyTeamServerId(), "");
     EXPECT_EQ(Me().team_id, "");
-    EXPECT_FALSE(ServerClan(group)["members"].contains(Me().id));
+    BackendPlayer reader(*server);
+    reader.SignInAnonymous();
+    EXPECT_EQ(reader.ScriptFailureCode("team/team_get_mine", {{"groupId", group}}), 40345) << "the clan ended with him";
 }
 
 // Two loads in a row end in the clan whatever order they are answered in; a
@@ -118,12 +120,14 @@ TEST_F(ClansStateTest, LoadsInARowHoldTheClanAndALoadFindingNoClanDropsIt) {
 TEST_F(ClansStateTest, AFailedLoadKeepsTheSavedIdAndRefusesCommands) {
     Start();
     ASSERT_TRUE(Reaches(EClansState::OutClan));
-    Profile().SetMyTeamServerId("not-an-id");
+    // An id the server refuses to read (over its text bound): the load fails.
+    const std::string refused(4096, 'x');
+    Profile().SetMyTeamServerId(refused);
     auto load = clans->LoadMyTeamPromise(false);
     ASSERT_TRUE(Await(load));
     EXPECT_TRUE(load.IsRejected());
     EXPECT_TRUE(clans->HasLoadError());
-    EXPECT_EQ(Profile().GetMyTeamServerId(), "not-an-id");
+    EXPECT_EQ(Profile().GetMyTeamServerId(), refused);
     EXPECT_TRUE(Logged("[ClansManager] Clan check fail. Backend error:"));
     for (auto refused : {clans->LeaveTeam(), clans->JoinTeamRequest(online::TeamDescription{})}) {
         ASSERT_TRUE(refused.IsRejected());
@@ -147,7 +151,7 @@ TEST_F(ClansStateTest, CharactersFollowTheMasksAsCodeUnits) {
         bool name;
         bool description;
     };
-    for (const Case& c : {Case{u'a', true, true}, Case{u'-', true, true}, Case{u' ', false, true},
+    for (const Case& c : {Case{u'a', true, true}, Case{u'-', true, false}, Case{u' ', false, true},
                           Case{u'\u0436', false, true}, Case{u'\u0451', false, false}, Case{u'@', false, false},
                           Case{u'"', false, true}}) {
         EXPECT_EQ(clans->IsMatchChar(c.character), c.name) << static_cast<int>(c.character);

@@ -177,7 +177,9 @@ TEST_F(ProfileManagerTest, ASocialLogInChangeSendsTheSavedNameAgainAsCustom) {
     EXPECT_EQ(Saved().Name, name);
 }
 
-TEST(RandomNameBuilderTest, NamesFollowTheLanguageAndFallBackWithoutNames) {
+class RandomNameBuilderTest : public test_support::HostFixture {};
+
+TEST_F(RandomNameBuilderTest, NamesFollowTheLanguageAndFallBackWithoutNames) {
     EXPECT_EQ(RandomNameBuilder::GetNameStatic(), "Hiding Rescuer") << "no builder yet";
     {
         RandomNameBuilder empty({});
