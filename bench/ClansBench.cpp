@@ -8,6 +8,7 @@
 
 #include "BenchAllocations.h"
 #include "FacadeWorld.h"
+#include "tests/support/ClanSignals.h"
 #include "analytics/AnalyticsUserSignals.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/economy/lives/EnergyStorage.h"
@@ -38,18 +39,7 @@ struct BenchClock final : online::INetworkTimeManager {
 
 struct ClanWorld : bench_world::FacadeWorld {
     ClanWorld() {
-        bus.DeclareSignal<online::ChatMessageUpdatedSignal>();
-        bus.DeclareSignal<online::PrivateMessageUpdatedSignal>();
-        bus.DeclareSignal<online::ChatMessageDeleteSignal>();
-        bus.DeclareSignal<online::ClanUpdatedSignal>();
-        bus.DeclareSignal<online::TeamUpdatedSignal>();
-        bus.DeclareSignal<online::WaitingTeamUpdatedSignal>();
-        bus.DeclareSignal<online::LeaderboardUpdatedSignal>();
-        bus.DeclareSignal<online::SocialSystemLoginChangedSignal>();
-        bus.DeclareSignal<online::FacebookLoginChangedSignal>();
-        bus.DeclareSignal<analytics::AnalyticsSetTeamInfoSignal>();
-        bus.DeclareSignal<meta::AchievementEventSignal>();
-        bus.DeclareSignal<meta::PushEnergyToStorageSignal>();
+        test_support::DeclareClanSignals(bus);
         clans = std::make_unique<online::ClansManager>(*async, bus, online::ClansManager::Settings{}, saves, up, *manager);
         help = std::make_unique<online::HelpManager>(saves, clock, nullptr, bus, nullptr, *clans);
         clans->Initialize();

@@ -195,7 +195,8 @@ private:
     void HoldNewTeam(const TeamDescription& team, EServiceChatMessageType note);
     void ClearClan(bool withSave);
     void SetState(EClansState state);
-    void ApplyOwnerChange(const std::string& newOwnerId);
+    // The held clan after a hand-over, and the OwnerChanged note.
+    void ApplyOwnerChange(const UserDescription& heir);
     platform::promise::Promise<void> RequireError() const;
     platform::promise::Promise<void> RequireTeam() const;
     void FireTeamInfo();

@@ -158,8 +158,9 @@ Promise<void> ClansManager::LeaveTeam() {
         });
 }
 
-void ClansManager::ApplyOwnerChange(const std::string& newOwnerId) {
+void ClansManager::ApplyOwnerChange(const UserDescription& heir) {
     if (!_team) return;
+    const std::string& newOwnerId = heir.id;
     NoteMembershipChange();
     const std::string me = MyId();
     const bool wasOwner = _team->team_role == EClanRole::OWNER;
@@ -177,6 +178,10 @@ void ClansManager::ApplyOwnerChange(const std::string& newOwnerId) {
         _team->team_role = EClanRole::MEMBER;
     }
     UpdateAuthDescription();
+    auto data = std::make_shared<platform::json::Json>(platform::json::Json::object());
+    (*data)["newOwnerId"] = heir.id;
+    (*data)["newOwnerName"] = heir.name;
+    PostNote(EServiceChatMessageType::OwnerChanged, data);
 }
 
 Promise<void> ClansManager::AssignActiveOwner(analytics::EChangeOwnerReason reason) {
@@ -205,11 +210,7 @@ Promise<void> ClansManager::AssignActiveOwner(analytics::EChangeOwnerReason reas
     std::weak_ptr<bool> alive = _alive;
     return _backendManager.TeamAssignNewOwner(teamId, heir.id).Then([this, alive, heir, teamName, reason] {
         RequireCommandTarget(alive);
-        ApplyOwnerChange(heir.id);
-        auto data = std::make_shared<platform::json::Json>(platform::json::Json::object());
-        (*data)["newOwnerId"] = heir.id;
-        (*data)["newOwnerName"] = heir.name;
-        PostNote(EServiceChatMessageType::OwnerChanged, data);
+        ApplyOwnerChange(heir);
         if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->TeamLeaderChanged(teamName, heir.name, reason);
     });
 }
@@ -220,11 +221,7 @@ Promise<void> ClansManager::AssignNewOwner(const UserDescription& user) {
     const UserDescription heir = user;
     return _backendManager.TeamAssignNewOwner(_team->id, heir.id).Then([this, alive, heir] {
         RequireCommandTarget(alive);
-        ApplyOwnerChange(heir.id);
-        auto data = std::make_shared<platform::json::Json>(platform::json::Json::object());
-        (*data)["newOwnerId"] = heir.id;
-        (*data)["newOwnerName"] = heir.name;
-        PostNote(EServiceChatMessageType::OwnerChanged, data);
+        ApplyOwnerChange(heir);
     });
 }
 

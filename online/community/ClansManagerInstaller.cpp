@@ -5,11 +5,6 @@
 
 namespace online {
 
-PLATFORM_JSON_RECORD_WITH_DEFAULT(ClansManager::Settings, AllowedCharactersMask, ChatMask, MaxHelpCount, MaxMemberCount,
-                                  MinClanOrUserNameLength, RefreshTeamListTimeout, RequestHelpTime,
-                                  UnrefreshHelpMessageOlderThanDay, UnlockLevel)
-PLATFORM_JSON_RECORD_WITH_DEFAULT(ClansManagerInstallerSettings, Settings)
-
 ClansManagerInstaller::ClansManagerInstaller() : SettingsInstaller("ClansManagerInstaller") {}
 
 ClansManagerInstaller::ClansManagerInstaller(ClansManagerInstallerSettings settings)

@@ -14,6 +14,10 @@ namespace online {
 struct ClansManagerInstallerSettings {
     ClansManager::Settings Settings;
 };
+PLATFORM_JSON_RECORD_WITH_DEFAULT(ClansManager::Settings, AllowedCharactersMask, ChatMask, MaxHelpCount, MaxMemberCount,
+                                  MinClanOrUserNameLength, RefreshTeamListTimeout, RequestHelpTime,
+                                  UnrefreshHelpMessageOlderThanDay, UnlockLevel)
+PLATFORM_JSON_RECORD_WITH_DEFAULT(ClansManagerInstallerSettings, Settings)
 
 class ClansManagerInstaller : public platform::di::SettingsInstaller<ClansManagerInstallerSettings> {
 public:

@@ -13,19 +13,11 @@ using online::EClansState;
 
 class ClanChatTest : public ClansFixture {
 protected:
-    // The device in an open clan of `owner` (named "Owner"), its chat connected.
+    // The device in an open clan of `owner` ("Owner") who posted before.
     std::string InOwnersClan(BackendPlayer& owner) {
-        owner.SignInAnonymous();
-        owner.Call("playerstate/update_name", {{"playerName", "Owner"}});
-        const std::string group = Found(owner, "Talkers", true);
-        Say(owner, group, {{"messageType", 1}}, "before");
-        Start();
-        EXPECT_TRUE(Reaches(EClansState::OutClan));
-        auto join = clans->JoinTeam(group);
-        EXPECT_TRUE(Await(join));
-        EXPECT_TRUE(join.IsResolved()) << What(join);
-        Settle();
-        return group;
+        return JoinNewClan(owner, "Owner", {}, [&](const std::string& group) {
+            Say(owner, group, {{"messageType", 1}}, "before");
+        });
     }
     static json Banned(const std::string& id) {
         return {{"messageType", 0}, {"serviceType", 4}, {"customData", {{"bannedUserId", id}, {"bannedUserName", "x"}}}};

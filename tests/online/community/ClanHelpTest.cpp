@@ -14,22 +14,8 @@ using online::EClansState;
 
 class ClanHelpTest : public ClansFixture {
 protected:
-    // The device in an open clan of `owner` ("Owner") with `mates` ("Mate0"...).
     std::string InClan(BackendPlayer& owner, std::vector<BackendPlayer*> mates) {
-        owner.SignInAnonymous();
-        owner.Call("playerstate/update_name", {{"playerName", "Owner"}});
-        const std::string group = Found(owner, "Helpers", true, {{"name", "Owner"}});
-        for (std::size_t i = 0; i < mates.size(); ++i) {
-            mates[i]->SignInAnonymous();
-            JoinOpen(*mates[i], group, {{"name", "Mate" + std::to_string(i)}});
-        }
-        Start();
-        EXPECT_TRUE(Reaches(EClansState::OutClan));
-        auto join = clans->JoinTeam(group);
-        EXPECT_TRUE(Await(join));
-        EXPECT_TRUE(join.IsResolved()) << What(join);
-        Settle();
-        return group;
+        return JoinNewClan(owner, "Owner", std::move(mates));
     }
     static json GiveBody(const std::string& group, const std::string& id, const BackendPlayer& giver) {
         return {{"channelId", "gr:" + group}, {"messageId", id}, {"fromUserId", giver.profileId}};

@@ -22,9 +22,11 @@
 #include "online/network/NetworkTimeManager.h"
 #include "save/ISaveStorage.h"
 #include "tests/online/backend/BackendFacadeFixture.h"
+#include "tests/support/ClanSignals.h"
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,19 +86,8 @@ protected:
         serverOptions.requestsPerSecond = 1e6;
         serverOptions.requestBurst = 1e6;
         BackendFacadeFixture::SetUp();
-        bus.DeclareSignal<online::ChatMessageUpdatedSignal>();
-        bus.DeclareSignal<online::PrivateMessageUpdatedSignal>();
-        bus.DeclareSignal<online::ChatMessageDeleteSignal>();
-        bus.DeclareSignal<online::ClanUpdatedSignal>();
-        bus.DeclareSignal<online::TeamUpdatedSignal>();
-        bus.DeclareSignal<online::WaitingTeamUpdatedSignal>();
-        bus.DeclareSignal<online::LeaderboardUpdatedSignal>();
-        bus.DeclareSignal<online::SocialSystemLoginChangedSignal>();
-        bus.DeclareSignal<online::FacebookLoginChangedSignal>();
+        test_support::DeclareClanSignals(bus);
         bus.DeclareSignal<online::NetworkTimeReloadedSignal>();
-        bus.DeclareSignal<analytics::AnalyticsSetTeamInfoSignal>();
-        bus.DeclareSignal<meta::AchievementEventSignal>();
-        bus.DeclareSignal<meta::PushEnergyToStorageSignal>();
         tokens.push_back(bus.Subscribe<online::ClanUpdatedSignal>([this](const online::ClanUpdatedSignal& s) { states.push_back(s.ClansState); }));
         tokens.push_back(bus.Subscribe<online::TeamUpdatedSignal>([this](const online::TeamUpdatedSignal&) { ++teamUpdates; }));
         tokens.push_back(bus.Subscribe<online::ChatMessageUpdatedSignal>(
@@ -153,6 +144,27 @@ protected:
     }
     static void Say(BackendPlayer& player, const std::string& group, const json& rich, const std::string& text = "") {
         player.Call("chat/post", {{"channelId", "gr:" + group}, {"content", {{"rich", rich}, {"text", text}}}});
+    }
+    // `owner` (signed in here, named `ownerName`) founds an open clan that
+    // `mates` ("Mate0", ...) join; `before` runs; then the device starts and
+    // joins it.
+    std::string JoinNewClan(BackendPlayer& owner, const std::string& ownerName, std::vector<BackendPlayer*> mates = {},
+                            const std::function<void(const std::string&)>& before = {}) {
+        owner.SignInAnonymous();
+        owner.Call("playerstate/update_name", {{"playerName", ownerName}});
+        const std::string group = Found(owner, ownerName + "s", true, {{"name", ownerName}});
+        for (std::size_t i = 0; i < mates.size(); ++i) {
+            mates[i]->SignInAnonymous();
+            JoinOpen(*mates[i], group, {{"name", "Mate" + std::to_string(i)}});
+        }
+        if (before) before(group);
+        Start();
+        EXPECT_TRUE(Reaches(online::EClansState::OutClan));
+        auto join = clans->JoinTeam(group);
+        EXPECT_TRUE(Await(join));
+        EXPECT_TRUE(join.IsResolved()) << What(join);
+        Settle();
+        return group;
     }
     json ServerClan(const std::string& group) {
         BackendPlayer reader(*server);
