@@ -369,7 +369,25 @@ DrawStats SceneDrawer::Draw() {
             }
 
             if (item.sprite == nullptr) {
-                // A mesh (a skeleton's figure) is art this window cannot draw: a marker box.
+                // A mesh (a skeleton's figure) is art this window cannot draw: its material's
+                // picture ("_MainTex") in the marker's box, else the marker box itself.
+                const std::string picture = renderer.sharedMaterial()->GetTexture(kMeshPictureProperty);
+                SDL_Texture* texture = picture.empty() ? nullptr : _textures.Get(picture);
+                if (texture != nullptr) {
+                    const Color tint = Times(engine::Color::white(), Tint(renderer.sharedMaterial().get(), nullptr));
+                    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+                    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                    const bool flipped = scale.x < 0.0f;
+                    if (angle == 0.0 && !flipped) {
+                        SDL_RenderCopyF(_renderer, texture, nullptr, &destination);
+                    } else {
+                        SDL_RenderCopyExF(_renderer, texture, nullptr, &destination, angle, nullptr,
+                                          flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    }
+                    ++stats.meshes;
+                    continue;
+                }
                 SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                                        Channel(color.a));

@@ -8,7 +8,8 @@
 // (opaque); a later one blends its background over what is there by the
 // colour's alpha, so a camera with a clear background draws only its objects.
 // Mesh renderers (skeletons' figures, art this window cannot draw) are
-// marker boxes (kMeshMarkerSize, kMeshMarkerColor) sorted among the sprites.
+// marker boxes (kMeshMarkerSize, kMeshMarkerColor) sorted among the sprites,
+// or the picture their material names (kMeshPictureProperty) in that box.
 // Renderers: every active, enabled SpriteRenderer with a sprite whose object
 // layer is in the camera's culling mask, ordered by sorting layer (the order
 // of `sortingLayers`; a name not listed sorts as "Default"), then sorting
@@ -103,6 +104,10 @@ public:
     // world units (times its object's scale) and colour (times a "_Color").
     static constexpr engine::Vector2 kMeshMarkerSize{0.6f, 0.9f};
     static constexpr engine::Color kMeshMarkerColor{0.95f, 0.55f, 0.2f, 1.0f};
+    // A mesh renderer whose shared material names a texture under this
+    // property is drawn as that picture in the marker's box (tinted by the
+    // material's "_Color", mirrored by a negative x scale).
+    static constexpr const char* kMeshPictureProperty = "_MainTex";
     // The shader of the circle transition's overlay ("_Position", "_Alpha").
     static constexpr const char* kCircleWipeShader = "UI/CircleWipe";
     // The tutorial's darkening with two elliptical holes: "_Alpha", "_Hole1"

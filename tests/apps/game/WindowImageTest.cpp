@@ -43,18 +43,24 @@ constexpr int kHeight = 180;
 struct Drawn {
     platform::window::DrawStats stats;
     std::unique_ptr<platform::window::OffscreenCanvas> canvas;
+    std::vector<std::string> missing;  // textures asked for that do not ship
 };
 
 Drawn Draw(game_test::LevelRoad& road, int width = kWidth, int height = kHeight) {
     road.host().SetScreenSize(width, height);
     road.Step();
     Drawn drawn{{}, std::make_unique<platform::window::OffscreenCanvas>(width, height)};
-    platform::window::TextureCache textures(drawn.canvas->renderer(), road.Content() / "textures");
+    platform::window::TextureCache textures(drawn.canvas->renderer(), road.Content() / "textures",
+                                            road.Content() / "resources");
     platform::window::FontLibrary fonts(road.Content() / "fonts");
     platform::window::TextDrawer texts(drawn.canvas->renderer(), fonts);
     platform::window::SceneDrawer drawer(drawn.canvas->renderer(), textures);
     drawer.SetTextDrawer(&texts);
     drawn.stats = drawer.Draw();
+    drawn.missing = textures.missing();
+    // Every picture ships: a box drawn for a missing texture is a fault.
+    EXPECT_EQ(drawn.stats.placeholders, 0);
+    EXPECT_EQ(drawn.missing, std::vector<std::string>{});
     return drawn;
 }
 
