@@ -71,7 +71,11 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
         platform::log::Debug::LogWarning("[window] texture name refused: \"" + name + "\"");
         return {};
     }
-    const std::filesystem::path& folder = plain ? _folder : _resourceFolder;
+    // A plain name is a texture, else a built-in resource at the resources' top.
+    std::vector<std::filesystem::path> folders;
+    if (plain) folders.push_back(_folder);
+    if (!_resourceFolder.empty()) folders.push_back(_resourceFolder);
+    for (const std::filesystem::path& folder : folders) {
     for (const char* extension : {".png", ".jpg", ".webp"}) {
         const std::filesystem::path path = folder / (name + extension);
         std::ifstream file(path, std::ios::binary);
@@ -95,7 +99,8 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
             return {};
         }
     }
-    platform::log::Debug::LogWarning("[window] no texture \"" + name + "\" in " + folder.string());
+    }
+    platform::log::Debug::LogWarning("[window] no texture \"" + name + "\" in " + folders.front().string());
     return {};
 }
 

@@ -3,9 +3,9 @@
 // (<folder>/<name>.png, .jpg or .webp) through platform/image and kept until
 // the cache dies. A name with no readable image is remembered as missing
 // (logged once, listed by missing()) and gives nullptr, so a frame never
-// reads the disk twice for it. A plain file name is looked up in the folder;
-// a relative path ("Icons/Resources/Wood", the engine's built-in resources)
-// in the resource folder, when one is given. An empty name, an absolute path,
+// reads the disk twice for it. A plain file name is looked up in the folder,
+// then in the resource folder (the engine's built-in resources) when one is
+// given; a relative path ("Icons/Resources/Wood") in the resource folder only. An empty name, an absolute path,
 // a "..", a backslash or a path without a resource folder is missing. The
 // cache must die before its renderer.
 

@@ -1,7 +1,8 @@
 // What the window draws of the assembled game: the menu, the first level in
 // play with its workers at work, the level with a failed tap's hint bubble
 // open, and the briefing open over the menu, drawn offscreen and held against
-// golden images (tests/fixtures/window/, UPDATE_GOLDEN=1 rewrites them).
+// golden images (tests/fixtures/window/, UPDATE_GOLDEN=1 rewrites them). Every
+// texture a drawing asks for ships: a box for a missing one fails.
 
 #include "tests/apps/game/LevelRoad.h"
 
@@ -24,9 +25,17 @@
 #include "platform/engine/scene/Template.h"
 #include "platform/engine/transform/Transform.h"
 #include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/UIIconLocatorResource.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/WinWindow.h"
+#include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/PauseWindow.h"
+#include "ui/framework/UIButton2022.h"
+#include "platform/engine/input/InputDevice.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/engine/input/KeyCode.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/hud/IHintProvider.h"
@@ -145,12 +154,12 @@ TEST(WindowImageTest, TheBriefingIsDrawnOpenOverTheMenu) {
     ui_test::FakeFlow<MenuState> flow(state);
     ui_test::FakeAds ads;
     ui_test::FakeEnergy energy;
-    ui_test::NamedIcons icons;
+    ui::UIIconLocatorResource icons;  // the shipped goal icons
     platform::signals::SignalBus levelBus;
     levelBus.DeclareSignal<level::LevelSettingsInitializedSignal>();
     level::LevelSettingsManager levelSettings(levelBus);
     level::LevelSettings settings;
-    settings.GoalDefinitions = {"type=count\nicon=Bridge", "type=count\nicon=House"};
+    settings.GoalDefinitions = {"type=count\nicon=Wood", "type=count\nicon=Food"};
     levelSettings.SetLevelSettings(settings);
 
     platform::di::DiContainer briefing(&road.Project());
@@ -202,6 +211,42 @@ TEST(WindowImageTest, TheWinWindowIsDrawnWithItsChestOpen) {
     road.Step(30);
     const Drawn drawn = Draw(road, 1080, 1920);
     EXPECT_TRUE(window_test::MatchesGolden(*drawn.canvas, "game_win"));
+}
+
+// The level's pause, exit and fail windows at the desktop window's size: each
+// panel with its texts and captioned buttons over the level's blur.
+TEST(WindowImageTest, ThePauseExitAndFailWindowsAreReadable) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(MenuSettled(road));
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    auto& windows = road.LevelContainer()->Resolve<ui::GameWindowManager>();
+    road.host().Input().QueueKey(platform::engine::KeyCode::Escape, true);
+    road.Step();
+    road.host().Input().QueueKey(platform::engine::KeyCode::Escape, false);
+    road.Step(60);
+    ASSERT_TRUE(windows.IsShowingWindow<ui::PauseWindow>());
+    EXPECT_TRUE(window_test::MatchesGolden(*Draw(road, 540, 960).canvas, "game_pause"));
+
+    auto* exit = windows.GetWindow<ui::PauseWindow>().gameObject().Find("Window/Mid/Exit");
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(exit->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press());
+    road.Step(60);
+    ASSERT_TRUE(windows.IsShowingWindow<ui::ExitWindow>());
+    EXPECT_TRUE(window_test::MatchesGolden(*Draw(road, 540, 960).canvas, "game_exit"));
+
+    auto* no = windows.GetWindow<ui::ExitWindow>().gameObject().Find("Window/No");
+    ASSERT_TRUE(no->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press());
+    road.Step(60);
+    auto* play = windows.GetWindow<ui::PauseWindow>().gameObject().Find("Window/Mid/Play");
+    ASSERT_TRUE(play->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press());
+    // Nobody taps: the level's minute runs out.
+    for (int frame = 0; frame < 60 * 75 && !windows.IsShowingWindow<ui::FailWindow>(); ++frame) road.Step();
+    ASSERT_TRUE(windows.IsShowingWindow<ui::FailWindow>());
+    road.Step(60);
+    EXPECT_TRUE(window_test::MatchesGolden(*Draw(road, 540, 960).canvas, "game_fail"));
 }
 
 }  // namespace

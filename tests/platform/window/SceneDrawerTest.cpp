@@ -280,16 +280,22 @@ TEST_F(SceneDrawerTest, LoadsEachTextureOnceAndRefusesPaths) {
     EXPECT_EQ(height, 8);
     for (const char* name : {"../atlas", "sub/atlas", "", ".."}) EXPECT_EQ(cache.Get(name), nullptr) << name;
     EXPECT_EQ(cache.loadedCount(), 1);
-    EXPECT_EQ(cache.missing(), (std::vector<std::string>{"", "..", "../atlas", "sub/atlas"}));
+    EXPECT_EQ(cache.missing(), (std::vector<std::string>{"", "..", "../atlas", "back", "culled", "green", "red",
+                                                         "sub/atlas"}))
+        << "the scene's boxes and the refused names";
 
     // With a resource folder, a relative path of plain names is a built-in resource.
     test_support::TempDir resources;
     std::filesystem::create_directories(resources.path() / "Icons");
     std::filesystem::copy_file(textures.path() / "frame.png", resources.path() / "Icons" / "Wood.png");
+    std::filesystem::copy_file(textures.path() / "frame.png", resources.path() / "Star.png");
+    std::filesystem::copy_file(textures.path() / "frame.png", resources.path() / "atlas.png");
     TextureCache withResources{canvas.renderer(), textures.path(), resources.path()};
     EXPECT_NE(withResources.Get("Icons/Wood", &width, &height), nullptr);
     EXPECT_EQ(width, 8);
-    EXPECT_NE(withResources.Get("atlas"), nullptr) << "plain names stay in the texture folder";
+    EXPECT_NE(withResources.Get("Star", &width, &height), nullptr) << "a plain name among the resources";
+    EXPECT_NE(withResources.Get("atlas", &width, &height), nullptr);
+    EXPECT_EQ(width, 16) << "the texture folder comes first";
     for (const char* name : {"Icons/../Icons/Wood", "/Icons/Wood", "Icons\\Wood", "Icons/", "Icons//Wood", "Wood"})
         EXPECT_EQ(withResources.Get(name), nullptr) << name;
 }
