@@ -210,6 +210,20 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures, std::ve
 
 SceneDrawer::~SceneDrawer() = default;
 
+unsigned SceneDrawer::Kinds(const engine::Component& component) {
+    const std::type_index type(typeid(component));
+    auto found = _kinds.find(type);
+    if (found != _kinds.end()) return found->second;
+    unsigned kinds = 0;
+    if (dynamic_cast<const engine::Renderer*>(&component)) kinds |= kRendererKind;
+    if (dynamic_cast<const engine::ParticleSystem*>(&component)) kinds |= kParticlesKind;
+    if (dynamic_cast<const render::TrailRenderer*>(&component)) kinds |= kTrailKind;
+    if (dynamic_cast<const ui::Canvas*>(&component)) kinds |= kCanvasKind;
+    if (dynamic_cast<const ui::Graphic*>(&component)) kinds |= kGraphicKind;
+    _kinds.emplace(type, kinds);
+    return kinds;
+}
+
 int SceneDrawer::LayerRank(const std::string& name) const {
     auto found = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
     if (found == _sortingLayers.end()) found = std::find(_sortingLayers.begin(), _sortingLayers.end(), "Default");
@@ -223,18 +237,30 @@ DrawStats SceneDrawer::Draw() {
     std::erase_if(cameras, [](const Camera* camera) { return render::CameraTarget::TargetTexture(*camera) != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    const std::vector<engine::Renderer*> renderers = engine::Object::FindObjectsOfType<engine::Renderer>();
-    const std::vector<engine::ParticleSystem*> particleSystems =
-        engine::Object::FindObjectsOfType<engine::ParticleSystem>();
-    const std::vector<render::TrailRenderer*> trails = engine::Object::FindObjectsOfType<render::TrailRenderer>();
-    const float screenHeight = static_cast<float>(engine::Screen::height());
+    // One walk of the scene sorts out what is drawn: a busy level has thousands
+    // of components, nearly all of none of these kinds, so each concrete type
+    // is classified once and only the matches are cast.
+    std::vector<engine::Renderer*> renderers;
+    std::vector<engine::ParticleSystem*> particleSystems;
+    std::vector<render::TrailRenderer*> trails;
+    std::vector<ui::Canvas*> canvases;
     Interface interface;
-    for (ui::Canvas* canvas : engine::Object::FindObjectsOfType<ui::Canvas>()) {
+    for (engine::Component* each : engine::Object::FindObjectsOfType<engine::Component>()) {
+        engine::Component& component = *each;
+        const unsigned kinds = Kinds(component);
+        if (kinds == 0) continue;
+        if (kinds & kRendererKind) renderers.push_back(dynamic_cast<engine::Renderer*>(&component));
+        if (kinds & kParticlesKind) particleSystems.push_back(dynamic_cast<engine::ParticleSystem*>(&component));
+        if (kinds & kTrailKind) trails.push_back(dynamic_cast<render::TrailRenderer*>(&component));
+        if (kinds & kCanvasKind) canvases.push_back(dynamic_cast<ui::Canvas*>(&component));
+        if (kinds & kGraphicKind) interface.graphics.push_back(dynamic_cast<ui::Graphic*>(&component));
+    }
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    for (ui::Canvas* canvas : canvases) {
         if (canvas->isActiveAndEnabled() && &canvas->rootCanvas() == canvas) interface.roots.push_back(canvas);
     }
     std::stable_sort(interface.roots.begin(), interface.roots.end(),
                      [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    interface.graphics = engine::Object::FindObjectsOfType<ui::Graphic>();
     // A camera canvas whose camera draws nothing this frame is drawn with the overlays.
     auto drawnBy = [&cameras](const ui::Canvas& canvas) -> Camera* {
         Camera* camera = canvas.drawingCamera();

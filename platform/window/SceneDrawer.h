@@ -61,6 +61,8 @@
 #include "platform/ui/layout/RectTransform.h"
 
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,7 @@ class Graphic;
 
 namespace platform::engine {
 class Camera;
+class Component;
 class ParticleSystem;
 }  // namespace platform::engine
 
@@ -134,6 +137,10 @@ private:
     };
     void DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats);
     int LayerRank(const std::string& name) const;
+    // Which of the drawn kinds a component is (bits below), by its concrete type.
+    static constexpr unsigned kRendererKind = 1, kParticlesKind = 2, kTrailKind = 4, kCanvasKind = 8,
+                              kGraphicKind = 16;
+    unsigned Kinds(const engine::Component& component);
     // The squares drawn.
     int DrawParticles(const engine::ParticleSystem& system, const engine::Camera& camera, float unitPixels,
                       float screenHeight);
@@ -146,6 +153,7 @@ private:
     TextDrawer* _texts = nullptr;
     std::vector<SDL_FRect> _particleRects;  // kept between frames: no allocation once warm
     std::vector<SDL_FPoint> _trailPoints;
+    std::unordered_map<std::type_index, unsigned> _kinds;
 };
 
 }  // namespace platform::window

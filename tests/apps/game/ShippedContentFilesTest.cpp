@@ -52,14 +52,17 @@ struct Referenced {
 };
 
 // A field that names a sprite: "sprite", "Sprite", "SpriteImage",
-// "BackGroundSprite", "_infoSprites", "CoinIcon", "BriefingIcons", ... The
+// "BackGroundSprite", "_infoSprites", "CoinIcon", "BriefingIcons",
+// "WindowBackground", ... The
 // values of reference fields ("_iconImage", "CompleteIcon") are scene paths
 // with a '/', and "SpriteType" is an enumeration.
 bool NamesSprites(const std::string& key) {
     const std::string lower = Lower(key);
     if (lower == "spritetype") return false;
     if (lower.find("sprite") != std::string::npos) return true;
-    return lower.ends_with("icon") || lower.ends_with("icons");
+    if (lower.ends_with("icon") || lower.ends_with("icons")) return true;
+    // A skin's "WindowBackground" and "CloseImage"; "_backgroundImage" is a reference.
+    return !key.starts_with("_") && (lower.ends_with("background") || lower.ends_with("image"));
 }
 
 void AddSprite(Referenced& found, const nlohmann::json& value, const std::string& where) {
