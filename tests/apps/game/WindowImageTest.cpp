@@ -87,6 +87,11 @@ bool MenuSettled(game_test::LevelRoad& road) {
     });
 }
 
+// Boot, the settled menu, then the first level started.
+bool FirstLevelStarted(game_test::LevelRoad& road) {
+    return road.Boot() && road.ToMenu() && MenuSettled(road) && road.LoadLevel() && road.StartLevel();
+}
+
 // The first building of the level that shows hints.
 level::ITaskTarget* HintTarget(game_test::LevelRoad& road) {
     for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
@@ -190,11 +195,7 @@ TEST(WindowImageTest, TheBriefingIsDrawnOpenOverTheMenu) {
 // the chest, which stands open with its rewards in their slots.
 TEST(WindowImageTest, TheWinWindowIsDrawnWithItsChestOpen) {
     game_test::LevelRoad road;
-    ASSERT_TRUE(road.Boot());
-    ASSERT_TRUE(road.ToMenu());
-    ASSERT_TRUE(MenuSettled(road));
-    ASSERT_TRUE(road.LoadLevel());
-    ASSERT_TRUE(road.StartLevel());
+    ASSERT_TRUE(FirstLevelStarted(road));
     road.Simulate();
     road.SimulateUntilFinished(60 * 60);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory);
@@ -217,11 +218,7 @@ TEST(WindowImageTest, TheWinWindowIsDrawnWithItsChestOpen) {
 // panel with its texts and captioned buttons over the level's blur.
 TEST(WindowImageTest, ThePauseExitAndFailWindowsAreReadable) {
     game_test::LevelRoad road;
-    ASSERT_TRUE(road.Boot());
-    ASSERT_TRUE(road.ToMenu());
-    ASSERT_TRUE(MenuSettled(road));
-    ASSERT_TRUE(road.LoadLevel());
-    ASSERT_TRUE(road.StartLevel());
+    ASSERT_TRUE(FirstLevelStarted(road));
     auto& windows = road.LevelContainer()->Resolve<ui::GameWindowManager>();
     road.host().Input().QueueKey(platform::engine::KeyCode::Escape, true);
     road.Step();
