@@ -25,11 +25,8 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 class Image : public Graphic {
 public:
     const std::string& sprite() const { return _sprite.name; }
-    // The sprite it shows already keeps its data (rectangle, border); another
-    // covers its whole texture, unsliced.
     void SetSprite(std::string sprite) {
         _pendingLoad = 0;
-        if (sprite == _sprite.name) return;
         _sprite = engine::Sprite();
         _sprite.name = std::move(sprite);
     }

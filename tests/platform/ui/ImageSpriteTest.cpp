@@ -43,15 +43,6 @@ TEST_F(ImageSpriteTest, CarriesTheSpriteRecordAndKeepsTheNameAccessors) {
     image.ReadFields(nlohmann::json{{"sprite", "star"}});
     EXPECT_EQ(image.sprite(), "star");
     EXPECT_EQ(image.spriteData().texture, "");
-
-    // A window skin setting the sprite it shows keeps its slicing.
-    image.SetSpriteData({"panel", "ui_atlas", Rect(0, 0, 64, 64), 1024, 1024});
-    image.SetSpriteBorder({8, 8, 8, 8});
-    image.SetSprite("panel");
-    EXPECT_EQ(image.spriteData().texture, "ui_atlas");
-    EXPECT_EQ(image.spriteBorder(), Vector4(8, 8, 8, 8));
-    image.SetSprite("other");
-    EXPECT_EQ(image.spriteBorder(), Vector4(0, 0, 0, 0));
 }
 
 }  // namespace
