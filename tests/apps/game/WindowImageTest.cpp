@@ -112,6 +112,8 @@ TEST(WindowImageTest, TheMenuAndALevelInPlayAreDrawn) {
         const Drawn menu = Draw(road);
         EXPECT_GE(menu.stats.cameras, 1);
         EXPECT_TRUE(window_test::MatchesGolden(*menu.canvas, "game_menu"));
+        // At the desktop window's size, as a player first sees it.
+        EXPECT_TRUE(window_test::MatchesGolden(*Draw(road, 540, 960).canvas, "game_menu_window"));
     }
     ASSERT_TRUE(road.LoadLevel());
     ASSERT_TRUE(road.StartLevel());
