@@ -92,17 +92,20 @@ TEST_F(GlobalCanvasTest, TheTemplateHoldsEveryPathTheInstallersFindAndTheHiddenF
     StepSeconds(0.6f);
     EXPECT_EQ(counter.FpsText()->text().rfind("Fps: ", 0), 0u) << "the profiler ticks with the project";
     // Its lines are a column from its top left corner (10 in, 5 down, 4
-    // apart), and the counter is as tall as the column.
+    // apart, in layout units: the canvas scales from its reference size), and
+    // the counter is as tall as the column.
+    const float unit = canvas.GetComponent<platform::ui::Canvas>()->scaleFactor();
+    ASSERT_GT(unit, 0.0f);
     const auto frame = platform::ui::RectTransform::ScreenRectOf(counter.gameObject());
     ASSERT_TRUE(frame.has_value());
-    EXPECT_NEAR(frame->height, 5.0f + 3 * 36.0f + 2 * 4.0f, 1e-3f);
-    float top = frame->y + frame->height - 5.0f;
+    EXPECT_NEAR(frame->height, (5.0f + 3 * 36.0f + 2 * 4.0f) * unit, 1e-3f);
+    float top = frame->y + frame->height - 5.0f * unit;
     for (const platform::ui::Text* line : {counter.FpsText(), counter.TimeText(), counter.MemoryText()}) {
         const auto rect = platform::ui::RectTransform::ScreenRectOf(line->gameObject());
         ASSERT_TRUE(rect.has_value());
-        EXPECT_NEAR(rect->x, frame->x + 10.0f, 1e-3f);
+        EXPECT_NEAR(rect->x, frame->x + 10.0f * unit, 1e-3f);
         EXPECT_NEAR(rect->y + rect->height, top, 1e-3f);
-        top = rect->y - 4.0f;
+        top = rect->y - 4.0f * unit;
     }
 }
 
