@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
                 platform::window::DesktopWindowOptions windowOptions;
                 windowOptions.title = "play: " + which;
                 windowOptions.textureFolder = road.Content() / "textures";
+                windowOptions.resourceFolder = road.Content() / "resources";
                 windowOptions.fontFolder = road.Content() / "fonts";
                 window = std::make_unique<platform::window::DesktopWindow>(host, std::move(windowOptions));
             });

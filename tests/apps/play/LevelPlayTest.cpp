@@ -55,9 +55,9 @@ TEST_F(LevelPlayTest, TheFirstLevelIsWonInItsTimeAndEachTapAndGoalIsWritten) {
     EXPECT_GT(summary.Taps, 0);
     EXPECT_LT(summary.Seconds, summary.LevelSeconds);
     EXPECT_EQ(Count(R"(play: tap \d+ at frame \d+, \d+\.\d\d s: /\S+\n)"), summary.Taps) << out.str();
-    EXPECT_GT(Count(R"(play: goal 1: \d+ of 4 at \d+\.\d\d s\n)"), 0) << out.str();
+    EXPECT_GT(Count(R"(play: goal 1 \(Wood\): \d+ of 4 at \d+\.\d\d s\n)"), 0) << out.str();
     EXPECT_EQ(Count("time-out"), 0) << out.str();
-    EXPECT_EQ(out.str().substr(0, out.str().find('\n')), "play: level 0: time 60 s; goal 1: 0 of 4");
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')), "play: level 0: time 60 s; goal 1 (Wood): 0 of 4");
     const std::regex last(R"(play: level 0 won in [0-9.]+ s of [0-9]+ s, \d+ taps, no extra time\n$)");
     EXPECT_TRUE(std::regex_search(out.str(), last)) << out.str();
     EXPECT_EQ(out.str().substr(out.str().rfind("play: level")), summary.Line + "\n");
@@ -110,7 +110,7 @@ TEST_F(LevelPlayTest, ByHandPressesOnTheTreesWinTheFirstLevel) {
     });
     const auto summary = play.Run();
     EXPECT_EQ(summary.Outcome, PlayOutcome::WonInTime) << out.str();
-    EXPECT_GT(Count(R"(play: goal 1: [1-4] of 4 at)"), 0) << out.str();
+    EXPECT_GT(Count(R"(play: goal 1 \(Wood\): [1-4] of 4 at)"), 0) << out.str();
 }
 
 TEST_F(LevelPlayTest, ALevelWonOnlyWithExtraTimeIsReportedAsSuch) {

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -154,6 +155,36 @@ TEST_F(UIGameCanvasTest, WindowsBlurAndHideTheHudAsTheyAsk) {
         EXPECT_FLOAT_EQ(BlurAlpha(), c.blurAfterHide);
         EXPECT_TRUE(Canvas().IsUIVisible());
     }
+}
+
+// Graphics draw in scene walk order: the blur darkens the map and the HUD
+// under it, never the windows that asked for it.
+TEST_F(UIGameCanvasTest, TheBlurDrawsOverTheHudAndUnderBothWindowLayers) {
+    Build();
+    ui::UIGameCanvas& canvas = Canvas();
+    Open(Level(), "Window", true, false);
+    StepSeconds(0.6f);
+    ASSERT_FLOAT_EQ(BlurAlpha(), 1.0f);
+    auto panelIn = [&canvas](const char* layer) -> platform::ui::Image* {
+        platform::engine::SceneObject& panel = platform::engine::SceneObject::Create("Panel");
+        panel.transform().SetParent(&canvas.GetChildTransform(layer)->transform());
+        panel.AddComponent<platform::ui::RectTransform>();
+        return &panel.AddComponent<platform::ui::Image>();
+    };
+    const platform::ui::Image* levelWindow = panelIn("UI2022/Windows");
+    const platform::ui::Image* dialog = panelIn("Windows");
+    const auto* blur = canvas.BlurCanvasGroup()->gameObject().GetComponent<platform::ui::Image>();
+    const auto* hud = canvas.GetChildTransform("UI2022/UI/gameplay_panel/pause/time_bar/foreground")
+                          ->GetComponent<platform::ui::Image>();
+    ASSERT_NE(blur, nullptr);
+    ASSERT_NE(hud, nullptr);
+    const std::vector<platform::ui::Graphic*> order = platform::engine::Object::FindObjectsOfType<platform::ui::Graphic>();
+    auto at = [&order](const platform::ui::Graphic* graphic) {
+        return std::find(order.begin(), order.end(), graphic) - order.begin();
+    };
+    EXPECT_LT(at(hud), at(blur));
+    EXPECT_LT(at(blur), at(levelWindow));
+    EXPECT_LT(at(blur), at(dialog));
 }
 
 TEST_F(UIGameCanvasTest, TheToastChangesNothingAndTheLastHidingWindowBringsTheHudBack) {
