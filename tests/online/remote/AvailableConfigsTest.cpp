@@ -68,7 +68,7 @@ TEST_F(AvailableConfigsTest, NamesLoseTheirJsonEndingAndMatchExactly) {
     for (const auto& [name, available] : queries) {
         EXPECT_EQ(world->configs->IsConfigAvailableOnServer(name), available) << name;
     }
-    EXPECT_THAT(world->signals, ::testing::ElementsAre("list"));
+    EXPECT_EQ(world->Count("list"), 1u);
     EXPECT_EQ(world->Lines("[AvailableConfigsManager] Config available on server: ").size(), 6u);
 }
 

@@ -405,11 +405,11 @@ TEST_F(RemoteFilesTest, CurrencyRatesMatchCodesInAnyCaseAndLeaveOutRatesNoConver
 }
 
 TEST_F(RemoteFilesTest, ThePromotionTakesThePagesOfItsPlatformAndKeepsOnlyAllowedHttpsLinks) {
-    auto promo = online::RemotePromoSettings::FromJSON(R"({"enable": "true", "promo_id": "p", "reward": 5000000,
+    auto promo = online::RemotePromoSettings::FromJSON(R"json({"enable": "true", "promo_id": "p", "reward": 5000000,
         "min_level": "12", "url_main_google_play": "https://games.example.test/a",
         "url_shop_google_play": "https://STORE.example.test/b", "url_main_ios_app_store": "http://games.example.test/c",
         "url_shop_ios_app_store": "https://evil.example.test/d", "url_main_mac_app_store": "https://x@games.example.test/e",
-        "url_shop_mac_app_store": "javascript:alert(1)", "url_main_microsoft_store": "https://games.example.test/f"})");
+        "url_shop_mac_app_store": "javascript:alert(1)", "url_main_microsoft_store": "https://games.example.test/f"})json");
     EXPECT_TRUE(promo.Enable);
     EXPECT_EQ(promo.Reward, online::RemoteFileLimits::kMaxCount);
     EXPECT_EQ(promo.MinLevel, 12);

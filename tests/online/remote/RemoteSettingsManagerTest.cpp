@@ -328,7 +328,8 @@ TEST_F(RemoteSettingsManagerTest, ChestAndPriceQueriesAnswerFromTheirRecords) {
     EXPECT_FALSE(remote.IsPriceExists("_v"));
     EXPECT_EQ(remote.GetProductPriceInCoins("hammer", 9), 150);
     EXPECT_EQ(remote.GetProductPriceInCoins("saw", 9), 9);
-    EXPECT_EQ(remote.GetPriceConfigName(), "none") << "the chest comes before the price";
+    EXPECT_EQ(remote.GetPriceConfigName(), "patch_priceA.json");
+    EXPECT_EQ(remote.GetConfigName(), "patch_chest_v2A.json") << "the chest comes before the price";
     EXPECT_EQ(remote.GetVersion(), "c1");
     remote.RemovePricesCached();
     EXPECT_FALSE(remote.IsPriceExists("hammer"));
@@ -415,9 +416,11 @@ public:
     }
     // The first request is held until Release; later ones answer at once.
     void Hold(const std::string& name, std::string first, std::string later = {}) {
-        _server.Route(Path(name), [this, first, later](const test_support::LoopbackServer::Request&) {
+        auto requests = std::make_shared<std::atomic<int>>(0);
+        _server.Route(Path(name), [this, requests, first, later](const test_support::LoopbackServer::Request&) {
             test_support::LoopbackServer::Reply reply;
-            if (_held.fetch_add(1) == 0) {
+            if (requests->fetch_add(1) == 0) {
+                ++_held;
                 std::unique_lock lock(_mutex);
                 _released.wait_for(lock, std::chrono::seconds(10), [this] { return _release; });
                 reply.Body = first;

@@ -8,6 +8,7 @@
 
 #include "app/async/AsyncManager.h"
 #include "app/version/UpdateManager.h"
+#include "core/logging/ELogType.h"
 #include "online/network/CacheableDownloadHandler.h"
 #include "online/remote/AvailableConfigsManager.h"
 #include "online/remote/RemoteSettingsManager.h"
@@ -118,11 +119,17 @@ public:
     void PutCopy(const std::string& versionedOrFixedName, const std::string& text) const {
         WriteFile(dataPath() / versionedOrFixedName, text);
     }
-    // The messages logged since the world was made that contain `part`, in order.
+    // The messages logged since the world was made that contain `part`, in
+    // order, without their level ("[Trace] ").
     std::vector<std::string> Lines(std::string_view part) const {
         std::vector<std::string> lines;
         for (const auto& entry : log->entries) {
-            if (entry.message.find(part) != std::string::npos) lines.push_back(entry.message);
+            std::string_view message = entry.message;
+            if (message.starts_with("[") && message.find("] ") != std::string_view::npos) {
+                const std::string_view level = message.substr(1, message.find("] ") - 1);
+                if (core::EnumFromName<core::ELogType>(level)) message.remove_prefix(level.size() + 3);
+            }
+            if (message.find(part) != std::string_view::npos) lines.emplace_back(message);
         }
         return lines;
     }
