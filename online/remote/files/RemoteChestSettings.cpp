@@ -135,7 +135,8 @@ meta::EventChestSetContainer ChestEventFromJson(const Json& node) {
 // The writer of the chest reward form: the parts in the reader's order.
 OrderedJson ChestRewardNode(const std::vector<ChestSet>& sets) {
     enum Stage { Coins, Lives, Boosters, Bonuses };
-    OrderedJson reward = OrderedJson::object();
+    // Every key is written, so reading the copy back logs no missing value.
+    OrderedJson reward = {{"coins", 0}, {"energy_m", 0}};
     OrderedJson boosters = OrderedJson::array();
     OrderedJson bonuses = OrderedJson::array();
     int stage = Coins;
