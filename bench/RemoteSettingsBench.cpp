@@ -55,14 +55,20 @@ void BM_LevelBalanceRead500Levels(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelBalanceRead500Levels)->Unit(benchmark::kMillisecond);
 
+// The manager offline, its level pack read from a device copy of 500 levels.
+struct OfflineWithFiveHundredLevels {
+    OfflineWithFiveHundredLevels() : world("https://cdn.example.test/") {
+        world.network.up = false;
+        world.PutCopy(std::string("patch_level.json_") + remote_test::RemoteWorld::kVersion, FiveHundredLevels());
+        world.Start();
+    }
+    remote_test::RemoteWorld world;
+    platform::log::ScopedLogHandler scope{std::make_shared<CopyReads>()};
+};
+
 void BM_LevelBalanceQuery(benchmark::State& state) {
-    auto quiet = std::make_shared<CopyReads>();
-    remote_test::RemoteWorld world("https://cdn.example.test/");
-    platform::log::ScopedLogHandler scope(quiet);
-    world.network.up = false;
-    world.PutCopy(std::string("patch_level.json_") + remote_test::RemoteWorld::kVersion, FiveHundredLevels());
-    world.Start();
-    auto& remote = *world.remote;
+    OfflineWithFiveHundredLevels offline;
+    auto& remote = *offline.world.remote;
     int level = 0;
     for (auto _ : state) {
         const int difficulty = remote.GetLevelDifficulty(level, -1, save::ELevelType::Current);
@@ -76,13 +82,8 @@ void BM_LevelBalanceQuery(benchmark::State& state) {
 BENCHMARK(BM_LevelBalanceQuery);
 
 void BM_LevelFullTimeQuery(benchmark::State& state) {
-    auto quiet = std::make_shared<CopyReads>();
-    remote_test::RemoteWorld world("https://cdn.example.test/");
-    platform::log::ScopedLogHandler scope(quiet);
-    world.network.up = false;
-    world.PutCopy(std::string("patch_level.json_") + remote_test::RemoteWorld::kVersion, FiveHundredLevels());
-    world.Start();
-    auto& remote = *world.remote;
+    OfflineWithFiveHundredLevels offline;
+    auto& remote = *offline.world.remote;
     int level = 0;
     for (auto _ : state) {
         auto times = remote.GetLevelFullTime(level, {}, save::ELevelType::Current);

@@ -183,12 +183,19 @@ platform::routines::Routine RemoteSettingsManager::Loading(unsigned serial, std:
     co_await platform::routines::WaitUntil(listLoaded);
     if (!*alive || !IsCurrent(serial)) co_return;
 
-    constexpr std::array<PatchFile, 7> kOrder = {PatchFile::Store,   PatchFile::Level, PatchFile::Strike5,
-                                                 PatchFile::Halloween, PatchFile::Chest, PatchFile::Rate,
-                                                 PatchFile::Common};
-    for (PatchFile file : kOrder) {
+    using Loader = platform::routines::Routine (RemoteSettingsManager::*)(unsigned);
+    const std::array<std::pair<PatchFile, Loader>, 7> order = {{
+        {PatchFile::Store, &RemoteSettingsManager::LoadStoreFromServer},
+        {PatchFile::Level, &RemoteSettingsManager::LoadBalanceFromServer},
+        {PatchFile::Strike5, &RemoteSettingsManager::LoadStrike5BalanceFromServer},
+        {PatchFile::Halloween, &RemoteSettingsManager::LoadHalloweenBalanceFromServer},
+        {PatchFile::Chest, &RemoteSettingsManager::LoadChestSettingsFromServer},
+        {PatchFile::Rate, &RemoteSettingsManager::LoadRateSettingsFromServer},
+        {PatchFile::Common, &RemoteSettingsManager::LoadCommonSettingsFromServer},
+    }};
+    for (const auto& [file, load] : order) {
         if (!_availableConfigsManager.IsConfigAvailableOnServer(Info(file).name)) continue;
-        co_await FileLoader(file, serial, alive);
+        co_await (this->*load)(serial);
         if (!*alive || !IsCurrent(serial)) co_return;
     }
     if (_availableConfigsManager.IsConfigAvailableOnServer("floatrates_usd.json")) {
@@ -247,30 +254,34 @@ void RemoteSettingsManager::LoadPricesSettingsFromServer() {
 }
 
 platform::routines::Routine RemoteSettingsManager::LoadSettingsFromServer(
-    std::string address, void (RemoteSettingsManager::*apply)(const std::string&), unsigned serial) {
-    std::shared_ptr<bool> alive = _alive;
-    auto networkUp = [alive, network = &_networkManager] { return !*alive || network->IsNetworkAviability(); };
-    co_await platform::routines::WaitUntil(networkUp);
-    if (!*alive || !IsCurrent(serial)) co_return;
-    Log("[RemoteSettingsManager] Load settings from server. Path = " + address);
-    std::weak_ptr<bool> weak = alive;
-    _cacheableDownloadHandler.GetData(address)
-        .Then([this, weak, address, apply, serial](const std::string& text) {
-            if (auto live = weak.lock(); live && *live) OnSettingsDownloaded(address, apply, serial, text);
-        })
-        .Catch([this, weak, serial](std::exception_ptr failure) {
-            if (auto live = weak.lock(); live && *live) OnSettingsFailed(serial, failure);
-        });
+    std::string address, Apply apply, unsigned serial) {
+    return SettingsLoader(std::move(address), apply, serial, false);
 }
 
 platform::routines::Routine RemoteSettingsManager::LoadSettingsFromServerWait(
-    std::string address, void (RemoteSettingsManager::*apply)(const std::string&), unsigned serial) {
+    std::string address, Apply apply, unsigned serial) {
+    return SettingsLoader(std::move(address), apply, serial, true);
+}
+
+platform::routines::Routine RemoteSettingsManager::SettingsLoader(
+    std::string address, Apply apply, unsigned serial, bool wait) {
     std::shared_ptr<bool> alive = _alive;
     auto networkUp = [alive, network = &_networkManager] { return !*alive || network->IsNetworkAviability(); };
     co_await platform::routines::WaitUntil(networkUp);
     if (!*alive || !IsCurrent(serial)) co_return;
     Log("[RemoteSettingsManager] Load settings from server. Path = " + address);
     auto download = _cacheableDownloadHandler.GetData(address);
+    if (!wait) {
+        std::weak_ptr<bool> weak = alive;
+        download
+            .Then([this, weak, apply, serial](const std::string& text) {
+                if (auto live = weak.lock(); live && *live) OnSettingsDownloaded(apply, serial, text);
+            })
+            .Catch([this, weak, serial](std::exception_ptr failure) {
+                if (auto live = weak.lock(); live && *live) OnSettingsFailed(serial, failure);
+            });
+        co_return;
+    }
     std::string text;
     std::exception_ptr failure;
     try {
@@ -281,7 +292,7 @@ platform::routines::Routine RemoteSettingsManager::LoadSettingsFromServerWait(
     if (!*alive) co_return;
     if (!failure) {
         try {
-            OnSettingsDownloaded(address, apply, serial, text);
+            OnSettingsDownloaded(apply, serial, text);
             co_return;
         } catch (...) {
             failure = std::current_exception();
@@ -290,7 +301,7 @@ platform::routines::Routine RemoteSettingsManager::LoadSettingsFromServerWait(
     OnSettingsFailed(serial, failure);
 }
 
-void RemoteSettingsManager::OnSettingsDownloaded(const std::string&, void (RemoteSettingsManager::*apply)(const std::string&),
+void RemoteSettingsManager::OnSettingsDownloaded(Apply apply,
                                                  unsigned serial, const std::string& text) {
     if (!IsCurrent(serial)) {
         Log("[RemoteSettingsManager] Settings of an earlier level group dropped.");

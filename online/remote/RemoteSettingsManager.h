@@ -182,18 +182,16 @@ private:
     platform::routines::Routine LoadCommonSettingsFromServer(unsigned serial);
     // The currency and promotion files: the text goes to `apply`; the
     // waiting form returns only once the download has settled.
-    platform::routines::Routine LoadSettingsFromServer(std::string address, void (RemoteSettingsManager::*apply)(const std::string&),
-                                                       unsigned serial);
-    platform::routines::Routine LoadSettingsFromServerWait(std::string address,
-                                                           void (RemoteSettingsManager::*apply)(const std::string&),
-                                                           unsigned serial);
+    using Apply = void (RemoteSettingsManager::*)(const std::string&);
+    platform::routines::Routine LoadSettingsFromServer(std::string address, Apply apply, unsigned serial);
+    platform::routines::Routine LoadSettingsFromServerWait(std::string address, Apply apply, unsigned serial);
+    platform::routines::Routine SettingsLoader(std::string address, Apply apply, unsigned serial, bool wait);
     void StartLoading();
     void OnLevelGroupChanged(const LevelGroupChangedSignal& signal);
 
     void OnPatchDownloaded(PatchFile file, unsigned serial, const std::string& text);
     void OnPatchFailed(PatchFile file, unsigned serial, const std::exception_ptr& failure);
-    void OnSettingsDownloaded(const std::string& address, void (RemoteSettingsManager::*apply)(const std::string&),
-                              unsigned serial, const std::string& text);
+    void OnSettingsDownloaded(Apply apply, unsigned serial, const std::string& text);
     void OnSettingsFailed(unsigned serial, const std::exception_ptr& failure);
     void ApplyCurrencies(const std::string& text);
     void ApplyPromo(const std::string& text);

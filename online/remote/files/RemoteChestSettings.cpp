@@ -243,12 +243,7 @@ RemoteChestSettings RemoteChestSettings::FromJSON(const Json& node) {
 }
 
 std::shared_ptr<RemoteChestSettings> RemoteChestSettings::ParseRemoteChestSettings(std::string_view text) {
-    try {
-        return std::make_shared<RemoteChestSettings>(FromJSON(ParseDocument(text, "patch_chest_v2.json")));
-    } catch (const std::exception& error) {
-        core::LogSystem::Trace(std::string(error.what()));
-        return nullptr;
-    }
+    return remote_file::ParseTraced<RemoteChestSettings>(text, "patch_chest_v2.json", &FromJSON);
 }
 
 std::string RemoteChestSettings::ToJson() const {

@@ -129,6 +129,8 @@ int TolerantInt(const Json& node, std::string_view key) {
     return core::JSONNodeTryParseExtensions::TryParseInt(node, key, 0);
 }
 
+void TraceFailure(const std::exception& error) { core::LogSystem::Trace(std::string(error.what())); }
+
 int Bounded(long long value, std::string_view what) {
     if (value < 0) {
         core::LogSystem::Warning("[RemoteSettingsManager] " + std::string(what) + " " + std::to_string(value) +

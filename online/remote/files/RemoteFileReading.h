@@ -8,6 +8,8 @@
 #include "platform/json/JsonFwd.h"
 
 #include <cstddef>
+#include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,9 +59,26 @@ bool LenientBool(const Json& node, std::string_view key);
 int TolerantInt(const Json& node);
 int TolerantInt(const Json& node, std::string_view key);
 
+// The record `read` makes of the parsed text, or nullptr when that fails
+// (the failure traced through the static log).
+template <class T, class Read>
+std::shared_ptr<T> ParseTraced(std::string_view text, std::string_view fileName, Read read);
+
 // `value` held to 0..RemoteFileLimits::kMaxCount; a value outside is logged
 // as a warning naming `what`.
 int Bounded(long long value, std::string_view what);
+
+void TraceFailure(const std::exception& error);
+
+template <class T, class Read>
+std::shared_ptr<T> ParseTraced(std::string_view text, std::string_view fileName, Read read) {
+    try {
+        return std::make_shared<T>(read(ParseDocument(text, fileName)));
+    } catch (const std::exception& error) {
+        TraceFailure(error);
+        return nullptr;
+    }
+}
 
 }  // namespace remote_file
 }  // namespace online

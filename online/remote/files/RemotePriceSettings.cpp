@@ -19,12 +19,7 @@ RemotePriceSettings RemotePriceSettings::FromJSON(const platform::json::Json& no
 }
 
 std::shared_ptr<RemotePriceSettings> RemotePriceSettings::ParseRemotePriceSettings(std::string_view text) {
-    try {
-        return std::make_shared<RemotePriceSettings>(FromJSON(remote_file::ParseDocument(text, "patch_price.json")));
-    } catch (const std::exception& error) {
-        core::LogSystem::Trace(std::string(error.what()));
-        return nullptr;
-    }
+    return remote_file::ParseTraced<RemotePriceSettings>(text, "patch_price.json", &FromJSON);
 }
 
 std::string RemotePriceSettings::ToJson() const {

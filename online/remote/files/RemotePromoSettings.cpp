@@ -36,25 +36,18 @@ bool PromoSameHost(std::string_view a, std::string_view b) {
 const std::string& RemotePromoSettings::UrlMain() const { return UrlMain(Orvex::Utils::PlatformDetector::GetPlatform()); }
 const std::string& RemotePromoSettings::UrlShop() const { return UrlShop(Orvex::Utils::PlatformDetector::GetPlatform()); }
 
-const std::string& RemotePromoSettings::UrlMain(std::string_view platform) const {
+std::pair<const std::string*, const std::string*> RemotePromoSettings::Pages(std::string_view platform) const {
     switch (PromoStoreOf(platform)) {
-        case PromoStore::MacAppStore: return UrlMainMacAppStore;
-        case PromoStore::Steam: return UrlMainSteam;
-        case PromoStore::IOSAppStore: return UrlMainIOSAppStore;
-        case PromoStore::MicrosoftStore: return UrlMainMicrosoftStore;
-        default: return UrlMainGooglePlay;
+        case PromoStore::MacAppStore: return {&UrlMainMacAppStore, &UrlShopMacAppStore};
+        case PromoStore::Steam: return {&UrlMainSteam, &UrlShopSteam};
+        case PromoStore::IOSAppStore: return {&UrlMainIOSAppStore, &UrlShopIOSAppStore};
+        case PromoStore::MicrosoftStore: return {&UrlMainMicrosoftStore, &UrlShopMicrosoftStore};
+        default: return {&UrlMainGooglePlay, &UrlShopGooglePlay};
     }
 }
 
-const std::string& RemotePromoSettings::UrlShop(std::string_view platform) const {
-    switch (PromoStoreOf(platform)) {
-        case PromoStore::MacAppStore: return UrlShopMacAppStore;
-        case PromoStore::Steam: return UrlShopSteam;
-        case PromoStore::IOSAppStore: return UrlShopIOSAppStore;
-        case PromoStore::MicrosoftStore: return UrlShopMicrosoftStore;
-        default: return UrlShopGooglePlay;
-    }
-}
+const std::string& RemotePromoSettings::UrlMain(std::string_view platform) const { return *Pages(platform).first; }
+const std::string& RemotePromoSettings::UrlShop(std::string_view platform) const { return *Pages(platform).second; }
 
 RemotePromoSettings RemotePromoSettings::FromJSON(std::string_view text) {
     using namespace remote_file;

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace online {
@@ -47,6 +48,10 @@ struct RemotePromoSettings {
     int KeepLinksTo(const std::vector<std::string>& hosts);
 
     bool operator==(const RemotePromoSettings&) const = default;
+
+private:
+    // The (main, shop) pages of a platform.
+    std::pair<const std::string*, const std::string*> Pages(std::string_view platform) const;
 };
 
 }  // namespace online

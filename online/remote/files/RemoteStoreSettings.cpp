@@ -141,12 +141,7 @@ RemoteStoreSettings RemoteStoreSettings::FromJSON(const Json& node) {
 }
 
 std::shared_ptr<RemoteStoreSettings> RemoteStoreSettings::ParseRemoteStoreSettings(std::string_view text) {
-    try {
-        return std::make_shared<RemoteStoreSettings>(FromJSON(ParseDocument(text, "patch_store.json")));
-    } catch (const std::exception& error) {
-        core::LogSystem::Trace(std::string(error.what()));
-        return nullptr;
-    }
+    return remote_file::ParseTraced<RemoteStoreSettings>(text, "patch_store.json", &FromJSON);
 }
 
 std::string RemoteStoreSettings::ToJson() const {

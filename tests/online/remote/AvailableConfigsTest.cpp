@@ -5,7 +5,6 @@
 #include "online/network/CacheJson.h"
 #include "platform/engine/host/Time.h"
 #include "tests/online/remote/RemoteWorld.h"
-#include "tests/support/BackendServerFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,38 +13,14 @@ namespace {
 
 using namespace remote_test;
 
-class AvailableConfigsTest : public ::testing::Test {
+class AvailableConfigsTest : public LocalContentServerTest {
 protected:
-    static void SetUpTestSuite() {
-        content = new test_support::TempDir();
-        server::BackendServerOptions options;
-        options.contentDir = content->path();
-        options.requestsPerSecond = 1e9;
-        options.requestBurst = 1e9;
-        server = new test_support::BackendServerFixture(options);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete content;
-    }
-    void SetUp() override {
-        // One host at a time: the old world goes first.
-        world.reset();
-        for (const auto& entry : fs::directory_iterator(content->path())) fs::remove_all(entry.path());
-        world = std::make_unique<RemoteWorld>(server->BaseUrl() + "/cdn/");
-    }
-    void TearDown() override { world.reset(); }
-
     static fs::path ListFile() { return RemoteFolder(content->path()) / "available_configs.json"; }
     void Load(const std::string& list) {
         WriteFile(ListFile(), list);
         world->Start();
         ASSERT_TRUE(world->FramesUntil([&] { return world->configs->IsLoaded(); }));
     }
-
-    static inline test_support::TempDir* content = nullptr;
-    static inline test_support::BackendServerFixture* server = nullptr;
-    std::unique_ptr<RemoteWorld> world;
 };
 
 TEST_F(AvailableConfigsTest, NamesLoseTheirJsonEndingAndMatchExactly) {

@@ -39,42 +39,16 @@ const char* const kLevel = R"({"_v": "l1", "levels": {"1": {"level_time": [90, 8
 const char* const kChest = R"({"_v": "c1", "level_chest": [{"coins": 40}], "daily_reward_1": [[{"item": "Coin", "count": 9, "weight": 1}]]})";
 const char* const kRate = R"({"level": 12, "trigger": "StarChest", "_v": "r1"})";
 
-// The local server over a content folder of the suite's own, emptied for each test.
-class RemoteSettingsManagerTest : public ::testing::Test {
+class RemoteSettingsManagerTest : public LocalContentServerTest {
 protected:
-    static void SetUpTestSuite() {
-        content = new test_support::TempDir();
-        server::BackendServerOptions options;
-        options.contentDir = content->path();
-        options.requestsPerSecond = 1e9;
-        options.requestBurst = 1e9;
-        server = new test_support::BackendServerFixture(options);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete content;
-    }
-    void SetUp() override {
-        // One host at a time: the old world goes first.
-        world.reset();
-        for (const auto& entry : fs::directory_iterator(content->path())) fs::remove_all(entry.path());
-        world = std::make_unique<RemoteWorld>(server->BaseUrl() + "/cdn/");
-    }
-    void TearDown() override { world.reset(); }
-
     // A file of the version's remote folder ("global/..." below the root).
     static void Serve(const std::string& name, const std::string& text) {
         if (name.starts_with("global/")) WriteFile(content->path() / name, text);
         else WriteFile(RemoteFolder(content->path()) / name, text);
     }
-    static void Unserve(const std::string& name) { fs::remove(RemoteFolder(content->path()) / name); }
     static void List(const std::vector<std::string>& names) { Serve("available_configs.json", ListOf(names)); }
 
     online::RemoteSettingsManager& Remote() { return *world->remote; }
-
-    static inline test_support::TempDir* content = nullptr;
-    static inline test_support::BackendServerFixture* server = nullptr;
-    std::unique_ptr<RemoteWorld> world;
 };
 
 TEST_F(RemoteSettingsManagerTest, WithNoRecordEveryVersionIsAAndEveryNameNone) {

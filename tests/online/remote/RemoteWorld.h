@@ -16,6 +16,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
+#include "tests/support/BackendServerFixture.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/ProfileSaveManager.h"
@@ -155,6 +156,35 @@ private:
 inline fs::path RemoteFolder(const fs::path& root) {
     return root / RemoteWorld::kVersion / "common" / "Android_GP";
 }
+
+// A suite over the local server whose content folder is the suite's own,
+// emptied for each test, and a fresh world on it.
+class LocalContentServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        content = new test_support::TempDir();
+        server::BackendServerOptions options;
+        options.contentDir = content->path();
+        options.requestsPerSecond = 1e9;
+        options.requestBurst = 1e9;
+        server = new test_support::BackendServerFixture(options);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete content;
+    }
+    void SetUp() override {
+        // One host at a time: the old world goes first.
+        world.reset();
+        for (const auto& entry : fs::directory_iterator(content->path())) fs::remove_all(entry.path());
+        world = std::make_unique<RemoteWorld>(server->BaseUrl() + "/cdn/");
+    }
+    void TearDown() override { world.reset(); }
+
+    static inline test_support::TempDir* content = nullptr;
+    static inline test_support::BackendServerFixture* server = nullptr;
+    std::unique_ptr<RemoteWorld> world;
+};
 
 inline std::string ListOf(const std::vector<std::string>& names) {
     std::string text = R"({"available_configs": [)";
