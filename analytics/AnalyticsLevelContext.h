@@ -3,9 +3,9 @@
 // report reads it. Stand-in until analytics is built: the figures are plain
 // fields that whoever knows them sets (all 0, empty or false until then).
 
-#include "analytics/BonusUsedInfo.h"
-#include "analytics/BoosterUsedInfo.h"
-#include "analytics/TimeBoosterUsedInfo.h"
+#include "analytics/core/BonusUsedInfo.h"
+#include "analytics/core/BoosterUsedInfo.h"
+#include "analytics/core/TimeBoosterUsedInfo.h"
 
 namespace analytics {
 

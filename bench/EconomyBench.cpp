@@ -2,7 +2,7 @@
 // catch-up and both migrations (limit 20 µs) and one coin purchase: test,
 // report, take, save request (limit 5 µs).
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "bench/BenchAllocations.h"
 #include "devtools/DevModeManager.h"
 #include "meta/economy/lives/EnergyManager.h"

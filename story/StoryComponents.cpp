@@ -1,6 +1,6 @@
 #include "story/StoryComponents.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/flow/IGameStateSource.h"
 #include "core/logging/LogSystem.h"

@@ -7,7 +7,7 @@
 // audio installer declared them before). The boosters and bonuses are the
 // economy's booster installer's.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "fx/audio/AudioSignals.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/store/IAdSystem.h"

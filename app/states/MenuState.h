@@ -11,6 +11,7 @@
 // it exists. Without a scene manager the switch counts as failed.
 
 #include "app/flow/GameStateEntity.h"
+#include "app/states/ETab.h"
 #include "app/async/AsyncManager.h"
 #include "app/scenes/SceneManager.h"
 #include "meta/store/IAdSystem.h"
@@ -32,7 +33,7 @@ class MenuState : public GameStateEntity {
 public:
     class Factory : public platform::di::PlaceholderFactory<MenuState> {};
 
-    enum class ETab : int { Home = 0, PremiumMarket = 1, EnergyStorage = 2, Teams = 3, Leaders = 4 };
+    using ETab = ::app::ETab;
     struct MenuStateArguments {
         ETab Tab = ETab::Home;
     };

@@ -1,6 +1,6 @@
 #include "app/states/PreGameplayState.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameManager.h"
 #include "app/pause/GamePauseManager.h"
 #include "app/input/IInputManager.h"

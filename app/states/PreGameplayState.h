@@ -10,7 +10,7 @@
 // is not showing. Without an input source there are no presses.
 
 #include "app/flow/GameStateEntity.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/pause/GamePauseManager.h"
 #include "app/input/IInputManager.h"
 #include "app/scenes/SceneManager.h"

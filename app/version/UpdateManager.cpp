@@ -6,7 +6,7 @@
 #include "core/text/ILocalizationSystem.h"
 #include "core/logging/LogSystem.h"
 #include "meta/economy/IEconomicSystem.h"
-#include "analytics/IGameAnalytics.h"
+#include "analytics/core/IGameAnalytics.h"
 #include "online/backend/INetworkManager.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/community/IMailManager.h"

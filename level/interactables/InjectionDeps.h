@@ -3,8 +3,8 @@
 // translation units that register, bind or inject them (the container names
 // the types it resolves).
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameManager.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/input/IInputManager.h"

@@ -3,6 +3,8 @@
 // attempt. The kinds are told apart by the marker interface an event
 // implements. Stand-in until live events are built.
 
+#include "core/text/EnumInfo.h"
+
 #include <string>
 
 namespace meta {
@@ -36,3 +38,5 @@ public:
 };
 
 }  // namespace meta
+
+CORE_ENUM_MEMBERS(meta::EEventType, CollectItemOnLevel, StrikeFive, Halloween)

@@ -1,6 +1,6 @@
 #include "meta/rewards/MenuTutorialHandler.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "core/enums/EBuyItemReason.h"
 #include "meta/economy/IBonus.h"
 #include "meta/economy/IBonusManager.h"

@@ -1,6 +1,6 @@
 #include "meta/rewards/MenuTutorialManagerInstaller.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"

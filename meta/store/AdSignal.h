@@ -4,7 +4,8 @@
 // values. Declared by the ad system's installer; the pre-level boosters
 // stop their infinite time between Start and End.
 
-#include "analytics/EAnalyticsItemType.h"
+#include "analytics/core/EAnalyticsItemType.h"
+#include "core/text/EnumInfo.h"
 
 #include <map>
 
@@ -31,3 +32,7 @@ struct AdSignal {
 };
 
 }  // namespace meta
+
+CORE_ENUM_MEMBERS(meta::EAdType, Banner, RewardedVideo, Interstitial)
+CORE_ENUM_MEMBERS(meta::EAdPlacement, AdChest, DoubleCoins, DoubleChest, RandomBooster, LifesForAd, None, AdExtraTime,
+                  Interstitial)

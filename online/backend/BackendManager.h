@@ -27,7 +27,7 @@
 //   wait going back to 1 s after a success.
 // - No log line holds a token.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
 #include "app/flow/GameSignals.h"

@@ -23,8 +23,8 @@
 //   waiting list. Other players' texts stay plain text.
 // - Results arriving after Dispose are dropped.
 
-#include "analytics/EChangeOwnerReason.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/EChangeOwnerReason.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "core/logging/LogSystem.h"
 #include "devtools/BotSystem.h"

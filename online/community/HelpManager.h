@@ -18,7 +18,7 @@
 //   (CanGiveHelp); the coins, the statistic and the reports follow only once
 //   the backend recorded the gift.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/IEconomicSystem.h"

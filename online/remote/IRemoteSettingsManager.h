@@ -15,6 +15,7 @@
 
 namespace online {
 
+struct RemoteCommonSettings;
 struct RemoteCurrencySettings;
 
 class IRemoteSettingsManager {
@@ -44,6 +45,8 @@ public:
     virtual std::string GetVersion() const { return "a"; }
     // The remote currency rates; none while the remote currency file is not loaded.
     virtual std::shared_ptr<const RemoteCurrencySettings> GetCurrencySettings() const { return nullptr; }
+    // The common switches; never nullptr (a default record while none is loaded).
+    virtual std::shared_ptr<const RemoteCommonSettings> GetCommonSettings();
     // The versions of the five-streak and seasonal level-balance patches.
     virtual std::string GetStrike5PatchVersion() { return {}; }
     virtual std::string GetHalloweenPatchVersion() { return {}; }

@@ -118,7 +118,7 @@ public:
 
     // Records (shared; callers do not change them).
     // Never nullptr: without a loaded record a kept default.
-    std::shared_ptr<const RemoteCommonSettings> GetCommonSettings();
+    std::shared_ptr<const RemoteCommonSettings> GetCommonSettings() override;
     std::shared_ptr<const RemoteCurrencySettings> GetCurrencySettings() const override;
     std::shared_ptr<const RemotePromoSettings> GetPromoSettings() const;
     std::shared_ptr<const RemoteStoreSettings> GetRemoteStoreSettings() const;

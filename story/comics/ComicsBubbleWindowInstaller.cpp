@@ -1,6 +1,6 @@
 #include "story/comics/ComicsBubbleWindowInstaller.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/IGameStateSource.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"

@@ -1,6 +1,6 @@
 #include "story/comics/ComicsControllerInstaller.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
 #include "core/logging/LogSystem.h"

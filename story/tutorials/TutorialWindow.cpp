@@ -1,6 +1,6 @@
 #include "story/tutorials/TutorialWindow.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/cameras/CameraView.h"
 #include "app/cameras/InterfaceCamera.h"
 #include "app/flow/GameSignals.h"

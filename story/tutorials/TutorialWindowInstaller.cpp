@@ -1,6 +1,6 @@
 #include "story/tutorials/TutorialWindowInstaller.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/cameras/InterfaceCamera.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"

@@ -2,7 +2,7 @@
 // An analytics group that records the level scripts' tutorial events and
 // gifts and ignores everything else.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 
 #include <string>
 #include <vector>

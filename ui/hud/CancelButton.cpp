@@ -1,7 +1,7 @@
 #include "ui/hud/CancelButton.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "level/interactables/providers/ITaskMarkerPositionProvider.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/tasks/ITaskTarget.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/CancelButtonInstaller.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "save/ISaveManager.h"
 #include "ui/hud/CancelButtonManager.h"

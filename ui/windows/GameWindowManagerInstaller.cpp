@@ -1,6 +1,6 @@
 #include "ui/windows/GameWindowManagerInstaller.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameManager.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseHandler.h"
@@ -21,7 +21,7 @@
 #include "meta/rewards/IEventManager.h"
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
-#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/AnalyticsLevelContext.h"
 #include "app/async/AsyncManager.h"
 #include "ui/hud/GamePlayPanel.h"

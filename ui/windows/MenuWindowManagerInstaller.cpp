@@ -1,7 +1,7 @@
 #include "ui/windows/MenuWindowManagerInstaller.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/scenes/SceneManager.h"
 #include "core/logging/LogSystem.h"

@@ -1,7 +1,7 @@
 #include "level/interactables/input/InputHandler.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameManager.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"

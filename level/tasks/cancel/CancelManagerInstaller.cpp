@@ -1,7 +1,7 @@
 #include "level/tasks/cancel/CancelManagerInstaller.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "level/tasks/cancel/CancelCommandFactory.h"
 #include "level/tasks/cancel/CancelManager.h"
 #include "level/tasks/cancel/CancelSignals.h"

@@ -1,8 +1,8 @@
 #include "level/tasks/timer/TimeManagerInstaller.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/AnalyticsLevelContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "fx/audio/AudioManager.h"
 #include "fx/audio/IAudioLoader.h"
 #include "level/tasks/goals/GoalManager.h"

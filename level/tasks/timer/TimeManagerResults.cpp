@@ -4,10 +4,10 @@
 
 #include "level/tasks/timer/TimeManager.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/AnalyticsLevelContext.h"
 #include "analytics/CustomLevelAnalytics.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameSignals.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/records/ResourceDescription.h"
@@ -30,10 +30,24 @@ const analytics::AnalyticsLevelContext& LevelContextOr(const analytics::Analytic
     static const analytics::AnalyticsLevelContext empty;
     return context != nullptr ? *context : empty;
 }
-const analytics::AnalyticsGlobalContext& GlobalContextOr(const analytics::AnalyticsGlobalContext* context) {
-    static const analytics::AnalyticsGlobalContext empty;
-    return context != nullptr ? *context : empty;
-}
+// The global context's answers; 0 and false when the level runs without one.
+class GlobalFacts {
+public:
+    explicit GlobalFacts(const analytics::AnalyticsGlobalContext* context) : _context(context) {}
+    int GetCurrentLevel() const { return _context != nullptr ? _context->GetCurrentLevel() : 0; }
+    int GetCurrentChallengeLevel() const { return _context != nullptr ? _context->GetCurrentChallengeLevel() : 0; }
+    int GetCurrentChallengeLevelSerial() const {
+        return _context != nullptr ? _context->GetCurrentChallengeLevelSerial() : 0;
+    }
+    int GetChallengeLevelDifficulty() const {
+        return _context != nullptr ? _context->GetChallengeLevelDifficulty() : 0;
+    }
+    int GetAttemptForCurrentLevel() const { return _context != nullptr ? _context->GetAttemptForCurrentLevel() : 0; }
+    bool GetAdBoostUsed() const { return _context != nullptr && _context->GetAdBoostUsed(); }
+
+private:
+    const analytics::AnalyticsGlobalContext* _context;
+};
 
 bool IsStrikeFive(const meta::IEvent& event) { return dynamic_cast<const meta::IEventStrikeFive*>(&event); }
 bool IsCollectItem(const meta::IEvent& event) { return dynamic_cast<const meta::IEventCollectItemOnLevel*>(&event); }
@@ -123,7 +137,7 @@ void TimeManager::OnGameStateChanged(const std::shared_ptr<app::GameStateChanged
 
 void TimeManager::ReportLost() {
     const auto& lc = LevelContextOr(_analyticsLevelContext);
-    const auto& gc = GlobalContextOr(_analyticsGlobalContext);
+    const GlobalFacts gc(_analyticsGlobalContext);
     const int hard = Hard();
     const int allBoosts = lc.GetBoosterAndBonusUsedCount();
     auto* sink = _analyticsSystems;
@@ -142,7 +156,7 @@ void TimeManager::ReportLost() {
             sink->ChallengeLevelLosed(gc.GetCurrentChallengeLevel(), gc.GetCurrentChallengeLevelSerial(),
                                       lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(), lc._additionalTimeUsed,
                                       lc.GetCurrentSpentProgress(), TimeAssist(), lc._finishedTasksCount,
-                                      gc.GetChallengeLevelDifficulty(), hard, lc._baseBuildingState, gc._isAdBoostUsed,
+                                      gc.GetChallengeLevelDifficulty(), hard, lc._baseBuildingState, gc.GetAdBoostUsed(),
                                       lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
                                       lc.GetGoalsLeftCount(), lc.GetTimeBoosterUsedInfo(), levelTime,
                                       lc.GetExtraTimeUsedPrice(), gc.GetAttemptForCurrentLevel());
@@ -158,15 +172,15 @@ void TimeManager::ReportLost() {
             if (auto* custom = FindCustomAnalytics()) {
                 sink->LevelCustomLosed(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
                                        lc._additionalTimeUsed, lc.GetCurrentSpentProgress(), TimeAssist(),
-                                       lc._finishedTasksCount, hard, lc._baseBuildingState, gc._isAdBoostUsed,
+                                       lc._finishedTasksCount, hard, lc._baseBuildingState, gc.GetAdBoostUsed(),
                                        gc.GetAttemptForCurrentLevel(), _bonusFirstApplied,
                                        _bonusFirstAppliedCloseness, lc.GetUsedBoostersCount(),
                                        lc.GetUsedBonusesCount(), allBoosts, strike5, keys, lc.GetGoalsLeftCount(),
-                                       lc.GetTimeBoosterUsedInfo(), custom->GetEventData());
+                                       lc.GetTimeBoosterUsedInfo(), custom->GetEventParameters());
             } else {
                 sink->LevelLosed(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
                                  lc._additionalTimeUsed, lc.GetCurrentSpentProgress(), TimeAssist(),
-                                 lc._finishedTasksCount, hard, lc._baseBuildingState, gc._isAdBoostUsed,
+                                 lc._finishedTasksCount, hard, lc._baseBuildingState, gc.GetAdBoostUsed(),
                                  gc.GetAttemptForCurrentLevel(), _bonusFirstApplied, _bonusFirstAppliedCloseness,
                                  lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
                                  lc.GetGoalsLeftCount(), lc.GetTimeBoosterUsedInfo(), lc.GetExtraTimeUsedPrice());
@@ -178,7 +192,7 @@ void TimeManager::ReportLost() {
                 sink->EventLevelLosed(event->GetCurrentLevelIndex() + 1, lc.GetBoosterUsedInfo(),
                                       lc.GetBonusUsedInfo(), lc._additionalTimeUsed, lc.GetCurrentSpentProgress(),
                                       TimeAssist(), lc._finishedTasksCount, hard, lc._baseBuildingState,
-                                      gc._isAdBoostUsed, gc.GetAttemptForCurrentLevel(), _bonusFirstApplied,
+                                      gc.GetAdBoostUsed(), gc.GetAttemptForCurrentLevel(), _bonusFirstApplied,
                                       _bonusFirstAppliedCloseness, EventConfig(), event->GetId(),
                                       event->GetEventAttempt(), lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(),
                                       allBoosts, strike5, keys, lc.GetGoalsLeftCount(), HasEventKind(IsHalloween),
@@ -192,7 +206,7 @@ void TimeManager::ReportLost() {
 
 void TimeManager::ReportWon() {
     const auto& lc = LevelContextOr(_analyticsLevelContext);
-    const auto& gc = GlobalContextOr(_analyticsGlobalContext);
+    const GlobalFacts gc(_analyticsGlobalContext);
     const int hard = Hard();
     StopWarningLoop();
     const int allBoosts = lc.GetBoosterAndBonusUsedCount();
@@ -218,7 +232,7 @@ void TimeManager::ReportWon() {
                                     lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(), lc._additionalTimeUsed,
                                     GetRestTime(), GetRestTimeWithResources(), TimeAssist(), levelTime,
                                     lc._finishedTasksCount, gc.GetChallengeLevelDifficulty(), hard,
-                                    lc._baseBuildingState, gc._isAdBoostUsed, GetUserTime(), GetPlatformTime(),
+                                    lc._baseBuildingState, gc.GetAdBoostUsed(), GetUserTime(), GetPlatformTime(),
                                     lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
                                     lc.GetTimeBoosterUsedInfo(), lc.GetExtraTimeUsedPrice(),
                                     gc.GetAttemptForCurrentLevel(), GetWinStarsCount(currentLevel), foods, tools,
@@ -245,15 +259,15 @@ void TimeManager::ReportWon() {
             if (auto* custom = FindCustomAnalytics()) {
                 sink->LevelCustomWon(level, boosters, bonuses, lc._additionalTimeUsed, GetRestTime(),
                                      GetRestTimeWithResources(), TimeAssist(), levelTime, lc._finishedTasksCount, hard,
-                                     lc._baseBuildingState, Coins(hard), gc._isAdBoostUsed,
+                                     lc._baseBuildingState, Coins(hard), gc.GetAdBoostUsed(),
                                      gc.GetAttemptForCurrentLevel(), GetUserTime(), GetPlatformTime(),
                                      _bonusFirstApplied, _bonusFirstAppliedCloseness, lc.GetUsedBoostersCount(),
                                      lc.GetUsedBonusesCount(), allBoosts, strike5, keys, lc.GetTimeBoosterUsedInfo(),
-                                     custom->GetEventData(), GetWinStarsCount(level), foods, tools, lc._isLikeLevel);
+                                     custom->GetEventParameters(), GetWinStarsCount(level), foods, tools, lc._isLikeLevel);
             } else {
                 sink->LevelWon(level, boosters, bonuses, lc._additionalTimeUsed, GetRestTime(),
                                GetRestTimeWithResources(), TimeAssist(), levelTime, lc._finishedTasksCount, hard,
-                               lc._baseBuildingState, Coins(hard), gc._isAdBoostUsed, gc.GetAttemptForCurrentLevel(),
+                               lc._baseBuildingState, Coins(hard), gc.GetAdBoostUsed(), gc.GetAttemptForCurrentLevel(),
                                GetUserTime(), GetPlatformTime(), _bonusFirstApplied, _bonusFirstAppliedCloseness,
                                lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
                                lc.GetTimeBoosterUsedInfo(), lc.GetExtraTimeUsedPrice(), GetWinStarsCount(level),
@@ -266,7 +280,7 @@ void TimeManager::ReportWon() {
             if (const meta::IEvent* event = FindEvent()) {
                 sink->EventLevelWon(event->GetCurrentLevelIndex() + 1, boosters, bonuses, lc._additionalTimeUsed,
                                     GetRestTime(), TimeAssist(), levelTime, lc._finishedTasksCount, hard,
-                                    lc._baseBuildingState, Coins(hard), gc._isAdBoostUsed,
+                                    lc._baseBuildingState, Coins(hard), gc.GetAdBoostUsed(),
                                     gc.GetAttemptForCurrentLevel(), GetUserTime(), GetPlatformTime(),
                                     _bonusFirstApplied, EventConfig(), event->GetId(), _bonusFirstAppliedCloseness,
                                     event->GetEventAttempt(), lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(),

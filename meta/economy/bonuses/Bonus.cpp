@@ -6,7 +6,7 @@
 #include "core/text/EnumInfo.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBonusManager.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "meta/economy/wallet/CoinMarket.h"
 #include "platform/signals/SignalBus.h"
 

@@ -2,7 +2,7 @@
 // Makes the bonus object of one of the six types; any other type is a
 // programming error (std::logic_error, "not implemented").
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "meta/economy/BonusSettings.h"
 #include "platform/di/Inject.h"
 

@@ -4,7 +4,7 @@
 // units through the context's IBonusManager. BonusInstaller binds the base
 // kind; the hammer, cancel and fireworks installers their own.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
 #include "meta/economy/BonusSettings.h"

@@ -1,6 +1,6 @@
 #include "meta/economy/boosters/Booster.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "meta/economy/boosters/BoosterManager.h"
 #include "meta/economy/wallet/CoinMarket.h"
 #include "meta/store/AdSignal.h"

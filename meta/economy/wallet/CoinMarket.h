@@ -8,7 +8,7 @@
 // A bonus or booster type that the economy does not list has no product:
 // its purchase fails and is logged.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/ICoinMarket.h"
 #include "meta/economy/IEconomicSystem.h"

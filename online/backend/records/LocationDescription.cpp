@@ -1,6 +1,6 @@
 #include "online/backend/records/LocationDescription.h"
 
-#include "analytics/ECountryTier.h"
+#include "analytics/core/ECountryTier.h"
 #include "core/culture/CountryHelper.h"
 #include "platform/engine/host/Host.h"
 

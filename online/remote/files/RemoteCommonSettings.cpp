@@ -1,8 +1,11 @@
 #include "online/remote/files/RemoteCommonSettings.h"
 
+#include "online/remote/IRemoteSettingsManager.h"
 #include "online/remote/files/RemoteFileReading.h"
 #include "platform/json/Json.h"
 #include "platform/storage/AtomicFile.h"
+
+#include <memory>
 
 namespace online {
 
@@ -25,6 +28,15 @@ std::string RemoteCommonSettings::ToJSON() const {
 
 void RemoteCommonSettings::Save(const std::filesystem::path& path) const {
     platform::storage::AtomicFile::Write(path, ToJSON());
+}
+
+}  // namespace online
+
+namespace online {
+
+std::shared_ptr<const RemoteCommonSettings> IRemoteSettingsManager::GetCommonSettings() {
+    static const auto defaults = std::make_shared<const RemoteCommonSettings>();
+    return defaults;
 }
 
 }  // namespace online

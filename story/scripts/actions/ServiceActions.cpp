@@ -1,7 +1,7 @@
 // The script actions that resolve level services (ITutorialProvider).
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/controller/StateController.h"
 #include "level/tasks/goals/GoalManager.h"

@@ -12,7 +12,7 @@
 #include "meta/economy/IBoosterManager.h"
 #include "tests/support/FakeBoosters.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "platform/random/Random.h"
 #include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/level/BriefingWindow.h"

@@ -4,7 +4,7 @@
 #include "tests/app/GameFlowFixture.h"
 #include "tests/app/InputFixture.h"
 
-#include "analytics/IGameAnalytics.h"
+#include "analytics/core/IGameAnalytics.h"
 #include "app/async/AsyncManager.h"
 #include "app/version/UpdateManager.h"
 #include "core/text/ILocalizationSystem.h"

@@ -17,7 +17,7 @@
 #include "tests/platform/window/GoldenImage.h"
 #include "tests/ui/windows/level/LevelWindowFakes.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
 #include "app/async/AsyncManager.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"

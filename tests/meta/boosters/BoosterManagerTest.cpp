@@ -1,7 +1,7 @@
 // The booster stock, the infinite time and the application at level start
 // of the project-wide booster manager, through frames of the headless host.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/boosters/BoosterManager.h"
 #include "meta/store/AdSignal.h"

@@ -2,7 +2,7 @@
 // market's purchases (in order: test, report, take, save) and the currency
 // rates, through the project-wide installers and frames of the host.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "devtools/CheatSystem.h"
 #include "meta/economy/wallet/CoinManagerInstaller.h"
 #include "meta/economy/wallet/CoinMarketInstaller.h"

@@ -4,7 +4,7 @@
 // helpers that step frames until a promise settles. Other players are
 // test_support::BackendPlayer objects on the same server.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"

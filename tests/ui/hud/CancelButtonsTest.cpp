@@ -3,8 +3,8 @@
 // that ignores cancels) and reports it, the refused cancel, the tutorial,
 // and the buttons' end with their task or the level.
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "level/tasks/manager/TaskManager.h"
 #include "level/tasks/tasks/Task.h"
 #include "platform/ui/UiComponents.h"

@@ -4,7 +4,7 @@
 // two mirrors and the window signals. Test windows note their hooks in the
 // journal; the fixture notes every pause write, show, hide and canvas update.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/level/BriefingWindow.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/config/IniFile.h"
 #include "core/logging/LogSystem.h"
@@ -367,7 +367,7 @@ void BriefingWindow::OnAdBoosterClick() {
                 if (button != nullptr) button->gameObject().SetActive(true);
                 return;
             }
-            if (_analyticsGlobalContext != nullptr) _analyticsGlobalContext->_isAdBoostUsed = true;
+            if (_analyticsGlobalContext != nullptr) _analyticsGlobalContext->SetAdBoostUsed(true);
             BriefingBoosterSlot* slot = FirstSlotOf(type);
             if (button == nullptr || slot == nullptr) {
                 // No slot to fly to: the booster is granted all the same.

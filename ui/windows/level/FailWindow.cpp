@@ -1,6 +1,6 @@
 #include "ui/windows/level/FailWindow.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/config/IniFile.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"

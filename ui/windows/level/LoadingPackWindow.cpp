@@ -1,6 +1,6 @@
 #include "ui/windows/level/LoadingPackWindow.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "core/logging/LogSystem.h"
 #include "online/network/NetworkSignals.h"
 #include "online/packs/LoadedLevelPackSignal.h"

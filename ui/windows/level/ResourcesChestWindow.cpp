@@ -1,6 +1,6 @@
 #include "ui/windows/level/ResourcesChestWindow.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/cameras/CameraView.h"
 #include "app/cameras/InterfaceCamera.h"

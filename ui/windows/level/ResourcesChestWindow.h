@@ -18,7 +18,7 @@
 // more pack when the gap was at most half a pack.
 
 // The injected services are complete here: the container's registration reads them.
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/cameras/InterfaceCamera.h"
 #include "core/text/ILocalizationSystem.h"

@@ -1,8 +1,8 @@
 #include "ui/windows/level/WinWindow.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/AnalyticsLevelContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/EnumExtensions.h"

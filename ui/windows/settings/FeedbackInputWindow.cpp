@@ -1,6 +1,6 @@
 #include "ui/windows/settings/FeedbackInputWindow.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "core/text/EnumInfo.h"
 #include "core/text/ILocalizationSystem.h"
 #include "platform/engine/host/Time.h"

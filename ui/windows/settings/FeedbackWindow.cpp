@@ -1,6 +1,6 @@
 #include "ui/windows/settings/FeedbackWindow.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "core/text/ILocalizationSystem.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/engine/host/Time.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/settings/FeedbackWindowInstaller.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
 #include "online/packs/UrlSettings.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/settings/RateWindow.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "core/text/ILocalizationSystem.h"
 #include "platform/engine/host/Application.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/settings/RateWindowFakeNative.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "core/text/ILocalizationSystem.h"
 #include "devtools/ICheatSystem.h"
 #include "platform/engine/objects/FieldVisitor.h"

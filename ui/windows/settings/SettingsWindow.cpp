@@ -24,7 +24,7 @@
 #include "ui/framework/UICheckbox.h"
 #include "ui/framework/UIToggle.h"
 #include "ui/windows/LoginResultWindow.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "ui/windows/MenuWindowManager.h"
 #include "ui/windows/WindowTabsController.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"

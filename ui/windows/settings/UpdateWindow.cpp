@@ -1,6 +1,6 @@
 #include "ui/windows/settings/UpdateWindow.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "online/network/NetworkSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"

@@ -3,8 +3,8 @@
 
 #include "tests/level/tasks/support/TaskDoubles.h"
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "level/tasks/cancel/CancelCommand.h"
 #include "level/tasks/cancel/CancelCommandFactory.h"
 #include "level/tasks/cancel/CancelManager.h"

@@ -1,6 +1,6 @@
 #include "tests/level/tasks/support/TaskLevelFixture.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "fx/CancelTaskSignal.h"
 #include "level/tasks/cancel/CancelManagerInstaller.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"

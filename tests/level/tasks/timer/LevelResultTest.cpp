@@ -3,10 +3,10 @@
 // difficulty record beside it and the achievement of a super hard level won
 // without help.
 
-#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/AnalyticsLevelContext.h"
 #include "analytics/CustomLevelAnalytics.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "level/tasks/difficulty/DifficultyManager.h"

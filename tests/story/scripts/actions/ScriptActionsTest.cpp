@@ -1,7 +1,7 @@
 // The game's level-script actions through a machine served by a level
 // container: the table of their effects, branches and finishes.
 
-#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
 #include "fx/OutlineUpdatedSignal.h"
 #include "level/interactables/kinds/molehills/IFastResetProvider.h"
 #include "level/tasks/goals/GoalSignals.h"

@@ -4,8 +4,8 @@
 // level scene's container, over fakes of the economy, ads, lives and game
 // state. The fakes note what was charged, granted and changed.
 
-#include "analytics/AnalyticsGlobalContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/input/InputSignals.h"
 #include "core/logging/BaseLogHandler.h"

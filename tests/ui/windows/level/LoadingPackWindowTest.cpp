@@ -2,7 +2,7 @@
 // it follows a download, hides itself when none runs (with an error when
 // the level's pack is still missing), turns the loaders' failures into
 // dialogs also while hidden, and reports the download to analytics.
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/input/InputSignals.h"
 #include "core/logging/BaseLogHandler.h"
 #include "online/network/NetworkSignals.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "fx/audio/AudioSignals.h"
 #include "fx/effects/RegisterEffectComponents.h"

@@ -23,7 +23,7 @@
 #include "tests/support/FakeAudioLoader.h"
 #include "tests/support/WalletInstall.h"
 #include "analytics/AnalyticsLevelContext.h"
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameManager.h"
 #include "app/pause/GamePauseManager.h"
 #include "fx/audio/AudioManager.h"

@@ -5,7 +5,7 @@
 // the support service and the account services. The profile containers
 // live in memory and really come and go.
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/input/InputSignals.h"
 #include "app/text/LocalizationSystem.h"
 #include "core/logging/BaseLogHandler.h"

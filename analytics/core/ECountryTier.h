@@ -1,5 +1,5 @@
 #pragma once
-// The revenue tier of a player's country, as the backend reports it.
+// The player's country tier for analytics, read from the saved location.
 
 #include "core/text/EnumInfo.h"
 

@@ -1,0 +1,19 @@
+#include "analytics/core/RecordingAnalyticsSystem.h"
+
+namespace analytics {
+
+void RecordingAnalyticsSystem::LogEventInternal(std::string_view eventName, const ParameterMap* parameters) {
+    RecordedAnalyticsEvent event{std::string(eventName), std::nullopt};
+    if (parameters != nullptr) event.Parameters = *parameters;
+    _events.push_back(std::move(event));
+}
+
+std::vector<RecordedAnalyticsEvent> RecordingAnalyticsSystem::EventsNamed(std::string_view eventName) const {
+    std::vector<RecordedAnalyticsEvent> named;
+    for (const auto& event : _events) {
+        if (event.Name == eventName) named.push_back(event);
+    }
+    return named;
+}
+
+}  // namespace analytics

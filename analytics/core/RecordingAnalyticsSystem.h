@@ -1,0 +1,36 @@
+#pragma once
+// A sink of the base that keeps every event its gate passed, name and map (no
+// map for an event without parameters), in order: the wire as a sink would
+// hand it to its service. The project's one sink until the outside sinks are
+// built; tests read what was sent from it.
+
+#include "analytics/core/GenericAnalyticsSystem.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace analytics {
+
+struct RecordedAnalyticsEvent {
+    std::string Name;
+    std::optional<ParameterMap> Parameters;
+};
+
+class RecordingAnalyticsSystem : public GenericAnalyticsSystem {
+public:
+    using GenericAnalyticsSystem::GenericAnalyticsSystem;
+
+    void LogEventInternal(std::string_view eventName, const ParameterMap* parameters) override;
+
+    const std::vector<RecordedAnalyticsEvent>& Events() const { return _events; }
+    // The events of that name, in order.
+    std::vector<RecordedAnalyticsEvent> EventsNamed(std::string_view eventName) const;
+    void Clear() { _events.clear(); }
+
+private:
+    std::vector<RecordedAnalyticsEvent> _events;
+};
+
+}  // namespace analytics
