@@ -23,13 +23,13 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/engine/transform/Transform.h"
-#include "ui/framework/UIGlobalCanvas.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/WinWindow.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/hud/IHintProvider.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/hud/hints/IHintProvider.h"
 
 #include <gtest/gtest.h>
 

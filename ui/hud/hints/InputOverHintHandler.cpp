@@ -12,7 +12,7 @@
 #include "level/workers/worker/IWorker.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/IHintProvider.h"
+#include "ui/hud/hints/IHintProvider.h"
 #include "ui/hud/hints/UIHintManager.h"
 
 namespace ui {

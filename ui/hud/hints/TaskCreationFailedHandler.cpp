@@ -13,10 +13,10 @@
 #include "platform/engine/host/Time.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/IHintProvider.h"
+#include "ui/hud/hints/IHintProvider.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <algorithm>
 #include <any>

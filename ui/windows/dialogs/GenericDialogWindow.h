@@ -9,7 +9,7 @@
 // key, hide-all) runs no action. A button with a Timer counts down in
 // whole seconds in its caption and cannot be pressed until it ends.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <functional>
 #include <string>
