@@ -55,7 +55,7 @@
 #include "ui/framework/UIToggle.h"
 #include "app/text/LocalizationSystem.h"
 #include "online/community/IHelpshiftSystem.h"
-#include "online/community/ISocialSystem.h"
+#include "online/community/social/ISocialSystem.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/ui/links/IClipboard.h"
 #include "platform/ui/links/IUrlOpener.h"
