@@ -10,7 +10,7 @@
 #include "platform/engine/input/InputDevice.h"
 #include "platform/engine/input/KeyCode.h"
 #include "platform/ui/graphics/Text.h"
-#include "ui/windows/LoginResultWindow.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/MenuWindowManager.h"
 #include "ui/windows/MenuWindowManagerMirror.h"
 #include "ui/windows/WindowManager.h"

@@ -12,7 +12,7 @@
 #include "ui/framework/CanvasUpdateSignal.h"
 #include "ui/framework/UISubCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
-#include "ui/windows/LoginResultWindow.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/MenuWindowManagerInstaller.h"
 #include "ui/windows/PremiumMarketFullWindow.h"
 #include "ui/windows/PremiumMarketWindow.h"
@@ -33,15 +33,15 @@
 #include "ui/windows/standins/EventCollectWindow.h"
 #include "ui/windows/standins/EventStrike5MapWindow.h"
 #include "ui/windows/standins/EventStrike5Window.h"
-#include "ui/windows/standins/FacebookLoginWindow.h"
+#include "ui/windows/social/FacebookLoginWindow.h"
 #include "ui/windows/standins/InboxMessageWindow.h"
 #include "ui/windows/standins/LifeStorageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
-#include "ui/windows/standins/ProfileWindow.h"
+#include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/standins/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
 #include "ui/windows/standins/SaleWindow.h"
-#include "ui/windows/standins/SetNameWindow.h"
+#include "ui/windows/social/SetNameWindow.h"
 
 #include <gtest/gtest.h>
 

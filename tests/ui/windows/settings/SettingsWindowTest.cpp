@@ -4,7 +4,7 @@
 // switches, links and copies.
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
 #include "ui/framework/UIToggle.h"
-#include "ui/windows/LoginResultWindow.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/WindowTabsController.h"
 
 #include <gtest/gtest.h>
