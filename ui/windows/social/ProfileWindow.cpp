@@ -14,11 +14,11 @@
 
 namespace ui {
 
-void ProfileWindow::Construct(MenuWindowManager& menuWindowManager, online::ClansManager& clansManager,
-                              online::ProfileManager& profileManager) {
+void ProfileWindow::Construct(MenuWindowManager& menuWindowManager, online::ClansManager* clansManager,
+                              online::ProfileManager* profileManager) {
     _menu = &menuWindowManager;
-    _clansManager = &clansManager;
-    _profileManager = &profileManager;
+    _clansManager = clansManager;
+    _profileManager = profileManager;
     menuWindowManager.RegisterWindow(*this);
 }
 

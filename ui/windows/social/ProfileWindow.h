@@ -27,8 +27,8 @@ public:
     static constexpr std::string_view ClassName = "ProfileWindow";
 
     using InjectBase = BaseWindow;
-    void Construct(MenuWindowManager& menuWindowManager, online::ClansManager& clansManager,
-                   online::ProfileManager& profileManager);
+    void Construct(MenuWindowManager& menuWindowManager, online::ClansManager* clansManager,
+                   online::ProfileManager* profileManager);
 
     void Initialize() override;
     void Dispose() override;

@@ -37,11 +37,11 @@ int SetNameWindow::Utf16Length(std::string_view text) {
     return units;
 }
 
-void SetNameWindow::Construct(MenuWindowManager& menuWindowManager, online::ProfileManager& profileManager,
-                              online::ClansManager& clansManager) {
+void SetNameWindow::Construct(MenuWindowManager& menuWindowManager, online::ProfileManager* profileManager,
+                              online::ClansManager* clansManager) {
     _menu = &menuWindowManager;
-    _profileManager = &profileManager;
-    _clansManager = &clansManager;
+    _profileManager = profileManager;
+    _clansManager = clansManager;
     menuWindowManager.RegisterWindow(*this);
 }
 

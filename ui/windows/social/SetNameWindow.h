@@ -34,8 +34,8 @@ public:
     };
 
     using InjectBase = BaseWindow;
-    void Construct(MenuWindowManager& menuWindowManager, online::ProfileManager& profileManager,
-                   online::ClansManager& clansManager);
+    void Construct(MenuWindowManager& menuWindowManager, online::ProfileManager* profileManager,
+                   online::ClansManager* clansManager);
 
     void Initialize() override;
     void Dispose() override;

@@ -72,6 +72,8 @@ public:
         ++logouts;
         return pending = Promise<void>::Create();
     }
+    std::string GetLeaderBoardId() const override { return {}; }
+    void LogStatus() override {}
     bool IsLogged() const override { return logged; }
     bool IsAttached() const override { return attached; }
     AuthenticationType GetApiType() const override { return type; }

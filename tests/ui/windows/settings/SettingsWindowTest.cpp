@@ -74,7 +74,8 @@ TEST(SettingsWindowToggles, EachPlatformAndStoreOffersItsOwnLogIns) {
         {"Android", false, false, true, true, {T::Facebook, T::GooglePlay}},
         {"Android", false, false, false, true, {T::Facebook}},
         {"Android", false, false, false, false, {}},
-        {"LinuxPlayer", false, true, true, true, {}},
+        {"LinuxPlayer", false, true, true, true, {T::Facebook, T::GooglePlay}},
+        {"WindowsPlayer", false, false, false, false, {}},
     };
     for (const Case& c : cases) {
         std::vector<T> offered;
