@@ -38,9 +38,6 @@ struct SocialWorld : bench_world::FacadeWorld {
         test_support::DeclareClanSignals(bus);
         bus.DeclareSignal<online::ProfileChangedSignal>();
         bus.DeclareSignal<analytics::AnalyticsSetUserInfoSignal>();
-        server.TestCall("/test/social/dialog", {{"network", "network"},
-                                                {"outcome", "granted"},
-                                                {"user", {{"id", "fb-bench"}, {"name", "Bench Network"}}}});
         profile = std::make_unique<online::ProfileManager>(names, saves, bus, *async, nullptr, *manager);
         profile->Initialize();
         sdk = std::make_unique<platform::social::LocalSocialNetworkSdk>(host().Dispatcher(), server.BaseUrl());
@@ -69,23 +66,30 @@ struct SocialWorld : bench_world::FacadeWorld {
 
 void BM_FacebookWholeLogIn(benchmark::State& state) {
     SocialWorld world;
+    int serial = 0;
     for (auto _ : state) {
-        if (!world.Run(world.facebook->Login()) || !world.facebook->IsAttached() ||
-            world.profile->GetUser().name != "Bench Network" || world.profile->Texture() == nullptr) {
-            return state.SkipWithError("the log-in did not end attached with the name and picture");
+        state.PauseTiming();
+        // A name of its own for each log-in, so the wait below sees this one arrive.
+        const std::string name = "Bench Network " + std::to_string(++serial);
+        world.server.TestCall("/test/social/dialog", {{"network", "network"},
+                                                      {"outcome", "granted"},
+                                                      {"user", {{"id", "fb-bench"}, {"name", name}}}});
+        state.ResumeTiming();
+        if (!world.Run(world.facebook->Login()) || !world.facebook->IsAttached() || world.profile->Texture() == nullptr ||
+            !world.Until([&] { return world.profile->GetUser().name == name; })) {
+            return state.SkipWithError("the log-in did not end attached with the network's picture and name");
         }
         state.PauseTiming();
         world.Run(world.facebook->Logout());
-        world.Until([&] { return world.profile->GetUser().name != "Bench Network"; });
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FacebookWholeLogIn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FacebookWholeLogIn)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_SocialIsAttached(benchmark::State& state) {
     SocialWorld world;
-    if (!world.Run(world.facebook->Login()) || !world.facebook->IsAttached()) {
-        return state.SkipWithError("not attached");
+    if (!world.Run(world.facebook->Login()) || !world.facebook->IsAttached() || world.profile->Texture() == nullptr) {
+        return state.SkipWithError("not attached, or no picture");
     }
     const online::ISocialSystem& system = *world.facebook;
     for (auto _ : state) benchmark::DoNotOptimize(system.IsAttached());

@@ -7,6 +7,9 @@
 #include "ui/framework/UIButton2022.h"
 #include "ui/windows/MenuWindowManager.h"
 
+#include <any>
+#include <utility>
+
 namespace ui {
 
 void DescribeFields(platform::engine::FieldVisitor& fields, LoginResultWindow::WindowStateDescription& description) {
@@ -43,9 +46,10 @@ void LoginResultWindow::Dispose() {
 
 void LoginResultWindow::OnShowBegin(const std::vector<std::any>& args) {
     // The record first: a show without one fails before anything changes.
-    const WindowParams& params = std::any_cast<const WindowParams&>(args.empty() ? std::any() : args.front());
+    if (args.empty()) throw std::bad_any_cast();
+    WindowParams params = std::any_cast<WindowParams>(args.front());
     BaseWindow::OnShowBegin(args);
-    _windowParams = params;
+    _windowParams = std::move(params);
     SetWindowState(_windowParams);
     transform().SetAsLastSibling();
 }
