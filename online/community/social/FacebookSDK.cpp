@@ -19,7 +19,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 
 #include <nlohmann/json.hpp>

@@ -5,7 +5,7 @@
 #include "online/backend/BrainCloudInitializer.h"
 #include "platform/promise/ErrorText.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 
 #include <stdexcept>

@@ -11,7 +11,7 @@
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "online/backend/client/BackendClientSettings.h"
 #include "online/community/social/FacebookSDK.h"
 #include "online/community/social/GooglePlaySystem.h"

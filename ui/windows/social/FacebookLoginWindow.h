@@ -9,7 +9,7 @@
 // log-in, say) leaves that log-in alone; any other refusal logs the player
 // out again. Either way this window then hides and the busy window goes.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string>
 #include <string_view>

@@ -4,8 +4,8 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/ui/graphics/Image.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 
 #include <any>
 #include <utility>

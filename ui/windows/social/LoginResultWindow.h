@@ -10,7 +10,7 @@
 
 #include "core/text/EnumInfo.h"
 #include "online/backend/records/AuthenticationType.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <functional>
 #include <string>

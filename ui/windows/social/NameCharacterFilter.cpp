@@ -1,7 +1,7 @@
 #include "ui/windows/social/NameCharacterFilter.h"
 
 #include "online/community/ClansManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 
 #include <string>

@@ -7,8 +7,8 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/graphics/Image.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
 #include "ui/windows/social/NameCharacterFilter.h"
 

@@ -6,7 +6,7 @@
 // does not show. Its Facebook button opens the Facebook log-in window; the
 // button is hidden as shipped.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string>
 #include <string_view>

@@ -6,9 +6,9 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/promise/ErrorText.h"
 #include "platform/ui/controls/InputField.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/social/NameCharacterFilter.h"
 

@@ -8,7 +8,7 @@
 // otherwise sends it through ProfileManager::SetUsername, the OK button
 // taking no clicks while that request is in flight; the window then closes.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <functional>
 #include <optional>
