@@ -12,6 +12,7 @@
 #include "ui/framework/canvases/CanvasUpdateSignal.h"
 #include "ui/framework/canvases/UISubCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
+#include "platform/ui/graphics/Image.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
 #include "ui/windows/level/ILevelPackDownloads.h"
