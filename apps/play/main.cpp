@@ -9,6 +9,8 @@
 #include "apps/play/PlayOptions.h"
 
 #include "platform/window/DesktopWindow.h"
+#include "platform/window/SdlClipboard.h"
+#include "platform/window/SystemUrlOpener.h"
 
 #include <chrono>
 #include <exception>
@@ -38,7 +40,10 @@ int main(int argc, char** argv) {
     const std::string which =
         options.level ? "level " + std::to_string(*options.level) : std::string("the player's current level");
     try {
-        LevelRoad road(apps::game::DefaultContentPath());
+        // By hand the game is the game itself: its own input, windows and scene switches.
+        LevelRoad road(apps::game::DefaultContentPath(), options.window ? RoadMode::Game : RoadMode::Harness);
+        apps::game::GameServices services;
+        services.signalReport = options.signalReport;
         if (options.scene) PlaceLevel(road, *options.level, *options.scene, *options.settings);
         // No level named: the one the menu would start, from the player's save (copied, not changed).
         if (!options.level) {
@@ -54,9 +59,16 @@ int main(int argc, char** argv) {
                 windowOptions.title = "play: " + which;
                 windowOptions.textureFolder = road.Content() / "textures";
                 windowOptions.fontFolder = road.Content() / "fonts";
+                if (options.windowSize) {
+                    windowOptions.width = options.windowSize->width;
+                    windowOptions.height = options.windowSize->height;
+                }
                 window = std::make_unique<platform::window::DesktopWindow>(host, std::move(windowOptions));
             });
+            services.urlOpener = std::make_shared<platform::window::SystemUrlOpener>();
+            services.clipboard = std::make_shared<platform::window::SdlClipboard>();
         }
+        road.UseServices(services);
         LevelPlay play(road, options.level, std::cout);
         using Clock = std::chrono::steady_clock;
         const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(LevelRoad::kFrame));
