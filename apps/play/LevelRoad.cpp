@@ -140,6 +140,7 @@ platform::di::DiContainer& LevelRoad::Project() {
     platform::di::ProjectContext* project = _project.Get();
     if (project == nullptr) {
         project = platform::di::ProjectContext::Find();
+        if (project == nullptr) throw std::logic_error("the game has no project context yet (before Boot built it)");
         _project = project;
     }
     return project->Container();

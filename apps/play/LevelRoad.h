@@ -96,6 +96,7 @@ public:
     // Steps until the state is `state` or `maxFrames` ran out; true when reached.
     bool StepUntil(save::GameState state, int maxFrames);
 
+    // std::logic_error until Boot has built the project context.
     platform::di::DiContainer& Project();
     app::GameManager& Game();
     devtools::TestInputManager& Input();

@@ -4,7 +4,8 @@
 // it and is no tap on the map beneath: the HUD's pause button opens the
 // pause window, whose music and sound switches and continue act; the fail
 // window's extra time buys time and its close gives the level up, after
-// which the briefing's start loads the level again.
+// which the briefing's start loads the level again. (The level's opening
+// transition takes clicks for a moment after the start: the tests wait it out.)
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/WindowMouse.h"
@@ -14,9 +15,11 @@
 #include "fx/audio/AudioSettings.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/wallet/ILevelTimeMarket.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/window/DesktopWindow.h"
+#include "ui/framework/UIGameCanvas.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
@@ -97,11 +100,12 @@ TEST_F(WindowButtonsTest, ThePauseButtonOpensThePauseWindowWhoseSwitchesAndConti
     if (HasFatalFailure()) return;
     TapOnMap("Tree");
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Gameplay);
+    road.Step(120);
     const int tapsBefore = mapTaps;
 
-    SceneObject* hud = road.Level().FindObject("GameCanvas");
+    auto* hud = platform::engine::Object::FindObjectOfType<ui::UIGameCanvas>();
     ASSERT_NE(hud, nullptr);
-    Click(*hud, "UI2022/UI/gameplay_panel/pause/button");
+    Click(hud->gameObject(), "UI2022/UI/gameplay_panel/pause/button");
     auto& pause = LevelWindows().GetWindow<ui::PauseWindow>();
     ASSERT_TRUE(pause.IsShowing());
     EXPECT_TRUE(Paused());
@@ -142,7 +146,7 @@ TEST_F(WindowButtonsTest, TheFailWindowsExtraTimeBuysTimeAndItsCloseGivesUpForTh
     EXPECT_FALSE(fail.IsShowing());
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Gameplay);
 
-    for (int i = 0; i < 60 * 30 && !fail.IsShowing(); ++i) road.Step();
+    for (int i = 0; i < 60 * 90 && !fail.IsShowing(); ++i) road.Step();
     ASSERT_TRUE(fail.IsShowing()) << "the extra time is up too";
     road.Step(60);
     Click(fail.gameObject(), "Window/Close");
@@ -154,7 +158,7 @@ TEST_F(WindowButtonsTest, TheFailWindowsExtraTimeBuysTimeAndItsCloseGivesUpForTh
     ASSERT_TRUE(briefing.IsShowing()) << "another try is offered";
     road.Step(60);
     Click(briefing.gameObject(), "Window/Start");
-    EXPECT_EQ(road.Game().GetCurrentState(), GameState::LevelLoading);
+    EXPECT_TRUE(road.StepUntil(GameState::PreGameplay, 600)) << "the level is loaded again";
 }
 
 }  // namespace

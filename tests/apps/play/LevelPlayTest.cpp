@@ -7,6 +7,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/di/ProjectContext.h"
 #include "platform/storage/FolderLock.h"
 #include "save/ISaveManager.h"
 #include "tests/support/Paths.h"
@@ -86,6 +87,7 @@ protected:
         _held.reset();
     }
     bool InLevel() {
+        if (platform::di::ProjectContext::Find() == nullptr) return false;  // still booting
         const save::GameState state = hand.Game().GetCurrentState();
         return hand.Level().isLoaded() &&
                (state == save::GameState::PreGameplay || state == save::GameState::Gameplay);
@@ -104,19 +106,20 @@ TEST_F(LevelPlayByHandTest, ThePersonsMapTapsAreCountedAndAClosedWindowGivesUp) 
         if (!InLevel()) return true;
         ++inLevel;
         Release();
-        // The first press starts the level; a second finger is no tap.
-        if (inLevel == 5 || inLevel == 60) PressOn("Tree");
-        if (inLevel == 90) {
+        // The first press starts the level; the others wait for its opening transition to end.
+        if (inLevel == 5 || inLevel == 200 || inLevel == 300) PressOn("Tree");
+        // A second finger is no tap.
+        if (inLevel == 250) {
             platform::engine::Touch second;
             second.fingerId = 1;
             second.phase = platform::engine::TouchPhase::Began;
             hand.host().Input().QueueTouch(second);
         }
-        return inLevel < 120;
+        return inLevel < 400;
     });
     const auto summary = play.Run();
     EXPECT_EQ(summary.Outcome, PlayOutcome::Lost) << out.str();
-    EXPECT_EQ(summary.Taps, 2) << out.str();
+    EXPECT_EQ(summary.Taps, 2) << "the two presses on the tree after the start: " << out.str();
     EXPECT_EQ(Count("play: tap"), 0) << "only the simulation's taps are listed";
     EXPECT_NE(summary.Line.find("given up"), std::string::npos) << summary.Line;
 }
@@ -129,8 +132,8 @@ TEST_F(LevelPlayByHandTest, PressesOnTheTreesWinTheFirstLevel) {
     play.PlayByHand([&] {
         Release();
         if (InLevel() && ++inLevel % 240 == 5) PressOn((inLevel / 240) % 2 == 0 ? "Tree" : "Pine");
-        // The win comes first; after it the game goes on until the window "closes" here.
-        return inLevel < 60 * 120 && hand.Game().GetCurrentState() != save::GameState::Victory;
+        // The win comes first: once the level is over the window "closes" here.
+        return inLevel < 60 * 120 && (inLevel == 0 || InLevel());
     });
     const auto summary = play.Run();
     EXPECT_EQ(summary.Outcome, PlayOutcome::WonInTime) << out.str();
