@@ -206,6 +206,17 @@ TEST_F(PlayInTheWindowTest, APersonPlaysTheFirstLevelFromTheMenuAndTheNextRunGoe
     Play(second);
     ASSERT_TRUE(second.done()) << "stuck at goal " << static_cast<int>(second.goal()) << "\n" << AllLogs();
     EXPECT_EQ(second.level(), "level_1");
+
+    // What the two runs logged: one log each, and every text their windows
+    // read found (the loading hints are read until the first one missing).
+    int logs = 0;
+    for (const std::string& line : Lines()) {
+        if (line.find("Logging system initialized") != std::string::npos) ++logs;
+        if (line.find("no found in localization") != std::string::npos) {
+            EXPECT_NE(line.find("ui.window.loadinglevel.hint"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(logs, 2);
 }
 
 }  // namespace
