@@ -2,7 +2,8 @@
 // mouse events on the offscreen video driver, on the road `make play` takes
 // by hand (the game's own input). A click on an interface element acts on
 // it and is no tap on the map beneath: the HUD's pause button opens the
-// pause window, whose music and sound switches and continue act; the fail
+// pause window, whose music and sound switches, continue and exit (with the
+// exit window's no and yes) act; the fail
 // window's extra time buys time and its close gives the level up, after
 // which the briefing's start loads the level again. (The level's opening
 // transition takes clicks for a moment after the start: the tests wait it out.)
@@ -23,6 +24,7 @@
 #include "ui/windows/GameWindowManager.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/ExitWindow.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/PauseWindow.h"
 
@@ -95,7 +97,7 @@ protected:
     int mapTaps = 0;
 };
 
-TEST_F(WindowButtonsTest, ThePauseButtonOpensThePauseWindowWhoseSwitchesAndContinueAct) {
+TEST_F(WindowButtonsTest, ThePauseButtonOpensThePauseWindowWhoseSwitchesContinueAndExitAct) {
     ToTheLevel();
     if (HasFatalFailure()) return;
     TapOnMap("Tree");
@@ -123,6 +125,19 @@ TEST_F(WindowButtonsTest, ThePauseButtonOpensThePauseWindowWhoseSwitchesAndConti
     EXPECT_FALSE(Paused());
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Gameplay);
     EXPECT_EQ(mapTaps, tapsBefore) << "the clicks on the buttons reached the map too";
+
+    // Its exit asks first: no stays in the level, yes leaves it for the menu.
+    Click(hud->gameObject(), "UI2022/UI/gameplay_panel/pause/button");
+    Click(pause.gameObject(), "Window/Mid/Exit");
+    auto& exit = LevelWindows().GetWindow<ui::ExitWindow>();
+    ASSERT_TRUE(exit.IsShowing());
+    Click(exit.gameObject(), "Window/No");
+    EXPECT_FALSE(exit.IsShowing());
+    EXPECT_TRUE(pause.IsShowing());
+    Click(pause.gameObject(), "Window/Mid/Exit");
+    Click(exit.gameObject(), "Window/Yes");
+    EXPECT_TRUE(road.ToMenu()) << "back in the menu";
+    EXPECT_EQ(mapTaps, tapsBefore);
 }
 
 TEST_F(WindowButtonsTest, TheFailWindowsExtraTimeBuysTimeAndItsCloseGivesUpForTheBriefing) {
