@@ -51,6 +51,7 @@ void HSPlayButton::UpdateState() {
 
 void HSPlayButton::OnButtonClick() {
     if (_opening || _levelSettingsManager == nullptr || _windowManager == nullptr) return;
+    if (_windowManager->IsShowingWindow<BriefingWindow>()) return;
     UpdateState();
     if (save::ISaveStorage* profile = _saveManager->GetActiveStorage()) {
         profile->SetTypeLevel(save::ELevelType::Current);
@@ -62,7 +63,7 @@ void HSPlayButton::OnButtonClick() {
             auto flag = alive.lock();
             if (!flag || !*flag) return;
             _opening = false;
-            _windowManager->Show<BriefingWindow>();
+            if (!_windowManager->IsShowingWindow<BriefingWindow>()) _windowManager->Show<BriefingWindow>();
         })
         .Catch([this, alive](std::exception_ptr error) {
             auto flag = alive.lock();

@@ -9,8 +9,8 @@
 // level on) until Dispose (also on destruction). A click sets the profile's level type
 // to Current, asks the level settings for the current level and, once they
 // are loaded, opens the BriefingWindow through the common window manager;
-// a rejected load opens nothing. Clicks while a load is under way are
-// dropped, so one click opens one briefing.
+// a rejected load opens nothing. Clicks while a load is under way or the
+// briefing shows are dropped, so a double click opens one briefing.
 
 #include "platform/di/IDisposable.h"
 #include "platform/engine/objects/Behaviour.h"
