@@ -4,10 +4,12 @@
 // time-outs and goals on stdout, the game's log on stderr (LevelPlay.h).
 #include "apps/game/GameOptions.h"
 #include "apps/game/HostOutput.h"
+#include "apps/play/DesignerFileNames.h"
 #include "apps/play/LevelPlay.h"
 #include "apps/play/LevelRoad.h"
 #include "apps/play/PlayOptions.h"
 
+#include "platform/log/Debug.h"
 #include "platform/window/DesktopWindow.h"
 #include "platform/window/SdlClipboard.h"
 #include "platform/window/SystemUrlOpener.h"
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <filesystem>
 #include <iostream>
@@ -40,8 +43,13 @@ int main(int argc, char** argv) {
     const std::string which =
         options.level ? "level " + std::to_string(*options.level) : std::string("the player's current level");
     try {
+        // The game's log, on its way to stderr, names the designer's files too;
+        // it outlives the road, whose game log forwards to it.
+        std::optional<platform::log::ScopedLogHandler> designerNames;
         // By hand the game is the game itself: its own input, windows and scene switches.
         LevelRoad road(apps::game::DefaultContentPath(), options.window ? RoadMode::Game : RoadMode::Harness);
+        designerNames.emplace(
+            std::make_shared<DesignerFileNamesLog>(road.FileNames(), platform::log::Debug::Handler()));
         apps::game::GameServices services;
         services.signalReport = options.signalReport;
         if (options.scene) PlaceLevel(road, *options.level, *options.scene, *options.settings);
@@ -58,6 +66,7 @@ int main(int argc, char** argv) {
                 platform::window::DesktopWindowOptions windowOptions;
                 windowOptions.title = "play: " + which;
                 windowOptions.textureFolder = road.Content() / "textures";
+                windowOptions.resourceFolder = road.Content() / "resources";
                 windowOptions.fontFolder = road.Content() / "fonts";
                 if (options.windowSize) {
                     windowOptions.width = options.windowSize->width;
