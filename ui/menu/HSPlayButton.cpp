@@ -4,6 +4,7 @@
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
@@ -69,15 +70,8 @@ void HSPlayButton::OnButtonClick() {
             auto flag = alive.lock();
             if (!flag || !*flag) return;
             _opening = false;
-            std::string why = "unknown error";
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& failure) {
-                why = failure.what();
-            } catch (...) {
-            }
             core::LogSystem::Warning("[HSPlayButton] level " + std::to_string(_currentLevel) +
-                                     " has no level settings, no briefing: " + why);
+                                     " has no level settings, no briefing: " + platform::promise::ErrorText(error));
         });
 }
 
