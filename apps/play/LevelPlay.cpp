@@ -226,7 +226,6 @@ PlaySummary LevelPlay::Play() {
         ++frames;
         state = _road.Game().GetCurrentState();
     }
-    const bool closed = _road.Closed();
     if (simulation != nullptr) _road.StopSimulation();
     summary.Seconds = now();
 

@@ -48,6 +48,7 @@ protected:
             options.width = 360;
             options.height = 640;
             options.textureFolder = road.Content() / "textures";
+            options.resourceFolder = road.Content() / "resources";
             options.fontFolder = road.Content() / "fonts";
             options.sound = false;
             window = std::make_unique<platform::window::DesktopWindow>(host, std::move(options));
@@ -69,6 +70,8 @@ protected:
         ASSERT_TRUE(road.ToMenu());
         road.Step(120);
         ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+        // The opening circle takes clicks until it is fully open (about 1.5 s).
+        road.Step(120);
         taps = road.Project().Bus().Subscribe<app::InputDownSignal>(
             [this](const app::InputDownSignal& tap) { mapTaps += tap.GameObject.Get() != nullptr ? 1 : 0; });
     }

@@ -33,7 +33,7 @@ TEST_F(DesktopWindowTest, TakesTheScreenSizeDrawsEachFrameAndStopsWhenClosed) {
     SceneObject::Create("camera").AddComponent<Camera>();
     {
         DesktopWindow window(host(), {.title = "test", .width = 300, .height = 200, .textureFolder = {},
-                                      .fontFolder = {}, .sound = false});
+                                      .resourceFolder = {}, .fontFolder = {}, .sound = false});
         EXPECT_EQ(Screen::width(), 300);
         EXPECT_EQ(Screen::height(), 200);
         for (int frame = 0; frame < 3; ++frame) {
@@ -71,7 +71,7 @@ TEST(DesktopWindowSize, FitsTheDisplayInTheGamesShape) {
 }
 
 TEST_F(DesktopWindowTest, WithoutASizeItOpensFittedToItsDisplay) {
-    DesktopWindow window(host(), {.title = "test", .textureFolder = {}, .fontFolder = {}, .sound = false});
+    DesktopWindow window(host(), {.title = "test", .textureFolder = {}, .resourceFolder = {}, .fontFolder = {}, .sound = false});
     SDL_Rect usable{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
     const platform::window::WindowPixels fitted = platform::window::FitToDisplay(usable.w, usable.h);
@@ -89,7 +89,7 @@ TEST_F(DesktopWindowTest, TheInterfaceMeasuresTextsWithTheWindowsFontsWhileOpen)
     EXPECT_TRUE(narrowAsWide());
     {
         DesktopWindow window(host(), {.title = "test", .width = 100, .height = 100, .textureFolder = {},
-                                      .fontFolder = {}, .sound = false});
+                                      .resourceFolder = {}, .fontFolder = {}, .sound = false});
         ASSERT_FALSE(platform::window::FontLibrary::FindSystemFont() == std::nullopt) << "scripts/setup.sh installs one";
         EXPECT_FALSE(narrowAsWide());
     }
@@ -103,7 +103,7 @@ TEST_F(DesktopWindowTest, PlaysTheHostsAudioWhileOpen) {
     auto& audio = platform::audio::AudioSystem::For(host());
     {
         DesktopWindow window(host(), {.title = "test", .width = 100, .height = 100, .textureFolder = {},
-                                      .fontFolder = {}, .sound = true});
+                                      .resourceFolder = {}, .fontFolder = {}, .sound = true});
         EXPECT_NE(dynamic_cast<platform::window::MixerAudioOutput*>(&audio.Output()), nullptr);
         EXPECT_EQ(audio.NullOutput(), nullptr);
     }
