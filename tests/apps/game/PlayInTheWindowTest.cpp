@@ -207,10 +207,11 @@ TEST_F(PlayInTheWindowTest, APersonPlaysTheFirstLevelFromTheMenuAndTheNextRunGoe
     ASSERT_TRUE(second.done()) << "stuck at goal " << static_cast<int>(second.goal()) << "\n" << AllLogs();
     EXPECT_EQ(second.level(), "level_1");
 
-    // What the two runs logged: one log each, and every text their windows
-    // read found (the loading hints are read until the first one missing).
+    // What the two runs logged: one log each, no error, and every text their
+    // windows read found (the loading hints are read until the first one missing).
     int logs = 0;
     for (const std::string& line : Lines()) {
+        for (const char* tag : {"[Error]", "[Exception]", "[Assert]"}) EXPECT_NE(line.rfind(tag, 0), 0u) << line;
         if (line.find("Logging system initialized") != std::string::npos) ++logs;
         if (line.find("no found in localization") != std::string::npos) {
             EXPECT_NE(line.find("ui.window.loadinglevel.hint"), std::string::npos) << line;
