@@ -20,7 +20,7 @@
 #include "story/StoryComponents.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/menu/MenuComponents.h"
-#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/signals/SubscriptionToken.h"
-#include "ui/windows/IncreaseLevelTimeSignal.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
 
 #include <exception>

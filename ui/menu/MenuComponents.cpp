@@ -4,7 +4,7 @@
 #include "platform/di/ComponentRegistration.h"
 #include "save/ISaveManager.h"
 #include "ui/menu/HSPlayButton.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace ui {
 

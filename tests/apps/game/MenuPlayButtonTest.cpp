@@ -9,10 +9,10 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/HSPlayButton.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/level/BriefingWindow.h"
 
 #include <gtest/gtest.h>
