@@ -3,7 +3,8 @@
 # gives the game a copy of the content whose service addresses point at it,
 # runs the game, and stops the server when the game ends (Ctrl+C included:
 # the game makes its final save, then the server stops). When the server
-# cannot start, the game runs on the content as it is, without it.
+# cannot start, the game runs on the content as it is, without it. The
+# server keeps its data beside the game's data folder (backend_data.sh).
 #
 # Usage: run_with_backend.sh BUILD_DIR GAME_PROGRAM [GAME_ARGS...]
 set -u
@@ -14,7 +15,7 @@ shift 2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 backend="$build/apps/backend/backend"
 work=$(mktemp -d "${TMPDIR:-/tmp}/game-run.XXXXXX")
-data="$build/backend-data"
+data=$("$root/apps/backend/backend_data.sh" "$@")
 backend_pid=""
 game_pid=""
 

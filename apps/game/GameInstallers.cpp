@@ -134,7 +134,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");
     installers.Register<app::GameAccessManagerInstaller>("GameAccessManagerInstaller");
-    installers.Register<app::ContextLeakDetectionSystemInstaller>("ContextLeakDetectionSystemInstaller");
+    installers.Register("ContextLeakDetectionSystemInstaller", [signalCounts = services.signalReport] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<app::ContextLeakDetectionSystemInstaller>(signalCounts));
+    });
     installers.Register<app::GameContextLeakDetectionInstaller>("GameContextLeakDetectionInstaller");
     installers.Register<app::MenuContextLeakDetectionInstaller>("MenuContextLeakDetectionInstaller");
     installers.Register<ui::UIGlobalCanvasInstaller>("UIGlobalCanvasInstaller");

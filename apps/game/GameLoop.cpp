@@ -125,8 +125,13 @@ bool FinalSave() {
 }  // namespace
 
 int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) {
+    return RunGame(options, stopRequested, {});
+}
+
+int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested, const FrameHook& beforeFrame) {
     auto clock = std::make_shared<SteppedClock>();
     GameServices services;  // outlives the host whose container binds them
+    services.signalReport = options.signalReport;
     std::unique_ptr<platform::engine::Host> host;
     std::unique_ptr<ProjectContextLauncher> launcher;
     // Held until the program ends: one game per data folder.
@@ -145,6 +150,10 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
             windowOptions.textureFolder = std::filesystem::absolute(options.contentPath) / "textures";
             windowOptions.resourceFolder = std::filesystem::absolute(options.contentPath) / "resources";
             windowOptions.fontFolder = std::filesystem::absolute(options.contentPath) / "fonts";
+            if (options.windowSize) {
+                windowOptions.width = options.windowSize->width;
+                windowOptions.height = options.windowSize->height;
+            }
             try {
                 window = std::make_unique<platform::window::DesktopWindow>(*host, std::move(windowOptions));
                 services.urlOpener = std::make_shared<platform::window::SystemUrlOpener>();
@@ -177,6 +186,7 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         else if (options.seconds && platform::engine::Time::timeAsDouble() + kTimeTolerance >= *options.seconds)
             reason = "time limit";
         if (!reason.empty()) break;
+        if (beforeFrame) beforeFrame(*host);
         if (window && !window->PumpEvents()) {
             reason = "window closed";
             break;

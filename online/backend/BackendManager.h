@@ -379,6 +379,8 @@ private:
     bool _authProcess = false;
     bool _identityAttachProcess = false;
     bool _backendConnected = false;
+    // The missing address was told once.
+    bool _offlineNoted = false;
 
     platform::storage::PreferenceStore* _preferences;
     platform::storage::CredentialStore* _credentials;

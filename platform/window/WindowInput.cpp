@@ -27,7 +27,8 @@ int MouseButtonIndex(Uint8 button) {
 }  // namespace
 
 Vector2 WindowInput::ToScreen(int x, int y) const {
-    return {static_cast<float>(x), static_cast<float>(engine::Screen::height() - 1 - y)};
+    return {static_cast<float>(x) * _scaleX,
+            static_cast<float>(engine::Screen::height() - 1) - static_cast<float>(y) * _scaleY};
 }
 
 Vector2 WindowInput::Mirrored(Vector2 position) const {
@@ -84,7 +85,8 @@ bool WindowInput::Handle(const SDL_Event& event) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (event.window.data1 > 0 && event.window.data2 > 0)
-                        _host.SetScreenSize(event.window.data1, event.window.data2);
+                        _host.SetScreenSize(static_cast<int>(static_cast<float>(event.window.data1) * _scaleX),
+                                            static_cast<int>(static_cast<float>(event.window.data2) * _scaleY));
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED: _host.SetPaused(true); break;
                 case SDL_WINDOWEVENT_RESTORED: _host.SetPaused(false); break;

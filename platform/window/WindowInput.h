@@ -18,8 +18,9 @@
 // (touches are per frame, so a held finger is queued every frame). A press
 // and release within one frame give Began in that frame and Ended in the
 // next; clicks faster than frames are merged into a
-// longer hold once a few are waiting. Positions are window pixels (origin top left) turned into the host's
-// screen points (origin bottom left) with the current screen height.
+// longer hold once a few are waiting. Positions are window units (origin top
+// left) turned into the host's screen pixels (origin bottom left) with the
+// pixel scale and the current screen height.
 
 #include "platform/engine/transform/Vector2.h"
 
@@ -41,6 +42,9 @@ public:
     // True when the event was a quit request (window closed).
     bool Handle(const SDL_Event& event);
     void EndFrame();
+    // Drawing pixels per window unit, where a high-density display draws
+    // more pixels than the window's size says (1 otherwise).
+    void SetPixelScale(float x, float y) { _scaleX = x, _scaleY = y; }
 
 private:
     struct Edge {
@@ -63,6 +67,8 @@ private:
     std::deque<Edge> _edges;
     engine::Vector2 _position;
     engine::Vector2 _lastQueued;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
 };
 
 }  // namespace platform::window

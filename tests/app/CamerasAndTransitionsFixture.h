@@ -12,6 +12,7 @@
 #include "tests/support/HostFixture.h"
 #include "ui/framework/canvases/UIGlobalCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
+#include "ui/menu/MenuComponents.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ protected:
         platform::ui::RegisterComponents(host().Components());
         app::RegisterCameraComponents(host().Components());
         ui::RegisterHudComponents(host().Components());
+        ui::RegisterMenuComponents(host().Components());
     }
     ~CamerasAndTransitionsFixture() override {
         if (container) container->Dispose();

@@ -31,6 +31,7 @@
 #include "ui/framework/canvases/UIGlobalCanvasInstaller.h"
 #include "ui/framework/canvases/UISubCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
+#include "ui/menu/MenuComponents.h"
 #include "app/transitions/TransitionManagerInstaller.h"
 #include "online/packs/AddressableManager.h"
 #include "online/packs/LocalPackAssetSystem.h"
@@ -88,6 +89,7 @@ protected:
         platform::ui::RegisterComponents(host().Components());
         app::RegisterCameraComponents(host().Components());
         ui::RegisterHudComponents(host().Components());
+        ui::RegisterMenuComponents(host().Components());
     }
     ~LevelLoadingSceneTest() override {
         if (ProjectContext* context = ProjectContext::Find()) {

@@ -76,6 +76,7 @@ TEST(MenuWindowsInGameTest, TheLevelLoadingScreenShowsTheHintsOfTheTextsInTurn) 
     nlohmann::json texts = nlohmann::json::parse(std::ifstream(road.Content() / "texts" / "en.json"));
     texts["ui.window.loadinglevel.hint1"] = "Tap a tree";
     texts["ui.window.loadinglevel.hint2"] = "Workers carry home";
+    texts.erase("ui.window.loadinglevel.hint3");  // two hints, no third
     road.Write("texts/en.json", texts.dump());
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());

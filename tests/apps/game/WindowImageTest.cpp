@@ -58,7 +58,7 @@ struct Drawn {
 Drawn Draw(game_test::LevelRoad& road, int width = kWidth, int height = kHeight) {
     road.host().SetScreenSize(width, height);
     road.Step();
-    Drawn drawn{{}, std::make_unique<platform::window::OffscreenCanvas>(width, height)};
+    Drawn drawn{{}, std::make_unique<platform::window::OffscreenCanvas>(width, height), {}};
     platform::window::TextureCache textures(drawn.canvas->renderer(), road.Content() / "textures",
                                             road.Content() / "resources");
     platform::window::FontLibrary fonts(road.Content() / "fonts");

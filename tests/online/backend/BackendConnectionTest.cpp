@@ -291,6 +291,27 @@ TEST_F(BackendConnectionTest, AFailingSignInIsRetriedTenSecondsLaterAndRejectsTh
     ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated; }));
 }
 
+TEST_F(BackendConnectionTest, WithoutAnAddressTheBootAndTheFacadeTryNoSignInUntilOneIsSet) {
+    UseServer("");
+    platform::routines::StartRoutine(*runner, BrainCloudInitializer::Authenticate());
+    MakeFacade();
+    ASSERT_TRUE(FramesUntil([this] { return network->GetNetworkState() == State::Aviability; }));
+    for (int frame = 0; frame < 60; ++frame) Frame(0.5f);  // half a minute
+    EXPECT_FALSE(manager->IsAuthenticated);
+    int told = 0;
+    for (const auto& entry : recorder.entries) {
+        EXPECT_EQ(entry.message.find("Authentication error"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("auth error"), std::string::npos) << entry.message;
+        told += entry.message.find("No backend address: the game plays without the backend") != std::string::npos;
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(Logged("[BrainCloudInitializer] No backend address: no sign-in"));
+    EXPECT_FALSE(BrainCloudInitializer::IsAuthenticated);
+    // An address set later is signed in to at the next try.
+    UseServer(server->BaseUrl());
+    ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated; }, 0.25f));
+}
+
 TEST_F(BackendConnectionTest, TheGateAnswersStateChangesPausesAndNetworkErrors) {
     MakeFacade();
     auto pending = manager->GetNtpTime();

@@ -206,6 +206,20 @@ TEST_F(WindowInputTest, TheWheelsStepsAreTheScrollDelta) {
     EXPECT_EQ(host().Input().mouseScrollDelta(), Vector2());
 }
 
+// A high-density display draws two pixels per window unit: the touch lands
+// on the pixel under the pointer, and a resize reports the pixels.
+TEST_F(WindowInputTest, WindowUnitsBecomeDrawingPixelsOnAHighDensityDisplay) {
+    input.SetPixelScale(2.0f, 2.0f);
+    Button(true, 10, 20);
+    Frame();
+    ASSERT_TRUE(TheTouch());
+    EXPECT_EQ(TheTouch()->position, Vector2(20, 59));
+    Window(SDL_WINDOWEVENT_SIZE_CHANGED, 320, 240);
+    Frame();
+    EXPECT_EQ(Screen::width(), 640);
+    EXPECT_EQ(Screen::height(), 480);
+}
+
 TEST_F(WindowInputTest, EscapeIsTheBackKeyAndWindowEventsReachTheHost) {
     Key(SDLK_ESCAPE, true);
     Key(SDLK_a, true);

@@ -3,6 +3,9 @@
 // reference units, the full-screen fade, and a template without a panel.
 
 #include "app/flow/GameSignals.h"
+#include "app/input/InputSignals.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
@@ -63,6 +66,8 @@ protected:
         container = std::make_unique<DiContainer>();
         DiContainer& c = *container;
         c.DeclareSignal<ui::WindowShowSignal>();
+        c.DeclareSignal<app::InputUIBlockedSignal>();
+        c.DeclareSignal<app::InputUIUnblockedSignal>();
         c.DeclareSignal<ui::WindowHideSignal>();
         c.DeclareSignal<app::GamePauseChangedSignal>();
         c.DeclareSignal<app::GameStateStartChangeSignalPtr>();
@@ -76,6 +81,8 @@ protected:
         c.Bind<app::GamePauseManager>().AsSingle();
         c.Bind<ui::WindowManager>().AsSingle();
         c.Bind<ui::GameWindowManager>().AsSingle();
+        // The HUD's pause button logs its clicks.
+        c.Bind<core::LogSystem>().FromInstance(logSystem);
         if (settings) {
             c.Install<ui::UIGameCanvasInstaller>(*settings);
         } else {
@@ -100,6 +107,9 @@ protected:
     }
     void Close(ui::WindowManager& manager, const std::string& name) { manager.Hide(manager.GetStandInWindow(name)); }
 
+    core::BaseLogHandler logHandler;
+    core::LogSystem logSystem{core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,
+                              core::ELogType::Info, logHandler};
     std::unique_ptr<DiContainer> container;
     test_support::StandaloneWindows::GameState gameState;
 };

@@ -3,6 +3,9 @@
 // its "99+", goal marks, the missing-resource arrow, and items that come back
 // from the pool clean.
 
+#include "app/input/InputSignals.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameSignals.h"
 #include "level/tasks/LevelSettings.h"
@@ -92,6 +95,10 @@ protected:
         windows.emplace();
         c.Bind<ui::WindowManager>().FromInstance(windows->common);
         c.Bind<ui::GameWindowManager>().FromInstance(windows->level);
+        // The HUD's pause button logs its clicks and hears the input's blocking.
+        c.Bind<core::LogSystem>().FromInstance(logSystem);
+        c.DeclareSignal<app::InputUIBlockedSignal>();
+        c.DeclareSignal<app::InputUIUnblockedSignal>();
         c.Bind<app::AsyncManager>().FromInstance(*async);
         c.Bind<save::ISaveManager>().FromInstance(saves);
         c.Bind<level::LevelSettingsManager>().AsSingle();
@@ -133,6 +140,9 @@ protected:
     app::AsyncManager* async = nullptr;
     test_support::ProfileSaveManager saves;
     std::optional<test_support::StandaloneWindows> windows;
+    core::BaseLogHandler logHandler;
+    core::LogSystem logSystem{core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,
+                              core::ELogType::Info, logHandler};
     std::unique_ptr<DiContainer> container;
     level::LevelSettings settings;
 };
