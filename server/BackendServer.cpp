@@ -7,6 +7,7 @@
 #include "server/http/HttpServer.h"
 #include "server/report/ReportServer.h"
 #include "server/storage/Database.h"
+#include "server/store/AppStore.h"
 #include "server/testing/TestControl.h"
 #include "server/util/RateLimiter.h"
 #include "server/util/ServerClock.h"
@@ -29,6 +30,7 @@ struct BackendServer::Impl {
     std::unique_ptr<BackendApi> api;
     std::unique_ptr<WebService> web;
     std::unique_ptr<ReportServer> report;
+    std::unique_ptr<store::AppStore> appStore;
     std::optional<ContentServer> content;
     std::unique_ptr<HttpServer> http;
 
@@ -39,6 +41,8 @@ struct BackendServer::Impl {
         if (path.starts_with("/web/")) return web->Handle(request);
         if (path.starts_with("/report/")) return report->Handle(request);
         if (path.starts_with("/files/")) return ServeSharedFile(*ctx, request);
+        if (path.starts_with("/store/")) return appStore->Handle(request);
+        if (path.starts_with("/test/store/") && options.testMode) return appStore->HandleTest(request);
         if (path.starts_with("/test/") && options.testMode) return HandleTestCall(*ctx, request);
         if (path == "/health") return HttpResponse::Text(200, "ok");
         return HttpResponse::Text(404, "not found");
@@ -74,6 +78,11 @@ void BackendServer::Start() {
                      RegisterServiceScripts}) {
         add(*impl.api);
     }
+    std::filesystem::path keyFile = impl.options.storeKeyFile;
+    if (keyFile.empty()) keyFile = impl.options.database.string() + ".store-key.pem";
+    impl.appStore = std::make_unique<store::AppStore>(*impl.ctx, *impl.addressLimiter,
+                                                      store::StoreCatalog::Load(impl.options.storeCatalog), keyFile);
+    store::RegisterAppStoreCheck(*impl.api, *impl.appStore);
     impl.web = std::make_unique<WebService>(*impl.ctx, *impl.addressLimiter);
     impl.report = std::make_unique<ReportServer>(*impl.ctx, *impl.addressLimiter);
     if (!impl.options.contentDir.empty()) impl.content.emplace(impl.options.contentDir);
@@ -104,6 +113,7 @@ void BackendServer::Stop() {
     if (!_impl->http) return;
     _impl->http->Stop();
     _impl->http.reset();
+    _impl->appStore.reset();
     _impl->db.reset();
 }
 
