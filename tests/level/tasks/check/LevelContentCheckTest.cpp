@@ -146,6 +146,7 @@ public:
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Install<app::GameManagerInstaller>();
         c.Bind<app::IInputManager>().FromInstance(_project.pointer);
         for (auto declare : {&Declare<level::GoalCreatedSignal>, &Declare<level::GoalProgressUpdatedPtr>,
