@@ -36,7 +36,6 @@
 #include "platform/engine/transform/Vector3.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
-#include "platform/signals/SubscriptionToken.h"
 #include "save/codecs/List.h"
 
 #include <functional>
@@ -65,7 +64,7 @@ class FXDroppableItemManager;
 }
 namespace online {
 class INetworkManager;
-class IRemoteSettingsManager;
+class RemoteSettingsManager;
 }  // namespace online
 namespace platform::signals {
 class SignalBus;
@@ -104,19 +103,23 @@ public:
     // before it is kept aside ("defereed_products_kept").
     static constexpr int kDeferredTries = 3;
     static constexpr int kMaxFlyingIcons = 30;
+    // Bounds of one grant entry (designer or remote data): coins or items,
+    // and hours of infinite lives.
+    static constexpr int kMaxGrantCount = 1000000;
+    static constexpr int kMaxEnergyHours = 24 * 365;
 
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<
         app::AsyncManager&, IBonusManager&, IBoosterManager&, ICoinManager&, fx::FXDroppableItemManager*,
         analytics::IGameAnalyticsGroup&, app::IGameStateSource&, core::GameVersion, InAppManager&,
-        online::INetworkManager&, online::IRemoteSettingsManager*, save::ISaveManager&, platform::signals::SignalBus&,
+        online::INetworkManager&, online::RemoteSettingsManager*, save::ISaveManager&, platform::signals::SignalBus&,
         ui::WindowManager*, IEnergyManager&, ISaleManager&, EconomicSystem&, devtools::ICheatSystem*,
         CurrencyManager&, IReceiptValidator&, core::LogSystem*>;
     PremiumMarket(app::AsyncManager& asyncManager, IBonusManager& bonusManager, IBoosterManager& boosterManager,
                   ICoinManager& coinManager, fx::FXDroppableItemManager* droppableItemManager,
                   analytics::IGameAnalyticsGroup& gameAnalyticsGroup, app::IGameStateSource& gameManager,
                   core::GameVersion gameVersion, InAppManager& inAppManager, online::INetworkManager& networkManager,
-                  online::IRemoteSettingsManager* remoteSettingsManager, save::ISaveManager& saveManager,
+                  online::RemoteSettingsManager* remoteSettingsManager, save::ISaveManager& saveManager,
                   platform::signals::SignalBus& signalBus, ui::WindowManager* windowManager,
                   IEnergyManager& energyManager, ISaleManager& saleManager, EconomicSystem& economicSystem,
                   devtools::ICheatSystem* cheatSystem, CurrencyManager& currencyManager,
@@ -166,35 +169,45 @@ private:
         ProductPtr product;
         std::shared_ptr<SaleProductPair> pair;
         explicit operator bool() const { return product || pair; }
+        PremiumProduct* Product() const;
+        std::string SaleName() const;
     };
+    // How a check and grant ended for its caller.
+    enum class GrantEnd { Granted, AlreadyGranted, Pending, Refused, Unknown, Failed };
+    using GrantDone = std::function<void(GrantEnd end, const Granted& what, const std::string& error)>;
 
     void SetupProducts();
     void OnRemoteSettingsLoaded();
     void OnTablesChanged();
-    platform::routines::Routine _Initialize();
-    platform::routines::Routine InitializeGamingServices(std::shared_ptr<bool> done);
+    void StartInitialize();
+    platform::routines::Routine _Initialize(std::shared_ptr<bool> alive);
+    void InitializeGamingServices(std::shared_ptr<bool> done);
     void ApplyStoredPrices();
+    void ApplyStorePrices();
+    void LogProducts() const;
     void RegisterCheat();
 
     // The product or open sale purchase of the store-specific id ("lv_" +
     // the sale id for a sale product).
     Granted FindPurchased(const std::string& storeId) const;
+    bool IsStoreIdOf(const std::string& productId, const std::string& storeId) const;
     // Checks the receipt, then grants it as `expected` when the receipt names
-    // it (else as what the receipt names); `granted` or `failed` follows.
+    // it (else as what the receipt names); `done` hears how it ended.
     void CheckAndGrant(const BuyResultArgs& args, Granted expected, platform::engine::Vector3 position,
-                       bool fromMarket, bool deferred, std::function<void(const Granted&)> granted,
-                       std::function<void(BuyRequestFailureReason, bool keptPending)> failed);
+                       bool fromMarket, bool deferred, GrantDone done);
     void GrantWithEffects(const PremiumProduct& product, platform::engine::Vector3 position);
-    // Notes the transaction as granted (saved at once) and consumes it.
+    // Notes the transaction as granted, saves at once and consumes it.
     void FinishGrant(const BuyResultArgs& args);
     bool WasGranted(const std::string& transactionId) const;
     void Consume(const BuyResultArgs& args);
-    void KeepDeferred(const BuyResultArgs& args);
-    void RemoveDeferred(const BuyResultArgs& args);
+    void RemoveDeferred(const std::string& transactionId);
+    // The deferred entry failed once more; past the bound it is kept aside.
+    void DeferredFailed(const BuyResultArgs& args);
     void WriteDeferred();
     void WriteSalePairs();
     void RemovePair(const std::shared_ptr<SaleProductPair>& pair);
     void ShowResult(int state);
+    void ReportError(const std::string& message);
     save::ISaveStorage* Profile() const;
 
     app::AsyncManager& _asyncManager;
@@ -207,7 +220,7 @@ private:
     core::GameVersion _gameVersion;
     InAppManager& _inAppManager;
     online::INetworkManager& _networkManager;
-    online::IRemoteSettingsManager* _remoteSettingsManager;
+    online::RemoteSettingsManager* _remoteSettingsManager;
     save::ISaveManager& _saveManager;
     platform::signals::SignalBus& _signalBus;
     ui::WindowManager* _windowManager;
@@ -226,9 +239,8 @@ private:
     std::vector<std::shared_ptr<SaleProductPair>> _saleProductPairs;
     CustomStorePrefixes _customStorePrefixes;
 
-    std::vector<platform::signals::SubscriptionToken> _tokens;
     platform::routines::RoutineHandle _startRoutine;
-    bool _startRunning = false;
+    std::shared_ptr<bool> _startAlive;
     bool _disposed = false;
     // The deferred purchase in progress (its transaction) and the failed
     // grants of this run by transaction.

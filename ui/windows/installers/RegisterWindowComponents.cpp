@@ -113,7 +113,7 @@
 #include "ui/windows/standins/LifeStorageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/standins/ProfileWindow.h"
-#include "ui/windows/standins/PurchaseResultWindow.h"
+#include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
 #include "ui/windows/standins/SaleWindow.h"
 #include "ui/windows/standins/SetNameWindow.h"

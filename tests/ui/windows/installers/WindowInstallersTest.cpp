@@ -38,7 +38,7 @@
 #include "ui/windows/standins/PremiumMarketFullWindow.h"
 #include "ui/windows/standins/PremiumMarketWindow.h"
 #include "ui/windows/standins/ProfileWindow.h"
-#include "ui/windows/standins/PurchaseResultWindow.h"
+#include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
 #include "ui/windows/standins/SaleWindow.h"
 #include "ui/windows/standins/SetNameWindow.h"
