@@ -2,7 +2,6 @@
 
 #include "analytics/IGameAnalyticsGroup.h"
 #include "core/logging/LogSystem.h"
-#include "core/runtime/GooglePlayGamesChecker.h"
 #include "core/text/EnumInfo.h"
 #include "meta/store/PremiumMarketSignals.h"
 #include "meta/store/purchases/InAppExceptions.h"
@@ -91,7 +90,9 @@ void StorePurchaseManager::InitializeStore(const std::vector<std::shared_ptr<Pre
 
     PurchaseLog(_log, core::ELogType::Trace, "[InAppManager] Start store initialization");
     try {
-        if (core::GooglePlayGamesChecker::IsPlayServicesAvailable()) {
+        // The platform layer's own answer: the core checker has no bridge on
+        // this machine and throws.
+        if (pp::PlayServices::IsAvailable()) {
             _purchasing.Initialize(*this, builder);
         } else {
             PurchaseLog(_log, core::ELogType::Trace,
