@@ -1,6 +1,7 @@
 #include "meta/store/PremiumMarketInstaller.h"
 
 #include "core/logging/LogSystem.h"
+#include "meta/rewards/CrossPromoButtonManager.h"
 #include "meta/store/PremiumMarket.h"
 #include "meta/store/PremiumMarketSignals.h"
 #include "meta/store/purchases/BackendReceiptValidator.h"
@@ -71,6 +72,9 @@ void PremiumMarketInstaller::InstallBindings() {
     container.Bind<IReceiptValidator>().To<BackendReceiptValidator>().AsSingle();
     container.Bind<InAppManager>().FromNewComponentOnNewGameObject().WithGameObjectName("InAppManager").AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<PremiumMarket>().AsSingle().NonLazy();
+    // The store window's cross-promotion entry and its window.
+    container.DeclareSignal<CrossPromoButtonUpdatedSignal>();
+    container.BindInterfacesAndSelfTo<CrossPromoButtonManager>().AsSingle();
 }
 
 }  // namespace meta

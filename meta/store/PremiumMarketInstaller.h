@@ -4,7 +4,7 @@
 // content/settings/PremiumMarketInstaller.json, its account kept in the
 // data folder's credential store), the backend's receipt check,
 // InAppManager on its own object "InAppManager" and PremiumMarket, both
-// made at once.
+// made at once, and the cross-promotion manager of the store's windows.
 
 #include "platform/di/SettingsInstaller.h"
 #include "platform/json/Json.h"

@@ -24,7 +24,7 @@
 #include "ui/windows/standins/ChatInputWindow.h"
 #include "ui/windows/standins/ChestWindow.h"
 #include "ui/windows/standins/ClanInfoWindow.h"
-#include "ui/windows/standins/CrossPromoWindow.h"
+#include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/standins/DailyRewardsWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
 #include "ui/windows/standins/EventCollectWindow.h"
