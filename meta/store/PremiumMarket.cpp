@@ -138,11 +138,11 @@ save::ISaveStorage* PremiumMarket::Profile() const { return _saveManager.GetActi
 
 void PremiumMarket::Initialize() {
     _signalBus.Subscribe<online::RemoteSettingsLoadedSignal>(this, &PremiumMarket::OnRemoteSettingsLoaded);
-    _signalBus.Subscribe<online::LevelGroupChangedSignal>(this, &PremiumMarket::OnTablesChanged);
+    _signalBus.Subscribe<online::LevelGroupChangedSignal>(this, &PremiumMarket::OnLevelGroupChanged);
     _signalBus.Subscribe<DefereedProductAdded>(this, &PremiumMarket::OnDeferredProductAdded);
     _signalBus.Subscribe<app::SceneLoadedSignal>(this, &PremiumMarket::OnSceneLoaded);
-    _signalBus.Subscribe<save::SaveReloadSignal>(this, &PremiumMarket::OnTablesChanged);
-    _signalBus.Subscribe<online::ABTestSettingsChangedSignal>(this, &PremiumMarket::OnTablesChanged);
+    _signalBus.Subscribe<save::SaveReloadSignal>(this, &PremiumMarket::OnSaveReload);
+    _signalBus.Subscribe<online::ABTestSettingsChangedSignal>(this, &PremiumMarket::OnABTestChanged);
     RegisterCheat();
     StartInitialize();
 }
@@ -151,11 +151,11 @@ void PremiumMarket::Dispose() {
     if (_disposed) return;
     _disposed = true;
     _signalBus.TryUnsubscribe<online::RemoteSettingsLoadedSignal>(this, &PremiumMarket::OnRemoteSettingsLoaded);
-    _signalBus.TryUnsubscribe<online::LevelGroupChangedSignal>(this, &PremiumMarket::OnTablesChanged);
+    _signalBus.TryUnsubscribe<online::LevelGroupChangedSignal>(this, &PremiumMarket::OnLevelGroupChanged);
     _signalBus.TryUnsubscribe<DefereedProductAdded>(this, &PremiumMarket::OnDeferredProductAdded);
     _signalBus.TryUnsubscribe<app::SceneLoadedSignal>(this, &PremiumMarket::OnSceneLoaded);
-    _signalBus.TryUnsubscribe<save::SaveReloadSignal>(this, &PremiumMarket::OnTablesChanged);
-    _signalBus.TryUnsubscribe<online::ABTestSettingsChangedSignal>(this, &PremiumMarket::OnTablesChanged);
+    _signalBus.TryUnsubscribe<save::SaveReloadSignal>(this, &PremiumMarket::OnSaveReload);
+    _signalBus.TryUnsubscribe<online::ABTestSettingsChangedSignal>(this, &PremiumMarket::OnABTestChanged);
     if (_cheatSystem) _cheatSystem->UnregisterCheat(kCheatId);
     if (_startAlive) *_startAlive = false;
     WriteDeferred();
@@ -746,7 +746,6 @@ void PremiumMarket::OnSceneLoaded(const app::SceneLoadedSignal& signal) {
     if (signal.Scene != app::EScene::Menu || _defereedProducts.empty() || _applying) return;
     const BuyResultArgs entry = _defereedProducts.front();
     if (entry.Id.empty()) {
-        RemoveDeferred(entry.TransactionId);
         _defereedProducts.erase(_defereedProducts.begin());
         WriteDeferred();
         _saveManager.Save(false);

@@ -178,6 +178,10 @@ private:
 
     void SetupProducts();
     void OnRemoteSettingsLoaded();
+    // Each re-reads the tables and announces them.
+    void OnLevelGroupChanged() { OnTablesChanged(); }
+    void OnSaveReload() { OnTablesChanged(); }
+    void OnABTestChanged() { OnTablesChanged(); }
     void OnTablesChanged();
     void StartInitialize();
     platform::routines::Routine _Initialize(std::shared_ptr<bool> alive);
