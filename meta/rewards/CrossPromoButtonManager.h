@@ -9,6 +9,7 @@
 #include "ui/windows/store/ICrossPromoActions.h"
 
 #include "platform/di/Inject.h"
+#include "platform/ui/links/IUrlOpener.h"
 
 #include <string>
 
@@ -18,9 +19,6 @@ struct RemotePromoSettings;
 }  // namespace online
 namespace platform::signals {
 class SignalBus;
-}
-namespace platform::ui {
-class IUrlOpener;
 }
 namespace save {
 class ISaveManager;
