@@ -1,7 +1,7 @@
 #include "meta/rewards/CrossPromoButtonManager.h"
 
 #include "core/logging/LogSystem.h"
-#include "online/remote/IRemoteSettingsManager.h"
+#include "online/remote/RemoteSettingsManager.h"
 #include "online/remote/files/RemotePromoSettings.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/links/IUrlOpener.h"
@@ -14,19 +14,28 @@
 
 namespace meta {
 
-CrossPromoButtonManager::CrossPromoButtonManager(online::IRemoteSettingsManager* remoteSettings,
+CrossPromoButtonManager::CrossPromoButtonManager(online::RemoteSettingsManager* remoteSettings,
                                                  save::ISaveManager& saveManager,
                                                  platform::signals::SignalBus& signalBus,
                                                  platform::ui::IUrlOpener* urlOpener, ui::WindowManager* windowManager)
-    : _remoteSettings(remoteSettings), _saveManager(saveManager), _signalBus(signalBus), _urlOpener(urlOpener),
+    : CrossPromoButtonManager(
+          [remoteSettings]() -> std::shared_ptr<const online::RemotePromoSettings> {
+              return remoteSettings ? remoteSettings->GetPromoSettings() : nullptr;
+          },
+          saveManager, signalBus, urlOpener, windowManager) {}
+
+CrossPromoButtonManager::CrossPromoButtonManager(PromoSource promo, save::ISaveManager& saveManager,
+                                                 platform::signals::SignalBus& signalBus,
+                                                 platform::ui::IUrlOpener* urlOpener, ui::WindowManager* windowManager)
+    : _promo(std::move(promo)), _saveManager(saveManager), _signalBus(signalBus), _urlOpener(urlOpener),
       _windowManager(windowManager) {}
 
-const online::RemotePromoSettings* CrossPromoButtonManager::Settings() const {
-    return _remoteSettings ? _remoteSettings->GetPromoSettings().get() : nullptr;
+std::shared_ptr<const online::RemotePromoSettings> CrossPromoButtonManager::Settings() const {
+    return _promo ? _promo() : nullptr;
 }
 
 CrossPromoButtonManager::EState CrossPromoButtonManager::State() const {
-    const online::RemotePromoSettings* settings = Settings();
+    const auto settings = Settings();
     const save::ISaveStorage* profile = _saveManager.GetActiveStorage();
     if (!settings || !profile) return EState::NotInitialized;
     const int stored = profile->GetCrossPromoState(settings->PromoId);
@@ -34,12 +43,12 @@ CrossPromoButtonManager::EState CrossPromoButtonManager::State() const {
 }
 
 int CrossPromoButtonManager::GetReward() const {
-    const online::RemotePromoSettings* settings = Settings();
+    const auto settings = Settings();
     return settings ? settings->Reward : kDefaultReward;
 }
 
 bool CrossPromoButtonManager::IsEnabled() const {
-    const online::RemotePromoSettings* settings = Settings();
+    const auto settings = Settings();
     const save::ISaveStorage* profile = _saveManager.GetActiveStorage();
     return settings && profile && State() != EState::NotInitialized && settings->Enable &&
            profile->GetCurrentLevel() >= settings->MinLevel;
@@ -49,7 +58,7 @@ bool CrossPromoButtonManager::IsStoreEnabled() const { return IsEnabled() && Sta
 
 void CrossPromoButtonManager::ProcessAction(ESource source) {
     if (source != ESource::Main && source != ESource::Shop) throw std::invalid_argument("unknown promotion source");
-    const online::RemotePromoSettings* settings = Settings();
+    const auto settings = Settings();
     if (!settings) return;
     if (State() == EState::NotClicked) {
         if (save::ISaveStorage* profile = _saveManager.GetActiveStorage()) {

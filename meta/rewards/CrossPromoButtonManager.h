@@ -11,10 +11,12 @@
 #include "platform/di/Inject.h"
 #include "platform/ui/links/IUrlOpener.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace online {
-class IRemoteSettingsManager;
+class RemoteSettingsManager;
 struct RemotePromoSettings;
 }  // namespace online
 namespace platform::signals {
@@ -36,11 +38,15 @@ public:
     static constexpr int kDefaultReward = 100;
 
     using Interfaces = platform::di::Interfaces<ui::ICrossPromoActions>;
-    using Inject = platform::di::Inject<online::IRemoteSettingsManager*, save::ISaveManager&,
+    using Inject = platform::di::Inject<online::RemoteSettingsManager*, save::ISaveManager&,
                                         platform::signals::SignalBus&, platform::ui::IUrlOpener*, ui::WindowManager*>;
-    CrossPromoButtonManager(online::IRemoteSettingsManager* remoteSettings, save::ISaveManager& saveManager,
+    CrossPromoButtonManager(online::RemoteSettingsManager* remoteSettings, save::ISaveManager& saveManager,
                             platform::signals::SignalBus& signalBus, platform::ui::IUrlOpener* urlOpener,
                             ui::WindowManager* windowManager);
+    // The record from elsewhere than the remote settings (tests).
+    using PromoSource = std::function<std::shared_ptr<const online::RemotePromoSettings>()>;
+    CrossPromoButtonManager(PromoSource promo, save::ISaveManager& saveManager, platform::signals::SignalBus& signalBus,
+                            platform::ui::IUrlOpener* urlOpener, ui::WindowManager* windowManager);
 
     EState State() const;
     int GetReward() const;
@@ -51,9 +57,9 @@ public:
     void ProcessClick(ESource source);
 
 private:
-    const online::RemotePromoSettings* Settings() const;
+    std::shared_ptr<const online::RemotePromoSettings> Settings() const;
 
-    online::IRemoteSettingsManager* _remoteSettings;
+    PromoSource _promo;
     save::ISaveManager& _saveManager;
     platform::signals::SignalBus& _signalBus;
     platform::ui::IUrlOpener* _urlOpener;

@@ -16,7 +16,6 @@
 namespace online {
 
 struct RemoteCurrencySettings;
-struct RemotePromoSettings;
 
 class IRemoteSettingsManager {
 public:
@@ -45,8 +44,6 @@ public:
     virtual std::string GetVersion() const { return "a"; }
     // The remote currency rates; none while the remote currency file is not loaded.
     virtual std::shared_ptr<const RemoteCurrencySettings> GetCurrencySettings() const { return nullptr; }
-    // The cross-promotion record; none while its file is not loaded.
-    virtual std::shared_ptr<const RemotePromoSettings> GetPromoSettings() const { return nullptr; }
     // The versions of the five-streak and seasonal level-balance patches.
     virtual std::string GetStrike5PatchVersion() { return {}; }
     virtual std::string GetHalloweenPatchVersion() { return {}; }

@@ -120,7 +120,7 @@ public:
     // Never nullptr: without a loaded record a kept default.
     std::shared_ptr<const RemoteCommonSettings> GetCommonSettings();
     std::shared_ptr<const RemoteCurrencySettings> GetCurrencySettings() const override;
-    std::shared_ptr<const RemotePromoSettings> GetPromoSettings() const override;
+    std::shared_ptr<const RemotePromoSettings> GetPromoSettings() const;
     std::shared_ptr<const RemoteStoreSettings> GetRemoteStoreSettings() const;
     std::shared_ptr<const RemoteRateSettings> GetRemoteRateSettings() const;
     bool IsStoreExists() const;

@@ -5,7 +5,6 @@
 #include "online/remote/files/RemotePromoSettings.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/links/RecordingUrlOpener.h"
-#include "tests/support/FakeRemoteSettingsManager.h"
 #include "tests/support/ProfileSaveManager.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +14,7 @@ namespace {
 using meta::CrossPromoButtonManager;
 using State = CrossPromoButtonManager::EState;
 
-class PromoRemote final : public test_support::FakeRemoteSettingsManager {
-public:
-    std::shared_ptr<const online::RemotePromoSettings> GetPromoSettings() const override { return promo; }
+struct PromoRemote {
     std::shared_ptr<online::RemotePromoSettings> promo;
 };
 
@@ -30,7 +27,8 @@ TEST(CrossPromoButtonManagerTest, AcceptingOpensTheSourcesPageOnceReadyAndWithou
     auto token = bus.Subscribe<meta::CrossPromoButtonUpdatedSignal>(
         [&](const meta::CrossPromoButtonUpdatedSignal& signal) { announced.push_back(signal.State); });
     platform::ui::RecordingUrlOpener opener;
-    CrossPromoButtonManager manager(&remote, saves, bus, &opener, nullptr);
+    CrossPromoButtonManager manager([&remote] { return std::shared_ptr<const online::RemotePromoSettings>(remote.promo); },
+                                    saves, bus, &opener, nullptr);
 
     EXPECT_EQ(manager.State(), State::NotInitialized);
     EXPECT_EQ(manager.GetReward(), CrossPromoButtonManager::kDefaultReward);
