@@ -3,6 +3,7 @@
 #include "meta/store/purchases/StorePurchaseManager.h"
 #include "platform/engine/host/Time.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/transform/Transform.h"
 #include "platform/purchases/IPurchasingService.h"
 
 namespace meta {
@@ -19,7 +20,10 @@ void InAppManager::Construct(analytics::IGameAnalyticsGroup& gameAnalyticsGroup,
                                                       std::move(gameVersion), purchasing, logSystem);
 }
 
-void InAppManager::Awake() { platform::engine::Object::DontDestroyOnLoad(&gameObject()); }
+void InAppManager::Awake() {
+    // Under the project context it survives with it; only a root object is marked.
+    if (transform().parent() == nullptr) platform::engine::Object::DontDestroyOnLoad(&gameObject());
+}
 
 void InAppManager::Update() {
     if (_purchasing) _purchasing->Update(platform::engine::Time::unscaledDeltaTime());
