@@ -132,6 +132,17 @@ PremiumMarket::PremiumMarket(app::AsyncManager& asyncManager, IBonusManager& bon
 PremiumMarket::~PremiumMarket() {
     *_alive = false;
     if (_startAlive) *_startAlive = false;
+    // A store that was never disposed leaves no handler on the bus.
+    Unsubscribe();
+}
+
+void PremiumMarket::Unsubscribe() {
+    _signalBus.TryUnsubscribe<online::RemoteSettingsLoadedSignal>(this, &PremiumMarket::OnRemoteSettingsLoaded);
+    _signalBus.TryUnsubscribe<online::LevelGroupChangedSignal>(this, &PremiumMarket::OnLevelGroupChanged);
+    _signalBus.TryUnsubscribe<DefereedProductAdded>(this, &PremiumMarket::OnDeferredProductAdded);
+    _signalBus.TryUnsubscribe<app::SceneLoadedSignal>(this, &PremiumMarket::OnSceneLoaded);
+    _signalBus.TryUnsubscribe<save::SaveReloadSignal>(this, &PremiumMarket::OnSaveReload);
+    _signalBus.TryUnsubscribe<online::ABTestSettingsChangedSignal>(this, &PremiumMarket::OnABTestChanged);
 }
 
 save::ISaveStorage* PremiumMarket::Profile() const { return _saveManager.GetActiveStorage(); }
@@ -150,12 +161,7 @@ void PremiumMarket::Initialize() {
 void PremiumMarket::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    _signalBus.TryUnsubscribe<online::RemoteSettingsLoadedSignal>(this, &PremiumMarket::OnRemoteSettingsLoaded);
-    _signalBus.TryUnsubscribe<online::LevelGroupChangedSignal>(this, &PremiumMarket::OnLevelGroupChanged);
-    _signalBus.TryUnsubscribe<DefereedProductAdded>(this, &PremiumMarket::OnDeferredProductAdded);
-    _signalBus.TryUnsubscribe<app::SceneLoadedSignal>(this, &PremiumMarket::OnSceneLoaded);
-    _signalBus.TryUnsubscribe<save::SaveReloadSignal>(this, &PremiumMarket::OnSaveReload);
-    _signalBus.TryUnsubscribe<online::ABTestSettingsChangedSignal>(this, &PremiumMarket::OnABTestChanged);
+    Unsubscribe();
     if (_cheatSystem) _cheatSystem->UnregisterCheat(kCheatId);
     if (_startAlive) *_startAlive = false;
     WriteDeferred();

@@ -176,6 +176,7 @@ private:
     enum class GrantEnd { Granted, AlreadyGranted, Pending, Refused, Unknown, Failed };
     using GrantDone = std::function<void(GrantEnd end, const Granted& what, const std::string& error)>;
 
+    void Unsubscribe();
     void SetupProducts();
     void OnRemoteSettingsLoaded();
     // Each re-reads the tables and announces them.
