@@ -5,6 +5,7 @@
 #include "online/remote/files/RemotePromoSettings.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/links/RecordingUrlOpener.h"
+#include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@ struct PromoRemote {
     std::shared_ptr<online::RemotePromoSettings> promo;
 };
 
-TEST(CrossPromoButtonManagerTest, AcceptingOpensTheSourcesPageOnceReadyAndWithoutARecordNothing) {
+class CrossPromoButtonManagerTest : public ::testing::Test, public test_support::HostHarness {};
+
+TEST_F(CrossPromoButtonManagerTest, AcceptingOpensTheSourcesPageOnceReadyAndWithoutARecordNothing) {
     PromoRemote remote;
     test_support::ProfileSaveManager saves;
     platform::signals::SignalBus bus;

@@ -1,6 +1,8 @@
 // The purchase result and cross-promotion windows from their shipped
 // templates: the outcome's content alone shows and a new show replaces it;
 // OK hands the promotion's source over, the other buttons only close.
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/Paths.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -33,6 +36,8 @@ protected:
     StoreWindowsTest() {
         platform::ui::RegisterComponents(host().Components());
         ui::RegisterWindowComponents(host().Components());
+        logSystem.emplace(core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,
+                          core::ELogType::Info, logHandler);
         for (const char* name : {"PurchaseResultWindow", "CrossPromoWindow"}) {
             std::ifstream shipped(test_support::ContentDir() / "prefabs/ui/windows/store" / (std::string(name) + ".json"));
             std::stringstream text;
@@ -40,6 +45,7 @@ protected:
             WriteContent(std::string("prefabs/") + name + ".json", text.str());
         }
         BuildProject([this](DiContainer& c) {
+            c.Bind<core::LogSystem>().FromInstance(*logSystem);
             c.Bind<ui::ICrossPromoActions>().FromInstance(promo);
             c.Bind<PurchaseResultWindow, platform::di::IInitializable, platform::di::IDisposable>()
                 .FromComponentInNewPrefab(platform::engine::Template::Load("PurchaseResultWindow"))
@@ -62,6 +68,8 @@ protected:
     }
     bool Shown(ui::BaseWindow& window, const char* content) { return window.gameObject().Find(content)->activeSelf(); }
 
+    core::BaseLogHandler logHandler;
+    std::optional<core::LogSystem> logSystem;
     RecordedPromo promo;
 };
 
