@@ -137,6 +137,15 @@ TEST_F(PremiumMarketTest, EachFailedOutcomeReachesTheCallerAndShowsItsResultWith
 TEST_F(PremiumMarketTest, AFailedSalePurchaseIsMatchedOnItsProductIdAndASecondBuyWhileOpenIsADuplicate) {
     StartRun();
     auto sale = Sale("Spring", "sale_5");
+    Outcome("cancel");
+    Ending cancelled;
+    market->PurchaseProduct({}, sale, sale->Products[0], true, [&] { cancelled.succeeded = true; },
+                            [&](BuyRequestFailureReason reason) { cancelled.failed = reason; });
+    ASSERT_TRUE(FramesUntil([&] { return cancelled.Done(); })) << "the store's \"lv_sale_5\" finds the request";
+    EXPECT_EQ(cancelled.failed, BuyRequestFailureReason::UserCancelled);
+    EXPECT_FALSE(inApp->IsDuplicated("sale_5"));
+    EXPECT_TRUE(market->SaleProductPairs().empty());
+
     Outcome("pending");
     Ending first, second;
     market->PurchaseProduct({}, sale, sale->Products[0], true, [&] { first.succeeded = true; },
@@ -144,20 +153,10 @@ TEST_F(PremiumMarketTest, AFailedSalePurchaseIsMatchedOnItsProductIdAndASecondBu
     market->PurchaseProduct({}, sale, sale->Products[0], true, [&] { second.succeeded = true; },
                             [&](BuyRequestFailureReason reason) { second.failed = reason; });
     EXPECT_EQ(second.failed, BuyRequestFailureReason::DuplicateTransaction);
-    EXPECT_EQ(Reports("InAppError"), 0) << "a refused duplicate is not reported";
+    EXPECT_EQ(Reports("InAppError"), 1) << "a refused duplicate is not reported";
     EXPECT_EQ(saves.profile.GetSaleProductPairs<meta::SaleProductPair>().size(), 1u) << "saved as it starts";
     Settle();
     EXPECT_FALSE(first.Done());
-
-    EndRun();
-    Outcome("cancel");
-    StartRun();
-    Ending cancelled;
-    market->PurchaseProduct({}, sale, sale->Products[0], true, [&] { cancelled.succeeded = true; },
-                            [&](BuyRequestFailureReason reason) { cancelled.failed = reason; });
-    ASSERT_TRUE(FramesUntil([&] { return cancelled.Done(); })) << "the store's \"lv_sale_5\" finds the request";
-    EXPECT_EQ(cancelled.failed, BuyRequestFailureReason::UserCancelled);
-    EXPECT_FALSE(inApp->IsDuplicated("sale_5"));
 }
 
 TEST_F(PremiumMarketTest, ASaleKilledBetweenPaymentAndGrantIsGrantedOnceAsTheSaleAtTheNextMenu) {
