@@ -1,6 +1,7 @@
 // The purchase result and cross-promotion windows from their shipped
 // templates: the outcome's content alone shows and a new show replaces it;
 // OK hands the promotion's source over, the other buttons only close.
+#include "app/input/InputSignals.h"
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
 #include "platform/engine/scene/Template.h"
@@ -45,6 +46,8 @@ protected:
             WriteContent(std::string("prefabs/") + name + ".json", text.str());
         }
         BuildProject([this](DiContainer& c) {
+            c.DeclareSignal<app::InputUIBlockedSignal>();
+            c.DeclareSignal<app::InputUIUnblockedSignal>();
             c.Bind<core::LogSystem>().FromInstance(*logSystem);
             c.Bind<ui::ICrossPromoActions>().FromInstance(promo);
             c.Bind<PurchaseResultWindow, platform::di::IInitializable, platform::di::IDisposable>()
