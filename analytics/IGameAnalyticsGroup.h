@@ -8,14 +8,18 @@
 #include "analytics/EChangeOwnerReason.h"
 #include "analytics/EAnalyticsItemType.h"
 #include "analytics/EScreenType.h"
+#include "analytics/RevenueEventData.h"
 #include "analytics/TimeBoosterUsedInfo.h"
 #include "core/enums/ChestSetItemType.h"
 #include "core/enums/EBuyItemReason.h"
 #include "meta/store/AdSignal.h"
+#include "meta/store/PremiumProduct.h"
+#include "meta/store/purchases/BuyRequestFailureReason.h"
 #include "ui/windows/level/LoadingPackSignal.h"
 #include "ui/windows/settings/RateAnswers.h"
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,6 +78,20 @@ public:
     virtual void SendTeamHelp(std::int32_t currencyAdded) { (void)currencyAdded; }
     // The player asked his clan for lives.
     virtual void RequestTeamHelp() {}
+    // The store: the first real-money purchase, each one received (with the
+    // sale's name, empty for none, and its price in dollars), its revenue, a
+    // failed one, a desktop content grant, a restore's result, and the crash
+    // report's keys and errors of the purchase wrapper.
+    virtual void FirstPurchase() {}
+    virtual void InAppPurchaseReceived(const meta::PremiumProduct& product, const std::string& saleName, float price) {
+        (void)product, (void)saleName, (void)price;
+    }
+    virtual void LogRevenue(const RevenueEventData& data) { (void)data; }
+    virtual void InAppError(meta::BuyRequestFailureReason reason) { (void)reason; }
+    virtual void DLCPurchased(const std::string& contentId) { (void)contentId; }
+    virtual void RestorePurchases(bool result) { (void)result; }
+    virtual void SetCrashlyticsCustomKey(const std::string& key, const std::string& value) { (void)key, (void)value; }
+    virtual void LogException(const std::exception& error) { (void)error; }
     // The player's very first level start.
     virtual void FirstInteractionLevelStarted() = 0;
     // The player cancelled a task (a second tap or the cancel bonus).
@@ -218,6 +236,18 @@ public:
     void RequestTeamHelp() override { reports.push_back({"RequestTeamHelp", {}}); }
     void ItemPurchase(EAnalyticsItemType itemType, int count, int price) override;
     void ItemSpent(EAnalyticsItemType itemType) override;
+    void FirstPurchase() override { reports.push_back({"FirstPurchase", {}}); }
+    // Product id, sale name, price.
+    void InAppPurchaseReceived(const meta::PremiumProduct& product, const std::string& saleName, float price) override;
+    // Store id, product, quantity, from market, sale, coefficient, verified, price, currency; never the receipt.
+    void LogRevenue(const RevenueEventData& data) override;
+    void InAppError(meta::BuyRequestFailureReason reason) override;
+    void DLCPurchased(const std::string& contentId) override { reports.push_back({"DLCPurchased", {contentId}}); }
+    void RestorePurchases(bool result) override;
+    void SetCrashlyticsCustomKey(const std::string& key, const std::string& value) override {
+        reports.push_back({"SetCrashlyticsCustomKey", {key, value}});
+    }
+    void LogException(const std::exception& error) override { reports.push_back({"LogException", {error.what()}}); }
     void DownloadWindowOpened(ui::LevelPackType levelPackType, const std::string& path) override;
     void DownloadWindowClosed(const std::string& loaded, ui::LevelPackType levelPackType, const std::string& path,
                               const std::string& error) override;

@@ -87,6 +87,24 @@ AnalyticsReport Report(std::string operation, const Args&... args) {
 
 }  // namespace
 
+void LocalGameAnalyticsGroup::InAppPurchaseReceived(const meta::PremiumProduct& product, const std::string& saleName,
+                                                    float price) {
+    reports.push_back({"InAppPurchaseReceived", {product.Id, saleName, Text(price)}});
+}
+
+void LocalGameAnalyticsGroup::LogRevenue(const RevenueEventData& data) {
+    reports.push_back({"LogRevenue",
+                       {data.BuyResultArgs.Id, data.Product, Text(data.Quantity), Text(data.FromMarket), data.SaleName,
+                        Text(data.Coefficient), Text(data.Verified), data.BuyResultArgs.Price.ToString(),
+                        core::EnumToString(data.BuyResultArgs.CurrencyType)}});
+}
+
+void LocalGameAnalyticsGroup::InAppError(meta::BuyRequestFailureReason reason) {
+    reports.push_back({"InAppError", {core::EnumToString(reason)}});
+}
+
+void LocalGameAnalyticsGroup::RestorePurchases(bool result) { reports.push_back({"RestorePurchases", {Text(result)}}); }
+
 void LocalGameAnalyticsGroup::ItemPurchase(EAnalyticsItemType itemType, int count, int price) {
     reports.push_back({"ItemPurchase", {core::EnumToString(itemType), Text(count), Text(price)}});
 }

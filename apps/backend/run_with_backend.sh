@@ -40,7 +40,8 @@ content_args=()
 mkdir -p "$data"
 # In a session of its own, the terminal's Ctrl+C does not reach the server:
 # it stays up for the game's final save and is stopped after it.
-setsid "$backend" --port-file "$work/port" --db "$data/backend.sqlite" --content-dir "$root/content/remote" &
+setsid "$backend" --port-file "$work/port" --db "$data/backend.sqlite" --content-dir "$root/content/remote" \
+    --store-catalog "$root/content/store/catalog.json" &
 backend_pid=$!
 for _ in $(seq 50); do
     [[ -s $work/port ]] && break
@@ -57,6 +58,7 @@ if [[ -s $work/port ]]; then
         -e "s#(\"UrlReportServer\": *\")[^\"]*#\1$base/report#" \
         "$work/content/settings/PackManagerInstaller.json"
     sed -E -i -e "s#(\"ServerUrl\": *\")[^\"]*#\1$base#" "$work/content/settings/BackendClientSettings.json"
+    sed -E -i -e "s#(\"StoreUrl\": *\")[^\"]*#\1$base#" "$work/content/settings/PremiumMarketInstaller.json"
     content_args=(--content "$work/content")
 else
     echo "make run: the backend server did not start; the game runs without it" >&2

@@ -63,6 +63,8 @@
 #include "meta/economy/wallet/CoinMarketInstaller.h"
 #include "meta/economy/wallet/CurrencyManagerInstaller.h"
 #include "meta/economy/wallet/EconomicSystemInstaller.h"
+#include "meta/store/PremiumMarketInstaller.h"
+#include "meta/store/sales/ISaleManager.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
 #include "meta/rewards/ChestManagerStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
@@ -177,6 +179,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::StarManagerInstaller>("StarManagerInstaller");
     installers.Register<meta::CoinMarketInstaller>("CoinMarketInstaller");
     installers.Register<meta::CurrencyManagerInstaller>("CurrencyManagerInstaller");
+    installers.Register<meta::SaleManagerStandInInstaller>("SaleManagerStandInInstaller");
+    installers.Register<meta::PremiumMarketInstaller>("PremiumMarketInstaller");
     installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");

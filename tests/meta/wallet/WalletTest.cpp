@@ -98,7 +98,7 @@ protected:
 
     std::string platform = "Android";
     meta::Economics economics{Table("current", 500),  Table("inflation", 510), Table("increased", 520),
-                              Table("decreased", 530), Table("new", 540),      {"com.game."}};
+                              Table("decreased", 530), Table("new", 540),      meta::CustomStorePrefixes{{{"AppleAppStore", "com.game."}}}};
     test_support::ProfileSaveManager saves;
     analytics::LocalGameAnalyticsGroup analytics;
     std::unique_ptr<platform::di::DiContainer> container;
@@ -136,7 +136,7 @@ TEST_F(WalletTest, AChangeOfGroupTakesEffectAtTheNextReadAfterAReloadOrAnABTest)
     saves.profile.SetEconomyGroup(EconomyGroup::E4);
     container->Bus().Fire(save::SaveReloadSignal{});
     EXPECT_EQ(Economy().CurrentEconomy().Name, "decreased");
-    EXPECT_EQ(Economy().GetStorePrefixes(), std::vector<std::string>{"com.game."});
+    EXPECT_EQ(Economy().GetStorePrefixes().GetCustomProductId("AppleAppStore", "coins_1"), "com.game.coins_1");
 }
 
 TEST_F(WalletTest, ANewPlayerStartsWithTheEconomysCoinsKeptInMemoryUntilAChange) {

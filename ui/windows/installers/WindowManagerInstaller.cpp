@@ -50,8 +50,8 @@
 #include "ui/windows/level/EnablePlayButtonSignal.h"
 #include "ui/windows/level/LoadingPackSignal.h"
 #include "ui/windows/standins/ChestWindow.h"
-#include "ui/windows/standins/CrossPromoWindow.h"
-#include "ui/windows/standins/PurchaseResultWindow.h"
+#include "ui/windows/store/CrossPromoWindow.h"
+#include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/installers/WindowRows.h"
 #include "app/scenes/LoadingLevelSignals.h"
 
