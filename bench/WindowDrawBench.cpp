@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+namespace window_draw_bench {
 namespace {
 
 using namespace platform::engine;
@@ -117,3 +118,4 @@ void BM_WindowDrawBusyLevel(benchmark::State& state) {
 BENCHMARK(BM_WindowDrawBusyLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace window_draw_bench
