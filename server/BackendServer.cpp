@@ -81,6 +81,7 @@ void BackendServer::Start() {
     HttpServer::Options http;
     http.port = impl.options.port;
     http.threads = impl.options.threads;
+    http.maxConnections = impl.options.maxConnections;
     impl.http = std::make_unique<HttpServer>(
         http, [&impl](HttpRequest& request) { return impl.Route(request); }, &Impl::BodyLimit,
         [&impl](const HttpRequest& request) { return impl.api->ProfileOfSession(BearerToken(request)); }, impl.hub);

@@ -5,6 +5,7 @@
 // on 127.0.0.1. Start() opens the database (migrating it) and listens; Stop()
 // (or destruction) closes every connection. The wire is server/README.md.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,8 @@ struct BackendServerOptions {
     // set-up, outbox and report reads). Never on for players.
     bool testMode = false;
     int threads = 2;
+    // Open connections at most; 0: the open-file limit less a reserve (HttpServer.h).
+    std::size_t maxConnections = 0;
     // Request-rate bound per player (and per address before sign-in).
     double requestsPerSecond = 50;
     double requestBurst = 500;

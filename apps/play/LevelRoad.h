@@ -15,6 +15,7 @@
 // Used by the designer's play program and by the end-to-end tests.
 
 #include "app/flow/GameManager.h"
+#include "apps/play/DesignerFileNames.h"
 #include "app/input/IInputManager.h"
 #include "apps/game/ProjectContext.h"
 #include "devtools/harness/GameSimulationController.h"
@@ -48,6 +49,8 @@ public:
     LevelRoad& operator=(const LevelRoad&) = delete;
 
     std::filesystem::path Content() const { return _folder / "content"; }
+    // The designer's own names for files of the copy (PlaceLevel adds them).
+    const std::shared_ptr<DesignerFileNames>& FileNames() const { return _fileNames; }
     // Replaces a file of the content copy (before Boot).
     void Write(const std::filesystem::path& relative, const std::string& text);
     // Before Boot: starts from a copy of the preference store (the profile
@@ -131,6 +134,7 @@ private:
     platform::engine::Scene _level;
     std::unique_ptr<devtools::GameSimulationController> _simulation;
     std::function<void(platform::engine::Host&)> _hostMade;
+    std::shared_ptr<DesignerFileNames> _fileNames = std::make_shared<DesignerFileNames>();
 };
 
 }  // namespace apps::play

@@ -117,6 +117,17 @@ void BackendManager::Log(ELogType type, const std::string& message) const {
     else core::LogSystem::LogStatic(type, message);
 }
 
+void BackendManager::LogDropped(const std::string& what, const std::exception_ptr& error) const {
+    bool expected = false;
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const AutoRejectException&) {
+        expected = true;
+    } catch (...) {
+    }
+    Log(expected ? ELogType::Info : ELogType::Warning, what + ErrorText(error));
+}
+
 BackendClient* BackendManager::Client() const { return BrainCloudInitializer::Wrapper.Get(); }
 
 void BackendManager::Initialize() {
@@ -171,14 +182,14 @@ void BackendManager::StartSignInUpdates() {
     std::weak_ptr<bool> alive = _alive;
     LeaderBoardPlayerPushScore().Catch([this, alive](std::exception_ptr error) {
         auto flag = alive.lock();
-        if (flag && *flag) Log(ELogType::Warning, "[BackendManager] Score push failed " + ErrorText(error));
+        if (flag && *flag) LogDropped("[BackendManager] Score push failed ", error);
     });
 }
 
 void BackendManager::RejectPending(const std::string& logPrefix, const std::string& message) {
     if (!_wrapperPromise.IsPending()) return;
     Log(ELogType::Debug, logPrefix + StateName(_wrapperPromise));
-    _wrapperPromise.Reject(std::runtime_error(message));
+    _wrapperPromise.Reject(AutoRejectException(message));
     // The operations that waited have their own chains; this handle is done.
     (void)_wrapperPromise.Error();
 }

@@ -90,6 +90,15 @@ public:
         explicit BackendContextException(const std::string& message) : std::runtime_error(message) {}
     };
 
+    // What the operations waiting on the gate fail with when the game calls
+    // the wait off itself (a state change, the app going to the background,
+    // a network error, a new sign-in): an expected end, not a failure, so a
+    // dropped operation logs it at a plain level.
+    class AutoRejectException : public std::runtime_error {
+    public:
+        explicit AutoRejectException(const std::string& message) : std::runtime_error(message) {}
+    };
+
     using ClientHandle = platform::engine::ObjectRef<BackendClient>;
     using WrapperPromise = platform::promise::Promise<ClientHandle>;
 
@@ -350,6 +359,8 @@ private:
     void ResolvePending();
     void ConnectSavedClanChat();
     void Log(core::ELogType type, const std::string& message) const;
+    // The end of an operation nobody waits for: an auto reject at Info, any other failure at Warning.
+    void LogDropped(const std::string& what, const std::exception_ptr& error) const;
     BackendClient* Client() const;
     AuthenticationDescription Placeholder();
 

@@ -190,22 +190,22 @@ void BackendManager::StartUserUpdateLastActive() {
     std::weak_ptr<bool> alive = _alive;
     UserUpdateLastActive().Catch([this, alive](std::exception_ptr error) {
         auto flag = alive.lock();
-        if (!flag || !*flag) return;
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-            Log(core::ELogType::Warning, std::string("[BackendManager] Last active update failed ") + failure.what());
-        }
+        if (flag && *flag) LogDropped("[BackendManager] Last active update failed ", error);
     });
 }
 
 void BackendManager::OnLevelProgress(const level::LevelProgressSignalPtr& signal) {
-    // Dropped: a failure is reported as an unhandled rejection.
-    if (signal) (void)UserPassLevel(signal->LevelNumber);
+    if (signal) OnSaveLevelProgress(save::LevelProgressSignal{signal->LevelNumber});
 }
 
 void BackendManager::OnSaveLevelProgress(const save::LevelProgressSignal& signal) {
-    (void)UserPassLevel(signal.LevelNumber);
+    // Nobody waits for it: a level won while the gate waits ends with the
+    // next state change, which is no failure.
+    std::weak_ptr<bool> alive = _alive;
+    UserPassLevel(signal.LevelNumber).Catch([this, alive](std::exception_ptr error) {
+        auto flag = alive.lock();
+        if (flag && *flag) LogDropped("[BackendManager] Level progress not sent ", error);
+    });
 }
 
 }  // namespace online

@@ -43,7 +43,7 @@ int NestingDepth(std::string_view text) {
 
 HttpResponse Failure(int status, int code, const std::string& message) {
     Json body = {{"status", status}, {"reason_code", code}, {"status_message", message}};
-    return HttpResponse::Json(status, body.dump());
+    return HttpResponse::Json(status, body.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ Filter ReadFilter(const Json& where) {
         if (key == "memberCount") {
             for (const auto& [op, value] : condition.items()) {
                 if (!value.is_number_integer()) throw ApiError(400, reason::kBadRequest, "member counts are whole numbers");
-                const std::int64_t n = value.get<std::int64_t>();
+                // Bounded, so the "+ 1" below cannot overflow.
+                const std::int64_t n = fields::Int(condition, op.c_str());
                 if (op == "$gte") filter.minMembers = std::max(filter.minMembers, n);
                 else if (op == "$gt") filter.minMembers = std::max(filter.minMembers, n + 1);
                 else if (op == "$lt") filter.maxMembers = std::min(filter.maxMembers, n);

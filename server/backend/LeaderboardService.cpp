@@ -66,7 +66,10 @@ Json PostScore(Call& call) {
     const std::int64_t level = stats.at("level"), medals = stats.at("medalCount");
     const bool dataMatches = fields::OptionalInt(data, "level", level) == level &&
                              fields::OptionalInt(data, "medals", medals) == medals;
-    if (score != level + medals || !dataMatches) {
+    // Values stored by an older server may lie anywhere: a sum past the range matches no score.
+    std::int64_t stored = 0;
+    const bool overflows = __builtin_add_overflow(level, medals, &stored);
+    if (overflows || score != stored || !dataMatches) {
         throw ApiError(400, reason::kScoreMismatch, "the score is not the stored level and medals");
     }
     EnsureBoard(call.ctx, board, "LAST_VALUE");
@@ -96,9 +99,9 @@ Json PostGroupScore(Call& call) {
 }
 
 std::pair<std::int64_t, std::int64_t> Range(const Json& body) {
-    const std::int64_t start = fields::Int(body, "startIndex");
-    const std::int64_t end = fields::Int(body, "endIndex");
-    if (start < 0 || end < start || end - start + 1 > kMaxRows) {
+    const std::int64_t start = fields::IntIn(body, "startIndex", 0, fields::kMaxWhole);
+    const std::int64_t end = fields::IntIn(body, "endIndex", 0, fields::kMaxWhole);
+    if (end < start || end - start + 1 > kMaxRows) {
         throw ApiError(400, reason::kBadRequest, "rows from 0, at most 100 at once");
     }
     return {start, end};
@@ -119,9 +122,9 @@ Json GetGlobal(Call& call) {
 
 Json GetAround(Call& call) {
     const std::string board = BoardId(call.body);
-    const std::int64_t before = fields::Int(call.body, "before");
-    const std::int64_t after = fields::Int(call.body, "after");
-    if (before < 0 || after < 0 || before + after + 1 > kMaxRows) {
+    const std::int64_t before = fields::IntIn(call.body, "before", 0, kMaxRows);
+    const std::int64_t after = fields::IntIn(call.body, "after", 0, kMaxRows);
+    if (before + after + 1 > kMaxRows) {
         throw ApiError(400, reason::kBadRequest, "at most 100 rows around the player");
     }
     Json entries = Json::array();

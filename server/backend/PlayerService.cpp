@@ -1,6 +1,6 @@
 // The player's name, picture address and statistics. The statistics take
-// "SET#<n>" or "INC#<n>" per name; an increment lies in 0..100, no value
-// goes below 0, "level" never falls, and a request with one refused change
+// "SET#<n>" or "INC#<n>" per name; a value lies in 0..2^53-1 and an increment
+// in 0..100, "level" never falls, and a request with one refused change
 // changes nothing.
 #include "server/backend/ApiError.h"
 #include "server/backend/BackendApi.h"
@@ -28,6 +28,7 @@ constexpr std::size_t kUrlLength = 1024;
 std::int64_t ParseNumber(std::string_view text, const std::string& name) {
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) Refuse("statistic '" + name + "': the number is too large");
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
         Refuse("statistic '" + name + "': not a whole number");
     }
@@ -61,11 +62,13 @@ Json UpdateStatistics(Call& call) {
         } else if (text.starts_with("INC#")) {
             const std::int64_t increment = ParseNumber(std::string_view(text).substr(4), name);
             if (increment < 0 || increment > 100) Refuse("statistic '" + name + "': INC# takes 0 to 100");
-            next = it->second + increment;
+            // Values stored by an older server may lie anywhere: the sum is checked.
+            if (__builtin_add_overflow(it->second, increment, &next)) Refuse("statistic '" + name + "' would overflow");
         } else {
             Refuse("statistic '" + name + "': the change must be SET#<n> or INC#<n>");
         }
         if (next < 0) Refuse("statistic '" + name + "' cannot go below 0");
+        if (next > fields::kMaxWhole) Refuse("statistic '" + name + "' cannot go above 2^53-1");
         if (name == "level" && next < it->second) Refuse("statistic 'level' never falls");
         it->second = next;
     }

@@ -48,7 +48,11 @@ void UpdateDevice(BackendContext& ctx, const std::string& profileId, const Json&
     if (!country.empty()) ctx.db.Prepare("UPDATE profiles SET country = ? WHERE id = ?").Bind(country, profileId).Run();
     if (!language.empty()) ctx.db.Prepare("UPDATE profiles SET language = ? WHERE id = ?").Bind(language, profileId).Run();
     if (auto it = device.find("timeZoneOffset"); it != device.end() && it->is_number()) {
-        ctx.db.Prepare("UPDATE profiles SET time_zone = ? WHERE id = ?").Bind(it->get<double>(), profileId).Run();
+        const double hours = it->get<double>();
+        if (!(hours >= -24.0 && hours <= 24.0)) {
+            throw ApiError(400, reason::kBadRequest, "field 'timeZoneOffset' must be from -24 to 24 hours");
+        }
+        ctx.db.Prepare("UPDATE profiles SET time_zone = ? WHERE id = ?").Bind(hours, profileId).Run();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "server/http/FormData.h"
 
+#include "server/util/Utf8.h"
+
 namespace server {
 
 std::string PercentDecode(std::string_view text, bool plusIsSpace) {
@@ -25,6 +27,7 @@ std::string PercentDecode(std::string_view text, bool plusIsSpace) {
             out.push_back(c);
         }
     }
+    if (!IsUtf8(out)) throw NotUtf8Error();
     return out;
 }
 

@@ -6,18 +6,26 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <cctype>
+#include <chrono>
 #include <deque>
+#include <iterator>
+#include <limits>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace server {
@@ -32,7 +40,23 @@ namespace {
 
 constexpr std::size_t kHeaderLimit = 16 * 1024;
 constexpr std::size_t kMaxQueuedEvents = 1000;
-constexpr auto kIdleTimeout = std::chrono::seconds(60);
+// A request's body and a reply each have this long once the header is read.
+constexpr auto kTransferTimeout = std::chrono::seconds(60);
+// A real-time connection being closed has this long to take its last event and the close.
+constexpr auto kCloseTimeout = std::chrono::seconds(5);
+constexpr auto kFirstAcceptRetry = std::chrono::milliseconds(1);
+constexpr auto kLongestAcceptRetry = std::chrono::milliseconds(1000);
+// Files the process keeps for itself beside its connections: the database
+// and its journal, the content being served, the listener, the event loop.
+constexpr std::size_t kReservedFiles = 64;
+constexpr std::size_t kMostConnections = 10000;
+
+std::size_t DefaultConnectionCap() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMostConnections;
+    const auto files = static_cast<std::size_t>(limit.rlim_cur);
+    return std::clamp<std::size_t>(files > kReservedFiles ? files - kReservedFiles : 0, 8, kMostConnections);
+}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -61,10 +85,92 @@ bool ToPlain(const http::request<http::string_body>& source, const std::string& 
     return true;
 }
 
+// The open connections, for the cap: each holds a slot while it lives. A
+// connection that waits for a request's header may be closed to make room.
+class ConnectionTable {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    class Waiter {
+    public:
+        virtual ~Waiter() = default;
+        // Called on any thread: closes the connection on its own strand.
+        virtual void Evict() = 0;
+    };
+
+    class Slot {
+    public:
+        Slot(ConnectionTable& table, std::uint64_t id) : _table(table), _id(id) {}
+        ~Slot() { _table.Release(_id); }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+        // Waiting for a request's header (since now), or not.
+        void SetWaiting(bool waiting) { _table.SetWaiting(_id, waiting); }
+
+    private:
+        ConnectionTable& _table;
+        std::uint64_t _id;
+    };
+
+    // A new connection waits for its first header from the moment it is accepted.
+    std::shared_ptr<Slot> Open(std::weak_ptr<Waiter> waiter) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        const std::uint64_t id = ++_lastId;
+        _open.emplace(id, Entry{std::move(waiter), Clock::now()});
+        return std::make_shared<Slot>(*this, id);
+    }
+
+    std::size_t Count() const {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _open.size();
+    }
+
+    // Closes the connection that has waited longest for a header; false when none waits.
+    bool EvictOldestWaiting() {
+        std::shared_ptr<Waiter> chosen;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            auto oldest = _open.end();
+            for (auto it = _open.begin(); it != _open.end(); ++it) {
+                if (!it->second.waitingSince) continue;
+                if (oldest == _open.end() || *it->second.waitingSince < *oldest->second.waitingSince) oldest = it;
+            }
+            if (oldest == _open.end()) return false;
+            oldest->second.waitingSince.reset();
+            chosen = oldest->second.waiter.lock();
+        }
+        if (chosen) chosen->Evict();
+        return true;
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<Waiter> waiter;
+        std::optional<Clock::time_point> waitingSince;
+    };
+
+    void Release(std::uint64_t id) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _open.erase(id);
+    }
+    void SetWaiting(std::uint64_t id, bool waiting) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto it = _open.find(id);
+        if (it == _open.end()) return;
+        if (!waiting) it->second.waitingSince.reset();
+        else if (!it->second.waitingSince) it->second.waitingSince = Clock::now();
+    }
+
+    mutable std::mutex _mutex;
+    std::uint64_t _lastId = 0;
+    std::unordered_map<std::uint64_t, Entry> _open;
+};
+
 class WsSession : public RttConnection, public std::enable_shared_from_this<WsSession> {
 public:
-    WsSession(tcp::socket&& socket, RttHub& hub, std::string profileId)
-        : _ws(std::move(socket)), _hub(hub), _profileId(std::move(profileId)) {}
+    WsSession(tcp::socket&& socket, RttHub& hub, std::string profileId, std::shared_ptr<ConnectionTable::Slot> slot)
+        : _ws(std::move(socket)), _closeTimer(_ws.get_executor()), _hub(hub), _profileId(std::move(profileId)),
+          _slot(std::move(slot)) {}
 
     void Run(http::request<http::string_body> request) {
         _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
@@ -74,7 +180,7 @@ public:
 
     void Send(std::string text) override {
         net::post(_ws.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
-            if (self->_closed) return;
+            if (self->_stopped) return;
             if (self->_queue.size() >= kMaxQueuedEvents) {
                 self->DoClose();
                 return;
@@ -99,8 +205,7 @@ private:
     void DoRead() {
         _ws.async_read(_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error) {
-                self->_closed = true;
-                self->_hub.Unregister(self->_profileId, self.get());
+                self->Stop();
                 return;
             }
             // Clients send nothing the server acts on; pings are the protocol's own.
@@ -109,34 +214,64 @@ private:
         });
     }
 
+    // The front of the queue is the event being written: the socket reads
+    // from it until the write completes, so only the completion removes it.
     void DoWrite() {
         _ws.text(true);
         _ws.async_write(net::buffer(_queue.front()), [self = shared_from_this()](beast::error_code error, std::size_t) {
+            self->_queue.pop_front();
             if (error) {
-                self->_closed = true;
+                self->Stop();
                 self->_queue.clear();
-                self->_hub.Unregister(self->_profileId, self.get());
+                self->_closeTimer.cancel();
                 return;
             }
-            self->_queue.pop_front();
+            if (self->_closeAfterWrite) {
+                self->_closeAfterWrite = false;
+                self->StartClose();
+                return;
+            }
             if (!self->_queue.empty()) self->DoWrite();
         });
     }
 
-    void DoClose() {
-        if (_closed) return;
-        _closed = true;
-        _queue.clear();
+    // No more events: the connection leaves the hub and what waits is
+    // dropped, all but an event whose write is under way.
+    void Stop() {
+        if (_stopped) return;
+        _stopped = true;
         _hub.Unregister(_profileId, this);
-        _ws.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+        if (_queue.size() > 1) _queue.erase(std::next(_queue.begin()), _queue.end());
+    }
+
+    void DoClose() {
+        if (_stopped) return;
+        const bool writing = !_queue.empty();
+        Stop();
+        // A peer that reads nothing more would hold the write, and so the
+        // close, for ever: past the bound the socket is shut.
+        _closeTimer.expires_after(kCloseTimeout);
+        _closeTimer.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (!error) beast::get_lowest_layer(self->_ws).close();
+        });
+        if (writing) _closeAfterWrite = true;
+        else StartClose();
+    }
+
+    void StartClose() {
+        _ws.async_close(websocket::close_code::normal,
+                        [self = shared_from_this()](beast::error_code) { self->_closeTimer.cancel(); });
     }
 
     websocket::stream<beast::tcp_stream> _ws;
+    net::steady_timer _closeTimer;
     beast::flat_buffer _buffer;
     std::deque<std::string> _queue;
     RttHub& _hub;
     std::string _profileId;
-    bool _closed = false;
+    std::shared_ptr<ConnectionTable::Slot> _slot;  // counted among the open connections, never evicted
+    bool _stopped = false;
+    bool _closeAfterWrite = false;
 };
 
 }  // namespace
@@ -147,33 +282,64 @@ struct HttpServer::Impl {
     BodyLimit bodyLimit;
     RttAuthorizer authorizer;
     RttHub& hub;
+    std::size_t connectionCap;
+    // Before the io_context: the connections that its handlers still hold
+    // release their slots when it goes.
+    ConnectionTable connections;
     net::io_context io;
     std::optional<tcp::acceptor> acceptor;
+    std::optional<net::steady_timer> acceptRetry;
+    std::chrono::milliseconds acceptBackOff{0};
     std::vector<std::thread> threads;
     std::uint16_t port = 0;
     bool running = false;
 
     Impl(Options o, Handler h, BodyLimit b, RttAuthorizer a, RttHub& hb)
         : options(std::move(o)), handler(std::move(h)), bodyLimit(std::move(b)), authorizer(std::move(a)), hub(hb),
+          connectionCap(options.maxConnections > 0 ? options.maxConnections : DefaultConnectionCap()),
           io(std::max(1, options.threads)) {}
 
     void Accept();
+    void OnAccepted(tcp::socket socket);
+    void RetryAcceptLater(const beast::error_code& error);
 };
 
 namespace {
 
-class HttpSession : public std::enable_shared_from_this<HttpSession> {
+class HttpSession : public ConnectionTable::Waiter, public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(tcp::socket&& socket, HttpServer::Handler& handler, HttpServer::BodyLimit& bodyLimit,
-                HttpServer::RttAuthorizer& authorizer, RttHub& hub)
-        : _stream(std::move(socket)), _handler(handler), _bodyLimit(bodyLimit), _authorizer(authorizer), _hub(hub) {
+                HttpServer::RttAuthorizer& authorizer, RttHub& hub, std::chrono::milliseconds headerTimeout)
+        : _stream(std::move(socket)), _handler(handler), _bodyLimit(bodyLimit), _authorizer(authorizer), _hub(hub),
+          _headerTimeout(headerTimeout) {
         beast::error_code error;
         auto endpoint = _stream.socket().remote_endpoint(error);
         if (!error) _remote = endpoint.address().to_string();
     }
 
-    void Start() {
+    void Start(std::shared_ptr<ConnectionTable::Slot> slot) {
+        _slot = std::move(slot);
         net::dispatch(_stream.get_executor(), [self = shared_from_this()] { self->ReadHeader(); });
+    }
+
+    // Over the cap with every connection taken: a short answer, then the end.
+    void Refuse(std::shared_ptr<ConnectionTable::Slot> slot) {
+        _slot = std::move(slot);
+        _slot->SetWaiting(false);
+        net::dispatch(_stream.get_executor(), [self = shared_from_this()] {
+            // What the client sent is read and dropped, so it reads the answer instead of a reset.
+            self->_draining = true;
+            self->Write(HttpResponse::Text(503, "server busy, try again"), false, 11, false);
+        });
+    }
+
+    void Evict() override {
+        net::post(_stream.get_executor(), [self = shared_from_this()] {
+            // Only a connection still waiting for a header: one that has
+            // started a request in the meantime finishes it.
+            if (!self->_waiting) return;
+            self->_stream.close();
+        });
     }
 
 private:
@@ -182,11 +348,20 @@ private:
         _parser->header_limit(kHeaderLimit);
         // The path's own bound is set once the header names the path.
         _parser->body_limit(std::numeric_limits<std::uint64_t>::max());
-        _stream.expires_after(kIdleTimeout);
+        // An idle connection holds a file of the server's: it has a short
+        // while to send a request's header.
+        _stream.expires_after(_headerTimeout);
+        SetWaiting(true);
         http::async_read_header(_stream, _buffer, *_parser,
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    self->SetWaiting(false);
                                     self->OnHeader(error);
                                 });
+    }
+
+    void SetWaiting(bool waiting) {
+        _waiting = waiting;
+        if (_slot) _slot->SetWaiting(waiting);
     }
 
     void OnHeader(beast::error_code error) {
@@ -201,6 +376,7 @@ private:
         const std::size_t limit = _bodyLimit(path);
         if (auto length = _parser->content_length(); length && *length > limit) return RefuseTooLarge();
         _parser->body_limit(limit);
+        _stream.expires_after(kTransferTimeout);
         http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
             self->OnRead(error);
         });
@@ -225,7 +401,7 @@ private:
                              false, version, false);
             }
             _stream.expires_never();
-            auto session = std::make_shared<WsSession>(_stream.release_socket(), _hub, *profile);
+            auto session = std::make_shared<WsSession>(_stream.release_socket(), _hub, *profile, std::move(_slot));
             session->Run(std::move(request));
             return;
         }
@@ -233,7 +409,7 @@ private:
         try {
             response = _handler(plain);
         } catch (const std::exception& failure) {
-            LogLine(std::string("request failed: ") + plain.method + " " + plain.path + ": " + failure.what());
+            LogLine("request failed: " + plain.method + " " + plain.path + ": " + failure.what());
             response = HttpResponse::Json(500, R"({"status":500,"reason_code":50000,"status_message":"internal error"})");
         }
         Write(std::move(response), keepAlive, version, plain.method == "HEAD");
@@ -275,7 +451,7 @@ private:
             message->body() = std::move(response.body);
             message->prepare_payload();
         }
-        _stream.expires_after(kIdleTimeout);
+        _stream.expires_after(kTransferTimeout);
         auto self = shared_from_this();
         if (noBody) {
             // The header alone: a HEAD or 304 carries the GET's length but no body.
@@ -309,6 +485,9 @@ private:
     HttpServer::BodyLimit& _bodyLimit;
     HttpServer::RttAuthorizer& _authorizer;
     RttHub& _hub;
+    std::chrono::milliseconds _headerTimeout;
+    std::shared_ptr<ConnectionTable::Slot> _slot;
+    bool _waiting = false;
     std::string _remote;
     bool _draining = false;
     std::size_t _drained = 0;
@@ -319,12 +498,40 @@ private:
 
 void HttpServer::Impl::Accept() {
     acceptor->async_accept(net::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
-        if (error) {
-            if (error == net::error::operation_aborted || !acceptor->is_open()) return;
-        } else {
-            socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(std::move(socket), handler, bodyLimit, authorizer, hub)->Start();
-        }
+        if (error == net::error::operation_aborted || !acceptor->is_open()) return;
+        if (error) return RetryAcceptLater(error);
+        acceptBackOff = std::chrono::milliseconds(0);
+        OnAccepted(std::move(socket));
+        Accept();
+    });
+}
+
+void HttpServer::Impl::OnAccepted(tcp::socket socket) {
+    beast::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    auto session = std::make_shared<HttpSession>(std::move(socket), handler, bodyLimit, authorizer, hub,
+                                                 options.headerTimeout);
+    // At the cap the connection idle longest makes room; when every one is
+    // busy with a request, the newcomer is told so.
+    const bool full = connections.Count() >= connectionCap && !connections.EvictOldestWaiting();
+    auto slot = connections.Open(session);
+    if (full) {
+        session->Refuse(std::move(slot));
+    } else {
+        session->Start(std::move(slot));
+    }
+}
+
+// Out of files (or any other failure): accepting again at once would spin,
+// so the next try waits, longer after each failure in a row. A connection
+// waiting for a header is closed to give a file back.
+void HttpServer::Impl::RetryAcceptLater(const beast::error_code& error) {
+    if (acceptBackOff.count() == 0) LogLine("accepting a connection failed: " + error.message());
+    acceptBackOff = std::clamp(acceptBackOff * 2, kFirstAcceptRetry, kLongestAcceptRetry);
+    connections.EvictOldestWaiting();
+    acceptRetry->expires_after(acceptBackOff);
+    acceptRetry->async_wait([this](beast::error_code waited) {
+        if (waited == net::error::operation_aborted || !acceptor->is_open()) return;
         Accept();
     });
 }
@@ -340,6 +547,7 @@ void HttpServer::Start() {
     const auto address = net::ip::make_address(_impl->options.address);
     tcp::endpoint endpoint(address, _impl->options.port);
     _impl->acceptor.emplace(net::make_strand(_impl->io));
+    _impl->acceptRetry.emplace(_impl->acceptor->get_executor());
     beast::error_code error;
     _impl->acceptor->open(endpoint.protocol(), error);
     if (!error) _impl->acceptor->set_option(net::socket_base::reuse_address(true), error);

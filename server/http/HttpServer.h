@@ -6,13 +6,20 @@
 // authoriser names the signed-in player; the connection is then registered
 // with the hub until it closes.
 //
-// Bounds: request headers up to 16 KiB, bodies up to BodyLimit(path), idle
-// connections closed after 60 s, WebSocket messages up to 64 KiB and at most
+// Bounds: request headers up to 16 KiB, read within the header time-out
+// (also the idle time between requests); bodies up to BodyLimit(path), each
+// body and reply within 60 s; WebSocket messages up to 64 KiB and at most
 // 1000 queued events per connection (a reader that falls further behind is
-// disconnected).
+// closed once the event being written has gone). At most maxConnections
+// connections are open: at the cap, the one waiting longest for a header is
+// closed to make room, and when none waits the newcomer is answered 503. A
+// failed accept (out of files) is tried again after a growing pause.
+//
+// Paths and query fields must be well-formed UTF-8 (400 otherwise).
 
 #include "server/http/HttpMessage.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +37,9 @@ public:
         std::string address = "127.0.0.1";
         std::uint16_t port = 0;  // 0: a free port
         int threads = 2;
+        // 0: the open-file limit less a reserve of 64 files (at least 8, at most 10000).
+        std::size_t maxConnections = 0;
+        std::chrono::milliseconds headerTimeout{10000};
     };
     using Handler = std::function<HttpResponse(HttpRequest&)>;
     using BodyLimit = std::function<std::size_t(std::string_view path)>;

@@ -31,6 +31,8 @@ HttpResponse ReportServer::Handle(const HttpRequest& request) {
     std::map<std::string, std::string> form;
     try {
         form = ParseForm(request.body);
+    } catch (const NotUtf8Error&) {
+        return HttpResponse::Json(400, R"({"error":true,"error_message":"every field must be UTF-8 text"})");
     } catch (const FormError&) {
         return HttpResponse::Json(400, R"({"error":true,"error_message":"the form cannot be read"})");
     }

@@ -1,5 +1,7 @@
 #include "server/util/ServerLog.h"
 
+#include "server/util/Utf8.h"
+
 #include <atomic>
 #include <iostream>
 #include <mutex>
@@ -14,7 +16,7 @@ std::mutex g_mutex;
 void LogLine(std::string_view line) {
     if (g_quiet.load()) return;
     std::lock_guard<std::mutex> lock(g_mutex);
-    std::cerr << "[backend] " << line << '\n';
+    std::cerr << "[backend] " << LogSafe(line) << '\n';
 }
 
 void SetLogQuiet(bool quiet) { g_quiet.store(quiet); }

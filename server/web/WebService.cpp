@@ -9,6 +9,7 @@
 #include "server/util/RateLimiter.h"
 #include "server/util/ServerClock.h"
 #include "server/util/ServerLog.h"
+#include "server/util/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,15 +30,23 @@ struct WebRefusal {
     std::string message;
 };
 
-HttpResponse Envelope(const Json& data) {
-    return HttpResponse::Json(200, Json{{"data", data}, {"error", false}}.dump());
-}
+// Texts stored before every input was checked may not be UTF-8: they are
+// written with replacement characters rather than failing the reply.
+std::string ReplyText(const Json& reply) { return reply.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+HttpResponse Envelope(const Json& data) { return HttpResponse::Json(200, ReplyText(Json{{"data", data}, {"error", false}})); }
 
 HttpResponse Refused(const std::string& message) {
     // Both spellings: the typed replies read "error_message", the generic
     // query "errorMessage".
     return HttpResponse::Json(
         200, Json{{"data", nullptr}, {"error", true}, {"error_message", message}, {"errorMessage", message}}.dump());
+}
+
+HttpResponse RefusedNotUtf8() {
+    const std::string message = "every field must be UTF-8 text";
+    return HttpResponse::Json(
+        400, Json{{"data", nullptr}, {"error", true}, {"error_message", message}, {"errorMessage", message}}.dump());
 }
 
 const std::string& Field(const Form& form, const char* name) {
@@ -93,7 +102,7 @@ HttpResponse Register(BackendContext& ctx, const Form& form) {
         if (statement.Step()) throw WebRefusal{"the login is taken"};
     }
     ctx.db.Prepare("INSERT INTO web_accounts (login, password_hash, name, language, created_at) VALUES (?, ?, ?, ?, ?)")
-        .Bind(login, crypto::HashPassword(password), name, language.substr(0, 16), ctx.clock.NowMs())
+        .Bind(login, crypto::HashPassword(password), name, std::string(Utf8Prefix(language, 16)), ctx.clock.NowMs())
         .Run();
     return Envelope(Json{{"access_token", IssueToken(ctx, login)}});
 }
@@ -186,7 +195,7 @@ HttpResponse SendMail(BackendContext& ctx, const Form& form) {
     const std::string& body = Field(form, "body");
     auto version = form.find("ty");
     ctx.db.Prepare("INSERT INTO outbox (source, sender, subject, body, extra, stored_at) VALUES ('web', '', ?, ?, ?, ?)")
-        .Bind(subject, body, version == form.end() ? std::string() : version->second.substr(0, 64), ctx.clock.NowMs())
+        .Bind(subject, body, version == form.end() ? std::string() : std::string(Utf8Prefix(version->second, 64)), ctx.clock.NowMs())
         .Run();
     return Envelope("stored");
 }
@@ -224,6 +233,8 @@ HttpResponse WebService::Handle(const HttpRequest& request) {
     Form form;
     try {
         form = ParseForm(request.body);
+    } catch (const NotUtf8Error&) {
+        return RefusedNotUtf8();
     } catch (const FormError&) {
         return Refused("the form cannot be read");
     }

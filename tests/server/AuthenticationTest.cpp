@@ -40,6 +40,11 @@ TEST_F(AuthenticationTest, AnAnonymousSignInMakesAProfileWithTheReplyTheGameRead
     EXPECT_EQ(data["newUser"], true);
     EXPECT_NE(data["profileId"].get<std::string>().find('-'), std::string::npos);
     EXPECT_EQ(data["anonymousId"].get<std::string>().size(), 64u);
+
+    auto farOff = BackendPlayer(*server).Http().Send("POST", "/api/authentication/anonymous",
+                                                     Json{{"timeZoneOffset", 1e300}}.dump());
+    EXPECT_EQ(farOff.status, 400);
+    EXPECT_EQ(farOff.Json()["reason_code"], 40001);
 }
 
 TEST_F(AuthenticationTest, TheAnonymousIdSignsInToTheSameProfileAndAWrongOneIsRefused) {

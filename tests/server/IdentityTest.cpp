@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using test_support::BackendPlayer;
@@ -127,6 +129,10 @@ TEST_F(IdentityTest, SaveEntitiesBelongToTheirOwner) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["data"]["saveData"]["current_lvl"], "13");
     EXPECT_EQ(list[0]["version"], 2);
+    // 2^64 - 1 read as 64 bits signed would be -1, "any version".
+    Json wrapping = update;
+    wrapping["version"] = std::numeric_limits<std::uint64_t>::max();
+    EXPECT_EQ(owner.FailureCode("entity/update", wrapping), 40001);
 
     EXPECT_EQ(owner.FailureCode("entity/update", {{"entityId", "missing"}, {"entityType", "save_data"}, {"data", save}}), 40004);
     EXPECT_EQ(owner.FailureCode("entity/create", {{"entityType", "save_data"}, {"data", "not an object"}}), 40001);

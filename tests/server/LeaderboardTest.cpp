@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using test_support::BackendPlayer;
@@ -72,6 +74,36 @@ TEST_F(LeaderboardTest, PagesRankHighestFirstAndTheOwnRowStandsAlone) {
     EXPECT_EQ(mine[0]["rank"], 2);
     EXPECT_EQ(low.Script("leaderboard/leaderboard_exists", {{"leaderboardId", board}}), true);
     EXPECT_EQ(low.Script("leaderboard/leaderboard_exists", {{"leaderboardId", "2_player_XX"}}), false);
+}
+
+TEST_F(LeaderboardTest, IndexesAndScoresOutsideTheirBoundsAreRefusedNotWrapped) {
+    BackendPlayer player = Player(2, 1);
+    player.Call("leaderboard/post_score", Post("2_player_bounds", 3, 2, 1));
+    const Json huge = std::numeric_limits<std::int64_t>::max();
+    const Json beyond = std::numeric_limits<std::uint64_t>::max();
+    struct Case {
+        const char* operation;
+        Json body;
+        const char* why;
+    };
+    const Json page = Page("2_player_bounds");
+    auto with = [](Json body, const char* name, const Json& value) {
+        body[name] = value;
+        return body;
+    };
+    const Json around = {{"leaderboardId", "2_player_bounds"}, {"before", 0}, {"after", 0}};
+    Json score = Post("2_player_bounds", 3, 2, 1);
+    score["score"] = beyond;
+    const Case cases[] = {
+        {"leaderboard/get_global", with(page, "endIndex", huge), "a row count that wraps below 100"},
+        {"leaderboard/get_global", with(with(page, "startIndex", huge), "endIndex", huge), "a rank past the range"},
+        {"leaderboard/get_global", with(page, "endIndex", 1e300), "a float past the range"},
+        {"leaderboard/get_group_global", with(page, "endIndex", huge), "the clan board's rows"},
+        {"leaderboard/get_around", with(around, "before", huge), "rows before that wrap"},
+        {"leaderboard/get_around", with(around, "after", -1), "rows after below 0"},
+        {"leaderboard/post_score", score, "a score past 64 bits"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(player.FailureCode(c.operation, c.body), 40001) << c.why;
 }
 
 TEST_F(LeaderboardTest, AClanPointCountsOncePerLevelNewlyPassed) {

@@ -56,6 +56,16 @@ TEST_F(PlayerTest, ChangesOutsideTheRulesAreRefusedAndChangeNothing) {
     EXPECT_EQ(player.Call("playerstatistics/read")["statistics"]["level"], 10);
 }
 
+TEST_F(PlayerTest, AValueThatWouldPassTheLargestExactWholeNumberIsRefused) {
+    const std::string largest = "9007199254740991";  // 2^53 - 1
+    for (const char* value : {"9007199254740992", "9223372036854775807", "99999999999999999999"}) {
+        EXPECT_EQ(Refused({{"level", std::string("SET#") + value}}), 40310) << value;
+    }
+    EXPECT_EQ(Update({{"medalCount", "SET#" + largest}})["medalCount"], 9007199254740991);
+    EXPECT_EQ(Refused({{"medalCount", "INC#1"}}), 40310);
+    EXPECT_EQ(Update({{"medalCount", "INC#0"}})["medalCount"], 9007199254740991);
+}
+
 TEST_F(PlayerTest, NameAndPictureAreBoundedAndShowInTheSignInReply) {
     player.Call("playerstate/update_name", {{"playerName", "Ann"}});
     player.Call("playerstate/update_picture_url", {{"pictureUrl", "http://127.0.0.1/files/x/avatar/avatar.png"}});

@@ -187,20 +187,25 @@ void BackendClient::AuthenticateExternal(const std::string& kind, const std::str
 }
 
 void BackendClient::Reconnect(Success success, Failure failure) {
-    // The old session ends with the reconnection, answered or not.
-    _session.clear();
+    // The session in use stays while the reconnection is under way, so the
+    // client still counts as signed in (nobody starts a sign-in meanwhile):
+    // the answer's session replaces it, a failure ends it.
+    Failure ended = [this, setup = _setup, failure = std::move(failure)](std::int32_t status, std::int32_t code,
+                                                                         const std::string& error) {
+        // A client set up again since has a session of its own.
+        if (setup == _setup) _session.clear();
+        if (failure) failure(status, code, error);
+    };
     const std::string profileId = _configured ? Kept(kProfileIdName) : std::string();
     const std::string token = _configured ? Kept(kReconnectTokenName) : std::string();
     if (_configured && (profileId.empty() || token.empty())) {
-        Later([failure = std::move(failure)] {
-            if (failure) failure(kClientStatus, kNotSignedIn, "No earlier sign-in to reconnect with");
-        });
+        Later([ended = std::move(ended)] { ended(kClientStatus, kNotSignedIn, "No earlier sign-in to reconnect with"); });
         return;
     }
     PlainJson body = PlainJson::object();
     body["profileId"] = profileId;
     body["reconnectToken"] = token;
-    Send("authentication/reconnect", body.dump(), true, std::move(success), std::move(failure));
+    Send("authentication/reconnect", body.dump(), true, std::move(success), std::move(ended));
 }
 
 void BackendClient::Call(std::string_view operation, std::string bodyJson, Success success, Failure failure) {

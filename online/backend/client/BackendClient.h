@@ -77,7 +77,8 @@ public:
     // kind: "Facebook", "Google", "Steam", "GameCenter" or "Apple".
     void AuthenticateExternal(const std::string& kind, const std::string& externalId, const std::string& token,
                               bool forceCreate, Success success, Failure failure);
-    // A new session for the profile of the last sign-in.
+    // A new session for the profile of the last sign-in. The session in use
+    // stays until the answer: replaced on success, ended on a failure.
     void Reconnect(Success success, Failure failure);
     bool IsAuthenticated() const { return !_session.empty(); }
     // Before signing in to another profile with an outside identity: the

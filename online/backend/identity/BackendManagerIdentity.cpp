@@ -73,6 +73,12 @@ Promise<std::optional<SaveDataDescription>> BackendManager::SearchSaveData(const
                                               std::to_string(saves.size()) + "]. User " + who + ": " + id);
             }
             return saves.front();
+        })
+        .Catch([this, alive](std::exception_ptr error) -> std::optional<SaveDataDescription> {
+            // A failed search ends the flow: no rebind or log-in follows to lift the push block.
+            auto flag = alive.lock();
+            if (flag && *flag) _identityAttachProcess = false;
+            std::rethrow_exception(error);
         });
 }
 

@@ -67,6 +67,7 @@ public:
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Bind<online::IRemoteAssetSystem>()
             .FromMethod([path = _packs] { return std::make_unique<online::LocalPackAssetSystem>(path); })
             .AsSingle();

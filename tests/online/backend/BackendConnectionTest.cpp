@@ -2,6 +2,7 @@
 // frames of the headless host against the local backend server.
 
 #include "app/async/AsyncManager.h"
+#include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/BrainCloudFailureException.h"
@@ -318,6 +319,39 @@ TEST_F(BackendConnectionTest, TheGateAnswersStateChangesPausesAndNetworkErrors) 
     EXPECT_FALSE(manager->IsAuthenticated);
     EXPECT_TRUE(manager->CurrentPromise().IsPending());
     EXPECT_TRUE(Logged("[BackendManager] Network changed Error"));
+}
+
+TEST_F(BackendConnectionTest, AReturnFromTheBackgroundAfterTheHandOverReconnectsWithoutASignIn) {
+    ASSERT_TRUE(SignInByBoot());
+    MakeFacade();
+    ASSERT_TRUE(FramesUntil([this] { return Logged("[BackendManager] RTT is Enabled."); }));
+    const std::size_t before = recorder.entries.size();
+    bus.Fire(app::ApplicationPauseSignal{true});
+    auto away = manager->GetNtpTime();
+    bus.Fire(app::ApplicationPauseSignal{false});
+    ASSERT_TRUE(FramesUntil([&] { return !away.IsPending() && manager->IsAuthenticated; }));
+    EXPECT_TRUE(away.IsResolved()) << Failure(away);
+    EXPECT_FALSE(LoggedSince(before, "[BackendManager] Start authentication"));
+    EXPECT_TRUE(LoggedSince(before, "[BackendManager] RTT reconnect."));
+    EXPECT_EQ(apiLoaded, 1);
+}
+
+TEST_F(BackendConnectionTest, ALevelWonWhileTheGateWaitsEndsQuietlyWithTheStateChange) {
+    bus.DeclareSignal<level::LevelProgressSignalPtr>();
+    MakeFacade();
+    ASSERT_TRUE(manager->CurrentPromise().IsPending());
+    bus.Fire(std::make_shared<level::LevelProgressSignal>(level::LevelProgressSignal{6}));
+    bus.Fire(std::make_shared<app::GameStateChangedSignal>());
+    bus.Fire(std::make_shared<level::LevelProgressSignal>(level::LevelProgressSignal{7}));
+    bus.Fire(app::ApplicationPauseSignal{true});
+    EXPECT_TRUE(recorder.Exceptions().empty()) << recorder.Exceptions().front().first;
+    int plain = 0;
+    for (const auto& entry : recorder.entries) {
+        if (entry.message.find("Auto reject") == std::string::npos) continue;
+        EXPECT_EQ(entry.type, platform::log::LogType::Log) << entry.message;
+        if (entry.message.find("[BackendManager] Level progress not sent") != std::string::npos) ++plain;
+    }
+    EXPECT_EQ(plain, 2);
 }
 
 TEST_F(BackendConnectionTest, AFailedReconnectionSignsInAgainAfterTheCountdown) {

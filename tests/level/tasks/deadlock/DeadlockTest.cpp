@@ -234,6 +234,7 @@ public:
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         project->Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
         project->Install<online::RemoteSettingsSignalsStandInInstaller>();
+        project->DeclareSignal<online::LevelGroupChangedSignal>();
         project->Install<app::GameManagerInstaller>();
         project->Build();
         for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow"}) {

@@ -116,6 +116,20 @@ TEST_F(IdentitiesTest, AConflictFindsTheOwnersFirstSaveAndARebindMovesTheIdentit
     EXPECT_EQ(RejectCode(manager->DetachFacebook("fb-saveless")), 40004);
 }
 
+TEST_F(IdentitiesTest, AFlowWhoseSaveSearchFailsLiftsThePushBlock) {
+    SignInAndTakeOver();
+    BackendPlayer owner(*server);
+    OwnerOf(owner, "fb-owner", 1);
+    ASSERT_TRUE(Value(manager->FacebookAttach("fb-owner", "token-fb-owner")));
+    ASSERT_TRUE(manager->IsIdentityAttachProcess());
+    // The proven conflict lapses: the owner's saves are refused.
+    server->AdvanceClock(31 * 60 * 1000);
+    EXPECT_EQ(RejectCode(manager->FacebookSearchSaveDataOnBC("fb-owner")), 40308);
+    EXPECT_FALSE(manager->IsIdentityAttachProcess());
+    bus.DeclareSignal<UserRegisteredOnBackendSignal>();
+    Resolves(manager->PushSaveData(saves.profile));
+}
+
 TEST_F(IdentitiesTest, TheLogInToTheOldProfileInstallsItsSaveOnlyOnceSignedIn) {
     SignInAndTakeOver();
     const std::string device = Me().id;
