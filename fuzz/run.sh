@@ -2,8 +2,8 @@
 # Runs every fuzz target of a fuzz build for a bounded time each.
 # usage: fuzz/run.sh <build folder> <seconds per target> [parallel runs]
 # The targets are independent single-threaded processes: they run side by
-# side, as many at once as the third argument says (default: the processors,
-# at most 8, which bounds the memory the sanitized runs take), so the stage
+# side, as many at once as the third argument says (default: the processors),
+# at most 8, which bounds the memory the sanitized runs take, so the stage
 # takes a few times the seconds of one target, not those of all of them.
 # New inputs go to <build>/fuzz-corpus/<name>/ (the seeds in fuzz/corpus/
 # stay as they are); a crash leaves its input in <build>/fuzz-crashes/ and
@@ -12,7 +12,9 @@ set -euo pipefail
 
 build=${1:?build folder}
 seconds=${2:-10}
-parallel=${3:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
+parallel=${3:-$(nproc)}
+if (( parallel > 8 )); then parallel=8; fi
+if (( parallel < 1 )); then parallel=1; fi
 source_dir=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$build/fuzz-crashes" "$build/fuzz-logs"
 
