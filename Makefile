@@ -80,7 +80,7 @@ ifneq ($(FUZZ_TESTS),)
 	@cd $(FUZZ_BUILD) && ASAN_OPTIONS=$(ASAN_OPTIONS) UBSAN_OPTIONS=$(UBSAN_OPTIONS) ctest -j $(JOBS) --output-on-failure --timeout 600 \
 		-L '^($(subst $(space),|,$(strip $(FUZZ_TESTS))))$$'
 endif
-	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # The whole suite built with the address and undefined-behaviour sanitizers
 # in its own folder and run there (see README, "Sanitizers"). ASAN_TARGET

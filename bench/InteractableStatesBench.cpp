@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+namespace interactable_states_bench {
 namespace {
 
 using platform::engine::SceneObject;
@@ -168,3 +169,4 @@ void BM_FrameOf300TickingStates(benchmark::State& state) {
 BENCHMARK(BM_FrameOf300TickingStates)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace interactable_states_bench

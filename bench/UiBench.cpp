@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+namespace ui_bench {
 namespace {
 
 using platform::engine::SceneObject;
@@ -194,3 +195,4 @@ void BM_UiSettledHudFrame(benchmark::State& state) {
 BENCHMARK(BM_UiSettledHudFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace ui_bench

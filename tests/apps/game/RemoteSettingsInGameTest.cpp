@@ -37,8 +37,8 @@ server::BackendServerOptions ShippedRemoteFiles() {
 }
 
 // The shipped content with its content server addresses pointed at the server.
-struct GameContent {
-    explicit GameContent(const std::string& base) {
+struct PackServerContent {
+    explicit PackServerContent(const std::string& base) {
         fs::copy(test_support::ContentDir(), copy.path() / "content", fs::copy_options::recursive);
         const fs::path asset = Path() / "settings" / "PackManagerInstaller.json";
         nlohmann::json settings = nlohmann::json::parse(std::ifstream(asset));
@@ -77,7 +77,7 @@ protected:
     std::shared_ptr<test_support::LogRecorder> log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope{log};
     test_support::BackendServerFixture server;
-    GameContent content;
+    PackServerContent content;
     test_support::HostHarness world;
     std::unique_ptr<apps::game::ProjectContextLauncher> launcher;
     platform::signals::SubscriptionToken ended;

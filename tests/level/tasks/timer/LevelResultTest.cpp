@@ -51,13 +51,13 @@ using save::ELevelType;
 using save::GameState;
 using Values = std::vector<std::string>;
 
-class FixedState final : public app::IGameStateSource {
+class GameplayState final : public app::IGameStateSource {
 public:
     save::GameState GetCurrentState() const override { return state; }
     save::GameState state = save::GameState::Gameplay;
 };
 
-class FixedEconomy final : public meta::IEconomicSystem {
+class FortyCoinEconomy final : public meta::IEconomicSystem {
 public:
     const meta::Economy& CurrentEconomy() const override { return economy; }
     meta::Economy economy = [] {
@@ -182,14 +182,14 @@ protected:
     }
 
     std::unique_ptr<test_support::ProfileSaveManager> saves = std::make_unique<test_support::ProfileSaveManager>();
-    FixedState state;
+    GameplayState state;
     test_support::StandaloneWindows windows;
     analytics::LocalGameAnalyticsGroup reports;
     analytics::AnalyticsGlobalContext global;
     analytics::AnalyticsLevelContext context;
     meta::EventManager events;
     meta::ChestManager chests;
-    FixedEconomy economy;
+    FortyCoinEconomy economy;
     PatchedRemote remote;
     std::optional<level::TimeManagerInstaller> installer;
     std::unique_ptr<platform::di::DiContainer> container = std::make_unique<platform::di::DiContainer>();

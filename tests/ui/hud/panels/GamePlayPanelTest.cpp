@@ -46,9 +46,9 @@ using level::EResourceType;
 using platform::di::DiContainer;
 using save::GameState;
 
-class CountGoal final : public level::IGoal {
+class PanelGoal final : public level::IGoal {
 public:
-    explicit CountGoal(std::string id, bool hidden = false) : _id(std::move(id)), _hidden(hidden) {}
+    explicit PanelGoal(std::string id, bool hidden = false) : _id(std::move(id)), _hidden(hidden) {}
     int GetTotalCount() override { return 10; }
     int GetCurrentCount() override { return count; }
     bool IsComplete() override { return count >= 10; }
@@ -178,7 +178,7 @@ TEST_F(GamePlayPanelTest, CountsShowUpTo99AndThen99PlusAndRollThroughTheNumbers)
 }
 
 TEST_F(GamePlayPanelTest, ASecondFillWhileIconsAreOnTheirWayMakesOneItemPerTypeAndGoal) {
-    CountGoal goal("goal-1");
+    PanelGoal goal("goal-1");
     Fire(level::LevelSettingsInitializedSignal{settings});
     Fire(level::GoalCreatedSignal{&goal});
     State(GameState::BoosterApplying);  // both asked again before the icons came
@@ -199,7 +199,7 @@ TEST_F(GamePlayPanelTest, ASecondFillWhileIconsAreOnTheirWayMakesOneItemPerTypeA
 }
 
 TEST_F(GamePlayPanelTest, IconsThatArriveAfterTheLevelWasLeftSpawnNothing) {
-    CountGoal goal("goal-1");
+    PanelGoal goal("goal-1");
     Panel().SetResources(settings);
     Panel().AddGoal(&goal);
     State(GameState::Menu);
@@ -216,8 +216,8 @@ TEST_F(GamePlayPanelTest, IconsThatArriveAfterTheLevelWasLeftSpawnNothing) {
 }
 
 TEST_F(GamePlayPanelTest, GoalCountersFollowProgressShowTheirMarkAndStartHiddenWhenTheGoalIs) {
-    CountGoal shown("shown");
-    CountGoal hidden("hidden", true);
+    PanelGoal shown("shown");
+    PanelGoal hidden("hidden", true);
     Panel().SetGoals({&shown, &hidden});
     Step(1);
     ui::GamePlayPanelItem& hiddenItem = *Panel().GetItem("hidden");
