@@ -1,10 +1,8 @@
 #pragma once
-// Declares LevelGroupChangedSignal and ABTestSettingsChangedSignal on the
-// project-wide bus until the remote configuration installs them itself, and
-// binds the in-memory remote settings (no remote entries: every lookup gives
-// its default) and A/B tests (none running).
+// Declares LevelGroupChangedSignal on the project-wide bus until the remote
+// configuration installs it itself, and binds the in-memory remote settings
+// (no remote entries: every lookup gives its default).
 
-#include "online/remote/IABTestManager.h"
 #include "online/remote/LocalRemoteSettingsManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/di/DiContainer.h"
@@ -16,9 +14,7 @@ class RemoteSettingsSignalsStandInInstaller : public platform::di::Installer {
 public:
     void InstallBindings() override {
         Container().DeclareSignal<LevelGroupChangedSignal>();
-        Container().DeclareSignal<ABTestSettingsChangedSignal>();
         Container().Bind<IRemoteSettingsManager>().To<LocalRemoteSettingsManager>().AsSingle();
-        Container().Bind<IABTestManager>().To<LocalABTestManager>().AsSingle();
     }
 };
 

@@ -1,8 +1,6 @@
-// The in-memory remote settings and A/B tests the game binds until remote
-// configuration is built: the win chest's star sizes by line of levels, the
-// version tag, and the support line of the running tests.
+// The in-memory remote settings the game binds until remote configuration is
+// built: the win chest's star sizes by line of levels and the version tag.
 
-#include "online/remote/IABTestManager.h"
 #include "online/remote/LocalRemoteSettingsManager.h"
 
 #include <gtest/gtest.h>
@@ -31,16 +29,6 @@ TEST(RemoteStandInsTest, AStarSizeIsTheRemoteEntryTheLastOneForALaterStarElseThe
             << "level " << c.level << " star " << c.star << " type " << static_cast<int>(c.type);
     }
     EXPECT_EQ(remote.GetVersion(), "a");
-}
-
-TEST(RemoteStandInsTest, TheSupportLineListsTheRunningTestsAndIsEmptyWithoutAny) {
-    online::LocalABTestManager tests;
-    EXPECT_EQ(tests.GetSupportUrlVersionString(), "");
-    tests.SetRunningTest("shop", true);
-    tests.SetRunningTest("hints", false);
-    EXPECT_EQ(tests.GetSupportUrlVersionString(), "(hints:off,shop:on)");
-    tests.Run();
-    EXPECT_NE(tests.GetRunningTest("shop"), nullptr);
 }
 
 }  // namespace
