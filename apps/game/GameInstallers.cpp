@@ -74,7 +74,7 @@
 #include "online/network/NetworkTimeManagerInstaller.h"
 #include "online/packs/PackManagerInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
+#include "online/remote/abtests/ABTestManagerInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "story/comics/ComicsBubbleWindowInstaller.h"
@@ -118,7 +118,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<devtools::CheatSystemInstaller>("CheatSystemInstaller");
     installers.Register<app::LocalizationSystemInstaller>("LocalizationSystemInstaller");
     installers.Register<app::ConfigurationManagerInstaller>("ConfigurationManagerInstaller");
-    installers.Register<online::RemoteSettingsSignalsStandInInstaller>("RemoteSettingsSignalsStandInInstaller");
+    installers.Register<online::ABTestManagerInstaller>("ABTestManagerInstaller");
     installers.Register("WindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(
             std::make_unique<ui::WindowManagerInstaller>(ui::WindowManagerInstaller::FromAsset{}));

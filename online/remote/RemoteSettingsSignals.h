@@ -1,8 +1,12 @@
 #pragma once
-// Signals of the remote configuration and experiments, as the game shell
-// listens to them. ABTestManagerInstaller declares ABTestSettingsChangedSignal;
-// RemoteSettingsSignalsStandInInstaller declares LevelGroupChangedSignal until
-// the remote settings are built.
+// Signals of the remote configuration and experiments. The pack manager's
+// installer declares LevelGroupChangedSignal, the remote settings' two and
+// AvailableConfigsUpdatedSignal, ABTestManagerInstaller
+// ABTestSettingsChangedSignal.
+
+#include "core/text/EnumInfo.h"
+
+#include <cstdint>
 
 namespace online {
 
@@ -13,4 +17,29 @@ struct LevelGroupChangedSignal {};
 // and developer toggle); holders of variant-dependent data read them again.
 struct ABTestSettingsChangedSignal {};
 
+enum class ERemoteSettingsType : std::int32_t {
+    Store = 0,
+    Chest = 1,
+    Price = 2,
+    Level = 3,
+    Rate = 4,
+    Ad = 5,
+    None = 6,
+    Common = 7,
+};
+
+// One remote settings file was handled (applied or failed); the main-line
+// level balance only, never None.
+struct SomeRemoteSettingsLoadedSignal {
+    ERemoteSettingsType SettingsType = ERemoteSettingsType::None;
+};
+
+// A loading pass went through its list.
+struct RemoteSettingsLoadedSignal {};
+
+// The list of available configurations arrived.
+struct AvailableConfigsUpdatedSignal {};
+
 }  // namespace online
+
+CORE_ENUM_MEMBERS(online::ERemoteSettingsType, Store, Chest, Price, Level, Rate, Ad, None, Common)

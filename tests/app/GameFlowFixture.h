@@ -16,7 +16,6 @@
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerInstaller.h"
 #include "core/text/EnumInfo.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
@@ -51,7 +50,7 @@ protected:
         container = std::make_unique<platform::di::DiContainer>();
         container->Bind<save::ISaveManager>().FromInstance(saveManager);
         InstallStateNeighbours(*container, walletEconomics);
-        container->Install<online::RemoteSettingsSignalsStandInInstaller>();
+        container->DeclareSignal<online::LevelGroupChangedSignal>();
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);
         container->Build();

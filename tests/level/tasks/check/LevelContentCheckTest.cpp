@@ -49,7 +49,6 @@
 #include "meta/economy/IEconomicSystem.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/LoadedLevelPackSignal.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/di/ProjectContext.h"
@@ -145,7 +144,7 @@ public:
         test_support::InstallWallet(c, false);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
-        c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Install<app::GameManagerInstaller>();
         c.Bind<app::IInputManager>().FromInstance(_project.pointer);
         for (auto declare : {&Declare<level::GoalCreatedSignal>, &Declare<level::GoalProgressUpdatedPtr>,

@@ -20,7 +20,6 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "online/packs/IBundleProvider.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerInstaller.h"
 #include "tests/support/ProfileSaveManager.h"
@@ -233,7 +232,7 @@ public:
         test_support::InstallWallet(*project);
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         project->Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
-        project->Install<online::RemoteSettingsSignalsStandInInstaller>();
+        project->DeclareSignal<online::LevelGroupChangedSignal>();
         project->Install<app::GameManagerInstaller>();
         project->Build();
         for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow"}) {

@@ -1,16 +1,18 @@
 #pragma once
-// IRemoteSettingsManager over entries held in memory. Current and Random share
-// the main pack, Strike5 and Halloween have their own, Previous has none.
+// A test double of the remote settings: IRemoteSettingsManager over entries
+// held in memory. Current and Random share the main pack, Strike5 and
+// Halloween have their own, Previous has none.
 
 #include "online/remote/IRemoteSettingsManager.h"
+#include "online/remote/files/RemoteCurrencySettings.h"
 
 #include <map>
 #include <optional>
 #include <utility>
 
-namespace online {
+namespace test_support {
 
-class LocalRemoteSettingsManager : public IRemoteSettingsManager {
+class FakeRemoteSettingsManager : public online::IRemoteSettingsManager {
 public:
     struct LevelEntry {
         std::optional<std::vector<int>> FullTime;
@@ -21,9 +23,9 @@ public:
         level::ResourceStacks ResourcesOnStart;
     };
 
-    const std::map<int, float>* GetCurrencies() const override { return currencies ? &*currencies : nullptr; }
+    std::shared_ptr<const online::RemoteCurrencySettings> GetCurrencySettings() const override { return currencies; }
     // The remote currency rates; none: the file is not loaded.
-    std::optional<std::map<int, float>> currencies;
+    std::shared_ptr<online::RemoteCurrencySettings> currencies;
 
     void SetEntry(save::ELevelType levelType, int level, LevelEntry entry) {
         _entries[{Pack(levelType), level}] = std::move(entry);
@@ -73,4 +75,4 @@ private:
     std::map<std::pair<std::optional<save::ELevelType>, int>, LevelEntry> _entries;
 };
 
-}  // namespace online
+}  // namespace test_support
