@@ -75,6 +75,7 @@
 #include "online/packs/PackManagerInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
 #include "online/remote/abtests/ABTestManagerInstaller.h"
+#include "online/remote/surveys/SurveyManagerInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "story/comics/ComicsBubbleWindowInstaller.h"
@@ -183,6 +184,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<story::MenuDialogueSystemInstaller>("MenuDialogueSystemInstaller");
     installers.Register<story::ComicsManagerInstaller>("ComicsManagerInstaller");
     installers.Register<meta::MenuTutorialManagerInstaller>("MenuTutorialManagerInstaller");
+    installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(

@@ -12,6 +12,7 @@
 #include "tests/online/remote/abtests/ABTestWorld.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(ABTestCatalogueTest, TwoOptionKindsWriteTheirProfileValues) {
             if (c.key != nullptr) {
                 EXPECT_EQ(Flag(c.key), flag) << c.test->GetId();
             } else {
-                EXPECT_EQ(Profile().GetJson(), "{}") << c.test->GetId();
+                EXPECT_TRUE(nlohmann::json::parse(Profile().GetJson()).empty()) << c.test->GetId();
             }
             EXPECT_EQ(effectGroupChanged, c.firesGroupChange ? 1 : 0) << c.test->GetId();
         }

@@ -102,7 +102,9 @@ TEST_F(ABTestStartPassTest, GroupTestsStartByTheLevelGroupAndWaitForTheNextVersi
         Start({groupTest()});
         const auto running = manager->GetRunningTest("Event");
         ASSERT_EQ(running != nullptr, c.enabled.has_value()) << static_cast<int>(c.group);
-        if (c.enabled) EXPECT_EQ(running->IsEnabled(), *c.enabled) << "the override and chance play no part";
+        if (c.enabled) {
+            EXPECT_EQ(running->IsEnabled(), *c.enabled) << "the override and chance play no part";
+        }
     }
     EXPECT_TRUE(Logged({"Start AB test event skip for group A"})) << AllLogs();
     Profile().SetLevelGroup(GameLevelGroup::B);
