@@ -207,14 +207,14 @@ std::int64_t ABTestManager::ComputeDeviceValue(std::string_view identifier) {
 }
 
 void ABTestManager::CheckSetNumber(int setNumber) {
-    if (setNumber < 0 || setNumber >= static_cast<int>(kPrimeNumbers.size())) {
+    if (setNumber < 0 || setNumber >= static_cast<int>(_primeNumbers.size())) {
         throw core::NotImplementedException("No prime number for the distribution " + std::to_string(setNumber));
     }
 }
 
 int ABTestManager::GetBucket(int setNumber) const {
     CheckSetNumber(setNumber);
-    const std::int64_t prime = kPrimeNumbers[static_cast<std::size_t>(setNumber)];
+    const std::int64_t prime = _primeNumbers[static_cast<std::size_t>(setNumber)];
     // Remainders from 0 up, so a device value below 0 (an identifier with '/'
     // or a wrapped sum) still gives a bucket from 0 to 99.
     std::int64_t value = _deviceValue % prime;
@@ -498,6 +498,10 @@ void ABTestManager::ToggleTest(std::string_view testId, bool flag) {
             return;
         }
     }
+    StartDefinedEnabled(testId);
+}
+
+void ABTestManager::StartDefinedEnabled(std::string_view testId) {
     for (const auto& test : _currentTests) {
         if (test->CompareId(testId)) {
             RunTest(test, 100);
@@ -514,13 +518,7 @@ void ABTestManager::ToggleTest(std::string_view testId) {
         ToggleTest(running->GetId(), !running->IsEnabled());
         return;
     }
-    for (const auto& test : _currentTests) {
-        if (test->CompareId(testId)) {
-            RunTest(test, 100);
-            _signalBus.Fire(ABTestSettingsChangedSignal{});
-            return;
-        }
-    }
+    StartDefinedEnabled(testId);
 }
 
 void ABTestManager::ToggleTest(ABTests testId) { ToggleTest(ABTestName(testId)); }

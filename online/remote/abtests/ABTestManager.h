@@ -75,7 +75,7 @@ public:
                                         core::LogSystem*, MigrationRules>;
 
     // The prime table the tests' DistributionId indexes.
-    static constexpr std::array<std::int32_t, 15> kPrimeNumbers{3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53};
+    static constexpr std::array<std::int32_t, 15> _primeNumbers{3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53};
     static constexpr std::string_view kOverrideFileId = "ab.json";
 
     ABTestManager(save::ISaveManager& saveManager, core::GameVersion gameVersion,
@@ -160,6 +160,9 @@ private:
     int OverriddenPercent(const IABTest& test) const;
     void StartTwoOptionTest(const std::shared_ptr<IABTest>& test, save::ISaveStorage& profile);
     void SaveAndAnnounce();
+    // A defined test of that identifier starts enabled (percent 100) and the
+    // change is announced; nothing without one.
+    void StartDefinedEnabled(std::string_view testId);
     // Info lines as the start pass writes them; LogError adds the tag.
     void Log(std::string_view line) const;
     void LogError(std::string_view line) const;

@@ -1,6 +1,7 @@
 #include "online/remote/abtests/TwoOptionTests.h"
 
 #include "meta/rewards/IEventManager.h"
+#include "online/packs/ChangeS3ServerSignal.h"
 #include "online/remote/abtests/ABTestEffects.h"
 #include "platform/di/DiContainer.h"
 #include "save/ISaveStorage.h"
@@ -43,6 +44,7 @@ void ABTestEvent::Toggle(bool flag, platform::di::DiContainer& container) {
 void ABTestNewCDN::Toggle(bool flag, platform::di::DiContainer& container) {
     Enabled = flag;
     if (save::ISaveStorage* profile = ActiveProfile(container)) profile->SetIsNewCDN(flag);
+    container.Bus().TryFire(ChangeS3ServerSignal{});
 }
 
 const std::vector<std::string>& ABTestForCountry::GetDisabledCountries() const {

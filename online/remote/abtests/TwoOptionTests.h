@@ -67,7 +67,7 @@ public:
     void Toggle(bool flag, platform::di::DiContainer& container) override;
 };
 
-// "ab_new_cdn" = the flag.
+// "ab_new_cdn" = the flag; ChangeS3ServerSignal where it is declared.
 class ABTestNewCDN : public ABTestGeneric {
 public:
     using ABTestGeneric::ABTestGeneric;

@@ -78,11 +78,11 @@ void SurveyManager::Initialize() {
     save::ISaveStorage* profile = _saveManager.GetActiveStorage();
     if (profile != nullptr) {
         _completedSurveys = profile->GetCompletedSurveys();
-        _playerCountry = profile->GetLocationInfo<LocationDescription>().country;
+        _playerLocation = profile->GetLocationInfo<LocationDescription>();
     }
     _surveyManagerState = SurveyManagerState::Offline;
     _playerLanguage = LanguageCode();
-    SurveyDebug("[SurveyManager] Initialize. Location: " + _playerCountry + ", language: " + _playerLanguage);
+    SurveyDebug("[SurveyManager] Initialize. Location: " + _playerLocation.country + ", language: " + _playerLanguage);
     if (_availableConfigsManager.IsLoaded()) {
         DownloadConfig();
     } else if (_signalBus.IsDeclared<AvailableConfigsUpdatedSignal>()) {
@@ -180,7 +180,7 @@ void SurveyManager::ChooseSurvey() {
     for (const SurveyConfig& survey : _surveyConfigs) {
         if (!survey.IsValid()) continue;
         if (std::find(_completedSurveys.begin(), _completedSurveys.end(), survey.id) != _completedSurveys.end()) continue;
-        if (!survey.Suits(_playerCountry, _playerLanguage)) continue;
+        if (!survey.Suits(_playerLocation.country, _playerLanguage)) continue;
         if (!HasAllowedPage(survey)) continue;
         _surveyConfig = survey;
         break;

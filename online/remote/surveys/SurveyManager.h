@@ -19,6 +19,7 @@
 // again. Only the completed list is saved.
 
 #include "core/runtime/GameVersion.h"
+#include "online/backend/records/LocationDescription.h"
 #include "online/packs/UrlSettings.h"
 #include "online/remote/surveys/SurveyConfig.h"
 #include "platform/di/IDisposable.h"
@@ -144,7 +145,7 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::int32_t _lastShowingLevel = 0;
     std::string _playerLanguage;
-    std::string _playerCountry;
+    LocationDescription _playerLocation;
     std::optional<SurveyConfig> _surveyConfig;
     std::vector<SurveyConfig> _surveyConfigs;
     SurveyManagerState _surveyManagerState = SurveyManagerState::Offline;

@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsUserProperties.h"
 #include "meta/rewards/EventManager.h"
+#include "online/packs/ChangeS3ServerSignal.h"
 #include "online/remote/abtests/ABTestManagerInstaller.h"
 #include "online/remote/abtests/ABTestSaveTypes.h"
 #include "online/remote/abtests/MigrationRules.h"
@@ -37,8 +38,10 @@ protected:
         effects.Bind<save::ISaveManager>().FromInstance(saves);
         effects.Bind<meta::IEventManager>().FromInstance(events);
         effects.DeclareSignal<online::LevelGroupChangedSignal>();
+        effects.DeclareSignal<online::ChangeS3ServerSignal>();
         effects.Build();
         _group = effects.Bus().Subscribe<online::LevelGroupChangedSignal>([this] { ++effectGroupChanged; });
+        _server = effects.Bus().Subscribe<online::ChangeS3ServerSignal>([this] { ++serverChanged; });
     }
     bool Flag(const char* key) { return Profile().Get<bool>(key, false); }
     void RunningMoreAds(std::vector<std::string> options, int option, int version) {
@@ -51,9 +54,11 @@ protected:
     meta::EventManager events;
     platform::di::DiContainer effects;
     int effectGroupChanged = 0;
+    int serverChanged = 0;
 
 private:
     platform::signals::SubscriptionToken _group;
+    platform::signals::SubscriptionToken _server;
 };
 
 TEST_F(ABTestCatalogueTest, TwoOptionKindsWriteTheirProfileValues) {
@@ -89,6 +94,7 @@ TEST_F(ABTestCatalogueTest, TwoOptionKindsWriteTheirProfileValues) {
         }
     }
     EXPECT_TRUE(events.GetCurrentEvents()->empty()) << "the event test resets the live events";
+    EXPECT_EQ(serverChanged, 2) << "the content-server test announces both of its options";
     // Toggle(container) flips.
     auto flip = std::make_shared<online::ABTestHintTutorial>(ABTests::HintTutorial, 1);
     flip->Toggle(effects);

@@ -31,32 +31,8 @@ std::string File(const std::vector<std::string>& surveys) {
     return text + "]}";
 }
 
-// The local server over a content folder of the suite's own, emptied for
-// each test, and a fresh world on it.
-class SurveyManagerTest : public ::testing::Test {
+class SurveyManagerTest : public remote_test::LocalContentServerSuite<survey_test::SurveyWorld> {
 protected:
-    static void SetUpTestSuite() {
-        content = new test_support::TempDir();
-        server::BackendServerOptions options;
-        options.contentDir = content->path();
-        options.requestsPerSecond = 1e9;
-        options.requestBurst = 1e9;
-        server = new test_support::BackendServerFixture(options);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete content;
-    }
-    void SetUp() override { Renew(); }
-    void TearDown() override { world.reset(); }
-    void Renew() {
-        world.reset();
-        for (const auto& entry : std::filesystem::directory_iterator(content->path())) {
-            std::filesystem::remove_all(entry.path());
-        }
-        world = std::make_unique<survey_test::SurveyWorld>(server->BaseUrl() + "/cdn/");
-    }
-
     // The server's files: the list naming survey.json (unless `listed` is
     // false) and the surveys.
     void Serve(const std::string& surveysText, bool listed = true) {

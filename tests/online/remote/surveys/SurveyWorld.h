@@ -159,14 +159,7 @@ private:
     void BuildWindows() {
         windows = std::make_unique<platform::di::DiContainer>();
         platform::di::DiContainer& c = *windows;
-        c.DeclareSignal<app::GamePauseChangedSignal>();
-        c.DeclareSignal<app::SceneUnloadSignal>();
-        c.DeclareSignal<app::SceneLoadedSignal>();
-        c.DeclareSignal<app::GameStateChangedSignalPtr>();
-        c.DeclareSignal<app::LocalizationChangedSignal>();
-        c.DeclareSignal<ui::CanvasUpdateSignal>();
-        c.DeclareSignal<app::InputUIBlockedSignal>();
-        c.DeclareSignal<app::InputUIUnblockedSignal>();
+        test_support::DeclareProjectWindowSignals(c);
         c.Bind<app::IGameStateSource>().FromInstance(state);
         c.Bind<app::GamePauseManager>().AsSingle();
         c.Bind<core::ILocalizationSystem>().FromInstance(static_cast<core::ILocalizationSystem&>(localization));
