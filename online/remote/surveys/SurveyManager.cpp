@@ -87,8 +87,7 @@ void SurveyManager::Initialize() {
         DownloadConfig();
     } else if (_signalBus.IsDeclared<AvailableConfigsUpdatedSignal>()) {
         _configsUpdated = _signalBus.Subscribe<AvailableConfigsUpdatedSignal>([this] {
-            _configsUpdated = {};
-            DownloadConfig();
+            if (!_downloadConfigRoutine) DownloadConfig();
         });
     }
     if (_signalBus.IsDeclared<app::GameStateChangedSignalPtr>()) {
@@ -149,7 +148,7 @@ platform::routines::Routine SurveyManager::Downloading(std::shared_ptr<bool> ali
         std::string text = co_await download;
         if (!*alive) co_return;
         OnConfigurationLoaded(text);
-    } catch (const std::exception&) {
+    } catch (...) {
         if (!*alive) co_return;
         SurveyDebug("[SurveyManager] No surveys on remote found. URL: " + _surveyUrl + ".");
     }

@@ -59,9 +59,6 @@ protected:
     void Answer(const std::string& button) { world->Answer(button); }
     const std::vector<std::string>& Opened() const { return world->opener.Opened(); }
 
-    static inline test_support::TempDir* content = nullptr;
-    static inline test_support::BackendServerFixture* server = nullptr;
-    std::unique_ptr<survey_test::SurveyWorld> world;
     platform::random::ScopedGlobalRandom seeded{17};
 };
 
@@ -234,7 +231,7 @@ TEST_F(SurveyManagerTest, WithoutNetworkTheNextOfferWaitsTenLevelsAndASecondFail
     ASSERT_TRUE(Offer().IsShowing());
     Answer("ui.common.yes");
     EXPECT_EQ(m.State(), SurveyManagerState::Offline);
-    EXPECT_EQ(world->Answers(), std::vector<std::string>{"skipped"});
+    EXPECT_EQ(world->Answers(), (std::vector<std::string>{"filled_out", "filled_out", "skipped"}));
     EXPECT_EQ(Remote().Lines("[SurveyManager] Second network error. Manager now offline.").size(), 1u);
 }
 

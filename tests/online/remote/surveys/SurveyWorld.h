@@ -16,6 +16,8 @@
 #include "app/scenes/SceneManagerSignals.h"
 #include "app/text/LocalizationChangedSignal.h"
 #include "app/text/LocalizationSystem.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "online/backend/records/LocationDescriptionJson.h"
@@ -23,7 +25,7 @@
 #include "online/network/NetworkSignals.h"
 #include "online/remote/surveys/SurveyManager.h"
 #include "platform/di/DiContainer.h"
-#include "platform/ui/RegisterComponents.h"
+#include "platform/ui/UiComponents.h"
 #include "platform/ui/links/RecordingUrlOpener.h"
 #include "tests/support/TestWindows.h"
 #include "ui/framework/CanvasUpdateSignal.h"
@@ -105,9 +107,9 @@ public:
     }
     // The player goes to a level; the dialogs close.
     void LeaveMenu() {
-        state.state = save::GameState::Level;
+        state.state = save::GameState::Gameplay;
         remote->bus.Fire(std::make_shared<app::GameStateChangedSignal>(
-            app::GameStateChangedSignal{save::GameState::Level, save::GameState::Menu}));
+            app::GameStateChangedSignal{save::GameState::Gameplay, save::GameState::Menu}));
         windows->Resolve<ui::WindowManager>().HideAll();
         remote->Step(30);
     }
@@ -124,7 +126,7 @@ public:
     std::vector<std::string> Answers() const {
         std::vector<std::string> results;
         for (const auto& report : analytics.reports) {
-            if (report.name == "survey_window_opened") results.push_back(report.values.at(0));
+            if (report.Operation == "survey_window_opened") results.push_back(report.Values.at(0));
         }
         return results;
     }
@@ -145,6 +147,9 @@ public:
 
     std::unique_ptr<remote_test::RemoteWorld> remote;
     MenuState state;
+    core::BaseLogHandler logHandler;
+    core::LogSystem logSystem{core::GameVersion{remote_test::RemoteWorld::kVersion, core::GameVersionType::QA},
+                              core::ELogType::Trace, core::ELogType::Info, logHandler};
     app::LocalizationSystem localization{core::ELanguage::EN, Languages()};
     analytics::LocalGameAnalyticsGroup analytics;
     platform::ui::RecordingUrlOpener opener;
@@ -162,6 +167,7 @@ private:
         test_support::DeclareProjectWindowSignals(c);
         c.Bind<app::IGameStateSource>().FromInstance(state);
         c.Bind<app::GamePauseManager>().AsSingle();
+        c.Bind<core::LogSystem>().FromInstance(logSystem);
         c.Bind<core::ILocalizationSystem>().FromInstance(static_cast<core::ILocalizationSystem&>(localization));
         c.Install<ui::WindowManagerInstaller>(test_support::ShippedWindowTemplates());
         c.Build();
