@@ -12,6 +12,7 @@
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerInstaller.h"
@@ -50,6 +51,7 @@ protected:
         container = std::make_unique<platform::di::DiContainer>();
         container->Bind<save::ISaveManager>().FromInstance(saveManager);
         InstallStateNeighbours(*container, walletEconomics);
+        container->DeclareSignal<online::ABTestSettingsChangedSignal>();
         container->DeclareSignal<online::LevelGroupChangedSignal>();
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);

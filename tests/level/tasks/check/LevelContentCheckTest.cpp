@@ -47,6 +47,7 @@
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IEconomicSystem.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "platform/di/InstallerRegistry.h"
@@ -144,6 +145,7 @@ public:
         test_support::InstallWallet(c, false);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+        c.DeclareSignal<online::ABTestSettingsChangedSignal>();
         c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Install<app::GameManagerInstaller>();
         c.Bind<app::IInputManager>().FromInstance(_project.pointer);

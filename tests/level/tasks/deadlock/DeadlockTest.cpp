@@ -19,6 +19,7 @@
 #include "level/tasks/registry/InteractableManagerInstaller.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/WindowManagerInstaller.h"
@@ -232,6 +233,7 @@ public:
         test_support::InstallWallet(*project);
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         project->Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+        project->DeclareSignal<online::ABTestSettingsChangedSignal>();
         project->DeclareSignal<online::LevelGroupChangedSignal>();
         project->Install<app::GameManagerInstaller>();
         project->Build();
