@@ -20,8 +20,8 @@
 #include "platform/ui/links/IUrlOpener.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/MenuWindowManagerMirror.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/MenuWindowManagerMirror.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 
 #include <algorithm>

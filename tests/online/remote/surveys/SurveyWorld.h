@@ -28,10 +28,10 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/links/RecordingUrlOpener.h"
 #include "tests/support/TestWindows.h"
-#include "ui/framework/CanvasUpdateSignal.h"
-#include "ui/windows/MenuWindowManagerMirror.h"
-#include "ui/windows/RegisterWindowComponents.h"
-#include "ui/windows/WindowManagerInstaller.h"
+#include "ui/framework/canvases/CanvasUpdateSignal.h"
+#include "ui/windows/managers/MenuWindowManagerMirror.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 
 #include <memory>
