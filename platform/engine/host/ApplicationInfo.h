@@ -11,9 +11,7 @@ struct ApplicationInfo {
     std::filesystem::path persistentDataPath;   // the writable data folder
     std::filesystem::path streamingAssetsPath;  // the read-only content folder (scenes/, prefabs/, ...)
     std::string systemLanguage = "English";     // the engine's language name: "English", "Russian", ...
-    // One fixed text where no device gives its own (tests, a bare host), so
-    // the A/B tests' options are the same in every run.
-    std::string deviceUniqueIdentifier = "headless";
+    std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
     std::string platform = "LinuxPlayer";       // the running platform's id text
     std::string version = "1.0";
     std::string identifier = "org.example.game";  // the application's store identifier
