@@ -44,9 +44,6 @@ public:
     // kind); double coins paid `coins` on the 1-based level.
     virtual void WinStarChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) { (void)items; }
     virtual void DoubleTheReward(int level, int coins) { (void)level, (void)coins; }
-    // The survey invitation was answered: "survey_window_opened" with
-    // "result" "filled_out" (accepted) or "skipped".
-    virtual void SurveyWindowOpened(bool accepted) { (void)accepted; }
     // A rewarded ad's show failed: where, the failure's numeric code (0 when
     // it carries none) and its message.
     virtual void AdException(meta::EAdPlacement placement, std::int32_t exceptionId, const std::string& reason) {
@@ -195,9 +192,6 @@ public:
     void RateV4(ui::ERating rating, ui::ERateTrigger trigger, std::int32_t stars) override;
     void SupportButtonClick(int level) override;
     void PrivacyButtonClick() override { reports.push_back({"PrivacyButtonClick", {}}); }
-    void SurveyWindowOpened(bool accepted) override {
-        reports.push_back({"survey_window_opened", {accepted ? "filled_out" : "skipped"}});
-    }
     void SaveConnection(const std::string& authenticationType) override {
         reports.push_back({"SaveConnection", {authenticationType}});
     }

@@ -3,8 +3,6 @@
 #include "core/logging/LogSystem.h"
 #include "platform/net/UrlPolicy.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace online {
@@ -28,16 +26,6 @@ UrlSettings UrlSettings::CheckedAddresses(UrlSettings settings) {
         }
     }
     return settings;
-}
-
-bool UrlSettings::IsHttpsPageOf(std::string_view url, const std::vector<std::string>& hosts) {
-    const auto parsed = platform::net::ParseUrl(url);
-    if (!parsed || parsed->scheme != "https") return false;
-    return std::any_of(hosts.begin(), hosts.end(), [&](const std::string& host) {
-        return std::equal(host.begin(), host.end(), parsed->host.begin(), parsed->host.end(), [](char x, char y) {
-            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-        });
-    });
 }
 
 }  // namespace online

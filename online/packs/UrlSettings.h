@@ -34,8 +34,6 @@ struct UrlSettings {
     std::string TwitterSocialUrl;
     // The hosts whose https pages a remote promotion may open.
     std::vector<std::string> PromoLinkHosts;
-    // The hosts whose https pages a remote survey may open.
-    std::vector<std::string> SurveyLinkHosts;
 
     const std::string& GetPackServer() const { return UrlGcdnPackServer; }
 
@@ -45,13 +43,10 @@ struct UrlSettings {
     // The settings with every refused content server address (UrlGcdnPackServer,
     // UrlPackServer) emptied, each refusal logged as an error naming the field.
     static UrlSettings CheckedAddresses(UrlSettings settings);
-    // Whether `url` is an https page of one of `hosts` (host names compared
-    // without letter case).
-    static bool IsHttpsPageOf(std::string_view url, const std::vector<std::string>& hosts);
 };
 PLATFORM_JSON_RECORD_WITH_DEFAULT(UrlSettings, UrlFirebaseSendEmailFunction, UrlBackendServer, UrlPackServer,
                                   UrlGcdnPackServer, GcdnUploadServerUrl, UrlPrivacy, UrlTermsOfService, SupportEmail,
                                   UrlReportServer, S3CommonDirectory, FacebookSocialUrl, InstagramSocialUrl,
-                                  TwitterSocialUrl, PromoLinkHosts, SurveyLinkHosts)
+                                  TwitterSocialUrl, PromoLinkHosts)
 
 }  // namespace online

@@ -1,8 +1,8 @@
 #pragma once
 // Signals of the remote configuration and experiments. The pack manager's
 // installer declares LevelGroupChangedSignal, the remote settings' two and
-// AvailableConfigsUpdatedSignal, ABTestManagerInstaller
-// ABTestSettingsChangedSignal.
+// AvailableConfigsUpdatedSignal; ABTestSettingsChangedSignal is declared by
+// RemoteSettingsSignalsStandInInstaller until the A/B tests are built.
 
 #include "core/text/EnumInfo.h"
 
@@ -13,8 +13,7 @@ namespace online {
 // The profile's level group (or an A/B choice group data follow) changed.
 struct LevelGroupChangedSignal {};
 
-// The running A/B tests or an option of one changed (after every start pass
-// and developer toggle); holders of variant-dependent data read them again.
+// The A/B-test choices in the profile changed.
 struct ABTestSettingsChangedSignal {};
 
 enum class ERemoteSettingsType : std::int32_t {

@@ -2,7 +2,6 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/orvex/PlatformDetector.h"
-#include "online/packs/UrlSettings.h"
 #include "online/remote/files/RemoteFileReading.h"
 #include "platform/json/Json.h"
 #include "platform/net/UrlPolicy.h"
@@ -24,6 +23,12 @@ PromoStore PromoStoreOf(std::string_view platform) {
         return PromoStore::MicrosoftStore;
     }
     return PromoStore::GooglePlay;
+}
+
+bool PromoSameHost(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 }  // namespace
@@ -73,7 +78,11 @@ int RemotePromoSettings::KeepLinksTo(const std::vector<std::string>& hosts) {
     int emptied = 0;
     for (std::string* link : links) {
         if (link->empty()) continue;
-        if (UrlSettings::IsHttpsPageOf(*link, hosts)) continue;
+        const auto url = platform::net::ParseUrl(*link);
+        const bool allowed = url && url->scheme == "https" &&
+                             std::any_of(hosts.begin(), hosts.end(),
+                                         [&](const std::string& host) { return PromoSameHost(host, url->host); });
+        if (allowed) continue;
         core::LogSystem::Warning("[RemoteSettingsManager] promo_button.json: the link " + *link +
                                  " is no https page of an allowed host; it is not offered");
         link->clear();

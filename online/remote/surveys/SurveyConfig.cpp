@@ -1,7 +1,10 @@
 #include "online/remote/surveys/SurveyConfig.h"
 
 #include "platform/json/Json.h"
+#include "platform/net/UrlPolicy.h"
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 #include <stdexcept>
 
@@ -39,6 +42,16 @@ bool SurveyConfig::IsValid() const {
 
 bool SurveyConfig::Suits(std::string_view country, std::string_view language) const {
     return HasSurveyCode(country_codes, country) && HasSurveyCode(language_codes, language);
+}
+
+bool SurveyConfig::IsHttpsPageOf(const std::vector<std::string>& hosts) const {
+    const auto page = platform::net::ParseUrl(survey_url);
+    if (!page || page->scheme != "https") return false;
+    return std::any_of(hosts.begin(), hosts.end(), [&](const std::string& host) {
+        return std::equal(host.begin(), host.end(), page->host.begin(), page->host.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    });
 }
 
 std::vector<SurveyConfig> ReadSurveyConfigs(std::string_view text) {

@@ -29,6 +29,8 @@ struct SurveyConfig {
     bool IsValid() const;
     // Whether the lists hold the country and the language (an empty list holds all).
     bool Suits(std::string_view country, std::string_view language) const;
+    // Whether the page is an https page of one of `hosts` (compared without letter case).
+    bool IsHttpsPageOf(const std::vector<std::string>& hosts) const;
 };
 
 // The entries of a "survey.json" text, in file order; std::invalid_argument

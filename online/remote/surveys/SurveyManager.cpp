@@ -1,6 +1,6 @@
 #include "online/remote/surveys/SurveyManager.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/IGameAnalytics.h"
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
@@ -47,24 +47,24 @@ ui::GenericDialogWindow::ButtonParams SurveyButton(std::string text, ui::Generic
 
 }  // namespace
 
-SurveyManager::SurveyManager(const UrlSettings& urlSettings, core::GameVersion gameVersion,
+SurveyManager::SurveyManager(const Settings& settings, const UrlSettings& urlSettings, core::GameVersion gameVersion,
                              platform::signals::SignalBus& signalBus, save::ISaveManager& saveManager,
                              app::AsyncManager& asyncManager, IAvailableConfigsManager& availableConfigsManager,
                              BackendManager& backendManager, CacheableDownloadHandler& cacheableDownloadHandler,
-                             analytics::IGameAnalyticsGroup* gameAnalyticsGroup, app::IGameStateSource& gameManager,
+                             analytics::IGameAnalytics* gameAnalytics, app::IGameStateSource& gameManager,
                              app::LocalizationSystem& localizationSystem,
                              ui::MenuWindowManagerMirror& menuWindowManagerMirror, INetworkManager& networkManager,
                              ui::WindowManager& windowManager, platform::ui::IUrlOpener& urlOpener)
     : _surveyUrl(urlSettings.UrlGcdnPackServer + gameVersion.Version + "/" + urlSettings.S3CommonDirectory + "/" +
                  kConfigFileName),
-      _surveyLinkHosts(urlSettings.SurveyLinkHosts),
+      _surveyLinkHosts(settings.LinkHosts),
       _signalBus(signalBus),
       _saveManager(saveManager),
       _asyncManager(asyncManager),
       _availableConfigsManager(availableConfigsManager),
       _backendManager(backendManager),
       _cacheableDownloadHandler(cacheableDownloadHandler),
-      _gameAnalyticsGroup(gameAnalyticsGroup),
+      _gameAnalytics(gameAnalytics),
       _gameManager(gameManager),
       _localizationSystem(localizationSystem),
       _menuWindowManagerMirror(menuWindowManagerMirror),
@@ -162,7 +162,7 @@ void SurveyManager::OnConfigurationLoaded(const std::string& text) {
 }
 
 bool SurveyManager::HasAllowedPage(const SurveyConfig& survey) const {
-    if (UrlSettings::IsHttpsPageOf(survey.survey_url, _surveyLinkHosts)) return true;
+    if (survey.IsHttpsPageOf(_surveyLinkHosts)) return true;
     core::LogSystem::Warning("[SurveyManager] Survey " + survey.id + ": the page " + survey.survey_url +
                              " is no https page of an allowed host; the survey is invalid");
     return false;
@@ -256,7 +256,7 @@ void SurveyManager::RefreshSurveys() {
 }
 
 void SurveyManager::SurveyAccepted() {
-    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->SurveyWindowOpened(true);
+    if (_gameAnalytics != nullptr) _gameAnalytics->SurveyWindowOpened(true);
     const std::string id = _surveyConfig ? _surveyConfig->id : std::string();
     SurveyDebug("[SurveyManager] Survey accepted. ID: " + id);
     using State = ui::GenericDialogWindow::ButtonState;
@@ -288,7 +288,7 @@ void SurveyManager::SurveyAccepted() {
 void SurveyManager::SurveyDenied() { Deny(false); }
 
 void SurveyManager::Deny(bool secondNetworkError) {
-    if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->SurveyWindowOpened(false);
+    if (_gameAnalytics != nullptr) _gameAnalytics->SurveyWindowOpened(false);
     if (secondNetworkError) {
         SurveyDebug("[SurveyManager] Second network error. Manager now offline.");
     } else {

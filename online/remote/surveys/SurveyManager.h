@@ -8,7 +8,7 @@
 // version's common folder once the backend sign-in has succeeded and the
 // list of available configurations names it. The chosen survey is the first
 // valid, not completed one for the player's country and language whose page
-// is an https page of UrlSettings.SurveyLinkHosts (another page is logged and
+// is an https page of one of Settings.LinkHosts (another page is logged and
 // never chosen). Entering the menu wakes a chosen survey; once the menu's
 // window manager is there (Tick), the chosen survey is offered when the
 // player's level lies in its window, enough levels have passed since the
@@ -37,7 +37,7 @@
 #include <vector>
 
 namespace analytics {
-class IGameAnalyticsGroup;
+class IGameAnalytics;
 }
 namespace app {
 class AsyncManager;
@@ -76,17 +76,23 @@ public:
     // Levels past the last offer before the next one after a network failure.
     static constexpr int kEmergencyLevelDelta = 10;
 
+    // The installer asset's record (content/settings/SurveyManagerInstaller.json).
+    struct Settings {
+        // The hosts whose https pages a survey may open.
+        std::vector<std::string> LinkHosts;
+    };
+
     using Interfaces =
         platform::di::Interfaces<platform::di::IInitializable, platform::di::ITickable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<const UrlSettings&, core::GameVersion, platform::signals::SignalBus&,
+    using Inject = platform::di::Inject<const Settings&, const UrlSettings&, core::GameVersion, platform::signals::SignalBus&,
                                         save::ISaveManager&, app::AsyncManager&, IAvailableConfigsManager&,
-                                        BackendManager&, CacheableDownloadHandler&, analytics::IGameAnalyticsGroup*,
+                                        BackendManager&, CacheableDownloadHandler&, analytics::IGameAnalytics*,
                                         app::IGameStateSource&, app::LocalizationSystem&, ui::MenuWindowManagerMirror&,
                                         INetworkManager&, ui::WindowManager&, platform::ui::IUrlOpener&>;
-    SurveyManager(const UrlSettings& urlSettings, core::GameVersion gameVersion, platform::signals::SignalBus& signalBus,
+    SurveyManager(const Settings& settings, const UrlSettings& urlSettings, core::GameVersion gameVersion, platform::signals::SignalBus& signalBus,
                   save::ISaveManager& saveManager, app::AsyncManager& asyncManager,
                   IAvailableConfigsManager& availableConfigsManager, BackendManager& backendManager,
-                  CacheableDownloadHandler& cacheableDownloadHandler, analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
+                  CacheableDownloadHandler& cacheableDownloadHandler, analytics::IGameAnalytics* gameAnalytics,
                   app::IGameStateSource& gameManager, app::LocalizationSystem& localizationSystem,
                   ui::MenuWindowManagerMirror& menuWindowManagerMirror, INetworkManager& networkManager,
                   ui::WindowManager& windowManager, platform::ui::IUrlOpener& urlOpener);
@@ -131,7 +137,7 @@ private:
     IAvailableConfigsManager& _availableConfigsManager;
     BackendManager& _backendManager;
     CacheableDownloadHandler& _cacheableDownloadHandler;
-    analytics::IGameAnalyticsGroup* _gameAnalyticsGroup;
+    analytics::IGameAnalytics* _gameAnalytics;
     app::IGameStateSource& _gameManager;
     app::LocalizationSystem& _localizationSystem;
     ui::MenuWindowManagerMirror& _menuWindowManagerMirror;

@@ -1,11 +1,11 @@
 #include "online/remote/surveys/SurveyManagerInstaller.h"
 
-#include "online/remote/surveys/SurveyManager.h"
 #include "platform/di/DiContainer.h"
 
 namespace online {
 
 void SurveyManagerInstaller::InstallBindings() {
+    Container().BindInstance(Settings()).WhenInjectedInto<SurveyManager>();
     Container().BindInterfacesAndSelfTo<SurveyManager>().AsSingle().NonLazy();
 }
 

@@ -5,11 +5,12 @@
 // sign-in the test sets, the project's window manager with the shipped
 // dialogs, a menu window manager announced to the mirror, a small
 // localisation in three languages, the recording link opener and the
-// recorded analytics. The player's country is "DE", the language "en".
+// recorded answers. Survey pages may lie on "survey.example.test"; the
+// player's country is "DE", the language "en".
 
 #include "tests/online/remote/RemoteWorld.h"
 
-#include "analytics/IGameAnalyticsGroup.h"
+#include "analytics/IGameAnalytics.h"
 #include "app/flow/GameSignals.h"
 #include "app/input/InputSignals.h"
 #include "app/pause/GamePauseManager.h"
@@ -57,7 +58,6 @@ public:
         w.bus.DeclareSignal<app::LocalizationChangedSignal>();
         w.bus.DeclareSignal<online::NetworkErrorSignal>();
         w.bus.DeclareSignal<online::NetworkForceCheckSignal>();
-        w.urls.SurveyLinkHosts = {"survey.example.test"};
         online::LocationDescription location;
         location.country = "DE";
         w.saves.profile.SetLocationInfo(location);
@@ -89,8 +89,8 @@ public:
             nullptr, *w.downloads);
         backend->IsAuthenticated = signIn;
         surveys = std::make_unique<online::SurveyManager>(
-            w.urls, core::GameVersion{remote_test::RemoteWorld::kVersion}, w.bus, w.saves, *w.async, *w.configs,
-            *backend, *w.downloads, &analytics, state, localization, menuMirror, w.network,
+            settings, w.urls, core::GameVersion{remote_test::RemoteWorld::kVersion}, w.bus, w.saves, *w.async, *w.configs,
+            *backend, *w.downloads, &answers, state, localization, menuMirror, w.network,
             windows->Resolve<ui::WindowManager>(), opener);
         surveys->Initialize();
         w.configs->Initialize();
@@ -123,13 +123,7 @@ public:
         }
     }
     // The reported answers: "filled_out" or "skipped", in order.
-    std::vector<std::string> Answers() const {
-        std::vector<std::string> results;
-        for (const auto& report : analytics.reports) {
-            if (report.Operation == "survey_window_opened") results.push_back(report.Values.at(0));
-        }
-        return results;
-    }
+    const std::vector<std::string>& Answers() const { return answers.answers; }
     // The player picks another language.
     void ChangeLanguage(core::ELanguage language) {
         localization.SelectAsset(language);
@@ -151,7 +145,14 @@ public:
     core::LogSystem logSystem{core::GameVersion{remote_test::RemoteWorld::kVersion, core::GameVersionType::QA},
                               core::ELogType::Trace, core::ELogType::Info, logHandler};
     app::LocalizationSystem localization{core::ELanguage::EN, Languages()};
-    analytics::LocalGameAnalyticsGroup analytics;
+    struct Analytics final : analytics::IGameAnalytics {
+        void UpdateGame(std::int32_t) override {}
+        void SurveyWindowOpened(bool accepted) override { answers.push_back(accepted ? "filled_out" : "skipped"); }
+        std::vector<std::string> answers;
+    };
+
+    online::SurveyManager::Settings settings{{"survey.example.test"}};
+    Analytics answers;
     platform::ui::RecordingUrlOpener opener;
     test_support::StandaloneWindows menuWindows;
     ui::MenuWindowManagerMirror menuMirror;
