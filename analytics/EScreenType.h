@@ -22,6 +22,7 @@ enum class EScreenType : int {
     ChestAd = 20,
     DailyRewards = 21,
     ChestChallenge = 25,
+    FacebookLogin = 26,
     ChestPromo = 30,
 };
 
@@ -29,4 +30,4 @@ enum class EScreenType : int {
 
 CORE_ENUM_MEMBERS(analytics::EScreenType, Briefing, BuyBonus, BuyBooster, PremiumMarket, ChestLevel, MenuTutorial,
                   Settings, Update, LifeStorage, Feedback, Support, EnergyStorage, ChestAd, DailyRewards,
-                  ChestChallenge, ChestPromo)
+                  ChestChallenge, FacebookLogin, ChestPromo)

@@ -22,6 +22,8 @@
 
 namespace analytics {
 
+enum class EFBConnectionResult : int { Success = 0, Fail = 1 };
+
 class IGameAnalyticsGroup {
 public:
     virtual ~IGameAnalyticsGroup() = default;
@@ -60,6 +62,8 @@ public:
     // A social log-in or log-out succeeded, with the name of its kind.
     virtual void SaveConnection(const std::string& authenticationType) { (void)authenticationType; }
     virtual void SaveDisconnection(const std::string& authenticationType) { (void)authenticationType; }
+    // The Facebook log-in window's connection: its outcome and the first-log-in gift.
+    virtual void FBConnection(EFBConnectionResult result, int giftCount) { (void)result, (void)giftCount; }
     // Clans: a new owner (clan name, his name, why); a member banned (clan
     // name, his name); help given, with the coins it earned.
     virtual void TeamLeaderChanged(const std::string& teamName, const std::string& newLeaderName,
@@ -197,6 +201,9 @@ public:
     }
     void SaveDisconnection(const std::string& authenticationType) override {
         reports.push_back({"SaveDisconnection", {authenticationType}});
+    }
+    void FBConnection(EFBConnectionResult result, int giftCount) override {
+        reports.push_back({"FBConnection", {std::to_string(static_cast<int>(result)), std::to_string(giftCount)}});
     }
     void TeamLeaderChanged(const std::string& teamName, const std::string& newLeaderName,
                            EChangeOwnerReason reason) override {

@@ -6,6 +6,7 @@
 #include "server/content/ContentServer.h"
 #include "server/http/HttpServer.h"
 #include "server/report/ReportServer.h"
+#include "server/social/SocialServer.h"
 #include "server/storage/Database.h"
 #include "server/testing/TestControl.h"
 #include "server/util/RateLimiter.h"
@@ -29,6 +30,7 @@ struct BackendServer::Impl {
     std::unique_ptr<BackendApi> api;
     std::unique_ptr<WebService> web;
     std::unique_ptr<ReportServer> report;
+    std::unique_ptr<SocialServer> social;
     std::optional<ContentServer> content;
     std::unique_ptr<HttpServer> http;
 
@@ -39,6 +41,8 @@ struct BackendServer::Impl {
         if (path.starts_with("/web/")) return web->Handle(request);
         if (path.starts_with("/report/")) return report->Handle(request);
         if (path.starts_with("/files/")) return ServeSharedFile(*ctx, request);
+        if (path.starts_with("/social/")) return social->Handle(request);
+        if (path.starts_with("/test/social/") && options.testMode) return social->HandleTest(request);
         if (path.starts_with("/test/") && options.testMode) return HandleTestCall(*ctx, request);
         if (path == "/health") return HttpResponse::Text(200, "ok");
         return HttpResponse::Text(404, "not found");
@@ -76,6 +80,7 @@ void BackendServer::Start() {
     }
     impl.web = std::make_unique<WebService>(*impl.ctx, *impl.addressLimiter);
     impl.report = std::make_unique<ReportServer>(*impl.ctx, *impl.addressLimiter);
+    impl.social = std::make_unique<SocialServer>(*impl.ctx);
     if (!impl.options.contentDir.empty()) impl.content.emplace(impl.options.contentDir);
 
     HttpServer::Options http;

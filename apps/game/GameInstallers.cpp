@@ -68,7 +68,7 @@
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
 #include "online/community/ProfileManagerInstaller.h"
-#include "online/community/SocialSignalsStandInInstaller.h"
+#include "online/community/social/SocialSystemInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
 #include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
@@ -150,7 +150,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // service connection (with the random names).
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
-    installers.Register<online::SocialSignalsStandInInstaller>("SocialSignalsStandInInstaller");
+    installers.Register<online::SocialSystemInstaller>("SocialSystemInstaller");
     installers.Register<devtools::BotSystemStandInInstaller>("BotSystemStandInInstaller");
     installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
     installers.Register<online::ProfileManagerInstaller>("ProfileManagerInstaller");

@@ -9,6 +9,9 @@
 // A press with Ctrl held puts down two fingers: finger 0 at the pointer and
 // finger 1 mirrored through the screen's centre, moving with it, for the
 // two-finger cases (pinch, a second touch) until the release.
+// Typed text (SDL text input), Backspace and Return go to the text-entry
+// router (the on-screen keyboard, else the focused input field); the letter
+// keys are queued as keys while nothing takes text.
 //
 // Protocol, once a frame before Host::Step: Handle(event) for each polled
 // event, then EndFrame(), which queues the finger's touch for the frame
@@ -47,6 +50,7 @@ private:
     };
     static constexpr std::size_t kMaxEdges = 6;
 
+    void HandleTextKey(const SDL_Event& event);
     engine::Vector2 ToScreen(int x, int y) const;
     engine::Vector2 Mirrored(engine::Vector2 position) const;
 

@@ -26,7 +26,7 @@ public:
     std::vector<std::uint8_t> GetSerializablePrefsAsBytes() override { return {}; }
     void Reload() override {}
     void AcceptSaveData(std::string_view text) override { accepted.emplace_back(text); }
-    std::string GetSaveChannel() const override { return {}; }
+    std::string GetSaveChannel() const override { return channel; }
     std::string ValidateSaveData(save::ISaveStorage& storage) override { return save::ValidatedSaveText(storage.GetJson()); }
     bool IsActiveStorageRecovered() const override { return false; }
     void ClearActiveStorageRecovered() override {}
@@ -35,6 +35,7 @@ public:
     save::GenericTextSaveStorage common;
     std::vector<bool> saves;
     std::vector<std::string> accepted;  // each AcceptSaveData text
+    std::string channel;                // what GetSaveChannel answers
 
 private:
     save::SaveStorageReference _reference{"Profile", "Profile.dat"};

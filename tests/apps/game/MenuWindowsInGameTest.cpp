@@ -23,7 +23,7 @@
 #include "ui/windows/settings/UpdateWindow.h"
 #include "ui/windows/standins/ChatInputWindow.h"
 #include "ui/windows/standins/DailyRewardsWindow.h"
-#include "ui/windows/standins/LoginResultWindow.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/standins/SaleWindow.h"
 

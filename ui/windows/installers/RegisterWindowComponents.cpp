@@ -78,7 +78,11 @@
 #include "ui/framework/controls/UIToggle.h"
 #include "app/text/LocalizationSystem.h"
 #include "online/community/IHelpshiftSystem.h"
-#include "online/community/ISocialSystem.h"
+#include "online/community/social/ISocialSystem.h"
+#include "online/backend/INetworkTimeManager.h"
+#include "online/community/ClansManager.h"
+#include "online/community/ProfileManager.h"
+#include "online/community/social/FacebookSDK.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/ui/links/IClipboard.h"
 #include "platform/ui/links/IUrlOpener.h"
@@ -108,16 +112,16 @@
 #include "ui/windows/standins/EventCollectWindow.h"
 #include "ui/windows/standins/EventStrike5MapWindow.h"
 #include "ui/windows/standins/EventStrike5Window.h"
-#include "ui/windows/standins/FacebookLoginWindow.h"
+#include "ui/windows/social/FacebookLoginWindow.h"
 #include "ui/windows/standins/InboxMessageWindow.h"
 #include "ui/windows/standins/LifeStorageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
-#include "ui/windows/standins/ProfileWindow.h"
+#include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/standins/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
 #include "ui/windows/standins/SaleWindow.h"
-#include "ui/windows/standins/SetNameWindow.h"
-#include "ui/windows/standins/LoginResultWindow.h"
+#include "ui/windows/social/SetNameWindow.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/standins/PremiumMarketFullWindow.h"
 #include "ui/windows/standins/PremiumMarketWindow.h"
 #include "ui/windows/level/ResourcesChestWindow.h"
@@ -165,10 +169,13 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<SaveResolveWindow>(registry, "SaveResolveWindow");
     platform::di::RegisterComponentOnce<PreGameplayWindow>(registry, "PreGameplayWindow");
     platform::di::RegisterComponentOnce<ResourcesChestWindow>(registry, "ResourcesChestWindow");
+    platform::di::RegisterComponentOnce<LoginResultWindow>(registry, "LoginResultWindow");
+    platform::di::RegisterComponentOnce<FacebookLoginWindow>(registry, "FacebookLoginWindow");
+    platform::di::RegisterComponentOnce<SetNameWindow>(registry, "SetNameWindow");
+    platform::di::RegisterComponentOnce<ProfileWindow>(registry, "ProfileWindow");
     // Stand-ins of the windows not built yet, for their least templates.
     platform::di::RegisterComponentOnce<PremiumMarketWindow>(registry, "PremiumMarketWindow");
     platform::di::RegisterComponentOnce<PremiumMarketFullWindow>(registry, "PremiumMarketFullWindow");
-    platform::di::RegisterComponentOnce<LoginResultWindow>(registry, "LoginResultWindow");
     platform::di::RegisterComponentOnce<ChestWindow>(registry, "ChestWindow");
     platform::di::RegisterComponentOnce<PurchaseResultWindow>(registry, "PurchaseResultWindow");
     platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
@@ -177,14 +184,11 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<EventCollectWindow>(registry, "EventCollectWindow");
     platform::di::RegisterComponentOnce<EventStrike5Window>(registry, "EventStrike5Window");
     platform::di::RegisterComponentOnce<EventStrike5MapWindow>(registry, "EventStrike5MapWindow");
-    platform::di::RegisterComponentOnce<FacebookLoginWindow>(registry, "FacebookLoginWindow");
     platform::di::RegisterComponentOnce<InboxMessageWindow>(registry, "InboxMessageWindow");
     platform::di::RegisterComponentOnce<LifeStorageWindow>(registry, "LifeStorageWindow");
     platform::di::RegisterComponentOnce<MainMenuWindow>(registry, "MainMenuWindow");
     platform::di::RegisterComponentOnce<ChatInputWindow>(registry, "ChatInputWindow");
     platform::di::RegisterComponentOnce<ClanInfoWindow>(registry, "ClanInfoWindow");
-    platform::di::RegisterComponentOnce<SetNameWindow>(registry, "SetNameWindow");
-    platform::di::RegisterComponentOnce<ProfileWindow>(registry, "ProfileWindow");
     platform::di::RegisterComponentOnce<SaleWindow>(registry, "SaleWindow");
     platform::di::RegisterComponentOnce<SaleCustomWindow>(registry, "SaleCustomWindow");
 }

@@ -12,6 +12,7 @@
 #include "ui/framework/canvases/CanvasUpdateSignal.h"
 #include "ui/framework/canvases/UISubCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
+#include "platform/ui/graphics/Image.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
 #include "ui/windows/level/ILevelPackDownloads.h"
@@ -30,18 +31,18 @@
 #include "ui/windows/standins/EventCollectWindow.h"
 #include "ui/windows/standins/EventStrike5MapWindow.h"
 #include "ui/windows/standins/EventStrike5Window.h"
-#include "ui/windows/standins/FacebookLoginWindow.h"
+#include "ui/windows/social/FacebookLoginWindow.h"
 #include "ui/windows/standins/InboxMessageWindow.h"
 #include "ui/windows/standins/LifeStorageWindow.h"
-#include "ui/windows/standins/LoginResultWindow.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/standins/PremiumMarketFullWindow.h"
 #include "ui/windows/standins/PremiumMarketWindow.h"
-#include "ui/windows/standins/ProfileWindow.h"
+#include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/standins/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
 #include "ui/windows/standins/SaleWindow.h"
-#include "ui/windows/standins/SetNameWindow.h"
+#include "ui/windows/social/SetNameWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -179,22 +180,51 @@ TEST_F(WindowInstallersTest, AStandInShowsAndPausesThroughItsManagerAndItsCloseH
     EXPECT_FALSE(Pause().IsPaused()) << "the last window a manager opened closed in Gameplay";
 }
 
-TEST_F(WindowInstallersTest, TheLogInResultStandInRunsItsOkOnceOnItsCloseThenHides) {
+// The shipped result window: each record shows its state's content (a
+// Success its log-in or log-out line) and the network's picture; OK runs the
+// record's action once, then hides; a show without a record fails first.
+TEST_F(WindowInstallersTest, TheLogInResultWindowShowsTheReportedStateAndItsOkRunsTheActionOnce) {
     BuildMenu();
-    int oks = 0;
-    ui::LoginResultWindow::WindowParams params;
-    params.OkCallback = [&oks] { ++oks; };
-    Menu().Show<ui::LoginResultWindow>({params});
     auto& result = menu->Resolve<ui::LoginResultWindow>();
-    result.OnCloseClick();
-    result.OnCloseClick();
-    StepSeconds(1.0f);
-    EXPECT_EQ(oks, 1);
-    EXPECT_FALSE(Menu().IsShowingWindow<ui::LoginResultWindow>());
-
-    Menu().Show<ui::LoginResultWindow>({ui::LoginResultWindow::WindowParams{}});
-    EXPECT_NO_THROW(result.OnCloseClick()) << "no OK to run";
+    using R = ui::LoginResultWindow::ELoginResult;
+    using A = online::AuthenticationType;
+    struct Case {
+        bool isLogin;
+        R state;
+        A type;
+        bool success, login, logout, error;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {true, R::Success, A::Facebook, true, true, false, false, "ui_social_facebook"},
+        {false, R::Success, A::GooglePlay, true, false, true, false, "ui_social_googleplay"},
+        {true, R::Error, A::Anonymous, false, false, true, true, ""},
+    };
+    SceneObject& window = result.gameObject();
+    for (const Case& c : cases) {
+        int oks = 0;
+        ui::LoginResultWindow::WindowParams params{c.isLogin, c.state, c.type, [&oks] { ++oks; }};
+        Menu().Show<ui::LoginResultWindow>({params});
+        EXPECT_EQ(window.Find("Window/Success")->activeSelf(), c.success);
+        EXPECT_EQ(window.Find("Window/Error")->activeSelf(), c.error);
+        if (c.success) {
+            EXPECT_EQ(window.Find("Window/Success/Login")->activeSelf(), c.login);
+            EXPECT_EQ(window.Find("Window/Success/Logout")->activeSelf(), c.logout);
+        }
+        EXPECT_EQ(window.Find("Window/Icon")->GetComponent<platform::ui::Image>()->sprite(), c.icon);
+        result.OnOkClick();
+        result.OnOkClick();
+        StepSeconds(1.0f);
+        EXPECT_EQ(oks, 1);
+        EXPECT_FALSE(Menu().IsShowingWindow<ui::LoginResultWindow>());
+    }
+    EXPECT_TRUE(ui::LoginResultWindow::IsWindowStateDescriptionsValid(&result.StateDescriptions()));
+    EXPECT_TRUE(ui::LoginResultWindow::IsSocialIconDescriptionsValid(&result.SocialIconDescriptions()));
+    EXPECT_FALSE(ui::LoginResultWindow::IsWindowStateDescriptionsValid(nullptr));
+    std::vector<ui::LoginResultWindow::SocialIconDescription> icons{{A::Facebook, ""}};
+    EXPECT_FALSE(ui::LoginResultWindow::IsSocialIconDescriptionsValid(&icons));
     EXPECT_THROW(Menu().Show<ui::LoginResultWindow>({std::string("not params")}), std::bad_any_cast);
+    EXPECT_THROW(Menu().Show<ui::LoginResultWindow>({}), std::bad_any_cast);
 }
 
 // The project installer in a project of its own (the window

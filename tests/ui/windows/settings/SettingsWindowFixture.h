@@ -18,7 +18,7 @@
 #include "online/community/ProfileSignals.h"
 #include "online/community/SocialSignals.h"
 #include "online/community/IHelpshiftSystem.h"
-#include "online/community/ISocialSystem.h"
+#include "online/community/social/ISocialSystem.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/promise/Promise.h"
@@ -72,6 +72,8 @@ public:
         ++logouts;
         return pending = Promise<void>::Create();
     }
+    std::string GetLeaderBoardId() const override { return {}; }
+    void LogStatus() override {}
     bool IsLogged() const override { return logged; }
     bool IsAttached() const override { return attached; }
     AuthenticationType GetApiType() const override { return type; }

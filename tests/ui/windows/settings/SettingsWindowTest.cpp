@@ -4,7 +4,7 @@
 // switches, links and copies.
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
 #include "ui/framework/controls/UIToggle.h"
-#include "ui/windows/standins/LoginResultWindow.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/tabs/WindowTabsController.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,8 @@ TEST(SettingsWindowToggles, EachPlatformAndStoreOffersItsOwnLogIns) {
         {"Android", false, false, true, true, {T::Facebook, T::GooglePlay}},
         {"Android", false, false, false, true, {T::Facebook}},
         {"Android", false, false, false, false, {}},
-        {"LinuxPlayer", false, true, true, true, {}},
+        {"LinuxPlayer", false, true, true, true, {T::Facebook, T::GooglePlay}},
+        {"WindowsPlayer", false, false, false, false, {}},
     };
     for (const Case& c : cases) {
         std::vector<T> offered;
