@@ -3,7 +3,10 @@
 #include "online/remote/RemoteSettingsSignals.h"
 #include "online/remote/abtests/MigrationRules.h"
 #include "online/remote/abtests/OptionListTests.h"
+#include "core/logging/LogSystem.h"
 #include "platform/di/DiContainer.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
 
 namespace online {
 
