@@ -76,7 +76,8 @@
 #include "online/network/NetworkTimeManagerInstaller.h"
 #include "online/packs/PackManagerInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
+#include "online/remote/abtests/ABTestManagerInstaller.h"
+#include "online/remote/surveys/SurveyManagerInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "story/comics/ComicsBubbleWindowInstaller.h"
@@ -120,7 +121,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<devtools::CheatSystemInstaller>("CheatSystemInstaller");
     installers.Register<app::LocalizationSystemInstaller>("LocalizationSystemInstaller");
     installers.Register<app::ConfigurationManagerInstaller>("ConfigurationManagerInstaller");
-    installers.Register<online::RemoteSettingsSignalsStandInInstaller>("RemoteSettingsSignalsStandInInstaller");
+    installers.Register<online::ABTestManagerInstaller>("ABTestManagerInstaller");
     installers.Register("WindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(
             std::make_unique<ui::WindowManagerInstaller>(ui::WindowManagerInstaller::FromAsset{}));
@@ -190,6 +191,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<story::MenuDialogueSystemInstaller>("MenuDialogueSystemInstaller");
     installers.Register<story::ComicsManagerInstaller>("ComicsManagerInstaller");
     installers.Register<meta::MenuTutorialManagerInstaller>("MenuTutorialManagerInstaller");
+    installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(

@@ -8,6 +8,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/log/Debug.h"
+#include "platform/os/DeviceIdentifier.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/FolderLock.h"
@@ -145,6 +146,8 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested, 
         hostOptions.persistentDataPath = std::filesystem::absolute(options.dataPath);
         if (options.fixedStep) hostOptions.clock = clock;
         host = std::make_unique<platform::engine::Host>(std::move(hostOptions));
+        // The A/B tests' buckets follow the device; empty makes them draw a GUID.
+        host->Application().deviceUniqueIdentifier = platform::os::DeviceUniqueIdentifier(host->Application().identifier);
         if (ShowsWindow(options.display, platform::window::DesktopWindow::DisplayAvailable())) {
             platform::window::DesktopWindowOptions windowOptions;
             windowOptions.textureFolder = std::filesystem::absolute(options.contentPath) / "textures";

@@ -99,6 +99,8 @@ bool LevelRoad::Boot(int maxFrames) {
     options.persistentDataPath = Data();
     options.clock = _clock;
     _host = std::make_unique<platform::engine::Host>(std::move(options));
+    // One device for every road, so the A/B tests' options are the same in every run.
+    _host->Application().deviceUniqueIdentifier = "headless";
     if (_hostMade) _hostMade(*_host);
     apps::game::RegisterSceneComponents(*_host);
     _launcher = std::make_unique<apps::game::ProjectContextLauncher>(*_host, Content() / "settings", "boot", _services);

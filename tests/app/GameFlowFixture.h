@@ -12,11 +12,11 @@
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
 #include "core/text/EnumInfo.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
@@ -51,7 +51,7 @@ protected:
         container = std::make_unique<platform::di::DiContainer>();
         container->Bind<save::ISaveManager>().FromInstance(saveManager);
         InstallStateNeighbours(*container, walletEconomics);
-        container->Install<online::RemoteSettingsSignalsStandInInstaller>();
+        container->DeclareSignal<online::ABTestSettingsChangedSignal>();
         container->DeclareSignal<online::LevelGroupChangedSignal>();
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);

@@ -11,8 +11,8 @@
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "core/text/EnumInfo.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/objects/Object.h"
@@ -67,7 +67,7 @@ public:
         test_support::InstallWallet(c);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
-        c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<online::ABTestSettingsChangedSignal>();
         c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Bind<online::IRemoteAssetSystem>()
             .FromMethod([path = _packs] { return std::make_unique<online::LocalPackAssetSystem>(path); })

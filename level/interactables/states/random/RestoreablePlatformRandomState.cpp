@@ -191,7 +191,7 @@ double RestoreablePlatformRandomState::GetDateTime() {
 
 bool RestoreablePlatformRandomState::IsOldPlatformsTestOn() {
     if (_abTestManager == nullptr) return false;
-    online::IABTest* test = _abTestManager->GetRunningTest(kOldPlatformsTest);
+    const auto test = _abTestManager->GetRunningTest(kOldPlatformsTest);
     return test != nullptr && test->IsEnabled();
 }
 

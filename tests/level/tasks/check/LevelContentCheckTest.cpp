@@ -47,9 +47,9 @@
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IEconomicSystem.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/LoadedLevelPackSignal.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/di/ProjectContext.h"
@@ -145,7 +145,7 @@ public:
         test_support::InstallWallet(c, false);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
-        c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<online::ABTestSettingsChangedSignal>();
         c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Install<app::GameManagerInstaller>();
         c.Bind<app::IInputManager>().FromInstance(_project.pointer);

@@ -19,8 +19,8 @@
 #include "level/tasks/registry/InteractableManagerInstaller.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/workers/paths/PathChangedSignal.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
 #include "tests/support/ProfileSaveManager.h"
@@ -233,7 +233,7 @@ public:
         test_support::InstallWallet(*project);
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         project->Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
-        project->Install<online::RemoteSettingsSignalsStandInInstaller>();
+        project->DeclareSignal<online::ABTestSettingsChangedSignal>();
         project->DeclareSignal<online::LevelGroupChangedSignal>();
         project->Install<app::GameManagerInstaller>();
         project->Build();

@@ -238,14 +238,7 @@ protected:
     void BuildOwn(ui::WindowManagerInstallerSettings templates) {
         own = std::make_unique<DiContainer>();
         DiContainer& c = *own;
-        c.DeclareSignal<app::GamePauseChangedSignal>();
-        c.DeclareSignal<app::SceneUnloadSignal>();
-        c.DeclareSignal<app::SceneLoadedSignal>();
-        c.DeclareSignal<app::GameStateChangedSignalPtr>();
-        c.DeclareSignal<app::LocalizationChangedSignal>();
-        c.DeclareSignal<ui::CanvasUpdateSignal>();
-        c.DeclareSignal<app::InputUIBlockedSignal>();
-        c.DeclareSignal<app::InputUIUnblockedSignal>();
+        test_support::DeclareProjectWindowSignals(c);
         c.Bind<app::IGameStateSource>().FromInstance(gameState);
         c.Bind<app::GamePauseManager>().AsSingle();
         c.Bind<core::LogSystem>().FromInstance(*logSystem);
