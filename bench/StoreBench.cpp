@@ -14,6 +14,7 @@
 #include "meta/store/PremiumMarket.h"
 #include "meta/store/PremiumMarketSignals.h"
 #include "meta/store/StorePrice.h"
+#include "meta/store/purchases/IReceiptValidator.h"
 #include "meta/store/purchases/InAppManager.h"
 #include "meta/store/sales/ISaleManager.h"
 #include "online/remote/RemoteSettingsSignals.h"

@@ -227,6 +227,8 @@ void BackendManager::Authenticate() {
             if (!live()) return Promise<std::vector<SaveDataDescription>>::Resolved({});
             _backendConnected = true;
             RegisterRttCallbacks();
+            // As after the boot's hand-over: without it the clan chat is never live this run.
+            ConnectRtt();
             BackendClient* client = Client();
             if (client == nullptr) throw std::runtime_error("The backend client is gone");
             Log(ELogType::Info, "[BackendManager] Authenticated, start search save_data for user [" +

@@ -242,6 +242,8 @@ TEST_F(BackendConnectionTest, WithoutABootSignInTheFacadeSignsInOnceTheNetworkIs
     ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated; }));
     EXPECT_EQ(apiLoaded, 1);
     EXPECT_TRUE(Logged("[BackendManager] Authenticated, start search save_data for user [" + Client().GetProfileId() + "]"));
+    // Its own sign-in connects the real-time channel, as the hand-over does.
+    EXPECT_TRUE(FramesUntil([this] { return Logged("[BackendManager] RTT is Enabled."); }));
     // The sign-in's start rejected what waited; what is asked now is served.
     EXPECT_EQ(Failure(waiting), "[BackendManager] Auto reject before authentication");
     auto served = manager->GetNtpTime();
