@@ -33,13 +33,16 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target game backend
 	@apps/backend/run_with_backend.sh $(BUILD) $(GAME) $(ARGS)
 
-# The local backend server alone, until Ctrl+C (BACKEND_ARGS="--help" for options).
+# The local backend server alone, until Ctrl+C (BACKEND_ARGS="--help" for options),
+# on the data `make run` gives it: beside the game's data folder (ARGS="--data DIR"
+# names another), so a clean build keeps the accounts.
 BACKEND_ARGS ?= --port 8640
+BACKEND_DATA = $(shell apps/backend/backend_data.sh $(ARGS))
 .PHONY: backend
 backend: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target backend
-	@mkdir -p $(BUILD)/backend-data
-	$(BUILD)/apps/backend/backend --db $(BUILD)/backend-data/backend.sqlite --content-dir content/remote $(BACKEND_ARGS)
+	@mkdir -p "$(BACKEND_DATA)"
+	$(BUILD)/apps/backend/backend --db "$(BACKEND_DATA)/backend.sqlite" --content-dir content/remote $(BACKEND_ARGS)
 
 # A level played on the assembled game: in a window by hand where a display
 # is present, else headless with the test harness tapping (PLAY_ARGS=--headless
@@ -77,7 +80,7 @@ ifneq ($(FUZZ_TESTS),)
 	@cd $(FUZZ_BUILD) && ASAN_OPTIONS=$(ASAN_OPTIONS) UBSAN_OPTIONS=$(UBSAN_OPTIONS) ctest -j $(JOBS) --output-on-failure --timeout 600 \
 		-L '^($(subst $(space),|,$(strip $(FUZZ_TESTS))))$$'
 endif
-	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # The whole suite built with the address and undefined-behaviour sanitizers
 # in its own folder and run there (see README, "Sanitizers"). ASAN_TARGET

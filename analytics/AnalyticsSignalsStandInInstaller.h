@@ -1,9 +1,11 @@
 #pragma once
 // Declares, project-wide, the analytics signals other parts fire
-// (AnalyticsLevelProgressSignal, the clan and user properties), until the
-// analytics installer exists.
+// (AnalyticsLevelProgressSignal, the clan and user properties) and those its
+// own handlers will fire and hear (analytics/core/AnalyticsSignals.h), until
+// the analytics installer exists.
 
 #include "analytics/AnalyticsUserSignals.h"
+#include "analytics/core/AnalyticsSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "save/NeighbourSignals.h"
@@ -16,6 +18,14 @@ public:
         Container().DeclareSignal<save::AnalyticsLevelProgressSignal>();
         Container().DeclareSignal<AnalyticsSetTeamInfoSignal>();
         Container().DeclareSignal<AnalyticsSetUserInfoSignal>();
+        Container().DeclareSignal<AnalyticsChallengeSerialNumberChangedSignal>();
+        Container().DeclareSignal<AnalyticsMessageCountIncreaseSignal>();
+        Container().DeclareSignal<AppsFlyerConversionDataReceived>();
+        Container().DeclareSignal<RemoteMessageReceived>();
+        Container().DeclareSignal<FirebaseInitializedSignal>();
+        Container().DeclareSignal<AdWatchedCountUpdated>();
+        Container().DeclareSignal<LowOnCoinsSignal>();
+        Container().DeclareSignal<MedalUpdatedSignal>();
     }
 };
 

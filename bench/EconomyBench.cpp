@@ -14,6 +14,7 @@
 #include "online/network/NetworkTimeManager.h"
 #include "platform/signals/SignalBus.h"
 #include "save/SaveSignals.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
 
@@ -107,15 +108,15 @@ void BM_CoinPurchase(benchmark::State& state) {
     meta::CoinManager coins(bus, saves, economy);
     coins.Initialize();
     coins.SetCoins(1'000'000'000);
-    analytics::LocalGameAnalyticsGroup analytics;
-    meta::CoinMarket market(coins, economy, nullptr, &analytics);
+    test_support::AnalyticsWire analytics;
+    meta::CoinMarket market(coins, economy, nullptr, &analytics.Group());
     int n = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(market.PurchaseBooster(core::BoosterType::Acceleration));
         if (++n == 4096) {
             n = 0;
             saves.saves.clear();
-            analytics.reports.clear();
+            analytics.Clear();
         }
     }
     coins.Dispose();

@@ -27,9 +27,9 @@
 #include "platform/engine/host/Host.h"
 #include "platform/engine/scene/Template.h"
 #include "tests/level/workers/worker/WorkerLevelBindings.h"
-#include "ui/hud/CooldownSignals.h"
-#include "ui/hud/ProducingSignals.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/CooldownSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+namespace interactable_states_bench {
 namespace {
 
 using platform::engine::SceneObject;
@@ -168,3 +169,4 @@ void BM_FrameOf300TickingStates(benchmark::State& state) {
 BENCHMARK(BM_FrameOf300TickingStates)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace interactable_states_bench

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+namespace interactables_bench {
 namespace {
 
 using platform::engine::SceneObject;
@@ -182,3 +183,4 @@ void BM_ResourceChangedReaches300Interactables(benchmark::State& state) {
 BENCHMARK(BM_ResourceChangedReaches300Interactables)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace interactables_bench

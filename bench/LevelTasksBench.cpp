@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+namespace level_tasks_bench {
 namespace {
 
 using platform::engine::SceneObject;
@@ -148,3 +149,4 @@ void BM_TaskPass50Tasks20Workers(benchmark::State& state) {
 BENCHMARK(BM_TaskPass50Tasks20Workers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace level_tasks_bench

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+namespace moving_states_bench {
 namespace {
 
 using platform::engine::SceneObject;
@@ -176,3 +177,4 @@ void BM_FrameOf50LegsAnd20WaitingDirectMovers(benchmark::State& state) {
 BENCHMARK(BM_FrameOf50LegsAnd20WaitingDirectMovers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace moving_states_bench

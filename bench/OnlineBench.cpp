@@ -34,6 +34,7 @@
 #include <memory>
 #include <string>
 
+namespace online_bench {
 namespace {
 
 using platform::engine::SceneObject;
@@ -191,3 +192,4 @@ void BM_NetworkTimeTick(benchmark::State& state) {
 BENCHMARK(BM_NetworkTimeTick);
 
 }  // namespace
+}  // namespace online_bench

@@ -14,6 +14,7 @@
 #include <exception>
 #include <vector>
 
+namespace routine_pair_bench {
 namespace {
 
 using bench_pairs::PairTimer;
@@ -74,7 +75,8 @@ void BM_RoutineResume1000(benchmark::State& state, bool ours) {
     state.SetItemsProcessed(state.iterations() * kRoutines);
 }
 
-}  // namespace
-
 BENCHMARK_CAPTURE(BM_RoutineResume1000, ours, true);
 BENCHMARK_CAPTURE(BM_RoutineResume1000, peer, false);
+
+}  // namespace
+}  // namespace routine_pair_bench

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+namespace routines_bench {
 namespace {
 
 using platform::routines::NextFrame;
@@ -34,3 +35,4 @@ void BM_RoutineResume(benchmark::State& state) {
 BENCHMARK(BM_RoutineResume);
 
 }  // namespace
+}  // namespace routines_bench

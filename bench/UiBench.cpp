@@ -22,7 +22,7 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "tests/apps/game/LevelRoad.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+namespace ui_bench {
 namespace {
 
 using platform::engine::SceneObject;
@@ -194,3 +195,4 @@ void BM_UiSettledHudFrame(benchmark::State& state) {
 BENCHMARK(BM_UiSettledHudFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace ui_bench

@@ -29,6 +29,7 @@
 #include <fstream>
 #include <vector>
 
+namespace web_service_bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -175,3 +176,4 @@ void BM_HundredQueuedQueriesSent(benchmark::State& state) {
 BENCHMARK(BM_HundredQueuedQueriesSent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace web_service_bench

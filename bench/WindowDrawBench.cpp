@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+namespace window_draw_bench {
 namespace {
 
 using namespace platform::engine;
@@ -160,3 +161,4 @@ void BM_WindowDrawShippedBusyLevel(benchmark::State& state) {
 BENCHMARK(BM_WindowDrawShippedBusyLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace window_draw_bench

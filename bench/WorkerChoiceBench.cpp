@@ -45,6 +45,7 @@
 #include <string>
 #include <vector>
 
+namespace worker_choice_bench {
 namespace {
 
 using platform::engine::SceneObject;
@@ -136,3 +137,4 @@ void BM_WorkerChoice20Workers50Tasks(benchmark::State& state) {
 BENCHMARK(BM_WorkerChoice20Workers50Tasks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace worker_choice_bench

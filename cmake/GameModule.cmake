@@ -12,10 +12,11 @@ function(game_add_subdirectories root)
   endforeach()
 endfunction()
 
-# A library's sources compiled in batches of eight per translation unit: a
-# source's own code is small next to the headers it includes, so a batch
-# compiles in about the time of three sources. Names at file scope of two
-# sources of one library must therefore differ (anonymous namespaces too).
+# A library's or test program's sources compiled in batches of eight per
+# translation unit: a source's own code is small next to the headers it
+# includes and the templates it instantiates, so a batch compiles in about the
+# time of three sources. Names at file scope of two sources of one library or
+# test program must therefore differ (anonymous namespaces too).
 # GCC warns of every coroutine frame that holds an anonymous type in a batch.
 function(game_unity_sources target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
@@ -60,13 +61,18 @@ endif()
 # game_test(<target> [DEPENDS <targets>...])
 # One GoogleTest executable of every .cpp below the calling folder; each test
 # case becomes a ctest test so `ctest -j` spreads them over the cores; each is
-# labelled with its program (`ctest -L '^test_apps_game$'`).
+# labelled with its program (`ctest -L '^test_apps_game$'`). Its sources
+# compile in unity batches as a library's do (sources added later with
+# target_sources join them).
 function(game_test target)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(SORT sources)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} test_support GTest::gmock GTest::gtest_main)
+  if(GAME_UNITY_LIBRARIES)
+    game_unity_sources(${target})
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60

@@ -6,7 +6,9 @@
 #include "server/content/ContentServer.h"
 #include "server/http/HttpServer.h"
 #include "server/report/ReportServer.h"
+#include "server/social/SocialServer.h"
 #include "server/storage/Database.h"
+#include "server/store/AppStore.h"
 #include "server/testing/TestControl.h"
 #include "server/util/RateLimiter.h"
 #include "server/util/ServerClock.h"
@@ -29,6 +31,8 @@ struct BackendServer::Impl {
     std::unique_ptr<BackendApi> api;
     std::unique_ptr<WebService> web;
     std::unique_ptr<ReportServer> report;
+    std::unique_ptr<SocialServer> social;
+    std::unique_ptr<store::AppStore> appStore;
     std::optional<ContentServer> content;
     std::unique_ptr<HttpServer> http;
 
@@ -39,6 +43,10 @@ struct BackendServer::Impl {
         if (path.starts_with("/web/")) return web->Handle(request);
         if (path.starts_with("/report/")) return report->Handle(request);
         if (path.starts_with("/files/")) return ServeSharedFile(*ctx, request);
+        if (path.starts_with("/social/")) return social->Handle(request);
+        if (path.starts_with("/test/social/") && options.testMode) return social->HandleTest(request);
+        if (path.starts_with("/store/")) return appStore->Handle(request);
+        if (path.starts_with("/test/store/") && options.testMode) return appStore->HandleTest(request);
         if (path.starts_with("/test/") && options.testMode) return HandleTestCall(*ctx, request);
         if (path == "/health") return HttpResponse::Text(200, "ok");
         return HttpResponse::Text(404, "not found");
@@ -74,8 +82,14 @@ void BackendServer::Start() {
                      RegisterServiceScripts}) {
         add(*impl.api);
     }
+    std::filesystem::path keyFile = impl.options.storeKeyFile;
+    if (keyFile.empty()) keyFile = impl.options.database.string() + ".store-key.pem";
+    impl.appStore = std::make_unique<store::AppStore>(*impl.ctx, *impl.addressLimiter,
+                                                      store::StoreCatalog::Load(impl.options.storeCatalog), keyFile);
+    store::RegisterAppStoreCheck(*impl.api, *impl.appStore);
     impl.web = std::make_unique<WebService>(*impl.ctx, *impl.addressLimiter);
     impl.report = std::make_unique<ReportServer>(*impl.ctx, *impl.addressLimiter);
+    impl.social = std::make_unique<SocialServer>(*impl.ctx);
     if (!impl.options.contentDir.empty()) impl.content.emplace(impl.options.contentDir);
 
     HttpServer::Options http;
@@ -104,6 +118,7 @@ void BackendServer::Stop() {
     if (!_impl->http) return;
     _impl->http->Stop();
     _impl->http.reset();
+    _impl->appStore.reset();
     _impl->db.reset();
 }
 

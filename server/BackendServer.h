@@ -1,7 +1,8 @@
 #pragma once
 // The local backend server as one object: the hosted backend ("/api", the
 // real-time socket "/rtt", shared files "/files"), the maker's web service
-// ("/web"), the content server ("/cdn") and the report server ("/report"),
+// ("/web"), the content server ("/cdn"), the report server ("/report") and
+// the simulated app store ("/store"),
 // on 127.0.0.1. Start() opens the database (migrating it) and listens; Stop()
 // (or destruction) closes every connection. The wire is server/README.md.
 
@@ -28,6 +29,11 @@ struct BackendServerOptions {
     double requestsPerSecond = 50;
     double requestBurst = 500;
     bool quiet = false;
+    // The simulated app store's console (server/store/StoreCatalog.h); empty:
+    // the store knows no app.
+    std::filesystem::path storeCatalog;
+    // The store's signing key; empty: the database's path + ".store-key.pem".
+    std::filesystem::path storeKeyFile;
 };
 
 class BackendServer {

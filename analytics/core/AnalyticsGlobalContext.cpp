@@ -7,6 +7,7 @@
 #include "meta/economy/ICoinMarket.h"
 #include "meta/economy/wallet/ILevelTimeMarket.h"
 #include "meta/store/IPremiumMarket.h"
+#include "meta/store/StoreRecords.h"
 #include "online/backend/records/LocationDescriptionJson.h"
 #include "save/ISaveManager.h"
 #include "save/codecs/CodecExceptions.h"

@@ -56,9 +56,11 @@ void GenericAnalyticsSystem::InAppPurchaseReceived(const meta::PremiumProduct& p
     parameters.Set("price", price);
     if (!saleName.empty()) parameters.Set("name", saleName);
     if (product.Coins > 0) parameters.Set("currency_added", product.Coins);
-    if (product.EnergyHours > 0) parameters.Set("LifeInfinity_added", text::SaturatedProduct(product.EnergyHours, 3600));
+    if (product.EnergyHours > 0)
+        parameters.Set("LifeInfinity_added", text::SaturatedProduct(product.EnergyHours, 3600));
     for (const meta::PremiumBoosterSubProduct& booster : product.Boosters) {
-        AddSubProductCount(parameters, text::Name(booster.BoosterType) + (booster.IsInfinity ? "_time_added" : "_added"),
+        AddSubProductCount(parameters,
+                           text::Name(booster.BoosterType) + (booster.IsInfinity ? "_time_added" : "_added"),
                            booster.Count);
     }
     for (const meta::PremiumBonusSubProduct& bonus : product.Bonuses) {
@@ -70,31 +72,19 @@ void GenericAnalyticsSystem::InAppPurchaseReceived(const meta::PremiumProduct& p
 void GenericAnalyticsSystem::FirstPurchase() { LogEvent("first_purchase", nullptr); }
 
 void GenericAnalyticsSystem::InAppError(meta::BuyRequestFailureReason buyRequestFailureReason) {
-    constexpr std::string_view name = "purchase_error";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"reason", text::Name(buyRequestFailureReason)}};
-    LogEvent(name, &parameters);
+    LogBuilt("purchase_error", [&] { return ParameterMap{{"reason", text::Name(buyRequestFailureReason)}}; });
 }
 
 void GenericAnalyticsSystem::RestorePurchases(bool restored) {
-    constexpr std::string_view name = "restore_purchase";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"result", restored}};
-    LogEvent(name, &parameters);
+    LogBuilt("restore_purchase", [&] { return ParameterMap{{"result", restored}}; });
 }
 
 void GenericAnalyticsSystem::DLCPurchased(const std::string& dlcId) {
-    constexpr std::string_view name = "purchase_dlc";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"dlc", dlcId}};
-    LogEvent(name, &parameters);
+    LogBuilt("purchase_dlc", [&] { return ParameterMap{{"dlc", dlcId}}; });
 }
 
 void GenericAnalyticsSystem::SaleChestClick(const std::string& saleName, const std::string& productId) {
-    constexpr std::string_view name = "sale_chest_click";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"name", saleName}, {"product_id", productId}};
-    LogEvent(name, &parameters);
+    LogBuilt("sale_chest_click", [&] { return ParameterMap{{"name", saleName}, {"product_id", productId}}; });
 }
 
 // The sinks report revenue and sales themselves.
@@ -112,17 +102,15 @@ void GenericAnalyticsSystem::CurrencyForFree(int currencyAdded, core::EBuyItemRe
         LogEvent(name, &parameters);
         return;
     }
-    constexpr std::string_view name = "currency_for_free";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"currency_added", currencyAdded}, {"state", Member(reason)}};
-    LogEvent(name, &parameters);
+    LogBuilt("currency_for_free", [&] {
+        return ParameterMap{{"currency_added", currencyAdded}, {"state", Member(reason)}};
+    });
 }
 
 void GenericAnalyticsSystem::ItemPurchase(EAnalyticsItemType itemType, int count, float price) {
-    constexpr std::string_view name = "item_purchase";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"item_type", Member(itemType)}, {"count", count}, {"price", price}};
-    LogEvent(name, &parameters);
+    LogBuilt("item_purchase", [&] {
+        return ParameterMap{{"item_type", Member(itemType)}, {"count", count}, {"price", price}};
+    });
 }
 
 void GenericAnalyticsSystem::ItemForFree(EAnalyticsItemType itemType, int count, core::EBuyItemReason reason) {
@@ -144,33 +132,25 @@ void GenericAnalyticsSystem::NoLifes() { LogEvent("no_lifes", nullptr); }
 void GenericAnalyticsSystem::NoEnergy() { LogEvent("no_energy", nullptr); }
 
 void GenericAnalyticsSystem::StorageLifeUsed(int count, int level) {
-    constexpr std::string_view name = "storage_life_used";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"count", count}, {"level", text::SaturatedSum(level, 1)}};
-    LogEvent(name, &parameters);
+    LogBuilt("storage_life_used", [&] {
+        return ParameterMap{{"count", count}, {"level", text::SaturatedSum(level, 1)}};
+    });
 }
 
 void GenericAnalyticsSystem::LowOnCoins(int level, int count) {
-    constexpr std::string_view name = "low_on_coins";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"level", level}, {"coins", count}};
-    LogEvent(name, &parameters);
+    LogBuilt("low_on_coins", [&] { return ParameterMap{{"level", level}, {"coins", count}}; });
 }
 
 void GenericAnalyticsSystem::RecommendedBoostWindow(ERecommendedBoostStatus status) {
-    constexpr std::string_view name = "recommended_boost_used";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"result", text::Lower(status)}};
-    LogEvent(name, &parameters);
+    LogBuilt("recommended_boost_used", [&] { return ParameterMap{{"result", text::Lower(status)}}; });
 }
 
 // ---- ads ----
 
 void GenericAnalyticsSystem::AdException(meta::EAdPlacement placement, int exceptionId, const std::string& reason) {
-    constexpr std::string_view name = "ad_exception";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"ad_placement", Member(placement)}, {"reason", reason}, {"exception_id", exceptionId}};
-    LogEvent(name, &parameters);
+    LogBuilt("ad_exception", [&] {
+        return ParameterMap{{"ad_placement", Member(placement)}, {"reason", reason}, {"exception_id", exceptionId}};
+    });
 }
 
 void GenericAnalyticsSystem::AdRewardedVideoWatched(meta::EAdType adType, meta::EAdPlacement adPlacement,

@@ -12,8 +12,15 @@ namespace analytics {
 
 namespace {
 
-bool IsStrikeFive(const std::string& eventType) {
-    return eventType == core::EnumName(meta::EEventType::StrikeFive);
+bool IsStrikeFive(const std::string& eventType) { return eventType == core::EnumName(meta::EEventType::StrikeFive); }
+
+// The keys of a share and of its acceptance.
+ParameterMap SocialParameters(EShareKind shareType, ESocialPlatform socialNetwork, const std::string& senderId,
+                              const std::string& recipientId) {
+    return ParameterMap{{"share_type", text::Name(shareType)},
+                        {"social_network", text::Name(socialNetwork)},
+                        {"sender_id", senderId},
+                        {"recipientId", recipientId}};
 }
 
 }  // namespace
@@ -37,55 +44,31 @@ void GenericAnalyticsSystem::TutorialComplete(const std::string&) {}
 void GenericAnalyticsSystem::PushNotificationEnable() { LogEvent("push_notification_enable", nullptr); }
 
 void GenericAnalyticsSystem::PushNotificationClick(const std::string& notificationId) {
-    constexpr std::string_view name = "push_notification_click";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"notification_id", notificationId}};
-    LogEvent(name, &parameters);
+    LogBuilt("push_notification_click", [&] { return ParameterMap{{"notification_id", notificationId}}; });
 }
 
 void GenericAnalyticsSystem::PushNotificationPlanned(const std::string& notificationId) {
-    constexpr std::string_view name = "push_notification_planed";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"notification_id", notificationId}};
-    LogEvent(name, &parameters);
+    LogBuilt("push_notification_planed", [&] { return ParameterMap{{"notification_id", notificationId}}; });
 }
 
 void GenericAnalyticsSystem::UserSignup(EAuthNetwork network) {
-    constexpr std::string_view name = "user_signup";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"authentication_network", text::Name(network)}};
-    LogEvent(name, &parameters);
+    LogBuilt("user_signup", [&] { return ParameterMap{{"authentication_network", text::Name(network)}}; });
 }
 
 void GenericAnalyticsSystem::SocialShare(EShareKind shareType, ESocialPlatform socialNetwork,
                                          const std::string& senderId, const std::string& recipientId) {
-    constexpr std::string_view name = "social_share";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"share_type", text::Name(shareType)},
-                                  {"social_network", text::Name(socialNetwork)},
-                                  {"sender_id", senderId},
-                                  {"recipientId", recipientId}};
-    LogEvent(name, &parameters);
+    LogBuilt("social_share", [&] { return SocialParameters(shareType, socialNetwork, senderId, recipientId); });
 }
 
 void GenericAnalyticsSystem::SocialAccept(EShareKind shareType, ESocialPlatform socialNetwork,
                                           const std::string& senderId, const std::string& recipientId) {
-    constexpr std::string_view name = "social_accept";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"share_type", text::Name(shareType)},
-                                  {"social_network", text::Name(socialNetwork)},
-                                  {"sender_id", senderId},
-                                  {"recipientId", recipientId}};
-    LogEvent(name, &parameters);
+    LogBuilt("social_accept", [&] { return SocialParameters(shareType, socialNetwork, senderId, recipientId); });
 }
 
 void GenericAnalyticsSystem::TaskCancelled(int) {}
 
 void GenericAnalyticsSystem::SupportButtonClick(int level) {
-    constexpr std::string_view name = "support_button";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"level_number", level}};
-    LogEvent(name, &parameters);
+    LogBuilt("support_button", [&] { return ParameterMap{{"level_number", level}}; });
 }
 
 void GenericAnalyticsSystem::PrivacyButtonClick() { LogEvent("privacy_button", nullptr); }
@@ -105,86 +88,62 @@ void GenericAnalyticsSystem::UserReturned(int day) {
 }
 
 void GenericAnalyticsSystem::RateV1(int currentRate) {
-    constexpr std::string_view name = "rating_v1";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"rate", currentRate}};
-    LogEvent(name, &parameters);
+    LogBuilt("rating_v1", [&] { return ParameterMap{{"rate", currentRate}}; });
 }
 
 void GenericAnalyticsSystem::RateV2(ui::ERateTrigger trigger, ui::ERating rating) {
-    constexpr std::string_view name = "rating";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"trigger", Member(trigger)}, {"rating", Member(rating)}};
-    LogEvent(name, &parameters);
+    LogBuilt("rating", [&] { return ParameterMap{{"trigger", Member(trigger)}, {"rating", Member(rating)}}; });
 }
 
 void GenericAnalyticsSystem::RateV3(ui::ERating rating, ui::EReview review) {
-    constexpr std::string_view name = "rate_window";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"rating", Member(rating)}, {"review", Member(review)}};
-    LogEvent(name, &parameters);
+    LogBuilt("rate_window", [&] { return ParameterMap{{"rating", Member(rating)}, {"review", Member(review)}}; });
 }
 
 void GenericAnalyticsSystem::RateV4(ui::ERating rating, ui::ERateTrigger trigger, int stars) {
-    constexpr std::string_view name = "rate_window";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"rating", Member(rating)}, {"reason", Member(trigger)}, {"stars", stars}};
-    LogEvent(name, &parameters);
+    LogBuilt("rate_window", [&] {
+        return ParameterMap{{"rating", Member(rating)}, {"reason", Member(trigger)}, {"stars", stars}};
+    });
 }
 
 void GenericAnalyticsSystem::RateGP() { LogEvent("rate_window", nullptr); }
 
 void GenericAnalyticsSystem::UpdateRequired(const std::string& version) {
-    constexpr std::string_view name = "min_version";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"version", version}};
-    LogEvent(name, &parameters);
+    LogBuilt("min_version", [&] { return ParameterMap{{"version", version}}; });
 }
 
 void GenericAnalyticsSystem::ConfigUpdated(const std::string& previousVersion, const std::string& version,
                                            const std::string& configName) {
-    constexpr std::string_view name = "config_update";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{
-        {"previous_version", previousVersion}, {"current_version", version}, {"name", configName}};
-    LogEvent(name, &parameters);
+    LogBuilt("config_update", [&] {
+        return ParameterMap{{"previous_version", previousVersion}, {"current_version", version}, {"name", configName}};
+    });
 }
 
 void GenericAnalyticsSystem::UpdateGame(int currencyAdded) {
-    constexpr std::string_view name = "config_update";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"currency_added", currencyAdded}};
-    LogEvent(name, &parameters);
+    LogBuilt("config_update", [&] { return ParameterMap{{"currency_added", currencyAdded}}; });
 }
 
 void GenericAnalyticsSystem::SurveyWindowOpened(bool result) {
-    constexpr std::string_view name = "survey_window_opened";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"result", std::string(result ? "filled_out" : "skipped")}};
-    LogEvent(name, &parameters);
+    LogBuilt("survey_window_opened", [&] {
+        return ParameterMap{{"result", std::string(result ? "filled_out" : "skipped")}};
+    });
 }
 
 void GenericAnalyticsSystem::PromoButtonEnabled(const std::string& id, const std::string& project) {
-    constexpr std::string_view name = "promo_button_enabled";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"id", id}, {"project", project}};
-    LogEvent(name, &parameters);
+    LogBuilt("promo_button_enabled", [&] { return ParameterMap{{"id", id}, {"project", project}}; });
 }
 
 void GenericAnalyticsSystem::PromoButtonClick(const std::string& id, const std::string& project,
                                               const std::string& placement) {
-    constexpr std::string_view name = "promo_button_click";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"id", id}, {"project", project}, {"placement", placement}};
-    LogEvent(name, &parameters);
+    LogBuilt("promo_button_click", [&] {
+        return ParameterMap{{"id", id}, {"project", project}, {"placement", placement}};
+    });
 }
 
 void GenericAnalyticsSystem::PromoButtonClickPlay(const std::string& id, const std::string& project,
                                                   const std::string& placement) {
-    constexpr std::string_view name = "promo_button_click_play";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"id", id}, {"project", project}, {"placement", placement}};
-    LogEvent(name, &parameters);
+    LogBuilt("promo_button_click_play", [&] {
+        return ParameterMap{{"id", id}, {"project", project}, {"placement", placement}};
+    });
 }
 
 // ---- chests, rewards and mail ----
@@ -219,10 +178,7 @@ void GenericAnalyticsSystem::EventChestRewardReceived(const AnalyticsItemMap& it
 void GenericAnalyticsSystem::PromoChestRewardReceived(const AnalyticsItemMap& itemsAdded) {
     const int* coins = itemsAdded.Find(EAnalyticsItemType::Coin);
     if (coins == nullptr) return;
-    constexpr std::string_view name = "promo_reward_received";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"currency_added", *coins}};
-    LogEvent(name, &parameters);
+    LogBuilt("promo_reward_received", [&] { return ParameterMap{{"currency_added", *coins}}; });
 }
 
 // The title is not sent.
@@ -238,104 +194,73 @@ void GenericAnalyticsSystem::LetterOpened(const std::string& mailId, const std::
 // ---- clans, the social log-in and save channels ----
 
 void GenericAnalyticsSystem::CreateTeam(const std::string& teamName, bool isOpen, int minLevel) {
-    constexpr std::string_view name = "create_team";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"team_name", teamName}, {"is_open", isOpen}, {"min_level", minLevel}};
-    LogEvent(name, &parameters);
+    LogBuilt("create_team", [&] {
+        return ParameterMap{{"team_name", teamName}, {"is_open", isOpen}, {"min_level", minLevel}};
+    });
 }
 
 void GenericAnalyticsSystem::JoinTeam(const std::string& teamName, const std::string& teamId) {
-    constexpr std::string_view name = "join_team";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"team_name", teamName}, {"team_id", teamId}};
-    LogEvent(name, &parameters);
+    LogBuilt("join_team", [&] { return ParameterMap{{"team_name", teamName}, {"team_id", teamId}}; });
 }
 
 void GenericAnalyticsSystem::LeaveTeam(const std::string& teamName, const std::string& teamId) {
-    constexpr std::string_view name = "leave_team";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"team_name", teamName}, {"team_id", teamId}};
-    LogEvent(name, &parameters);
+    LogBuilt("leave_team", [&] { return ParameterMap{{"team_name", teamName}, {"team_id", teamId}}; });
 }
 
 void GenericAnalyticsSystem::TeamLeaderChanged(const std::string& teamName, const std::string& newLeaderName,
                                                EChangeOwnerReason changeOwnerResult) {
-    constexpr std::string_view name = "team_leader_changed";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{
-        {"team_name", teamName}, {"new_leader_name", newLeaderName}, {"reason", text::Name(changeOwnerResult)}};
-    LogEvent(name, &parameters);
+    LogBuilt("team_leader_changed", [&] {
+        return ParameterMap{
+            {"team_name", teamName}, {"new_leader_name", newLeaderName}, {"reason", text::Name(changeOwnerResult)}};
+    });
 }
 
 void GenericAnalyticsSystem::TeamPlayerKicked(const std::string& teamName, const std::string& kickedName) {
-    constexpr std::string_view name = "team_player_kicked";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"team_name", teamName}, {"name", kickedName}};
-    LogEvent(name, &parameters);
+    LogBuilt("team_player_kicked", [&] { return ParameterMap{{"team_name", teamName}, {"name", kickedName}}; });
 }
 
 void GenericAnalyticsSystem::RequestTeamHelp() { LogEvent("ask_life", nullptr); }
 
 void GenericAnalyticsSystem::SendTeamHelp(int currencyAdded) {
-    constexpr std::string_view name = "send_life";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"currency_added", currencyAdded}};
-    LogEvent(name, &parameters);
+    LogBuilt("send_life", [&] { return ParameterMap{{"currency_added", currencyAdded}}; });
 }
 
 void GenericAnalyticsSystem::SendTeamMessage(const std::string& message) {
-    constexpr std::string_view name = "send_message";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"message", message}};
-    LogEvent(name, &parameters);
+    LogBuilt("send_message", [&] { return ParameterMap{{"message", message}}; });
 }
 
 void GenericAnalyticsSystem::FBConnection(EFBConnectionResult result, int currencyAdded) {
-    constexpr std::string_view name = "fb_connection";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"result", text::Lower(result)}, {"currency_added", currencyAdded}};
-    LogEvent(name, &parameters);
+    LogBuilt("fb_connection", [&] {
+        return ParameterMap{{"result", text::Lower(result)}, {"currency_added", currencyAdded}};
+    });
 }
 
 void GenericAnalyticsSystem::FBDisconnection() { LogEvent("fb_disconnect", nullptr); }
 void GenericAnalyticsSystem::AllStarsReceived() { LogEvent("all_stars_received", nullptr); }
 
 void GenericAnalyticsSystem::SaveConnection(const std::string& apiName) {
-    constexpr std::string_view name = "saves_connection";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"channel", text::AsciiLower(apiName)}};
-    LogEvent(name, &parameters);
+    LogBuilt("saves_connection", [&] { return ParameterMap{{"channel", text::AsciiLower(apiName)}}; });
 }
 
 void GenericAnalyticsSystem::SaveDisconnection(const std::string& apiName) {
-    constexpr std::string_view name = "saves_disconnection";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"channel", text::AsciiLower(apiName)}};
-    LogEvent(name, &parameters);
+    LogBuilt("saves_disconnection", [&] { return ParameterMap{{"channel", text::AsciiLower(apiName)}}; });
 }
 
 void GenericAnalyticsSystem::SavesConflict(const std::string& channel) {
-    constexpr std::string_view name = "saves_conflict";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"channel", channel}};
-    LogEvent(name, &parameters);
+    LogBuilt("saves_conflict", [&] { return ParameterMap{{"channel", channel}}; });
 }
 
 // ---- live events ----
 
 void GenericAnalyticsSystem::GuiltyWindow(const std::string& choice) {
-    constexpr std::string_view name = "guilty_window";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"choice", choice}};
-    LogEvent(name, &parameters);
+    LogBuilt("guilty_window", [&] { return ParameterMap{{"choice", choice}}; });
 }
 
 void GenericAnalyticsSystem::EventStarted(const std::string& eventId, core::DateTime date,
                                           const std::string& eventType) {
-    constexpr std::string_view name = "event_started";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"event_id", eventId}, {"start_date", date}, {"event_type", eventType}};
-    LogEvent(name, &parameters);
+    LogBuilt("event_started", [&] {
+        return ParameterMap{{"event_id", eventId}, {"start_date", date}, {"event_type", eventType}};
+    });
 }
 
 void GenericAnalyticsSystem::EventWon(const std::string& eventId, const std::string& eventType, int eventAttempt,

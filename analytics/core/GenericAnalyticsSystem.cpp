@@ -57,14 +57,24 @@ ParameterMap& GenericAnalyticsSystem::MergeItemsAddedDictionary(ParameterMap& di
                 dict1.Set("currency_added", held != nullptr ? text::SaturatedSum(*held, count) : count);
                 break;
             }
-            case EAnalyticsItemType::AcceleratorInfinity: dict1.Set("Accelerator_time_added", count); break;
-            case EAnalyticsItemType::SuperVanInfinity: dict1.Set("SuperVan_time_added", count); break;
-            case EAnalyticsItemType::SuperWorkerInfinity: dict1.Set("SuperWorker_time_added", count); break;
+            case EAnalyticsItemType::AcceleratorInfinity:
+                dict1.Set("Accelerator_time_added", count);
+                break;
+            case EAnalyticsItemType::SuperVanInfinity:
+                dict1.Set("SuperVan_time_added", count);
+                break;
+            case EAnalyticsItemType::SuperWorkerInfinity:
+                dict1.Set("SuperWorker_time_added", count);
+                break;
             case EAnalyticsItemType::ResourcesDeliveryInfinity:
                 dict1.Set("ResourcesDelivery_time_added", count);
                 break;
-            case EAnalyticsItemType::FireworksInfinity: dict1.Set("Fireworks_time_added", count); break;
-            default: dict1.Set(text::Name(type) + "_added", count); break;
+            case EAnalyticsItemType::FireworksInfinity:
+                dict1.Set("Fireworks_time_added", count);
+                break;
+            default:
+                dict1.Set(text::Name(type) + "_added", count);
+                break;
         }
     }
     return dict1;
@@ -73,17 +83,11 @@ ParameterMap& GenericAnalyticsSystem::MergeItemsAddedDictionary(ParameterMap& di
 // ---- sessions, users, flush and screens ----
 
 void GenericAnalyticsSystem::StartSession(core::DateTime dateTime, int session_id) {
-    constexpr std::string_view name = "start_session";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"time", dateTime}, {"session_id", session_id}};
-    LogEvent(name, &parameters);
+    LogBuilt("start_session", [&] { return ParameterMap{{"time", dateTime}, {"session_id", session_id}}; });
 }
 
 void GenericAnalyticsSystem::EndSession(core::DateTime dateTime, int session_id) {
-    constexpr std::string_view name = "end_session";
-    if (!WillSend(name)) return;
-    const ParameterMap parameters{{"time", dateTime}, {"session_id", session_id}};
-    LogEvent(name, &parameters);
+    LogBuilt("end_session", [&] { return ParameterMap{{"time", dateTime}, {"session_id", session_id}}; });
 }
 
 void GenericAnalyticsSystem::SetUserBirthYear(int) {
@@ -115,18 +119,18 @@ void GenericAnalyticsSystem::ChallengeLevelStart(int, int, const BoosterUsedInfo
 void GenericAnalyticsSystem::ChallengeLevelWon(int, int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int,
                                                int, int, int, int, int, int, bool, int, int, int, int, int, bool, bool,
                                                const TimeBoosterUsedInfo&, int, int, int, int, int, bool) {}
-void GenericAnalyticsSystem::ChallengeLevelLosed(int, int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int,
-                                                 int, int, int, int, int, bool, int, int, int, bool, bool, int,
+void GenericAnalyticsSystem::ChallengeLevelLosed(int, int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int,
+                                                 int, int, int, int, bool, int, int, int, bool, bool, int,
                                                  const TimeBoosterUsedInfo&, int, int, int) {}
 void GenericAnalyticsSystem::ChallengeLevelQuit(int, int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int,
                                                 ELevelQuitReason, int, int, int, bool, int, int, int, bool, bool, int,
                                                 const TimeBoosterUsedInfo&, int, int, int) {}
-void GenericAnalyticsSystem::LevelStart(int, const BoosterUsedInfo&, int, EUsedRecommendedBoosterStatus, bool, int,
-                                        int, int, int, bool, bool, const TimeBoosterUsedInfo&) {}
+void GenericAnalyticsSystem::LevelStart(int, const BoosterUsedInfo&, int, EUsedRecommendedBoosterStatus, bool, int, int,
+                                        int, int, bool, bool, const TimeBoosterUsedInfo&) {}
 void GenericAnalyticsSystem::ClickBuyButton(const std::string&, const std::string&, const std::string&) {}
-void GenericAnalyticsSystem::EventLevelStart(int, const BoosterUsedInfo&, int, EUsedRecommendedBoosterStatus, bool,
-                                             int, int, const std::string&, const std::string&, int, int, int, int,
-                                             bool, bool, bool, int) {}
+void GenericAnalyticsSystem::EventLevelStart(int, const BoosterUsedInfo&, int, EUsedRecommendedBoosterStatus, bool, int,
+                                             int, const std::string&, const std::string&, int, int, int, int, bool,
+                                             bool, bool, int) {}
 void GenericAnalyticsSystem::LevelWon(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int, int,
                                       int, int, int, bool, int, int, int, float, int, int, int, int, bool, bool,
                                       const TimeBoosterUsedInfo&, int, int, int, int, bool) {}
@@ -136,23 +140,23 @@ void GenericAnalyticsSystem::LevelCustomWon(int, const BoosterUsedInfo&, const B
                                             bool) {}
 void GenericAnalyticsSystem::EventLevelWon(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int,
                                            int, int, int, bool, int, int, int, float, const std::string&,
-                                           const std::string&, int, int, int, int, int, bool, bool, bool, int, int,
-                                           int, int, bool) {}
-void GenericAnalyticsSystem::LevelLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int,
-                                        int, bool, int, float, int, int, int, int, bool, bool, int,
+                                           const std::string&, int, int, int, int, int, bool, bool, bool, int, int, int,
+                                           int, bool) {}
+void GenericAnalyticsSystem::LevelLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int, int,
+                                        bool, int, float, int, int, int, int, bool, bool, int,
                                         const TimeBoosterUsedInfo&, int) {}
 void GenericAnalyticsSystem::LevelCustomLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int,
                                               int, int, bool, int, float, int, int, int, int, bool, bool, int,
                                               const TimeBoosterUsedInfo&, const ParameterMap&) {}
-void GenericAnalyticsSystem::EventLevelLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int,
-                                             int, int, bool, int, float, int, const std::string&, const std::string&,
-                                             int, int, int, int, bool, bool, int, bool, int, int) {}
+void GenericAnalyticsSystem::EventLevelLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int,
+                                             int, bool, int, float, int, const std::string&, const std::string&, int,
+                                             int, int, int, bool, bool, int, bool, int, int) {}
 void GenericAnalyticsSystem::LevelQuit(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, ELevelQuitReason,
                                        int, int, bool, int, int, int, int, int, bool, bool, int,
                                        const TimeBoosterUsedInfo&, int) {}
 void GenericAnalyticsSystem::LevelCustomQuit(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int,
-                                             ELevelQuitReason, int, int, bool, int, int, int, int, int, bool, bool,
-                                             int, const TimeBoosterUsedInfo&, const ParameterMap&) {}
+                                             ELevelQuitReason, int, int, bool, int, int, int, int, int, bool, bool, int,
+                                             const TimeBoosterUsedInfo&, const ParameterMap&) {}
 void GenericAnalyticsSystem::EventLevelQuit(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int,
                                             ELevelQuitReason, int, int, bool, int, int, const std::string&,
                                             const std::string&, int, int, int, int, bool, bool, int, bool, int, int) {}

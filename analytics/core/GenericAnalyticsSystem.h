@@ -65,6 +65,14 @@ public:
 protected:
     // Whether LogEvent would pass an event of that name now.
     bool WillSend(std::string_view eventName) const;
+    // Builds the map (build() returns a ParameterMap) only when the gate
+    // would pass the event, then passes it.
+    template <class Build>
+    void LogBuilt(std::string_view eventName, Build&& build) {
+        if (!WillSend(eventName)) return;
+        const ParameterMap parameters = build();
+        LogEvent(eventName, &parameters);
+    }
 
     AnalyticsGlobalContext& _analyticsGlobalContext;
     save::ISaveManager& _saveManager;

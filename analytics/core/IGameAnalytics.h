@@ -24,7 +24,7 @@
 #include "level/tasks/records/EResourceType.h"
 #include "meta/store/AdSignal.h"
 #include "meta/store/AppLovinImpressionData.h"
-#include "meta/store/BuyRequestFailureReason.h"
+#include "meta/store/purchases/BuyRequestFailureReason.h"
 #include "meta/store/PremiumProduct.h"
 #include "online/packs/EPackType.h"
 #include "ui/windows/level/LoadingPackSignal.h"

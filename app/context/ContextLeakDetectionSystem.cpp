@@ -47,6 +47,7 @@ void ContextLeakDetectionSystem::OnGameStateChanged(const GameStateChangedSignal
           "Context report: Menu = " + std::to_string(menuCount) +
               ", Game = " + std::to_string(GameContextLeakDetection::GetInstanceCount()) +
               ", SignalBus Subscribers: " + std::to_string(_signalBus.SubscriberCount()));
+    if (!_settings.SignalCounts) return;
     std::string report;
     for (const platform::signals::SignalSubscriberCount& line : _signalBus.SubscriberCounts()) {
         if (line.Count == 0) continue;

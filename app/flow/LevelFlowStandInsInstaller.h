@@ -1,13 +1,11 @@
 #pragma once
 // Binds, as singles of the project context, the stand-ins the game-flow
-// states need until their subsystems are built: the ad system (LocalAdSystem)
-// and the game-flow analytics (LocalGameAnalyticsGroup);
+// states need until their subsystems are built: the ad system (LocalAdSystem);
 // and declares the signals the states fire for those subsystems
 // (AchievementEventSignal, and the two failure-sound signals unless the
 // audio installer declared them before). The boosters and bonuses are the
 // economy's booster installer's.
 
-#include "analytics/core/IGameAnalyticsGroup.h"
 #include "fx/audio/AudioSignals.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/store/IAdSystem.h"
@@ -21,9 +19,6 @@ public:
     void InstallBindings() override {
         auto& container = Container();
         container.Bind<meta::IAdSystem, meta::LocalAdSystem>().To<meta::LocalAdSystem>().AsSingle();
-        container.Bind<analytics::IGameAnalyticsGroup, analytics::LocalGameAnalyticsGroup>()
-            .To<analytics::LocalGameAnalyticsGroup>()
-            .AsSingle();
         container.DeclareSignal<meta::AchievementEventSignal>();
         // The audio installer declares them where it runs first (the game).
         if (!container.Bus().IsDeclared<fx::UIAudioPlaySignalMusicCrowdingOut>())

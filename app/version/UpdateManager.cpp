@@ -6,7 +6,7 @@
 #include "core/text/ILocalizationSystem.h"
 #include "core/logging/LogSystem.h"
 #include "meta/economy/IEconomicSystem.h"
-#include "analytics/core/IGameAnalytics.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "online/backend/INetworkManager.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/community/IMailManager.h"
@@ -16,8 +16,8 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 #include <algorithm>
 #include <cctype>
@@ -72,7 +72,7 @@ UpdateManager::UpdateManager(const Settings& settings, const online::UrlSettings
                              IGameStateSource& gameManager, ui::WindowManager& windowManager,
                              ui::MenuWindowManagerMirror& menuWindowManager, online::IMailManager& mailManager,
                              core::ILocalizationSystem& localization, online::INetworkTimeManager& timeManager,
-                             meta::IEconomicSystem& economicSystem, analytics::IGameAnalytics& analytics)
+                             meta::IEconomicSystem& economicSystem, analytics::IGameAnalyticsGroup& analytics)
     : _url(urlSettings.UrlGcdnPackServer),
       _s3CommonDirectory(urlSettings.S3CommonDirectory),
       _version(version.Version),

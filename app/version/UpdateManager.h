@@ -53,7 +53,7 @@ namespace meta {
 class IEconomicSystem;
 }
 namespace analytics {
-class IGameAnalytics;
+class IGameAnalyticsGroup;
 }
 
 namespace app {
@@ -90,14 +90,14 @@ public:
                                         online::IAvailableConfigsManager&, save::ISaveManager&, IGameStateSource&,
                                         ui::WindowManager&, ui::MenuWindowManagerMirror&, online::IMailManager&,
                                         core::ILocalizationSystem&, online::INetworkTimeManager&,
-                                        meta::IEconomicSystem&, analytics::IGameAnalytics&>;
+                                        meta::IEconomicSystem&, analytics::IGameAnalyticsGroup&>;
     UpdateManager(const Settings& settings, const online::UrlSettings& urlSettings, core::GameVersion version,
                   platform::signals::SignalBus& signalBus, AsyncManager& asyncManager,
                   online::INetworkManager& networkManager, online::IAvailableConfigsManager& availableConfigs,
                   save::ISaveManager& saveManager, IGameStateSource& gameManager, ui::WindowManager& windowManager,
                   ui::MenuWindowManagerMirror& menuWindowManager, online::IMailManager& mailManager,
                   core::ILocalizationSystem& localization, online::INetworkTimeManager& timeManager,
-                  meta::IEconomicSystem& economicSystem, analytics::IGameAnalytics& analytics);
+                  meta::IEconomicSystem& economicSystem, analytics::IGameAnalyticsGroup& analytics);
 
     void Initialize() override;
 
@@ -143,7 +143,7 @@ private:
     core::ILocalizationSystem& _localization;
     online::INetworkTimeManager& _timeManager;
     meta::IEconomicSystem& _economicSystem;
-    analytics::IGameAnalytics& _analytics;
+    analytics::IGameAnalyticsGroup& _analytics;
 };
 
 }  // namespace app

@@ -28,6 +28,8 @@ const char* kUsage =
     "  --port-file FILE  write the port there once listening (removed at exit)\n"
     "  --db FILE         the SQLite database (default backend.sqlite)\n"
     "  --content-dir DIR the content server's files (served under /cdn/)\n"
+    "  --store-catalog FILE  the simulated app store's products and prices (JSON)\n"
+    "  --store-key FILE  the app store's signing key (default: the database's path + .store-key.pem)\n"
     "  --test-mode       serve the test-only calls (identity provider, driven clock, ...)\n"
     "  --quiet           no log lines\n"
     "  --help            show this text\n"
@@ -80,6 +82,10 @@ int main(int argc, char** argv) {
             options.database = std::string(value());
         } else if (argument == "--content-dir") {
             options.contentDir = std::string(value());
+        } else if (argument == "--store-catalog") {
+            options.storeCatalog = std::string(value());
+        } else if (argument == "--store-key") {
+            options.storeKeyFile = std::string(value());
         } else if (argument == "--test-mode") {
             options.testMode = true;
         } else if (argument == "--quiet") {

@@ -3,7 +3,8 @@
 # gives the game a copy of the content whose service addresses point at it,
 # runs the game, and stops the server when the game ends (Ctrl+C included:
 # the game makes its final save, then the server stops). When the server
-# cannot start, the game runs on the content as it is, without it.
+# cannot start, the game runs on the content as it is, without it. The
+# server keeps its data beside the game's data folder (backend_data.sh).
 #
 # Usage: run_with_backend.sh BUILD_DIR GAME_PROGRAM [GAME_ARGS...]
 set -u
@@ -14,7 +15,7 @@ shift 2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 backend="$build/apps/backend/backend"
 work=$(mktemp -d "${TMPDIR:-/tmp}/game-run.XXXXXX")
-data="$build/backend-data"
+data=$("$root/apps/backend/backend_data.sh" "$@")
 backend_pid=""
 game_pid=""
 
@@ -39,7 +40,8 @@ content_args=()
 mkdir -p "$data"
 # In a session of its own, the terminal's Ctrl+C does not reach the server:
 # it stays up for the game's final save and is stopped after it.
-setsid "$backend" --port-file "$work/port" --db "$data/backend.sqlite" --content-dir "$root/content/remote" &
+setsid "$backend" --port-file "$work/port" --db "$data/backend.sqlite" --content-dir "$root/content/remote" \
+    --store-catalog "$root/content/store/catalog.json" &
 backend_pid=$!
 for _ in $(seq 50); do
     [[ -s $work/port ]] && break
@@ -56,6 +58,7 @@ if [[ -s $work/port ]]; then
         -e "s#(\"UrlReportServer\": *\")[^\"]*#\1$base/report#" \
         "$work/content/settings/PackManagerInstaller.json"
     sed -E -i -e "s#(\"ServerUrl\": *\")[^\"]*#\1$base#" "$work/content/settings/BackendClientSettings.json"
+    sed -E -i -e "s#(\"StoreUrl\": *\")[^\"]*#\1$base#" "$work/content/settings/PremiumMarketInstaller.json"
     content_args=(--content "$work/content")
 else
     echo "make run: the backend server did not start; the game runs without it" >&2

@@ -24,6 +24,7 @@
 #include "app/version/UpdateMessageManagerInstaller.h"
 #include "app/version/VersionManagerInstaller.h"
 #include "analytics/AnalyticsSignalsStandInInstaller.h"
+#include "analytics/core/AnalyticsStandInInstaller.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/BotSystemStandInInstaller.h"
 #include "devtools/CheatSystemInstaller.h"
@@ -49,7 +50,7 @@
 #include "level/tasks/registry/InteractableManagerInstaller.h"
 #include "level/tasks/resources/ResourceManagerInstaller.h"
 #include "level/tasks/sublevels/SubLevelManagerInstaller.h"
-#include "level/decoration/AlignManagerInstaller.h"
+#include "level/decoration/depth/AlignManagerInstaller.h"
 #include "level/tasks/timer/TimeManagerInstaller.h"
 #include "level/workers/buildings/BuildingManagerInstaller.h"
 #include "level/workers/manager/WorkerManagerInstaller.h"
@@ -63,18 +64,21 @@
 #include "meta/economy/wallet/CoinMarketInstaller.h"
 #include "meta/economy/wallet/CurrencyManagerInstaller.h"
 #include "meta/economy/wallet/EconomicSystemInstaller.h"
+#include "meta/store/PremiumMarketInstaller.h"
+#include "meta/store/sales/ISaleManager.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
 #include "meta/rewards/ChestManagerStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
 #include "online/community/ProfileManagerInstaller.h"
-#include "online/community/SocialSignalsStandInInstaller.h"
+#include "online/community/social/SocialSystemInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
 #include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
 #include "online/packs/PackManagerInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
+#include "online/remote/abtests/ABTestManagerInstaller.h"
+#include "online/remote/surveys/SurveyManagerInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "story/comics/ComicsBubbleWindowInstaller.h"
@@ -83,28 +87,28 @@
 #include "story/tutorials/TutorialWindowInstaller.h"
 #include "story/dialogues/DialogueSystemInstaller.h"
 #include "story/dialogues/MenuDialogueSystemInstaller.h"
-#include "ui/framework/CircleFadeUppergroundInstaller.h"
-#include "ui/framework/GoalAttentionManagerInstaller.h"
-#include "ui/framework/TaskMarkerInstaller.h"
-#include "ui/framework/TextLinkInstaller.h"
-#include "ui/framework/UIGameCanvasInstaller.h"
-#include "ui/framework/UIGlobalCanvasInstaller.h"
-#include "ui/framework/UISubCanvasInstaller.h"
-#include "ui/hud/bars/ProducingBarInstaller.h"
-#include "ui/hud/bars/WorkerProducingBarInstaller.h"
-#include "ui/hud/bars/RoundBarInstaller.h"
-#include "ui/hud/bars/RestoreableBarInstaller.h"
-#include "ui/hud/bars/CooldownBarInstaller.h"
-#include "ui/hud/bars/InteractionBarInstaller.h"
-#include "ui/hud/bars/DroppableBarInstaller.h"
-#include "ui/hud/bars/TapableBarInstaller.h"
-#include "ui/hud/bars/MultiplyBarInstaller.h"
-#include "ui/hud/CancelButtonInstaller.h"
-#include "ui/hud/UISelectableResourcesManagerInstaller.h"
+#include "ui/framework/canvases/CircleFadeUppergroundInstaller.h"
+#include "ui/framework/markers/GoalAttentionManagerInstaller.h"
+#include "ui/framework/markers/TaskMarkerInstaller.h"
+#include "ui/framework/text/TextLinkInstaller.h"
+#include "ui/framework/canvases/UIGameCanvasInstaller.h"
+#include "ui/framework/canvases/UIGlobalCanvasInstaller.h"
+#include "ui/framework/canvases/UISubCanvasInstaller.h"
+#include "ui/hud/bars/producing/ProducingBarInstaller.h"
+#include "ui/hud/bars/producing/WorkerProducingBarInstaller.h"
+#include "ui/hud/bars/timers/RoundBarInstaller.h"
+#include "ui/hud/bars/timers/RestoreableBarInstaller.h"
+#include "ui/hud/bars/timers/CooldownBarInstaller.h"
+#include "ui/hud/bars/workers/InteractionBarInstaller.h"
+#include "ui/hud/bars/workers/DroppableBarInstaller.h"
+#include "ui/hud/bars/workers/TapableBarInstaller.h"
+#include "ui/hud/bars/workers/MultiplyBarInstaller.h"
+#include "ui/hud/cancel/CancelButtonInstaller.h"
+#include "ui/hud/chooser/UISelectableResourcesManagerInstaller.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
-#include "ui/windows/GameWindowManagerInstaller.h"
-#include "ui/windows/MenuWindowManagerInstaller.h"
-#include "ui/windows/WindowManagerInstaller.h"
+#include "ui/windows/installers/GameWindowManagerInstaller.h"
+#include "ui/windows/installers/MenuWindowManagerInstaller.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
 
 namespace apps::game {
 
@@ -118,7 +122,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<devtools::CheatSystemInstaller>("CheatSystemInstaller");
     installers.Register<app::LocalizationSystemInstaller>("LocalizationSystemInstaller");
     installers.Register<app::ConfigurationManagerInstaller>("ConfigurationManagerInstaller");
-    installers.Register<online::RemoteSettingsSignalsStandInInstaller>("RemoteSettingsSignalsStandInInstaller");
+    installers.Register<online::ABTestManagerInstaller>("ABTestManagerInstaller");
     installers.Register("WindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(
             std::make_unique<ui::WindowManagerInstaller>(ui::WindowManagerInstaller::FromAsset{}));
@@ -127,6 +131,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<fx::AudioSettingsInstaller>("AudioSettingsInstaller");
     installers.Register<fx::AudioManagerInstaller>("AudioManagerInstaller");
     installers.Register<fx::MusicManagerInstaller>("MusicManagerInstaller");
+    installers.Register<analytics::AnalyticsStandInInstaller>("AnalyticsStandInInstaller");
     installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
     installers.Register<meta::BoosterManagerInstaller>("BoosterManagerInstaller");
     installers.Register<meta::ChestManagerStandInInstaller>("ChestManagerStandInInstaller");
@@ -134,7 +139,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");
     installers.Register<app::GameAccessManagerInstaller>("GameAccessManagerInstaller");
-    installers.Register<app::ContextLeakDetectionSystemInstaller>("ContextLeakDetectionSystemInstaller");
+    installers.Register("ContextLeakDetectionSystemInstaller", [signalCounts = services.signalReport] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<app::ContextLeakDetectionSystemInstaller>(signalCounts));
+    });
     installers.Register<app::GameContextLeakDetectionInstaller>("GameContextLeakDetectionInstaller");
     installers.Register<app::MenuContextLeakDetectionInstaller>("MenuContextLeakDetectionInstaller");
     installers.Register<ui::UIGlobalCanvasInstaller>("UIGlobalCanvasInstaller");
@@ -149,7 +157,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // service connection (with the random names).
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
-    installers.Register<online::SocialSignalsStandInInstaller>("SocialSignalsStandInInstaller");
+    installers.Register<online::SocialSystemInstaller>("SocialSystemInstaller");
     installers.Register<devtools::BotSystemStandInInstaller>("BotSystemStandInInstaller");
     installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
     installers.Register<online::ProfileManagerInstaller>("ProfileManagerInstaller");
@@ -174,6 +182,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::StarManagerInstaller>("StarManagerInstaller");
     installers.Register<meta::CoinMarketInstaller>("CoinMarketInstaller");
     installers.Register<meta::CurrencyManagerInstaller>("CurrencyManagerInstaller");
+    installers.Register<meta::SaleManagerStandInInstaller>("SaleManagerStandInInstaller");
+    installers.Register<meta::PremiumMarketInstaller>("PremiumMarketInstaller");
     installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
@@ -183,6 +193,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<story::MenuDialogueSystemInstaller>("MenuDialogueSystemInstaller");
     installers.Register<story::ComicsManagerInstaller>("ComicsManagerInstaller");
     installers.Register<meta::MenuTutorialManagerInstaller>("MenuTutorialManagerInstaller");
+    installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(

@@ -8,6 +8,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/log/Debug.h"
+#include "platform/os/DeviceIdentifier.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/FolderLock.h"
@@ -125,8 +126,13 @@ bool FinalSave() {
 }  // namespace
 
 int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) {
+    return RunGame(options, stopRequested, {});
+}
+
+int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested, const FrameHook& beforeFrame) {
     auto clock = std::make_shared<SteppedClock>();
     GameServices services;  // outlives the host whose container binds them
+    services.signalReport = options.signalReport;
     std::unique_ptr<platform::engine::Host> host;
     std::unique_ptr<ProjectContextLauncher> launcher;
     // Held until the program ends: one game per data folder.
@@ -140,11 +146,17 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         hostOptions.persistentDataPath = std::filesystem::absolute(options.dataPath);
         if (options.fixedStep) hostOptions.clock = clock;
         host = std::make_unique<platform::engine::Host>(std::move(hostOptions));
+        // The A/B tests' buckets follow the device; empty makes them draw a GUID.
+        host->Application().deviceUniqueIdentifier = platform::os::DeviceUniqueIdentifier(host->Application().identifier);
         if (ShowsWindow(options.display, platform::window::DesktopWindow::DisplayAvailable())) {
             platform::window::DesktopWindowOptions windowOptions;
             windowOptions.textureFolder = std::filesystem::absolute(options.contentPath) / "textures";
             windowOptions.resourceFolder = std::filesystem::absolute(options.contentPath) / "resources";
             windowOptions.fontFolder = std::filesystem::absolute(options.contentPath) / "fonts";
+            if (options.windowSize) {
+                windowOptions.width = options.windowSize->width;
+                windowOptions.height = options.windowSize->height;
+            }
             try {
                 window = std::make_unique<platform::window::DesktopWindow>(*host, std::move(windowOptions));
                 services.urlOpener = std::make_shared<platform::window::SystemUrlOpener>();
@@ -177,6 +189,7 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         else if (options.seconds && platform::engine::Time::timeAsDouble() + kTimeTolerance >= *options.seconds)
             reason = "time limit";
         if (!reason.empty()) break;
+        if (beforeFrame) beforeFrame(*host);
         if (window && !window->PumpEvents()) {
             reason = "window closed";
             break;

@@ -23,7 +23,12 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+namespace platform::engine {
+class Host;
+}
 
 namespace apps::game {
 
@@ -36,6 +41,11 @@ inline constexpr float kFrameTime = 1.0f / 60.0f;
 inline constexpr const char* kBootScene = "boot";
 
 int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested);
+
+// Called at the start of every frame, before the window's events are read:
+// a driver (the tests) queues its own input there, as a person would give it.
+using FrameHook = std::function<void(platform::engine::Host&)>;
+int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested, const FrameHook& beforeFrame);
 
 // The start-up message for a data folder that cannot be used: which problem
 // it is and what to do about it.

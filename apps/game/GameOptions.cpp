@@ -43,6 +43,22 @@ std::filesystem::path ParseFolder(std::string_view option, std::string_view text
 
 }  // namespace
 
+WindowSize ParseWindowSize(std::string_view text) {
+    constexpr int kLargest = 16384;
+    auto side = [](std::string_view part, int& value) {
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return !part.empty() && error == std::errc() && end == part.data() + part.size() && value >= 1 &&
+               value <= kLargest;
+    };
+    WindowSize size;
+    const auto x = text.find('x');
+    if (x == std::string_view::npos || !side(text.substr(0, x), size.width) || !side(text.substr(x + 1), size.height)) {
+        throw GameOptionsError("--size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(kLargest) +
+                               " each, as 540x960), got '" + std::string(text) + "'");
+    }
+    return size;
+}
+
 GameEnvironment GameEnvironment::FromProcess() {
     GameEnvironment environment;
     if (const char* value = std::getenv("XDG_DATA_HOME")) environment.xdgDataHome = value;
@@ -109,6 +125,11 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const 
         } else if (name == "--window" || name == "--headless") {
             noValue();
             options.display = name == "--window" ? DisplayChoice::Window : DisplayChoice::Headless;
+        } else if (name == "--size") {
+            options.windowSize = ParseWindowSize(value());
+        } else if (name == "--signal-report") {
+            noValue();
+            options.signalReport = true;
         } else if (name == "--frames") {
             options.frames = ParseFrames(value());
         } else if (name == "--seconds") {
@@ -143,11 +164,14 @@ std::string UsageText() {
            "  --help, -h      show this text and exit\n"
            "  --window        open the window even where no display is found\n"
            "  --headless      run without a window, also where a display is present\n"
+           "  --size WxH      the window's size in pixels (default: 90 % of the display's height,\n"
+           "                  the game's shape kept); it can be resized\n"
            "  --fixed-step    step frames of 1/60 s as fast as possible\n"
            "                  (default: in real time, 60 frames per second)\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds of game time\n"
            "  --data DIR      the data folder (default: $XDG_DATA_HOME/game, else ~/.local/share/game)\n"
+           "  --signal-report log the subscriptions of each signal at every level load\n"
            "  --content DIR   the content folder (default: " +
            DefaultContentPath().string() +
            ")\n"

@@ -31,9 +31,23 @@ struct GameEnvironment {
 // Where the game is shown: a window when a display is there (Auto), or as asked.
 enum class DisplayChoice { Auto = 0, Window = 1, Headless = 2 };
 
+// A window's size in pixels, as --size WxH gives it.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+// "540x960": both sides whole numbers from 1 to 16384. GameOptionsError
+// naming the option otherwise.
+WindowSize ParseWindowSize(std::string_view text);
+
 struct GameOptions {
     bool help = false;
     DisplayChoice display = DisplayChoice::Auto;
+    // The window's size; none: fitted to the display (DesktopWindow).
+    std::optional<WindowSize> windowSize;
+    // The per-signal subscription counts at each level load, in the log.
+    bool signalReport = false;
     // Step frames of 1/60 s as fast as possible (else paced to real time).
     bool fixedStep = false;
     std::optional<long> frames;     // stop after this many frames

@@ -2,7 +2,7 @@
 // The desktop's services that the program hands to the game's installers:
 // set when a window is open, empty headless (the installers then bind their
 // recording stand-ins). The link opener goes to TextLinkInstaller, the
-// clipboard to ClipboardInstaller.
+// clipboard to ClipboardInstaller; the program's diagnostic choices go with them.
 
 #include "platform/ui/links/IClipboard.h"
 #include "platform/ui/links/IUrlOpener.h"
@@ -14,6 +14,9 @@ namespace apps::game {
 struct GameServices {
     std::shared_ptr<platform::ui::IUrlOpener> urlOpener;
     std::shared_ptr<platform::ui::IClipboard> clipboard;
+    // Asked for on the command line: the context leak check lists each
+    // signal's subscriptions at every level load (ContextLeakDetectionSystem).
+    bool signalReport = false;
 };
 
 }  // namespace apps::game

@@ -42,7 +42,7 @@ void GameStateLog::Tick() {
     if (menu == nullptr || !menu->IsReady()) return;
     _menuShown = false;
     platform::log::Debug::Log(
-        "[game] idle in the menu: no level is played and nothing asks for input; stop with Ctrl+C (or SIGTERM)");
+        "[game] idle in the menu: its play button opens the next level's briefing; stop with Ctrl+C (or SIGTERM)");
 }
 
 }  // namespace apps::game

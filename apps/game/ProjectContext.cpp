@@ -19,7 +19,8 @@
 #include "platform/ui/UiComponents.h"
 #include "story/StoryComponents.h"
 #include "ui/hud/HudComponents.h"
-#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/menu/MenuComponents.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
@@ -35,7 +36,7 @@ namespace apps::game {
 
 struct BootLog {
     BootLog(core::GameVersion version, const core::LogSystemSettings& settings)
-        : log(std::move(version), settings.LogLevelQA, settings.LogLevelProd, handler) {}
+        : log(std::move(version), settings.LogLevelQA, settings.LogLevelProd, handler, core::LogSystem::Quiet{}) {}
 
     // Made first: it forwards to the host output the log replaces.
     core::BaseLogHandler handler;
@@ -96,6 +97,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     online::RegisterBackendComponents(host.Components());
     ui::RegisterHudComponents(host.Components());
     ui::RegisterWindowComponents(host.Components());
+    ui::RegisterMenuComponents(host.Components());
     meta::RegisterLivesComponents(host.Components());
     story::RegisterStoryComponents(host.Components());
 }

@@ -6,12 +6,11 @@
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/timer/TimeManager.h"
-#include "platform/engine/input/InputDevice.h"
+#include "app/input/InputSignals.h"
 #include "platform/engine/objects/SceneObject.h"
-#include "platform/engine/render/Camera.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/signals/SubscriptionToken.h"
-#include "ui/windows/IncreaseLevelTimeSignal.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +90,7 @@ PlaySummary LevelPlay::NotPlayed(const std::string& why) {
 }
 
 PlaySummary LevelPlay::Run() {
+    if (_pumpFrame) _road.OnEachFrame(_pumpFrame);
     std::ostringstream state;
     auto shipped = [this] { return std::filesystem::is_regular_file(_road.LevelScenePath(_level)); };
     auto notShipped = [this] {
@@ -99,8 +99,10 @@ PlaySummary LevelPlay::Run() {
     };
     _known = _asked.has_value();
     if (_known && !shipped()) return notShipped();
-    if (!_road.Boot()) return NotPlayed("the game did not start: " + _road.BootError());
+    const auto closed = [this] { return NotPlayed("the window was closed before the level began"); };
+    if (!_road.Boot()) return _road.Closed() ? closed() : NotPlayed("the game did not start: " + _road.BootError());
     if (!_road.ToMenu()) {
+        if (_road.Closed()) return closed();
         state << _road.Game().GetCurrentState();
         return NotPlayed("the game did not reach the menu (state " + state.str() + ")");
     }
@@ -130,11 +132,14 @@ PlaySummary LevelPlay::Run() {
         return NotPlayed("the level did not load: " + reasons);
     }
     if (!loaded) {
+        if (_road.Closed()) return closed();
         state << _road.Game().GetCurrentState();
         return NotPlayed("the level did not load (state " + state.str() + ", " + _road.LevelState() +
                          "); the game's log tells why");
     }
     if (_road.LevelContainer() == nullptr) return NotPlayed("no level context: " + _road.LevelState());
+    // By hand the person's first tap on the map starts it.
+    if (_pumpFrame) return Play();
     if (!_road.StartLevel()) {
         state << _road.Game().GetCurrentState();
         return NotPlayed("the start tap began no Gameplay (state " + state.str() + ")");
@@ -193,14 +198,22 @@ PlaySummary LevelPlay::Play() {
     }
 
     const bool byHand = static_cast<bool>(_pumpFrame);
+    // The person's map taps, as the game's input heard them.
+    platform::signals::SubscriptionToken taps;
+    if (byHand) {
+        taps = _road.Project().Bus().Subscribe<app::InputDownSignal>([&summary](const app::InputDownSignal& tap) {
+            if (tap.GameObject.Get() != nullptr) ++summary.Taps;
+        });
+    }
     devtools::GameSimulationController* simulation = byHand ? nullptr : &_road.Simulate();
     save::GameState state = _road.Game().GetCurrentState();
-    bool closed = false;
-    while (state != save::GameState::Victory && state != save::GameState::GameOver && (byHand || now() < giveUp)) {
-        if (byHand && !_pumpFrame()) {
-            closed = true;
-            break;
-        }
+    // By hand the clock starts with the person's first tap.
+    while (byHand && state == save::GameState::PreGameplay && !_road.Closed()) {
+        _road.Step();
+        state = _road.Game().GetCurrentState();
+    }
+    while (state != save::GameState::Victory && state != save::GameState::GameOver && (byHand || now() < giveUp) &&
+           !_road.Closed()) {
         if (simulation != nullptr) {
             simulation->Tick();
             if (platform::engine::SceneObject* tapped = simulation->LastTapped()) {
@@ -211,7 +224,6 @@ PlaySummary LevelPlay::Play() {
         }
         _road.Step();
         ++frames;
-        if (byHand) summary.Taps += ForwardPresses();
         state = _road.Game().GetCurrentState();
     }
     if (simulation != nullptr) _road.StopSimulation();
@@ -237,23 +249,10 @@ PlaySummary LevelPlay::Play() {
     }
     summary.Line = line.str();
     _out << summary.Line << std::endl;
-    // The result stays in the window until the person closes it.
-    while (byHand && !closed && _pumpFrame()) _road.Step();
+    // The result stays in the window, and the game goes on, until the person closes it.
+    taps = {};
+    while (byHand && !_road.Closed()) _road.Step();
     return summary;
-}
-
-int LevelPlay::ForwardPresses() {
-    const platform::engine::Camera* camera = platform::engine::Camera::main();
-    if (camera == nullptr) return 0;
-    int presses = 0;
-    for (const platform::engine::Touch& touch : _road.host().Input().touches()) {
-        if (touch.fingerId != 0 || touch.phase != platform::engine::TouchPhase::Began) continue;
-        platform::engine::Vector3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
-        world.z = 0.0f;
-        _road.Input().Click(world);
-        ++presses;
-    }
-    return presses;
 }
 
 }  // namespace apps::play

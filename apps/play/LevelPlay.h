@@ -16,13 +16,17 @@
 // every reason the game refused it for (its scene, its record, its goals),
 // files named as the designer gave them.
 //
-// By hand (PlayByHand): a person taps instead of the simulation. Each frame
-// the given pump runs first (it reads the window's events and paces the
-// frames; false once the window is closed), then the road steps, then each
-// finger-0 press of that frame becomes a tap at its world point. There is
+// By hand (PlayByHand, on a road made as the game, RoadMode::Game): a
+// person plays instead of the simulation. The given pump runs before every
+// frame from the boot on (it reads the window's events and paces the
+// frames; false once the window is closed). The person's presses reach the
+// game as the game's own input reads them: over an interface element to its
+// buttons, elsewhere to the map, where the first tap starts the level; the
+// taps counted are the map taps the game heard (InputDownSignal). There is
 // no give-up time: the play ends at Victory, GameOver or the window's close
-// (a close before the end counts as given up), and after the end the pump
-// and the steps go on until the window is closed, so the result stays seen.
+// (a close before the end counts as given up), and after the end the game
+// goes on until the window is closed, so the result stays seen and its
+// windows answer.
 
 #include <filesystem>
 #include <functional>
@@ -74,8 +78,6 @@ public:
 private:
     PlaySummary NotPlayed(const std::string& why);
     PlaySummary Play();
-    // The finger-0 presses of the frame just stepped, as taps; how many.
-    int ForwardPresses();
 
     LevelRoad& _road;
     std::function<bool()> _pumpFrame;

@@ -44,9 +44,12 @@ std::filesystem::path MakeScratchFolder() {
 
 }  // namespace
 
-LevelRoad::LevelRoad(const std::filesystem::path& sourceContent) : _folder(MakeScratchFolder()), _random(12345) {
+LevelRoad::LevelRoad(const std::filesystem::path& sourceContent, RoadMode mode)
+    : _folder(MakeScratchFolder()), _mode(mode), _random(12345) {
     try {
         std::filesystem::copy(sourceContent, Content(), std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(Data());
+        if (_mode == RoadMode::Game) return;
         std::ofstream(Content() / "scenes" / (std::string(kTestScene) + ".json")) << R"({"objects": []})";
         // The boot opens the test scene instead of the game's first one.
         const auto boot = Content() / "scenes" / "boot.json";
@@ -56,7 +59,6 @@ LevelRoad::LevelRoad(const std::filesystem::path& sourceContent) : _folder(MakeS
         if (at == std::string::npos) throw std::runtime_error(boot.string() + " names no first scene");
         text.replace(at, from.size(), std::string(R"("SceneName": ")") + kTestScene + "\"");
         std::ofstream(boot, std::ios::trunc) << text;
-        std::filesystem::create_directories(Data());
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
@@ -97,11 +99,13 @@ bool LevelRoad::Boot(int maxFrames) {
     options.persistentDataPath = Data();
     options.clock = _clock;
     _host = std::make_unique<platform::engine::Host>(std::move(options));
+    // One device for every road, so the A/B tests' options are the same in every run.
+    _host->Application().deviceUniqueIdentifier = "headless";
     if (_hostMade) _hostMade(*_host);
     apps::game::RegisterSceneComponents(*_host);
-    _launcher = std::make_unique<apps::game::ProjectContextLauncher>(*_host, Content() / "settings", "boot");
+    _launcher = std::make_unique<apps::game::ProjectContextLauncher>(*_host, Content() / "settings", "boot", _services);
     platform::engine::Scenes::LoadScene("boot");
-    for (int i = 0; i < maxFrames && !_launcher->built(); ++i) {
+    for (int i = 0; i < maxFrames && !_launcher->built() && !_closed; ++i) {
         if (!_launcher->error().empty()) return false;
         Step();
     }
@@ -119,14 +123,18 @@ const std::string& LevelRoad::BootError() const {
 }
 
 void LevelRoad::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !_closed; ++i) {
+        if (_pump && !_pump()) {
+            _closed = true;
+            return;
+        }
         _clock->Advance(kFrame);
         _host->Step(kFrame);
     }
 }
 
 bool LevelRoad::StepUntil(save::GameState state, int maxFrames) {
-    for (int i = 0; i < maxFrames && Game().GetCurrentState() != state; ++i) Step();
+    for (int i = 0; i < maxFrames && !_closed && Game().GetCurrentState() != state; ++i) Step();
     return Game().GetCurrentState() == state;
 }
 
@@ -134,6 +142,7 @@ platform::di::DiContainer& LevelRoad::Project() {
     platform::di::ProjectContext* project = _project.Get();
     if (project == nullptr) {
         project = platform::di::ProjectContext::Find();
+        if (project == nullptr) throw std::logic_error("the game has no project context yet (before Boot built it)");
         _project = project;
     }
     return project->Container();
@@ -145,16 +154,26 @@ devtools::TestInputManager& LevelRoad::Input() {
 save::ISaveStorage& LevelRoad::Profile() { return *Project().Resolve<save::ISaveManager>().GetActiveStorage(); }
 
 bool LevelRoad::ToMenu(int maxFrames) {
-    Game().ChangeState(save::GameState::Menu);
+    // The game goes there by itself once its scene manager is ready.
+    if (_mode == RoadMode::Harness) Game().ChangeState(save::GameState::Menu);
     auto& scenes = Project().Resolve<app::SceneManager>();
     auto shown = [&scenes] { return scenes.IsReady() && platform::engine::Scenes::GetActiveScene().name() == "menu"; };
-    for (int i = 0; i < maxFrames && !shown(); ++i) Step();
+    for (int i = 0; i < maxFrames && !_closed && !shown(); ++i) Step();
     return shown() && Game().GetCurrentState() == save::GameState::Menu;
 }
 
 bool LevelRoad::LoadLevel(int maxFrames) {
     // The briefing's play may have changed the state already.
     if (Game().GetCurrentState() != save::GameState::LevelLoading) Game().ChangeState(save::GameState::LevelLoading);
+    if (_mode == RoadMode::Game) {
+        const bool waiting = StepUntil(save::GameState::PreGameplay, maxFrames);
+        // The scene manager's level: the loaded scene with a level context.
+        for (int i = 0; i < platform::engine::Scenes::sceneCount(); ++i) {
+            platform::engine::Scene scene = platform::engine::Scenes::GetSceneAt(i);
+            if (scene.isLoaded() && scene.FindObject("GameSceneContext") != nullptr) _level = scene;
+        }
+        return waiting;
+    }
     const int level = Profile().GetCurrentLevel();
     platform::engine::Scenes::LoadSceneFromFile(LevelScenePath(level));
     _level = platform::engine::Scenes::GetSceneByName("level_" + std::to_string(level));

@@ -12,6 +12,16 @@
 // outlives the host, so a caller can kill the game and read what it left on
 // disk; the folder goes with the road.
 //
+// As the game (RoadMode::Game, a person's play in a window): the boot opens
+// the game's own first scene instead, so the project context is the game's
+// (its touch input and the interface's event system take the person's
+// presses, its scene manager switches scenes); the road then only asks for
+// the states and waits: the game goes to the menu itself, LevelLoading
+// loads the level through the scene manager, and the start tap is the
+// person's. A frame pump (OnEachFrame) runs before every frame then, so the
+// window answers from the boot on; once it reports the window closed, the
+// road steps no more.
+//
 // Used by the designer's play program and by the end-to-end tests.
 
 #include "app/flow/GameManager.h"
@@ -36,6 +46,8 @@
 
 namespace apps::play {
 
+enum class RoadMode { Harness = 0, Game = 1 };
+
 class LevelRoad {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -43,7 +55,7 @@ public:
 
     // Copies `sourceContent`; throws std::runtime_error when its boot scene
     // names no first scene to replace.
-    explicit LevelRoad(const std::filesystem::path& sourceContent);
+    explicit LevelRoad(const std::filesystem::path& sourceContent, RoadMode mode = RoadMode::Harness);
     ~LevelRoad();
     LevelRoad(const LevelRoad&) = delete;
     LevelRoad& operator=(const LevelRoad&) = delete;
@@ -76,10 +88,18 @@ public:
     void OnHostMade(std::function<void(platform::engine::Host&)> made) { _hostMade = std::move(made); }
     const std::string& BootError() const;
 
+    // The services the program hands the game's installers (before Boot).
+    void UseServices(apps::game::GameServices services) { _services = std::move(services); }
+    // Runs before every frame; false (the window was closed) stops the stepping.
+    void OnEachFrame(std::function<bool()> pump) { _pump = std::move(pump); }
+    bool Closed() const { return _closed; }
+    RoadMode Mode() const { return _mode; }
+
     void Step(int frames = 1);
     // Steps until the state is `state` or `maxFrames` ran out; true when reached.
     bool StepUntil(save::GameState state, int maxFrames);
 
+    // std::logic_error until Boot has built the project context.
     platform::di::DiContainer& Project();
     app::GameManager& Game();
     devtools::TestInputManager& Input();
@@ -88,8 +108,8 @@ public:
     // The end of the boot: the menu, its scene loaded.
     bool ToMenu(int maxFrames = 600);
     // The briefing's play: LevelLoading (unless the briefing set it), and the
-    // level scene of the packs in place of the scene manager's switch; true
-    // once PreGameplay waits for the tap.
+    // level scene of the packs in place of the scene manager's switch (as the
+    // game: the scene manager's); true once PreGameplay waits for the tap.
     bool LoadLevel(int maxFrames = 600);
     // The first tap starts the level (PreGameplay reads the held pointer).
     bool StartLevel(int maxFrames = 60);
@@ -124,6 +144,10 @@ private:
     };
 
     std::filesystem::path _folder;
+    RoadMode _mode;
+    apps::game::GameServices _services;
+    std::function<bool()> _pump;
+    bool _closed = false;
     std::shared_ptr<SteppedClock> _clock = std::make_shared<SteppedClock>();
     platform::random::ScopedGlobalRandom _random;
     std::unique_ptr<platform::engine::Host> _host;

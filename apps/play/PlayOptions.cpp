@@ -49,6 +49,20 @@ PlayOptions ParsePlayOptions(std::span<const std::string_view> arguments) {
             options.window = true;
         } else if (argument == "--headless") {
             options.window = false;
+        } else if (argument == "--size" || argument.starts_with("--size=")) {
+            std::string_view size = argument.substr(std::string_view("--size").size());
+            if (size.starts_with('=')) {
+                size.remove_prefix(1);
+            } else if (i + 1 < arguments.size()) {
+                size = arguments[++i];
+            }
+            try {
+                options.windowSize = apps::game::ParseWindowSize(size);
+            } catch (const apps::game::GameOptionsError& error) {
+                throw PlayOptionsError(error.what());
+            }
+        } else if (argument == "--signal-report") {
+            options.signalReport = true;
         } else if (argument == "--data") {
             if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
                 throw PlayOptionsError("--data needs the player's data folder");
@@ -80,9 +94,13 @@ std::string PlayUsageText() {
            "                none: the player's current level, from the save (as the menu's play starts it)\n"
            "  --data DIR    the player's data folder whose save is read (default: the game's own); the\n"
            "                save is copied, never changed\n"
-           "  --window      play it yourself in a window: a click is a tap, Ctrl+click two fingers, the\n"
-           "                wheel zooms, Escape is the back key; close the window to stop\n"
+           "  --window      play it yourself in a window: a click is a tap (on the map, or on a window's\n"
+           "                button), Ctrl+click two fingers, the wheel zooms, Escape is the back key;\n"
+           "                close the window to stop\n"
+           "  --size WxH    the window's size in pixels (default: 90 % of the display's height, the\n"
+           "                game's shape kept)\n"
            "  --headless    the harness taps (the default)\n"
+           "  --signal-report  log the subscriptions of each signal at every level load\n"
            "  --help, -h    show this text and exit\n"
            "\n"
            "Each tap, each time-out and each goal's progress is written to stdout, then one summary line;\n"

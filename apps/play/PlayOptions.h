@@ -4,9 +4,11 @@
 // scene file named level_<n>.json with its record Level<n>Settings.json
 // beside it; none is the player's current level, read from the save in the
 // player's data folder (--data DIR, else the game's own); or --help.
-// --window plays it by hand in a desktop window, --headless (the default)
-// with the harness's simulation. A bad argument throws PlayOptionsError
+// --window plays it by hand in a desktop window (--size WxH its size),
+// --headless (the default) with the harness's simulation. A bad argument throws PlayOptionsError
 // with a message for the user.
+
+#include "apps/game/GameOptions.h"
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +27,10 @@ public:
 struct PlayOptions {
     bool help = false;
     bool window = false;
+    // The window's size; none: fitted to the display.
+    std::optional<apps::game::WindowSize> windowSize;
+    // The per-signal subscription counts at each level load, in the log.
+    bool signalReport = false;
     // None: the current level of the save in `data`.
     std::optional<int> level;
     // The player's data folder whose save gives the current level; empty:

@@ -11,6 +11,8 @@
 
 #include "platform/log/Debug.h"
 #include "platform/window/DesktopWindow.h"
+#include "platform/window/SdlClipboard.h"
+#include "platform/window/SystemUrlOpener.h"
 
 #include <chrono>
 #include <exception>
@@ -44,9 +46,12 @@ int main(int argc, char** argv) {
         // The game's log, on its way to stderr, names the designer's files too;
         // it outlives the road, whose game log forwards to it.
         std::optional<platform::log::ScopedLogHandler> designerNames;
-        LevelRoad road(apps::game::DefaultContentPath());
+        // By hand the game is the game itself: its own input, windows and scene switches.
+        LevelRoad road(apps::game::DefaultContentPath(), options.window ? RoadMode::Game : RoadMode::Harness);
         designerNames.emplace(
             std::make_shared<DesignerFileNamesLog>(road.FileNames(), platform::log::Debug::Handler()));
+        apps::game::GameServices services;
+        services.signalReport = options.signalReport;
         if (options.scene) PlaceLevel(road, *options.level, *options.scene, *options.settings);
         // No level named: the one the menu would start, from the player's save (copied, not changed).
         if (!options.level) {
@@ -63,9 +68,16 @@ int main(int argc, char** argv) {
                 windowOptions.textureFolder = road.Content() / "textures";
                 windowOptions.resourceFolder = road.Content() / "resources";
                 windowOptions.fontFolder = road.Content() / "fonts";
+                if (options.windowSize) {
+                    windowOptions.width = options.windowSize->width;
+                    windowOptions.height = options.windowSize->height;
+                }
                 window = std::make_unique<platform::window::DesktopWindow>(host, std::move(windowOptions));
             });
+            services.urlOpener = std::make_shared<platform::window::SystemUrlOpener>();
+            services.clipboard = std::make_shared<platform::window::SdlClipboard>();
         }
+        road.UseServices(services);
         LevelPlay play(road, options.level, std::cout);
         using Clock = std::chrono::steady_clock;
         const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(LevelRoad::kFrame));

@@ -102,4 +102,44 @@ std::string CurrencyFormatter::FormatCurrency(const Decimal& amount, std::string
     return ToUtf8(formatted, status);
 }
 
+std::string CurrencyFormatter::FormatCurrentCultureCurrency(const Decimal& amount, int decimals) {
+    const std::string& culture = Culture::Current();
+    UChar code[4] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    ucurr_forLocale(culture.c_str(), code, 4, &status);
+    std::string iso;
+    if (U_SUCCESS(status)) {
+        for (int k = 0; k < 3 && code[k] != 0; ++k) iso.push_back(static_cast<char>(code[k]));
+    }
+    auto formatter = icu::number::NumberFormatter::withLocale(icu::Locale(culture.c_str()))
+                         .roundingMode(UNUM_ROUND_HALFUP)
+                         .precision(icu::number::Precision::fixedFraction(decimals));
+    if (iso.size() == 3 && iso != "XXX") {
+        status = U_ZERO_ERROR;
+        const icu::CurrencyUnit unit(icu::StringPiece(iso.data(), 3), status);
+        if (U_SUCCESS(status)) formatter = formatter.unit(unit);
+    }
+    const std::string& digits = amount.ToString();
+    status = U_ZERO_ERROR;
+    const auto formatted =
+        formatter.formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
+    return ToUtf8(formatted, status);
+}
+
+std::string CurrencyFormatter::CurrencySymbol(std::string_view currencyCode) {
+    const std::string culture = CultureFor(currencyCode);
+    if (culture.empty()) return std::string(currencyCode);
+    const std::string upper = UpperAscii(currencyCode);
+    UChar code[4] = {};
+    for (std::size_t k = 0; k < 3 && k < upper.size(); ++k) code[k] = static_cast<UChar>(upper[k]);
+    UBool isChoiceFormat = false;
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const UChar* name = ucurr_getName(code, culture.c_str(), UCURR_SYMBOL_NAME, &isChoiceFormat, &length, &status);
+    if (U_FAILURE(status) || name == nullptr) return std::string(currencyCode);
+    std::string symbol;
+    icu::UnicodeString(name, length).toUTF8String(symbol);
+    return symbol;
+}
+
 }  // namespace core

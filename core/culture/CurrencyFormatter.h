@@ -23,6 +23,14 @@ public:
 
     // The culture (ICU locale id) the code maps to; empty when none.
     static std::string CultureFor(std::string_view currencyCode);
+
+    // The amount in the current culture's own currency format with exactly
+    // `decimals` fraction digits ("C0": "$5", "5 €"); a culture whose region
+    // has no currency gives the plain number.
+    static std::string FormatCurrentCultureCurrency(const Decimal& amount, int decimals);
+    // The symbol of the code in the culture CultureFor gives ("€" for
+    // "EUR"); the code itself when no culture uses it.
+    static std::string CurrencySymbol(std::string_view currencyCode);
 };
 
 }  // namespace core

@@ -12,6 +12,12 @@ std::string& MessageBuilder() {
 }  // namespace
 
 LogSystem::LogSystem(GameVersion version, ELogType logLimitQA, ELogType logLimitProd, ICustomLogHandler& logHandler)
+    : LogSystem(std::move(version), logLimitQA, logLimitProd, logHandler, Quiet{}) {
+    LogInfo("Logging system initialized");
+}
+
+LogSystem::LogSystem(GameVersion version, ELogType logLimitQA, ELogType logLimitProd, ICustomLogHandler& logHandler,
+                     Quiet)
     : _version(std::move(version)),
       _logLimitQa(logLimitQA),
       _logLimitProd(logLimitProd),
@@ -28,7 +34,6 @@ LogSystem::LogSystem(GameVersion version, ELogType logLimitQA, ELogType logLimit
     _logHandler.Save();
     // The host output here prints no stack traces, so there is nothing to
     // switch off for plain messages.
-    LogInfo("Logging system initialized");
 }
 
 LogSystem::~LogSystem() {

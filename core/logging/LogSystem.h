@@ -39,6 +39,10 @@ public:
                                         platform::di::Id<"LogLimitProd", ELogType>, ICustomLogHandler&>;
 
     LogSystem(GameVersion version, ELogType logLimitQA, ELogType logLimitProd, ICustomLogHandler& logHandler);
+    // The same without the start line: a stand-in log for the time before the
+    // game's own exists (the program's boot), so the run announces one log.
+    struct Quiet {};
+    LogSystem(GameVersion version, ELogType logLimitQA, ELogType logLimitProd, ICustomLogHandler& logHandler, Quiet);
     ~LogSystem();
     LogSystem(const LogSystem&) = delete;
     LogSystem& operator=(const LogSystem&) = delete;

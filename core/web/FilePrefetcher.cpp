@@ -22,7 +22,7 @@ platform::promise::Promise<void> FilePrefetcher::PreFetch(platform::engine::Beha
     chains.reserve(urls.size());
     for (const auto& [url, id] : urls) {
         chains.push_back(AsyncWebRequest::DownloadUsingComponent(host, url)
-                             .Then([id = id](const std::string& text) { Table().emplace(id, text); })
+                             .Then([id = id](const std::string& text) { Store(id, text); })
                              .Catch([](std::exception_ptr) {}));
     }
     return platform::promise::All(chains);
@@ -35,6 +35,8 @@ const std::string& FilePrefetcher::GetPreFetched(std::string_view id) {
     if (found == Table().end()) throw std::out_of_range("No prefetched file under the id '" + std::string(id) + "'");
     return found->second;
 }
+
+void FilePrefetcher::Store(std::string id, std::string text) { Table().emplace(std::move(id), std::move(text)); }
 
 void FilePrefetcher::Reset() { Table().clear(); }
 

@@ -33,6 +33,8 @@ public:
     // The stored text; std::out_of_range for an id that is not stored.
     static const std::string& GetPreFetched(std::string_view id);
 
+    // Keeps `text` under `id` as a download would (the first text stays).
+    static void Store(std::string id, std::string text);
     // Forgets every entry (tests).
     static void Reset();
 };

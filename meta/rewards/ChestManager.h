@@ -43,7 +43,7 @@ public:
     int GetResourcesChestThreshold(int number) const override;
     std::vector<ChestSetItem> GetResourcesReward(int number) override;
     void ApplyChest(const std::vector<ChestSetItem>& items, core::EChestType chestType) override;
-    std::map<core::ChestSetItemType, int> ConvertIntoAnalyticItems(
+    analytics::AnalyticsItemMap ConvertIntoAnalyticItems(
         const std::vector<ChestSetItem>& items) const override;
 
     std::map<int, std::vector<int>> WinStarCapacities;
@@ -125,10 +125,9 @@ inline void ChestManager::ApplyChest(const std::vector<ChestSetItem>& items, cor
     }
 }
 
-inline std::map<core::ChestSetItemType, int> ChestManager::ConvertIntoAnalyticItems(
-    const std::vector<ChestSetItem>& items) const {
-    std::map<core::ChestSetItemType, int> result;
-    for (const ChestSetItem& item : items) result[item.ItemType] += item.Count;
+inline analytics::AnalyticsItemMap ChestManager::ConvertIntoAnalyticItems(const std::vector<ChestSetItem>& items) const {
+    analytics::AnalyticsItemMap result;
+    for (const ChestSetItem& item : items) AddAnalyticItem(result, item.ItemType, item.Count);
     return result;
 }
 

@@ -29,6 +29,11 @@ public:
         if (auto* streak = dynamic_cast<IEventStrikeFive*>(event.get())) streak->LevelDone();
     }
 
+    // The stand-in has no configurations to load again: the list empties.
+    void Reset() override {
+        if (_currentEvents) _currentEvents->clear();
+    }
+
     // nullptr when the manager has no event list (not loaded).
     const std::vector<std::shared_ptr<IEvent>>* GetCurrentEvents() const {
         return _currentEvents ? &*_currentEvents : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // What the level and its windows ask of the live events: the running event
-// of a kind, and the five-streak's won level. EventManager answers it.
+// of a kind, and the five-streak's won level; the event A/B test resets them.
+// EventManager answers it.
 
 #include "meta/rewards/IEvent.h"
 
@@ -15,6 +16,8 @@ public:
     virtual std::shared_ptr<IEvent> GetEventForType(EEventType type) const = 0;
     // The five-streak event records a won level; nothing without the event.
     virtual void Strike5LevelDone() = 0;
+    // Drops every live event; they are loaded again from their configurations.
+    virtual void Reset() = 0;
 };
 
 }  // namespace meta

@@ -1,8 +1,10 @@
 #pragma once
-// A real-money product of the store as far as the remote store patch sets it:
-// its id, what it grants (coins, hours of infinite lives, boosters and
-// bonuses), its price and picture. Header-only: the remote store settings
-// (online) build the list before the store itself is built.
+// A real-money product of the store: its id, what it grants (coins, hours of
+// infinite lives, boosters and bonuses), its price and picture. Designer
+// data of the economy tables, or built by the remote store patch reader
+// (online, header-only for it); the sale products derive from it. Price is
+// in hundredths of the local currency once the store has its store price
+// (PremiumMarket), or in coins for a coin purchase.
 
 #include "core/enums/BonusType.h"
 #include "core/enums/BoosterType.h"
@@ -21,6 +23,7 @@ struct PremiumBoosterSubProduct {
     int Count = 0;
     bool IsInfinity = false;
 
+    PremiumBoosterSubProduct Clone() const { return *this; }
     bool operator==(const PremiumBoosterSubProduct&) const = default;
 };
 
@@ -28,6 +31,7 @@ struct PremiumBonusSubProduct {
     ::core::BonusType BonusType = ::core::BonusType::Acceleration;
     int Count = 0;
 
+    PremiumBonusSubProduct Clone() const { return *this; }
     bool operator==(const PremiumBonusSubProduct&) const = default;
 };
 
@@ -41,8 +45,11 @@ struct PremiumProduct {
     std::string Sprite;
     PremiumProductType Type = PremiumProductType::bundle;
     int Price = 0;
-    std::string PriceTitle;
+    // The decimal text of Price when made.
+    std::string PriceTitle = "0";
 
+    // True for a bundle (sic: the name says the opposite of its type).
+    bool IsPack() const { return Type == PremiumProductType::bundle; }
     bool operator==(const PremiumProduct&) const = default;
 };
 

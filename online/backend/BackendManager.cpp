@@ -167,6 +167,8 @@ void BackendManager::Tick() {
     BackendClient* client = Client();
     if (_networkState == NetworkManager::ENetworkState::Error) return;
     if (client != nullptr && client->IsAuthenticated()) return;
+    // Nothing to sign in to until an address is set.
+    if (client != nullptr && !client->IsConfigured()) return;
     if (_reauthenticateTimeout < 0.0f) return;
     _reauthenticateTimeout -= platform::engine::Time::deltaTime();
     if (_reauthenticateTimeout <= 0.0f) {
@@ -204,6 +206,14 @@ void BackendManager::Authenticate() {
         Log(ELogType::Info, "[BackendManager] Authentication already at process");
         return;
     }
+    // Without an address every call fails at once: a run set up that way is
+    // no error. The timer keeps asking, so an address set later is used.
+    if (BackendClient* client = Client(); client != nullptr && !client->IsConfigured()) {
+        if (!_offlineNoted) Log(ELogType::Info, "[BackendManager] No backend address: the game plays without the backend");
+        _offlineNoted = true;
+        _reauthenticateTimeout = kReauthenticateSeconds;
+        return;
+    }
     _authProcess = true;
     RejectPending("[BackendManager] Auth reject ", "[BackendManager] Auto reject before authentication");
     _wrapperPromise = WrapperPromise();
@@ -217,6 +227,8 @@ void BackendManager::Authenticate() {
             if (!live()) return Promise<std::vector<SaveDataDescription>>::Resolved({});
             _backendConnected = true;
             RegisterRttCallbacks();
+            // As after the boot's hand-over: without it the clan chat is never live this run.
+            ConnectRtt();
             BackendClient* client = Client();
             if (client == nullptr) throw std::runtime_error("The backend client is gone");
             Log(ELogType::Info, "[BackendManager] Authenticated, start search save_data for user [" +

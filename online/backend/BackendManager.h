@@ -57,7 +57,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "save/ISaveManager.h"
 #include "save/NeighbourSignals.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 #include <cstdint>
 #include <memory>
@@ -379,6 +379,8 @@ private:
     bool _authProcess = false;
     bool _identityAttachProcess = false;
     bool _backendConnected = false;
+    // The missing address was told once.
+    bool _offlineNoted = false;
 
     platform::storage::PreferenceStore* _preferences;
     platform::storage::CredentialStore* _credentials;

@@ -118,6 +118,11 @@ Routine BrainCloudInitializer::AuthenticateAnonymous() {
         Debug::Log("[BrainCloudInitializer] Anonymous auth error: there is no backend client");
         co_return;
     }
+    if (!client->IsConfigured()) {
+        // A run without a backend address plays offline: nothing to sign in to.
+        Debug::Log("[BrainCloudInitializer] No backend address: no sign-in");
+        co_return;
+    }
     Result promise = BrainCloudAuthenticationExtensions::AuthenticateAnonymousPromise(*client);
     const SignInLines lines{"Anonymous auth success", "Anonymous auth error: "};
     std::function<void(int)> onRefused;

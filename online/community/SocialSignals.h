@@ -1,7 +1,6 @@
 #pragma once
-// The announcements of a social log-in change. The social log-in systems'
-// installer declares them; until it exists SocialSignalsStandInInstaller
-// does, project-wide.
+// The announcements of a social log-in change, declared by the social
+// log-in systems' installer (social/SocialSystemInstaller.h).
 
 namespace online {
 

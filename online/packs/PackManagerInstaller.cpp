@@ -2,6 +2,7 @@
 
 #include "online/network/NetworkManager.h"
 #include "online/network/NetworkSignals.h"
+#include "online/packs/ChangeS3ServerSignal.h"
 #include "online/packs/ComicsProviderStandIn.h"
 #include "online/remote/AvailableConfigsManager.h"
 #include "online/remote/RemoteSettingsManager.h"
@@ -18,6 +19,7 @@ void PackManagerInstaller::InstallBindings() {
     container.DeclareSignal<LevelGroupChangedSignal>();
     container.DeclareSignal<NetworkStatusChangedSignal>();
     container.DeclareSignal<SomeRemoteSettingsLoadedSignal>();
+    container.DeclareSignal<ChangeS3ServerSignal>();
     container.BindInstance(UrlSettings::CheckedAddresses(Settings().URLSettings));
     container.BindInstance(Settings().EmailSettings);
     container.BindInterfacesAndSelfTo<AvailableConfigsManager>().AsSingle().NonLazy();

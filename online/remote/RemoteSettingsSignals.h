@@ -1,8 +1,8 @@
 #pragma once
 // Signals of the remote configuration and experiments. The pack manager's
 // installer declares LevelGroupChangedSignal, the remote settings' two and
-// AvailableConfigsUpdatedSignal; ABTestSettingsChangedSignal is declared by
-// RemoteSettingsSignalsStandInInstaller until the A/B tests are built.
+// AvailableConfigsUpdatedSignal; ABTestManagerInstaller declares
+// ABTestSettingsChangedSignal.
 
 #include "core/text/EnumInfo.h"
 

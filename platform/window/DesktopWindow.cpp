@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -47,9 +49,28 @@ struct DesktopWindow::Impl {
     void SyncScreenSize() {
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer, &width, &height);
-        if (width > 0 && height > 0) host.SetScreenSize(width, height);
+        if (width <= 0 || height <= 0) return;
+        host.SetScreenSize(width, height);
+        int units = 0, unitsHigh = 0;
+        SDL_GetWindowSize(window, &units, &unitsHigh);
+        if (input && units > 0 && unitsHigh > 0) {
+            input->SetPixelScale(static_cast<float>(width) / static_cast<float>(units),
+                                 static_cast<float>(height) / static_cast<float>(unitsHigh));
+        }
     }
 };
+
+WindowPixels FitToDisplay(int displayWidth, int displayHeight) {
+    const double height = std::max(1, displayHeight) * 0.9;
+    const double width = std::max(1, displayWidth) * 0.9;
+    // Whole pixels of the game's shape, never over either bound.
+    double scale = std::min(height / kGameAspectHeight, width / kGameAspectWidth);
+    WindowPixels fitted{static_cast<int>(std::floor(scale * kGameAspectWidth)),
+                        static_cast<int>(std::floor(scale * kGameAspectHeight))};
+    fitted.width = std::max(1, fitted.width);
+    fitted.height = std::max(1, fitted.height);
+    return fitted;
+}
 
 bool DesktopWindow::DisplayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -62,6 +83,14 @@ DesktopWindow::DesktopWindow(engine::Host& host, DesktopWindowOptions options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
     Impl& impl = *_impl;
+    if (options.width <= 0 || options.height <= 0) {
+        // The first display, where a centred window opens.
+        SDL_Rect usable{0, 0, 540, 960};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+        const WindowPixels fitted = FitToDisplay(usable.w, usable.h);
+        options.width = fitted.width;
+        options.height = fitted.height;
+    }
     impl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl.window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());

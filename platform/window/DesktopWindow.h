@@ -18,10 +18,24 @@
 
 namespace platform::window {
 
+// The game's shape: a phone held upright.
+inline constexpr int kGameAspectWidth = 9;
+inline constexpr int kGameAspectHeight = 16;
+
+struct WindowPixels {
+    int width = 0;
+    int height = 0;
+};
+
+// The largest window of the game's shape that takes at most 90 % of the
+// display's height and width (at least 1 x 1).
+WindowPixels FitToDisplay(int displayWidth, int displayHeight);
+
 struct DesktopWindowOptions {
     std::string title = "Game";
-    int width = 540;
-    int height = 960;
+    // 0 x 0: fitted to the display it opens on (FitToDisplay of its usable area).
+    int width = 0;
+    int height = 0;
     // Images of the sprites' textures, by name.
     std::filesystem::path textureFolder;
     // The built-in resources that sprites name by path (content/resources).

@@ -3,6 +3,7 @@
 #include "platform/engine/host/Host.h"
 #include "platform/engine/host/Screen.h"
 #include "platform/engine/input/InputDevice.h"
+#include "platform/ui/controls/TextEntry.h"
 
 #include <SDL.h>
 
@@ -26,7 +27,8 @@ int MouseButtonIndex(Uint8 button) {
 }  // namespace
 
 Vector2 WindowInput::ToScreen(int x, int y) const {
-    return {static_cast<float>(x), static_cast<float>(engine::Screen::height() - 1 - y)};
+    return {static_cast<float>(x) * _scaleX,
+            static_cast<float>(engine::Screen::height() - 1) - static_cast<float>(y) * _scaleY};
 }
 
 Vector2 WindowInput::Mirrored(Vector2 position) const {
@@ -73,12 +75,18 @@ bool WindowInput::Handle(const SDL_Event& event) {
                 _ctrl = event.type == SDL_KEYDOWN;
             if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
                 input.QueueKey(engine::KeyCode::Escape, event.type == SDL_KEYDOWN);
+            HandleTextKey(event);
+            return false;
+        case SDL_TEXTINPUT:
+            // Typed text goes to the on-screen keyboard or the focused field.
+            ui::TextEntryRouter::Type(event.text.text);
             return false;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (event.window.data1 > 0 && event.window.data2 > 0)
-                        _host.SetScreenSize(event.window.data1, event.window.data2);
+                        _host.SetScreenSize(static_cast<int>(static_cast<float>(event.window.data1) * _scaleX),
+                                            static_cast<int>(static_cast<float>(event.window.data2) * _scaleY));
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED: _host.SetPaused(true); break;
                 case SDL_WINDOWEVENT_RESTORED: _host.SetPaused(false); break;
@@ -92,6 +100,25 @@ bool WindowInput::Handle(const SDL_Event& event) {
             return false;
         default:
             return false;
+    }
+}
+
+void WindowInput::HandleTextKey(const SDL_Event& event) {
+    engine::InputDevice& input = _host.Input();
+    const SDL_Keycode sym = event.key.keysym.sym;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && sym == SDLK_BACKSPACE) {
+        ui::TextEntryRouter::Backspace();
+        return;
+    }
+    if (down && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) {
+        ui::TextEntryRouter::Submit();
+        return;
+    }
+    // Letters are keys (the developer keys of the game) while no text is typed;
+    // a release always goes, so no key stays held.
+    if (sym >= SDLK_a && sym <= SDLK_z && event.key.repeat == 0 && (!down || !ui::TextEntryRouter::HasTarget())) {
+        input.QueueKey(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (sym - SDLK_a)), down);
     }
 }
 

@@ -9,14 +9,18 @@
 // A press with Ctrl held puts down two fingers: finger 0 at the pointer and
 // finger 1 mirrored through the screen's centre, moving with it, for the
 // two-finger cases (pinch, a second touch) until the release.
+// Typed text (SDL text input), Backspace and Return go to the text-entry
+// router (the on-screen keyboard, else the focused input field); the letter
+// keys are queued as keys while nothing takes text.
 //
 // Protocol, once a frame before Host::Step: Handle(event) for each polled
 // event, then EndFrame(), which queues the finger's touch for the frame
 // (touches are per frame, so a held finger is queued every frame). A press
 // and release within one frame give Began in that frame and Ended in the
 // next; clicks faster than frames are merged into a
-// longer hold once a few are waiting. Positions are window pixels (origin top left) turned into the host's
-// screen points (origin bottom left) with the current screen height.
+// longer hold once a few are waiting. Positions are window units (origin top
+// left) turned into the host's screen pixels (origin bottom left) with the
+// pixel scale and the current screen height.
 
 #include "platform/engine/transform/Vector2.h"
 
@@ -38,6 +42,9 @@ public:
     // True when the event was a quit request (window closed).
     bool Handle(const SDL_Event& event);
     void EndFrame();
+    // Drawing pixels per window unit, where a high-density display draws
+    // more pixels than the window's size says (1 otherwise).
+    void SetPixelScale(float x, float y) { _scaleX = x, _scaleY = y; }
 
 private:
     struct Edge {
@@ -47,6 +54,7 @@ private:
     };
     static constexpr std::size_t kMaxEdges = 6;
 
+    void HandleTextKey(const SDL_Event& event);
     engine::Vector2 ToScreen(int x, int y) const;
     engine::Vector2 Mirrored(engine::Vector2 position) const;
 
@@ -59,6 +67,8 @@ private:
     std::deque<Edge> _edges;
     engine::Vector2 _position;
     engine::Vector2 _lastQueued;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
 };
 
 }  // namespace platform::window

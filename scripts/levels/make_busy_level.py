@@ -197,7 +197,9 @@ def make_bare_kind(kind, name, position, rng):
 
 
 def home(name, position, workers):
-    states = [{"name": "Level%d" % i, "components": [{"type": "BaseState"}]} for i in range(workers + 1)]
+    # A home's states give nothing to a tap: only the map around it does.
+    states = [{"name": "Level%d" % i, "components": [{"type": "BaseState", "Interactable": False}]}
+              for i in range(workers + 1)]
     controller = {"type": "WorkerBuilding", "StartState": workers, "MaximumState": workers,
                   "WorkerType": 0, "WorkerPrefab": WORKER_PREFAB}
     return dress("home", {"name": name, "transform": {"position": position},

@@ -206,6 +206,44 @@ CREATE TABLE reports (
 );
 CREATE INDEX reports_by_session ON reports(session_guid, seq);
 )sql",
+        R"sql(
+CREATE TABLE store_accounts (
+    id TEXT PRIMARY KEY,
+    token_hash TEXT NOT NULL UNIQUE,
+    country TEXT NOT NULL DEFAULT 'US',
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE store_registrations (
+    account_id TEXT NOT NULL REFERENCES store_accounts(id) ON DELETE CASCADE,
+    app TEXT NOT NULL,
+    store_id TEXT NOT NULL,
+    product_id TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    PRIMARY KEY (account_id, app, store_id)
+);
+CREATE TABLE store_purchases (
+    seq INTEGER PRIMARY KEY AUTOINCREMENT,
+    order_id TEXT NOT NULL UNIQUE,
+    account_id TEXT NOT NULL REFERENCES store_accounts(id) ON DELETE CASCADE,
+    app TEXT NOT NULL,
+    store_id TEXT NOT NULL,
+    state TEXT NOT NULL,
+    price_micros INTEGER NOT NULL,
+    currency TEXT NOT NULL,
+    purchase_time INTEGER NOT NULL,
+    receipt TEXT NOT NULL DEFAULT '',
+    signature TEXT NOT NULL DEFAULT '',
+    consumed_at INTEGER
+);
+CREATE INDEX store_purchases_by_account ON store_purchases(account_id, state, seq);
+CREATE TABLE receipt_checks (
+    order_id TEXT PRIMARY KEY,
+    profile_id TEXT NOT NULL,
+    store_id TEXT NOT NULL,
+    checks INTEGER NOT NULL,
+    first_checked_at INTEGER NOT NULL
+);
+)sql",
     };
     return migrations;
 }

@@ -10,8 +10,9 @@
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/UIGlobalCanvasInstaller.h"
+#include "ui/framework/canvases/UIGlobalCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
+#include "ui/menu/MenuComponents.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ protected:
         platform::ui::RegisterComponents(host().Components());
         app::RegisterCameraComponents(host().Components());
         ui::RegisterHudComponents(host().Components());
+        ui::RegisterMenuComponents(host().Components());
     }
     ~CamerasAndTransitionsFixture() override {
         if (container) container->Dispose();

@@ -9,14 +9,15 @@
 #include "app/flow/GameSignals.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerInstaller.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
 #include "core/text/EnumInfo.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
@@ -51,7 +52,7 @@ protected:
         container = std::make_unique<platform::di::DiContainer>();
         container->Bind<save::ISaveManager>().FromInstance(saveManager);
         InstallStateNeighbours(*container, walletEconomics);
-        container->Install<online::RemoteSettingsSignalsStandInInstaller>();
+        container->DeclareSignal<online::ABTestSettingsChangedSignal>();
         container->DeclareSignal<online::LevelGroupChangedSignal>();
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);
@@ -72,6 +73,7 @@ protected:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        test_support::InstallAnalyticsWire(c);
         test_support::InstallFakeBoosters(c);
         test_support::InstallWallet(c, true, std::move(economics));
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();

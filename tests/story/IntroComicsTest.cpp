@@ -19,7 +19,7 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         asyncManager = &platform::engine::SceneObject::Create("AsyncManager").AddComponent<app::AsyncManager>();
         container.Bind<app::AsyncManager>().FromInstance(*asyncManager);
         container.Bind<save::ISaveManager>().FromInstance(saves);
-        container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup);
+        container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup.Group());
         container.Build();
     }
 
@@ -128,7 +128,7 @@ TEST_F(IntroComicsTest, TheFirstRunLeadsIntoTheFirstLevelAndSkipHasItsWindow) {
     const float seconds = 1.6f + SecondsToTheEnd();
     EXPECT_NEAR(seconds, 5.5f, 0.1f);
     EXPECT_EQ(states, (std::vector<save::GameState>{save::GameState::LevelLoading}));
-    EXPECT_EQ(analyticsGroup.events, (std::vector<std::string>{"first loaded"}));
+    EXPECT_EQ(analyticsGroup.events(), (std::vector<std::string>{"FirstInteractionLoaded"}));
     EXPECT_TRUE(saves.profile.GetFirstEventLoaded());
     EXPECT_EQ(saves.saves, (std::vector<bool>{false}));
 }
@@ -143,7 +143,7 @@ TEST_F(IntroComicsTest, ALaterRunLeadsToTheMenuAndSkipIsIgnoredInTheLastFade) {
     EXPECT_TRUE(states.empty());
     SecondsToTheEnd();
     EXPECT_EQ(states, (std::vector<save::GameState>{save::GameState::Menu}));
-    EXPECT_TRUE(analyticsGroup.events.empty());
+    EXPECT_TRUE(analyticsGroup.events().empty());
 
     states.clear();
     auto& skipped = Make({Node(5)});

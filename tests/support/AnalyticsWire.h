@@ -15,12 +15,20 @@
 #include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/core/GameAnalyticsGroup.h"
 #include "analytics/core/RecordingAnalyticsSystem.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/ICoinManager.h"
+#include "meta/economy/ICoinMarket.h"
+#include "meta/economy/wallet/ILevelTimeMarket.h"
+#include "meta/store/IPremiumMarket.h"
 #include "core/text/EnumInfo.h"
 #include "online/backend/records/LocationDescriptionJson.h"
+#include "platform/di/DiContainer.h"
 #include "tests/support/FakeRemoteSettingsManager.h"
 #include "tests/support/ProfileSaveManager.h"
 
 #include <charconv>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,9 +113,24 @@ public:
 
     std::vector<AnalyticsReport> reports;
 
+    // Reports and events as lines, in the order they came: "Operation value
+    // value" and "event_name key=value key=value".
+    std::vector<std::string> lines;
+
     template <class... Args>
     void Report(std::string operation, const Args&... args) {
         reports.push_back({std::move(operation), {analytics_wire::Text(args)...}});
+        std::string line = reports.back().Operation;
+        for (const std::string& value : reports.back().Values) line += " " + value;
+        lines.push_back(std::move(line));
+    }
+    void LogEventInternal(std::string_view eventName, const ParameterMap* parameters) override {
+        RecordingAnalyticsSystem::LogEventInternal(eventName, parameters);
+        std::string line(eventName);
+        if (parameters != nullptr) {
+            for (const auto& [key, value] : *parameters) line += " " + key + "=" + analytics::ToText(value);
+        }
+        lines.push_back(std::move(line));
     }
 
     void ScreenVisit(analytics::EScreenType screenType) override { Report("ScreenVisit", screenType); }
@@ -123,6 +146,17 @@ public:
     void DoubleTheReward(int level, int currencyAdded) override { Report("DoubleTheReward", level, currencyAdded); }
     void ItemSpent(analytics::EAnalyticsItemType itemType) override { Report("ItemSpent", itemType); }
     void PurchaseEnergy(float timeToRestore, float price) override { Report("PurchaseEnergy", timeToRestore, price); }
+    void PurchaseLife(float timeToRestore, float price) override { Report("PurchaseLife", timeToRestore, price); }
+    // Store id, product, quantity, from market, sale, coefficient, verified, price, currency; never the receipt.
+    void LogRevenue(const analytics::RevenueEventData& data) override {
+        Report("LogRevenue", data.BuyResultArgs.Id, data.Product, data.Quantity, data.FromMarket, data.SaleName,
+               data.Coefficient, data.Verified, data.BuyResultArgs.Price.ToString(),
+               core::EnumToString(data.BuyResultArgs.CurrencyType));
+    }
+    void SetCrashlyticsCustomKey(const std::string& key, const std::string& value) override {
+        Report("SetCrashlyticsCustomKey", key, value);
+    }
+    void LogException(const std::exception& error) override { Report("LogException", std::string(error.what())); }
     void DownloadWindowOpened(ui::LevelPackType levelPackType, const std::string& path) override {
         Report("DownloadWindowOpened", levelPackType, path);
     }
@@ -256,7 +290,13 @@ inline void MakeTier1ForAnalytics(save::ISaveStorage& profile) {
 
 class AnalyticsWire {
 public:
-    AnalyticsWire() { MakeTier1ForAnalytics(saves.profile); }
+    AnalyticsWire() : AnalyticsWire(nullptr) {}
+    // Over a test's own save: the context reads its active profile, which
+    // becomes a tier-1 player's.
+    explicit AnalyticsWire(save::ISaveManager* profileSource)
+        : source(profileSource != nullptr ? *profileSource : saves) {
+        if (save::ISaveStorage* profile = source.GetActiveStorage()) MakeTier1ForAnalytics(*profile);
+    }
     AnalyticsWire(const AnalyticsWire&) = delete;
     AnalyticsWire& operator=(const AnalyticsWire&) = delete;
 
@@ -275,18 +315,8 @@ public:
         }
         return calls;
     }
-    // Reports and events as lines: "Operation value value" and
-    // "event_name key=value key=value".
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        for (const auto& report : sink.reports) {
-            std::string line = report.Operation;
-            for (const std::string& value : report.Values) line += " " + value;
-            lines.push_back(line);
-        }
-        for (const auto& event : sink.Events()) lines.push_back(EventLine(event));
-        return lines;
-    }
+    // Reports and events as lines, in the order they came.
+    const std::vector<std::string>& Lines() const { return sink.lines; }
     static std::string EventLine(const analytics::RecordedAnalyticsEvent& event) {
         std::string line = event.Name;
         if (event.Parameters) {
@@ -302,13 +332,32 @@ public:
     void Clear() {
         sink.Clear();
         sink.reports.clear();
+        sink.lines.clear();
     }
 
     ProfileSaveManager saves;
+    save::ISaveManager& source;
     FakeRemoteSettingsManager remote;
-    analytics::AnalyticsGlobalContext context{{}, {}, {}, {}, {}, {}, core::GameVersion{}, saves};
-    ReportingAnalyticsSystem sink{context, saves, remote};
+    analytics::AnalyticsGlobalContext context{{}, {}, {}, {}, {}, {}, core::GameVersion{}, source};
+    ReportingAnalyticsSystem sink{context, source, remote};
     analytics::GameAnalyticsGroup group{{&sink}};
 };
+
+// Binds, in a container of a test that has no analytics of its own, one
+// wire (made on first use, owned by the container) as the group and the
+// global context; the test reads it with Resolve<AnalyticsWire>().
+inline void InstallAnalyticsWire(platform::di::DiContainer& container) {
+    container.Bind<AnalyticsWire>().FromMethod([] { return std::make_unique<AnalyticsWire>(); }).AsSingle();
+    container.Bind<analytics::IGameAnalyticsGroup>()
+        .FromMethod([](platform::di::DiContainer& c) -> analytics::IGameAnalyticsGroup& {
+            return c.Resolve<AnalyticsWire>().Group();
+        })
+        .AsSingle();
+    container.Bind<analytics::AnalyticsGlobalContext>()
+        .FromMethod([](platform::di::DiContainer& c) -> analytics::AnalyticsGlobalContext& {
+            return c.Resolve<AnalyticsWire>().context;
+        })
+        .AsSingle();
+}
 
 }  // namespace test_support

@@ -4,6 +4,7 @@
 // Halloween have their own, Previous has none.
 
 #include "online/remote/IRemoteSettingsManager.h"
+#include "online/remote/files/RemoteCommonSettings.h"
 #include "online/remote/files/RemoteCurrencySettings.h"
 
 #include <map>
@@ -24,6 +25,11 @@ public:
     };
 
     std::shared_ptr<const online::RemoteCurrencySettings> GetCurrencySettings() const override { return currencies; }
+    // The common switches; none: the defaults of a record not loaded.
+    std::shared_ptr<online::RemoteCommonSettings> common;
+    std::shared_ptr<const online::RemoteCommonSettings> GetCommonSettings() override {
+        return common ? common : IRemoteSettingsManager::GetCommonSettings();
+    }
     // The remote currency rates; none: the file is not loaded.
     std::shared_ptr<online::RemoteCurrencySettings> currencies;
 

@@ -9,6 +9,8 @@ HostHarness::HostHarness(const std::filesystem::path& contentPath)
     options.persistentDataPath = _dataDir.path();
     options.clock = _clock;
     _host = std::make_unique<platform::engine::Host>(std::move(options));
+    // One device for every test host, so the A/B tests' options are the same in every run.
+    _host->Application().deviceUniqueIdentifier = "headless";
 }
 
 HostHarness::~HostHarness() { _host.reset(); }

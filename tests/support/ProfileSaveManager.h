@@ -19,14 +19,14 @@ public:
     void RemoveStorage(std::string_view) override {}
     void SetActiveStorage(std::string_view) override {}
     std::vector<save::SaveStorageReference> GetAvailableStorageReferences() const override { return {_reference}; }
-    save::ISaveStorage* GetActiveStorage() override { return &profile; }
+    save::ISaveStorage* GetActiveStorage() override { return noActiveStorage ? nullptr : &profile; }
     const save::SaveStorageReference* GetActiveStorageReference() const override { return &_reference; }
     save::ISaveStorage& GetCommonStorage() override { return common; }
     void Save(bool forceNow) override { saves.push_back(forceNow); }
     std::vector<std::uint8_t> GetSerializablePrefsAsBytes() override { return {}; }
     void Reload() override {}
     void AcceptSaveData(std::string_view text) override { accepted.emplace_back(text); }
-    std::string GetSaveChannel() const override { return {}; }
+    std::string GetSaveChannel() const override { return channel; }
     std::string ValidateSaveData(save::ISaveStorage& storage) override { return save::ValidatedSaveText(storage.GetJson()); }
     bool IsActiveStorageRecovered() const override { return false; }
     void ClearActiveStorageRecovered() override {}
@@ -35,6 +35,8 @@ public:
     save::GenericTextSaveStorage common;
     std::vector<bool> saves;
     std::vector<std::string> accepted;  // each AcceptSaveData text
+    std::string channel;                // what GetSaveChannel answers
+    bool noActiveStorage = false;       // no profile is active (before the first load)
 
 private:
     save::SaveStorageReference _reference{"Profile", "Profile.dat"};

@@ -6,12 +6,16 @@
 
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
+#include "app/input/InputSignals.h"
+#include "app/scenes/SceneManagerSignals.h"
+#include "app/text/LocalizationChangedSignal.h"
 #include "app/pause/GamePauseManager.h"
 #include "platform/di/DiContainer.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/WindowManagerInstaller.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/framework/canvases/CanvasUpdateSignal.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 #include <optional>
 #include <type_traits>
@@ -82,6 +86,19 @@ public:
     ui::MenuWindowManager menu{_container, _container.Bus(), gameState, pause};
     ui::GameWindowManager level{_container, _container.Bus(), gameState, pause};
 };
+
+// The signals a project container declares for WindowManagerInstaller and
+// the windows it makes, where no other installer of the test declares them.
+inline void DeclareProjectWindowSignals(platform::di::DiContainer& c) {
+    c.DeclareSignal<app::GamePauseChangedSignal>();
+    c.DeclareSignal<app::SceneUnloadSignal>();
+    c.DeclareSignal<app::SceneLoadedSignal>();
+    c.DeclareSignal<app::GameStateChangedSignalPtr>();
+    c.DeclareSignal<app::LocalizationChangedSignal>();
+    c.DeclareSignal<ui::CanvasUpdateSignal>();
+    c.DeclareSignal<app::InputUIBlockedSignal>();
+    c.DeclareSignal<app::InputUIUnblockedSignal>();
+}
 
 // The shipped templates (content/settings/WindowManagerInstaller.json); the
 // host needs the content folder and the window components registered.

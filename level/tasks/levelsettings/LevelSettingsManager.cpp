@@ -91,7 +91,7 @@ void LevelSettingsManager::LevelSettingsUpdated() {
             break;
         case save::ELevelType::Halloween: {
             _currentLevel = profile->GetHalloweenLevel();
-            online::IABTest* test = _abTestManager ? _abTestManager->GetRunningTest("HalloweenBalance") : nullptr;
+            const auto test = _abTestManager ? _abTestManager->GetRunningTest("HalloweenBalance") : nullptr;
             const auto halloweenGroup = test && test->IsEnabled() ? core::GameLevelGroup::A : core::GameLevelGroup::B;
             if (_levelSettingsProvider)
                 _levelSettingsProvider->GetHalloweenLevelSettings(_currentLevel, halloweenGroup, callback);

@@ -1,5 +1,7 @@
 #include "meta/economy/wallet/CoinMarket.h"
 
+#include "analytics/core/AnalyticsHelper.h"
+
 #include "meta/economy/lives/EnergyManager.h"
 #include "platform/log/Debug.h"
 
@@ -9,28 +11,10 @@ namespace meta {
 
 using analytics::EAnalyticsItemType;
 
-EAnalyticsItemType CoinMarket::ItemTypeOf(core::BonusType type) {
-    switch (type) {
-        case core::BonusType::Acceleration: return EAnalyticsItemType::Accelerator;
-        case core::BonusType::QuickResources: return EAnalyticsItemType::ResourcesDelivery;
-        case core::BonusType::MultifunctionalHammer: return EAnalyticsItemType::Hammer;
-        case core::BonusType::CancelTask: return EAnalyticsItemType::CancelTask;
-        case core::BonusType::FireworksStrikeBonus: return EAnalyticsItemType::Fireworks;
-        case core::BonusType::SuperWorker: return EAnalyticsItemType::SuperWorker;
-    }
-    return EAnalyticsItemType::Accelerator;
-}
+EAnalyticsItemType CoinMarket::ItemTypeOf(core::BonusType type) { return analytics::AnalyticsHelper::ConvertType(type); }
 
 EAnalyticsItemType CoinMarket::ItemTypeOf(core::BoosterType type) {
-    switch (type) {
-        case core::BoosterType::StartPack:
-        case core::BoosterType::UpgradeBuildings: return EAnalyticsItemType::ResourcesMultiplier;
-        case core::BoosterType::FireworksStrikeBooster: return EAnalyticsItemType::Fireworks;
-        case core::BoosterType::ProductionVan: return EAnalyticsItemType::SuperVan;
-        case core::BoosterType::SuperWorker: return EAnalyticsItemType::SuperWorker;
-        case core::BoosterType::QuickResources: return EAnalyticsItemType::ResourcesDelivery;
-        default: return EAnalyticsItemType::Accelerator;
-    }
+    return analytics::AnalyticsHelper::ConvertType(type);
 }
 
 std::int32_t CoinMarket::GetEnergyPrice(std::int32_t, float) const { return Coins().PricePerOneEnergy; }

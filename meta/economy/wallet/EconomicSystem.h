@@ -32,7 +32,7 @@ public:
     const Economy& CurrentEconomy() const override;
     const Economy& GetEconomyByGroup(EconomyGroup group) const;
     static bool UseCurrentEconomy();
-    const std::vector<std::string>& GetStorePrefixes() const { return _economics.StorePrefixes; }
+    const CustomStorePrefixes& GetStorePrefixes() const { return _economics.StorePrefixes; }
     void Dispose() override;
 
 private:

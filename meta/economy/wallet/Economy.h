@@ -4,6 +4,7 @@
 
 #include "core/enums/BonusType.h"
 #include "core/enums/BoosterType.h"
+#include "meta/store/StoreRecords.h"
 #include "save/enums/EconomyGroup.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ struct Economy {
     std::string Name;
     ClansEconomics ClansSettings;
     CoinMarketEconomics CoinSettings;
+    // The store's products of this economy.
+    PremiumMarketEconomics PremiumMarketSettings;
 };
 
 struct Economics {
@@ -61,8 +64,8 @@ struct Economics {
     Economy InflationIncreased;
     Economy InflationDecreased;
     Economy InflationNew;
-    // The store's product-id prefixes.
-    std::vector<std::string> StorePrefixes;
+    // The store's product-id prefixes per store.
+    CustomStorePrefixes StorePrefixes;
 };
 
 }  // namespace meta

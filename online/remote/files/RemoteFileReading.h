@@ -5,7 +5,9 @@
 // that is not a number is 0, nothing logged); "tolerant" goes through the
 // tolerant readers (core/json), which log an error line and give the default.
 
-#include "platform/json/JsonFwd.h"
+// The whole JSON header: ParseTraced passes a parsed document by value, which
+// clang needs complete where the template is defined.
+#include "platform/json/Json.h"
 
 #include <cstddef>
 #include <exception>

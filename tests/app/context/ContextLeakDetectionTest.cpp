@@ -20,8 +20,10 @@ using ::testing::Not;
 
 class ContextLeakDetectionTest : public GameFlowFixture {
 protected:
-    void BuildSystem() {
-        Build([](platform::di::DiContainer& c) { c.Install<app::ContextLeakDetectionSystemInstaller>(); });
+    void BuildSystem(bool signalCounts = false) {
+        Build([signalCounts](platform::di::DiContainer& c) {
+            c.Install<app::ContextLeakDetectionSystemInstaller>(signalCounts);
+        });
     }
     // `count` scene contexts, each holding one marker of T's installer.
     template <class TInstaller>
@@ -64,8 +66,12 @@ TEST_F(ContextLeakDetectionTest, MenuEntryReportsLevelLeakAboveTwoMarkers) {
     EXPECT_THAT(log.Lines(), Contains("Error: [Error] Game context leaking!"));
 }
 
-TEST_F(ContextLeakDetectionTest, LevelLoadingAlwaysTracesTheReport) {
-    BuildSystem();
+// The counts of each signal's subscriptions follow the report only when asked for.
+class ContextLeakReportTest : public ContextLeakDetectionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ContextLeakReportTest, LevelLoadingAlwaysTracesTheReportAndTheSignalCountsOnRequest) {
+    const bool asked = GetParam();
+    BuildSystem(asked);
     OpenContexts<app::MenuContextLeakDetectionInstaller>(1);
     std::vector<platform::signals::SubscriptionToken> tokens;
     for (int i = 0; i < 5; ++i) tokens.push_back(container->Bus().Subscribe<app::HighlightGoalsSignal>([] {}));
@@ -77,11 +83,16 @@ TEST_F(ContextLeakDetectionTest, LevelLoadingAlwaysTracesTheReport) {
     // The level-loading state itself watches the attention spot and a failed load.
     EXPECT_THAT(log.Lines(), Contains("Log: [Trace] Context report: Menu = 1, Game = 0, SignalBus Subscribers: " +
                                       std::to_string(subscribers + 2)));
-    const auto report = std::find_if(log.Lines().begin(), log.Lines().end(),
-                                     [](const std::string& l) { return l.find("HighlightGoalsSignal") != std::string::npos; });
-    ASSERT_NE(report, log.Lines().end());
-    EXPECT_THAT(*report, HasSubstr("HighlightGoalsSignal - 5\n"));
+    const auto report = std::find_if(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
+        return l.find("HighlightGoalsSignal") != std::string::npos;
+    });
+    ASSERT_EQ(report != log.Lines().end(), asked);
+    if (asked) {
+        EXPECT_THAT(*report, HasSubstr("HighlightGoalsSignal - 5\n"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Asked, ContextLeakReportTest, ::testing::Bool());
 
 TEST_F(ContextLeakDetectionTest, LevelLoadingReportsMenuLeakAboveTwoMarkers) {
     BuildSystem();

@@ -139,7 +139,7 @@ TEST_F(GameStateMachineTest, FewerThanFiveLevelGroupRecordsFailTheBuild) {
     container = std::make_unique<platform::di::DiContainer>();
     container->Bind<save::ISaveManager>().FromInstance(saveManager);
     InstallStateNeighbours(*container);
-    container->Install<online::RemoteSettingsSignalsStandInInstaller>();
+    container->DeclareSignal<online::ABTestSettingsChangedSignal>();
     container->DeclareSignal<online::LevelGroupChangedSignal>();
     container->Install<app::GameManagerInstaller>(settings);
     try {

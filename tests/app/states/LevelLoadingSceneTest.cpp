@@ -7,30 +7,32 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
 #include "core/text/EnumInfo.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerInstaller.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
 
 #include "app/cameras/CameraComponents.h"
 #include "app/cameras/CameraManagerInstaller.h"
 #include "app/scenes/LoadingLevelSignals.h"
 #include "app/scenes/SceneManager.h"
 #include "app/scenes/SceneManagerInstaller.h"
-#include "ui/framework/CircleFadeUppergroundInstaller.h"
-#include "ui/framework/UIGlobalCanvasInstaller.h"
-#include "ui/framework/UISubCanvasInstaller.h"
+#include "ui/framework/canvases/CircleFadeUppergroundInstaller.h"
+#include "ui/framework/canvases/UIGlobalCanvasInstaller.h"
+#include "ui/framework/canvases/UISubCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
+#include "ui/menu/MenuComponents.h"
 #include "app/transitions/TransitionManagerInstaller.h"
 #include "online/packs/AddressableManager.h"
 #include "online/packs/LocalPackAssetSystem.h"
@@ -62,11 +64,12 @@ public:
         c.Bind<save::ISaveManager>().FromInstance(_saves);
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        test_support::InstallAnalyticsWire(c);
         test_support::InstallFakeBoosters(c);
         test_support::InstallWallet(c);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
-        c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<online::ABTestSettingsChangedSignal>();
         c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Bind<online::IRemoteAssetSystem>()
             .FromMethod([path = _packs] { return std::make_unique<online::LocalPackAssetSystem>(path); })
@@ -88,6 +91,7 @@ protected:
         platform::ui::RegisterComponents(host().Components());
         app::RegisterCameraComponents(host().Components());
         ui::RegisterHudComponents(host().Components());
+        ui::RegisterMenuComponents(host().Components());
     }
     ~LevelLoadingSceneTest() override {
         if (ProjectContext* context = ProjectContext::Find()) {

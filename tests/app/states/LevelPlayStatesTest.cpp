@@ -2,6 +2,7 @@
 // routine with its booster advice (and extra time cutting it short), and
 // the comics state without a scene manager.
 
+#include "tests/support/AnalyticsWire.h"
 #include "tests/app/LevelFlowStatesFixture.h"
 
 #include "app/states/GameOverState.h"
@@ -22,8 +23,8 @@
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/windows/PremiumMarketWindow.h"
-#include "ui/windows/ITutorialWindow.h"
+#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/base/ITutorialWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -127,11 +128,11 @@ TEST_F(LevelPlayStatesTest, LeavingBoosterApplyingEarlyDropsTheBoosterCompletion
 }
 
 TEST_F(LevelPlayStatesTest, FirstLevelStartIsReportedOnceEver) {
-    auto& analytics = container->Resolve<analytics::LocalGameAnalyticsGroup>();
+    auto& analytics = container->Resolve<test_support::AnalyticsWire>();
     Game().ChangeState(GameState::PreGameplay);
     Game().ChangeState(GameState::Gameplay);
     Game().ChangeState(GameState::PreGameplay);
-    EXPECT_EQ(analytics.firstInteractionLevelStarted, 1);
+    EXPECT_EQ(analytics.CallsOf("FirstInteractionLevelStarted").size(), 1u);
     EXPECT_TRUE(Profile().GetFirstEventLevelStarted());
     EXPECT_THAT(saveManager.saves, ElementsAre(false));
 }

@@ -24,13 +24,13 @@ using platform::ui::Image;
 namespace {
 
 // 1/16 s frames: fade steps of 3/16 are exact in binary, so frame counts are exact.
-constexpr float kDt = 0.0625f;
+constexpr float kTransitionDt = 0.0625f;
 
 class TransitionsTest : public app_test::CamerasAndTransitionsFixture {
 protected:
     TransitionsTest() {
         Build();
-        Step(1, kDt);  // the cameras fit the 16:9 screen (size 8)
+        Step(1, kTransitionDt);  // the cameras fit the 16:9 screen (size 8)
     }
     TransitionManager& Transitions() { return container->Resolve<TransitionManager>(); }
     CanvasGroup& Fader() { return container->Resolve<CanvasGroup>("TransitionFader"); }
@@ -56,20 +56,20 @@ TEST_F(TransitionsTest, FadeInThenOutRunOneAfterTheOther) {
     EXPECT_FALSE(Transitions().IsTransitionsCompleted());
 
     // 0 -> 1 in six steps of 3/16 (the last lands on 1), the end reported on the seventh.
-    Step(6, kDt);
+    Step(6, kTransitionDt);
     EXPECT_FLOAT_EQ(Fader().alpha(), 1.0f);
     EXPECT_TRUE(Fader().blocksRaycasts());
     EXPECT_TRUE(Fader().interactable());
-    Step(1, kDt);  // the fade in ends, the fade out starts
+    Step(1, kTransitionDt);  // the fade in ends, the fade out starts
     EXPECT_FLOAT_EQ(Fader().alpha(), 1.0f);
-    Step(1, kDt);
+    Step(1, kTransitionDt);
     EXPECT_FLOAT_EQ(Fader().alpha(), 1.0f - 0.1875f);
-    Step(5, kDt);
+    Step(5, kTransitionDt);
     EXPECT_FLOAT_EQ(Fader().alpha(), 0.0f);
     EXPECT_FALSE(Fader().blocksRaycasts());
     EXPECT_FALSE(Fader().interactable());
     EXPECT_FALSE(Transitions().IsTransitionsCompleted());
-    Step(1, kDt);
+    Step(1, kTransitionDt);
     EXPECT_TRUE(Transitions().IsTransitionsCompleted());
     EXPECT_FALSE(Fader().gameObject().activeSelf());
 }
@@ -79,16 +79,16 @@ TEST_F(TransitionsTest, CoveredScreenBlocksThePointer) {
     auto& system = events.AddComponent<platform::ui::EventSystem>();
     events.AddComponent<platform::ui::StandaloneInputModule>();
     Transitions().Fade(1.0f);
-    Step(7, kDt);
+    Step(7, kTransitionDt);
     EXPECT_EQ(system.RaycastAll({100, 100}).size(), 1u);
     Transitions().Fade(0.0f);
-    Step(7, kDt);
+    Step(7, kTransitionDt);
     EXPECT_TRUE(system.RaycastAll({100, 100}).empty());
 }
 
 TEST_F(TransitionsTest, FadeToThePresentOpacityEndsOnItsFirstUpdate) {
     Transitions().Fade(0.0f);
-    Step(1, kDt);
+    Step(1, kTransitionDt);
     EXPECT_TRUE(Transitions().IsTransitionsCompleted());
     EXPECT_FALSE(Fader().gameObject().activeSelf());
 }
@@ -105,12 +105,12 @@ TEST_F(TransitionsTest, CircleWaitsForItsDelayThenGrows) {
     EXPECT_NEAR(position.z, 3.0f / (16.0f * 16.0f / 9.0f), 1e-6f);
     EXPECT_NEAR(position.w, 3.0f / 16.0f, 1e-6f);
 
-    Step(8, kDt);  // half a second: still the start radius
+    Step(8, kTransitionDt);  // half a second: still the start radius
     EXPECT_NEAR(circle.material().GetVector("_Position").w, 3.0f / 16.0f, 1e-6f);
-    Step(1, kDt);
-    EXPECT_NEAR(circle.material().GetVector("_Position").w, (3.0f + 33.0f * kDt) / 16.0f, 1e-5f);
+    Step(1, kTransitionDt);
+    EXPECT_NEAR(circle.material().GetVector("_Position").w, (3.0f + 33.0f * kTransitionDt) / 16.0f, 1e-5f);
 
-    StepSeconds(2.0f, kDt);
+    StepSeconds(2.0f, kTransitionDt);
     EXPECT_TRUE(Transitions().IsTransitionsCompleted());
     EXPECT_NEAR(circle.material().GetVector("_Position").w, 35.0f / 16.0f, 1e-5f);
     EXPECT_FALSE(circle.gameObject().activeSelf());  // an opening wipe hides the overlay
@@ -118,14 +118,14 @@ TEST_F(TransitionsTest, CircleWaitsForItsDelayThenGrows) {
 
 TEST_F(TransitionsTest, ClosedCircleStaysUntilTheNextWipeReopens) {
     Transitions().Circle(2.0f, 1.0f, 35.0f, 0.0f, 0.0f, 60.0f);
-    StepSeconds(1.0f, kDt);
+    StepSeconds(1.0f, kTransitionDt);
     ASSERT_TRUE(Transitions().IsTransitionsCompleted());
     EXPECT_TRUE(Circle().gameObject().activeSelf());
     EXPECT_FLOAT_EQ(Circle().material().GetVector("_Position").z, 0.0f);
 
     Transitions().Circle(2.0f, 1.0f, 3.0f, 35.0f, 0.1f, 40.0f);
     EXPECT_TRUE(Circle().gameObject().activeSelf());
-    StepSeconds(1.5f, kDt);
+    StepSeconds(1.5f, kTransitionDt);
     EXPECT_TRUE(Transitions().IsTransitionsCompleted());
     EXPECT_FALSE(Circle().gameObject().activeSelf());
 }
@@ -136,12 +136,12 @@ TEST_F(TransitionsTest, FadeQueuedDuringACircleWaitsForIt) {
     int frames = 0;
     while (Circle().gameObject().activeSelf() && frames < 100) {
         EXPECT_FALSE(Fader().gameObject().activeSelf()) << "frame " << frames;
-        Step(1, kDt);
+        Step(1, kTransitionDt);
         ++frames;
     }
     EXPECT_TRUE(Fader().gameObject().activeSelf());  // started as the circle ended
     EXPECT_FLOAT_EQ(Fader().alpha(), 0.0f);
-    Step(1, kDt);
+    Step(1, kTransitionDt);
     EXPECT_FLOAT_EQ(Fader().alpha(), 0.1875f);
 }
 
@@ -165,15 +165,15 @@ TEST_F(FadeManagerTest, OwnFaderStaysTransparentUntilAsked) {
     EXPECT_FLOAT_EQ(fader.alpha(), 0.0f);
     EXPECT_FALSE(fader.blocksRaycasts());
     EXPECT_TRUE(manager.IsFadeCompleted());
-    Step(3, kDt);
+    Step(3, kTransitionDt);
     EXPECT_FLOAT_EQ(fader.alpha(), 0.0f);
 
     manager.SetAlpha(1.0f);
     EXPECT_FALSE(manager.IsFadeCompleted());
-    Step(1, kDt);
+    Step(1, kTransitionDt);
     EXPECT_FLOAT_EQ(fader.alpha(), 0.1875f);
     EXPECT_TRUE(fader.blocksRaycasts());
-    Step(5, kDt);
+    Step(5, kTransitionDt);
     EXPECT_FLOAT_EQ(fader.alpha(), 1.0f);
     EXPECT_TRUE(manager.IsFadeCompleted());
 }

@@ -4,7 +4,8 @@
 #include "tests/app/GameFlowFixture.h"
 #include "tests/app/InputFixture.h"
 
-#include "analytics/core/IGameAnalytics.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
+#include "tests/support/AnalyticsWire.h"
 #include "app/async/AsyncManager.h"
 #include "app/version/UpdateManager.h"
 #include "core/text/ILocalizationSystem.h"
@@ -16,7 +17,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,10 +67,6 @@ struct Economy : meta::IEconomicSystem {
         return table;
     }();
 };
-struct Analytics : analytics::IGameAnalytics {
-    void UpdateGame(std::int32_t count) override { claims.push_back(count); }
-    std::vector<std::int32_t> claims;
-};
 
 class UpdateManagerTest : public test_support::HostFixture {
 protected:
@@ -87,7 +84,7 @@ protected:
         urls.S3CommonDirectory = "common";
         manager = std::make_unique<app::UpdateManager>(app::UpdateManager::Settings{7}, urls, gameVersion, bus,
                                                        async, network, configs, saves, gameState, windows.common,
-                                                       menuMirror, mail, texts, clock, economy, analytics);
+                                                       menuMirror, mail, texts, clock, economy, analytics.Group());
         return *manager;
     }
 
@@ -117,7 +114,7 @@ protected:
     Texts texts;
     Clock clock;
     Economy economy;
-    Analytics analytics;
+    test_support::AnalyticsWire analytics;
     std::unique_ptr<app::UpdateManager> manager;
 };
 
@@ -219,7 +216,7 @@ TEST_F(UpdateManagerTest, UpdatedBuildGetsRewardMailAndOlderBuildMustUpdate) {
     EXPECT_FALSE(saves.saves.empty());
 
     sent.Callback();
-    EXPECT_EQ(analytics.claims, std::vector<std::int32_t>{7});
+    EXPECT_EQ(analytics.EventLines(), std::vector<std::string>{"config_update currency_added=7"});
     EXPECT_FALSE(saves.profile.GetNeedUpdate());
     EXPECT_EQ(saves.profile.GetLatestRewardVersion(), "2.13.0.0");
 }

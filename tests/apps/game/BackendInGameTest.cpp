@@ -7,6 +7,7 @@
 #include "tests/apps/game/LevelRoad.h"
 
 #include "online/backend/BackendManager.h"
+#include "online/backend/BackendSignals.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "online/backend/ServerApiContextException.h"
 #include "online/community/ClansManager.h"
@@ -215,10 +216,16 @@ TEST_F(BackendInGameTest, AClanFoundedInTheGameIsJoinedByAnotherPlayer) {
     EXPECT_FALSE(profile.GetUser().name.empty());
     EXPECT_EQ(profile.GetUser().name, road.Profile().GetProfileSettings<online::ProfileSettings>().Name);
 
+    // The device's own founding note comes back once its chat is connected:
+    // only then does another player's live post reach it.
+    bool ownNoteHeard = false;
+    auto heard = road.Project().Bus().Subscribe<online::ChatMessageUpdatedSignal>(
+        [&](const online::ChatMessageUpdatedSignal& s) { ownNoteHeard |= !s.NewMessages.empty(); });
     auto made = clans.CreateTeam("Founders", "en", true, 0, "");
     ASSERT_TRUE(Settled(made));
     ASSERT_TRUE(made.IsResolved());
     const std::string group = made.Value().id;
+    ASSERT_TRUE(FramesUntil([&] { return ownNoteHeard; }));
     EXPECT_EQ(clans._currentState(), online::EClansState::InClan);
     EXPECT_EQ(road.Profile().GetMyTeamServerId(), group);
 

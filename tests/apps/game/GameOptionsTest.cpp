@@ -42,6 +42,15 @@ TEST(GameOptions, ReadsEveryOption) {
 
     EXPECT_EQ(Parse({"--frames", "5", "--frames", "7"}).frames, 7);  // the last one counts
     EXPECT_EQ(Parse({"--frames", "0"}).frames, 0);
+
+    EXPECT_FALSE(Parse({}).windowSize) << "fitted to the display";
+    const auto size = Parse({"--size", "540x960"}).windowSize;
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 540);
+    EXPECT_EQ(size->height, 960);
+    EXPECT_EQ(Parse({"--size=1x16384"}).windowSize->height, 16384);
+    EXPECT_FALSE(Parse({}).signalReport);
+    EXPECT_TRUE(Parse({"--signal-report"}).signalReport);
 }
 
 TEST(GameOptions, TheWindowOpensWhereADisplayIsUnlessTold) {
@@ -132,7 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "--seconds needs a number of seconds (0 or more), got 'inf'"},
         BadArgumentCase{"EmptyFolder", {"--data="}, "--data needs a folder, got an empty value"},
         BadArgumentCase{"FlagWithValue", {"--fixed-step=yes"}, "--fixed-step takes no value"},
-        BadArgumentCase{"WindowWithValue", {"--headless=1"}, "--headless takes no value"}),
+        BadArgumentCase{"WindowWithValue", {"--headless=1"}, "--headless takes no value"},
+        BadArgumentCase{"SizeWithoutHeight", {"--size", "540"},
+                        "--size needs WIDTHxHEIGHT in pixels (1 to 16384 each, as 540x960), got '540'"},
+        BadArgumentCase{"SizeOfNothing", {"--size", "0x960"},
+                        "--size needs WIDTHxHEIGHT in pixels (1 to 16384 each, as 540x960), got '0x960'"},
+        BadArgumentCase{"SizeTooLarge", {"--size=540x16385"},
+                        "--size needs WIDTHxHEIGHT in pixels (1 to 16384 each, as 540x960), got '540x16385'"},
+        BadArgumentCase{"SizeWithUnits", {"--size=540x960px"},
+                        "--size needs WIDTHxHEIGHT in pixels (1 to 16384 each, as 540x960), got '540x960px'"}),
     [](const ::testing::TestParamInfo<BadArgumentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -99,6 +99,8 @@ TEST(GameProgramOutput, EachLineCarriesOneSeverityTag) {
     all << in.rdbuf();
     const std::string text = all.str();
     ASSERT_NE(text.find("Logging system initialized"), std::string::npos) << text;
+    // The boot's stand-in log before the game's own says nothing of itself.
+    EXPECT_EQ(text.find("Logging system initialized"), text.rfind("Logging system initialized")) << text;
     const char* tags[] = {"Error", "Assert", "Warning", "Log", "Exception", "Trace",
                           "Debug", "Trivial", "Info", "Fatal"};
     std::istringstream lines(text);

@@ -10,6 +10,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -59,6 +60,34 @@ TEST(GameProcess, ASecondGameOnTheSameDataFolderIsRefused) {
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0) << first.stderrText;
     EXPECT_TRUE(Saved(data));
+}
+
+// `make run` keeps the local server's accounts beside the game's data
+// folder (apps/backend/backend_data.sh), so a clean build loses none.
+TEST(LocalServerData, LivesBesideTheGamesDataFolder) {
+    const std::string script = (test_support::ContentDir().parent_path() / "apps" / "backend" / "backend_data.sh").string();
+    struct Case {
+        const char* environment;
+        const char* arguments;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"HOME=/home/p", "", "/home/p/.local/share/game-backend"},
+        {"HOME=/home/p XDG_DATA_HOME=/xdg", "--seconds 10", "/xdg/game-backend"},
+        {"HOME=/home/p XDG_DATA_HOME=relative", "", "/home/p/.local/share/game-backend"},
+        {"HOME=/home/p", "--fixed-step --data /tmp/d/", "/tmp/d-backend"},
+        {"HOME=/home/p", "--data=/srv/game", "/srv/game-backend"},
+    };
+    for (const Case& c : cases) {
+        const std::string command = std::string("env -i PATH=/usr/bin:/bin ") + c.environment + " '" + script + "' " + c.arguments;
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        EXPECT_EQ(pclose(pipe), 0) << command;
+        EXPECT_EQ(output, std::string(c.folder) + "\n") << command;
+    }
 }
 
 }  // namespace

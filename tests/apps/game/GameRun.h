@@ -39,6 +39,13 @@ protected:
     void Remove(const std::filesystem::path& relative) { std::filesystem::remove(content() / relative); }
 
     int Run() { return apps::game::RunGame(options, _stop); }
+    // With a driver called at the start of every frame; Stop() ends the run
+    // after the frame.
+    int Run(const apps::game::FrameHook& beforeFrame) {
+        _stop = false;
+        return apps::game::RunGame(options, _stop, beforeFrame);
+    }
+    void Stop() { _stop = true; }
 
     // "[Type] message" per line.
     const std::vector<std::string>& Lines() const { return _recorder->lines; }

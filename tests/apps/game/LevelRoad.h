@@ -21,7 +21,7 @@
 #include "platform/json/Json.h"
 #include "platform/storage/PreferenceStore.h"
 #include "tests/support/Paths.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <sys/socket.h>
 #include <netinet/in.h>
@@ -66,7 +66,8 @@ private:
 
 class LevelRoad : public apps::play::LevelRoad {
 public:
-    LevelRoad() : apps::play::LevelRoad(test_support::ContentDir()) {
+    explicit LevelRoad(apps::play::RoadMode mode = apps::play::RoadMode::Harness)
+        : apps::play::LevelRoad(test_support::ContentDir(), mode) {
         const auto settings = Content() / "settings" / "PackManagerInstaller.json";
         nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
         packs["URLSettings"]["UrlGcdnPackServer"] = _contentServer.Url("/game/");

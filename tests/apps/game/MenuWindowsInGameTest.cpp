@@ -10,12 +10,11 @@
 #include "platform/engine/input/InputDevice.h"
 #include "platform/engine/input/KeyCode.h"
 #include "platform/ui/graphics/Text.h"
-#include "ui/windows/LoginResultWindow.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/MenuWindowManagerMirror.h"
-#include "ui/windows/WindowManager.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/LoadingPackWindow.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/MenuWindowManagerMirror.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"
 #include "ui/windows/settings/RateWindow.h"
 #include "ui/windows/settings/RateWindowFakeNative.h"
@@ -24,6 +23,7 @@
 #include "ui/windows/settings/UpdateWindow.h"
 #include "ui/windows/standins/ChatInputWindow.h"
 #include "ui/windows/standins/DailyRewardsWindow.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/standins/SaleWindow.h"
 
@@ -76,6 +76,7 @@ TEST(MenuWindowsInGameTest, TheLevelLoadingScreenShowsTheHintsOfTheTextsInTurn) 
     nlohmann::json texts = nlohmann::json::parse(std::ifstream(road.Content() / "texts" / "en.json"));
     texts["ui.window.loadinglevel.hint1"] = "Tap a tree";
     texts["ui.window.loadinglevel.hint2"] = "Workers carry home";
+    texts.erase("ui.window.loadinglevel.hint3");  // two hints, no third
     road.Write("texts/en.json", texts.dump());
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());

@@ -8,6 +8,7 @@
 // printed, so a failure can be replayed).
 
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/ShippedLevels.h"
 
 #include "app/pause/GamePauseManager.h"
 #include "level/tasks/records/EResourceType.h"
@@ -18,7 +19,7 @@
 #include "level/workers/worker/IWorker.h"
 #include "platform/engine/transform/Transform.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,21 +54,9 @@ int Frames() {
     return text != nullptr && *text != '\0' ? std::max(1, std::atoi(text)) : kCiFrames;
 }
 
-std::vector<int> ShippedLevels() {
-    std::vector<int> levels;
-    const std::regex name(R"(level_(\d+)\.json)");
-    for (const auto& entry : std::filesystem::directory_iterator(test_support::ContentDir() / "packs" / "levels")) {
-        std::smatch match;
-        const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, match, name)) levels.push_back(std::stoi(match[1].str()));
-    }
-    std::sort(levels.begin(), levels.end());
-    return levels;
-}
-
 // Errors that no play can excuse: an exception out of a hook or a frame, a
 // signal fired that no bus declares; among the lines from `from` on.
-std::string Faults(const test_support::LogRecorder& log, std::size_t from = 0) {
+std::string PlayFaults(const test_support::LogRecorder& log, std::size_t from = 0) {
     std::string lines;
     for (std::size_t i = from; i < log.entries.size(); ++i) {
         const test_support::LogEntry& entry = log.entries[i];
@@ -219,19 +206,19 @@ TEST_P(RandomPlayTest, RandomTapsAndPausesBreakNothing) {
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());
     RandomPlayer player(road, level, seed + static_cast<std::uint32_t>(level));
-    ASSERT_TRUE(player.Open()) << road.LevelState() << "\n" << Faults(*log);
+    ASSERT_TRUE(player.Open()) << road.LevelState() << "\n" << PlayFaults(*log);
     std::size_t checked = 0;
     for (int frame = 0; frame < frames; ++frame) {
         player.Frame();
         ASSERT_TRUE(player.Continue()) << "the level reopens after frame " << frame << ": " << road.LevelState();
         ASSERT_EQ(player.StockFault(), "") << "at frame " << frame;
-        ASSERT_EQ(Faults(*log, checked), "") << "at frame " << frame;
+        ASSERT_EQ(PlayFaults(*log, checked), "") << "at frame " << frame;
         checked = log->entries.size();
     }
     std::printf("random play: level %d played %d times in %d frames\n", level, player.Plays(), frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, RandomPlayTest, ::testing::ValuesIn(ShippedLevels()),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, RandomPlayTest, ::testing::ValuesIn(game_test::ShippedLevels()),
                          [](const ::testing::TestParamInfo<int>& info) { return "level_" + std::to_string(info.param); });
 
 }  // namespace

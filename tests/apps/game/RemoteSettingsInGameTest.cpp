@@ -10,6 +10,8 @@
 #include "online/remote/files/RemoteCurrencySettings.h"
 #include "online/remote/files/RemotePromoSettings.h"
 #include "online/remote/files/RemoteStoreSettings.h"
+#include "online/remote/abtests/ABTestManager.h"
+#include "online/remote/surveys/SurveyManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/scene/Scenes.h"
@@ -37,8 +39,8 @@ server::BackendServerOptions ShippedRemoteFiles() {
 }
 
 // The shipped content with its content server addresses pointed at the server.
-struct GameContent {
-    explicit GameContent(const std::string& base) {
+struct PackServerContent {
+    explicit PackServerContent(const std::string& base) {
         fs::copy(test_support::ContentDir(), copy.path() / "content", fs::copy_options::recursive);
         const fs::path asset = Path() / "settings" / "PackManagerInstaller.json";
         nlohmann::json settings = nlohmann::json::parse(std::ifstream(asset));
@@ -77,7 +79,7 @@ protected:
     std::shared_ptr<test_support::LogRecorder> log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope{log};
     test_support::BackendServerFixture server;
-    GameContent content;
+    PackServerContent content;
     test_support::HostHarness world;
     std::unique_ptr<apps::game::ProjectContextLauncher> launcher;
     platform::signals::SubscriptionToken ended;
@@ -92,7 +94,7 @@ TEST_F(RemoteSettingsInGameTest, TheShippedRemoteFilesAreListedLoadedAndKeptOnTh
                remote.IsStoreExists() && remote.IsRemoteRateSettings() && remote.GetCommonSettings() != nullptr;
     }));
     EXPECT_TRUE(Container().Resolve<online::AvailableConfigsManager>().IsConfigAvailableOnServer("patch_level.json"));
-    // A new player plays in group A.
+    // A new player plays in the group the Balance test gives the host's device (A).
     EXPECT_EQ(remote.GetVersion(), "1a");
     EXPECT_EQ(remote.GetConfigName(), "patch_storeA.json");
     EXPECT_EQ(remote.GetLevelFullTime(1, {}, save::ELevelType::Current), (std::vector<int>{240, 240}))
@@ -113,6 +115,21 @@ TEST_F(RemoteSettingsInGameTest, TheShippedRemoteFilesAreListedLoadedAndKeptOnTh
     bool logged = false;
     for (const auto& entry : log->entries) logged |= entry.message.find("[RemoteSettingsManager] Balance loaded from server.") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(RemoteSettingsInGameTest, ANewPlayerGetsTheCatalogueAndTheSurveysAreInstalled) {
+    auto& tests = Container().Resolve<online::ABTestManager>();
+    EXPECT_EQ(&Container().Resolve<online::IABTestManager>(), &tests) << "the level flow reads the same tests";
+    ASSERT_EQ(tests.GetRunningMultipleTests().size(), 4u);
+    // The host's device "headless" lies in bucket 19 of the Balance test (5 options).
+    ASSERT_NE(tests.GetRunningMultipleTest("Balance"), nullptr);
+    EXPECT_EQ(tests.GetRunningMultipleTest("Balance")->GetOptionValue(), "A");
+    EXPECT_EQ(tests.GetSupportUrlVersionString().front(), '(');
+
+    // The surveys wait for the backend's sign-in, which this empty scene never makes.
+    auto& surveys = Container().Resolve<online::SurveyManager>();
+    EXPECT_EQ(surveys.SurveyUrl(), server.BaseUrl() + "/cdn/1.0.0.1/common/survey.json");
+    EXPECT_EQ(surveys.State(), online::SurveyManagerState::Offline);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // in its time, and the busy one keeps its whole crew and map alive in play.
 
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/ShippedLevels.h"
 
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/providers/IInteractableTarget.h"
@@ -20,27 +21,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <map>
-#include <regex>
 
 namespace {
 
 using save::GameState;
-
-// The level numbers of the scenes in the packs ("level_<n>.json").
-std::vector<int> ShippedLevels() {
-    std::vector<int> levels;
-    const std::regex name(R"(level_(\d+)\.json)");
-    for (const auto& entry : std::filesystem::directory_iterator(test_support::ContentDir() / "packs" / "levels")) {
-        std::smatch match;
-        const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, match, name)) levels.push_back(std::stoi(match[1].str()));
-    }
-    std::sort(levels.begin(), levels.end());
-    return levels;
-}
 
 // Brings a fresh game to the tap that starts `level`.
 ::testing::AssertionResult OpenLevel(game_test::LevelRoad& road, int level) {
@@ -62,7 +47,7 @@ std::vector<int> ShippedLevels() {
 
 // The lines of a log that blame the level's content: the content check, the
 // goal definitions and a failed load, one a line.
-std::string Faults(const test_support::LogRecorder& log) {
+std::string ContentFaults(const test_support::LogRecorder& log) {
     std::string lines;
     for (const test_support::LogEntry& entry : log.entries) {
         if (entry.type != platform::log::LogType::Error && entry.type != platform::log::LogType::Exception) continue;
@@ -86,7 +71,7 @@ level::StateController* Controller(game_test::LevelRoad& road, const std::string
 }
 
 TEST(ShippedLevelsTest, EveryShippedLevelLoadsWithoutAContentErrorAndReachesGameplay) {
-    const std::vector<int> levels = ShippedLevels();
+    const std::vector<int> levels = game_test::ShippedLevels();
     ASSERT_GE(levels.size(), 3u);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(levels[i], static_cast<int>(i)) << "levels are numbered from 0 without gaps";
@@ -96,12 +81,12 @@ TEST(ShippedLevelsTest, EveryShippedLevelLoadsWithoutAContentErrorAndReachesGame
         auto log = std::make_shared<test_support::LogRecorder>();
         platform::log::ScopedLogHandler scope(log);
         game_test::LevelRoad road;
-        ASSERT_TRUE(OpenLevel(road, level)) << Faults(*log);
+        ASSERT_TRUE(OpenLevel(road, level)) << ContentFaults(*log);
         road.Step(30);
         EXPECT_EQ(road.Game().GetCurrentState(), GameState::Gameplay);
         EXPECT_EQ(road.Project().Resolve<level::LevelSettingsManager>().GetLevelSettings().Level, level)
             << "the level's own record is read";
-        EXPECT_EQ(Faults(*log), "");
+        EXPECT_EQ(ContentFaults(*log), "");
     }
 }
 
@@ -167,7 +152,7 @@ TEST(ShippedLevelsTest, TheBusyLevelKeepsTwentyWorkersAndItsMapAtWorkForThirtySe
     road.SimulateUntilFinished(60 * 30);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Gameplay) << "still playing after 30 s";
     EXPECT_EQ(Thrown(*log), "");
-    EXPECT_EQ(Faults(*log), "");
+    EXPECT_EQ(ContentFaults(*log), "");
 
     // The worker template stays under its inactive holder; only the made workers are on the map.
     int workers = 0;

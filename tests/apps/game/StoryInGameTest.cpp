@@ -30,7 +30,7 @@ namespace {
 
 using save::GameState;
 
-std::string ScriptState(game_test::LevelRoad& road) {
+std::string StoryScriptState(game_test::LevelRoad& road) {
     for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
         if (root->name() != "LevelScript") continue;
         auto* fsm = root->GetComponent<platform::fsm::StateMachineComponent>();
@@ -55,7 +55,7 @@ TEST(StoryInGameTest, TheFirstLevelShowsItsBubblesAndDialogueInTheRealWindowsAnd
     std::vector<std::string> bubbles;
     std::vector<std::string> lines;
     bool started = false;
-    for (int frame = 0; frame < 60 * 60 && ScriptState(road) != "Done"; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && StoryScriptState(road) != "Done"; ++frame) {
         if (!started && road.Game().GetCurrentState() == GameState::PreGameplay && !bubble.IsShowing() &&
             !dialogue.IsShowing()) {
             started = road.StartLevel();
@@ -77,7 +77,7 @@ TEST(StoryInGameTest, TheFirstLevelShowsItsBubblesAndDialogueInTheRealWindowsAnd
         }
         road.Step();
     }
-    ASSERT_EQ(ScriptState(road), "Done") << road.LevelState();
+    ASSERT_EQ(StoryScriptState(road), "Done") << road.LevelState();
     EXPECT_EQ(bubbles, (std::vector<std::string>{"Let's get to work!", "Those old trees have to go."}));
     EXPECT_EQ(lines, (std::vector<std::string>{"The storm left the village in pieces. We need wood and food.",
                                                "Leave it to us, Chief!"}));
@@ -109,7 +109,7 @@ TEST(StoryInGameTest, TheSimulationTapsThroughTheScriptsBubblesAndDialogueAndWin
         dialogueFrames += dialogue.IsShowing() ? 1 : 0;
     }
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory);
-    EXPECT_EQ(ScriptState(road), "Done");
+    EXPECT_EQ(StoryScriptState(road), "Done");
     // Two lines, each tapped once its 1 s guard has passed.
     EXPECT_GT(dialogueFrames, 120);
     EXPECT_LT(dialogueFrames, 150);

@@ -49,7 +49,7 @@ std::string TutorialFirstLevel() {
     return level.dump(1);
 }
 
-std::string ScriptState(game_test::LevelRoad& road) {
+std::string TutorialScriptState(game_test::LevelRoad& road) {
     for (platform::engine::SceneObject* root : road.Level().GetRootGameObjects()) {
         if (root->name() != "TutorialScript") continue;
         auto* fsm = root->GetComponent<platform::fsm::StateMachineComponent>();
@@ -70,7 +70,7 @@ TEST(TutorialInGameTest, AStarStepOfTheFirstLevelShowsInTheRealWindowClosesOnATa
     ASSERT_NE(window.Text(), nullptr) << "the template has no text block";
 
     for (int frame = 0; frame < 60 * 30 && !window.IsShowing(); ++frame) road.Step();
-    ASSERT_TRUE(window.IsShowing()) << road.LevelState() << " script " << ScriptState(road);
+    ASSERT_TRUE(window.IsShowing()) << road.LevelState() << " script " << TutorialScriptState(road);
     EXPECT_EQ(window.State(), story::TutorialWindow::EState::Star);
     EXPECT_EQ(window.Text()->CurrentText(), "OK");
     EXPECT_EQ(window.HoleOverlay()->Renderer()->material().shader(), platform::window::SceneDrawer::kTutorialHoleShader);
@@ -82,7 +82,7 @@ TEST(TutorialInGameTest, AStarStepOfTheFirstLevelShowsInTheRealWindowClosesOnATa
     bus.Fire(app::InputUpSignal{});
     EXPECT_FALSE(window.IsShowing());
     road.Step(2);
-    EXPECT_EQ(ScriptState(road), "Done");
+    EXPECT_EQ(TutorialScriptState(road), "Done");
 
     if (road.Game().GetCurrentState() == GameState::PreGameplay) road.StartLevel();
     ASSERT_TRUE(road.StepUntil(GameState::Gameplay, 60 * 10)) << road.LevelState();

@@ -27,8 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ServedContent {
-    ServedContent() {
+struct ServedWebContent {
+    ServedWebContent() {
         fs::create_directories(folder.path() / "global");
         std::ofstream(folder.path() / "global" / "check.txt") << "ok";
         std::ofstream(folder.path() / "config.json") << "{\"a\":1}";
@@ -79,7 +79,7 @@ protected:
         return done();
     }
 
-    ServedContent served;
+    ServedWebContent served;
     test_support::BackendServerFixture server;
     GameContent content;
     test_support::HostHarness world;

@@ -24,21 +24,21 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/engine/transform/Transform.h"
-#include "ui/framework/UIGlobalCanvas.h"
-#include "ui/framework/UIIconLocatorResource.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
+#include "ui/framework/locators/UIIconLocatorResource.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/WinWindow.h"
 #include "ui/windows/level/ExitWindow.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "platform/engine/input/InputDevice.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/engine/input/KeyCode.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/hud/IHintProvider.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/hud/hints/IHintProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ struct Drawn {
 Drawn Draw(game_test::LevelRoad& road, int width = kWidth, int height = kHeight) {
     road.host().SetScreenSize(width, height);
     road.Step();
-    Drawn drawn{{}, std::make_unique<platform::window::OffscreenCanvas>(width, height)};
+    Drawn drawn{{}, std::make_unique<platform::window::OffscreenCanvas>(width, height), {}};
     platform::window::TextureCache textures(drawn.canvas->renderer(), road.Content() / "textures",
                                             road.Content() / "resources");
     platform::window::FontLibrary fonts(road.Content() / "fonts");

@@ -8,6 +8,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/di/ProjectContext.h"
 #include "platform/log/Debug.h"
 #include "platform/storage/FolderLock.h"
 #include "save/ISaveManager.h"
@@ -63,50 +64,79 @@ TEST_F(LevelPlayTest, TheFirstLevelIsWonInItsTimeAndEachTapAndGoalIsWritten) {
     EXPECT_EQ(out.str().substr(out.str().rfind("play: level")), summary.Line + "\n");
 }
 
-// Won only thanks to the time-outs' extra time: said so, and no plain pass.
-// By hand: no simulation; the person's finger-0 presses are the taps, and
-// closing the window before the end gives the level up.
-TEST_F(LevelPlayTest, ByHandThePersonsPressesAreTheTapsAndAClosedWindowGivesUp) {
-    LevelPlay play(road, 0, out);
-    int frames = 0;
-    play.PlayByHand([&] {
-        ++frames;
+// By hand the road is the game itself and the person's touches are what its
+// input reads: a press on a map object is a tap there (the first one starts
+// the level), a second finger is none; the taps counted are the map taps
+// the game heard, and closing the window before the end gives the level up.
+class LevelPlayByHandTest : public LevelPlayTest {
+protected:
+    // A press at the map object's place on the screen in the frame to come,
+    // released in the frame after (Release, called every frame).
+    void PressOn(const char* name) {
+        platform::engine::SceneObject* object = hand.Level().FindObject(name);
+        platform::engine::Camera* camera = platform::engine::Camera::main();
+        if (object == nullptr || camera == nullptr) return;
+        const auto screen = camera->WorldToScreenPoint(object->transform().position());
         platform::engine::Touch touch;
         touch.phase = platform::engine::TouchPhase::Began;
-        touch.position = {100, 100};
-        if (frames == 5 || frames == 9) road.host().Input().QueueTouch(touch);
-        touch.fingerId = 1;  // a second finger is no tap
-        if (frames == 7) road.host().Input().QueueTouch(touch);
-        return frames < 30;
+        touch.position = {screen.x, screen.y};
+        hand.host().Input().QueueTouch(touch);
+        _held = touch;
+    }
+    void Release() {
+        if (!_held) return;
+        _held->phase = platform::engine::TouchPhase::Ended;
+        hand.host().Input().QueueTouch(*_held);
+        _held.reset();
+    }
+    bool InLevel() {
+        if (platform::di::ProjectContext::Find() == nullptr) return false;  // still booting
+        const save::GameState state = hand.Game().GetCurrentState();
+        return hand.Level().isLoaded() &&
+               (state == save::GameState::PreGameplay || state == save::GameState::Gameplay);
+    }
+
+    LevelRoad hand{test_support::ContentDir(), apps::play::RoadMode::Game};
+
+private:
+    std::optional<platform::engine::Touch> _held;
+};
+
+TEST_F(LevelPlayByHandTest, ThePersonsMapTapsAreCountedAndAClosedWindowGivesUp) {
+    LevelPlay play(hand, 0, out);
+    int inLevel = 0;
+    play.PlayByHand([&] {
+        if (!InLevel()) return true;
+        ++inLevel;
+        Release();
+        // The first press starts the level; the others wait for its opening transition to end.
+        if (inLevel == 5 || inLevel == 200 || inLevel == 300) PressOn("Tree");
+        // A second finger is no tap.
+        if (inLevel == 250) {
+            platform::engine::Touch second;
+            second.fingerId = 1;
+            second.phase = platform::engine::TouchPhase::Began;
+            hand.host().Input().QueueTouch(second);
+        }
+        return inLevel < 400;
     });
     const auto summary = play.Run();
     EXPECT_EQ(summary.Outcome, PlayOutcome::Lost) << out.str();
-    EXPECT_EQ(summary.Taps, 2);
-    EXPECT_EQ(frames, 30);
+    EXPECT_EQ(summary.Taps, 2) << "the two presses on the tree after the start: " << out.str();
     EXPECT_EQ(Count("play: tap"), 0) << "only the simulation's taps are listed";
     EXPECT_NE(summary.Line.find("given up"), std::string::npos) << summary.Line;
 }
 
 // A person pressing on the map's trees in turn, every 4 s, wins the first
 // level: presses reach the map objects under them.
-TEST_F(LevelPlayTest, ByHandPressesOnTheTreesWinTheFirstLevel) {
-    LevelPlay play(road, 0, out);
-    int frames = 0;
+TEST_F(LevelPlayByHandTest, PressesOnTheTreesWinTheFirstLevel) {
+    LevelPlay play(hand, 0, out);
+    int inLevel = 0;
     play.PlayByHand([&] {
-        ++frames;
-        if (frames % 240 == 0) {
-            const char* target = (frames / 240) % 2 == 0 ? "Tree" : "Pine";
-            platform::engine::SceneObject* object = road.Level().FindObject(target);
-            platform::engine::Camera* camera = platform::engine::Camera::main();
-            if (object != nullptr && camera != nullptr) {
-                const auto screen = camera->WorldToScreenPoint(object->transform().position());
-                platform::engine::Touch touch;
-                touch.phase = platform::engine::TouchPhase::Began;
-                touch.position = {screen.x, screen.y};
-                road.host().Input().QueueTouch(touch);
-            }
-        }
-        return frames < 60 * 120;  // the win comes first; after it, the window "closes" here
+        Release();
+        if (InLevel() && ++inLevel % 240 == 5) PressOn((inLevel / 240) % 2 == 0 ? "Tree" : "Pine");
+        // The win comes first: once the level is over the window "closes" here.
+        return inLevel < 60 * 120 && (inLevel == 0 || InLevel());
     });
     const auto summary = play.Run();
     EXPECT_EQ(summary.Outcome, PlayOutcome::WonInTime) << out.str();

@@ -68,6 +68,18 @@ TEST(PlayOptions, BadArgumentsAreRefusedWithAClearMessage) {
     EXPECT_EQ(Refusal({"-1"}), "unknown option '-1'");
     EXPECT_EQ(Refusal({"no/such/level_1.json"}), "no level scene file no/such/level_1.json");
     EXPECT_EQ(Refusal({town}), "a level scene file is named level_<n>.json, got 'town.json'");
+    EXPECT_EQ(Refusal({"--window", "--size", "big"}),
+              "--size needs WIDTHxHEIGHT in pixels (1 to 16384 each, as 540x960), got 'big'");
+}
+
+TEST(PlayOptions, TheWindowsSizeAndTheSignalReportAreTakenAsTheGameTakesThem) {
+    const PlayOptions options = Parse({"--window", "--size", "360x640", "--signal-report", "2"});
+    ASSERT_TRUE(options.windowSize);
+    EXPECT_EQ(options.windowSize->width, 360);
+    EXPECT_EQ(options.windowSize->height, 640);
+    EXPECT_TRUE(options.signalReport);
+    EXPECT_EQ(options.level, 2);
+    EXPECT_EQ(Parse({"--size=100x200"}).windowSize->height, 200);
 }
 
 }  // namespace

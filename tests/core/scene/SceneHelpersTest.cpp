@@ -98,25 +98,25 @@ TEST_F(SceneHelpersTest, PathsAreJoinedToTheContentFolder) {
     EXPECT_EQ(core::PathHelper::GetPath("/etc/other"), "/etc/other");
 }
 
-struct Stack {
+struct CountedStack {
     int ResourceType = 0;
     int ResourceCount = 1;
-    bool operator==(const Stack&) const = default;
-    Stack Copy() const { return *this; }
+    bool operator==(const CountedStack&) const = default;
+    CountedStack Copy() const { return *this; }
 };
 
 TEST(ResourceStackArrayExtensionsTest, MergesOnlyStacksEqualInTypeAndCount) {
     using core::ResourceStackArrayExtensions;
-    const std::vector<Stack> one{{7, 3}};
-    const std::vector<Stack> two{{7, 3}, {7, 3}};
-    EXPECT_EQ(ResourceStackArrayExtensions::Concat(one, two), (std::vector<Stack>{{7, 6}, {7, 3}}));
-    EXPECT_EQ(one, (std::vector<Stack>{{7, 3}}));
-    EXPECT_EQ(two, (std::vector<Stack>{{7, 3}, {7, 3}}));
+    const std::vector<CountedStack> one{{7, 3}};
+    const std::vector<CountedStack> two{{7, 3}, {7, 3}};
+    EXPECT_EQ(ResourceStackArrayExtensions::Concat(one, two), (std::vector<CountedStack>{{7, 6}, {7, 3}}));
+    EXPECT_EQ(one, (std::vector<CountedStack>{{7, 3}}));
+    EXPECT_EQ(two, (std::vector<CountedStack>{{7, 3}, {7, 3}}));
 
-    EXPECT_TRUE(ResourceStackArrayExtensions::Concat(std::vector<Stack>{}, std::vector<Stack>{}).empty());
-    EXPECT_EQ(
-        ResourceStackArrayExtensions::Concat(std::vector<Stack>{{1, 3}, {2, 3}}, std::vector<Stack>{{1, 5}, {2, 3}}),
-        (std::vector<Stack>{{1, 3}, {2, 6}, {1, 5}}));
+    EXPECT_TRUE(ResourceStackArrayExtensions::Concat(std::vector<CountedStack>{}, std::vector<CountedStack>{}).empty());
+    EXPECT_EQ(ResourceStackArrayExtensions::Concat(std::vector<CountedStack>{{1, 3}, {2, 3}},
+                                                   std::vector<CountedStack>{{1, 5}, {2, 3}}),
+              (std::vector<CountedStack>{{1, 3}, {2, 6}, {1, 5}}));
 }
 
 TEST(Base64HelperTest, EncodesAndDecodesRawBytes) {

@@ -22,7 +22,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/graphics/Image.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 
 #include <memory>
 #include <vector>
@@ -33,7 +33,7 @@ using platform::engine::SceneObject;
 using platform::engine::Vector3;
 using save::GameState;
 
-constexpr float kDt = 1.0f / 64.0f;
+constexpr float kIconsDt = 1.0f / 64.0f;
 
 class LikesAndFlyingIconsTest : public test_support::HostFixture {
 protected:
@@ -62,7 +62,7 @@ TEST_F(LikesAndFlyingIconsTest, DoneMarksStartAnEighthOfASecondApartFlyLongerEac
     platform::routines::StartRoutine(*runner, Likes().Show({500, 100, 0}, 3, [&] { landedAt.push_back(frame); },
                                                            [&] { ++started; }, false));
     EXPECT_EQ(started, 1);
-    for (frame = 1; frame <= 120; ++frame) Step(1, kDt);
+    for (frame = 1; frame <= 120; ++frame) Step(1, kIconsDt);
     EXPECT_EQ(started, 3);
     // Starts before frame 1, then in the routine pass of frames 8 and 16 (0.12 s
     // is 7.68 frames), whose tween pass already moves them; 0.8, 0.9 and 1.0 s
@@ -87,9 +87,9 @@ TEST_F(LikesAndFlyingIconsTest, FlyingIconFadesInFliesAndFadesOutThenGoesBackOnc
     int ended = 0;
     platform::routines::StartRoutine(*runner, Icons().Show({0, 0, 0}, {400, 0, 0}, {}, 1, [&] { ++ended; }));
     ASSERT_EQ(Icons().Flying(), 1);
-    StepSeconds(0.6f, kDt);
+    StepSeconds(0.6f, kIconsDt);
     EXPECT_EQ(ActiveIcons(), 1);
-    StepSeconds(1.5f, kDt);
+    StepSeconds(1.5f, kIconsDt);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(ActiveIcons(), 0);
     EXPECT_EQ(Icons().Flying(), 0);
@@ -99,7 +99,7 @@ TEST_F(LikesAndFlyingIconsTest, FlyingIconFadesInFliesAndFadesOutThenGoesBackOnc
 TEST_F(LikesAndFlyingIconsTest, LeavingVictoryKillsEveryFlightWithoutItsEnd) {
     int ended = 0;
     platform::routines::StartRoutine(*runner, Icons().Show({0, 0, 0}, {400, 0, 0}, {}, 3, [&] { ++ended; }));
-    StepSeconds(0.5f, kDt);
+    StepSeconds(0.5f, kIconsDt);
     EXPECT_EQ(Icons().RunningSequences(), 3);
     auto signal = std::make_shared<app::GameStateChangedSignal>();
     signal->OldGameState = GameState::Victory;
@@ -107,7 +107,7 @@ TEST_F(LikesAndFlyingIconsTest, LeavingVictoryKillsEveryFlightWithoutItsEnd) {
     container.Bus().Fire(signal);
     EXPECT_EQ(Icons().RunningSequences(), 0);
     EXPECT_EQ(ActiveIcons(), 0) << "each icon went back once";
-    StepSeconds(2.0f, kDt);
+    StepSeconds(2.0f, kIconsDt);
     EXPECT_EQ(ended, 0);
 }
 

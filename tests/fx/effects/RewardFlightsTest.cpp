@@ -21,7 +21,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/core/LogTestSupport.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 #include "tests/support/HostFixture.h"
 
 #include <memory>
@@ -46,13 +46,13 @@ public:
     }
 };
 
-struct LogState {
-    LogState() : recorder(std::make_shared<core_test::HostRecorder>()), scopedLog(recorder) {}
+struct FlightLog {
+    FlightLog() : recorder(std::make_shared<core_test::HostRecorder>()), scopedLog(recorder) {}
     std::shared_ptr<core_test::HostRecorder> recorder;
     platform::log::ScopedLogHandler scopedLog;
 };
 
-class RewardFlightsTest : protected LogState, public test_support::HostFixture {
+class RewardFlightsTest : protected FlightLog, public test_support::HostFixture {
 protected:
     RewardFlightsTest() {
         platform::ui::RegisterComponents(host().Components());

@@ -36,8 +36,8 @@
 #include "platform/ui/UiComponents.h"
 #include "tests/support/FakeAudioLoader.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/hud/GamePlayPanel.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/hud/panels/GamePlayPanel.h"
 
 #include <memory>
 #include <vector>
@@ -89,20 +89,20 @@ protected:
     int completed = 0;
 };
 
-constexpr float kDt = 1.0f / 100.0f;
+constexpr float kCollectionDt = 1.0f / 100.0f;
 
 TEST_F(WinCollectionTest, FiveUnitsFlyFourHundredthsApartAndTheStockLosesEachAsItsIconStarts) {
     Stock().Push({ResourceStack(3, EResourceType::Wood), ResourceStack(2, EResourceType::Bone)});
     Collect(2.0f, 99);  // u = 0.4 s: each flies 0.36 s, the next 0.04 s later
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 2);
-    Step(4, kDt);
+    Step(4, kCollectionDt);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 1);
-    Step(16, kDt);
+    Step(16, kCollectionDt);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 0);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Bone), 0);
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(completed, 0);
-    Step(40, kDt);
+    Step(40, kCollectionDt);
     EXPECT_EQ(collected, (std::vector<int>{1, 1, 1, 1, 1}));
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Active(), 0);
@@ -111,7 +111,7 @@ TEST_F(WinCollectionTest, FiveUnitsFlyFourHundredthsApartAndTheStockLosesEachAsI
 TEST_F(WinCollectionTest, APartialCountEndsAfterItsLastIconStartsAndLeavesTheRest) {
     Stock().Push({ResourceStack(5, EResourceType::Wood)});
     Collect(2.0f, 2);
-    Step(10, kDt);
+    Step(10, kCollectionDt);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(numbers.size(), 2u);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 3);
@@ -120,7 +120,7 @@ TEST_F(WinCollectionTest, APartialCountEndsAfterItsLastIconStartsAndLeavesTheRes
 TEST_F(WinCollectionTest, ACountOfZeroFliesNothing) {
     Stock().Push({ResourceStack(5, EResourceType::Wood)});
     Collect(2.0f, 0);
-    Step(10, kDt);
+    Step(10, kCollectionDt);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(numbers.empty());
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 5);
@@ -129,10 +129,10 @@ TEST_F(WinCollectionTest, ACountOfZeroFliesNothing) {
 TEST_F(WinCollectionTest, SkippingMidFlightTakesTheRestAtOnceInOneReport) {
     Stock().Push({ResourceStack(4, EResourceType::Wood), ResourceStack(2, EResourceType::Bone)});
     Collect(6.0f, 99);  // u = 1 s
-    Step(15, kDt);      // two icons under way
+    Step(15, kCollectionDt);      // two icons under way
     Win().SkipAnimation();
     EXPECT_EQ(Active(), 2);
-    Step(6, kDt);  // the routine's next step comes at 0.2 s
+    Step(6, kCollectionDt);  // the routine's next step comes at 0.2 s
     EXPECT_EQ(Active(), 0) << "the icons in flight vanish";
     ASSERT_EQ(collected.size(), 1u);
     EXPECT_EQ(collected[0], 4) << "the rest of the stock, reported once";
@@ -148,10 +148,10 @@ TEST_F(WinCollectionTest, TimeMovesOneSecondPerStepOfDurationOverTheTimeLeft) {
     int done = 0;
     platform::routines::StartRoutine(*runner, Win().CollectTime(3.0f, 10, [&] { ++seconds; }, [&] { ++done; }));
     EXPECT_EQ(seconds, 1);
-    Step(95, kDt);  // steps 0.1 s apart
+    Step(95, kCollectionDt);  // steps 0.1 s apart
     EXPECT_EQ(seconds, 10);
     EXPECT_EQ(done, 0);
-    Step(10, kDt);
+    Step(10, kCollectionDt);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(timer.GetRestTime(), 20);
 
@@ -170,7 +170,7 @@ TEST_F(WinCollectionTest, AResourceIconCarriesTheSoundOfItsType) {
 
 TEST_F(WinCollectionTest, AnEmptyStockEndsAtOnce) {
     Collect(2.0f, 99);
-    Step(1, kDt);
+    Step(1, kCollectionDt);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Win().CollectRestResources(), 0);
     EXPECT_EQ(Win().CollectRestTime(), 0);

@@ -2,6 +2,7 @@
 // of the project-wide booster manager, through frames of the headless host.
 
 #include "analytics/core/IGameAnalyticsGroup.h"
+#include "tests/support/AnalyticsWire.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/boosters/BoosterManager.h"
 #include "meta/store/AdSignal.h"
@@ -255,20 +256,20 @@ namespace meta_test {
 namespace {
 
 TEST_F(BoosterManagerTest, SpentBoostersAndStartedBonusesAreReportedAndAnAdOrAPackDownloadStopsTheInfiniteTime) {
-    analytics::LocalGameAnalyticsGroup reports;
+    test_support::AnalyticsWire reports;
     Build(Asset(), [&](platform::di::DiContainer& c) {
         c.DeclareSignal<meta::AdSignal>();
         c.DeclareSignal<ui::LoadingPackSignal>();
         c.Bind<online::INetworkTimeManager>().FromInstance(clock);
-        c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reports);
+        c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reports.Group());
     });
     Of(BoosterType::ProductionVan).Selected(true);
     StartLevel();
     Bus().Fire(meta::StartBonusSignal{core::BonusType::Acceleration});
-    ASSERT_EQ(reports.reports.size(), 2u);
-    EXPECT_EQ(reports.reports[0].Operation, "ItemSpent");
-    EXPECT_EQ(reports.reports[0].Values, std::vector<std::string>{"SuperVan"});
-    EXPECT_EQ(reports.reports[1].Values, std::vector<std::string>{"Accelerator"});
+    ASSERT_EQ(reports.reports().size(), 2u);
+    EXPECT_EQ(reports.reports()[0].Operation, "ItemSpent");
+    EXPECT_EQ(reports.reports()[0].Values, std::vector<std::string>{"SuperVan"});
+    EXPECT_EQ(reports.reports()[1].Values, std::vector<std::string>{"Accelerator"});
 
     meta::IBooster& quick = Of(BoosterType::QuickResources);
     quick.Settings().InfinityTime = 100;

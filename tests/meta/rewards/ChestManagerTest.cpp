@@ -79,9 +79,22 @@ TEST(ChestManagerTest, ApplyChestGrantsBoostersInfiniteTimeAndBonusesButNotCoins
                       core::EChestType::ResourcesChest);
     EXPECT_EQ(boosters.GetBoosterCount(core::BoosterType::ProductionVan), 2);
     EXPECT_EQ(bonuses.granted, (std::map<core::BonusType, int>{{core::BonusType::QuickResources, 3}}));
-    EXPECT_EQ(chests.ConvertIntoAnalyticItems({{ChestSetItemType::Coin, 10, 1}, {ChestSetItemType::Coin, 5, 1},
+    // A booster and a bonus of one effect share an analytics kind; the lives'
+    // maximum counts once; a placeholder counts nothing.
+    using analytics::EAnalyticsItemType;
+    EXPECT_EQ(chests.ConvertIntoAnalyticItems({{ChestSetItemType::Coin, 10, 1},
+                                               {ChestSetItemType::AccelerationBooster, 2, 1},
+                                               {ChestSetItemType::Coin, 5, 1},
+                                               {ChestSetItemType::AccelerationBonus, 3, 1},
+                                               {ChestSetItemType::LifeIncreaseMax, 4, 1},
+                                               {ChestSetItemType::RandomBooster, 1, 1},
+                                               {ChestSetItemType::SuperWorkerBoosterInfinity, 30, 1},
                                                {ChestSetItemType::Medal, 1, 1}}),
-              (std::map<ChestSetItemType, int>{{ChestSetItemType::Coin, 15}, {ChestSetItemType::Medal, 1}}));
+              (analytics::AnalyticsItemMap{{EAnalyticsItemType::Coin, 15},
+                                           {EAnalyticsItemType::Accelerator, 5},
+                                           {EAnalyticsItemType::LifeIncreaseMax, 1},
+                                           {EAnalyticsItemType::SuperWorkerInfinity, 30},
+                                           {EAnalyticsItemType::ChallengeMedal, 1}}));
 }
 
 }  // namespace

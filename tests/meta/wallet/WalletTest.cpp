@@ -3,6 +3,7 @@
 // rates, through the project-wide installers and frames of the host.
 
 #include "analytics/core/IGameAnalyticsGroup.h"
+#include "tests/support/AnalyticsWire.h"
 #include "devtools/CheatSystem.h"
 #include "meta/economy/wallet/CoinManagerInstaller.h"
 #include "meta/economy/wallet/CoinMarketInstaller.h"
@@ -62,7 +63,7 @@ protected:
         c.DeclareSignal<online::ABTestSettingsChangedSignal>();
         c.DeclareSignal<devtools::CheatUpdatedSignal>();
         c.Bind<save::ISaveManager>().FromInstance(saves);
-        c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analytics);
+        c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analytics.Group());
         c.BindInterfacesAndSelfTo<devtools::CheatSystem>().AsSingle();
         c.Install<meta::EconomicSystemInstaller>(meta::EconomicSystemInstallerSettings{economics});
         c.Install<meta::CoinManagerInstaller>(meta::CoinManagerInstallerSettings{});
@@ -70,7 +71,7 @@ protected:
         c.Install<meta::CoinMarketInstaller>();
         c.Build();
         tokens.push_back(c.Bus().Subscribe<meta::CoinsUpdatedSignalPtr>([this](const meta::CoinsUpdatedSignalPtr& s) {
-            journal.push_back("coins " + std::to_string(s->Count) + " after " + std::to_string(analytics.reports.size()) +
+            journal.push_back("coins " + std::to_string(s->Count) + " after " + std::to_string(analytics.Lines().size()) +
                               " reports");
         }));
         tokens.push_back(c.Bus().Subscribe<meta::CoinsSaveSignal>([this](const meta::CoinsSaveSignal&) {
@@ -86,21 +87,13 @@ protected:
     meta::CoinMarket& Market() { return container->Resolve<meta::CoinMarket>(); }
     meta::EconomicSystem& Economy() { return container->Resolve<meta::EconomicSystem>(); }
     meta::StarManager& Stars() { return container->Resolve<meta::StarManager>(); }
-    std::vector<std::string> Reports() {
-        std::vector<std::string> lines;
-        for (const auto& report : analytics.reports) {
-            std::string line = report.Operation;
-            for (const auto& value : report.Values) line += " " + value;
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> Reports() { return analytics.Lines(); }
 
     std::string platform = "Android";
     meta::Economics economics{Table("current", 500),  Table("inflation", 510), Table("increased", 520),
-                              Table("decreased", 530), Table("new", 540),      {"com.game."}};
+                              Table("decreased", 530), Table("new", 540),      meta::CustomStorePrefixes{{{"AppleAppStore", "com.game."}}}};
     test_support::ProfileSaveManager saves;
-    analytics::LocalGameAnalyticsGroup analytics;
+    test_support::AnalyticsWire analytics;
     std::unique_ptr<platform::di::DiContainer> container;
     std::vector<platform::signals::SubscriptionToken> tokens;
     std::vector<std::string> journal;
@@ -136,7 +129,7 @@ TEST_F(WalletTest, AChangeOfGroupTakesEffectAtTheNextReadAfterAReloadOrAnABTest)
     saves.profile.SetEconomyGroup(EconomyGroup::E4);
     container->Bus().Fire(save::SaveReloadSignal{});
     EXPECT_EQ(Economy().CurrentEconomy().Name, "decreased");
-    EXPECT_EQ(Economy().GetStorePrefixes(), std::vector<std::string>{"com.game."});
+    EXPECT_EQ(Economy().GetStorePrefixes().GetCustomProductId("AppleAppStore", "coins_1"), "com.game.coins_1");
 }
 
 TEST_F(WalletTest, ANewPlayerStartsWithTheEconomysCoinsKeptInMemoryUntilAChange) {
@@ -204,13 +197,13 @@ TEST_F(WalletTest, APurchaseTheCoinsCannotPayChangesNothing) {
     EXPECT_FALSE(Market().PurchaseAdditionalLevelTime(1));
     EXPECT_FALSE(Market().PurchaseBooster(BoosterType::Acceleration));
     EXPECT_EQ(Coins().GetCount(), 49);
-    EXPECT_TRUE(analytics.reports.empty());
+    EXPECT_TRUE(analytics.Lines().empty());
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(saves.saves.empty());
 
     EXPECT_TRUE(Market().PurchaseBooster(BoosterType::StartPack));  // a price of 0
     EXPECT_EQ(Coins().GetCount(), 49);
-    EXPECT_THAT(Reports(), ElementsAre("ItemPurchase ResourcesMultiplier 2 0"));
+    EXPECT_THAT(Reports(), ElementsAre("item_purchase item_type=ResourcesMultiplier count=2 price=0"));
 }
 
 TEST_F(WalletTest, EachPurchaseReportsItsItem) {
@@ -222,9 +215,9 @@ TEST_F(WalletTest, EachPurchaseReportsItsItem) {
     EXPECT_TRUE(Market().PurchaseAdditionalLevelTime(2));
     EXPECT_TRUE(Market().PurchaseBonus(BonusType::MultifunctionalHammer));
     EXPECT_EQ(Coins().GetCount(), 1000 - 50 - 90 - 120);
-    EXPECT_THAT(Reports(), ElementsAre("ItemPurchase LifeRestore 4 50", "PurchaseEnergy 300 50",
-                                       "ItemPurchase BoostExtraTime 1 90", "ItemSpent BoostExtraTime",
-                                       "ItemPurchase Hammer 3 120"));
+    EXPECT_THAT(Reports(), ElementsAre("item_purchase item_type=LifeRestore count=4 price=50", "PurchaseEnergy 300 50",
+                                       "item_purchase item_type=BoostExtraTime count=1 price=90",
+                                       "ItemSpent BoostExtraTime", "item_purchase item_type=Hammer count=3 price=120"));
 }
 
 TEST_F(WalletTest, AnUnlistedTypeHasNoProductAndItsPurchaseFails) {
@@ -237,7 +230,7 @@ TEST_F(WalletTest, AnUnlistedTypeHasNoProductAndItsPurchaseFails) {
     EXPECT_FALSE(Market().PurchaseBonus(BonusType::CancelTask));
     EXPECT_FALSE(Market().PurchaseBooster(BoosterType::SuperWorker));
     EXPECT_EQ(Coins().GetCount(), 1000);
-    EXPECT_TRUE(analytics.reports.empty());
+    EXPECT_TRUE(analytics.Lines().empty());
     EXPECT_EQ(Count(*log, platform::log::LogType::Error), 2);
     ASSERT_TRUE(Market().GetBoosterProduct(BoosterType::Acceleration).has_value());
     EXPECT_EQ(Market().GetBoosterProduct(BoosterType::Acceleration)->Count, 3);

@@ -242,6 +242,8 @@ TEST_F(BackendConnectionTest, WithoutABootSignInTheFacadeSignsInOnceTheNetworkIs
     ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated; }));
     EXPECT_EQ(apiLoaded, 1);
     EXPECT_TRUE(Logged("[BackendManager] Authenticated, start search save_data for user [" + Client().GetProfileId() + "]"));
+    // Its own sign-in connects the real-time channel, as the hand-over does.
+    EXPECT_TRUE(FramesUntil([this] { return Logged("[BackendManager] RTT is Enabled."); }));
     // The sign-in's start rejected what waited; what is asked now is served.
     EXPECT_EQ(Failure(waiting), "[BackendManager] Auto reject before authentication");
     auto served = manager->GetNtpTime();
@@ -289,6 +291,27 @@ TEST_F(BackendConnectionTest, AFailingSignInIsRetriedTenSecondsLaterAndRejectsTh
     EXPECT_EQ(Failure(waiting), "[BackendManager] Auto reject before authentication");
     EXPECT_TRUE(Logged("[BackendManager] Start re-authentication"));
     ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated; }));
+}
+
+TEST_F(BackendConnectionTest, WithoutAnAddressTheBootAndTheFacadeTryNoSignInUntilOneIsSet) {
+    UseServer("");
+    platform::routines::StartRoutine(*runner, BrainCloudInitializer::Authenticate());
+    MakeFacade();
+    ASSERT_TRUE(FramesUntil([this] { return network->GetNetworkState() == State::Aviability; }));
+    for (int frame = 0; frame < 60; ++frame) Frame(0.5f);  // half a minute
+    EXPECT_FALSE(manager->IsAuthenticated);
+    int told = 0;
+    for (const auto& entry : recorder.entries) {
+        EXPECT_EQ(entry.message.find("Authentication error"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("auth error"), std::string::npos) << entry.message;
+        told += entry.message.find("No backend address: the game plays without the backend") != std::string::npos;
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(Logged("[BrainCloudInitializer] No backend address: no sign-in"));
+    EXPECT_FALSE(BrainCloudInitializer::IsAuthenticated);
+    // An address set later is signed in to at the next try.
+    UseServer(server->BaseUrl());
+    ASSERT_TRUE(FramesUntil([this] { return manager->IsAuthenticated; }, 0.25f));
 }
 
 TEST_F(BackendConnectionTest, TheGateAnswersStateChangesPausesAndNetworkErrors) {

@@ -16,6 +16,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/support/BackendServerFixture.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
@@ -79,7 +80,7 @@ protected:
         urls.UrlGcdnPackServer = server->BaseUrl() + "/cdn/";
         network = std::make_unique<online::NetworkManager>(*async, nullptr, nullptr, bus, urls, &reachability);
         manager = std::make_unique<online::BackendManager>(bus, async, nullptr, saves, urls, &menuWindows, nullptr,
-                                                           *network, &analyticsGroup, prefs.get(), credentials.get());
+                                                           *network, &analytics.Group(), prefs.get(), credentials.get());
         manager->Initialize();
         ASSERT_TRUE(manager->CurrentPromise().IsResolved());
         Settle();
@@ -96,8 +97,10 @@ protected:
     }
     // A suite's own services ticked each frame after the facade.
     virtual void TickServices() {}
+    // The server answers on its own threads: the limit is generous for a
+    // loaded machine and costs nothing when the answer comes.
     template <class Done>
-    bool FramesUntil(Done done, std::chrono::seconds limit = std::chrono::seconds(5)) {
+    bool FramesUntil(Done done, std::chrono::seconds limit = std::chrono::seconds(30)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             Frame();
@@ -194,7 +197,7 @@ protected:
     AlwaysOnline reachability;
     ProfileSaveManager saves;
     // What the facade reports to analytics.
-    analytics::LocalGameAnalyticsGroup analyticsGroup;
+    test_support::AnalyticsWire analytics;
     // The menu's window manager as the facade finds it (none unless a test sets one).
     ui::MenuWindowManagerMirror menuWindows;
     std::unique_ptr<platform::storage::PreferenceStore> prefs;

@@ -158,8 +158,10 @@ inline fs::path RemoteFolder(const fs::path& root) {
 }
 
 // A suite over the local server whose content folder is the suite's own,
-// emptied for each test, and a fresh world on it.
-class LocalContentServerTest : public ::testing::Test {
+// emptied for each test (EmptyContent), and a fresh world of type W on it
+// ("<server>/cdn/" its content server).
+template <class W>
+class LocalContentServerSuite : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         content = new test_support::TempDir();
@@ -173,18 +175,22 @@ protected:
         delete server;
         delete content;
     }
-    void SetUp() override {
+    void SetUp() override { Renew(); }
+    void TearDown() override { world.reset(); }
+    // An empty content folder and a new world.
+    void Renew() {
         // One host at a time: the old world goes first.
         world.reset();
         for (const auto& entry : fs::directory_iterator(content->path())) fs::remove_all(entry.path());
-        world = std::make_unique<RemoteWorld>(server->BaseUrl() + "/cdn/");
+        world = std::make_unique<W>(server->BaseUrl() + "/cdn/");
     }
-    void TearDown() override { world.reset(); }
 
     static inline test_support::TempDir* content = nullptr;
     static inline test_support::BackendServerFixture* server = nullptr;
-    std::unique_ptr<RemoteWorld> world;
+    std::unique_ptr<W> world;
 };
+
+using LocalContentServerTest = LocalContentServerSuite<RemoteWorld>;
 
 inline std::string ListOf(const std::vector<std::string>& names) {
     std::string text = R"({"available_configs": [)";

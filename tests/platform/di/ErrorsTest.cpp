@@ -31,18 +31,18 @@ public:
     int Size() const override { return 2; }
 };
 
-int g_made = 0;
+int g_validatedMade = 0;
 
 class Pathfinder {
 public:
     using Inject = platform::di::Inject<IMap&>;
-    explicit Pathfinder(IMap&) { ++g_made; }
+    explicit Pathfinder(IMap&) { ++g_validatedMade; }
 };
 
 class Scout {
 public:
     using Inject = platform::di::Inject<Pathfinder&>;
-    explicit Scout(Pathfinder&) { ++g_made; }
+    explicit Scout(Pathfinder&) { ++g_validatedMade; }
 };
 
 std::string BuildError(DiContainer& container) {
@@ -55,13 +55,13 @@ std::string BuildError(DiContainer& container) {
 }
 
 TEST_F(DiTest, MissingBindingNamesTheWantedTypeAndTheTypeBeingBuilt) {
-    g_made = 0;
+    g_validatedMade = 0;
     DiContainer container;
     container.Bind<Pathfinder>().AsSingle();
     const std::string message = BuildError(container);
     EXPECT_THAT(message, AllOf(HasSubstr("No binding for '(anonymous namespace)::IMap' needed by "
                                          "'(anonymous namespace)::Pathfinder'")));
-    EXPECT_EQ(g_made, 0);  // validation makes nothing
+    EXPECT_EQ(g_validatedMade, 0);  // validation makes nothing
 }
 
 TEST_F(DiTest, MissingBindingAtResolveNamesTheChain) {

@@ -14,7 +14,7 @@ namespace {
 
 using platform::storage::CredentialStore;
 
-mode_t ModeOf(const std::filesystem::path& path) {
+mode_t PermissionsOf(const std::filesystem::path& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
     return info.st_mode & 07777;
@@ -53,14 +53,14 @@ TEST_F(CredentialStoreTest, OnlyTheUserMayReadTheFolderAndTheFile) {
     {
         CredentialStore store(folder);
         store.Put("user_password", "secret");
-        EXPECT_EQ(ModeOf(folder), 0700u);
-        EXPECT_EQ(ModeOf(store.File()), 0600u);
+        EXPECT_EQ(PermissionsOf(folder), 0700u);
+        EXPECT_EQ(PermissionsOf(store.File()), 0600u);
     }
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
     ASSERT_EQ(::chmod((folder / CredentialStore::FileName).c_str(), 0644), 0);
     CredentialStore store(folder);
-    EXPECT_EQ(ModeOf(folder), 0700u);
-    EXPECT_EQ(ModeOf(store.File()), 0600u);
+    EXPECT_EQ(PermissionsOf(folder), 0700u);
+    EXPECT_EQ(PermissionsOf(store.File()), 0600u);
     EXPECT_EQ(store.Get("user_password"), "secret");
 }
 

@@ -1,9 +1,13 @@
 #include "platform/engine/host/Screen.h"
 #include "platform/engine/input/InputDevice.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/window/WindowInput.h"
 #include "tests/support/HostFixture.h"
 
 #include <SDL.h>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +206,20 @@ TEST_F(WindowInputTest, TheWheelsStepsAreTheScrollDelta) {
     EXPECT_EQ(host().Input().mouseScrollDelta(), Vector2());
 }
 
+// A high-density display draws two pixels per window unit: the touch lands
+// on the pixel under the pointer, and a resize reports the pixels.
+TEST_F(WindowInputTest, WindowUnitsBecomeDrawingPixelsOnAHighDensityDisplay) {
+    input.SetPixelScale(2.0f, 2.0f);
+    Button(true, 10, 20);
+    Frame();
+    ASSERT_TRUE(TheTouch());
+    EXPECT_EQ(TheTouch()->position, Vector2(20, 59));
+    Window(SDL_WINDOWEVENT_SIZE_CHANGED, 320, 240);
+    Frame();
+    EXPECT_EQ(Screen::width(), 640);
+    EXPECT_EQ(Screen::height(), 480);
+}
+
 TEST_F(WindowInputTest, EscapeIsTheBackKeyAndWindowEventsReachTheHost) {
     Key(SDLK_ESCAPE, true);
     Key(SDLK_a, true);
@@ -232,6 +250,44 @@ TEST_F(WindowInputTest, EscapeIsTheBackKeyAndWindowEventsReachTheHost) {
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_TRUE(Frame());
+}
+
+}  // namespace
+
+namespace {
+
+// Typing in the window: text input and Backspace go to the focused field,
+// Return ends its entry; letters are keys only while nothing takes text.
+TEST_F(WindowInputTest, TypedTextGoesToTheFocusedFieldAndLettersAreKeysOtherwise) {
+    platform::ui::InputField& field = SceneObject::Create("Name").AddComponent<platform::ui::InputField>();
+    Step();
+    auto typed = [this](const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof(event.text.text), "%s", text);
+        Push(event);
+    };
+    Key(SDLK_e, true);
+    Frame();
+    EXPECT_TRUE(host().Input().GetKey(KeyCode::E)) << "no field has the focus: a key";
+    Key(SDLK_e, false);
+    Frame();
+
+    field.ActivateInputField();
+    Key(SDLK_c, true);
+    typed("c");
+    typed("\xC3\xA9t");
+    Key(SDLK_BACKSPACE, true);
+    Frame();
+    EXPECT_EQ(field.text(), "c\xC3\xA9");
+    EXPECT_FALSE(host().Input().GetKey(KeyCode::C)) << "typing is no key press";
+    Key(SDLK_c, false);
+    Key(SDLK_RETURN, true);
+    Frame();
+    EXPECT_FALSE(field.isFocused());
+    typed("x");
+    Frame();
+    EXPECT_EQ(field.text(), "c\xC3\xA9");
 }
 
 }  // namespace

@@ -26,10 +26,10 @@
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "app/cameras/InterfaceCamera.h"
-#include "ui/framework/UIGlobalCanvas.h"
-#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/EnablePlayButtonSignal.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ protected:
             c.Bind<app::AsyncManager>().FromInstance(*async);
             c.Bind<core::LogSystem>().FromInstance(*logSystem);
             c.Bind<save::ISaveManager>().FromInstance(saves);
-            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup);
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup.Group());
             c.Bind<core::ILocalizationSystem>().FromInstance(*localization);
             c.Bind<ui::UIGlobalCanvas>()
                 .FromMethod([](platform::di::DiContainer& container) -> ui::UIGlobalCanvas& {
@@ -227,20 +227,20 @@ TEST_F(MenuTutorialWindowTest, TheBackKeyClosesAsTheButtonAndTimeOnScreenIsRound
         int reported;
     };
     for (const Case c : {Case{2.5f, 2}, Case{3.5f, 4}}) {
-        analyticsGroup.events.clear();
+        analyticsGroup.Clear();
         heard.clear();
         Common().Show<story::MenuTutorialWindow>({std::any(Record("tutorial.shop"))});
         // Frames of an eighth of a second keep the real clock exact.
-        for (int frame = 0; frame < 8 && analyticsGroup.events.empty(); ++frame) Step(1, 0.125f);
-        ASSERT_EQ(analyticsGroup.events, std::vector<std::string>{"visit 7"}) << "on screen after the delay";
+        for (int frame = 0; frame < 8 && analyticsGroup.events().empty(); ++frame) Step(1, 0.125f);
+        ASSERT_EQ(analyticsGroup.events(), std::vector<std::string>{"ScreenVisit MenuTutorial"}) << "on screen after the delay";
         Step(static_cast<int>(c.shown * 8), 0.125f);
         EXPECT_FALSE(window->OnBackButton()) << "the window answers the back key itself";
         StepSeconds(0.3f);
         EXPECT_FALSE(window->IsShowing());
         EXPECT_EQ(heard.front(), "play off");
         EXPECT_EQ(std::count(heard.begin(), heard.end(), "callback tutorial.shop"), 1);
-        EXPECT_EQ(analyticsGroup.events,
-                  (std::vector<std::string>{"visit 7", "spent 7 " + std::to_string(c.reported)}));
+        EXPECT_EQ(analyticsGroup.events(),
+                  (std::vector<std::string>{"ScreenVisit MenuTutorial", "ScreenSpentTime MenuTutorial " + std::to_string(c.reported)}));
     }
 }
 
@@ -254,7 +254,7 @@ TEST_F(MenuTutorialWindowTest, AHideFromElsewhereStopsAWaitingShowAndGivesBackTh
     EXPECT_FALSE(window->gameObject().activeSelf());
     EXPECT_FALSE(Seen("tutorial.play"));
     EXPECT_EQ(heard, (std::vector<std::string>{"complete tutorial.play"})) << "no play buttons taken, no sound";
-    EXPECT_TRUE(analyticsGroup.events.empty());
+    EXPECT_TRUE(analyticsGroup.events().empty());
 
     // During the fade-in: not seen, the play buttons come back, no callback.
     heard.clear();

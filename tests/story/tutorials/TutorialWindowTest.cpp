@@ -251,7 +251,7 @@ TEST_F(TutorialWindowTest, ABonusStepGrantsThreeOnlyToAPlayerWithoutAnyAndCloses
     bonuses.Load({hammer});
     Open(Args("", E::Bonus, nullptr));
     EXPECT_EQ(bonuses.GetBonus(core::BonusType::MultifunctionalHammer)->Settings().CountBonus, 3);
-    EXPECT_EQ(analyticsGroup.events.size(), 1u);
+    EXPECT_EQ(analyticsGroup.events().size(), 1u);
     EXPECT_FALSE(window->Arrow()->IsPlaying());  // the highlight comes after a quarter second
     StepSeconds(0.3f);
     EXPECT_TRUE(window->Arrow()->IsPlaying());
@@ -266,7 +266,7 @@ TEST_F(TutorialWindowTest, ABonusStepGrantsThreeOnlyToAPlayerWithoutAnyAndCloses
     ASSERT_GT(held, 0);  // the start spent one of the three
     Open(Args("", E::Bonus, nullptr));  // holds some: nothing more
     EXPECT_EQ(bonuses.GetBonus(core::BonusType::MultifunctionalHammer)->Settings().CountBonus, held);
-    EXPECT_EQ(analyticsGroup.events.size(), 1u);
+    EXPECT_EQ(analyticsGroup.events().size(), 1u);
     LevelWindows().Hide(*window);
 }
 

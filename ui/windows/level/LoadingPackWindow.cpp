@@ -10,11 +10,11 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/level/ILevelPackDownloads.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <cstdio>
 
@@ -28,8 +28,9 @@ std::string OneDecimal(double value) {
     return buffer;
 }
 
-const char* SourceName(online::EPackSource source) {
-    return source == online::EPackSource::Network ? "Network" : "Local";
+// The loaded signal names its source as text.
+online::EPackSource SourceOf(const std::string& name) {
+    return name == "Network" ? online::EPackSource::Network : online::EPackSource::Local;
 }
 
 std::string Entry(const std::map<std::string, std::string>& info, const char* key) {
@@ -174,7 +175,7 @@ void LoadingPackWindow::OnLoadedLevelPack(const online::LoadedLevelPackSignal& s
     if (!(signal.PackDownloadTime > 0) || _levelPackType == LevelPackType::Other) return;
     if (_gameAnalyticsGroup == nullptr) return;
     const auto info = _packManager->GetLastLoadInfo();
-    _gameAnalyticsGroup->DownloadFinished(signal.PackDownloadTime, _levelPackType, signal.PackSource,
+    _gameAnalyticsGroup->DownloadFinished(signal.PackDownloadTime, _levelPackType, SourceOf(signal.PackSource),
                                           Entry(info, "url"), Entry(info, "error"));
 }
 
@@ -183,7 +184,7 @@ void LoadingPackWindow::OnQuitLevelPack(const online::QuitLoadingLevelPackSignal
     if (!_packManager->IsLoadingLevelPack() || _gameAnalyticsGroup == nullptr) return;
     const auto info = _packManager->GetLastLoadInfo();
     _gameAnalyticsGroup->DownloadQuit(_levelPackType, signal.PackDownloadTime, LoadedPercent(),
-                                      SourceName(signal.PackSource), Entry(info, "url"), Entry(info, "error"));
+                                      signal.PackSource, Entry(info, "url"), Entry(info, "error"));
 }
 
 void LoadingPackWindow::ShowErrorDialog(const char* text) { ShowOkDialog(*_windowManager, "ui.common.error", text); }

@@ -10,7 +10,8 @@
 #include "online/community/ProfileSignals.h"
 #include "online/community/SocialSignals.h"
 #include "online/community/IHelpshiftSystem.h"
-#include "online/community/ISocialSystem.h"
+#include "online/community/social/GenericSocialSystem.h"
+#include "online/community/social/ISocialSystem.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/engine/host/Application.h"
 #include "platform/engine/objects/FieldVisitor.h"
@@ -21,19 +22,19 @@
 #include "platform/ui/links/IUrlOpener.h"
 #include "save/ISaveManager.h"
 #include "save/SaveSignals.h"
-#include "ui/framework/UICheckbox.h"
-#include "ui/framework/UIToggle.h"
-#include "ui/windows/LoginResultWindow.h"
+#include "ui/framework/controls/UICheckbox.h"
+#include "ui/framework/controls/UIToggle.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/WindowTabsController.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/tabs/WindowTabsController.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/settings/IAccountServices.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"
-#include "ui/windows/RefActive.h"
+#include "ui/windows/base/RefActive.h"
 
 #include <exception>
 
@@ -70,6 +71,8 @@ bool SettingsWindow::IsToggleOffered(AuthenticationType type, std::string_view p
         return type == AuthenticationType::Facebook || type == AuthenticationType::GameCenter ||
                type == AuthenticationType::Apple;
     }
+    // The desktop game has both log-ins, over the services' local stand-ins.
+    if (platform == "LinuxPlayer") return type == AuthenticationType::Facebook || type == AuthenticationType::GooglePlay;
     if (platform == "Android") {
         if (isGoogle) return type == AuthenticationType::Facebook || type == AuthenticationType::GooglePlay;
         if (isAmazon) return type == AuthenticationType::Facebook;
@@ -350,7 +353,10 @@ void SettingsWindow::Login(ToggleButtonSettings& record) {
         })
         .Catch([this, life, system, type](const std::exception_ptr& error) {
             core::LogSystem::Error("[SettingsWindow] " + MessageOf(error));
-            system->Logout().Catch([](const std::exception_ptr&) {});
+            // Refused because a log-in already runs (the start-up one): a
+            // log-out now would end that log-in midway.
+            const auto* generic = dynamic_cast<const online::GenericSocialSystem*>(system);
+            if (generic == nullptr || !generic->IsLoginProcess()) system->Logout().Catch([](const std::exception_ptr&) {});
             if (!life.expired()) ShowLoginResult(true, false, type, true);
         })
         .Finally([this, life, index = static_cast<std::size_t>(&record - _toggleButtonSettings.data())] {

@@ -32,9 +32,9 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 #include "ui/hud/hints/UIHint.h"
-#include "ui/hud/UIRowDefinition.h"
+#include "ui/hud/hints/UIRowDefinition.h"
 
 #include <chrono>
 
@@ -191,7 +191,7 @@ double RestoreablePlatformRandomState::GetDateTime() {
 
 bool RestoreablePlatformRandomState::IsOldPlatformsTestOn() {
     if (_abTestManager == nullptr) return false;
-    online::IABTest* test = _abTestManager->GetRunningTest(kOldPlatformsTest);
+    const auto test = _abTestManager->GetRunningTest(kOldPlatformsTest);
     return test != nullptr && test->IsEnabled();
 }
 

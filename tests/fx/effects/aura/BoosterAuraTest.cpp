@@ -21,7 +21,7 @@ namespace {
 
 using platform::engine::Vector3;
 
-using Provider = test_support::StubFXSettingsProvider;
+using AuraSettings = test_support::StubFXSettingsProvider;
 
 class BoosterAuraTest : public fx_effects_test::EffectsWorld {
 protected:
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(BoosterAuraTest, OneLoopingAuraPerObjectBehindItUntilHidden) {
-    Provider tree({3, 4, 1}), field({-2, 0, 0});
+    AuraSettings tree({3, 4, 1}), field({-2, 0, 0});
     Auras().Show(tree);
     Auras().Show(tree);  // already has one
     Auras().Show(field);
@@ -75,7 +75,7 @@ TEST_F(BoosterAuraTest, OneLoopingAuraPerObjectBehindItUntilHidden) {
 class BoosterAuraEndTest : public BoosterAuraTest, public ::testing::WithParamInterface<save::GameState> {};
 
 TEST_P(BoosterAuraEndTest, TheEndOfTheLevelStopsEveryAuraAndShowsNoMore) {
-    Provider tree({0, 0, 0});
+    AuraSettings tree({0, 0, 0});
     Auras().Show(tree);
     Step(10);  // its first particles are out
     ChangeState(save::GameState::Gameplay);
@@ -92,7 +92,7 @@ TEST_P(BoosterAuraEndTest, TheEndOfTheLevelStopsEveryAuraAndShowsNoMore) {
 INSTANTIATE_TEST_SUITE_P(Ends, BoosterAuraEndTest, ::testing::Values(save::GameState::Victory, save::GameState::GameOver));
 
 TEST_F(BoosterAuraTest, AfterTheDeveloperHideAnObjectsAuraComesBackWhenNextAsked) {
-    Provider tree({1, 0, 0}), field({2, 0, 0});
+    AuraSettings tree({1, 0, 0}), field({2, 0, 0});
     Auras().Show(tree);
     container->Bus().Fire(devtools::DevHideUISignal{true});
     EXPECT_FALSE(Auras().HasAura(tree));  // the player took it back

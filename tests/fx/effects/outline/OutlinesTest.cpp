@@ -16,7 +16,7 @@
 #include "tests/fx/effects/EffectsWorld.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/StubOutlineProvider.h"
-#include "ui/windows/ComicsSignals.h"
+#include "ui/windows/installers/ComicsSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ using fx::EOutlineType;
 using fx::FXOutline;
 using level::EOutlineThickness;
 using platform::engine::Vector3;
-using Provider = test_support::StubOutlineProvider;
+using OutlineProvider = test_support::StubOutlineProvider;
 
 class OutlinesTest : public fx_effects_test::EffectsWorld {
 protected:
@@ -58,7 +58,7 @@ protected:
 TEST_F(OutlinesTest, RedThenGreenIsOneOutlineWhoseSpriteChangesAndOneSoundAtTheSwitch) {
     EXPECT_EQ(Pool().NumTotal(), 10);
     EXPECT_TRUE(container->Bus().IsDeclared<fx::OutlineUpdatedSignal>());
-    Provider gate({3, 4, 0});
+    OutlineProvider gate({3, 4, 0});
     Outlines().Show(gate, EOutlineType::Red);
     FXOutline* outline = Outlines().GetOutline(gate);
     ASSERT_NE(outline, nullptr);
@@ -80,7 +80,7 @@ TEST_F(OutlinesTest, RedThenGreenIsOneOutlineWhoseSpriteChangesAndOneSoundAtTheS
     EXPECT_EQ(platform::engine::Transform::ChangeCounter(), moves);
     EXPECT_EQ(icons.asked, (std::vector<std::string>{"outline:0:1", "outline:1:1"}));
 
-    Provider cart({0, 0, 0});
+    OutlineProvider cart({0, 0, 0});
     Outlines().Show(cart, EOutlineType::Green);  // new and green: a sound
     EXPECT_EQ(sounds, 2);
 
@@ -93,12 +93,12 @@ TEST_F(OutlinesTest, RedThenGreenIsOneOutlineWhoseSpriteChangesAndOneSoundAtTheS
 }
 
 TEST_F(OutlinesTest, CustomSetsAndThicknessesAskTheirImagesAndOnlyTheLatestRequestIsApplied) {
-    Provider thief({0, 0, 0}, 1, EOutlineThickness::Thin, level::CustomOutlineType::Thief);
+    OutlineProvider thief({0, 0, 0}, 1, EOutlineThickness::Thin, level::CustomOutlineType::Thief);
     Outlines().Show(thief, EOutlineType::Red);
     EXPECT_EQ(icons.asked.back(), "custom:0:0:1");
 
     icons.Hold = true;
-    Provider hut({1, 0, 0}, 1, EOutlineThickness::Middle);
+    OutlineProvider hut({1, 0, 0}, 1, EOutlineThickness::Middle);
     Outlines().Show(hut, EOutlineType::Red);
     Outlines().Show(hut, EOutlineType::Green);
     icons.ReleaseReversed();  // the green answer comes first, the older red one after it
@@ -107,8 +107,8 @@ TEST_F(OutlinesTest, CustomSetsAndThicknessesAskTheirImagesAndOnlyTheLatestReque
 
 TEST_F(OutlinesTest, AnImageIsAskedOnceWhileOnItsWayAndALookWithoutOneIsNotAskedAgainByAnyOutline) {
     icons.missing = {"outline:1:1", "custom:1:1:1"};
-    Provider gate({0, 0, 0});
-    Provider thief({1, 0, 0}, 1, EOutlineThickness::Fat, level::CustomOutlineType::Thief);
+    OutlineProvider gate({0, 0, 0});
+    OutlineProvider thief({1, 0, 0}, 1, EOutlineThickness::Fat, level::CustomOutlineType::Thief);
     for (int i = 0; i < 3; ++i) {
         Outlines().Show(gate, EOutlineType::Green);
         Outlines().Show(thief, EOutlineType::Green);
@@ -130,7 +130,7 @@ TEST_F(OutlinesTest, AnImageIsAskedOnceWhileOnItsWayAndALookWithoutOneIsNotAsked
 
     // Another outline of the pool, never shown, asks nothing for a look answered empty.
     Outlines().Show(gate, EOutlineType::Green);
-    Provider well({2, 0, 0});
+    OutlineProvider well({2, 0, 0});
     Outlines().Show(well, EOutlineType::Green);
     ASSERT_NE(Outlines().GetOutline(well), Outlines().GetOutline(gate));
     EXPECT_EQ(icons.asked.size(), 3u);
@@ -138,14 +138,14 @@ TEST_F(OutlinesTest, AnImageIsAskedOnceWhileOnItsWayAndALookWithoutOneIsNotAsked
 }
 
 TEST_F(OutlinesTest, SizeScalesTheTemplateAndAReusedOutlineGetsItsOwnScale) {
-    Provider big({0, 0, 0}, 2);
+    OutlineProvider big({0, 0, 0}, 2);
     Outlines().Show(big, EOutlineType::Green);
     FXOutline* outline = Outlines().GetOutline(big);
     EXPECT_EQ(outline->transform().localScale(), Vector3(2, 2, 2));
     Outlines().Hide(big);
     EXPECT_EQ(outline->transform().localScale(), Vector3(1, 1, 1));
 
-    Provider small({0, 0, 0}, 1);
+    OutlineProvider small({0, 0, 0}, 1);
     Outlines().Show(small, EOutlineType::Green);
     ASSERT_EQ(Outlines().GetOutline(small), outline);  // the pool hands the same one out again
     EXPECT_EQ(outline->transform().localScale(), Vector3(1, 1, 1));
@@ -155,9 +155,9 @@ TEST_F(OutlinesTest, AfterGameOverOrVictoryNothingIsShownForTheRestOfTheLevel) {
     for (save::GameState end : {save::GameState::GameOver, save::GameState::Victory}) {
         container->Dispose();
         SetUp();
-        std::vector<std::unique_ptr<Provider>> providers;
+        std::vector<std::unique_ptr<OutlineProvider>> providers;
         for (int i = 0; i < 3; ++i) {
-            providers.push_back(std::make_unique<Provider>(Vector3{float(i), 0, 0}));
+            providers.push_back(std::make_unique<OutlineProvider>(Vector3{float(i), 0, 0}));
             Outlines().Show(*providers.back(), EOutlineType::Green);
         }
         EndLevel(save::GameState::Comics);  // any other state keeps them
@@ -172,7 +172,7 @@ TEST_F(OutlinesTest, AfterGameOverOrVictoryNothingIsShownForTheRestOfTheLevel) {
 }
 
 TEST_F(OutlinesTest, TheDeveloperHideDropsEveryOutlineUntilTheInterfaceIsBackAndAHandlerShowsAgain) {
-    Provider a({0, 0, 0}), b({1, 0, 0});
+    OutlineProvider a({0, 0, 0}), b({1, 0, 0});
     Outlines().Show(a, EOutlineType::Green);
     Outlines().Show(b, EOutlineType::Red);
     container->Bus().Fire(devtools::DevHideUISignal{true});
@@ -186,8 +186,8 @@ TEST_F(OutlinesTest, TheDeveloperHideDropsEveryOutlineUntilTheInterfaceIsBackAnd
 }
 
 TEST_F(OutlinesTest, OutlinesAreTransparentWhileAComicsIsOpenPooledOnesTooButNotOnesMadeDuringIt) {
-    std::vector<std::unique_ptr<Provider>> providers;
-    for (int i = 0; i < 10; ++i) providers.push_back(std::make_unique<Provider>(Vector3{float(i), 0, 0}));
+    std::vector<std::unique_ptr<OutlineProvider>> providers;
+    for (int i = 0; i < 10; ++i) providers.push_back(std::make_unique<OutlineProvider>(Vector3{float(i), 0, 0}));
     Outlines().Show(*providers[0], EOutlineType::Green);
     FXOutline* shown = Outlines().GetOutline(*providers[0]);
 
@@ -195,7 +195,7 @@ TEST_F(OutlinesTest, OutlinesAreTransparentWhileAComicsIsOpenPooledOnesTooButNot
     EXPECT_FLOAT_EQ(Alpha(*shown), 0);
     for (int i = 1; i < 10; ++i) Outlines().Show(*providers[i], EOutlineType::Red);  // the other nine pooled ones
     for (int i = 1; i < 10; ++i) EXPECT_FLOAT_EQ(Alpha(*Outlines().GetOutline(*providers[i])), 0) << i;
-    Provider extra({20, 0, 0});
+    OutlineProvider extra({20, 0, 0});
     Outlines().Show(extra, EOutlineType::Red);  // the pool grows: a new outline keeps the template's alpha
     EXPECT_EQ(Pool().NumTotal(), 11);
     EXPECT_FLOAT_EQ(Alpha(*Outlines().GetOutline(extra)), 1);
@@ -205,8 +205,8 @@ TEST_F(OutlinesTest, OutlinesAreTransparentWhileAComicsIsOpenPooledOnesTooButNot
 }
 
 TEST_F(OutlinesTest, RepeatedShowsAndHidesOfKnownObjectsAllocateNothingOnceWarm) {
-    std::vector<std::unique_ptr<Provider>> providers;
-    for (int i = 0; i < 20; ++i) providers.push_back(std::make_unique<Provider>(Vector3{float(i), 0, 0}));
+    std::vector<std::unique_ptr<OutlineProvider>> providers;
+    for (int i = 0; i < 20; ++i) providers.push_back(std::make_unique<OutlineProvider>(Vector3{float(i), 0, 0}));
     auto round = [&] {
         for (auto& p : providers) Outlines().Show(*p, EOutlineType::Green);
         for (int i = 0; i < 20; i += 2) Outlines().Hide(*providers[i]);

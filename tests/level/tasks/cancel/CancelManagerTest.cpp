@@ -4,6 +4,7 @@
 #include "tests/level/tasks/support/TaskDoubles.h"
 
 #include "analytics/core/AnalyticsGlobalContext.h"
+#include "tests/support/AnalyticsWire.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "level/tasks/cancel/CancelCommand.h"
 #include "level/tasks/cancel/CancelCommandFactory.h"
@@ -42,14 +43,14 @@ protected:
         container.DeclareSignal<meta::StartBonusSignal>();
         container.DeclareSignal<meta::StopBonusSignal>();
         container.Bind<level::ITaskCancelControl>().FromInstance(control);
-        container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup);
-        container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(globalContext);
+        container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analytics.Group());
+        container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(analytics.context);
         container.Install<level::CancelManagerInstaller>();
         container.Build();
         tokens.push_back(container.Bus().Subscribe<meta::UpdateBonusSignal>([this] { ++updates; }));
         tokens.push_back(container.Bus().Subscribe<meta::StopBonusSignal>(
             [this](const meta::StopBonusSignal& s) { stops += s.BonusType == core::BonusType::CancelTask; }));
-        globalContext.SetCurrentLevel(17);
+        analytics.saves.profile.SetCurrentLevel(16);
     }
     ~CancelManagerTest() override { container.Dispose(); }
 
@@ -63,8 +64,7 @@ protected:
     }
 
     RecordingCancelControl control;
-    analytics::LocalGameAnalyticsGroup analyticsGroup;
-    analytics::AnalyticsGlobalContext globalContext;
+    test_support::AnalyticsWire analytics;
     platform::di::DiContainer container;
     std::vector<platform::signals::SubscriptionToken> tokens;
     FakeTarget& target = SceneObject::Create("target").AddComponent<FakeTarget>();
@@ -80,7 +80,7 @@ TEST_F(CancelManagerTest, BonusDropsImpossibleCommandsAndCancelsTheLatestPossibl
     EXPECT_TRUE(Manager().IsAviability());
     Bonus();
     EXPECT_EQ(control.cancelled, std::vector<level::ITaskTarget*>{&target});
-    EXPECT_EQ(analyticsGroup.taskCancelledLevels, std::vector<int>{17});
+    EXPECT_EQ(analytics.CallsOf("TaskCancelled"), (std::vector<std::vector<std::string>>{{"17"}}));
     EXPECT_TRUE(Manager().GetCommands().empty());
     EXPECT_EQ(stops, 1);
 }

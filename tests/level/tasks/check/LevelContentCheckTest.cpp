@@ -8,6 +8,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
@@ -47,9 +48,9 @@
 #include "meta/economy/BonusAppliedSignal.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IEconomicSystem.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/LoadedLevelPackSignal.h"
-#include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/di/ProjectContext.h"
@@ -66,8 +67,8 @@
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerInstaller.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -141,11 +142,12 @@ public:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        test_support::InstallAnalyticsWire(c);
         test_support::InstallFakeBoosters(c);
         test_support::InstallWallet(c, false);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
-        c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<online::ABTestSettingsChangedSignal>();
         c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Install<app::GameManagerInstaller>();
         c.Bind<app::IInputManager>().FromInstance(_project.pointer);

@@ -11,6 +11,7 @@
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "online/remote/IABTestManager.h"
+#include "tests/support/RunningABTests.h"
 #include "tests/support/FakeRemoteSettingsManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/di/DiContainer.h"
@@ -100,7 +101,7 @@ protected:
         container.Bind<level::ILevelSettingsProvider>().FromInstance(provider);
         container.Bind<save::ISaveManager>().FromInstance(saves);
         container.Bind<app::IGameStateSource>().FromInstance(state);
-        container.Bind<online::IABTestManager>().FromInstance(abTests);
+        container.Bind<online::IABTestManager>().FromInstance(abTests.Manager());
         container.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
         container.Install<level::LevelSettingsManagerInstaller>();
     }
@@ -121,7 +122,7 @@ protected:
     RecordProvider provider;
     test_support::ProfileSaveManager saves;
     FixedState state;
-    online::LocalABTestManager abTests;
+    test_support::RunningABTests abTests{saves};
     test_support::FakeRemoteSettingsManager remote;
     platform::di::DiContainer container;
     platform::signals::SubscriptionToken heard;
@@ -150,7 +151,7 @@ TEST_F(LevelSettingsManagerTest, LevelLineChoosesLevelKindAndGroup) {
     Start();
     for (const auto& c : cases) {
         Profile().SetTypeLevel(c.type);
-        abTests.SetRunningTest("HalloweenBalance", c.halloweenTestEnabled);
+        abTests.SetRunningTest(online::ABTests::HalloweenBalance, c.halloweenTestEnabled);
         provider.asked.clear();
         container.Bus().Fire(level::LevelSettingsUpdatedSignal{});
         ASSERT_EQ(provider.asked.size(), 1u);

@@ -4,6 +4,7 @@
 // without help.
 
 #include "analytics/core/AnalyticsGlobalContext.h"
+#include "tests/support/AnalyticsWire.h"
 #include "analytics/AnalyticsLevelContext.h"
 #include "analytics/CustomLevelAnalytics.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
@@ -51,13 +52,13 @@ using save::ELevelType;
 using save::GameState;
 using Values = std::vector<std::string>;
 
-class FixedState final : public app::IGameStateSource {
+class GameplayState final : public app::IGameStateSource {
 public:
     save::GameState GetCurrentState() const override { return state; }
     save::GameState state = save::GameState::Gameplay;
 };
 
-class FixedEconomy final : public meta::IEconomicSystem {
+class FortyCoinEconomy final : public meta::IEconomicSystem {
 public:
     const meta::Economy& CurrentEconomy() const override { return economy; }
     meta::Economy economy = [] {
@@ -115,8 +116,8 @@ protected:
         container->Dispose();
         tokens.clear();
         container = std::make_unique<platform::di::DiContainer>();
-        saves = std::make_unique<test_support::ProfileSaveManager>();
-        reports.reports.clear();
+        wire = std::make_unique<test_support::AnalyticsWire>();
+        saves = &wire->saves;
         achievements.clear();
         events = meta::EventManager{};
     }
@@ -139,8 +140,8 @@ protected:
         container.Bind<save::ISaveManager>().FromInstance(*saves);
         container.Bind<app::IGameStateSource>().FromInstance(state);
         container.Bind<ui::GameWindowManager>().FromInstance(windows.level);
-        container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reports);
-        container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(global);
+        container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(wire->Group());
+        container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(wire->context);
         container.Bind<analytics::AnalyticsLevelContext>().FromInstance(context);
         container.Bind<meta::EventManager>().FromInstance(events);
         container.Bind<meta::ChestManager>().FromInstance(chests);
@@ -174,22 +175,22 @@ protected:
     }
     std::vector<std::string> Operations() const {
         std::vector<std::string> names;
-        for (const auto& report : reports.reports) names.push_back(report.Operation);
+        for (const auto& report : wire->reports()) names.push_back(report.Operation);
         return names;
     }
     std::vector<level::LevelDifficultyPassRecord> Records() {
         return container->Resolve<level::DifficultyManager>().GetLevelDifficultyData(0).Records;
     }
 
-    std::unique_ptr<test_support::ProfileSaveManager> saves = std::make_unique<test_support::ProfileSaveManager>();
-    FixedState state;
+    // The profile is the wire's: the global context reads it.
+    std::unique_ptr<test_support::AnalyticsWire> wire = std::make_unique<test_support::AnalyticsWire>();
+    test_support::ProfileSaveManager* saves = &wire->saves;
+    GameplayState state;
     test_support::StandaloneWindows windows;
-    analytics::LocalGameAnalyticsGroup reports;
-    analytics::AnalyticsGlobalContext global;
     analytics::AnalyticsLevelContext context;
     meta::EventManager events;
     meta::ChestManager chests;
-    FixedEconomy economy;
+    FortyCoinEconomy economy;
     PatchedRemote remote;
     std::optional<level::TimeManagerInstaller> installer;
     std::unique_ptr<platform::di::DiContainer> container = std::make_unique<platform::di::DiContainer>();
@@ -201,9 +202,9 @@ protected:
 // first bonus's share and closeness, the coins with the difficulty factor,
 // the win-chest stars and the pass record.
 TEST_F(LevelResultTest, WonLevelReportsItsFiguresInOrder) {
-    global.SetCurrentLevel(5);
-    global._isAdBoostUsed = true;
-    global.AttemptForCurrentLevel = 3;
+    saves->profile.SetCurrentLevel(4);
+    saves->profile.SetFailLevelCount(4, 2, ELevelType::Current);
+    wire->context.SetAdBoostUsed(true);
     context.BoosterUsed.Info = {core::BoosterType::Acceleration};
     context.BonusUsed.Info = {{core::BonusType::MultifunctionalHammer, 2}};
     context.TimeBoosterUsed.Info = {core::BoosterType::SuperWorker};
@@ -229,7 +230,7 @@ TEST_F(LevelResultTest, WonLevelReportsItsFiguresInOrder) {
     Enter(GameState::Victory);
 
     ASSERT_EQ(Operations(), (Values{"LevelWon"}));
-    EXPECT_EQ(reports.reports[0].Values,
+    EXPECT_EQ(wire->reports()[0].Values,
               (Values{"5", "{Acceleration}", "{MultifunctionalHammer:2}", "1", "60", "69", "1", "100", "7", "1", "2",
                       "80", "true", "3", "100", "0", "0.25", "12", "1", "2", "3", "false", "true", "{SuperWorker}",
                       "15", "2", "3", "2", "true"}));
@@ -283,7 +284,7 @@ TEST_F(LevelResultTest, EventLevelNamesTheEventAndItsPatch) {
     Start(ELevelType::Halloween);
     Enter(GameState::GameOver);
     ASSERT_EQ(Operations(), (Values{"EventLevelLosed"}));
-    const Values& values = reports.reports[0].Values;
+    const Values& values = wire->reports()[0].Values;
     EXPECT_EQ(values[0], "4");  // level index 3 + 1
     EXPECT_EQ(values[13], "hw-v7");
     EXPECT_EQ(values[14], "event-9");
@@ -324,7 +325,7 @@ TEST_F(LevelResultTest, CoinsCountTheDifficultyFromNormalUp) {
         Start(ELevelType::Current, hard);
         Enter(GameState::Victory);
         ASSERT_EQ(Operations(), (Values{"LevelWon"}));
-        EXPECT_EQ(reports.reports[0].Values[11], coins);
+        EXPECT_EQ(wire->reports()[0].Values[11], coins);
     }
     // A difficulty at the top of int: the coins saturate instead of wrapping.
     Fresh();
@@ -332,7 +333,7 @@ TEST_F(LevelResultTest, CoinsCountTheDifficultyFromNormalUp) {
     Start(ELevelType::Current, 0);
     Enter(GameState::Victory);
     ASSERT_EQ(Operations(), (Values{"LevelWon"}));
-    EXPECT_EQ(reports.reports[0].Values[11], std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_EQ(wire->reports()[0].Values[11], std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(LevelResultTest, SuperHardLevelWonWithoutHelpEarnsTheAchievementOnce) {
@@ -357,8 +358,8 @@ TEST_F(LevelResultTest, CustomAnalyticsObjectReportsTheCustomKindWithItsData) {
     Enter(GameState::Victory);
     Enter(GameState::GameOver);
     ASSERT_EQ(Operations(), (Values{"LevelCustomWon", "LevelCustomLosed"}));
-    EXPECT_EQ(reports.reports[0].Values[24], "{stage=boss}");
-    EXPECT_EQ(reports.reports[1].Values[20], "{stage=boss}");
+    EXPECT_EQ(wire->reports()[0].Values[24], "{stage=boss}");
+    EXPECT_EQ(wire->reports()[1].Values[20], "{stage=boss}");
 }
 
 TEST_F(LevelResultTest, OtherStatesReportNothing) {
@@ -366,7 +367,7 @@ TEST_F(LevelResultTest, OtherStatesReportNothing) {
     for (GameState state : {GameState::Menu, GameState::PreGameplay, GameState::Gameplay, GameState::Comics}) {
         Enter(state);
     }
-    EXPECT_TRUE(reports.reports.empty());
+    EXPECT_TRUE(wire->reports().empty());
     EXPECT_TRUE(Records().empty());
 }
 

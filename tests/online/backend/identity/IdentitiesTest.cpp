@@ -195,8 +195,8 @@ TEST_F(IdentitiesTest, TheFacebookFlowAnswersEachCaseAndAlwaysLiftsTheFlag) {
     EXPECT_FALSE(manager->IsIdentityAttachProcess());
     // Each answer of the conflict went to analytics with its channel.
     std::vector<std::string> conflicts;
-    for (const auto& report : analyticsGroup.reports) {
-        if (report.Operation == "SavesConflict") conflicts.push_back(report.Values.at(0));
+    for (const auto& event : analytics.EventsNamed("saves_conflict")) {
+        conflicts.push_back(analytics::ToText(*event.Parameters->Find("channel")));
     }
     EXPECT_EQ(conflicts, (std::vector<std::string>{"device", "facebook:BC"}));
 

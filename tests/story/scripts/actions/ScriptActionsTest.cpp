@@ -12,7 +12,7 @@
 #include "platform/fsm/StateMachine.h"
 #include "story/scripts/FsmWalks.h"
 #include "story/scripts/ScriptActions.h"
-#include "story/scripts/actions/SendTutorialAnalyticsEvent.h"
+#include "story/scripts/actions/services/SendTutorialAnalyticsEvent.h"
 #include "tests/level/interactables/handlers/HandlersFixture.h"
 #include "tests/story/RecordingAnalytics.h"
 #include "tests/support/ProfileSaveManager.h"
@@ -57,11 +57,11 @@ protected:
         script->DeclareSignal<level::LevelTimerStopSignal>();
         script->DeclareSignal<level::AnimationLoopSignal>();
         if (!script->Bus().IsDeclared<fx::OutlineUpdatedSignal>()) script->DeclareSignal<fx::OutlineUpdatedSignal>();
-        script->Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup);
-        script->Bind<analytics::AnalyticsGlobalContext>().FromInstance(globalContext);
+        script->Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup.Group());
+        script->Bind<analytics::AnalyticsGlobalContext>().FromInstance(analyticsGroup.context);
         script->Bind<save::ISaveManager>().FromInstance(saves);
         script->Build();
-        globalContext.SetCurrentLevel(7);
+        analyticsGroup.saves.profile.SetCurrentLevel(6);
     }
 
     // One state "A" holding the action; "T", "F" and FINISHED lead to the
@@ -91,7 +91,6 @@ protected:
 
     platform::fsm::ActionRegistry registry;
     story_test::RecordingAnalytics analyticsGroup;
-    analytics::AnalyticsGlobalContext globalContext;
     test_support::ProfileSaveManager saves;
     std::unique_ptr<platform::di::DiContainer> script;
     std::vector<std::unique_ptr<StateMachine>> machines;
@@ -261,7 +260,7 @@ TEST_F(ScriptActionsTest, BonusesAreToppedUpNeverTakenAway) {
     Run(R"({"type": "BonusCountChange", "BonusType": 1, "Count": 2})");
     EXPECT_EQ(bonuses.GetBonus(core::BonusType::QuickResources)->Settings().CountBonus, 3);
     Run(R"({"type": "BonusCountChange", "BonusType": "Acceleration", "Count": 2})");  // not loaded: nothing
-    EXPECT_EQ(analyticsGroup.events, (std::vector<std::string>{"free 3 x2 reason 5"}));
+    EXPECT_EQ(analyticsGroup.events(), (std::vector<std::string>{"item_for_free item_type=ResourcesDelivery count=2 reason=Tutorial"}));
 }
 
 TEST_F(ScriptActionsTest, TutorialAnalyticsNameTheLevelAndThePart) {
@@ -283,8 +282,8 @@ TEST_F(ScriptActionsTest, TutorialAnalyticsNameTheLevelAndThePart) {
         machine.Update(0.1f);
         EXPECT_EQ(machine.CurrentStateName(), "Done");
     }
-    EXPECT_EQ(analyticsGroup.events, (std::vector<std::string>{"start level_7_intro", "step level_7_intro 4",
-                                                               "complete level_7_intro"}));
+    EXPECT_EQ(analyticsGroup.events(), (std::vector<std::string>{"TutorialStart level_7_intro", "TutorialStep level_7_intro 4",
+                                                                 "TutorialComplete level_7_intro"}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace ui_test {
 namespace {
 
 using OfferWindow = ui::BonusBoosterWindow;
-using State = OfferWindow::WindowState;
+using OfferState = OfferWindow::WindowState;
 
 class BonusBoosterWindowTest : public LevelWindowFixture {
 protected:
@@ -17,7 +17,7 @@ protected:
         Build({MakeBooster(BoosterType::Acceleration, 2, 0), MakeBooster(BoosterType::StartPack, 0, 0)});
         SetLevel(level::LevelSettings{});
     }
-    void ShowBooster(State state, BoosterType type, int count = 0) {
+    void ShowBooster(OfferState state, BoosterType type, int count = 0) {
         OfferWindow::WindowParams params;
         params.WindowState = state;
         params.IsBonus = false;
@@ -32,16 +32,16 @@ protected:
 
 TEST_F(BonusBoosterWindowTest, EachStateShowsItsAmountAndItsButtonContent) {
     struct Case {
-        State state;
+        OfferState state;
         BoosterType type;
         const char* count;
         const char* content;
     };
     const Case cases[] = {
-        {State::Unlock, BoosterType::Acceleration, "7", "Unlock"},  // the opener's count
-        {State::Buy, BoosterType::Acceleration, "3", "Buy"},        // the pack size
-        {State::Advice, BoosterType::Acceleration, "2", "Advice"},  // the player's stock
-        {State::Advice, BoosterType::StartPack, "0", "Buy"},        // none in stock: to buy first
+        {OfferState::Unlock, BoosterType::Acceleration, "7", "Unlock"},  // the opener's count
+        {OfferState::Buy, BoosterType::Acceleration, "3", "Buy"},        // the pack size
+        {OfferState::Advice, BoosterType::Acceleration, "2", "Advice"},  // the player's stock
+        {OfferState::Advice, BoosterType::StartPack, "0", "Buy"},        // none in stock: to buy first
     };
     for (const Case& c : cases) {
         ShowBooster(c.state, c.type, 7);
@@ -60,7 +60,7 @@ TEST_F(BonusBoosterWindowTest, EachStateShowsItsAmountAndItsButtonContent) {
 }
 
 TEST_F(BonusBoosterWindowTest, AdviceIsTakenForFreeWhenOwnedAndBoughtWhenNot) {
-    ShowBooster(State::Advice, BoosterType::Acceleration);
+    ShowBooster(OfferState::Advice, BoosterType::Acceleration);
     Tap(Offer(), "Window/Ok");
     Step(30);
     EXPECT_FALSE(Offer().IsShowing());
@@ -68,7 +68,7 @@ TEST_F(BonusBoosterWindowTest, AdviceIsTakenForFreeWhenOwnedAndBoughtWhenNot) {
     EXPECT_EQ(market.coins, 1000) << "owned: nothing charged";
     EXPECT_EQ(Stock(BoosterType::Acceleration), 2);
 
-    ShowBooster(State::Advice, BoosterType::StartPack);
+    ShowBooster(OfferState::Advice, BoosterType::StartPack);
     EXPECT_FALSE(Offer().AdviceAccepted()) << "each show starts unanswered";
     Tap(Offer(), "Window/Ok");
     Step(30);
@@ -79,7 +79,7 @@ TEST_F(BonusBoosterWindowTest, AdviceIsTakenForFreeWhenOwnedAndBoughtWhenNot) {
 
 TEST_F(BonusBoosterWindowTest, AFailedAdvicePurchaseOpensTheStoreAndIsNoAcceptance) {
     market.coins = 50;
-    ShowBooster(State::Advice, BoosterType::StartPack);
+    ShowBooster(OfferState::Advice, BoosterType::StartPack);
     Tap(Offer(), "Window/Ok");
     EXPECT_TRUE(OkInteractable()) << "given back when the handler ends";
     Step(30);
@@ -88,7 +88,7 @@ TEST_F(BonusBoosterWindowTest, AFailedAdvicePurchaseOpensTheStoreAndIsNoAcceptan
     EXPECT_EQ(Stock(BoosterType::StartPack), 0);
     EXPECT_EQ(market.coins, 50);
 
-    ShowBooster(State::Advice, BoosterType::Acceleration);
+    ShowBooster(OfferState::Advice, BoosterType::Acceleration);
     Tap(Offer(), "Window/Close");
     Step(30);
     EXPECT_FALSE(Offer().AdviceAccepted()) << "closed without taking it";
@@ -97,7 +97,7 @@ TEST_F(BonusBoosterWindowTest, AFailedAdvicePurchaseOpensTheStoreAndIsNoAcceptan
 TEST_F(BonusBoosterWindowTest, ABoosterBoughtOrRefusedFromTheBriefingBringsTheBriefingBack) {
     for (GameState state : {GameState::Menu, GameState::GameOver}) {
         gameState.state = state;
-        ShowBooster(State::Buy, BoosterType::StartPack);
+        ShowBooster(OfferState::Buy, BoosterType::StartPack);
         Tap(Offer(), "Window/Ok");
         Step(30);
         EXPECT_TRUE(Briefing().IsShowing());
@@ -105,7 +105,7 @@ TEST_F(BonusBoosterWindowTest, ABoosterBoughtOrRefusedFromTheBriefingBringsTheBr
         Common().Hide<ui::BriefingWindow>();
         Step(30);
 
-        ShowBooster(State::Buy, BoosterType::StartPack);
+        ShowBooster(OfferState::Buy, BoosterType::StartPack);
         Tap(Offer(), "Window/Close");
         Step(30);
         EXPECT_FALSE(Offer().IsShowing());
@@ -117,7 +117,7 @@ TEST_F(BonusBoosterWindowTest, ABoosterBoughtOrRefusedFromTheBriefingBringsTheBr
 
     gameState.state = GameState::Gameplay;
     OfferWindow::WindowParams bonus;
-    bonus.WindowState = State::Buy;
+    bonus.WindowState = OfferState::Buy;
     bonus.IsBonus = true;
     bonus.BonusType = core::BonusType::CancelTask;
     Common().Show<OfferWindow>({bonus});
@@ -131,7 +131,7 @@ TEST_F(BonusBoosterWindowTest, ABoosterBoughtOrRefusedFromTheBriefingBringsTheBr
 
 TEST_F(BonusBoosterWindowTest, UnlockMarksTheLevelsItemAsIntroducedAndSaves) {
     saves.profile.SetCurrentLevel(4);
-    ShowBooster(State::Unlock, BoosterType::Acceleration, 1);
+    ShowBooster(OfferState::Unlock, BoosterType::Acceleration, 1);
     Tap(Offer(), "Window/Ok");
     Step(30);
     EXPECT_TRUE(saves.profile.GetIsBoosterAlreadyUnlocked(4));
@@ -141,7 +141,7 @@ TEST_F(BonusBoosterWindowTest, UnlockMarksTheLevelsItemAsIntroducedAndSaves) {
 
 TEST_F(BonusBoosterWindowTest, AnItemWithoutItsTextsIsLoggedAndTheWindowGoesAgainWithItsPause) {
     gameState.state = GameState::Gameplay;
-    ShowBooster(State::Buy, BoosterType::None);
+    ShowBooster(OfferState::Buy, BoosterType::None);
     EXPECT_FALSE(Offer().IsShowing());
     EXPECT_FALSE(Common().IsShowingAny());
     EXPECT_EQ(Common().GetLastOpenedWindow(), nullptr);

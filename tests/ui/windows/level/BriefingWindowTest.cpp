@@ -5,6 +5,7 @@
 // loss.
 #include "platform/random/Random.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/ui/windows/level/LevelWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -241,7 +242,7 @@ TEST_F(BriefingWindowTest, TheAdBoosterFliesToItsSlotAndStaysSelectedUntilTheLev
     EXPECT_FALSE(Part(Briefing(), "Window/Start").GetComponent<ui::UIButton2022>()->Interactable());
     ads.pending.Resolve(ui::AdShowResult::Success);
     EXPECT_TRUE(boosters.granted.empty()) << "granted when the flight lands";
-    EXPECT_TRUE(analyticsContext._isAdBoostUsed);
+    EXPECT_TRUE(analyticsContext.GetAdBoostUsed());
     StepSeconds(1.0f);
     EXPECT_EQ(boosters.granted, std::vector<std::string>{"Acceleration+1"});
     EXPECT_FALSE(AdButtonShown());
@@ -313,12 +314,8 @@ TEST_F(BriefingWindowTest, ARejectedAdIsReportedAndGivesTheButtonsBack) {
     EXPECT_FALSE(Part(Briefing(), "Window/Start").GetComponent<ui::UIButton2022>()->Interactable());
     ads.pending.Reject(std::runtime_error("no fill"));
     StepSeconds(1.0f);
-    std::vector<analytics::AnalyticsReport> failures;
-    for (const auto& report : reported.reports) {
-        if (report.Operation == "AdException") failures.push_back(report);
-    }
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].Values, (std::vector<std::string>{"RandomBooster", "0", "no fill"}));
+    const auto failures = reported.EventLines();
+    EXPECT_EQ(failures, std::vector<std::string>{"ad_exception ad_placement=RandomBooster reason=no fill exception_id=0"});
     EXPECT_TRUE(boosters.granted.empty());
     EXPECT_TRUE(Part(Briefing(), "Window/Start").GetComponent<ui::UIButton2022>()->Interactable());
 }
@@ -331,13 +328,14 @@ TEST_F(BriefingWindowTest, StartInTheMenuLoadsTheLevelOnceTheHideHasEndedAndReco
     ASSERT_TRUE(Slot(0).IsAdvice());
     TapSlot(0);
     Tap(Briefing(), "Window/Start");
-    EXPECT_TRUE(analyticsContext.IsAnyBoosterRecommended);
-    EXPECT_TRUE(analyticsContext.IsUsedRecommendedBooster) << "the choice as the player left it";
+    EXPECT_EQ(analyticsContext.GetUsedRecommendedBoosterStatus(), analytics::EUsedRecommendedBoosterStatus::Yes)
+        << "the choice as the player left it";
     EXPECT_TRUE(flow.changes.empty()) << "not while the window still hides";
     Step(30);
     EXPECT_EQ(flow.changes, std::vector<GameState>{GameState::LevelLoading});
     EXPECT_EQ(Slot(0).State(), SlotState::Locked) << "the hide resets the slots";
-    EXPECT_TRUE(analyticsContext.IsUsedRecommendedBooster) << "recorded once, before that reset";
+    EXPECT_EQ(analyticsContext.GetUsedRecommendedBoosterStatus(), analytics::EUsedRecommendedBoosterStatus::Yes)
+        << "recorded once, before that reset";
     EXPECT_TRUE(boosters.IsSelected(BoosterType::Acceleration)) << "the selection stays in the booster";
 }
 

@@ -1,6 +1,7 @@
 // The fail window from its shipped template in a level scene: the goals as
 // far as they got, the extra-time offer read anew at each show, buy charging
 // once per show, the ad answers, the warning bubble, and the ways out.
+#include "tests/support/AnalyticsWire.h"
 #include "tests/ui/windows/level/LevelWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -137,12 +138,8 @@ TEST_F(FailWindowTest, ARejectedAdIsReportedAndShowsTheAdErrorWithoutTime) {
     Tap(Fail(), "Window/Ad");
     ads.pending.Reject(std::runtime_error("no fill"));
     Step(30);
-    std::vector<analytics::AnalyticsReport> failures;
-    for (const auto& report : reported.reports) {
-        if (report.Operation == "AdException") failures.push_back(report);
-    }
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].Values, (std::vector<std::string>{"AdExtraTime", "0", "no fill"}));
+    EXPECT_EQ(reported.EventLines(),
+              std::vector<std::string>{"ad_exception ad_placement=AdExtraTime reason=no fill exception_id=0"});
     EXPECT_TRUE(Fail().IsShowing());
     ASSERT_TRUE(Dialog().IsShowing());
     EXPECT_EQ(Dialog().CurrentParams().DescriptionText, "ui.common.error.ad");

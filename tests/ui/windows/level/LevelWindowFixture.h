@@ -29,13 +29,14 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "save/NeighbourSignals.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/IncreaseLevelTimeSignal.h"
-#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/level/BonusBoosterWindow.h"
@@ -119,8 +120,8 @@ protected:
             c.Bind<ui::IBeforeLevelDialogue>().FromInstance(beforeLevel);
             c.Bind<ui::IPremiumMarketOpener>().FromInstance(store);
             c.Bind<ui::IUIIconLocator>().FromInstance(icons);
-            c.Bind<analytics::AnalyticsGlobalContext>().FromInstance(analyticsContext);
-            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(static_cast<analytics::IGameAnalyticsGroup&>(reported));
+            c.Bind<analytics::AnalyticsGlobalContext>().FromInstance(reported.context);
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(reported.Group());
             c.Bind<level::LevelSettingsManager>().FromInstance(*levelSettings);
             BindShippedWindow<ui::GenericDialogWindow>(c, "GenericDialogWindow");
             BindShippedWindow<ui::FastMessageWindow>(c, "FastMessageWindow");
@@ -182,9 +183,10 @@ protected:
     FakeStore store;
     NamedIcons icons;
     KeyLocalization localization;
-    analytics::AnalyticsGlobalContext analyticsContext;
-    // What the project's windows report to analytics.
-    analytics::LocalGameAnalyticsGroup reported;
+    // What the project's windows report to analytics; its global context
+    // reads `saves`.
+    test_support::AnalyticsWire reported{&saves};
+    analytics::AnalyticsGlobalContext& analyticsContext = reported.context;
     FakeTimeMarket timeMarket;
     FakeEventProgress eventProgress;
     // The level settings are read by both contexts; their own bus announces a load.

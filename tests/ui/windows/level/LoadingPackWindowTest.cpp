@@ -13,15 +13,16 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/support/Paths.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/RegisterWindowComponents.h"
-#include "ui/windows/StandInWindow.h"
-#include "ui/windows/TabsManager.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/ILevelPackDownloads.h"
 #include "ui/windows/level/LoadingPackWindow.h"
+#include "ui/windows/managers/StandInWindow.h"
+#include "ui/windows/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ protected:
             c.DeclareSignal<online::SpaceErrorSignal>();
             c.DeclareSignal<online::LoadedLevelPackSignal>();
             c.DeclareSignal<online::QuitLoadingLevelPackSignal>();
-            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analytics);
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analytics.Group());
         });
         signals = project->Bus().Subscribe<ui::LoadingPackSignal>([this](const ui::LoadingPackSignal& signal) {
             states.push_back(signal.State == ui::LevelPackState::Start ? "Start" : "End");
@@ -119,7 +120,7 @@ protected:
     }
     std::vector<std::string> Reports(const std::string& operation) {
         std::vector<std::string> found;
-        for (const analytics::AnalyticsReport& report : analytics.reports) {
+        for (const test_support::AnalyticsReport& report : analytics.reports()) {
             if (report.Operation != operation) continue;
             std::string line;
             for (const std::string& value : report.Values) line += (line.empty() ? "" : " ") + value;
@@ -131,7 +132,7 @@ protected:
     core::BaseLogHandler logHandler;
     std::optional<core::LogSystem> logSystem;
     FakeDownloads downloads;
-    analytics::LocalGameAnalyticsGroup analytics;
+    test_support::AnalyticsWire analytics;
     std::vector<std::string> states;
     std::vector<std::vector<std::any>> dialogArgs;
     platform::signals::SubscriptionToken signals;

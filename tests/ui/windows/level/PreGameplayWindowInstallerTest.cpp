@@ -1,6 +1,9 @@
 // The pre-gameplay installer after the HUD canvas's in a level context: the
 // layer sits under the canvas's window holder, registered with the level's
 // manager, and the canvas stays the context's one ICanvas.
+#include "app/input/InputSignals.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
@@ -12,16 +15,16 @@
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/ICanvas.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/framework/UIGameCanvasInstaller.h"
+#include "ui/framework/canvases/ICanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/RegisterWindowComponents.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/windows/base/WindowSignals.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/PreGameplayWindow.h"
 #include "ui/windows/level/PreGameplayWindowInstaller.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,9 @@ protected:
         DestroyScenes();
     }
     PreGameplayState gameState;
+    core::BaseLogHandler logHandler;
+    core::LogSystem logSystem{core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,
+                              core::ELogType::Info, logHandler};
     std::unique_ptr<DiContainer> container;
 };
 
@@ -67,6 +73,10 @@ TEST_F(PreGameplayWindowInstallerTest, TheLayerSitsUnderTheHudCanvasWhichStaysTh
     c.Bind<app::GamePauseManager>().AsSingle();
     c.Bind<ui::WindowManager>().AsSingle();
     c.Bind<ui::GameWindowManager>().AsSingle();
+    // The HUD's pause button logs its clicks and hears the input's blocking.
+    c.Bind<core::LogSystem>().FromInstance(logSystem);
+    c.DeclareSignal<app::InputUIBlockedSignal>();
+    c.DeclareSignal<app::InputUIUnblockedSignal>();
     c.Install<ui::UIGameCanvasInstaller>();
     c.Install<ui::PreGameplayWindowInstaller>(platform::engine::Template::Load("ui/windows/PreGameplayWindow"));
     c.Build();

@@ -25,13 +25,14 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "tests/ui/windows/level/LevelWindowFakes.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/ResourcesChestWindow.h"
 #include "ui/windows/level/ResourcesChestWindowInstaller.h"
 #include "ui/windows/level/ResourcesChestWindowShownSignal.h"
@@ -118,7 +119,7 @@ protected:
             c.Bind<meta::IChestManager>().FromInstance(*chestManager);
             c.Bind<meta::ICoinManager>().FromInstance(coins);
             c.Bind<meta::IEnergyManager>().FromInstance(lives);
-            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup);
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup.Group());
             c.Install<fx::FXChestItemInstaller>(platform::engine::Template::Load("fx/FXChestItem"));
         });
         auto& bus = project->Bus();
@@ -189,7 +190,7 @@ protected:
     std::optional<meta::ChestManager> chestManager;
     FakeCoins coins;
     FakeLives lives;
-    analytics::LocalGameAnalyticsGroup analyticsGroup;
+    test_support::AnalyticsWire analyticsGroup;
     app::AsyncManager* async = nullptr;
     std::vector<UIClip> sounds;
     std::vector<std::pair<meta::EAchievementEventType, int>> achievements;
@@ -288,9 +289,8 @@ TEST_F(ResourcesChestWindowTest, TheFirstContinueOpensAndGrantsTheSecondFadesOut
     EXPECT_EQ(achievements[0], std::make_pair(meta::EAchievementEventType::ResourceChestReceived, 1));
     EXPECT_EQ(Chest().ChestItems().size(), 3u);
     EXPECT_EQ(Chest().SlotsPositions().size(), 3u);
-    ASSERT_EQ(analyticsGroup.reports.size(), 1u);
-    EXPECT_EQ(analyticsGroup.reports[0].Operation, "ResourceChestRewardReceived");
-    EXPECT_EQ(analyticsGroup.reports[0].Values, (std::vector<std::string>{"Coin=30", "AccelerationBooster=2", "Medal=1"}));
+    EXPECT_EQ(analyticsGroup.Lines(), std::vector<std::string>{"resource_chest_reward_received currency_added=30 "
+                                                               "Accelerator_added=2 ChallengeMedal_added=1"});
 
     StepUntil([this] { return Chest().IsContinueButtonAviable(); });
     EXPECT_FALSE(Part("Chest").activeSelf()) << "gone in its explosion";

@@ -3,6 +3,7 @@
 // close, the skip, the chest claim, double coins, and what its clean-up
 // stops.
 
+#include "tests/support/AnalyticsWire.h"
 #include "tests/ui/windows/level/LevelWindowFixture.h"
 
 #include "fx/audio/IAudioLoader.h"
@@ -33,16 +34,16 @@
 #include "meta/rewards/IEventLevelHandler.h"
 #include "ui/menu/EventWheel.h"
 #include "level/tasks/goals/GoalManager.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/hud/GamePlayPanel.h"
-#include "ui/hud/GamePlayPanelItem.h"
-#include "ui/hud/GamePlayPausePanel.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/hud/panels/GamePlayPanel.h"
+#include "ui/hud/panels/GamePlayPanelItem.h"
+#include "ui/hud/panels/GamePlayPausePanel.h"
 #include "ui/hud/HudComponents.h"
 #include "meta/economy/lives/EnergyStorage.h"
 #include "ui/windows/level/AdFailure.h"
 #include "fx/effects/rewards/FXDroppableItemManager.h"
 #include "meta/economy/lives/EnergyManager.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/level/IWinStarChest.h"
 #include "ui/windows/level/WinWindow.h"
 
@@ -226,7 +227,7 @@ protected:
                 c.Bind<meta::IEnergyManager>().FromInstance(static_cast<meta::IEnergyManager&>(lives));
             }
             c.Bind<analytics::AnalyticsLevelContext>().FromInstance(levelContext);
-            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(static_cast<analytics::IGameAnalyticsGroup&>(analyticsGroup));
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup.Group());
             c.Bind<meta::IEventManager>().FromInstance(static_cast<meta::IEventManager&>(events));
             c.Bind<meta::IEventLevelHandler>().FromInstance(static_cast<meta::IEventLevelHandler&>(eventLevel));
             ui_test::BindShippedWindow<ui::WinWindow>(c, "WinWindow");
@@ -261,7 +262,7 @@ protected:
     FullLives lives;
     bool withLives = false;
     analytics::AnalyticsLevelContext levelContext;
-    analytics::LocalGameAnalyticsGroup analyticsGroup;
+    test_support::AnalyticsWire analyticsGroup{&saves};
     meta::EventManager events;
     FakeEventLevelHandler eventLevel;
 };
@@ -328,9 +329,7 @@ TEST_F(WinWindowTest, AFullChestIsClaimedOnceThoughContinueIsTappedTwice) {
     Continue();
     Step(120, 1.0f / 60.0f);
     EXPECT_EQ(Coins().GetCount(), 50);
-    ASSERT_EQ(analyticsGroup.reports.size(), 1u);
-    EXPECT_EQ(analyticsGroup.reports[0].Operation, "WinStarChestRewardReceived");
-    EXPECT_EQ(analyticsGroup.reports[0].Values, std::vector<std::string>{"Coin=50"});
+    EXPECT_EQ(analyticsGroup.Lines(), std::vector<std::string>{"stars_chest_reward_received currency_added=50"});
     EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestSerialNumber(), serial + 1);
     EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestItemsCount(), 0);
     EXPECT_EQ(flow.changes.back(), GameState::Menu);
@@ -338,7 +337,7 @@ TEST_F(WinWindowTest, AFullChestIsClaimedOnceThoughContinueIsTappedTwice) {
 
 TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedCoinsForAWatchedOne) {
     ads.doubleReady = true;
-    analyticsContext.SetCurrentLevel(4);
+    saves.GetActiveStorage()->SetCurrentLevel(3);
     BuildWin(30, {ResourceStack(5, EResourceType::Wood)});
     Show(3, 100);
     ASSERT_TRUE(StepUntil(WinStep::CollectStars));
@@ -358,7 +357,7 @@ TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedC
     ASSERT_TRUE(Dialog().IsShowing());
     EXPECT_EQ(Dialog().CurrentParams().DescriptionText, "ui.common.error.unknown");
     EXPECT_EQ(Coins().GetCount(), 100);
-    EXPECT_TRUE(analyticsGroup.reports.empty());
+    EXPECT_TRUE(analyticsGroup.Lines().empty());
     EXPECT_TRUE(button.Interactable());
     EXPECT_TRUE(Active(Win(), "Window/Bottom/DoubleCoins"));
 
@@ -366,9 +365,7 @@ TEST_F(WinWindowTest, DoubleCoinsPaysNothingForAnAdNotWatchedAndTwiceTheCountedC
     Tap(Win(), "Window/Bottom/DoubleCoins");
     ads.pending.Resolve(ui::AdShowResult::Success);
     EXPECT_EQ(Coins().GetCount(), 300) << "three times the reward from this level";
-    ASSERT_EQ(analyticsGroup.reports.size(), 1u);
-    EXPECT_EQ(analyticsGroup.reports[0].Operation, "DoubleTheReward");
-    EXPECT_EQ(analyticsGroup.reports[0].Values, (std::vector<std::string>{"4", "200"}));
+    EXPECT_EQ(analyticsGroup.Lines(), std::vector<std::string>{"DoubleTheReward 4 200"});
     EXPECT_FALSE(Active(Win(), "Window/Bottom/DoubleCoins"));
     Step(15, 1.0f / 60.0f);
     EXPECT_GT(Win().CurrentCoinsValue(), 100);
@@ -614,9 +611,8 @@ TEST_F(WinWindowTest, ARejectedDoubleCoinsAdIsReportedShowsTheAdErrorPaysNothing
     Tap(Win(), "Window/Bottom/DoubleCoins");
     ads.pending.Reject(std::runtime_error("no fill"));
     Step(1, 1.0f / 60.0f);
-    ASSERT_EQ(analyticsGroup.reports.size(), 1u);
-    EXPECT_EQ(analyticsGroup.reports[0].Operation, "AdException");
-    EXPECT_EQ(analyticsGroup.reports[0].Values, (std::vector<std::string>{"DoubleCoins", "0", "no fill"}));
+    EXPECT_EQ(analyticsGroup.Lines(),
+              std::vector<std::string>{"ad_exception ad_placement=DoubleCoins reason=no fill exception_id=0"});
     ASSERT_TRUE(Dialog().IsShowing());
     EXPECT_EQ(Dialog().CurrentParams().HeaderText, "ui.common.error");
     EXPECT_EQ(Dialog().CurrentParams().DescriptionText, "ui.common.error.ad");

@@ -93,16 +93,16 @@ TEST_F(FeedbackWindowsTest, BothWindowsReportTheirVisitAndTimeAndTheMailWindowWh
     const std::pair<const char*, const char*> answers[] = {
         {"Window/Close", "Close"}, {"Window/Later", "NotNow"}, {"Window/Feedback", "ContactUs"}};
     for (const auto& [button, review] : answers) {
-        analyticsGroup.reports.clear();
+        analyticsGroup.Clear();
         Menu().Show<FeedbackWindow>({FeedbackWindowParams{ui::ERating::Bad, ""}});
         StepSeconds(1.6f);
         Tap(Mail(), button);
         Step(30);
         EXPECT_EQ(Reports(), (std::vector<std::string>{"ScreenVisit Feedback", "ScreenSpentTime Feedback 2",
-                                                       std::string("RateV3 Bad ") + review}))
+                                                       std::string("rate_window rating=Bad review=") + review}))
             << button;
     }
-    analyticsGroup.reports.clear();
+    analyticsGroup.Clear();
     ShowForm();
     StepSeconds(0.4f);
     Tap(Form(), "Window/Cancel");

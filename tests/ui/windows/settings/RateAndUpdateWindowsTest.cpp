@@ -82,7 +82,7 @@ TEST_F(RateAndUpdateWindowsTest, AFourStarSubmitThanksInThePanelAndOpensNoStoreP
     Tap(Sheet(), "Rate/Submit");
     Step(30);
     EXPECT_EQ(rateManager.rated, 1);
-    EXPECT_EQ(Reports(), std::vector<std::string>{"RateV4 Good EventChest 4"});
+    EXPECT_EQ(Reports(), std::vector<std::string>{"rate_window rating=Good reason=EventChest stars=4"});
     EXPECT_EQ(Sheet().State(), RateWindowFakeNative::EState::Thanks);
     EXPECT_TRUE(Active(Sheet(), "Thanks"));
     EXPECT_EQ(Part(Sheet(), "Thanks").transform().position().y, 0.0f);
@@ -121,7 +121,8 @@ TEST_F(RateAndUpdateWindowsTest, CancelKeepsTheRatingOfThePreviousShowingAndTheC
     Tap(Sheet(), "Rate/Cancel");
     EXPECT_EQ(Sheet().Rating(), 2) << "not reset between showings";
     Step(30);
-    EXPECT_EQ(Reports(), (std::vector<std::string>{"RateV4 Close Unknown 2", "RateV4 Close Unknown 2"}))
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"rate_window rating=Close reason=Unknown stars=2",
+                                                   "rate_window rating=Close reason=Unknown stars=2"}))
         << "each cancel reports the last rating";
 
     auto cheats = project->Resolve<devtools::CheatSystem>().GetCheats();
@@ -161,7 +162,8 @@ TEST_F(RateAndUpdateWindowsTest, TheOlderPromptRatesOnEveryAnswerButCloseAndOnly
     EXPECT_EQ(rateManager.rated, 3);
     EXPECT_EQ(opener.Opened(), std::vector<std::string>{kStorePage});
     EXPECT_TRUE(DialogShowing());
-    EXPECT_EQ(Reports(), (std::vector<std::string>{"RateV3 Close None", "RateV3 DontAsk None", "RateV3 Good None"}))
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"rate_window rating=Close review=None", "rate_window rating=DontAsk review=None",
+                                                   "rate_window rating=Good review=None"}))
         << "a dislike reports nothing";
 }
 

@@ -18,7 +18,7 @@
 #include "online/community/ProfileSignals.h"
 #include "online/community/SocialSignals.h"
 #include "online/community/IHelpshiftSystem.h"
-#include "online/community/ISocialSystem.h"
+#include "online/community/social/ISocialSystem.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/promise/Promise.h"
@@ -29,11 +29,12 @@
 #include "save/GenericTextSaveStorage.h"
 #include "save/ISaveManager.h"
 #include "save/SaveSignals.h"
+#include "tests/support/AnalyticsWire.h"
 #include "tests/support/Paths.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/TabsManager.h"
-#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/tabs/TabsManager.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/IHintManager.h"
@@ -72,6 +73,8 @@ public:
         ++logouts;
         return pending = Promise<void>::Create();
     }
+    std::string GetLeaderBoardId() const override { return {}; }
+    void LogStatus() override {}
     bool IsLogged() const override { return logged; }
     bool IsAttached() const override { return attached; }
     AuthenticationType GetApiType() const override { return type; }
@@ -274,7 +277,7 @@ protected:
             c.Bind<ui::IRateManager>().FromInstance(rateManager);
             c.Bind<ui::IFeedbackServices>().FromInstance(feedback);
             c.Bind<app::AsyncManager>().FromInstance(*async);
-            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup);
+            c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup.Group());
             c.BindInterfacesAndSelfTo<devtools::CheatSystem>().AsSingle();
             c.DeclareSignal<devtools::CheatUpdatedSignal>();
             c.DeclareSignal<online::NetworkForceCheckSignal>();
@@ -340,20 +343,12 @@ protected:
         Step(40);
     }
 
-    // The analytics reports as "Operation value value".
-    std::vector<std::string> Reports() const {
-        std::vector<std::string> lines;
-        for (const analytics::AnalyticsReport& report : analyticsGroup.reports) {
-            std::string line = report.Operation;
-            for (const std::string& value : report.Values) line += " " + value;
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    // The analytics reports and events, in order (AnalyticsWire::Lines).
+    std::vector<std::string> Reports() const { return analyticsGroup.Lines(); }
 
     core::BaseLogHandler logHandler;
     std::optional<core::LogSystem> logSystem;
-    analytics::LocalGameAnalyticsGroup analyticsGroup;
+    test_support::AnalyticsWire analyticsGroup;
     std::optional<app::LocalizationSystem> localization;
     ContainerSaveManager saves;
     online::UrlSettings urls;

@@ -3,9 +3,9 @@
 // log-out branches, the account deletion with and without a ticket, and the
 // switches, links and copies.
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
-#include "ui/framework/UIToggle.h"
-#include "ui/windows/LoginResultWindow.h"
-#include "ui/windows/WindowTabsController.h"
+#include "ui/framework/controls/UIToggle.h"
+#include "ui/windows/social/LoginResultWindow.h"
+#include "ui/windows/tabs/WindowTabsController.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -74,7 +74,8 @@ TEST(SettingsWindowToggles, EachPlatformAndStoreOffersItsOwnLogIns) {
         {"Android", false, false, true, true, {T::Facebook, T::GooglePlay}},
         {"Android", false, false, false, true, {T::Facebook}},
         {"Android", false, false, false, false, {}},
-        {"LinuxPlayer", false, true, true, true, {}},
+        {"LinuxPlayer", false, true, true, true, {T::Facebook, T::GooglePlay}},
+        {"WindowsPlayer", false, false, false, false, {}},
     };
     for (const Case& c : cases) {
         std::vector<T> offered;
@@ -182,7 +183,7 @@ TEST_F(SettingsWindowTest, ALogInThatSucceedsRecordsTheConnectionAndAnnouncesIt)
     EXPECT_FALSE(result.OkCallback);
     EXPECT_EQ(fired, (std::vector<std::string>{"SocialSystemLoginChanged", "LeaderboardUpdated", "ProfileChanged"}));
     EXPECT_EQ(saves.GetActiveStorage()->GetLastSaveConnected(), "12/29/2026 08:00:00");
-    EXPECT_EQ(Reports().back(), "SaveConnection GooglePlay");
+    EXPECT_EQ(Reports().back(), "saves_connection channel=googleplay");
     EXPECT_TRUE(Toggle("GooglePlay").IsEnabled());
     EXPECT_FALSE(BusyShowing());
 }
@@ -202,7 +203,7 @@ TEST_F(SettingsWindowTest, ALogInWithoutTheIdentityAttachedEndsInTheErrorAndOkRe
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(saves.GetActiveStorage()->GetLastSaveConnected(), "");
     const std::vector<std::string> reports = Reports();
-    EXPECT_EQ(std::count(reports.begin(), reports.end(), "SaveConnection Facebook"), 0) << "no connection made";
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "saves_connection channel=facebook"), 0) << "no connection made";
     EXPECT_FALSE(BusyShowing());
     ASSERT_TRUE(result.OkCallback);
     result.OkCallback();
@@ -251,7 +252,7 @@ TEST_F(SettingsWindowTest, ALogOutThatSucceedsAnnouncesItAndTurnsTheToggleOff) {
     EXPECT_FALSE(LastResult().IsLogin);
     EXPECT_EQ(LastResult().LoginResult, Result::Success);
     const std::vector<std::string> reports = Reports();
-    EXPECT_EQ(std::count(reports.begin(), reports.end(), "SaveDisconnection Facebook"), 1);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "saves_disconnection channel=facebook"), 1);
     EXPECT_EQ(fired.size(), 3u);
     EXPECT_FALSE(Toggle("Facebook").IsEnabled());
 }
@@ -345,7 +346,7 @@ TEST_F(SettingsWindowTest, ItReportsItsVisitItsTimeAndTheSupportAndPrivacyClicks
     Step(40);
     ASSERT_FALSE(Settings().IsShowing());
     EXPECT_GE(Settings().ScreenSpentSeconds(), 3);
-    EXPECT_EQ(Reports(), (std::vector<std::string>{"ScreenVisit Settings", "SupportButtonClick 7", "PrivacyButtonClick",
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"ScreenVisit Settings", "support_button level_number=7", "privacy_button",
                                                    "ScreenSpentTime Settings " +
                                                        std::to_string(Settings().ScreenSpentSeconds())}));
 }

@@ -17,7 +17,7 @@
 #include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/level/interactables/states/customreturn/DeliveryFixture.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/hud/CooldownSignals.h"
+#include "ui/hud/bars/timers/CooldownSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ namespace {
 using Kind = level::CustomReturnState::CustomReturnInteractType;
 using level::ETaskStatus;
 
-bool Logged(const test_support::LogRecorder& log, const std::string& part, const std::string& path) {
+bool LoggedAt(const test_support::LogRecorder& log, const std::string& part, const std::string& path) {
     for (const auto& entry : log.entries) {
         if (entry.message.find(part) != std::string::npos && entry.message.find(path) != std::string::npos) return true;
     }
@@ -195,7 +195,7 @@ TEST_F(CustomReturnStateTest, AnUnknownDeliveryKindIsRefusedBeforeAnyStepAndTheL
     EXPECT_EQ(consumer.GetCurrentStateIndex(), 0);
     StepUntil([&] { return worker.GetWorkerState() != level::EWorkerState::Busy; });
     EXPECT_NE(worker.GetWorkerState(), level::EWorkerState::Busy);
-    EXPECT_TRUE(Logged(*log, "delivery kind 7", "/Mine/Mine_state0"));
+    EXPECT_TRUE(LoggedAt(*log, "delivery kind 7", "/Mine/Mine_state0"));
 }
 
 TEST_F(CustomReturnStateTest, ADropGoesIntoTheStockAtTheConsumerOrIntoAProductionBuilding) {
@@ -419,7 +419,7 @@ TEST_F(CustomReturnStateTest, AMissingHomeIsLoggedAndTheGoodsStillReachTheStock)
                                          level::ETaskType::Sync);
     level::AIController queue(worker, gameState, Pause());
     Source().ProvisionCustomPostPipeline(queue, *task, worker, true);
-    EXPECT_TRUE(Logged(*log, "no home of Worker workers", "/Mine/Mine_state0"));
+    EXPECT_TRUE(LoggedAt(*log, "no home of Worker workers", "/Mine/Mine_state0"));
     for (int i = 0; i < 300 && queue.GetTaskCount() > 0; ++i) {
         queue.Tick();
         Step(1, 0.02f);
@@ -484,7 +484,7 @@ TEST_F(CustomReturnStateTest, NoSwitchForALastStateOrAPlainControllerAndABadInde
                                          level::ETaskType::Sync);
     PostSteps(worker);
     EXPECT_EQ(mine->GetCurrentStateIndex(), 0);
-    EXPECT_TRUE(Logged(*log, "CustomNextState 9", "/Mine/Mine_state0"));
+    EXPECT_TRUE(LoggedAt(*log, "CustomNextState 9", "/Mine/Mine_state0"));
 
     auto balance = Costing({}, Wood(2));
     auto& plain = MakeInteractable<level::StateController>(

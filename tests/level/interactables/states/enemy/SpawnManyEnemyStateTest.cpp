@@ -16,7 +16,7 @@ namespace {
 using platform::engine::Vector2;
 
 // A position on the map plane (the depth belongs to the depth sorting).
-Vector2 Plane(const platform::engine::Vector3& at) { return {at.x, at.y}; }
+Vector2 OnPlane(const platform::engine::Vector3& at) { return {at.x, at.y}; }
 
 using level::SpawnManyEnemyState;
 
@@ -55,7 +55,7 @@ TEST_F(SpawnManyEnemyStateTest, EntryFillsEveryEndPointAndARemovalRefillsOnlyTha
     for (SceneObject* enemy : first) {
         ASSERT_NE(enemy, nullptr);
         EXPECT_FALSE(enemy->activeSelf());
-        EXPECT_EQ(Plane(enemy->transform().position()), Vector2(0, 1));  // the depth is the sorting's
+        EXPECT_EQ(OnPlane(enemy->transform().position()), Vector2(0, 1));  // the depth is the sorting's
     }
     EXPECT_TRUE(nest.IsResourceDrop);
     StepSeconds(0.6f, 0.05f);

@@ -7,7 +7,7 @@ namespace states_test {
 namespace {
 
 using level::BaseState;
-using Handler = level::SkeletonAnimationWaitInteractHandler;
+using WaitHandler = level::SkeletonAnimationWaitInteractHandler;
 
 class WaitInteractHandlerTest : public SkeletonStatesFixture {
 protected:
@@ -18,20 +18,20 @@ protected:
                 auto& state = object.AddComponent<BaseState>();
                 waiting = &Skeleton(Child(object, "waiting"), {{"wait", 2.0f}}, "wait", true);
                 working = &Skeleton(Child(object, "working"), {{"work", 1.0f}}, "work", workLoops);
-                auto& handler = object.AddComponent<Handler>();
+                auto& handler = object.AddComponent<WaitHandler>();
                 handler._waitingAnimation = waiting;
                 handler._interactionAnimation = working;
                 return state;
             }});
         auto& state = *dynamic_cast<BaseState*>(controller.States.front());
-        handler = state.GetComponent<Handler>();
+        handler = state.GetComponent<WaitHandler>();
         return state;
     }
     bool Shows(platform::anim::SkeletonAnimation* skeleton) const { return skeleton->gameObject().activeSelf(); }
 
     platform::anim::SkeletonAnimation* waiting = nullptr;
     platform::anim::SkeletonAnimation* working = nullptr;
-    Handler* handler = nullptr;
+    WaitHandler* handler = nullptr;
 };
 
 TEST_F(WaitInteractHandlerTest, TheWorkingAnimationShowsOnlyWhileAWorkerIsAtWork) {
@@ -43,13 +43,13 @@ TEST_F(WaitInteractHandlerTest, TheWorkingAnimationShowsOnlyWhileAWorkerIsAtWork
 
     state.OnInteractionStarted();
     Step(1);
-    EXPECT_EQ(handler->GetState(), Handler::EState::Interaction);
+    EXPECT_EQ(handler->GetState(), WaitHandler::EState::Interaction);
     EXPECT_FALSE(Shows(waiting));
     EXPECT_TRUE(Shows(working));
 
     state.OnInteractionFinished(1);
     Step(1);
-    EXPECT_EQ(handler->GetState(), Handler::EState::Waiting);
+    EXPECT_EQ(handler->GetState(), WaitHandler::EState::Waiting);
     EXPECT_TRUE(Shows(waiting));
     EXPECT_FALSE(Shows(working));
 }
@@ -80,7 +80,7 @@ TEST_F(WaitInteractHandlerTest, WorkStartedDuringANotificationKeepsTheWorkingAni
     Step(10);
     state.OnInteractionStarted();
     Step(10);
-    EXPECT_EQ(handler->GetState(), Handler::EState::Interaction);
+    EXPECT_EQ(handler->GetState(), WaitHandler::EState::Interaction);
     EXPECT_TRUE(handler->IsNotifyProcess());
     Step(50);
     EXPECT_FALSE(handler->IsNotifyProcess());

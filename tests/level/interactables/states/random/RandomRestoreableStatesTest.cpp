@@ -6,13 +6,14 @@
 #include "level/tasks/timer/TimerSignals.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/remote/IABTestManager.h"
+#include "tests/support/RunningABTests.h"
 #include "platform/log/Debug.h"
 #include "platform/random/Random.h"
 #include "save/ISaveStorage.h"
 #include "tests/level/interactables/states/StateFamilyFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
             c.Bus().DeclareSignal<level::DroppedResourcesCollectedSignal>();
             c.Bind<save::ISaveManager>().FromInstance(saveManager);
             c.Bind<online::INetworkTimeManager>().FromInstance(clock);
-            c.Bind<online::IABTestManager>().FromInstance(abTests);
+            c.Bind<online::IABTestManager>().FromInstance(abTests.Manager());
         });
     }
     template <class TState>
@@ -88,7 +89,7 @@ protected:
 
     test_support::ProfileSaveManager saveManager;
     FixedClock clock;
-    online::LocalABTestManager abTests;
+    test_support::RunningABTests abTests{saveManager};
     level::StateController* owner = nullptr;
     platform::random::ScopedGlobalRandom seeded{17};
 };
@@ -212,7 +213,7 @@ protected:
             c.Bus().DeclareSignal<level::LevelSettingsInitializedSignal>();
             c.Bind<save::ISaveManager>().FromInstance(saveManager);
             c.Bind<online::INetworkTimeManager>().FromInstance(clock);
-            c.Bind<online::IABTestManager>().FromInstance(abTests);
+            c.Bind<online::IABTestManager>().FromInstance(abTests.Manager());
         });
     }
 };
@@ -243,7 +244,7 @@ TEST_F(HardLevelTest, AServerClockReadingZeroFallsBackToTheDeviceClockSince1900)
 
 TEST_F(HardLevelTest, WithTheOldPlatformsTestOnExtraTimeIsAlwaysDrawn) {
     clock.seconds = 3'900'000'000.0;
-    abTests.SetRunningTest("OldPlatformsV2", true);
+    abTests.SetRunningTest(online::ABTests::OldPlatformsV2, true);
     BuildWithSettingsSignal();
     auto& state = HardPlatform();
     EXPECT_TRUE(Draws(state, 20).contains(EResourceType::Time));

@@ -29,7 +29,7 @@ platform::engine::Template Boulder() {
                                              "boulder");
 }
 
-bool Logged(const test_support::LogRecorder& log, const std::string& part) {
+bool LoggedPart(const test_support::LogRecorder& log, const std::string& part) {
     for (const auto& entry : log.entries) {
         if (entry.message.find(part) != std::string::npos) return true;
     }
@@ -127,8 +127,8 @@ TEST_F(SpawnAndMoveStatesTest, AMissingTemplateIsLoggedAndTheStateKeepsTakingWor
     state.OnInteractionFinished(1);
     EXPECT_EQ(state.GetSpawnedObject(), nullptr);
     EXPECT_TRUE(state.Interactable);
-    EXPECT_TRUE(Logged(*log, "no/such_boulder"));
-    EXPECT_TRUE(Logged(*log, "/Catapult/Catapult_state0"));
+    EXPECT_TRUE(LoggedPart(*log, "no/such_boulder"));
+    EXPECT_TRUE(LoggedPart(*log, "/Catapult/Catapult_state0"));
 }
 
 TEST_F(SpawnAndMoveStatesTest, TwoWorkersStandAtTheirPositionsAndTheFirstToEndItsAfterWalkSpawns) {
@@ -191,7 +191,7 @@ TEST_F(SpawnAndMoveStatesTest, PositionIndicesBeyondTheLevelDataAreLoggedAndAnsw
     EXPECT_EQ(state.GetWorkerPosition(0), (Vector3{9, 0, 0}));
     EXPECT_EQ(state.GetWorkerPosition(3), (Vector3{10, 1, 0}));
     EXPECT_EQ(state.GetWorkerAfterInteractPosition(0), (Vector3{10, 1, 0}));
-    EXPECT_TRUE(Logged(*log, "/Catapult/Catapult_state0"));
+    EXPECT_TRUE(LoggedPart(*log, "/Catapult/Catapult_state0"));
     EXPECT_THROW(state.GetWorkerPosition(MakeWorker()), std::logic_error);
 }
 

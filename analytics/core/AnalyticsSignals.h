@@ -1,0 +1,35 @@
+#pragma once
+// The analytics signals besides the clan and user ones (AnalyticsUserSignals.h)
+// and the level progress (save/NeighbourSignals.h). Declared project-wide by
+// AnalyticsSignalsStandInInstaller until the analytics installer exists.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace analytics {
+
+// A new challenge level was generated (the play and challenge buttons).
+struct AnalyticsChallengeSerialNumberChangedSignal {};
+// Fired by no component; the user properties count it.
+struct AnalyticsMessageCountIncreaseSignal {};
+// The attribution service delivered its conversion data.
+struct AppsFlyerConversionDataReceived {
+    std::map<std::string, std::string> Properties;
+};
+// A remote notification arrived or was opened.
+struct RemoteMessageReceived {
+    bool NotificationOpened = false;
+    std::string NotificationData;
+    std::string NotificationTag;
+};
+struct FirebaseInitializedSignal {};
+// The user properties counted a shown ad.
+struct AdWatchedCountUpdated {};
+// The player's wallet ran low.
+struct LowOnCoinsSignal {};
+struct MedalUpdatedSignal {
+    std::int64_t MedalCount = 0;
+};
+
+}  // namespace analytics

@@ -1,0 +1,34 @@
+#pragma once
+// An experiment with any number of named options (1 to 100).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::di {
+class DiContainer;
+}
+
+namespace online {
+
+class ABTestManager;
+
+class IMultipleTest {
+public:
+    virtual ~IMultipleTest() = default;
+    virtual std::string GetId() const = 0;
+    virtual const std::string& GetOptionValue() const = 0;
+    virtual int GetDistributionId() const = 0;
+    virtual bool CompareId(std::string_view otherId) const = 0;
+    virtual void Toggle(int option, platform::di::DiContainer& container) = 0;
+    virtual void Toggle(platform::di::DiContainer& container) = 0;
+    virtual int GetOptionCount() const = 0;
+    virtual void OnStart(platform::di::DiContainer& container, ABTestManager& manager) = 0;
+    virtual bool AllowForOldUsers() const = 0;
+    // Cumulative cut points in percent, one per option.
+    virtual const std::vector<float>& GetChances() const = 0;
+    virtual std::vector<std::string> Arguments() const = 0;
+    virtual int SelectedArgumentIndex() const = 0;
+};
+
+}  // namespace online

@@ -1,0 +1,108 @@
+// The assembled game buys from the local simulated app store as a new
+// player would: signed in, it reaches the menu, the store starts with the
+// store's prices, and a bought pack arrives in the wallet after the
+// backend's receipt check.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "meta/economy/ICoinManager.h"
+#include "meta/store/PremiumMarket.h"
+#include "online/backend/BrainCloudInitializer.h"
+#include "tests/support/BackendDevice.h"
+#include "tests/support/BackendServerFixture.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StoreServer {
+    StoreServer() {
+        fs::create_directories(folder.path() / "global");
+        std::ofstream(folder.path() / "global" / "check.txt") << "ok";
+    }
+    server::BackendServerOptions Options() const {
+        server::BackendServerOptions options;
+        options.contentDir = folder.path();
+        options.storeCatalog = test_support::ContentDir() / "store" / "catalog.json";
+        return options;
+    }
+    test_support::TempDir folder;
+};
+
+class StoreInGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        online::BrainCloudInitializer::Reset();
+        player.SignInAnonymous();
+        test_support::KeepDeviceIdentity(road.Data(), player);
+        const std::string base = server.BaseUrl();
+        road.Write("settings/BackendClientSettings.json",
+                   R"({"ServerUrl": ")" + base + R"(", "RequestTimeoutSeconds": 10})");
+        road.Write("settings/PremiumMarketInstaller.json", R"({"StoreUrl": ")" + base + R"(", "Country": "US"})");
+        server.TestCall("/test/store/outcome", {{"outcome", "success"}});
+        // The road's frames outrun real time: on a loaded machine ten game
+        // seconds pass before the boot's sign-in is answered, and with the
+        // network probe refused nothing signs in later.
+        std::ifstream boot(road.Content() / "scenes" / "boot.json", std::ios::binary);
+        std::string scene((std::istreambuf_iterator<char>(boot)), std::istreambuf_iterator<char>());
+        const std::string shipped = "\"_networkTimeoutSeconds\": 10";
+        if (const auto at = scene.find(shipped); at != std::string::npos) {
+            scene.replace(at, shipped.size(), "\"_networkTimeoutSeconds\": 600");
+        }
+        road.Write("scenes/boot.json", scene);
+    }
+    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            road.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return done();
+    }
+
+    StoreServer served;
+    test_support::BackendServerFixture server{served.Options()};
+    test_support::BackendPlayer player{server};
+    game_test::LevelRoad road;
+};
+
+TEST_F(StoreInGameTest, ANewPlayerBuysAPackInTheMenuAndItArrivesOnce) {
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(road.ToMenu(60000));
+    auto& market = road.Project().Resolve<meta::PremiumMarket>();
+    ASSERT_TRUE(FramesUntil([&] { return market.IsInitialized(); })) << "the store starts";
+    ASSERT_TRUE(FramesUntil([] { return online::BrainCloudInitializer::IsAuthenticated; }));
+    const auto pack = [&] {
+        for (const auto& product : market.GetProducts()) {
+            if (product->Id == "coins_small") return product;
+        }
+        return meta::PremiumMarket::ProductPtr();
+    }();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->Price, 99);
+    EXPECT_EQ(pack->PriceTitle, "$0.99");
+
+    auto& coins = road.Project().Resolve<meta::ICoinManager>();
+    const int before = coins.GetCount();
+    bool bought = false;
+    std::optional<meta::BuyRequestFailureReason> failed;
+    market.PurchaseProduct({}, pack, [&] { bought = true; }, [&](meta::BuyRequestFailureReason reason) { failed = reason; });
+    ASSERT_TRUE(FramesUntil([&] { return bought || failed.has_value(); }));
+    ASSERT_TRUE(bought) << "failed with " << static_cast<int>(failed.value_or(meta::BuyRequestFailureReason::Unknown));
+    EXPECT_EQ(coins.GetCount(), before + 500);
+    EXPECT_TRUE(road.Profile().GetIsPayUser());
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the menu screen's components for scene documents: "HSPlayButton",
+// once per registry.
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace ui {
+
+void RegisterMenuComponents(platform::engine::ComponentRegistry& registry);
+
+}  // namespace ui
