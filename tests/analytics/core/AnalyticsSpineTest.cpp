@@ -45,7 +45,12 @@ public:
                                         online::IRemoteSettingsManager&, std::vector<std::string>*>;
     JournalSink(analytics::AnalyticsGlobalContext& context, save::ISaveManager& saves,
                 online::IRemoteSettingsManager& remote, std::vector<std::string>* journal)
-        : RecordingAnalyticsSystem(context, saves, remote), _journal(journal) {}
+        : RecordingAnalyticsSystem(context, saves, remote), _journal(journal) {
+        // Made by a container: named by the order of making.
+        if (_journal != nullptr) {
+            name = std::to_string(++_made);
+        }
+    }
 
     void LogEventInternal(std::string_view eventName, const analytics::ParameterMap* parameters) override {
         RecordingAnalyticsSystem::LogEventInternal(eventName, parameters);
@@ -68,6 +73,7 @@ public:
     bool throws = false;
 
 private:
+    static inline int _made = 0;
     std::vector<std::string>* _journal;
 };
 
@@ -78,9 +84,7 @@ protected:
         container.Bind<online::IRemoteSettingsManager>().FromInstance(wire.remote);
         container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(wire.context);
         container.Bind<std::vector<std::string>>().FromInstance(journal);
-        for (const char* id : {"attribution", "social", "product"}) {
-            container.Bind<analytics::IGameAnalytics>().To<JournalSink>().AsTransient().WithId(id);
-        }
+        for (int i = 0; i < 3; ++i) container.Bind<analytics::IGameAnalytics>().To<JournalSink>().AsTransient();
         container.Bind<analytics::IGameAnalyticsGroup>().To<analytics::GameAnalyticsGroup>().AsSingle();
         container.Build();
     }
@@ -129,13 +133,16 @@ TEST(GameAnalyticsGroupFanOut, EveryCallReachesEachSinkOnceInBindingOrderAndAThr
 }
 
 TEST_F(GameAnalyticsGroupTest, TheContainerGivesTheGroupEverySinkBoundInOrder) {
-    const auto sinks = container.ResolveAll<analytics::IGameAnalytics>();
-    ASSERT_EQ(sinks.size(), 3u);
-    const char* names[] = {"A", "S", "P"};
-    for (std::size_t i = 0; i < sinks.size(); ++i) static_cast<JournalSink*>(sinks[i])->name = names[i];
-    container.Resolve<analytics::IGameAnalyticsGroup>().PrivacyButtonClick();
+    auto& group = container.Resolve<analytics::IGameAnalyticsGroup>();
+    journal.clear();
+    group.PrivacyButtonClick();
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"A:privacy_button", "S:privacy_button", "P:privacy_button"}));
+    ASSERT_EQ(journal.size(), 3u);
+    // Made in binding order, called in that order.
+    const int first = std::stoi(journal[0].substr(0, journal[0].find(':')));
+    EXPECT_EQ(journal, (std::vector<std::string>{std::to_string(first) + ":privacy_button",
+                                                 std::to_string(first + 1) + ":privacy_button",
+                                                 std::to_string(first + 2) + ":privacy_button"}));
 }
 
 // ---- the send gate ----

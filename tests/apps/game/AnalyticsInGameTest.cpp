@@ -5,6 +5,7 @@
 
 #include "analytics/core/RecordingAnalyticsSystem.h"
 #include "meta/economy/ICoinManager.h"
+#include "meta/economy/ICoinMarket.h"
 #include "online/backend/records/LocationDescriptionJson.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/controls/Button.h"
@@ -74,30 +75,39 @@ protected:
     game_test::LevelRoad road;
 };
 
-TEST_P(AnalyticsInGameTest, ABoosterBoughtInTheBriefingsOfferAndThePrivacyButtonReachTheSinkOfATier1Player) {
+TEST_P(AnalyticsInGameTest, ABoosterBoughtInTheBriefingsOfferAndThePrivacyButtonReachTheSinkOnlyForATier1Player) {
     Sink().Clear();
     Windows().Show<ui::BriefingWindow>();
     road.Step(60);
     ui::BonusBoosterWindow::WindowParams offer;
     offer.WindowState = ui::BonusBoosterWindow::EWindowState::Buy;
     offer.IsBonus = false;
-    offer.BoosterType = core::BoosterType::Acceleration;
+    offer.BoosterType = core::BoosterType::ProductionVan;
     Windows().Show<ui::BonusBoosterWindow>({offer});
     road.Step(30);
     auto& window = Windows().GetWindow<ui::BonusBoosterWindow>();
     ASSERT_TRUE(window.IsShowing());
     ASSERT_TRUE(Tap(window, "Window/Ok"));
     road.Step(60);
-    EXPECT_EQ(road.Project().Resolve<meta::ICoinManager>().GetCount(), 700) << "three accelerators for 300 coins";
+    const auto product = road.Project().Resolve<meta::ICoinMarket>().GetBoosterProduct(core::BoosterType::ProductionVan);
+    ASSERT_TRUE(product.has_value());
+    EXPECT_EQ(road.Project().Resolve<meta::ICoinManager>().GetCount(), 1000 - product->Price);
 
     Windows().Hide<ui::BriefingWindow>();
     road.Step(60);
-    Menu().Show<ui::SettingsWindow>();
+    Menu().Show<ui::SettingsWindow>({ui::SettingsWindow::WindowParams{1}});  // the game page
     road.Step(40);
-    ASSERT_TRUE(Press(Menu().GetWindow<ui::SettingsWindow>(), "Window/Pages/Game/Privacy"));
+    auto& settings = Menu().GetWindow<ui::SettingsWindow>();
+    ASSERT_TRUE(settings.IsShowing());
+    platform::engine::SceneObject* privacy = settings.gameObject().Find("Window/Pages/Game/Privacy");
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_TRUE(privacy->activeInHierarchy());
+    ASSERT_TRUE(Press(settings, "Window/Pages/Game/Privacy"));
     road.Step(10);
 
-    const std::vector<std::string> tier1{"item_purchase item_type=Accelerator count=3 price=300", "privacy_button"};
+    const std::vector<std::string> tier1{"item_purchase item_type=SuperVan count=" + std::to_string(product->Count) +
+                                             " price=" + std::to_string(product->Price),
+                                         "privacy_button"};
     if (GetParam() == 1) {
         EXPECT_EQ(Events(), tier1);
     } else {

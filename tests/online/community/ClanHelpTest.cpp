@@ -65,8 +65,8 @@ TEST_F(ClanHelpTest, AGiftPaysItsCoinsOnlyWhenTheServerRecordedIt) {
     ASSERT_TRUE(Await(given));
     ASSERT_TRUE(given.IsResolved()) << What(given);
     EXPECT_EQ(wallet.count, 3);
-    ASSERT_FALSE(analyticsGroup.reports.empty());
-    EXPECT_EQ(analyticsGroup.reports.back().Operation, "SendTeamHelp");
+    ASSERT_FALSE(analytics.Lines().empty());
+    EXPECT_TRUE(analytics.Lines().back().starts_with("send_life currency_added=")) << analytics.Lines().back();
     // The same gift again (a stale screen): the server says no, nothing is paid.
     auto again = clans->ChatRequestHelpGiveMessage(id, Me().id);
     ASSERT_TRUE(Await(again));

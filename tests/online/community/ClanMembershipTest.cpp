@@ -80,9 +80,8 @@ TEST_F(ClanMembershipTest, TheFounderAnswersRequestsAndBansAMember) {
     const json& note = history.back()["content"]["rich"];
     EXPECT_EQ(note["serviceType"], static_cast<int>(EServiceChatMessageType::UserBanned));
     EXPECT_EQ(note["customData"], (json{{"bannedUserId", mate.profileId}, {"bannedUserName", "Mate"}}));
-    ASSERT_FALSE(analyticsGroup.reports.empty());
-    EXPECT_EQ(analyticsGroup.reports.back().Operation, "TeamPlayerKicked");
-    EXPECT_EQ(analyticsGroup.reports.back().Values, (std::vector<std::string>{"Owls", "Mate"}));
+    ASSERT_FALSE(analytics.Lines().empty());
+    EXPECT_EQ(analytics.Lines().back(), "team_player_kicked team_name=Owls name=Mate");
 }
 
 // The device asks a closed clan; the id joins the waiting list once the
@@ -167,8 +166,8 @@ TEST_F(ClanMembershipTest, LeavingAloneAndAsOwnerOfSeveral) {
     EXPECT_EQ(Notes(busy, group), (std::vector<int>{3, 2})) << "OwnerChanged before UserLeave";
     EXPECT_FALSE(clans->IsTeam());
     bool reported = false;
-    for (const auto& r : analyticsGroup.reports) {
-        reported |= r.Operation == "TeamLeaderChanged" && r.Values == std::vector<std::string>{"Many", "Busy", "Simple"};
+    for (const std::string& line : analytics.Lines()) {
+        reported |= line == "team_leader_changed team_name=Many new_leader_name=Busy reason=Simple";
     }
     EXPECT_TRUE(reported);
     (void)solo;
@@ -219,7 +218,9 @@ TEST_F(ClanMembershipTest, AnOwnerAwayForOver30DaysByTheServerClockLosesTheClan)
     EXPECT_EQ(clans->GetTeam()->team_role, EClanRole::OWNER);
     EXPECT_EQ(clans->GetUserOnId(owner.profileId)->team_role, EClanRole::MEMBER);
     bool reported = false;
-    for (const auto& r : analyticsGroup.reports) reported |= r.Operation == "TeamLeaderChanged" && r.Values[2] == "Over30day";
+    for (const std::string& line : analytics.Lines()) {
+        reported |= line.starts_with("team_leader_changed ") && line.ends_with(" reason=Over30day");
+    }
     EXPECT_TRUE(reported);
 }
 

@@ -119,9 +119,9 @@ protected:
         time->Initialize();
         ASSERT_TRUE(FramesUntil([&] { return time->IsTrustedTime(); }));
         clans = std::make_unique<online::ClansManager>(*async, bus, settings, saves, net, *manager, nullptr, &lives,
-                                                       &bot, &analyticsGroup, time.get());
+                                                       &bot, &analytics.Group(), time.get());
         help = std::make_unique<online::HelpManager>(saves, *time, &cheats, bus, &lives, *clans, &wallet, &economy,
-                                                     &analyticsGroup);
+                                                     &analytics.Group());
         clans->Initialize();
         help->Initialize();
     }
