@@ -289,8 +289,9 @@ TEST_F(ResourcesChestWindowTest, TheFirstContinueOpensAndGrantsTheSecondFadesOut
     EXPECT_EQ(achievements[0], std::make_pair(meta::EAchievementEventType::ResourceChestReceived, 1));
     EXPECT_EQ(Chest().ChestItems().size(), 3u);
     EXPECT_EQ(Chest().SlotsPositions().size(), 3u);
+    // The chest's items in their order, by analytics kind.
     EXPECT_EQ(analyticsGroup.Lines(), std::vector<std::string>{"resource_chest_reward_received currency_added=30 "
-                                                               "Accelerator_added=2 ChallengeMedal_added=1"});
+                                                               "ChallengeMedal_added=1 Accelerator_added=2"});
 
     StepUntil([this] { return Chest().IsContinueButtonAviable(); });
     EXPECT_FALSE(Part("Chest").activeSelf()) << "gone in its explosion";
