@@ -42,7 +42,6 @@
 #include "level/tasks/deadlock/DeadlockManagerInstaller.h"
 #include "level/tasks/difficulty/DifficultyManagerInstaller.h"
 #include "level/tasks/goals/GoalManagerInstaller.h"
-#include "level/tasks/levelsettings/LevelPacksSettingsStandInInstaller.h"
 #include "level/tasks/levelsettings/LevelSettingsManagerInstaller.h"
 #include "level/tasks/manager/TaskManagerInstaller.h"
 #include "level/tasks/registry/InteractableManagerInstaller.h"
@@ -70,7 +69,6 @@
 #include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
 #include "online/packs/PackManagerInstaller.h"
-#include "online/packs/RemoteAssetsInstaller.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
@@ -140,7 +138,6 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
     // The reward effects on the overlay canvas: icon flights and win stars.
     installers.Register<fx::ProjectEffectsInstaller>("ProjectEffectsInstaller");
-    installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
     // The network state, the backend connection (with the inbox), the clan
     // logic, the server clock, the cached download and the web service
     // connection.
@@ -168,7 +165,6 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::StarManagerInstaller>("StarManagerInstaller");
     installers.Register<meta::CoinMarketInstaller>("CoinMarketInstaller");
     installers.Register<meta::CurrencyManagerInstaller>("CurrencyManagerInstaller");
-    installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");

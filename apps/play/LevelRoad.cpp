@@ -1,6 +1,14 @@
 #include "apps/play/LevelRoad.h"
 
+#include "online/packs/PackManager.h"
+#include "online/packs/build/PackBundles.h"
+#include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/storage/FolderLock.h"
+#include "server/BackendServer.h"
+
+#include <nlohmann/json.hpp>
+#include <chrono>
+#include <thread>
 #include "platform/storage/PreferenceStore.h"
 
 #include "app/flow/IGameStateSource.h"
@@ -71,7 +79,40 @@ LevelRoad::~LevelRoad() {
 }
 
 void LevelRoad::Write(const std::filesystem::path& relative, const std::string& text) {
+    if (relative == std::filesystem::path("settings") / "PackManagerInstaller.json") _serveContent = false;
     std::ofstream(Content() / relative, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string LevelRoad::ContentServerUrl() const { return _contentServer ? _contentServer->BaseUrl() : std::string(); }
+
+void LevelRoad::ServeContent() {
+    const std::filesystem::path cdn = _folder / "cdn";
+    const std::filesystem::path bundles = online::BundleFolderFor(cdn, Content());
+    online::BuildPackBundles(Content(), bundles);
+    // The build ships the hashes of its bundles in its read-only data.
+    std::filesystem::copy_file(bundles / "bundle_hashes.json", Content() / "bundle_hashes.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories(cdn / "global");
+    std::ofstream(cdn / "global" / "check.txt") << "ok";
+    server::BackendServerOptions options;
+    options.database = _folder / "content-server.sqlite";
+    options.contentDir = cdn;
+    options.quiet = true;
+    _contentServer = std::make_unique<server::BackendServer>(std::move(options));
+    _contentServer->Start();
+    const auto settings = Content() / "settings" / "PackManagerInstaller.json";
+    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(ReadText(settings));
+    packs["URLSettings"]["UrlGcdnPackServer"] = _contentServer->BaseUrl() + "/cdn/";
+    packs["URLSettings"]["UrlPackServer"] = _contentServer->BaseUrl() + "/cdn/";
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << packs.dump(2);
+}
+
+bool LevelRoad::StepUntilAnswered(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step();
+    }
+    return done();
 }
 
 void LevelRoad::UseSaveOf(const std::filesystem::path& playerData) {
@@ -92,6 +133,7 @@ void LevelRoad::UseSaveOf(const std::filesystem::path& playerData) {
 }
 
 bool LevelRoad::Boot(int maxFrames) {
+    if (_serveContent && !_contentServer) ServeContent();
     platform::engine::HostOptions options;
     options.contentPath = Content();
     options.persistentDataPath = Data();
@@ -153,11 +195,27 @@ bool LevelRoad::ToMenu(int maxFrames) {
 }
 
 bool LevelRoad::LoadLevel(int maxFrames) {
-    // The briefing's play may have changed the state already.
-    if (Game().GetCurrentState() != save::GameState::LevelLoading) Game().ChangeState(save::GameState::LevelLoading);
     const int level = Profile().GetCurrentLevel();
-    platform::engine::Scenes::LoadSceneFromFile(LevelScenePath(level));
-    _level = platform::engine::Scenes::GetSceneByName("level_" + std::to_string(level));
+    // The level's pack first, as the menu's play does: a download when it is missing.
+    auto& packs = Project().Resolve<online::PackManager>();
+    packs.TryLoadLevelPack(level, online::EPackType::Simple);
+    if (!StepUntilAnswered([&] { return packs.IsLoadedLevelPackForLevel(level, online::EPackType::Simple); },
+                           maxFrames)) {
+        return false;
+    }
+    if (Game().GetCurrentState() != save::GameState::LevelLoading) Game().ChangeState(save::GameState::LevelLoading);
+    auto& assets = Project().Resolve<platform::assets::IRemoteAssetSystem>();
+    auto lookup = assets.LoadResourceLocationsAsync("level_" + std::to_string(level));
+    if (!StepUntilAnswered([&] { return lookup.IsDone(); }, maxFrames) ||
+        lookup.Status() != platform::assets::AsyncOperationStatus::Succeeded || lookup.Result().empty()) {
+        return false;
+    }
+    auto scene = assets.LoadSceneAsync(lookup.Result().front(), platform::engine::LoadSceneMode::Single, true, 0);
+    if (!StepUntilAnswered([&] { return scene.IsDone(); }, maxFrames) ||
+        scene.Status() != platform::assets::AsyncOperationStatus::Succeeded) {
+        return false;
+    }
+    _level = scene.Result().Scene;
     return StepUntil(save::GameState::PreGameplay, maxFrames);
 }
 

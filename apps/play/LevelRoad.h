@@ -12,6 +12,13 @@
 // outlives the host, so a caller can kill the game and read what it left on
 // disk; the folder goes with the road.
 //
+// The levels come as the player's do: Boot builds the content copy's
+// bundles (online/packs/build/PackBundles.h) and serves them, with the
+// network probe, from a local content server of its own (the address
+// written into the copy's PackManagerInstaller.json), unless a caller wrote
+// that settings file itself; LoadLevel waits until the level's pack is
+// downloaded and loads the scene from the bundle cache.
+//
 // Used by the designer's play program and by the end-to-end tests.
 
 #include "app/flow/GameManager.h"
@@ -33,6 +40,10 @@
 #include <memory>
 #include <string>
 
+namespace server {
+class BackendServer;
+}
+
 namespace apps::play {
 
 class LevelRoad {
@@ -48,8 +59,12 @@ public:
     LevelRoad& operator=(const LevelRoad&) = delete;
 
     std::filesystem::path Content() const { return _folder / "content"; }
-    // Replaces a file of the content copy (before Boot).
+    // Replaces a file of the content copy (before Boot). A caller that
+    // writes settings/PackManagerInstaller.json serves its own content.
     void Write(const std::filesystem::path& relative, const std::string& text);
+    // The local content server's address ("http://127.0.0.1:<port>") once
+    // Boot started it; empty when the caller serves its own content.
+    std::string ContentServerUrl() const;
     // Before Boot: starts from a copy of the preference store (the profile
     // and the save) of a player's data folder, so the road boots on that
     // player's progress; the player's folder is only read (its lock held
@@ -84,9 +99,10 @@ public:
 
     // The end of the boot: the menu, its scene loaded.
     bool ToMenu(int maxFrames = 600);
-    // The briefing's play: LevelLoading (unless the briefing set it), and the
-    // level scene of the packs in place of the scene manager's switch; true
-    // once PreGameplay waits for the tap.
+    // The briefing's play: the level's pack downloaded (started when missing),
+    // LevelLoading (unless the briefing set it), and the level scene from the
+    // bundle cache in place of the scene manager's switch; true once
+    // PreGameplay waits for the tap.
     bool LoadLevel(int maxFrames = 600);
     // The first tap starts the level (PreGameplay reads the held pointer).
     bool StartLevel(int maxFrames = 60);
@@ -107,9 +123,15 @@ public:
     // after its last frame: nothing more runs, nothing is saved on the way out.
     void Kill();
 
+    // The level's scene document in the content copy (the bundles' source).
     std::filesystem::path LevelScenePath(int level) const;
+    // Steps, a little real time a frame (answers come from other threads),
+    // until `done` holds or `maxFrames` ran out; true when it holds.
+    bool StepUntilAnswered(const std::function<bool()>& done, int maxFrames = 600);
 
 private:
+    void ServeContent();
+
     // Real time that moves only with the road's frames.
     class SteppedClock final : public platform::engine::IClock {
     public:
@@ -131,6 +153,8 @@ private:
     platform::engine::Scene _level;
     std::unique_ptr<devtools::GameSimulationController> _simulation;
     std::function<void(platform::engine::Host&)> _hostMade;
+    bool _serveContent = true;
+    std::unique_ptr<server::BackendServer> _contentServer;
 };
 
 }  // namespace apps::play

@@ -1,9 +1,16 @@
 #pragma once
-// The content-pack installer asset (content/settings/PackManagerInstaller.json),
-// as far as it is built: it binds the service addresses (UrlSettings) and the
-// network manager (one instance, created at once, ticked and late-ticked),
-// the comics source (a stand-in that finds no picture), and declares the
-// network state's three signals.
+// The content-pack installer asset (content/settings/PackManagerInstaller.json).
+// In this order it declares the content layer's signals; binds the service
+// addresses (UrlSettings); binds the remote asset system (the content
+// server's "<pack server><version>/bundles/" and the bundle cache under
+// "bundles" in the data folder) and the remote asset manager with its
+// catalog name; the network manager; the level-group handler; the screen
+// handler, the first-pack preloader, the resource guard (on an object of
+// its own), the common bundle provider, the icon locator and the
+// free-space manager; the factories of the three pack kinds; the pack
+// facade; the level pack collector (pack list, loader, level settings) and
+// the pack counts and lengths by identifier. Every single is created at
+// once.
 
 #include "online/packs/PackManagerSettings.h"
 #include "platform/di/SettingsInstaller.h"

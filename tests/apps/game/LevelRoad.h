@@ -3,7 +3,8 @@
 // the shipped content, with what the tests read besides: the profile as the
 // data folder holds it.
 //
-// The copy's content server is a loopback port that refuses at once. The
+// The copy's content server is the road's own local one (the bundles and the
+// network probe; nothing else, so the boot's prefetch fails at once). The
 // shipped address may take seconds to fail on a slow resolver, and until the
 // boot's prefetch from it has failed, the boot's loading screen stands over
 // the menu and the level (the window images caught it under load). A test
@@ -66,12 +67,7 @@ private:
 
 class LevelRoad : public apps::play::LevelRoad {
 public:
-    LevelRoad() : apps::play::LevelRoad(test_support::ContentDir()) {
-        const auto settings = Content() / "settings" / "PackManagerInstaller.json";
-        nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
-        packs["URLSettings"]["UrlGcdnPackServer"] = _contentServer.Url("/game/");
-        Write("settings/PackManagerInstaller.json", packs.dump(2));
-    }
+    LevelRoad() : apps::play::LevelRoad(test_support::ContentDir()) {}
 
     // The profile as the data folder holds it (the store's "Profile" text).
     nlohmann::json StoredProfile() const {
@@ -82,18 +78,6 @@ public:
     static bool BootScreenShown() {
         return platform::engine::Object::FindObjectOfType<app::BootLoadingScreen>() != nullptr;
     }
-    // Steps, a little real time a frame, until `done` holds or `maxFrames`
-    // ran out: for answers that come from another thread. True when it holds.
-    bool StepUntilAnswered(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Step();
-        }
-        return done();
-    }
-
-private:
-    RefusingPort _contentServer;
 };
 
 }  // namespace game_test
