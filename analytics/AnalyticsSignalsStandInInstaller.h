@@ -1,7 +1,9 @@
 #pragma once
 // Declares, project-wide, the analytics signals other parts fire
-// (AnalyticsLevelProgressSignal), until the analytics installer exists.
+// (AnalyticsLevelProgressSignal, the clan and user properties), until the
+// analytics installer exists.
 
+#include "analytics/AnalyticsUserSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "save/NeighbourSignals.h"
@@ -10,7 +12,11 @@ namespace analytics {
 
 class AnalyticsSignalsStandInInstaller : public platform::di::Installer {
 public:
-    void InstallBindings() override { Container().DeclareSignal<save::AnalyticsLevelProgressSignal>(); }
+    void InstallBindings() override {
+        Container().DeclareSignal<save::AnalyticsLevelProgressSignal>();
+        Container().DeclareSignal<AnalyticsSetTeamInfoSignal>();
+        Container().DeclareSignal<AnalyticsSetUserInfoSignal>();
+    }
 };
 
 }  // namespace analytics

@@ -5,6 +5,7 @@
 #include "analytics/BonusUsedInfo.h"
 #include "analytics/BoosterUsedInfo.h"
 #include "analytics/CustomLevelAnalytics.h"
+#include "analytics/EChangeOwnerReason.h"
 #include "analytics/EAnalyticsItemType.h"
 #include "analytics/EScreenType.h"
 #include "analytics/TimeBoosterUsedInfo.h"
@@ -59,6 +60,16 @@ public:
     // A social log-in or log-out succeeded, with the name of its kind.
     virtual void SaveConnection(const std::string& authenticationType) { (void)authenticationType; }
     virtual void SaveDisconnection(const std::string& authenticationType) { (void)authenticationType; }
+    // Clans: a new owner (clan name, his name, why); a member banned (clan
+    // name, his name); help given, with the coins it earned.
+    virtual void TeamLeaderChanged(const std::string& teamName, const std::string& newLeaderName,
+                                   EChangeOwnerReason reason) {
+        (void)teamName, (void)newLeaderName, (void)reason;
+    }
+    virtual void TeamPlayerKicked(const std::string& teamName, const std::string& name) { (void)teamName, (void)name; }
+    virtual void SendTeamHelp(std::int32_t currencyAdded) { (void)currencyAdded; }
+    // The player asked his clan for lives.
+    virtual void RequestTeamHelp() {}
     // The player's very first level start.
     virtual void FirstInteractionLevelStarted() = 0;
     // The player cancelled a task (a second tap or the cancel bonus).
@@ -187,6 +198,17 @@ public:
     void SaveDisconnection(const std::string& authenticationType) override {
         reports.push_back({"SaveDisconnection", {authenticationType}});
     }
+    void TeamLeaderChanged(const std::string& teamName, const std::string& newLeaderName,
+                           EChangeOwnerReason reason) override {
+        reports.push_back({"TeamLeaderChanged", {teamName, newLeaderName, core::EnumToString(reason)}});
+    }
+    void TeamPlayerKicked(const std::string& teamName, const std::string& name) override {
+        reports.push_back({"TeamPlayerKicked", {teamName, name}});
+    }
+    void SendTeamHelp(std::int32_t currencyAdded) override {
+        reports.push_back({"SendTeamHelp", {std::to_string(currencyAdded)}});
+    }
+    void RequestTeamHelp() override { reports.push_back({"RequestTeamHelp", {}}); }
     void ItemPurchase(EAnalyticsItemType itemType, int count, int price) override;
     void ItemSpent(EAnalyticsItemType itemType) override;
     void DownloadWindowOpened(ui::LevelPackType levelPackType, const std::string& path) override;

@@ -11,6 +11,7 @@
 #include "platform/window/SceneDrawer.h"
 #include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
+#include "tests/apps/game/LevelRoad.h"
 #include "tests/support/Paths.h"
 
 #include <benchmark/benchmark.h>
@@ -115,5 +116,47 @@ void BM_WindowDrawBusyLevel(benchmark::State& state) {
     state.counters["texts"] = stats.texts;
 }
 BENCHMARK(BM_WindowDrawBusyLevel)->Unit(benchmark::kMillisecond);
+
+// The shipped busy level (level_2) in the assembled game, five seconds into
+// its simulated play, drawn with the shipped art (content/textures, the
+// resources' icons, the shipped font) offscreen at 1280x720 with the software
+// renderer; a game frame is stepped between draws, untimed. The limit is
+// 4 ms a frame.
+void BM_WindowDrawShippedBusyLevel(benchmark::State& state) {
+    game_test::LevelRoad road;
+    if (!road.Boot() || !road.ToMenu()) {
+        state.SkipWithError("the game does not reach the menu");
+        return;
+    }
+    road.Step(120);
+    road.Profile().SetCurrentLevel(2);
+    if (!road.LoadLevel() || !road.StartLevel()) {
+        state.SkipWithError("the busy level does not reach Gameplay");
+        return;
+    }
+    road.Simulate();
+    road.SimulateUntilFinished(60 * 5);
+    road.host().SetScreenSize(1280, 720);
+    road.Step();
+    OffscreenCanvas canvas(1280, 720);
+    TextureCache textures(canvas.renderer(), road.Content() / "textures", road.Content() / "resources");
+    FontLibrary fonts(road.Content() / "fonts");
+    TextDrawer texts(canvas.renderer(), fonts);
+    SceneDrawer drawer(canvas.renderer(), textures);
+    drawer.SetTextDrawer(&texts);
+    DrawStats stats = drawer.Draw();
+    for (auto _ : state) {
+        state.PauseTiming();
+        road.Step();
+        state.ResumeTiming();
+        stats = drawer.Draw();
+    }
+    state.counters["sprites"] = stats.sprites;
+    state.counters["boxes"] = stats.placeholders;
+    state.counters["meshes"] = stats.meshes;
+    state.counters["images"] = stats.images;
+    state.counters["texts"] = stats.texts;
+}
+BENCHMARK(BM_WindowDrawShippedBusyLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

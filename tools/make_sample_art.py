@@ -1,66 +1,63 @@
 #!/usr/bin/env python3
-"""Writes the sample content's placeholder art: small flat PNGs under
-content/textures/, one per sprite name the content uses, each a distinct
-colour with a darker border, so the menu, the map, its trees and the
-interface are told apart in the window. Run from the repository root:
+"""Renders the sample content's pictures from their SVG sources in
+content/art/ into the PNG files the game reads, with rsvg-convert (Debian's
+librsvg2-bin):
 
-    python3 tools/make_sample_art.py
+    content/art/textures/<group>/<name>.svg  ->  content/textures/<name>.png
+    content/art/resources/<path>.svg         ->  content/resources/<path>.png
 
-Only the standard library is used; the files are rewritten each run.
+Sprites are named by file, so a name is used once across the texture
+groups; built-in resources keep their path ("Icons/Resources/Wood"). The
+SVG's own width and height are the picture's pixel size. The PNGs are kept
+in the tree (the build does not need librsvg); run this from the repository
+root after changing a source:
+
+    python3 tools/make_sample_art.py          # every picture
+    python3 tools/make_sample_art.py --check  # exit 1 when a PNG is missing or older than its source
 """
+import argparse
 import pathlib
-import struct
-import zlib
+import shutil
+import subprocess
+import sys
 
-# name: (width, height, fill RGBA, border RGBA or None)
-ART = {
-    "white": (4, 4, (255, 255, 255, 255), None),
-    "menu_background": (64, 36, (86, 140, 196, 255), None),
-    "loading_background": (64, 36, (60, 70, 110, 255), None),
-    "button_play": (48, 16, (250, 190, 40, 255), (150, 95, 10, 255)),
-    "ground_meadow": (64, 64, (112, 176, 80, 255), None),
-    "progress_frame": (32, 8, (40, 40, 40, 255), (200, 200, 200, 255)),
-    "progress_fill": (32, 8, (90, 210, 90, 255), None),
-    "hud_check": (16, 16, (60, 200, 60, 255), (20, 90, 20, 255)),
-    "hud_arrow": (16, 16, (230, 60, 50, 255), (110, 20, 20, 255)),
-    "hud_counter_goal": (24, 24, (240, 240, 220, 255), (120, 110, 80, 255)),
-    "hud_counter_resource": (24, 24, (220, 235, 250, 255), (70, 100, 140, 255)),
-    "hud_goal_attention": (16, 16, (255, 220, 60, 255), (160, 110, 0, 255)),
-    "hud_time_bar": (32, 8, (80, 190, 240, 255), None),
-    "worker_home": (32, 32, (200, 90, 60, 255), (90, 40, 20, 255)),
-}
-# The trees' stages: one hue per kind, lighter as they grow.
-for kind, base in (("oak", (120, 80, 40)), ("birch", (200, 200, 180))):
-    for step, stage in enumerate(("felled", "stump", "sprout", "sapling", "thin", "tall")):
-        shade = 0.55 + 0.09 * step
-        fill = tuple(min(255, int(c * shade + 60 * (step / 5) * (i == 1))) for i, c in enumerate(base)) + (255,)
-        ART[f"{kind}_{stage}"] = (16, 16 + 4 * step, fill, (40, 30, 20, 255))
+ART = pathlib.Path("content/art")
+TARGETS = {"textures": pathlib.Path("content/textures"), "resources": pathlib.Path("content/resources")}
 
 
-def png(width, height, fill, border):
-    rows = []
-    for y in range(height):
-        row = bytearray([0])
-        for x in range(width):
-            edge = border and (x in (0, width - 1) or y in (0, height - 1))
-            row += bytes(border if edge else fill)
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
-            + chunk(b"IEND", b""))
+def outputs():
+    """(source, png) pairs; a sprite name given twice is an error."""
+    pairs = []
+    seen = {}
+    for source in sorted((ART / "textures").rglob("*.svg")):
+        if source.stem in seen:
+            sys.exit(f"make_sample_art: sprite {source.stem} comes from both {seen[source.stem]} and {source}")
+        seen[source.stem] = source
+        pairs.append((source, TARGETS["textures"] / f"{source.stem}.png"))
+    for source in sorted((ART / "resources").rglob("*.svg")):
+        pairs.append((source, TARGETS["resources"] / source.relative_to(ART / "resources").with_suffix(".png")))
+    return pairs
 
 
-def main():
-    folder = pathlib.Path("content/textures")
-    folder.mkdir(parents=True, exist_ok=True)
-    for name, (width, height, fill, border) in sorted(ART.items()):
-        (folder / f"{name}.png").write_bytes(png(width, height, fill, border))
-    print(f"wrote {len(ART)} images to {folder}")
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="only report pictures to render again")
+    args = parser.parse_args(argv)
+    pairs = outputs()
+    if args.check:
+        stale = [str(png) for source, png in pairs if not png.exists() or png.stat().st_mtime < source.stat().st_mtime]
+        for name in stale:
+            print(f"stale: {name}")
+        return 1 if stale else 0
+    tool = shutil.which("rsvg-convert")
+    if tool is None:
+        sys.exit("make_sample_art: rsvg-convert not found (apt-get install librsvg2-bin)")
+    for source, png in pairs:
+        png.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run([tool, "--format=png", "--output", str(png), str(source)], check=True)
+    print(f"rendered {len(pairs)} pictures from {ART}")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

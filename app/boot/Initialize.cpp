@@ -58,7 +58,7 @@ void Initialize::StartPrefetch() {
     try {
         const auto packs = platform::di::LoadSettingsAsset<online::PackManagerSettings>(PackManagerInstaller);
         const auto version = platform::di::LoadSettingsAsset<VersionManagerSettings>(VersionManagerInstaller);
-        address = AbFileAddress(packs.URLSettings, version.Version.Version);
+        address = AbFileAddress(online::UrlSettings::CheckedAddresses(packs.URLSettings), version.Version.Version);
     } catch (const std::exception& error) {
         Log::LogStatic(core::ELogType::Exception, std::string("[Initialize] ") + error.what());
         Log::Warning("[Initialize] Download of ab.json skipped: the content server address cannot be read");

@@ -4,9 +4,13 @@
 #include "app/flow/GameManager.h"
 #include "app/pause/GamePauseManager.h"
 #include "app/flow/GameSignals.h"
+#include "app/scenes/ContentFileName.h"
 #include "app/scenes/SceneManager.h"
 #include "app/states/LevelLoadFailedSignal.h"
 #include "core/logging/LogSystem.h"
+#include "platform/di/SceneContext.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
@@ -29,6 +33,25 @@ LevelLoadingState::LevelLoadingState(save::ISaveManager& saveManager, SceneManag
         _loadFailed = true;
         _failures.push_back(signal.Reason);
     });
+    _sceneActivatingToken = platform::engine::Scenes::sceneActivating().Add(
+        [this](platform::engine::Scene scene) { OnSceneActivating(scene); });
+}
+
+void LevelLoadingState::OnSceneActivating(const platform::engine::Scene& scene) {
+    // Only the scene that replaces the others is the level; sub-scenes come beside it.
+    if (scene.handle() != platform::engine::Scenes::GetActiveScene().handle()) return;
+    const std::vector<platform::engine::SceneObject*> roots = scene.GetRootGameObjects();
+    for (platform::engine::SceneObject* root : roots) {
+        if (!root->GetComponentsInChildren<platform::di::SceneContext>(true).empty()) return;
+    }
+    // The level's services and checks come from its scene context: without
+    // one it would open unbuilt and wait for ever. Its objects, never given
+    // their services, are switched off before they wake.
+    for (platform::engine::SceneObject* root : roots) root->SetActive(false);
+    const std::string file = ContentFileName(scene.path());
+    _loadFailed = true;
+    _failures.push_back((file.empty() ? scene.name() : file) +
+                        ": the level scene has no SceneContext, so nothing builds the level");
 }
 
 LevelLoadingState::~LevelLoadingState() { *_alive = false; }
@@ -101,6 +124,7 @@ void LevelLoadingState::Tick() {
 void LevelLoadingState::Dispose() {
     _attentionSpotToken.Reset();
     _loadFailedToken.Reset();
+    _sceneActivatingToken.Reset();
 }
 
 }  // namespace app

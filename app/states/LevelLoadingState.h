@@ -8,10 +8,13 @@
 // (ready when the switch completes, whatever its result) and moves the
 // camera to (0, 0). Tick, on the first frame the scene manager is idle, sets
 // the game pause and changes to BoosterApplying with (level, attention
-// point). A load that failed (the switch reported it, or the level's data
-// announced LevelLoadFailedSignal while loading) goes to Menu instead, with
-// an error line per failure announced. Without a scene manager nothing is switched and the first
-// tick moves on.
+// point). A load that failed (the switch reported it, the level's data
+// announced LevelLoadFailedSignal while loading, or the scene loaded in its
+// place has no SceneContext, so nothing would build the level: its objects
+// are switched off before they wake) goes to Menu
+// instead, with an error line per failure announced. Without a scene
+// manager nothing is switched and the first tick moves on. Nothing here
+// counts time: a load begun in the background finishes when frames run again.
 
 #include "app/flow/GameStateEntity.h"
 #include "app/cameras/CameraManager.h"
@@ -22,6 +25,8 @@
 #include "ui/windows/WindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
+#include "platform/engine/objects/CallbackList.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/transform/Vector2.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "save/enums/ELevelType.h"
@@ -58,6 +63,8 @@ public:
     static std::string LevelSceneName(save::ELevelType levelType, int level, core::GameLevelGroup group);
 
 private:
+    void OnSceneActivating(const platform::engine::Scene& scene);
+
     save::ISaveManager& _saveManager;
     SceneManager* _sceneManager;
     GameManager& _gameManager;
@@ -69,6 +76,7 @@ private:
     platform::engine::Vector2 _attentionPoint{0, 0};
     platform::signals::SubscriptionToken _attentionSpotToken;
     platform::signals::SubscriptionToken _loadFailedToken;
+    platform::engine::CallbackToken _sceneActivatingToken;
     bool _loadFailed = false;
     std::vector<std::string> _failures;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

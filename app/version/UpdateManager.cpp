@@ -205,7 +205,7 @@ platform::routines::Routine UpdateManager::Loading() {
 
     // 5. Network and the list of configurations.
     auto offline = [this] { return !_networkManager.IsNetworkAviability(); };
-    auto configsPending = [this] { return !_availableConfigs.isLoaded(); };
+    auto configsPending = [this] { return !_availableConfigs.IsLoaded(); };
     co_await WaitWhile(offline);
     co_await WaitWhile(configsPending);
 

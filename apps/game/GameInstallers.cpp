@@ -25,6 +25,7 @@
 #include "app/version/VersionManagerInstaller.h"
 #include "analytics/AnalyticsSignalsStandInInstaller.h"
 #include "core/logging/LogSystemInstaller.h"
+#include "devtools/BotSystemStandInInstaller.h"
 #include "devtools/CheatSystemInstaller.h"
 #include "devtools/DevModeSignalsStandInInstaller.h"
 #include "devtools/DevModeUIHandlerInstaller.h"
@@ -65,6 +66,8 @@
 #include "meta/rewards/ChestManagerStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
+#include "online/community/ProfileManagerInstaller.h"
+#include "online/community/SocialSignalsStandInInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
 #include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
@@ -139,11 +142,14 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // The reward effects on the overlay canvas: icon flights and win stars.
     installers.Register<fx::ProjectEffectsInstaller>("ProjectEffectsInstaller");
     // The network state, the backend connection (with the inbox), the clan
-    // logic, the server clock, the cached download and the web service
-    // connection.
+    // service, the profile, the server clock, the cached download and the web
+    // service connection (with the random names).
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
+    installers.Register<online::SocialSignalsStandInInstaller>("SocialSignalsStandInInstaller");
+    installers.Register<devtools::BotSystemStandInInstaller>("BotSystemStandInInstaller");
     installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
+    installers.Register<online::ProfileManagerInstaller>("ProfileManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
     installers.Register<meta::EnergyManagerInstaller>("EnergyManagerInstaller");
     installers.Register<meta::EnergyStorageManagerInstaller>("EnergyStorageManagerInstaller");

@@ -143,6 +143,7 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) 
         if (ShowsWindow(options.display, platform::window::DesktopWindow::DisplayAvailable())) {
             platform::window::DesktopWindowOptions windowOptions;
             windowOptions.textureFolder = std::filesystem::absolute(options.contentPath) / "textures";
+            windowOptions.resourceFolder = std::filesystem::absolute(options.contentPath) / "resources";
             windowOptions.fontFolder = std::filesystem::absolute(options.contentPath) / "fonts";
             try {
                 window = std::make_unique<platform::window::DesktopWindow>(*host, std::move(windowOptions));

@@ -12,7 +12,7 @@
 #include "fx/light/RegisterLightComponents.h"
 #include "level/context/LevelComponents.h"
 #include "meta/economy/lives/EnergyComponent.h"
-#include "level/tasks/check/ContentFileName.h"
+#include "app/scenes/ContentFileName.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
@@ -23,6 +23,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Scenes.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
@@ -107,10 +108,13 @@ void BuildProjectContext(platform::engine::Host& host, const std::filesystem::pa
     platform::di::ProjectContext& context = platform::di::ProjectContext::Create(host, GameInstallers(services), std::move(names));
     // A level whose own context does not build would open without its
     // services (and unchecked): while a level loads, that refuses the level.
+    // Its objects were never given their services: switched off, none of
+    // them wakes or ticks until the menu replaces the scene.
     platform::signals::SignalBus& bus = context.Container().Bus();
     context.SetSceneFailureHandler([&bus](platform::engine::Scene scene, const std::string& error) {
         if (bus.ListenerCount<app::LevelLoadFailedSignal>() == 0) return false;
-        const std::string file = level::ContentFileName(scene.path());
+        for (platform::engine::SceneObject* root : scene.GetRootGameObjects()) root->SetActive(false);
+        const std::string file = app::ContentFileName(scene.path());
         bus.Fire(app::LevelLoadFailedSignal{(file.empty() ? scene.name() : file) +
                                             ": its scene context does not build: " + OneLine(error)});
         return true;

@@ -1,6 +1,7 @@
 #include "apps/play/LevelPlay.h"
 
 #include "apps/play/LevelRoad.h"
+#include "app/states/LevelLoadFailedSignal.h"
 #include "core/scene/GameObjectExtensions.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/goals/GoalSignals.h"
@@ -18,6 +19,7 @@
 #include <iomanip>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace apps::play {
 
@@ -58,8 +60,11 @@ void PlaceLevel(LevelRoad& road, int level, const std::filesystem::path& scene,
                 const std::filesystem::path& settings) {
     const auto packs = road.Content() / "packs" / "levels";
     const auto overwrite = std::filesystem::copy_options::overwrite_existing;
+    const auto record = packs / ("Level" + std::to_string(level) + "Settings.json");
     std::filesystem::copy_file(scene, road.LevelScenePath(level), overwrite);
-    std::filesystem::copy_file(settings, packs / ("Level" + std::to_string(level) + "Settings.json"), overwrite);
+    std::filesystem::copy_file(settings, record, overwrite);
+    road.FileNames()->Add(road.LevelScenePath(level), road.Content(), scene.string());
+    road.FileNames()->Add(record, road.Content(), settings.string());
 }
 
 int ExitStatus(PlayOutcome outcome) {
@@ -80,7 +85,7 @@ double LevelPlay::GiveUpSeconds(double levelSeconds) {
 PlaySummary LevelPlay::NotPlayed(const std::string& why) {
     PlaySummary summary;
     summary.Line = (_known ? "play: level " + std::to_string(_level) : std::string("play: the player's level")) +
-                   " not played: " + why;
+                   " not played: " + _road.FileNames()->Apply(why);
     _out << summary.Line << std::endl;
     return summary;
 }
@@ -108,11 +113,21 @@ PlaySummary LevelPlay::Run() {
         _known = true;
         if (!shipped()) return notShipped();
     }
+    // What the game refuses the level for, as the level loading hears it.
+    std::vector<std::string> refusals;
+    platform::signals::SubscriptionToken refused = _road.Project().Bus().Subscribe<app::LevelLoadFailedSignal>(
+        [&refusals](const app::LevelLoadFailedSignal& signal) { refusals.push_back(signal.Reason); });
     bool loaded = false;
     try {
         loaded = _road.LoadLevel();
     } catch (const std::exception& error) {
         return NotPlayed(std::string("the level did not load: ") + error.what());
+    }
+    refused.Reset();
+    if (!loaded && !refusals.empty()) {
+        std::string reasons;
+        for (const std::string& reason : refusals) reasons += (reasons.empty() ? "" : "; ") + reason;
+        return NotPlayed("the level did not load: " + reasons);
     }
     if (!loaded) {
         state << _road.Game().GetCurrentState();

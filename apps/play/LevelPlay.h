@@ -12,6 +12,9 @@
 //   play: level 0 won with 15 s of extra time (level time 3 s), in 17.4 s, 12 taps
 //   play: level 1 lost at 480 s (level time 240 s), 87 taps, 240 s of extra time
 // A level won only with extra time is no plain win: its outcome says so.
+// A level that does not load is not played; the summary line tells why, with
+// every reason the game refused it for (its scene, its record, its goals),
+// files named as the designer gave them.
 //
 // By hand (PlayByHand): a person taps instead of the simulation. Each frame
 // the given pump runs first (it reads the window's events and paces the
@@ -35,7 +38,7 @@ enum class PlayOutcome : int { WonInTime = 0, WonWithExtraTime = 1, Lost = 2, No
 
 // Puts a level scene file and its record in the road's content as the
 // shipped level of that number (before Boot); throws on a file that cannot
-// be copied.
+// be copied. Error lines about the copies name the two files as given.
 void PlaceLevel(LevelRoad& road, int level, const std::filesystem::path& scene,
                 const std::filesystem::path& settings);
 

@@ -22,6 +22,7 @@
 // Used by the designer's play program and by the end-to-end tests.
 
 #include "app/flow/GameManager.h"
+#include "apps/play/DesignerFileNames.h"
 #include "app/input/IInputManager.h"
 #include "apps/game/ProjectContext.h"
 #include "devtools/harness/GameSimulationController.h"
@@ -59,6 +60,8 @@ public:
     LevelRoad& operator=(const LevelRoad&) = delete;
 
     std::filesystem::path Content() const { return _folder / "content"; }
+    // The designer's own names for files of the copy (PlaceLevel adds them).
+    const std::shared_ptr<DesignerFileNames>& FileNames() const { return _fileNames; }
     // Replaces a file of the content copy (before Boot). A caller that
     // writes settings/PackManagerInstaller.json serves its own content.
     void Write(const std::filesystem::path& relative, const std::string& text);
@@ -155,6 +158,7 @@ private:
     std::function<void(platform::engine::Host&)> _hostMade;
     bool _serveContent = true;
     std::unique_ptr<server::BackendServer> _contentServer;
+    std::shared_ptr<DesignerFileNames> _fileNames = std::make_shared<DesignerFileNames>();
 };
 
 }  // namespace apps::play

@@ -4,15 +4,18 @@
 // time-outs and goals on stdout, the game's log on stderr (LevelPlay.h).
 #include "apps/game/GameOptions.h"
 #include "apps/game/HostOutput.h"
+#include "apps/play/DesignerFileNames.h"
 #include "apps/play/LevelPlay.h"
 #include "apps/play/LevelRoad.h"
 #include "apps/play/PlayOptions.h"
 
+#include "platform/log/Debug.h"
 #include "platform/window/DesktopWindow.h"
 
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <filesystem>
 #include <iostream>
@@ -38,7 +41,12 @@ int main(int argc, char** argv) {
     const std::string which =
         options.level ? "level " + std::to_string(*options.level) : std::string("the player's current level");
     try {
+        // The game's log, on its way to stderr, names the designer's files too;
+        // it outlives the road, whose game log forwards to it.
+        std::optional<platform::log::ScopedLogHandler> designerNames;
         LevelRoad road(apps::game::DefaultContentPath());
+        designerNames.emplace(
+            std::make_shared<DesignerFileNamesLog>(road.FileNames(), platform::log::Debug::Handler()));
         if (options.scene) PlaceLevel(road, *options.level, *options.scene, *options.settings);
         // No level named: the one the menu would start, from the player's save (copied, not changed).
         if (!options.level) {
@@ -53,6 +61,7 @@ int main(int argc, char** argv) {
                 platform::window::DesktopWindowOptions windowOptions;
                 windowOptions.title = "play: " + which;
                 windowOptions.textureFolder = road.Content() / "textures";
+                windowOptions.resourceFolder = road.Content() / "resources";
                 windowOptions.fontFolder = road.Content() / "fonts";
                 window = std::make_unique<platform::window::DesktopWindow>(host, std::move(windowOptions));
             });

@@ -1,12 +1,24 @@
 #include "online/community/ClansManagerInstaller.h"
 
-#include "online/community/ClansManager.h"
+#include "online/community/HelpManager.h"
 #include "platform/di/DiContainer.h"
 
 namespace online {
 
+ClansManagerInstaller::ClansManagerInstaller() : SettingsInstaller("ClansManagerInstaller") {}
+
+ClansManagerInstaller::ClansManagerInstaller(ClansManagerInstallerSettings settings)
+    : SettingsInstaller("ClansManagerInstaller", std::move(settings)) {}
+
 void ClansManagerInstaller::InstallBindings() {
-    Container().BindInterfacesAndSelfTo<ClansManager>().AsSingle().NonLazy();
+    auto& container = Container();
+    container.DeclareSignal<ClanUpdatedSignal>();
+    container.DeclareSignal<TeamUpdatedSignal>();
+    container.DeclareSignal<WaitingTeamUpdatedSignal>();
+    container.DeclareSignal<TeamLeftSignal>();
+    container.BindInstance(Settings().Settings).WhenInjectedInto<ClansManager>();
+    container.BindInterfacesAndSelfTo<ClansManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<HelpManager>().AsSingle().NonLazy();
 }
 
 }  // namespace online

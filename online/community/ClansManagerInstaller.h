@@ -1,14 +1,28 @@
 #pragma once
-// Binds the clan logic (ClansManager, least form) once, made when the
-// context is built; the context must bind the backend facade and the save
-// manager.
+// The clan service's installer asset (content/settings/ClansManagerInstaller.json):
+// declares ClanUpdatedSignal, TeamUpdatedSignal, WaitingTeamUpdatedSignal and
+// TeamLeftSignal, binds its Settings for the clan service only, then
+// ClansManager and HelpManager, each once under its type and interfaces,
+// made when the context is built. The context binds the backend facade, the
+// network state, the save, the server clock and the shared runner.
 
-#include "platform/di/Installer.h"
+#include "online/community/ClansManager.h"
+#include "platform/di/SettingsInstaller.h"
 
 namespace online {
 
-class ClansManagerInstaller : public platform::di::Installer {
+struct ClansManagerInstallerSettings {
+    ClansManager::Settings Settings;
+};
+PLATFORM_JSON_RECORD_WITH_DEFAULT(ClansManager::Settings, AllowedCharactersMask, ChatMask, MaxHelpCount, MaxMemberCount,
+                                  MinClanOrUserNameLength, RefreshTeamListTimeout, RequestHelpTime,
+                                  UnrefreshHelpMessageOlderThanDay, UnlockLevel)
+PLATFORM_JSON_RECORD_WITH_DEFAULT(ClansManagerInstallerSettings, Settings)
+
+class ClansManagerInstaller : public platform::di::SettingsInstaller<ClansManagerInstallerSettings> {
 public:
+    ClansManagerInstaller();
+    explicit ClansManagerInstaller(ClansManagerInstallerSettings settings);
     void InstallBindings() override;
 };
 

@@ -6,6 +6,7 @@
 #include "core/web/AsyncWebRequest.h"
 #include "core/web/HttpSend.h"
 #include "online/network/CacheJson.h"
+#include "online/network/DownloadFailedException.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/net/HttpClient.h"
@@ -29,15 +30,13 @@ using platform::net::HttpOutcome;
 using platform::net::HttpRequest;
 using platform::net::HttpResponse;
 using platform::promise::Promise;
-using NotFound = core::AsyncWebRequest::NotFoundException;
-using NetworkError = core::AsyncWebRequest::NetworkErrorException;
 
 using platform::promise::ErrorText;
 
-class DownloadFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The status of an answer that came, 0 for none.
+long AnsweredStatus(const HttpResponse& response) {
+    return response.Outcome() == HttpOutcome::HttpError ? response.StatusCode() : 0;
+}
 
 // The full download: a GET with a time-out, sent again after a connection
 // failure a bounded number of times. Resolves with (body, tag).
@@ -55,15 +54,36 @@ platform::routines::Routine FullDownload(platform::dispatch::MainThreadDispatche
                 co_return;
             }
             if (response.Outcome() != HttpOutcome::ConnectionFailure) {
-                promise.Reject(DownloadFailure(response.Error()));
+                promise.Reject(DownloadFailedException(AnsweredStatus(response), url + ": " + response.Error()));
                 co_return;
             }
             if (attempt >= CacheableDownloadHandler::kMaxDownloadRetries) {
-                promise.Reject(DownloadFailure("no answer after " + std::to_string(attempt + 1) +
-                                               " tries: " + response.Error()));
+                promise.Reject(DownloadFailedException(0, url + ": no answer after " + std::to_string(attempt + 1) +
+                                                              " tries: " + response.Error()));
                 co_return;
             }
             co_await platform::routines::WaitForSecondsRealtime(CacheableDownloadHandler::kRetrySeconds);
+        }
+    } catch (...) {
+        if (promise.IsPending()) promise.Reject(std::current_exception());
+    }
+}
+
+// The conditional request: true when the copy named by the tag is current
+// (304), false when the file changed (200); any other answer rejects with
+// its status, no answer with 0.
+platform::routines::Routine ETagCheck(platform::dispatch::MainThreadDispatcher& dispatcher, HttpRequest request,
+                                      Promise<bool> promise) {
+    try {
+        platform::net::HttpClient client(dispatcher);
+        const std::string url = request.Url();
+        const HttpResponse response = co_await core::SendRequest(client, std::move(request));
+        if (response.StatusCode() == 304) {
+            promise.Resolve(true);
+        } else if (response.StatusCode() == 200 && response.Outcome() == HttpOutcome::Success) {
+            promise.Resolve(false);
+        } else {
+            promise.Reject(DownloadFailedException(AnsweredStatus(response), url + ": " + response.Error()));
         }
     } catch (...) {
         if (promise.IsPending()) promise.Reject(std::current_exception());
@@ -167,7 +187,18 @@ Promise<std::string> CacheableDownloadHandler::GetData(const std::string& url) {
     Log("[CacheableDownloadHandler] Try isEtagMatch URL " + url);
     const std::string etag = entry->ETag;
     std::weak_ptr<bool> alive = _alive;
-    return core::AsyncWebRequest::GetETagIfNoneMatch(_asyncManager, url, etag, kTimeoutSeconds)
+    HttpRequest head = HttpRequest::Head(url);
+    head.SetTimeoutSeconds(kTimeoutSeconds);
+    try {
+        head.SetHeader("If-None-Match", etag);
+    } catch (const platform::net::HttpRequestError&) {
+        // A tag no request can carry names no copy worth asking about.
+        return FullLoad(url);
+    }
+    auto check = Promise<bool>::Create();
+    platform::routines::StartRoutine(_asyncManager,
+                                     ETagCheck(_asyncManager.gameObject().host().Dispatcher(), std::move(head), check));
+    return check
         .Catch([this, alive, url](std::exception_ptr failure) -> Promise<bool> {
             if (!alive.expired()) Log("[CacheableDownloadHandler] ETag If-None-Match request failed, URL: " + url + ", Exception:\n" +
                 ErrorText(failure, "unknown failure"));

@@ -10,6 +10,8 @@
 //   time-out; a full download is tried again 10 s after a connection
 //   failure, at most kMaxDownloadRetries times, then rejects. Bodies over
 //   kMaxFileBytes fail. A reply without an entity tag is delivered, not kept.
+//   A request that fails rejects with DownloadFailedException: the status
+//   of the answer (404 for a file the server does not have), 0 for none.
 // - SetData(url, tag, text): records the entry (quotes stripped, one per
 //   address) and writes the copy in the background; a failed write clears
 //   the cache. The caller's answer never waits on the write.

@@ -23,7 +23,9 @@
 #include "online/packs/bundles/CommonBundleProviderFromAddressable.h"
 #include "online/packs/bundles/UIIconLocatorAddressable.h"
 #include "online/packs/collector/LevelPacksAddressablesCollector.h"
+#include "online/remote/AvailableConfigsManager.h"
 #include "online/remote/IABTestManager.h"
+#include "online/remote/RemoteSettingsManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/assets/RemoteAssetSystem.h"
 #include "platform/di/DiContainer.h"
@@ -45,13 +47,18 @@ void PackManagerInstaller::InstallBindings() {
     container.DeclareSignal<QuitLoadingLevelPackSignal>();
     container.DeclareSignal<RemovedLevelPackSignal>();
     container.DeclareSignal<StartedLoadingLevelPackSignal>();
+    container.DeclareSignal<RemoteSettingsLoadedSignal>();
+    container.DeclareSignal<LevelGroupChangedSignal>();
     container.DeclareSignal<NetworkStatusChangedSignal>();
+    container.DeclareSignal<SomeRemoteSettingsLoadedSignal>();
     container.DeclareSignal<ChangeS3ServerSignal>();
     container.DeclareSignal<PackLoadStateChanged>();
 
-    container.BindInstance(settings.URLSettings);
+    const UrlSettings urls = UrlSettings::CheckedAddresses(settings.URLSettings);
+    container.BindInstance(urls);
+    container.BindInstance(settings.EmailSettings);
 
-    const std::string packServer = settings.URLSettings.GetPackServer();
+    const std::string packServer = urls.GetPackServer();
     container.Bind<platform::assets::IRemoteAssetSystem>()
         .FromMethod([packServer](platform::di::DiContainer& c) {
             platform::assets::RemoteAssetSettings assets;
@@ -68,8 +75,12 @@ void PackManagerInstaller::InstallBindings() {
         .FromInstance(settings.AmazonBundleCatalogName)
         .WhenInjectedInto<AddressableManager>();
 
+    container.BindInterfacesAndSelfTo<AvailableConfigsManager>().AsSingle().NonLazy();
+    container.DeclareSignal<AvailableConfigsUpdatedSignal>();
+
     container.BindInterfacesAndSelfTo<LevelGroupHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<NetworkManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<RemoteSettingsManager>().AsSingle().NonLazy();
 
     container.BindInterfacesAndSelfTo<ScreenUnsleepHandler>().AsSingle().NonLazy();
     container.Bind<ScenePreloader>().AsSingle().NonLazy();

@@ -1,5 +1,6 @@
 #pragma once
-// The list of configuration files available on the server.
+// The list of configuration files available on the content server, as the
+// components that fetch optional files ask it (AvailableConfigsManager).
 
 #include <string_view>
 
@@ -9,9 +10,9 @@ class IAvailableConfigsManager {
 public:
     virtual ~IAvailableConfigsManager() = default;
     // The list has arrived.
-    virtual bool isLoaded() const = 0;
+    virtual bool IsLoaded() const = 0;
     // The list names the configuration (compared without ".json" and ".txt").
-    virtual bool IsConfigAvailableOnServer(std::string_view name) const = 0;
+    virtual bool IsConfigAvailableOnServer(std::string_view configName) const = 0;
 };
 
 }  // namespace online

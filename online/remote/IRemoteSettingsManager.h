@@ -1,18 +1,21 @@
 #pragma once
-// The remote level balance, as the level flow reads it: per level and line of
-// levels, values that replace the designer record's. Each lookup answers the
-// given default when the remote pack has no entry for the level.
-// LocalRemoteSettingsManager serves it until remote configuration is built.
+// The remote settings as the level flow and the wallet read them
+// (RemoteSettingsManager): per level and line of levels, values that replace
+// the designer record's, the patches' versions and the currency rates. Each
+// level lookup answers the given default when the remote pack has no entry
+// for the level (the zero-based level index).
 
 #include "level/tasks/records/ResourceStack.h"
 #include "save/enums/ELevelType.h"
 
 #include <algorithm>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace online {
+
+struct RemoteCurrencySettings;
 
 class IRemoteSettingsManager {
 public:
@@ -31,7 +34,7 @@ public:
                                                            save::ELevelType levelType) = 0;
     // One star of the win-star chest: the remote entry at the star index, the
     // last entry for a larger index; the default when the remote balance has
-    // no list for the level.
+    // no list for the level (and for a negative index).
     virtual int GetWinChestStarCapacity(int level, int starIndex, int defaultValue, save::ELevelType levelType) {
         const std::vector<int> capacities = GetWinChestStarCapacities(level, {}, levelType);
         if (capacities.empty() || starIndex < 0) return defaultValue;
@@ -39,9 +42,8 @@ public:
     }
     // The version tag of the first loaded remote settings file; "a" when none is loaded.
     virtual std::string GetVersion() const { return "a"; }
-    // The remote currency rates (currency number to units per US dollar);
-    // none while the remote currency file is not loaded.
-    virtual const std::map<int, float>* GetCurrencies() const { return nullptr; }
+    // The remote currency rates; none while the remote currency file is not loaded.
+    virtual std::shared_ptr<const RemoteCurrencySettings> GetCurrencySettings() const { return nullptr; }
     // The versions of the five-streak and seasonal level-balance patches.
     virtual std::string GetStrike5PatchVersion() { return {}; }
     virtual std::string GetHalloweenPatchVersion() { return {}; }

@@ -1,11 +1,9 @@
 #pragma once
-// Declares LevelGroupChangedSignal and ABTestSettingsChangedSignal on the
-// project-wide bus until the remote configuration installs them itself, and
-// binds the in-memory remote settings (no remote entries: every lookup gives
-// its default) and A/B tests (none running).
+// Declares ABTestSettingsChangedSignal on the project-wide bus and binds the
+// in-memory A/B tests (none running) until the A/B tests install them
+// themselves.
 
 #include "online/remote/IABTestManager.h"
-#include "online/remote/LocalRemoteSettingsManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
@@ -15,9 +13,7 @@ namespace online {
 class RemoteSettingsSignalsStandInInstaller : public platform::di::Installer {
 public:
     void InstallBindings() override {
-        Container().DeclareSignal<LevelGroupChangedSignal>();
         Container().DeclareSignal<ABTestSettingsChangedSignal>();
-        Container().Bind<IRemoteSettingsManager>().To<LocalRemoteSettingsManager>().AsSingle();
         Container().Bind<IABTestManager>().To<LocalABTestManager>().AsSingle();
     }
 };

@@ -51,6 +51,15 @@ void SceneContext::Build(ProjectContext& owner) {
     engine::SceneObject& object = gameObject();
     if (_container) throw DiException("the scene context on '" + object.name() + "' is already built");
     const engine::Scene scene = object.scene();
+    // Installed twice, an installer binds everything twice: every later
+    // lookup of those types would be ambiguous.
+    for (std::size_t i = 0; i < _installerNames.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (_installerNames[j] != _installerNames[i]) continue;
+            throw DiException("the scene context of '" + scene.name() + "' lists the installer '" + _installerNames[i] +
+                              "' twice");
+        }
+    }
     _owner = &owner;
     _sceneHandle = scene.handle();
     _container = std::make_unique<DiContainer>(&owner.Container());

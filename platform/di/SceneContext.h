@@ -11,8 +11,9 @@
 // container starts (Initialize). When the scene unloads, before its objects
 // are destroyed, the container is torn down (disposed); its objects are freed
 // once the scene has unloaded, since the scene's components may still use
-// them (or the scene's bus) while they are destroyed. A failure to build is
-// logged with the scene's name; the scene stays loaded without its context.
+// them (or the scene's bus) while they are destroyed. A failure to build
+// (an installer listed twice is one) is logged with the scene's name; the
+// scene stays loaded without its context.
 // One SceneContext per scene; further ones are reported and ignored.
 
 #include "platform/engine/objects/CallbackList.h"

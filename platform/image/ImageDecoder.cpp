@@ -29,10 +29,10 @@ Texture2D DecodeImage(std::string_view bytes) {
     throw ImageDecodeError("Image data of " + std::to_string(bytes.size()) + " bytes is not PNG, JPEG or WebP");
 }
 
-Texture2D DecodePngOrJpeg(std::string_view bytes) {
+Texture2D DecodePngOrJpeg(std::string_view bytes, int maxSide) {
     const ImageFormat format = DetectImageFormat(bytes);
-    if (format == ImageFormat::Png) return DecodePng(bytes);
-    if (format == ImageFormat::Jpeg) return DecodeJpeg(bytes);
+    if (format == ImageFormat::Png) return DecodePng(bytes, maxSide);
+    if (format == ImageFormat::Jpeg) return DecodeJpeg(bytes, maxSide);
     throw ImageDecodeError(std::string("Image data is not PNG or JPEG (found ") + ToString(format) + ")");
 }
 

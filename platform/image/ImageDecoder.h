@@ -28,10 +28,12 @@ ImageFormat DetectImageFormat(std::string_view bytes);
 // Any of the three formats.
 Texture2D DecodeImage(std::string_view bytes);
 // Only PNG or JPEG (the engine's image request); WebP or anything else throws.
-Texture2D DecodePngOrJpeg(std::string_view bytes);
+// `maxSide` (at most MaxImageSide) lowers the size limit for pictures from
+// outside, such as avatars: a larger image throws before any pixel buffer.
+Texture2D DecodePngOrJpeg(std::string_view bytes, int maxSide = MaxImageSide);
 
-Texture2D DecodePng(std::string_view bytes);
-Texture2D DecodeJpeg(std::string_view bytes);
+Texture2D DecodePng(std::string_view bytes, int maxSide = MaxImageSide);
+Texture2D DecodeJpeg(std::string_view bytes, int maxSide = MaxImageSide);
 Texture2D DecodeWebP(std::string_view bytes);
 
 }  // namespace platform::image

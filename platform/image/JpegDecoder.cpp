@@ -40,7 +40,7 @@ void Quiet(j_common_ptr) {}
 enum class ReadResult { Ok, Failed, BadSize, Truncated };
 
 ReadResult ReadJpeg(const unsigned char* data, unsigned long size, ErrorManager& errors, std::vector<std::uint8_t>& rgb,
-                    int& width, int& height) {
+                    int& width, int& height, int maxSide) {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnFatal;
@@ -59,7 +59,8 @@ ReadResult ReadJpeg(const unsigned char* data, unsigned long size, ErrorManager&
     jpeg_calc_output_dimensions(&info);
     width = static_cast<int>(info.output_width);
     height = static_cast<int>(info.output_height);
-    if (width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide) {
+    if (width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide || width > maxSide ||
+        height > maxSide) {
         jpeg_destroy_decompress(&info);
         return ReadResult::BadSize;
     }
@@ -80,18 +81,18 @@ ReadResult ReadJpeg(const unsigned char* data, unsigned long size, ErrorManager&
 
 }  // namespace
 
-Texture2D DecodeJpeg(std::string_view bytes) {
+Texture2D DecodeJpeg(std::string_view bytes, int maxSide) {
     if (bytes.empty()) throw ImageDecodeError("JPEG data is empty");
     ErrorManager errors;
     std::vector<std::uint8_t> rgb;
     int width = 0;
     int height = 0;
     const ReadResult result = ReadJpeg(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       static_cast<unsigned long>(bytes.size()), errors, rgb, width, height);
+                                       static_cast<unsigned long>(bytes.size()), errors, rgb, width, height, maxSide);
     switch (result) {
         case ReadResult::Ok: break;
         case ReadResult::Failed: throw ImageDecodeError(std::string("JPEG data is damaged: ") + errors.message);
-        case ReadResult::BadSize: detail::CheckSize("JPEG", width, height); break;
+        case ReadResult::BadSize: detail::CheckSize("JPEG", width, height, maxSide); break;
         case ReadResult::Truncated: throw ImageDecodeError("JPEG data is damaged: it ends early");
     }
     Texture2D texture;

@@ -9,7 +9,7 @@ namespace platform::image {
 
 // libpng's simplified API reports errors through the image record instead of
 // a long jump, so no C++ frame is skipped.
-Texture2D DecodePng(std::string_view bytes) {
+Texture2D DecodePng(std::string_view bytes, int maxSide) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -19,7 +19,7 @@ Texture2D DecodePng(std::string_view bytes) {
         throw ImageDecodeError("PNG data is damaged: " + message);
     }
     try {
-        detail::CheckSize("PNG", image.width, image.height);
+        detail::CheckSize("PNG", image.width, image.height, maxSide);
     } catch (...) {
         png_image_free(&image);
         throw;

@@ -72,7 +72,7 @@ DesktopWindow::DesktopWindow(engine::Host& host, DesktopWindowOptions options)
         impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!impl.renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-    impl.textures = std::make_unique<TextureCache>(impl.renderer, options.textureFolder);
+    impl.textures = std::make_unique<TextureCache>(impl.renderer, options.textureFolder, options.resourceFolder);
     impl.fonts = std::make_unique<FontLibrary>(options.fontFolder);
     impl.texts = std::make_unique<TextDrawer>(impl.renderer, *impl.fonts);
     impl.drawer = std::make_unique<SceneDrawer>(impl.renderer, *impl.textures);

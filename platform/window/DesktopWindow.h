@@ -24,6 +24,8 @@ struct DesktopWindowOptions {
     int height = 960;
     // Images of the sprites' textures, by name.
     std::filesystem::path textureFolder;
+    // The built-in resources that sprites name by path (content/resources).
+    std::filesystem::path resourceFolder;
     // The fonts texts name (FontLibrary.h); others take a system font.
     std::filesystem::path fontFolder;
     // Plays the host's audio through the sound device (MixerAudioOutput);

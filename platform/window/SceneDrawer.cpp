@@ -210,6 +210,20 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures, std::ve
 
 SceneDrawer::~SceneDrawer() = default;
 
+unsigned SceneDrawer::Kinds(const engine::Component& component) {
+    const std::type_index type(typeid(component));
+    auto found = _kinds.find(type);
+    if (found != _kinds.end()) return found->second;
+    unsigned kinds = 0;
+    if (dynamic_cast<const engine::Renderer*>(&component)) kinds |= kRendererKind;
+    if (dynamic_cast<const engine::ParticleSystem*>(&component)) kinds |= kParticlesKind;
+    if (dynamic_cast<const render::TrailRenderer*>(&component)) kinds |= kTrailKind;
+    if (dynamic_cast<const ui::Canvas*>(&component)) kinds |= kCanvasKind;
+    if (dynamic_cast<const ui::Graphic*>(&component)) kinds |= kGraphicKind;
+    _kinds.emplace(type, kinds);
+    return kinds;
+}
+
 int SceneDrawer::LayerRank(const std::string& name) const {
     auto found = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
     if (found == _sortingLayers.end()) found = std::find(_sortingLayers.begin(), _sortingLayers.end(), "Default");
@@ -223,18 +237,30 @@ DrawStats SceneDrawer::Draw() {
     std::erase_if(cameras, [](const Camera* camera) { return render::CameraTarget::TargetTexture(*camera) != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    const std::vector<engine::Renderer*> renderers = engine::Object::FindObjectsOfType<engine::Renderer>();
-    const std::vector<engine::ParticleSystem*> particleSystems =
-        engine::Object::FindObjectsOfType<engine::ParticleSystem>();
-    const std::vector<render::TrailRenderer*> trails = engine::Object::FindObjectsOfType<render::TrailRenderer>();
-    const float screenHeight = static_cast<float>(engine::Screen::height());
+    // One walk of the scene sorts out what is drawn: a busy level has thousands
+    // of components, nearly all of none of these kinds, so each concrete type
+    // is classified once and only the matches are cast.
+    std::vector<engine::Renderer*> renderers;
+    std::vector<engine::ParticleSystem*> particleSystems;
+    std::vector<render::TrailRenderer*> trails;
+    std::vector<ui::Canvas*> canvases;
     Interface interface;
-    for (ui::Canvas* canvas : engine::Object::FindObjectsOfType<ui::Canvas>()) {
+    for (engine::Component* each : engine::Object::FindObjectsOfType<engine::Component>()) {
+        engine::Component& component = *each;
+        const unsigned kinds = Kinds(component);
+        if (kinds == 0) continue;
+        if (kinds & kRendererKind) renderers.push_back(dynamic_cast<engine::Renderer*>(&component));
+        if (kinds & kParticlesKind) particleSystems.push_back(dynamic_cast<engine::ParticleSystem*>(&component));
+        if (kinds & kTrailKind) trails.push_back(dynamic_cast<render::TrailRenderer*>(&component));
+        if (kinds & kCanvasKind) canvases.push_back(dynamic_cast<ui::Canvas*>(&component));
+        if (kinds & kGraphicKind) interface.graphics.push_back(dynamic_cast<ui::Graphic*>(&component));
+    }
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    for (ui::Canvas* canvas : canvases) {
         if (canvas->isActiveAndEnabled() && &canvas->rootCanvas() == canvas) interface.roots.push_back(canvas);
     }
     std::stable_sort(interface.roots.begin(), interface.roots.end(),
                      [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    interface.graphics = engine::Object::FindObjectsOfType<ui::Graphic>();
     // A camera canvas whose camera draws nothing this frame is drawn with the overlays.
     auto drawnBy = [&cameras](const ui::Canvas& canvas) -> Camera* {
         Camera* camera = canvas.drawingCamera();
@@ -369,7 +395,25 @@ DrawStats SceneDrawer::Draw() {
             }
 
             if (item.sprite == nullptr) {
-                // A mesh (a skeleton's figure) is art this window cannot draw: a marker box.
+                // A mesh (a skeleton's figure) is art this window cannot draw: its material's
+                // picture ("_MainTex") in the marker's box, else the marker box itself.
+                const std::string picture = renderer.sharedMaterial()->GetTexture(kMeshPictureProperty);
+                SDL_Texture* texture = picture.empty() ? nullptr : _textures.Get(picture);
+                if (texture != nullptr) {
+                    const Color tint = Times(engine::Color::white(), Tint(renderer.sharedMaterial().get(), nullptr));
+                    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+                    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                    const bool flipped = scale.x < 0.0f;
+                    if (angle == 0.0 && !flipped) {
+                        SDL_RenderCopyF(_renderer, texture, nullptr, &destination);
+                    } else {
+                        SDL_RenderCopyExF(_renderer, texture, nullptr, &destination, angle, nullptr,
+                                          flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    }
+                    ++stats.meshes;
+                    continue;
+                }
                 SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
                                        Channel(color.a));

@@ -8,7 +8,8 @@
 // (opaque); a later one blends its background over what is there by the
 // colour's alpha, so a camera with a clear background draws only its objects.
 // Mesh renderers (skeletons' figures, art this window cannot draw) are
-// marker boxes (kMeshMarkerSize, kMeshMarkerColor) sorted among the sprites.
+// marker boxes (kMeshMarkerSize, kMeshMarkerColor) sorted among the sprites,
+// or the picture their material names (kMeshPictureProperty) in that box.
 // Renderers: every active, enabled SpriteRenderer with a sprite whose object
 // layer is in the camera's culling mask, ordered by sorting layer (the order
 // of `sortingLayers`; a name not listed sorts as "Default"), then sorting
@@ -60,6 +61,8 @@
 #include "platform/ui/layout/RectTransform.h"
 
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,7 @@ class Graphic;
 
 namespace platform::engine {
 class Camera;
+class Component;
 class ParticleSystem;
 }  // namespace platform::engine
 
@@ -103,6 +107,10 @@ public:
     // world units (times its object's scale) and colour (times a "_Color").
     static constexpr engine::Vector2 kMeshMarkerSize{0.6f, 0.9f};
     static constexpr engine::Color kMeshMarkerColor{0.95f, 0.55f, 0.2f, 1.0f};
+    // A mesh renderer whose shared material names a texture under this
+    // property is drawn as that picture in the marker's box (tinted by the
+    // material's "_Color", mirrored by a negative x scale).
+    static constexpr const char* kMeshPictureProperty = "_MainTex";
     // The shader of the circle transition's overlay ("_Position", "_Alpha").
     static constexpr const char* kCircleWipeShader = "UI/CircleWipe";
     // The tutorial's darkening with two elliptical holes: "_Alpha", "_Hole1"
@@ -129,6 +137,10 @@ private:
     };
     void DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& stats);
     int LayerRank(const std::string& name) const;
+    // Which of the drawn kinds a component is (bits below), by its concrete type.
+    static constexpr unsigned kRendererKind = 1, kParticlesKind = 2, kTrailKind = 4, kCanvasKind = 8,
+                              kGraphicKind = 16;
+    unsigned Kinds(const engine::Component& component);
     // The squares drawn.
     int DrawParticles(const engine::ParticleSystem& system, const engine::Camera& camera, float unitPixels,
                       float screenHeight);
@@ -141,6 +153,7 @@ private:
     TextDrawer* _texts = nullptr;
     std::vector<SDL_FRect> _particleRects;  // kept between frames: no allocation once warm
     std::vector<SDL_FPoint> _trailPoints;
+    std::unordered_map<std::type_index, unsigned> _kinds;
 };
 
 }  // namespace platform::window

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -17,10 +18,22 @@ bool IsPlainName(const std::string& name) {
            name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+// A relative path of plain names: "Icons/Resources/Wood".
+bool IsResourcePath(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (!IsPlainName(name.substr(start, end - start))) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path folder)
-    : _renderer(renderer), _folder(std::move(folder)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path folder, std::filesystem::path resourceFolder)
+    : _renderer(renderer), _folder(std::move(folder)), _resourceFolder(std::move(resourceFolder)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [name, entry] : _entries) {
@@ -37,6 +50,15 @@ SDL_Texture* TextureCache::Get(const std::string& name, int* width, int* height,
     return found->second.texture;
 }
 
+std::vector<std::string> TextureCache::missing() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : _entries) {
+        if (!entry.texture) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 int TextureCache::loadedCount() const {
     int count = 0;
     for (const auto& [name, entry] : _entries) count += entry.texture ? 1 : 0;
@@ -44,12 +66,18 @@ int TextureCache::loadedCount() const {
 }
 
 TextureCache::Entry TextureCache::Load(const std::string& name) {
-    if (!IsPlainName(name)) {
+    const bool plain = IsPlainName(name);
+    if (!plain && (_resourceFolder.empty() || !IsResourcePath(name))) {
         platform::log::Debug::LogWarning("[window] texture name refused: \"" + name + "\"");
         return {};
     }
+    // A plain name is a texture, else a built-in resource at the resources' top.
+    std::vector<std::filesystem::path> folders;
+    if (plain) folders.push_back(_folder);
+    if (!_resourceFolder.empty()) folders.push_back(_resourceFolder);
+    for (const std::filesystem::path& folder : folders) {
     for (const char* extension : {".png", ".jpg", ".webp"}) {
-        const std::filesystem::path path = _folder / (name + extension);
+        const std::filesystem::path path = folder / (name + extension);
         std::ifstream file(path, std::ios::binary);
         if (!file) continue;
         const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -71,7 +99,8 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
             return {};
         }
     }
-    platform::log::Debug::LogWarning("[window] no texture \"" + name + "\" in " + _folder.string());
+    }
+    platform::log::Debug::LogWarning("[window] no texture \"" + name + "\" in " + folders.front().string());
     return {};
 }
 

@@ -66,8 +66,8 @@ SETTINGS = {
     # Within what the harness's simulation brings in a few minutes: the
     # sawmills' logs come slowly behind the queue of taps, so they set no goal.
     "GoalDefinitions": [
-        "type=count\nresource=food\ncount=120",
-        "type=count\nresource=wood\ncount=30",
+        "type=count\nresource=food\ncount=120\nicon=Food",
+        "type=count\nresource=wood\ncount=30\nicon=Wood",
     ],
     "StarCapacity": [1, 2, 3],
 }
@@ -107,7 +107,42 @@ def repeating(name, record, repeats, spent):
                                             "PathSettings": {"Attached": False}}]}]
 
 
+# What each state shows: its sprite (content/textures) and size in world units.
+PICTURES = {
+    "tree": {"Grown": ("oak_tall", [1, 2.25]), "Stump": ("oak_stump", [1, 1.25])},
+    "bush": {"Berries": ("bush_berries", [1.2, 1]), "Bare": ("bush_bare", [1.2, 1])},
+    "sawmill": {"Saw": ("sawmill", [1.4, 1.2]), "WornOut": ("sawmill_worn", [1.4, 1.2])},
+    "store": {"Full": ("store_full", [1.4, 1.2]), "Half": ("store_half", [1.4, 1.2]), "Empty": ("store_empty", [1.4, 1.2])},
+    "orchard": {"Laden": ("orchard_laden", [1.2, 1.3]), "Sparse": ("orchard_sparse", [1.2, 1.3]),
+                "Bare": ("orchard_bare", [1.2, 1.3])},
+    "mushroom": {"Fresh": ("mushroom_fresh", [0.8, 0.8]), "Rotten": ("mushroom_rotten", [0.8, 0.8])},
+    "hive": {"Swarming": ("hive_swarming", [1, 1]), "Calm": ("hive_calm", [1, 1])},
+    "well": {"Drawing": ("well", [1, 1.1])},
+    "home": {},
+}
+# Every other tree is a birch.
+BIRCH = {"oak_tall": "birch_tall", "oak_stump": "birch_stump"}
+
+
+def dress(kind, thing):
+    """Gives each state of `thing` the sprite of its kind (homes: every level)."""
+    birch = kind == "tree" and sum(map(ord, thing["name"])) % 2 == 1
+    for state in thing["children"]:
+        picture = PICTURES[kind].get(state["name"], ("worker_home", [1.6, 1.6]) if kind == "home" else None)
+        if picture is None:
+            continue
+        sprite, size = picture
+        if birch:
+            sprite = BIRCH.get(sprite, sprite)
+        state["components"].append({"type": "SpriteRenderer", "sprite": sprite, "size": size})
+    return thing
+
+
 def make_kind(kind, name, position, rng):
+    return dress(kind, make_bare_kind(kind, name, position, rng))
+
+
+def make_bare_kind(kind, name, position, rng):
     if kind == "tree":
         record = balance(rng.choice([2, 2.5, 3]), give=[stack(WOOD, 2)])
         return interactable(name, position, {"type": "ForwardStateController", "GoalTag": "tree"},
@@ -165,10 +200,10 @@ def home(name, position, workers):
     states = [{"name": "Level%d" % i, "components": [{"type": "BaseState"}]} for i in range(workers + 1)]
     controller = {"type": "WorkerBuilding", "StartState": workers, "MaximumState": workers,
                   "WorkerType": 0, "WorkerPrefab": WORKER_PREFAB}
-    return {"name": name, "transform": {"position": position},
-            "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"}, controller,
-                           {"type": "BoxCollider2D", "size": [1, 1]}],
-            "children": states}
+    return dress("home", {"name": name, "transform": {"position": position},
+                          "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"}, controller,
+                                         {"type": "BoxCollider2D", "size": [1, 1]}],
+                          "children": states})
 
 
 def road_name(column, row):

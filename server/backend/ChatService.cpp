@@ -3,6 +3,12 @@
 // real-time connection, as {"service":"chat","operation":"INCOMING",...};
 // the help scripts change a help request and send it again as "UPDATE". The
 // history keeps the newest 500 recorded messages of a channel.
+//
+// A help request's counters are the server's: a post starts them at none
+// given and none taken whatever the asker wrote, a gift is counted only when
+// the help give recorded its giver (at most one per member, at most
+// kMaxHelpGifts), and a take raises the taken count by one while it stays
+// below the recorded gifts.
 #include "server/backend/ApiError.h"
 #include "server/backend/BackendApi.h"
 #include "server/backend/Groups.h"
@@ -25,6 +31,14 @@ namespace {
 constexpr std::size_t kContentBytes = 8 * 1024;
 constexpr std::size_t kTextLength = 1000;
 constexpr int kHistoryKept = 500;
+constexpr std::int64_t kMaxHelpGifts = groups::kMaxMembers;
+constexpr int kHelpRequestType = 2;
+
+bool IsHelpRequest(const Json& content) {
+    auto rich = content.find("rich");
+    return rich != content.end() && rich->is_object() && rich->contains("messageType") &&
+           (*rich)["messageType"].is_number_integer() && (*rich)["messageType"].get<std::int64_t>() == kHelpRequestType;
+}
 
 std::string ChannelGroup(Call& call, const std::string& channel) {
     auto group = groups::GroupOfChannel(channel);
@@ -99,10 +113,16 @@ Json GetRecent(Call& call) {
 
 Json Post(Call& call) {
     const std::string channel = fields::Text(call.body, "channelId");
-    const Json& content = fields::Object(call.body, "content");
+    Json content = fields::Object(call.body, "content");
     const bool record = fields::OptionalBool(call.body, "recordInHistory", true);
     fields::Text(content, "text", kTextLength);
     fields::Object(content, "rich");
+    if (IsHelpRequest(content)) {
+        Json& rich = content["rich"];
+        rich["helpCount"] = 0;
+        rich["helpTaken"] = 0;
+        rich["fromUsers"] = Json::array();
+    }
     const std::string text = fields::Dump(content, kContentBytes, "content");
     const std::string group = ChannelGroup(call, channel);
     const std::string id = profiles::NewId();
@@ -141,16 +161,24 @@ StoredMessage LoadMessage(Call& call, const std::string& channel, const std::str
                          statement.Int(4)};
 }
 
+// The request's counters as the server recorded them: the gifts are the
+// givers listed (texts only), the taken count lies between 0 and the gifts.
 Json& HelpRich(StoredMessage& message) {
-    auto rich = message.content.find("rich");
-    if (rich == message.content.end() || !rich->is_object() || !(*rich)["messageType"].is_number_integer() ||
-        (*rich)["messageType"].get<int>() != 2) {
-        throw ApiError(400, reason::kBadRequest, "not a help request");
+    if (!IsHelpRequest(message.content)) throw ApiError(400, reason::kBadRequest, "not a help request");
+    Json& rich = message.content["rich"];
+    Json givers = Json::array();
+    if (rich.contains("fromUsers") && rich["fromUsers"].is_array()) {
+        for (const Json& giver : rich["fromUsers"]) {
+            if (giver.is_string()) givers.push_back(giver);
+        }
     }
-    if (!(*rich)["helpCount"].is_number_integer()) (*rich)["helpCount"] = 0;
-    if (!(*rich)["helpTaken"].is_number_integer()) (*rich)["helpTaken"] = 0;
-    if (!(*rich)["fromUsers"].is_array()) (*rich)["fromUsers"] = Json::array();
-    return *rich;
+    const auto gifts = static_cast<std::int64_t>(givers.size());
+    std::int64_t taken = 0;
+    if (rich.contains("helpTaken") && rich["helpTaken"].is_number_integer()) taken = rich["helpTaken"].get<std::int64_t>();
+    rich["fromUsers"] = std::move(givers);
+    rich["helpCount"] = gifts;
+    rich["helpTaken"] = std::clamp<std::int64_t>(taken, 0, gifts);
+    return rich;
 }
 
 void SaveAndAnnounce(Call& call, const std::string& group, const std::string& channel, const std::string& id,
@@ -176,7 +204,9 @@ ScriptResult HelpGive(Call& call, const Json& data) {
     for (const Json& giver : rich["fromUsers"]) {
         if (giver == call.profileId) return ScriptResult{false, Json{{"reason", "already helped"}}};
     }
-    rich["helpCount"] = rich["helpCount"].get<std::int64_t>() + 1;
+    const std::int64_t gifts = rich["helpCount"].get<std::int64_t>();
+    if (gifts >= kMaxHelpGifts) return ScriptResult{false, Json{{"reason", "no room for more help"}}};
+    rich["helpCount"] = gifts + 1;
     rich["fromUsers"].push_back(call.profileId);
     SaveAndAnnounce(call, group, channel, id, message);
     return ScriptResult{};
@@ -189,7 +219,11 @@ ScriptResult HelpTake(Call& call, const Json& data) {
     StoredMessage message = LoadMessage(call, channel, id);
     if (message.author != call.profileId) throw ApiError(403, reason::kNotTheCaller, "only the asker takes the help");
     Json& rich = HelpRich(message);
-    rich["helpTaken"] = rich["helpCount"];
+    const std::int64_t taken = rich["helpTaken"].get<std::int64_t>();
+    if (taken >= rich["helpCount"].get<std::int64_t>()) {
+        return ScriptResult{false, Json{{"reason", "no help left to take"}}};
+    }
+    rich["helpTaken"] = taken + 1;
     SaveAndAnnounce(call, group, channel, id, message);
     return ScriptResult{};
 }

@@ -21,6 +21,8 @@ using Json = nlohmann::json;
 
 namespace {
 
+constexpr std::int64_t kOwnerAwayMs = 30LL * 24 * 3600 * 1000;
+
 void RequireSelf(const Call& call, const std::string& id, const char* field) {
     if (id != call.profileId) {
         throw ApiError(403, reason::kNotTheCaller, std::string("'") + field + "' must be the signed-in player");
@@ -143,10 +145,33 @@ ScriptResult UpdateMember(Call& call, const Json& data) {
     return ScriptResult{};
 }
 
+// The newest moment the server saw the player: his last sign-in or the last
+// use of one of his sessions.
+std::int64_t LastSeenMs(Call& call, const std::string& profileId) {
+    Statement statement = call.ctx.db.Prepare(
+        "SELECT MAX(last_login, COALESCE((SELECT MAX(last_used) FROM sessions WHERE profile_id = ?1), 0)) "
+        "FROM profiles WHERE id = ?1");
+    statement.Bind(profileId);
+    return statement.Step() ? statement.Int(0) : 0;
+}
+
 ScriptResult AssignNewOwner(Call& call, const Json& data) {
     const std::string group = fields::Text(data, "groupId");
     const std::string heir = fields::Text(data, "profileId");
-    groups::RequireManager(call.ctx, group, call.profileId);
+    if (!groups::Exists(call.ctx, group)) throw ApiError(404, reason::kNotFound, "no such clan");
+    const std::string callerRole = groups::Role(call.ctx, group, call.profileId);
+    if (callerRole != "OWNER" && callerRole != "ADMIN") {
+        // A member may hand on the clan of an owner the server has not seen
+        // for over 30 days by its own clock.
+        groups::RequireMember(call.ctx, group, call.profileId);
+        std::string absent;
+        Statement owner = call.ctx.db.Prepare("SELECT owner_id FROM groups WHERE id = ?");
+        owner.Bind(group);
+        if (owner.Step()) absent = owner.Text(0);
+        if (absent.empty() || call.ctx.clock.NowMs() - LastSeenMs(call, absent) <= kOwnerAwayMs) {
+            throw ApiError(403, reason::kRoleRequired, "only the clan's owner or an admin may do this");
+        }
+    }
     const std::string heirRole = groups::Role(call.ctx, group, heir);
     if (heirRole.empty()) throw ApiError(404, reason::kNotMember, "the new owner is not a member");
     if (heirRole == "OWNER") return ScriptResult{};

@@ -53,6 +53,7 @@ protected:
         container->Bind<save::ISaveManager>().FromInstance(saveManager);
         InstallStateNeighbours(*container, walletEconomics);
         container->Install<online::RemoteSettingsSignalsStandInInstaller>();
+        container->DeclareSignal<online::LevelGroupChangedSignal>();
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);
         container->Build();

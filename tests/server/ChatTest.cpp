@@ -113,6 +113,36 @@ TEST_F(ChatTest, HelpIsGivenByOthersInTheirOwnNameAndTakenByTheAsker) {
     EXPECT_TRUE(owner.Call("chat/get_recent", {{"channelId", channel}, {"maxReturn", 10}})["messages"].empty());
 }
 
+// The counters of a help request are the server's: what the asker writes
+// into the post is reset, only recorded gifts can be taken, one take each.
+TEST_F(ChatTest, OnlyRecordedGiftsAreCountedAndTaken) {
+    Json forged = HelpRequest();
+    forged["rich"]["helpCount"] = 9223372036854775807LL;
+    forged["rich"]["helpTaken"] = 0;
+    forged["rich"]["fromUsers"] = Json::array({"x", "y", "z"});
+    const std::string request = Post(owner, forged);
+    const Json ids = {{"channelId", channel}, {"messageId", request}};
+    const auto rich = [&] {
+        const Json recent = owner.Call("chat/get_recent", {{"channelId", channel}, {"maxReturn", 10}});
+        for (const Json& message : recent["messages"]) {
+            if (message["msgId"] == request) return message["content"]["rich"];
+        }
+        return Json();
+    };
+    EXPECT_EQ(rich()["helpCount"], 0);
+    EXPECT_EQ(rich()["fromUsers"], Json::array());
+    EXPECT_EQ(owner.RawScript("chat/chat_help_take", ids).Json()["data"]["success"], false) << "nothing was given";
+
+    Json give = ids;
+    give["fromUserId"] = mate.profileId;
+    mate.Script("chat/chat_help_give", give);
+    EXPECT_EQ(mate.RawScript("chat/chat_help_give", give).Json()["data"]["success"], false) << "one gift per member";
+    EXPECT_EQ(rich()["helpCount"], 1);
+    EXPECT_EQ(owner.RawScript("chat/chat_help_take", ids).Json()["data"]["success"], true);
+    EXPECT_EQ(owner.RawScript("chat/chat_help_take", ids).Json()["data"]["success"], false) << "the one gift is taken";
+    EXPECT_EQ(rich()["helpTaken"], 1);
+}
+
 TEST_F(ChatTest, PostsAreBounded) {
     EXPECT_EQ(owner.FailureCode("chat/post", {{"channelId", channel}, {"content", Text(std::string(1001, 'x'))}}), 40003);
     EXPECT_EQ(owner.FailureCode("chat/post", {{"channelId", channel}, {"content", {{"text", "no rich part"}}}}), 40001);

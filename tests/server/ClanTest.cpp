@@ -123,6 +123,38 @@ TEST_F(ClanTest, OwnershipMovesOnlyByAnOwnerOrAdmin) {
     EXPECT_EQ(owner.Call("group/read", {{"groupId", clan}})["ownerId"], member.profileId);
 }
 
+// Whether the owner is away is the server's own reading: his last sign-in or
+// session use against its clock, never what a member's device claims.
+TEST(ClanOwnerAwayTest, AMemberHandsOnOnlyTheClanOfAnOwnerUnseenForOver30Days) {
+    BackendServerFixture own;
+    BackendPlayer owner(own), member(own);
+    owner.SignInAnonymous();
+    member.SignInAnonymous();
+    const std::string group = owner.Script(
+        "team/team_create", {{"name", "Away"}, {"isOpenGroup", true},
+                             {"summaryData", {{"language", "en"}, {"country", "DE"}, {"city", ""}, {"minLevel", 0}, {"description", ""}}},
+                             {"ownerAttributes", {{"lastActive", 0}}}})["data"]["groupId"];
+    member.Script("team/team_join", {{"groupId", group}, {"profileId", member.profileId}, {"jsonAttributes", Json::object()}});
+    const Json handOn = {{"groupId", group}, {"profileId", member.profileId}};
+    EXPECT_EQ(member.ScriptFailureCode("team/team_assign_new_owner", handOn), 40304)
+        << "the owner's attributes say he was never active, but the server saw him now";
+
+    const auto comeBack = [&](BackendPlayer& player) {
+        player.Adopt(player.Http().Send("POST", "/api/authentication/reconnect",
+                                        Json{{"profileId", player.profileId}, {"reconnectToken", player.reconnectToken}}.dump()));
+    };
+    const std::int64_t day = 24LL * 3600 * 1000;
+    own.AdvanceClock(29 * day);
+    comeBack(member);
+    EXPECT_EQ(member.ScriptFailureCode("team/team_assign_new_owner", handOn), 40304) << "29 days away";
+    own.AdvanceClock(2 * day);
+    comeBack(member);
+    member.Script("team/team_assign_new_owner", handOn);
+    const Json read = member.Call("group/read", {{"groupId", group}});
+    EXPECT_EQ(read["ownerId"], member.profileId);
+    EXPECT_EQ(read["members"][owner.profileId]["role"], "ADMIN");
+}
+
 TEST_F(ClanTest, ARejectAppendsOneIdAndTheServerKeepsScoreAndBanList) {
     asker.Script("team/team_join", JoinBody(clan, asker));
     EXPECT_EQ(member.FailureCode("group/reject_join_request", {{"groupId", clan}, {"profileId", asker.profileId}}), 40304);

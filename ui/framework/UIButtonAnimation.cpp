@@ -63,21 +63,27 @@ void UIButtonAnimation::DoAnimation(bool down) {
             return;
         case UIButtonAnimationType::Scale:
             sequence = platform::tween::Tween::Sequence().Append(
-                platform::tween::DOScale(rect.transform(), down ? _targetLocalScale : _defaultLocalScale, _duration));
+                platform::tween::DOScale(rect.transform(), down ? _targetLocalScale : _defaultLocalScale, _duration)
+                    .SetEase(platform::tween::Ease::Linear));
             break;
         case UIButtonAnimationType::Move:
-            sequence = platform::tween::Tween::Sequence().Append(platform::tween::DOAnchorPos(
-                rect, Xy(down ? _targetLocalPosition : _defaultLocalPosition), _duration, /*snapping=*/false));
+            sequence = platform::tween::Tween::Sequence().Append(
+                platform::tween::DOAnchorPos(rect, Xy(down ? _targetLocalPosition : _defaultLocalPosition), _duration,
+                                             /*snapping=*/false)
+                    .SetEase(platform::tween::Ease::Linear));
             break;
         case UIButtonAnimationType::Squeeze:
             sequence = platform::tween::Tween::Sequence()
-                           .Append(platform::tween::DOOffsetMin(rect, down ? _targetOffsetMin : _defaultOffsetMin, _duration))
-                           .Join(platform::tween::DOOffsetMax(rect, down ? _targetOffsetMax : _defaultOffsetMax, _duration));
+                           .Append(platform::tween::DOOffsetMin(rect, down ? _targetOffsetMin : _defaultOffsetMin, _duration)
+                                       .SetEase(platform::tween::Ease::Linear))
+                           .Join(platform::tween::DOOffsetMax(rect, down ? _targetOffsetMax : _defaultOffsetMax, _duration)
+                                     .SetEase(platform::tween::Ease::Linear));
             break;
         default:
             throw core::InvalidOperationException("[UIButtonAnimation] Empty DoAnimation() for type " +
                                                   TypeText(_animationType));
     }
+    // The sequence's ease alone shapes the move: the tweens inside run plain.
     _animationSequence = sequence.SetEase(down ? _downEase : _upEase);
 }
 

@@ -59,17 +59,20 @@ void HudPanelSlide::SetVisibility(bool visible, bool animated, float duration, p
         }
         return;
     }
+    // The sequence's ease alone shapes the slide: the move inside runs plain.
     if (rect != nullptr) {
         platform::tween::Complete(*rect, false);
         platform::tween::Tween::Sequence()
             .SetTarget(*rect)
-            .Append(platform::tween::DOAnchorPos(*rect, {target.x, target.y}, duration))
+            .Append(platform::tween::DOAnchorPos(*rect, {target.x, target.y}, duration)
+                        .SetEase(platform::tween::Ease::Linear))
             .SetEase(ease);
     } else {
         platform::tween::Complete(panel->transform(), false);
         platform::tween::Tween::Sequence()
             .SetTarget(panel->transform())
-            .Append(platform::tween::DOLocalMove(panel->transform(), target, duration))
+            .Append(platform::tween::DOLocalMove(panel->transform(), target, duration)
+                        .SetEase(platform::tween::Ease::Linear))
             .SetEase(ease);
     }
 }

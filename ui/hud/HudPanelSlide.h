@@ -6,7 +6,7 @@
 // rectangle). SetVisibility does nothing when the flag already holds;
 // otherwise, animated, it completes any tween on the panel (without its
 // completion actions) and slides to the target over `duration` with `ease`
-// on the sequence; not animated, it stops any slide and puts the panel
+// on the sequence (the move inside is linear, so `ease` alone shapes it); not animated, it stops any slide and puts the panel
 // there at once.
 //
 // A panel with a RectTransform slides its anchored position (what layout and

@@ -3,13 +3,16 @@
 #include "app/states/LevelLoadFailedSignal.h"
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
+#include "core/text/EnumInfo.h"
 #include "level/interactables/controller/StateController.h"
+#include "level/interactables/providers/IResourceProvider.h"
+#include "level/interactables/states/base/BaseState.h"
 #include "level/interactables/states/base/BaseStateToNextState.h"
 #include "level/interactables/states/base/IState.h"
 #include "level/interactables/states/customreturn/CustomReturnState.h"
 #include "level/interactables/states/flow/RepeatState.h"
 #include "level/interactables/states/tap/TapableSwitchState.h"
-#include "level/tasks/check/ContentFileName.h"
+#include "app/scenes/ContentFileName.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
@@ -18,11 +21,14 @@
 #include "level/workers/paths/IPathGraph.h"
 #include "level/workers/paths/WayPoint.h"
 #include "level/workers/paths/WorkerHomeCheck.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <filesystem>
 #include <sstream>
 #include <utility>
@@ -93,6 +99,49 @@ float AverageLink(IPathGraph& graph, const std::vector<std::vector<int>>& links)
     return count > 0 ? static_cast<float>(sum / count) : 0.0f;
 }
 
+// Whether workers come to the object: a state of it takes taps (a state of
+// an unknown kind is taken to).
+bool WorkedAt(const StateController& controller) {
+    for (IState* state : controller.States) {
+        auto* base = dynamic_cast<BaseState*>(state);
+        if (base == nullptr || base->Interactable) return true;
+    }
+    return false;
+}
+
+// The graph's waypoint nearest to `position` on the map plane (the first of equals).
+const WayPoint* NearestWayPoint(IPathGraph& graph, const Vector3& position) {
+    const WayPoint* nearest = nullptr;
+    float best = 0.0f;
+    for (int i = 0; WayPoint* wayPoint = graph.GetWayPoint(i); ++i) {
+        const float distance = Vector3::Distance2D(position, wayPoint->transform().position());
+        if (nearest == nullptr || distance < best) {
+            nearest = wayPoint;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+// Every resource type that designer data names ("ResourceType" members, at
+// any depth, by number or name).
+void NamedResourceTypes(const nlohmann::json& value, std::vector<EResourceType>& out) {
+    if (value.is_array()) {
+        for (const nlohmann::json& item : value) NamedResourceTypes(item, out);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (const auto& [key, item] : value.items()) {
+        if (key == "ResourceType") {
+            std::optional<EResourceType> type;
+            if (item.is_number_integer()) type = static_cast<EResourceType>(item.get<int>());
+            if (item.is_string()) type = core::EnumFromName<EResourceType>(item.get<std::string>(), true);
+            if (type) out.push_back(*type);
+        }
+        NamedResourceTypes(item, out);
+    }
+}
+
 // Whether `to` is reached from `from` without passing a waypoint marked in
 // `closed` (the two ends may be marked).
 bool Joined(const std::vector<std::vector<int>>& links, int from, int to, const std::vector<char>& closed) {
@@ -140,8 +189,35 @@ void LevelContentCheck::Report(const std::string& problem) {
     }
 }
 
+bool LevelContentCheck::IsGivenOnLevel(EResourceType resource) {
+    if (!_givenRead) {
+        _givenRead = true;
+        auto add = [this](const ResourceStacks& stacks) {
+            for (const ResourceStack& stack : stacks) _given.push_back(stack.ResourceType);
+        };
+        for (SceneObject* root : _levelScene.GetRootGameObjects()) {
+            for (platform::engine::Component* component :
+                 root->GetComponentsInChildren<platform::engine::Component>(true)) {
+                // A state tells what it gives; a controller answers for its current state alone.
+                auto* provider = dynamic_cast<Game::Interfaces::IResourceProvider*>(component);
+                if (provider != nullptr && dynamic_cast<IState*>(component) != nullptr) {
+                    add(provider->GetProvidedResources());
+                    add(provider->GetProvidedResourcesForDeadlockManager());
+                }
+                // Random sets, drops and the like are known from their designer
+                // data alone before the level starts: any resource they name counts.
+                platform::engine::FieldWriter fields;
+                component->DescribeFields(fields);
+                NamedResourceTypes(fields.result(), _given);
+            }
+        }
+        if (_levelSettingsManager != nullptr) add(_levelSettingsManager->GetLevelSettings().ResourcesOnStart);
+    }
+    return std::find(_given.begin(), _given.end(), resource) != _given.end();
+}
+
 std::string LevelContentCheck::SceneFile() const {
-    const std::string file = ContentFileName(_levelScene.path());
+    const std::string file = app::ContentFileName(_levelScene.path());
     return file.empty() ? _levelScene.name() : file;
 }
 
@@ -218,6 +294,7 @@ std::vector<std::string> LevelContentCheck::Check() {
         homeAt[index] = 1;
     }
 
+    const float average = AverageLink(_pathGraph, links);
     for (StateController* controller : interactables) {
         const SceneObject& object = controller->gameObject();
         const auto& states = controller->States;
@@ -248,18 +325,25 @@ std::vector<std::string> LevelContentCheck::Check() {
             report(object, "stands on no waypoint of the walk graph");
             continue;
         }
-        if (IsWorkerHome(&object)) {
-            // Placed off the graph, a home is attached to the nearest waypoint without a word.
-            const float average = AverageLink(_pathGraph, links);
-            const float distance =
-                Vector3::Distance2D(object.transform().position(), wayPoint->transform().position());
-            if (std::isfinite(average) && average > 0.0f && distance > average) {
-                report(object, "stands " + Number(distance) + " from its nearest waypoint " +
-                                   PathOf(wayPoint->gameObject()) + ", farther than the walk graph's average link (" +
-                                   Number(average) + "): a worker home stands on a waypoint");
-            }
+        const bool home = IsWorkerHome(&object);
+        // Placed off the graph, an object is attached to the nearest waypoint
+        // without a word: workers would walk to a point far from it. A home
+        // is measured from its own waypoint, anything else that workers come
+        // to (one of its states takes taps) from the nearest.
+        const WayPoint* nearest = home                   ? wayPoint
+                                  : WorkedAt(*controller) ? NearestWayPoint(_pathGraph, object.transform().position())
+                                                          : nullptr;
+        const float distance = nearest != nullptr ? Vector3::Distance2D(object.transform().position(),
+                                                                         nearest->transform().position())
+                                                  : 0.0f;
+        if (std::isfinite(average) && average > 0.0f && distance > average) {
+            report(object, "stands " + Number(distance) + " from its nearest waypoint " +
+                               PathOf(nearest->gameObject()) + ", farther than the walk graph's average link (" +
+                               Number(average) + (home ? "): a worker home stands on a waypoint"
+                                                       : "): an interactable stands by a waypoint"));
             continue;
         }
+        if (home) continue;
         bool reached = false;
         for (int home : homeWayPoints) {
             if (_pathGraph.GetPathStatus(home, index) != Path::EPathStatus::NotFound) {

@@ -24,7 +24,8 @@
 //   homes never leave the way, so its tasks would be refused all level;
 // - a worker home that stands farther from its waypoint than the graph's
 //   links are long on average (it was placed off the graph and attached to
-//   the nearest waypoint);
+//   the nearest waypoint), and any other interactable that workers come to
+//   (a state of it takes taps) standing that far from every waypoint;
 // - a state controller without states, with its start state outside them,
 //   with a missing state, or with a state that switches it to a state
 //   index it does not have (the switch would do nothing and the object
@@ -34,12 +35,14 @@
 // problem too, "<settings file>: <what>"; a load still running is waited
 // for (until Dispose). A record missing from every pack is named next to the
 // scene ("packs/levels/Level0Settings.json"). Goal definitions are
-// GoalManager's to check.
+// GoalManager's to check; it asks this check (ILevelResourceSources) which
+// resources the level gives at all.
 //
 // Each problem is fired as LevelLoadFailedSignal where someone hears it (the
 // level loading logs it and goes back to the menu), else logged as an error
 // "[LevelContentCheck] <problem>".
 
+#include "level/tasks/goals/ILevelResourceSources.h"
 #include "level/workers/paths/IPathGraph.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -58,12 +61,15 @@ namespace level {
 
 class LevelSettingsManager;
 
-class LevelContentCheck : public platform::di::IInitializable, public platform::di::IDisposable {
+class LevelContentCheck : public platform::di::IInitializable,
+                          public platform::di::IDisposable,
+                          public ILevelResourceSources {
 public:
     static constexpr const char* kSceneId = "LevelContentCheckScene";
     static constexpr float kMaxCoordinate = 1e6f;
 
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Interfaces =
+        platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable, ILevelResourceSources>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, IPathGraph&,
                                         platform::di::Id<"LevelContentCheckScene", platform::engine::Scene>,
                                         LevelSettingsManager*>;
@@ -75,6 +81,10 @@ public:
 
     // The problems found so far, in the order reported.
     const std::vector<std::string>& Problems() const { return _problems; }
+    // Any state of an object of the scene (inactive ones and templates below
+    // inactive holders included: they may come into play) or the record's
+    // start stock; read from the scene once, on the first question.
+    bool IsGivenOnLevel(EResourceType resource) override;
 
 private:
     std::vector<std::string> Check();
@@ -88,6 +98,8 @@ private:
     platform::engine::Scene _levelScene;
     LevelSettingsManager* _levelSettingsManager;
     std::vector<std::string> _problems;
+    std::vector<EResourceType> _given;
+    bool _givenRead = false;
     platform::signals::SubscriptionToken _settingsLoaded;
     platform::signals::SubscriptionToken _settingsFailed;
 };

@@ -4,6 +4,7 @@
 #include "app/config/IniSection.h"
 #include "app/config/IniValue.h"
 #include "core/logging/LogSystem.h"
+#include "core/text/EnumInfo.h"
 
 #include <cctype>
 #include <optional>
@@ -104,7 +105,8 @@ std::optional<int> ReadCount(const app::IniSection& section, const std::string& 
 }  // namespace
 
 std::vector<GoalDefinition> GoalDefinitionReader::Read(const std::vector<std::string>& definitions, int level,
-                                                      std::vector<std::string>* faultList) {
+                                                      std::vector<std::string>* faultList,
+                                                      const std::function<bool(EResourceType)>& given) {
     std::vector<GoalDefinition> goals;
     Faults faults(level, faultList);
     for (std::size_t index = 0; index < definitions.size(); ++index) {
@@ -160,6 +162,11 @@ std::vector<GoalDefinition> GoalDefinitionReader::Read(const std::vector<std::st
                 goal.Resource = *resource;
                 goal.Count = ReadCount(section, text, index, faults, missingCount);
                 if (!goal.Count && !missingCount) continue;
+                if (given && goal.Count && *goal.Count > 0 && !given(goal.Resource)) {
+                    faults.Add(index, LineOf(text, "resource"),
+                               "no object of the level gives " + core::EnumToString(goal.Resource));
+                    continue;
+                }
                 if (missingCount) core::LogSystem::Error(kCountParseError);
                 goal.TargetTags = SplitTags(section["guids"].GetString());
                 break;

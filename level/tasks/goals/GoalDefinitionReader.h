@@ -5,9 +5,11 @@
 // load: no `type` line, a `type` other than "event", "count" or "task"
 // (compared exactly), a `resource` or `multiplier` that names no member, an
 // event goal without `count`, and a `count` that is no whole number from 0 to
-// kMaxCount. A count goal without any `count` line asks for what the map
-// provides (the caller's fallback: Count stays empty), with the error line
-// kCountParseError.
+// kMaxCount, and, when the caller says which resources the level can give
+// at all, a count goal that asks for some of a resource no object gives (it
+// could never be reached). A count goal without any `count` line asks for
+// what the map provides (the caller's fallback: Count stays empty), with the
+// error line kCountParseError.
 //
 // Each fault reads "goal <n> \"<its line>\": <what is wrong>" (the whole
 // definition, its lines joined by "; ", when no single line is at fault).
@@ -15,6 +17,7 @@
 #include "level/tasks/goals/EGoalMultiplier.h"
 #include "level/tasks/records/EResourceType.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +45,10 @@ public:
     static constexpr int kMaxCount = 1'000'000;
     // The level-data faults go to `faults` when given (the caller reports
     // them), else each to the log as an error naming the level.
+    // `given`, when set, answers whether anything of the level gives a resource.
     static std::vector<GoalDefinition> Read(const std::vector<std::string>& definitions, int level,
-                                            std::vector<std::string>* faults = nullptr);
+                                            std::vector<std::string>* faults = nullptr,
+                                            const std::function<bool(EResourceType)>& given = {});
 };
 
 }  // namespace level

@@ -17,6 +17,7 @@
 #include "platform/signals/SignalBus.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace level {
 
@@ -25,7 +26,7 @@ GoalManager::GoalManager(platform::signals::SignalBus& signalBus, LevelSettingsM
                          GoalTaskFactory& goalTaskFactory, InteractableManager* interactableManager,
                          save::ISaveManager* saveManager, app::IGameStateSource* gameManager,
                          online::IRemoteSettingsManager* remoteSettingsManager, meta::IEconomicSystem* economicSystem,
-                         GoalAudioHandler* audioHandler)
+                         GoalAudioHandler* audioHandler, ILevelResourceSources* resourceSources)
     : _goalCountFactory(goalCountFactory),
       _goalEventFactory(goalEventFactory),
       _goalTaskFactory(goalTaskFactory),
@@ -36,7 +37,8 @@ GoalManager::GoalManager(platform::signals::SignalBus& signalBus, LevelSettingsM
       _levelSettingsManager(levelSettingsManager),
       _economicSystem(economicSystem),
       _remoteSettingsManager(remoteSettingsManager),
-      _audioHandler(audioHandler) {}
+      _audioHandler(audioHandler),
+      _resourceSources(resourceSources) {}
 
 GoalManager::~GoalManager() = default;
 
@@ -80,7 +82,11 @@ void GoalManager::BuildGoals() {
         _remoteSettingsManager ? _remoteSettingsManager->GetLevelGoals(level, settings.GoalDefinitions, levelType)
                                : settings.GoalDefinitions;
     std::vector<std::string> faults;
-    const std::vector<GoalDefinition> read = GoalDefinitionReader::Read(definitions, level, &faults);
+    std::function<bool(EResourceType)> given;
+    if (_resourceSources != nullptr) {
+        given = [sources = _resourceSources](EResourceType type) { return sources->IsGivenOnLevel(type); };
+    }
+    const std::vector<GoalDefinition> read = GoalDefinitionReader::Read(definitions, level, &faults, given);
     // No goal could ever complete: the level must not open unwinnable.
     if (definitions.empty()) faults.push_back("it defines no goal");
     if (!faults.empty()) {

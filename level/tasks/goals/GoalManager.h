@@ -10,7 +10,9 @@
 //   open list once; a goal that completes again after that (a count goal
 //   whose stock dipped) is not reported again, so AllGoalsCompletedSignal
 //   fires at most once.
-// - A definition that cannot be read (GoalDefinitionReader), or a list with
+// - A definition that cannot be read (GoalDefinitionReader; where
+//   ILevelResourceSources is bound, a count goal for a resource nothing of
+//   the level gives is one), or a list with
 //   none at all, is a broken level: each fault, naming the settings file and
 //   the goal line, is fired as LevelLoadFailedSignal where someone listens
 //   (the level loading goes back to the menu), else logged, so the level is
@@ -23,6 +25,7 @@
 #include "level/tasks/goals/GoalDefinitionReader.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoal.h"
+#include "level/tasks/goals/ILevelResourceSources.h"
 #include "level/tasks/tasks/WeakTarget.h"
 #include "level/tasks/highlight/GoalAudioHandler.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -54,13 +57,13 @@ public:
         platform::di::Inject<platform::signals::SignalBus&, LevelSettingsManager&, GoalCountFactory&,
                              GoalEventFactory&, GoalTaskFactory&, InteractableManager*, save::ISaveManager*,
                              app::IGameStateSource*, online::IRemoteSettingsManager*, meta::IEconomicSystem*,
-                             GoalAudioHandler*>;
+                             GoalAudioHandler*, ILevelResourceSources*>;
     GoalManager(platform::signals::SignalBus& signalBus, LevelSettingsManager& levelSettingsManager,
                 GoalCountFactory& goalCountFactory, GoalEventFactory& goalEventFactory,
                 GoalTaskFactory& goalTaskFactory, InteractableManager* interactableManager,
                 save::ISaveManager* saveManager, app::IGameStateSource* gameManager,
                 online::IRemoteSettingsManager* remoteSettingsManager, meta::IEconomicSystem* economicSystem,
-                GoalAudioHandler* audioHandler = nullptr);
+                GoalAudioHandler* audioHandler = nullptr, ILevelResourceSources* resourceSources = nullptr);
     ~GoalManager() override;
 
     void Initialize() override;
@@ -99,6 +102,7 @@ private:
     meta::IEconomicSystem* _economicSystem;
     online::IRemoteSettingsManager* _remoteSettingsManager;
     GoalAudioHandler* _audioHandler;
+    ILevelResourceSources* _resourceSources;
     std::vector<std::unique_ptr<IGoal>> _ownedGoals;
     bool _built = false;
     // Count goals written without a count: they ask for what the map gives,

@@ -1,6 +1,6 @@
 #include "level/tasks/levelsettings/LevelSettingsProviderFromAddressable.h"
 
-#include "level/tasks/check/ContentFileName.h"
+#include "app/scenes/ContentFileName.h"
 #include "level/tasks/levelsettings/LevelSettingsJson.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Waits.h"
@@ -47,7 +47,7 @@ platform::routines::Routine LoadRoutine(platform::assets::IRemoteAssetSystem& as
         }
         location = fallback.Result().front();
     }
-    const std::string file = ContentFileName(location.InternalId);
+    const std::string file = app::ContentFileName(location.InternalId);
     auto load = assets.LoadAssetTextAsync(location);
     auto loadDone = [load] { return load.IsDone(); };
     co_await platform::routines::WaitUntil(loadDone);
@@ -58,7 +58,7 @@ platform::routines::Routine LoadRoutine(platform::assets::IRemoteAssetSystem& as
     }
     LevelSettings record;
     try {
-        record = platform::json::FromJsonText<LevelSettings>(load.Result(), file);
+        record = ReadLevelSettings(load.Result(), file);
     } catch (const std::exception& error) {
         fail(file, WithoutSource(error.what(), file));
         co_return;

@@ -50,7 +50,7 @@ void LevelSettingsProviderFromBundle::Load(const std::string& path, Callback cal
         LevelSettings record;
         try {
             if (!text) throw std::runtime_error("the level's record is missing from the bundles");
-            record = platform::json::FromJsonText<LevelSettings>(*text, path);
+            record = ReadLevelSettings(*text, path);
         } catch (const std::exception& error) {
             const std::string message = error.what();
             const std::string prefix = path + ": ";

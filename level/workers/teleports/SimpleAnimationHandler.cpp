@@ -1,11 +1,14 @@
 #include "level/workers/teleports/SimpleAnimationHandler.h"
 
+#include "core/logging/LogSystem.h"
+#include "core/scene/GameObjectExtensions.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 
+#include <exception>
 #include <memory>
 
 namespace level {
@@ -29,14 +32,22 @@ void SimpleAnimationHandler::Play(std::function<void()> callback, const std::vec
     _callback = std::move(callback);
     _activeAnimation = skin.find("exo") != std::string::npos ? _animationSuper : _animation;
     platform::anim::SkeletonAnimation* animation = _activeAnimation.Get();
-    if (animation == nullptr || animation->animationState() == nullptr) {
+    // Dressed and built first: a skeleton hidden before it woke has no state yet.
+    if (animation != nullptr) {
+        try {
+            animation->SetInitialSkinName(skin);
+            animation->Initialize(true);
+        } catch (const std::exception& error) {
+            core::LogSystem::Error("[SimpleAnimationHandler] " + core::GameObjectExtensions::GetScenePath(gameObject()) +
+                                   ": " + error.what());
+        }
+    }
+    platform::anim::AnimationState* state = animation != nullptr ? animation->animationState() : nullptr;
+    if (state == nullptr) {
         // Nothing to play on: the pass must not wait for ever.
         if (auto done = std::move(_callback)) done();
         return;
     }
-    animation->SetInitialSkinName(skin);
-    animation->Initialize(true);
-    platform::anim::AnimationState* state = animation->animationState();
     platform::anim::TrackEntry* last = &state->SetAnimation(0, clips.front(), false);
     for (std::size_t i = 1; i < clips.size(); ++i) last = &state->AddAnimation(0, clips[i], false, 0.0f);
     const int serial = ++_playSerial;

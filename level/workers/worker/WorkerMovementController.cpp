@@ -18,7 +18,7 @@ using platform::engine::Vector2;
 using platform::engine::Vector3;
 
 namespace {
-float PlanarDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float StepPlanarDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
 WorkerMovementController::WorkerMovementController(PathSeeker& pathSeeker, platform::engine::Transform& transform,
@@ -101,7 +101,7 @@ void WorkerMovementController::Tick() {
             NoteLatestWayPointChanged();
         }
         Vector3 position = _transform.position();
-        if (PlanarDistance(position, wayPoint->transform().position()) < _epsilon) {
+        if (StepPlanarDistance(position, wayPoint->transform().position()) < _epsilon) {
             _pathSeeker.CompleteWayPoint();
             wayPoint = _pathSeeker.GetCurrentWayPoint();
             TryTeleport(wayPoint);
@@ -110,7 +110,7 @@ void WorkerMovementController::Tick() {
             Vector3 target = wayPoint->transform().position();
             position = _transform.position();
             float step = GetSpeed() * platform::engine::Time::deltaTime() * wayPoint->SpeedMultiplier;
-            float distance = PlanarDistance(position, target);
+            float distance = StepPlanarDistance(position, target);
             if (distance <= step || distance <= 0.0f) {
                 position.x = target.x;
                 position.y = target.y;
@@ -119,7 +119,7 @@ void WorkerMovementController::Tick() {
                 position.y += (target.y - position.y) / distance * step;
             }
             _transform.SetPosition(position);
-            if (PlanarDistance(position, target) < _epsilon) {
+            if (StepPlanarDistance(position, target) < _epsilon) {
                 // A fast worker may reach a waypoint in the frame it left the
                 // one before: a teleport must see the waypoint it reached.
                 if (wayPoint != _latestWayPoint) {

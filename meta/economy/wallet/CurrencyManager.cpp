@@ -1,6 +1,7 @@
 #include "meta/economy/wallet/CurrencyManager.h"
 
 #include "online/remote/IRemoteSettingsManager.h"
+#include "online/remote/files/RemoteCurrencySettings.h"
 #include "platform/locale/IDeviceCurrency.h"
 
 #include <cmath>
@@ -20,9 +21,9 @@ CurrencyManager::CurrencyManager(const Settings& settings, online::IRemoteSettin
 
 float CurrencyManager::GetValue(CurrencyType currency, float amount) const {
     if (_remoteSettings) {
-        if (const auto* remote = _remoteSettings->GetCurrencies()) {
-            if (auto it = remote->find(static_cast<int>(currency)); it != remote->end() && IsUsableRate(it->second))
-                return amount / it->second;
+        if (const auto remote = _remoteSettings->GetCurrencySettings()) {
+            const auto it = remote->Currencies.find(currency);
+            if (it != remote->Currencies.end() && IsUsableRate(it->second)) return amount / it->second;
         }
     }
     if (auto it = _rates.find(currency); it != _rates.end() && IsUsableRate(it->second)) return amount / it->second;

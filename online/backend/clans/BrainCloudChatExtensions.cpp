@@ -3,6 +3,7 @@
 #include "online/backend/BcResponseParser.h"
 #include "online/backend/BrainCloudCall.h"
 #include "online/backend/BrainCloudScriptExtensions.h"
+#include "online/backend/clans/BrainCloudGroupExtensions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,12 @@ Json Content(Json rich, const std::string& text) {
     return content;
 }
 
+// A help or delete script: an answer of success false (a second gift, no
+// gift left to take) is a failure, never a success.
 Promise<void> Script(BackendClient& client, const std::string& name, const Json& data) {
-    return BrainCloudScriptExtensions::RunScriptPromise(client, name, data.dump()).Then([](const std::string&) {});
+    return BrainCloudScriptExtensions::RunScriptPromise(client, name, data.dump()).Then([](const std::string& reply) {
+        if (!BcResponseParser::ParseScriptResult(reply).success) throw BrainCloudScriptFailedException(reply);
+    });
 }
 
 Json ChannelAndMessage(const std::string& channelId, const std::string& messageId) {

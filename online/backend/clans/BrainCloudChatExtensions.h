@@ -47,7 +47,9 @@ public:
                                                                               const std::string& text);
     static platform::promise::Promise<std::string> ChatPostRequestHelpMessagePromise(BackendClient& client,
                                                                                      const std::string& channelId);
-    // The scripts count as done when they succeed; their "success" is not read.
+    // The scripts count as done only when they answer success true; success
+    // false (a second gift, nothing left to take) rejects with
+    // BrainCloudScriptFailedException.
     static platform::promise::Promise<void> ChatRequestHelpGiveMessagePromise(BackendClient& client,
                                                                               const std::string& channelId,
                                                                               const std::string& messageId,

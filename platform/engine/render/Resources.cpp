@@ -31,7 +31,7 @@ void Resources::LoadSpriteAsync(std::string path, SpriteCallback done) {
         if (std::filesystem::is_regular_file(file, error)) {
             sprite.emplace();
             sprite->name = path;
-            sprite->texture = file.string();
+            sprite->texture = path;  // the window finds it among the built-in resources by path
         }
     }
     Host::Current().Dispatcher().Enqueue(

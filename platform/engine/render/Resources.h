@@ -4,8 +4,9 @@
 // ("Icons/Resources/Wood" is resources/Icons/Resources/Wood.png).
 //
 // LoadSpriteAsync answers on the main thread in the next frame's dispatch
-// phase, never during the call: with the sprite (its name is the path, its
-// texture the file) or, when no image is at the path, with none. A path that
+// phase, never during the call: with the sprite (its name and its texture
+// are the path, which the window looks up among the same resources) or, when
+// no image is at the path, with none. A path that
 // is empty, absolute, holds a ".." part or a backslash is refused: it is
 // answered with none as well, after an error line, and never touches the
 // file system. Answers arrive in request order. Main thread only.

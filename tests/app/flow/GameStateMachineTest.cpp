@@ -140,6 +140,7 @@ TEST_F(GameStateMachineTest, FewerThanFiveLevelGroupRecordsFailTheBuild) {
     container->Bind<save::ISaveManager>().FromInstance(saveManager);
     InstallStateNeighbours(*container);
     container->Install<online::RemoteSettingsSignalsStandInInstaller>();
+    container->DeclareSignal<online::LevelGroupChangedSignal>();
     container->Install<app::GameManagerInstaller>(settings);
     try {
         container->Build();

@@ -69,6 +69,7 @@ public:
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<test_support::ReadyBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Bind<platform::assets::IRemoteAssetSystem>()
             .FromMethod([path = _packs] { return std::make_unique<test_support::FolderAssetSystem>(path); })
             .AsSingle();

@@ -42,7 +42,7 @@ struct Network : online::INetworkManager {
     bool available = true;
 };
 struct Configs : online::IAvailableConfigsManager {
-    bool isLoaded() const override { return loaded; }
+    bool IsLoaded() const override { return loaded; }
     bool IsConfigAvailableOnServer(std::string_view name) const override { return names.contains(std::string(name)); }
     bool loaded = true;
     std::set<std::string> names{"min_version", "min_version_global"};

@@ -10,6 +10,9 @@
 #include "online/backend/BrainCloudInitializer.h"
 #include "online/backend/ServerApiContextException.h"
 #include "online/community/ClansManager.h"
+#include "online/community/HelpManager.h"
+#include "online/community/ProfileManager.h"
+#include "online/community/ProfileSettingsJson.h"
 #include "online/community/MailManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "save/ISaveManager.h"
@@ -168,10 +171,11 @@ TEST_F(BackendInGameTest, MailsReachTheInboxInTheMenuButNotInALevel) {
     BootSignedIn();
     auto& mails = road.Project().Resolve<online::MailManager>();
     auto& clans = road.Project().Resolve<online::ClansManager>();
-    auto loaded = clans.LoadMyTeam();
+    auto loaded = clans.LoadMyTeam(false);
     ASSERT_TRUE(Settled(loaded));
     EXPECT_TRUE(loaded.IsResolved());
     EXPECT_FALSE(clans.IsTeam());
+    EXPECT_EQ(clans._currentState(), online::EClansState::OutClan);
 
     const nlohmann::json mail = {{"title", "hello"}, {"body", "b"}, {"signature", "s"}, {"priority", "1"},
                                  {"autorun", "false"},
@@ -195,6 +199,39 @@ TEST_F(BackendInGameTest, MailsReachTheInboxInTheMenuButNotInALevel) {
     ASSERT_TRUE(inLevel.IsRejected());
     EXPECT_THROW(std::rethrow_exception(inLevel.Error()), online::ServerApiContextException);
     EXPECT_EQ(mails.Inbox().size(), 1u) << "the mail that came in the level was not delivered";
+}
+
+// The game installs the clan and profile services: the device founds a clan
+// in the menu, another player joins it and says so in its chat, and the
+// device's clan follows (the chat reloads it); the profile gave the new
+// backend user the device's random name.
+TEST_F(BackendInGameTest, AClanFoundedInTheGameIsJoinedByAnotherPlayer) {
+    BootSignedIn();
+    auto& clans = road.Project().Resolve<online::ClansManager>();
+    auto& profile = road.Project().Resolve<online::ProfileManager>();
+    road.Project().Resolve<online::HelpManager>();
+    ASSERT_TRUE(FramesUntil([&] { return clans._currentState() == online::EClansState::OutClan; }));
+    ASSERT_TRUE(FramesUntil([&] { return profile.IsUserLoaded(); }));
+    EXPECT_FALSE(profile.GetUser().name.empty());
+    EXPECT_EQ(profile.GetUser().name, road.Profile().GetProfileSettings<online::ProfileSettings>().Name);
+
+    auto made = clans.CreateTeam("Founders", "en", true, 0, "");
+    ASSERT_TRUE(Settled(made));
+    ASSERT_TRUE(made.IsResolved());
+    const std::string group = made.Value().id;
+    EXPECT_EQ(clans._currentState(), online::EClansState::InClan);
+    EXPECT_EQ(road.Profile().GetMyTeamServerId(), group);
+
+    test_support::BackendPlayer other(server);
+    other.SignInAnonymous();
+    other.Script("team/team_join", {{"groupId", group}, {"profileId", other.profileId},
+                                    {"jsonAttributes", {{"name", "Joiner"}}}});
+    other.Call("chat/post", {{"channelId", "gr:" + group},
+                             {"content", {{"rich", {{"messageType", 0}, {"serviceType", 1}, {"customData", nlohmann::json::object()}}},
+                                          {"text", ""}}}});
+    ASSERT_TRUE(FramesUntil([&] { return clans.IsTeam() && clans.GetUserOnId(other.profileId) != nullptr; }));
+    EXPECT_EQ(clans.GetUserOnId(other.profileId)->name, "Joiner");
+    EXPECT_EQ(clans.GetTeam()->members.size(), 2u);
 }
 
 // The Facebook flow checks the menu state after its work: run during a

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -106,6 +107,19 @@ const Fault kFaults[] = {
          road.Write(kSettings, R"({"Level": 0, "FullTime": [60, 60], "GoalDefinitions": ["type=count\nresource=wood\ncount=4"],})");
      },
      {"Level 0 failed to load: ", "packs/levels/Level0Settings.json: ", "JSON parse error at line 1"}},
+    {"SettingsFieldMisspelt",
+     [](game_test::LevelRoad& road, json&) {
+         road.Write(kSettings, R"({"Level": 0, "FullTme": [60, 60], "GoalDefinitions": ["type=count\nresource=wood\ncount=4"]})");
+     },
+     {"Level 0 failed to load: ", "packs/levels/Level0Settings.json: ",
+      "field \"FullTme\": unknown field; did you mean \"FullTime\"?"}},
+    {"StartStackFieldMisspelt",
+     [](game_test::LevelRoad& road, json&) {
+         road.Write(kSettings, R"({"Level": 0, "FullTime": [60, 60], "ResourcesOnStart": [{"ResourceType": 1, "ResourceCout": 2}],
+                                   "GoalDefinitions": ["type=count\nresource=wood\ncount=4"]})");
+     },
+     {"Level 0 failed to load: ", "packs/levels/Level0Settings.json: ",
+      "field \"ResourcesOnStart[0].ResourceCout\": unknown field; did you mean \"ResourceCount\"?"}},
     {"GoalWithoutType",
      [](game_test::LevelRoad& road, json&) {
          road.Write(kSettings, SettingsWithGoals(R"(["type=count\nresource=wood\ncount=4", "resource=food\ncount=3"])"));
@@ -118,6 +132,13 @@ const Fault kFaults[] = {
      },
      {"Level 0 failed to load: ", "packs/levels/Level0Settings.json: ", "goal 1 \"type=counts\": ",
       "no such goal type"}},
+    // Nothing of the first level gives bones: the goal could never be reached.
+    {"GoalNoObjectGives",
+     [](game_test::LevelRoad& road, json&) {
+         road.Write(kSettings, SettingsWithGoals(R"(["type=count\nresource=wood\ncount=4", "type=count\nresource=bone\ncount=3"])"));
+     },
+     {"Level 0 failed to load: ", "packs/levels/Level0Settings.json: ", "goal 2 \"resource=bone\": ",
+      "no object of the level gives Bone"}},
     {"GoalCountIsNoNumber",
      [](game_test::LevelRoad& road, json&) {
          road.Write(kSettings, SettingsWithGoals(R"(["type=count\nresource=wood\ncount=six"])"));
@@ -158,18 +179,48 @@ const Fault kFaults[] = {
      [](game_test::LevelRoad&, json& scene) { Object(scene, "WayPoints")["components"] = json::array(); },
      {"Level 0 failed to load: ", "packs/levels/level_0.json: ", "its scene context does not build: ",
       "No binding for 'level::IPathGraph'"}},
+    // Nothing of the refused level runs uninjected, a countdown's clock included.
+    {"SceneContextDoesNotBuildUnderACooldownObject",
+     [](game_test::LevelRoad&, json& scene) {
+         Object(scene, "WayPoints")["components"] = json::array();
+         scene["objects"].push_back(json::parse(R"({"name": "Mushroom", "transform": {"position": [2, 0, 0]},
+             "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"},
+                            {"type": "CooldownStateController", "GoalTag": "mushroom"}, {"type": "BoxCollider2D", "size": [1, 1]}],
+             "children": [{"name": "Fresh", "components": [{"type": "CooldownState", "BalanceSettings": {"FloatParam0": 30,
+                              "Give": [{"ResourceType": 0, "ResourceCount": 3}], "InteractionTime": 1.5, "WorkerCount": 1, "WorkerType": 0}}]},
+                          {"name": "Rotten", "components": [{"type": "BaseState", "Interactable": false,
+                                                             "PathSettings": {"Attached": false}}]}]})"));
+     },
+     {"Level 0 failed to load: ", "packs/levels/level_0.json: ", "its scene context does not build: ",
+      "No binding for 'level::IPathGraph'"}},
+    // Nothing would build the level: refused instead of waiting in the booster step.
+    {"SceneWithoutASceneContext",
+     [](game_test::LevelRoad&, json& scene) {
+         auto& objects = scene["objects"];
+         objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                      [](const json& object) { return object["name"] == "GameSceneContext"; }),
+                       objects.end());
+     },
+     {"Level 0 failed to load: ", "packs/levels/level_0.json: ", "the level scene has no SceneContext"}},
     {"SceneContextNamesAnUnknownInstaller",
      [](game_test::LevelRoad&, json& scene) {
          Object(scene, "GameSceneContext")["components"][0]["installers"].push_back("NoSuchInstaller");
      },
      {"Level 0 failed to load: ", "packs/levels/level_0.json: ", "its scene context does not build: ",
       "NoSuchInstaller"}},
-    {"SceneContextDeclaresASignalTwice",
+    {"SceneContextListsAnInstallerTwice",
      [](game_test::LevelRoad&, json& scene) {
          Object(scene, "GameSceneContext")["components"][0]["installers"].push_back("TimeManagerInstaller");
      },
      {"Level 0 failed to load: ", "packs/levels/level_0.json: ", "its scene context does not build: ",
-      "already declared"}},
+      "lists the installer 'TimeManagerInstaller' twice"}},
+    // One that declares no signal would build, and only the harness's lookup would fail.
+    {"SceneContextListsABindingInstallerTwice",
+     [](game_test::LevelRoad&, json& scene) {
+         Object(scene, "GameSceneContext")["components"][0]["installers"].push_back("ResourceManagerInstaller");
+     },
+     {"Level 0 failed to load: ", "packs/levels/level_0.json: ", "its scene context does not build: ",
+      "lists the installer 'ResourceManagerInstaller' twice"}},
     // The task rules check a target's way to the first home of its workers,
     // and an object between makes that way blocked; a home never leaves it.
     {"SecondHomeInTheWayOfTheOnlyFood",

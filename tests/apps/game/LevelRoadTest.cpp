@@ -80,6 +80,21 @@ TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) 
     }
 }
 
+// The player leaves the game while the level loads and comes back: the load
+// goes on where it was and the level plays to its win.
+TEST_F(LevelRoadTest, ALevelLoadBegunInTheBackgroundFinishesOnceTheGameIsBack) {
+    road.host().SetPaused(true);
+    road.LoadLevel(30);
+    road.Step(60 * 30);
+    road.host().SetPaused(false);
+    ASSERT_TRUE(road.StepUntil(GameState::PreGameplay, 600)) << "state " << road.Game().GetCurrentState();
+    ASSERT_NE(road.LevelContainer(), nullptr) << road.LevelState();
+    ASSERT_TRUE(road.StartLevel());
+    road.Simulate();
+    road.SimulateUntilFinished(60 * 60);
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory);
+}
+
 // The road's content server refuses at once: the boot's prefetch and the
 // network check have failed within a few frames of the menu, whatever the
 // machine's resolver makes of the shipped address.

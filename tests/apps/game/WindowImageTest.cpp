@@ -1,7 +1,8 @@
 // What the window draws of the assembled game: the menu, the first level in
 // play with its workers at work, the level with a failed tap's hint bubble
 // open, and the briefing open over the menu, drawn offscreen and held against
-// golden images (tests/fixtures/window/, UPDATE_GOLDEN=1 rewrites them).
+// golden images (tests/fixtures/window/, UPDATE_GOLDEN=1 rewrites them). Every
+// texture a drawing asks for ships: a box for a missing one fails.
 
 #include "tests/apps/game/LevelRoad.h"
 
@@ -24,9 +25,17 @@
 #include "platform/engine/scene/Template.h"
 #include "platform/engine/transform/Transform.h"
 #include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/UIIconLocatorResource.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/WinWindow.h"
+#include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/PauseWindow.h"
+#include "ui/framework/UIButton2022.h"
+#include "platform/engine/input/InputDevice.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/engine/input/KeyCode.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/GameWindowManager.h"
 #include "ui/hud/IHintProvider.h"
@@ -43,18 +52,24 @@ constexpr int kHeight = 180;
 struct Drawn {
     platform::window::DrawStats stats;
     std::unique_ptr<platform::window::OffscreenCanvas> canvas;
+    std::vector<std::string> missing;  // textures asked for that do not ship
 };
 
 Drawn Draw(game_test::LevelRoad& road, int width = kWidth, int height = kHeight) {
     road.host().SetScreenSize(width, height);
     road.Step();
     Drawn drawn{{}, std::make_unique<platform::window::OffscreenCanvas>(width, height)};
-    platform::window::TextureCache textures(drawn.canvas->renderer(), road.Content() / "textures");
+    platform::window::TextureCache textures(drawn.canvas->renderer(), road.Content() / "textures",
+                                            road.Content() / "resources");
     platform::window::FontLibrary fonts(road.Content() / "fonts");
     platform::window::TextDrawer texts(drawn.canvas->renderer(), fonts);
     platform::window::SceneDrawer drawer(drawn.canvas->renderer(), textures);
     drawer.SetTextDrawer(&texts);
     drawn.stats = drawer.Draw();
+    drawn.missing = textures.missing();
+    // Every picture ships: a box drawn for a missing texture is a fault.
+    EXPECT_EQ(drawn.stats.placeholders, 0);
+    EXPECT_EQ(drawn.missing, std::vector<std::string>{});
     return drawn;
 }
 
@@ -70,6 +85,11 @@ bool MenuSettled(game_test::LevelRoad& road) {
         auto& window = windows->GetWindow<ui::InfinityLoadingWindow>();
         return !window.IsShowing() && !window.gameObject().activeInHierarchy();
     });
+}
+
+// Boot, the settled menu, then the first level started.
+bool FirstLevelStarted(game_test::LevelRoad& road) {
+    return road.Boot() && road.ToMenu() && MenuSettled(road) && road.LoadLevel() && road.StartLevel();
 }
 
 // The first building of the level that shows hints.
@@ -92,6 +112,8 @@ TEST(WindowImageTest, TheMenuAndALevelInPlayAreDrawn) {
         const Drawn menu = Draw(road);
         EXPECT_GE(menu.stats.cameras, 1);
         EXPECT_TRUE(window_test::MatchesGolden(*menu.canvas, "game_menu"));
+        // At the desktop window's size, as a player first sees it.
+        EXPECT_TRUE(window_test::MatchesGolden(*Draw(road, 540, 960).canvas, "game_menu_window"));
     }
     ASSERT_TRUE(road.LoadLevel());
     ASSERT_TRUE(road.StartLevel());
@@ -139,12 +161,12 @@ TEST(WindowImageTest, TheBriefingIsDrawnOpenOverTheMenu) {
     ui_test::FakeFlow<MenuState> flow(state);
     ui_test::FakeAds ads;
     ui_test::FakeEnergy energy;
-    ui_test::NamedIcons icons;
+    ui::UIIconLocatorResource icons;  // the shipped goal icons
     platform::signals::SignalBus levelBus;
     levelBus.DeclareSignal<level::LevelSettingsInitializedSignal>();
     level::LevelSettingsManager levelSettings(levelBus);
     level::LevelSettings settings;
-    settings.GoalDefinitions = {"type=count\nicon=Bridge", "type=count\nicon=House"};
+    settings.GoalDefinitions = {"type=count\nicon=Wood", "type=count\nicon=Food"};
     levelSettings.SetLevelSettings(settings);
 
     platform::di::DiContainer briefing(&road.Project());
@@ -175,11 +197,7 @@ TEST(WindowImageTest, TheBriefingIsDrawnOpenOverTheMenu) {
 // the chest, which stands open with its rewards in their slots.
 TEST(WindowImageTest, TheWinWindowIsDrawnWithItsChestOpen) {
     game_test::LevelRoad road;
-    ASSERT_TRUE(road.Boot());
-    ASSERT_TRUE(road.ToMenu());
-    ASSERT_TRUE(MenuSettled(road));
-    ASSERT_TRUE(road.LoadLevel());
-    ASSERT_TRUE(road.StartLevel());
+    ASSERT_TRUE(FirstLevelStarted(road));
     road.Simulate();
     road.SimulateUntilFinished(60 * 60);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory);
@@ -196,6 +214,38 @@ TEST(WindowImageTest, TheWinWindowIsDrawnWithItsChestOpen) {
     road.Step(30);
     const Drawn drawn = Draw(road, 1080, 1920);
     EXPECT_TRUE(window_test::MatchesGolden(*drawn.canvas, "game_win"));
+}
+
+// The level's pause, exit and fail windows at the desktop window's size: each
+// panel with its texts and captioned buttons over the level's blur.
+TEST(WindowImageTest, ThePauseExitAndFailWindowsAreReadable) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(FirstLevelStarted(road));
+    auto& windows = road.LevelContainer()->Resolve<ui::GameWindowManager>();
+    road.host().Input().QueueKey(platform::engine::KeyCode::Escape, true);
+    road.Step();
+    road.host().Input().QueueKey(platform::engine::KeyCode::Escape, false);
+    road.Step(60);
+    ASSERT_TRUE(windows.IsShowingWindow<ui::PauseWindow>());
+    EXPECT_TRUE(window_test::MatchesGolden(*Draw(road, 540, 960).canvas, "game_pause"));
+
+    auto* exit = windows.GetWindow<ui::PauseWindow>().gameObject().Find("Window/Mid/Exit");
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(exit->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press());
+    road.Step(60);
+    ASSERT_TRUE(windows.IsShowingWindow<ui::ExitWindow>());
+    EXPECT_TRUE(window_test::MatchesGolden(*Draw(road, 540, 960).canvas, "game_exit"));
+
+    auto* no = windows.GetWindow<ui::ExitWindow>().gameObject().Find("Window/No");
+    ASSERT_TRUE(no->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press());
+    road.Step(60);
+    auto* play = windows.GetWindow<ui::PauseWindow>().gameObject().Find("Window/Mid/Play");
+    ASSERT_TRUE(play->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press());
+    // Nobody taps: the level's minute runs out.
+    for (int frame = 0; frame < 60 * 75 && !windows.IsShowingWindow<ui::FailWindow>(); ++frame) road.Step();
+    ASSERT_TRUE(windows.IsShowingWindow<ui::FailWindow>());
+    road.Step(60);
+    EXPECT_TRUE(window_test::MatchesGolden(*Draw(road, 540, 960).canvas, "game_fail"));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ namespace {
 using platform::engine::SceneObject;
 using save::GameState;
 
-// The way from the crossing (4, 0) to the far tree (8, 0) runs through a
-// tunnel: entrances at x = 5 and 7, its inside at 6.
+// The way from the crossing (4, 0) to the far tree (4, -4) runs through a
+// tunnel: entrances at y = -1 and -3, its inside at -2.
 nlohmann::json DinosaurFirstLevel() {
     std::ifstream in(test_support::ContentDir() / "packs/levels/level_0.json");
     nlohmann::json level = nlohmann::json::parse(in);
@@ -41,11 +41,11 @@ nlohmann::json DinosaurFirstLevel() {
                     if (point["name"] == "wp2" && link == "wp1") link = "t3";
                 }
             }
-            points.push_back(nlohmann::json::parse(R"({"name": "t1", "transform": {"position": [5, 0, 0]},
+            points.push_back(nlohmann::json::parse(R"({"name": "t1", "transform": {"position": [4, -1, 0]},
                 "components": [{"type": "WayPoint", "ConnectedWayPoints": ["wp1", "t2"], "ConnectedGameObjects": ["Tunnel"]}]})"));
-            points.push_back(nlohmann::json::parse(R"({"name": "t2", "transform": {"position": [6, 0, 0]},
+            points.push_back(nlohmann::json::parse(R"({"name": "t2", "transform": {"position": [4, -2, 0]},
                 "components": [{"type": "WayPoint", "ConnectedWayPoints": ["t1", "t3"]}]})"));
-            points.push_back(nlohmann::json::parse(R"({"name": "t3", "transform": {"position": [7, 0, 0]},
+            points.push_back(nlohmann::json::parse(R"({"name": "t3", "transform": {"position": [4, -3, 0]},
                 "components": [{"type": "WayPoint", "ConnectedWayPoints": ["t2", "wp2"], "ConnectedGameObjects": ["Tunnel"]}]})"));
         }
         for (auto& component : object["components"]) {
@@ -92,8 +92,8 @@ TEST(WorkerKindsInGameTest, DinosaursWorkTheFirstLevelThroughATunnelToItsWin) {
         for (level::WorkerFacade* dino : dinos) {
             const auto& at = dino->transform().position();
             const bool visible = dino->GetWorkerView()->GetVisibility();
-            if (at.x > 5.5f && at.x < 6.5f && std::abs(at.y) < 0.1f) hiddenInTunnel = hiddenInTunnel || !visible;
-            const bool outside = at.x < 4.5f || at.x > 7.5f;
+            if (at.y < -1.5f && at.y > -2.5f && std::abs(at.x - 4.0f) < 0.1f) hiddenInTunnel = hiddenInTunnel || !visible;
+            const bool outside = at.y > -0.5f || at.y < -3.5f;
             if (hiddenInTunnel && outside && visible && road.Game().GetCurrentState() == GameState::Gameplay) {
                 shownAfterwards = true;
             }

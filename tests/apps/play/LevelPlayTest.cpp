@@ -1,5 +1,6 @@
 // A level played for a designer: what each run writes and how it ends.
 
+#include "apps/play/DesignerFileNames.h"
 #include "apps/play/LevelPlay.h"
 #include "apps/play/LevelRoad.h"
 #include "platform/engine/host/Host.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/log/Debug.h"
 #include "platform/storage/FolderLock.h"
 #include "save/ISaveManager.h"
 #include "tests/support/Paths.h"
@@ -21,6 +23,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,9 +55,9 @@ TEST_F(LevelPlayTest, TheFirstLevelIsWonInItsTimeAndEachTapAndGoalIsWritten) {
     EXPECT_GT(summary.Taps, 0);
     EXPECT_LT(summary.Seconds, summary.LevelSeconds);
     EXPECT_EQ(Count(R"(play: tap \d+ at frame \d+, \d+\.\d\d s: /\S+\n)"), summary.Taps) << out.str();
-    EXPECT_GT(Count(R"(play: goal 1: \d+ of 4 at \d+\.\d\d s\n)"), 0) << out.str();
+    EXPECT_GT(Count(R"(play: goal 1 \(Wood\): \d+ of 4 at \d+\.\d\d s\n)"), 0) << out.str();
     EXPECT_EQ(Count("time-out"), 0) << out.str();
-    EXPECT_EQ(out.str().substr(0, out.str().find('\n')), "play: level 0: time 60 s; goal 1: 0 of 4");
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')), "play: level 0: time 60 s; goal 1 (Wood): 0 of 4");
     const std::regex last(R"(play: level 0 won in [0-9.]+ s of [0-9]+ s, \d+ taps, no extra time\n$)");
     EXPECT_TRUE(std::regex_search(out.str(), last)) << out.str();
     EXPECT_EQ(out.str().substr(out.str().rfind("play: level")), summary.Line + "\n");
@@ -107,7 +110,7 @@ TEST_F(LevelPlayTest, ByHandPressesOnTheTreesWinTheFirstLevel) {
     });
     const auto summary = play.Run();
     EXPECT_EQ(summary.Outcome, PlayOutcome::WonInTime) << out.str();
-    EXPECT_GT(Count(R"(play: goal 1: [1-4] of 4 at)"), 0) << out.str();
+    EXPECT_GT(Count(R"(play: goal 1 \(Wood\): [1-4] of 4 at)"), 0) << out.str();
 }
 
 TEST_F(LevelPlayTest, ALevelWonOnlyWithExtraTimeIsReportedAsSuch) {
@@ -143,6 +146,59 @@ TEST_F(LevelPlayTest, ALevelFileInPlaceOfTheShippedOneIsPlayed) {
         << R"({"Level": 0, "FullTime": [3, 3], "GoalDefinitions": ["type=count\nresource=wood\ncount=4"]})";
     apps::play::PlaceLevel(road, 0, designs.path() / "level_0.json", designs.path() / "Level0Settings.json");
     EXPECT_EQ(Play(0).LevelSeconds, 3.0) << out.str();
+}
+
+// A level of the designer's refused by the game: each reason, from its record
+// or its scene, is on stdout, naming the files the designer gave.
+TEST_F(LevelPlayTest, ARefusedLevelFileIsToldOnStdoutByTheDesignersOwnFiles) {
+    test_support::TempDir designs;
+    const auto scene = designs.path() / "level_0.json";
+    const auto record = designs.path() / "Level0Settings.json";
+    std::filesystem::copy_file(test_support::ContentDir() / "packs/levels/level_0.json", scene);
+    std::ofstream(record) << R"({"Level": 0, "FullTime": [60, 60], "GoalDefinitions": ["type=counts\nresource=wood\ncount=4"]})";
+    apps::play::PlaceLevel(road, 0, scene, record);
+    const auto summary = Play(0);
+    EXPECT_EQ(summary.Outcome, PlayOutcome::NotPlayed);
+    EXPECT_EQ(summary.Line, "play: level 0 not played: the level did not load: " + record.string() +
+                                ": goal 1 \"type=counts\": no such goal type (event, count or task)");
+    EXPECT_EQ(out.str().find("packs/levels"), std::string::npos) << out.str();
+
+    // A fault of the scene document names the designer's scene.
+    road.Kill();
+    LevelRoad again{test_support::ContentDir()};
+    std::ofstream(scene, std::ios::trunc) << R"({"objects": [{"name": "x", "components": [{"type": "BoxCollider2D", "sizee": [1, 1]}]}]})";
+    std::ofstream(record, std::ios::trunc) << R"({"Level": 0, "FullTime": [60, 60], "GoalDefinitions": ["type=count\nresource=wood\ncount=4"]})";
+    apps::play::PlaceLevel(again, 0, scene, record);
+    std::ostringstream text;
+    const std::string line = LevelPlay(again, 0, text).Run().Line;
+    EXPECT_EQ(line.rfind("play: level 0 not played: the level did not load: " + scene.string() + ": ", 0), 0u) << line;
+    EXPECT_NE(line.find("did you mean \"size\"?"), std::string::npos) << line;
+    EXPECT_EQ(text.str().find("packs/levels"), std::string::npos) << text.str();
+}
+
+// The game's log names them too, on its way to the handler it replaced.
+TEST(DesignerFileNamesTest, LinesAboutACopyNameTheGivenFileAndNothingElseChanges) {
+    struct Lines final : platform::log::ILogHandler {
+        void LogFormat(platform::log::LogType, std::string_view, std::string_view message) override {
+            lines.emplace_back(message);
+        }
+        void LogException(const std::exception& exception, std::string_view) override { lines.push_back(exception.what()); }
+        std::vector<std::string> lines;
+    };
+    auto names = std::make_shared<apps::play::DesignerFileNames>();
+    names->Add("/tmp/road/content/packs/levels/level_4.json", "/tmp/road/content", "mine/level_4.json");
+    names->Add("/tmp/road/content/packs/levels/Level4Settings.json", "/tmp/road/content", "mine/Level4Settings.json");
+    auto lines = std::make_shared<Lines>();
+    apps::play::DesignerFileNamesLog log(names, lines);
+    log.LogFormat(platform::log::LogType::Error, {},
+                  "[LevelLoading] Level 4 failed to load: packs/levels/Level4Settings.json: goal 1; "
+                  "content/packs/levels/level_4.json and /tmp/road/content/packs/levels/level_4.json");
+    log.LogException(std::runtime_error("packs/levels/level_4.json: bad"), "scene");
+    log.LogFormat(platform::log::LogType::Log, {}, "packs/levels/level_5.json stays");
+    EXPECT_EQ(lines->lines, (std::vector<std::string>{
+                                "[LevelLoading] Level 4 failed to load: mine/Level4Settings.json: goal 1; "
+                                "mine/level_4.json and mine/level_4.json",
+                                "mine/level_4.json: bad", "packs/levels/level_5.json stays"}));
 }
 
 TEST_F(LevelPlayTest, ALevelThatDoesNotLoadIsNotPlayed) {

@@ -20,13 +20,17 @@ using Kind = platform::engine::FieldType::Kind;
 
 const std::vector<GoalKey>& GoalKeys() {
     static const std::vector<GoalKey> keys{
-        {"type", "all", "`event`, `count` or `task`; an entry without it ends the list, another kind is skipped"},
+        {"type", "all", "`event`, `count` or `task`, written so (letter case counts); every entry needs it"},
         {"hidden", "all", "`true` or `false` (default): the goal is not shown"},
         {"icon", "all", "the picture of the goal"},
         {"multiplier", "all", "an [`EGoalMultiplier`](#egoalmultiplier) name, letter case ignored (default `Small`)"},
         {"event", "event", "the target tags, separated by commas: the goal counts these objects' events"},
-        {"count", "event, count", "a whole number: how many; an event goal needs it"},
-        {"resource", "count", "an [`EResourceType`](#eresourcetype) name, letter case ignored: the resource to gather"},
+        {"count", "event, count",
+         "a whole number from 0 to 1000000: how many; an event goal needs it, a count goal without it asks for "
+         "all of its resource that the map gives at the start (and the missing count is logged)"},
+        {"resource", "count",
+         "an [`EResourceType`](#eresourcetype) name, letter case ignored: the resource to gather; a count goal "
+         "needs it, and an object of the level (in any of its states) or the start stock must give it"},
         {"guids", "count, task", "the target tags, separated by commas"},
     };
     return keys;
@@ -299,8 +303,12 @@ std::string WriteLevelDocument(const LevelDocumentInput& input) {
 
     out << "## Goal definitions\n\n";
     out << "Each entry of `GoalDefinitions` is the text of one goal: lines `key=value` (keys in any letter case). "
-           "An entry whose `resource` or `multiplier` names no member, or an event goal without `count`, is a level-data "
-           "fault: that goal is left out and the others load.\n\n";
+           "The reader refuses the level, the game going back to the menu with one error line per fault naming the "
+           "record and the goal (`goal 2 \"resource=bone\": no object of the level gives Bone`), when an entry has no "
+           "`type` line or another type, a `resource` or `multiplier` that names no member, a `count` that is no "
+           "whole number from 0 to 1000000, is an event goal without `count` or a count goal without `resource`, or "
+           "asks for a resource that nothing of the level gives; a list without any goal is refused as well. The "
+           "goals it can read are still made, so every fault is told at once.\n\n";
     out << "| key | goals | value |\n|---|---|---|\n";
     for (const GoalKey& key : GoalKeys()) out << "| " << Code(key.key) << " | " << key.goals << " | " << key.value << " |\n";
     out << "\n";

@@ -105,4 +105,32 @@ TEST(GoalKeysTest, EveryDocumentedKeyIsReadByTheGoalReader) {
     EXPECT_THAT(goals[2].TargetTags, ::testing::ElementsAre("home"));
 }
 
+// The section's refusals are the reader's: each entry below is one fault,
+// and the goals that can be read are still made.
+TEST(GoalKeysTest, EachRefusalTheSectionNamesIsAFaultOfTheReader) {
+    const std::vector<std::string> refused{
+        "resource=wood\ncount=2",                   // no type
+        "type=Count\nresource=wood\ncount=2",        // another type: letter case counts
+        "type=count\nresource=gold\ncount=2",        // no such resource
+        "type=count\nresource=wood\ncount=2\nmultiplier=huge",
+        "type=count\nresource=wood\ncount=two",
+        "type=count\nresource=wood\ncount=1000001",
+        "type=event\nevent=gate",                   // an event goal needs a count
+        "type=count\ncount=2",                      // a count goal needs a resource
+        "type=count\nresource=bone\ncount=2",        // nothing gives bones
+    };
+    std::vector<std::string> definitions = refused;
+    definitions.push_back("TYPE=count\nResource=Wood\nCOUNT=3");  // keys and names in any letter case
+    std::vector<std::string> faults;
+    const auto goals = level::GoalDefinitionReader::Read(
+        definitions, 0, &faults, [](level::EResourceType type) { return type != level::EResourceType::Bone; });
+    ASSERT_EQ(faults.size(), refused.size()) << ::testing::PrintToString(faults);
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        EXPECT_EQ(faults[i].rfind("goal " + std::to_string(i + 1) + " ", 0), 0u) << faults[i];
+    }
+    EXPECT_NE(faults.back().find("no object of the level gives Bone"), std::string::npos) << faults.back();
+    ASSERT_EQ(goals.size(), 1u);
+    EXPECT_EQ(goals[0].Count, 3);
+}
+
 }  // namespace

@@ -9,7 +9,7 @@
 #include "meta/economy/wallet/CurrencyManager.h"
 #include "meta/economy/wallet/EconomicSystemInstaller.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
-#include "online/remote/LocalRemoteSettingsManager.h"
+#include "tests/support/FakeRemoteSettingsManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/locale/IDeviceCurrency.h"
@@ -269,12 +269,12 @@ using Currency = meta::CurrencyManager::CurrencyType;
 TEST(CurrencyManagerTest, ValuesAreDividedByTheRemoteThenTheBuiltInRateElseKept) {
     meta::CurrencyManager::Settings settings{{{Currency::EUR, 0.8f}, {Currency::EUR, 0.5f}, {Currency::GBP, 0.0f},
                                               {Currency::JPY, -3.0f}, {Currency::RUB, 90.0f}}};
-    online::LocalRemoteSettingsManager remote;
+    test_support::FakeRemoteSettingsManager remote;
     const meta::CurrencyManager currencies(settings, &remote);
     EXPECT_FLOAT_EQ(currencies.GetValue(Currency::EUR, 10.0f), 20.0f);  // the later pair
     EXPECT_FLOAT_EQ(currencies.GetValue(Currency::CAD, 9.99f), 9.99f);
-    remote.currencies = std::map<int, float>{{static_cast<int>(Currency::EUR), 0.9f},
-                                             {static_cast<int>(Currency::RUB), std::nanf("")}};
+    remote.currencies = std::make_shared<online::RemoteCurrencySettings>();
+    remote.currencies->Currencies = {{Currency::EUR, 0.9f}, {Currency::RUB, std::nanf("")}};
     EXPECT_NEAR(currencies.GetValue(Currency::EUR, 9.99f), 11.1f, 1e-5);
     EXPECT_FLOAT_EQ(currencies.GetValue(Currency::RUB, 180.0f), 2.0f);  // the remote NaN is unlisted
     for (Currency unusable : {Currency::GBP, Currency::JPY}) {

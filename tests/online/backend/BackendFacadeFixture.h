@@ -38,7 +38,7 @@ protected:
         // (mails for everyone, clans found by a search, identities) never
         // reaches the next, however the tests are run. Its content server
         // answers the network state's probe.
-        server::BackendServerOptions options;
+        server::BackendServerOptions options = serverOptions;
         options.contentDir = ContentDir() / "remote";
         server = new BackendServerFixture(options);
         online::BrainCloudInitializer::Reset();
@@ -91,8 +91,11 @@ protected:
         Step(1, dt);
         if (network) network->Tick();
         if (manager) manager->Tick();
+        TickServices();
         if (network) network->LateTick();
     }
+    // A suite's own services ticked each frame after the facade.
+    virtual void TickServices() {}
     template <class Done>
     bool FramesUntil(Done done, std::chrono::seconds limit = std::chrono::seconds(5)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -180,6 +183,8 @@ protected:
         }
     };
 
+    // What a suite changes of the server it gets (before SetUp).
+    server::BackendServerOptions serverOptions;
     static inline BackendServerFixture* server = nullptr;
     LogRecorder recorder;
     std::unique_ptr<platform::log::ScopedLogHandler> scoped;

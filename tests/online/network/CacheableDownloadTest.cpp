@@ -7,6 +7,7 @@
 #include "app/version/UpdateManager.h"
 #include "online/network/CacheJson.h"
 #include "online/network/CacheableDownloadHandler.h"
+#include "online/network/DownloadFailedException.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/support/BackendServerFixture.h"
@@ -246,6 +247,33 @@ TEST_F(CacheableDownloadTest, OfflineTheCopyIsNotUsedAndTheFullDownloadGivesUpAf
     auto missing = handler->GetData(server->BaseUrl() + "/cdn/no-such-file.json");
     ASSERT_TRUE(Settle(missing));
     EXPECT_TRUE(missing.IsRejected()) << "an HTTP error is not retried";
+}
+
+TEST_F(CacheableDownloadTest, AFailureCarriesTheAnsweredStatusSoOnlyAMissingFileReadsAsNotFound) {
+    auto status = [&](const std::string& url, float dt = kDefaultDt) -> long {
+        auto text = handler->GetData(url);
+        if (!Settle(text, dt) || !text.IsRejected()) return -1;
+        try {
+            std::rethrow_exception(text.Error());
+        } catch (const online::DownloadFailedException& error) {
+            return error.IsNotFound() ? -404 : error.StatusCode();
+        } catch (...) {
+            return -2;
+        }
+    };
+    EXPECT_EQ(status(server->BaseUrl() + "/cdn/never-there.json"), -404) << "a full download of a missing file";
+    const std::string url = Serve("removed-later.json", "x");
+    ASSERT_EQ(Get(url), "x");
+    fs::remove(content->path() / "removed-later.json");
+    EXPECT_EQ(status(url), -404) << "the conditional request of a file gone";
+    test_support::LoopbackServer scripted;
+    EXPECT_EQ(status(scripted.Url("/status/500")), 500);
+    EXPECT_EQ(status(scripted.Url("/status/403")), 403);
+    handler->SetData(scripted.Url("/status/503"), "\"t\"", "cached");
+    Drain();
+    EXPECT_EQ(status(scripted.Url("/status/503")), 503) << "the conditional request of a failing server";
+    EXPECT_EQ(status("http://127.0.0.1:" + std::to_string(test_support::ClosedPort()) + "/cdn/x.json", 0.5f), 0)
+        << "no answer after the retries";
 }
 
 }  // namespace

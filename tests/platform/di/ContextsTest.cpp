@@ -144,6 +144,12 @@ public:
     void InstallBindings() override { Container().BindInstance(Graph{gameObject().name()}); }
 };
 
+// Binds one instance and nothing else: listed twice, only a lookup of it would fail.
+class ToolInstaller final : public Installer {
+public:
+    void InstallBindings() override { Container().BindInstance(Graph{"tool"}); }
+};
+
 class ContextsTest : public DiTest {
 protected:
     ContextsTest() {
@@ -163,6 +169,7 @@ protected:
         installers.Register<GameInstaller>("GameInstaller");
         installers.Register<LevelInstaller>("LevelInstaller");
         installers.Register<HingeInstaller>("HingeInstaller");
+        installers.Register<ToolInstaller>("ToolInstaller");
         return ProjectContext::Create(host(), std::move(installers), {"GameInstaller"});
     }
     static SceneContext& ContextOf(Scene scene) {
@@ -247,6 +254,21 @@ TEST_F(ContextsTest, AFailingSceneContextIsLoggedAndTheSceneStillLoads) {
     ASSERT_FALSE(logs().empty());
     EXPECT_EQ(logs().back().context, "scene context of 'broken'");
     EXPECT_THAT(logs().back().message, HasSubstr("Unknown installer \"NoSuchInstaller\""));
+}
+
+// An installer listed twice binds everything twice: the context is refused
+// at once, naming it, instead of failing at some later lookup.
+TEST_F(ContextsTest, ASceneContextListingAnInstallerTwiceIsNotBuilt) {
+    WriteContent("scenes/twice.json", R"({"objects": [
+        {"name": "Context", "components": [{"type": "SceneContext",
+                                            "installers": ["LevelInstaller", "ToolInstaller", "ToolInstaller"]}]}]})");
+    CreateProject();
+    Scene twice = Scenes::LoadScene("twice");
+    EXPECT_TRUE(twice.isLoaded());
+    EXPECT_EQ(ContextOf(twice).Container(), nullptr);
+    ASSERT_FALSE(logs().empty());
+    EXPECT_EQ(logs().back().context, "scene context of 'twice'");
+    EXPECT_THAT(logs().back().message, HasSubstr("lists the installer 'ToolInstaller' twice"));
 }
 
 // The game refuses a level whose context fails; a handler that declines

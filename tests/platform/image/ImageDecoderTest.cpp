@@ -154,3 +154,26 @@ TEST(Texture2D, GetPixelOutsideTheImageThrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caller's lower side limit refuses larger pictures of either format and
+// takes those within it.
+TEST(ImageDecoder, ACallersSideLimitRefusesLargerPictures) {
+    struct Case {
+        const char* file;
+        int maxSide;
+        bool decodes;
+    };
+    for (const Case& c : {Case{"rgba_3x2.png", 3, true}, Case{"rgba_3x2.png", 2, false},
+                          Case{"red_blue_16x8.jpg", 16, true}, Case{"red_blue_16x8.jpg", 15, false}}) {
+        if (c.decodes) {
+            EXPECT_NO_THROW(platform::image::DecodePngOrJpeg(Fixture(c.file), c.maxSide)) << c.file;
+        } else {
+            EXPECT_THROW(platform::image::DecodePngOrJpeg(Fixture(c.file), c.maxSide), platform::image::ImageDecodeError)
+                << c.file << " within " << c.maxSide;
+        }
+    }
+}
+
+}  // namespace

@@ -174,9 +174,13 @@ TEST_F(SceneDrawerTest, MeshRenderersAreMarkerBoxesAmongTheSprites) {
     hidden.transform().SetPosition({1, 1, 0});
     hidden.AddComponent<MeshRenderer>().SetEnabled(false);
     AddSprite("over", {-1, -1.3f, 0}, {1, 0.2f}, Color::green()).SetSortingOrder(1);
+    // One whose material names a picture: the picture fills the marker's box.
+    SceneObject& pictured = SceneObject::Create("pictured worker");
+    pictured.transform().SetPosition({1, -1, 0});
+    pictured.AddComponent<MeshRenderer>().material().SetTexture(SceneDrawer::kMeshPictureProperty, "frame");
 
     const DrawStats stats = drawer.Draw();
-    EXPECT_EQ(stats.meshes, 1);
+    EXPECT_EQ(stats.meshes, 2);
     const auto image = canvas.ReadPixels();
     const Color marker = SceneDrawer::kMeshMarkerColor;
     const Rgba32 expected{static_cast<std::uint8_t>(std::lround(marker.r * 255)),
@@ -185,6 +189,11 @@ TEST_F(SceneDrawerTest, MeshRenderersAreMarkerBoxesAmongTheSprites) {
     EXPECT_EQ(At(image, 16, 46), expected) << "the marker at the worker";
     EXPECT_EQ(At(image, 16, 53), (Rgba32{0, 255, 0, 255})) << "a sprite of a higher order over it";
     EXPECT_EQ(At(image, 48, 16), (Rgba32{0, 0, 255, 255})) << "a disabled mesh is not drawn";
+    // The box is 0.6 x 0.9 units (16 pixels a unit) round (48, 48): the frame's
+    // green middle at its centre, its red border at its edge, blue outside.
+    EXPECT_EQ(At(image, 48, 48), (Rgba32{0, 255, 0, 255})) << "the picture's middle";
+    EXPECT_EQ(At(image, 48, 42), (Rgba32{255, 0, 0, 255})) << "the picture's border";
+    EXPECT_EQ(At(image, 48, 38), (Rgba32{0, 0, 255, 255})) << "nothing beyond the box";
 }
 
 // Live particles are squares of their system's size and colour where they
@@ -271,6 +280,24 @@ TEST_F(SceneDrawerTest, LoadsEachTextureOnceAndRefusesPaths) {
     EXPECT_EQ(height, 8);
     for (const char* name : {"../atlas", "sub/atlas", "", ".."}) EXPECT_EQ(cache.Get(name), nullptr) << name;
     EXPECT_EQ(cache.loadedCount(), 1);
+    EXPECT_EQ(cache.missing(), (std::vector<std::string>{"", "..", "../atlas", "back", "culled", "green", "red",
+                                                         "sub/atlas"}))
+        << "the scene's boxes and the refused names";
+
+    // With a resource folder, a relative path of plain names is a built-in resource.
+    test_support::TempDir resources;
+    std::filesystem::create_directories(resources.path() / "Icons");
+    std::filesystem::copy_file(textures.path() / "frame.png", resources.path() / "Icons" / "Wood.png");
+    std::filesystem::copy_file(textures.path() / "frame.png", resources.path() / "Star.png");
+    std::filesystem::copy_file(textures.path() / "frame.png", resources.path() / "atlas.png");
+    TextureCache withResources{canvas.renderer(), textures.path(), resources.path()};
+    EXPECT_NE(withResources.Get("Icons/Wood", &width, &height), nullptr);
+    EXPECT_EQ(width, 8);
+    EXPECT_NE(withResources.Get("Star", &width, &height), nullptr) << "a plain name among the resources";
+    EXPECT_NE(withResources.Get("atlas", &width, &height), nullptr);
+    EXPECT_EQ(width, 16) << "the texture folder comes first";
+    for (const char* name : {"Icons/../Icons/Wood", "/Icons/Wood", "Icons\\Wood", "Icons/", "Icons//Wood", "Wood"})
+        EXPECT_EQ(withResources.Get(name), nullptr) << name;
 }
 
 TEST_F(SceneDrawerTest, RotatedAndScaledSpritesFollowTheirTransform) {

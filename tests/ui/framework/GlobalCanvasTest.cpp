@@ -92,18 +92,32 @@ TEST_F(GlobalCanvasTest, TheTemplateHoldsEveryPathTheInstallersFindAndTheHiddenF
     StepSeconds(0.6f);
     EXPECT_EQ(counter.FpsText()->text().rfind("Fps: ", 0), 0u) << "the profiler ticks with the project";
     // Its lines are a column from its top left corner (10 in, 5 down, 4
-    // apart), and the counter is as tall as the column.
+    // apart, in canvas units), and the counter is as tall as the column.
+    const float unit = canvas.GetCanvasScale().y;
     const auto frame = platform::ui::RectTransform::ScreenRectOf(counter.gameObject());
     ASSERT_TRUE(frame.has_value());
-    EXPECT_NEAR(frame->height, 5.0f + 3 * 36.0f + 2 * 4.0f, 1e-3f);
-    float top = frame->y + frame->height - 5.0f;
+    EXPECT_NEAR(frame->height, (5.0f + 3 * 36.0f + 2 * 4.0f) * unit, 1e-3f);
+    float top = frame->y + frame->height - 5.0f * unit;
     for (const platform::ui::Text* line : {counter.FpsText(), counter.TimeText(), counter.MemoryText()}) {
         const auto rect = platform::ui::RectTransform::ScreenRectOf(line->gameObject());
         ASSERT_TRUE(rect.has_value());
-        EXPECT_NEAR(rect->x, frame->x + 10.0f, 1e-3f);
+        EXPECT_NEAR(rect->x, frame->x + 10.0f * unit, 1e-3f);
         EXPECT_NEAR(rect->y + rect->height, top, 1e-3f);
-        top = rect->y - 4.0f;
+        top = rect->y - 4.0f * unit;
     }
+}
+
+// The windows are laid out for the reference height, whatever the screen:
+// the width follows its aspect.
+TEST_F(GlobalCanvasTest, TheCanvasIsTheReferenceHeightTallOnEveryScreen) {
+    ui::UIGlobalCanvas& canvas = BuildProject().Resolve<ui::UIGlobalCanvas>();
+    host().SetScreenSize(1080, 2340);
+    EXPECT_NEAR(canvas.GetCanvasSize().x, 886.15f, 0.01f);
+    EXPECT_NEAR(canvas.GetCanvasSize().y, 1920.0f, 1e-3f);
+    EXPECT_EQ(canvas.GetCanvasScale(), platform::engine::Vector2(1.21875f, 1.21875f));
+    host().SetScreenSize(1920, 1080);
+    EXPECT_NEAR(canvas.GetCanvasSize().x, 3413.33f, 0.01f);
+    EXPECT_NEAR(canvas.GetCanvasSize().y, 1920.0f, 1e-3f);
 }
 
 TEST_F(GlobalCanvasTest, AWindowShownRebuildsOnlyTheChildCanvasesActiveAtInjection) {

@@ -169,6 +169,19 @@ TEST_F(ButtonAnimationTest, EachTypeGoesToItsPressedValuesAndBack) {
     }
 }
 
+// The press's ease alone shapes the move: linear, it is half-way at half time.
+TEST_F(ButtonAnimationTest, TheEaseOfThePressAloneShapesTheMove) {
+    auto& move = Make(ui::UIButtonAnimationType::Move);
+    move.OnPointerDown(press);
+    StepSeconds(0.05f);
+    EXPECT_NEAR(rect->anchoredPosition().y, 16.0f, 0.2f);
+    StepSeconds(0.1f);
+    move._upEase = platform::tween::Ease::InQuad;
+    move.OnPointerUp(press);
+    StepSeconds(0.05f);
+    EXPECT_NEAR(rect->anchoredPosition().y, 14.0f, 0.2f) << "a quarter of the way back";
+}
+
 TEST_F(ButtonAnimationTest, DisablingRestoresTheRestValuesAtOnce) {
     auto& scale = Make(ui::UIButtonAnimationType::Scale);
     scale.OnPointerDown(press);

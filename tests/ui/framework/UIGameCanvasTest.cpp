@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -156,6 +157,36 @@ TEST_F(UIGameCanvasTest, WindowsBlurAndHideTheHudAsTheyAsk) {
     }
 }
 
+// Graphics draw in scene walk order: the blur darkens the map and the HUD
+// under it, never the windows that asked for it.
+TEST_F(UIGameCanvasTest, TheBlurDrawsOverTheHudAndUnderBothWindowLayers) {
+    Build();
+    ui::UIGameCanvas& canvas = Canvas();
+    Open(Level(), "Window", true, false);
+    StepSeconds(0.6f);
+    ASSERT_FLOAT_EQ(BlurAlpha(), 1.0f);
+    auto panelIn = [&canvas](const char* layer) -> platform::ui::Image* {
+        platform::engine::SceneObject& panel = platform::engine::SceneObject::Create("Panel");
+        panel.transform().SetParent(&canvas.GetChildTransform(layer)->transform());
+        panel.AddComponent<platform::ui::RectTransform>();
+        return &panel.AddComponent<platform::ui::Image>();
+    };
+    const platform::ui::Image* levelWindow = panelIn("UI2022/Windows");
+    const platform::ui::Image* dialog = panelIn("Windows");
+    const auto* blur = canvas.BlurCanvasGroup()->gameObject().GetComponent<platform::ui::Image>();
+    const auto* hud = canvas.GetChildTransform("UI2022/UI/gameplay_panel/pause/time_bar/foreground")
+                          ->GetComponent<platform::ui::Image>();
+    ASSERT_NE(blur, nullptr);
+    ASSERT_NE(hud, nullptr);
+    const std::vector<platform::ui::Graphic*> order = platform::engine::Object::FindObjectsOfType<platform::ui::Graphic>();
+    auto at = [&order](const platform::ui::Graphic* graphic) {
+        return std::find(order.begin(), order.end(), graphic) - order.begin();
+    };
+    EXPECT_LT(at(hud), at(blur));
+    EXPECT_LT(at(blur), at(levelWindow));
+    EXPECT_LT(at(blur), at(dialog));
+}
+
 TEST_F(UIGameCanvasTest, TheToastChangesNothingAndTheLastHidingWindowBringsTheHudBack) {
     Build();
     Open(Common(), std::string(ui::FastMessageWindow::ClassName), true, true);
@@ -227,6 +258,15 @@ TEST_F(UIGameCanvasTest, APanelWithoutARectangleSlidesTwoHundredUnitsWithItsDesi
     EXPECT_LT(object.transform().localPosition().x, 0.0f);
     StepSeconds(0.6f);
     EXPECT_NEAR(object.transform().localPosition().x, -ui::HudPanelSlide::kSizeWithoutRect, 1e-3f);
+
+    // The ease alone shapes the slide: the default, linear, is half-way at half time.
+    platform::engine::SceneObject& plain = container->InstantiatePrefab(platform::engine::Template::Parse(
+        R"({"objects": [{"name": "bonus", "components": [{"type": "BonusPanel"}]}]})", "test"));
+    auto& linear = *plain.GetComponent<ui::BonusPanel>();
+    linear.Initialize();
+    linear.SetVisibility(false, true);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(plain.transform().localPosition().x, -ui::HudPanelSlide::kSizeWithoutRect / 2, 2.0f);
 }
 
 TEST_F(UIGameCanvasTest, TheCanvasSizeAndScaleAreTheScalersLayout) {

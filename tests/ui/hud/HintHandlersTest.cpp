@@ -16,6 +16,7 @@
 #include "tests/level/tasks/support/TaskLevelFixture.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ProfileSaveManager.h"
 #include "ui/hud/IHintProvider.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "platform/ui/UiComponents.h"
@@ -77,6 +78,7 @@ protected:
         container.Bind<level::LevelSettingsManager>().AsSingle();
         container.Bind<level::ResourceManager>().AsSingle();
         container.Bind<ui::WindowManager>().AsSingle();
+        container.Bind<save::ISaveManager>().FromInstance(saves);
         platform::ui::RegisterComponents(host().Components());
         auto& canvasObject = SceneObject::Create("GameCanvas");
         canvasObject.AddComponent<platform::ui::Canvas>();
@@ -102,6 +104,7 @@ protected:
     void Out(SceneObject& object) { container.Bus().Fire(app::InputOutSignal{app::MapObjectRef(&object)}); }
 
     tasks_test::FixedGameState gameState;
+    test_support::ProfileSaveManager saves;
     platform::di::DiContainer container;
     ui::WindowManager& Windows() { return container.Resolve<ui::WindowManager>(); }
     ui::UIHintManagerInstaller installer;
@@ -252,6 +255,30 @@ TEST_F(HintHandlersTest, AFailedTapReplacesTheHoldHintAndANeedFoodSignGivesWay) 
     Hints().GetHint(hungry, UIHintType::ErrorNeedFood | UIHintType::Down);
     Over(hungry.gameObject());
     EXPECT_EQ(Hints().GetActiveHint(hungry)->GetHintType(), UIHintType::Give);
+}
+
+// The level loading set the profile's flag: the level runs the hint tutorial.
+class HintTutorialLevelTest : public HintHandlersTest {
+protected:
+    void SetUp() override {
+        saves.profile.SetIsCurrentLevelWithHintTutorial(true);
+        HintHandlersTest::SetUp();
+    }
+};
+
+TEST_F(HintTutorialLevelTest, NeitherErrorNorHoldHintsShowButToastsDo) {
+    container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{target, nullptr});
+    container.Bus().Fire(level::TaskCreationFailedNotEnoughWorkersSignal{target, level::EWorkerType::Worker});
+    container.Bus().Fire(level::TaskCreationFailedNotEnoughFreeWorkersSignal{target, level::EWorkerType::Worker});
+    EXPECT_EQ(Hints().ShownCount(), 0);
+    container.Bus().Fire(level::TaskCreationFailedNotEnoughResourcesSignal{target, {ResourceStack(5, EResourceType::Wood)}});
+    EXPECT_EQ(Hints().ShownCount(), 0);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"game.error.notenoughresources_wood"}));
+    Over(target->gameObject());
+    EXPECT_EQ(Hints().ShownCount(), 0);
+    auto& plain = SceneObject::Create("Plain").AddComponent<HintTarget>();
+    Over(plain.gameObject());
+    EXPECT_EQ(Hints().ShownCount(), 0);
 }
 
 // No raw key reaches a toast: every key the handler can build has a text in

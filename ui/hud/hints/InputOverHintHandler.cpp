@@ -13,6 +13,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/IHintProvider.h"
+#include "ui/hud/hints/HintTutorialLevel.h"
 #include "ui/hud/hints/UIHintManager.h"
 
 namespace ui {
@@ -28,6 +29,17 @@ platform::engine::SceneObject* ObjectOf(level::ITaskTarget* target) {
     return target != nullptr ? target->GetGameObject() : nullptr;
 }
 }  // namespace
+
+InputOverHintHandler::InputOverHintHandler(UIHintManager& hintManager, level::TaskManager* taskManager,
+                                           platform::signals::SignalBus& signalBus,
+                                           app::IGameStateSource* gameManager, app::GamePauseManager* gamePauseManager,
+                                           save::ISaveManager* saveManager)
+    : _gameManager(gameManager),
+      _gamePauseManager(gamePauseManager),
+      _hintManager(hintManager),
+      _signalBus(signalBus),
+      _taskManager(taskManager),
+      _isHintTutorial(IsHintTutorialLevel(saveManager)) {}
 
 void InputOverHintHandler::Initialize() {
     using Self = InputOverHintHandler;

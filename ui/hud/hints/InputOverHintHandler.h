@@ -7,7 +7,8 @@
 // when the pointer leaves (InputOutSignal), when a task is created for the
 // object or its task finishes, and when the object is removed. A failed tap
 // on the object leaves the hint to the failed-tap handler, whose error hint
-// takes its place.
+// takes its place. On a level that runs the hint tutorial (the profile's
+// flag, read once at construction) no hold hint shows.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -37,6 +38,9 @@ class SceneObject;
 namespace platform::signals {
 class SignalBus;
 }
+namespace save {
+class ISaveManager;
+}
 
 namespace ui {
 
@@ -47,16 +51,11 @@ class InputOverHintHandler : public platform::di::IInitializable, public platfor
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<UIHintManager&, level::TaskManager*, platform::signals::SignalBus&,
-                                        app::IGameStateSource*, app::GamePauseManager*>;
+                                        app::IGameStateSource*, app::GamePauseManager*, save::ISaveManager*>;
 
     InputOverHintHandler(UIHintManager& hintManager, level::TaskManager* taskManager,
                          platform::signals::SignalBus& signalBus, app::IGameStateSource* gameManager,
-                         app::GamePauseManager* gamePauseManager)
-        : _gameManager(gameManager),
-          _gamePauseManager(gamePauseManager),
-          _hintManager(hintManager),
-          _signalBus(signalBus),
-          _taskManager(taskManager) {}
+                         app::GamePauseManager* gamePauseManager, save::ISaveManager* saveManager = nullptr);
 
     void Initialize() override;
     void Dispose() override;

@@ -14,6 +14,7 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/hud/IHintProvider.h"
+#include "ui/hud/hints/HintTutorialLevel.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/WindowManager.h"
@@ -42,13 +43,15 @@ TaskCreationFailedHandler::TaskCreationFailedHandler(platform::signals::SignalBu
                                                      UIHintManager& hintManager,
                                                      level::ResourceManager* resourceManager,
                                                      app::GamePauseManager* gamePauseManager,
-                                                     level::WorkerManager* workerManager, WindowManager* windowManager)
+                                                     level::WorkerManager* workerManager, WindowManager* windowManager,
+                                                     save::ISaveManager* saveManager)
     : _signalBus(signalBus),
       _hintManager(hintManager),
       _resourceManager(resourceManager),
       _gamePauseManager(gamePauseManager),
       _workerManager(workerManager),
-      _windowManager(windowManager) {}
+      _windowManager(windowManager),
+      _isHintTutorial(IsHintTutorialLevel(saveManager)) {}
 
 void TaskCreationFailedHandler::Initialize() {
     using Self = TaskCreationFailedHandler;

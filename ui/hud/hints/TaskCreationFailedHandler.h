@@ -13,7 +13,9 @@
 //                         (no toast for an empty stack list)
 //   all workers boosted                                     "game.error.allworkerboosted"
 // Type names are the enumerations' names in lower case; ToastKeys lists every
-// key the handler can build.
+// key the handler can build. On a level that runs the hint tutorial (the
+// profile's flag, read once at construction) the toasts still show but no
+// error hint does.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -39,6 +41,9 @@ struct TaskCreationFailedPathBlockedSignal;
 namespace platform::signals {
 class SignalBus;
 }
+namespace save {
+class ISaveManager;
+}
 
 namespace ui {
 
@@ -54,7 +59,8 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable,
                                                 platform::di::ITickable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, UIHintManager&, level::ResourceManager*,
-                                        app::GamePauseManager*, level::WorkerManager*, WindowManager*>;
+                                        app::GamePauseManager*, level::WorkerManager*, WindowManager*,
+                                        save::ISaveManager*>;
 
     static constexpr float kHintSeconds = 1.0f;
     static constexpr const char* kNotPath = "game.error.notpath";
@@ -64,7 +70,8 @@ public:
 
     TaskCreationFailedHandler(platform::signals::SignalBus& signalBus, UIHintManager& hintManager,
                               level::ResourceManager* resourceManager, app::GamePauseManager* gamePauseManager,
-                              level::WorkerManager* workerManager, WindowManager* windowManager);
+                              level::WorkerManager* workerManager, WindowManager* windowManager,
+                              save::ISaveManager* saveManager = nullptr);
 
     void Initialize() override;
     void Dispose() override;

@@ -11,6 +11,8 @@
 #include "ui/windows/WindowManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <span>
 
 template <>
@@ -82,17 +84,26 @@ std::string GenericDialogWindow::Caption(const ButtonParams& button) const {
     return Localized(button.Text, button.LocalizeText);
 }
 
+std::shared_ptr<GenericDialogWindow::WindowParams> GenericDialogWindow::ParamsOf(const std::any& arg) {
+    // The caller's own record: the count-down changes it in place.
+    if (const auto* shared = std::any_cast<std::shared_ptr<WindowParams>>(&arg)) {
+        if (*shared == nullptr) throw std::invalid_argument("GenericDialogWindow: the params record is null");
+        return *shared;
+    }
+    return std::make_shared<WindowParams>(std::any_cast<const WindowParams&>(arg));
+}
+
 void GenericDialogWindow::OnShowBegin(const std::vector<std::any>& args) {
     // Read first: a show without its params must not leave the window counted as showing.
-    WindowParams params = std::any_cast<const WindowParams&>(args.at(0));
+    std::shared_ptr<WindowParams> params = ParamsOf(args.at(0));
     _indexButtonClick = -1;
     BaseWindow::OnShowBegin(args);
     _windowParams = std::move(params);
-    if (auto* header = _headerText.Get()) header->SetText(Localized(_windowParams.HeaderText, _windowParams.LocalizeText));
+    if (auto* header = _headerText.Get()) header->SetText(Localized(_windowParams->HeaderText, _windowParams->LocalizeText));
     if (auto* description = _descriptionText.Get()) {
-        description->SetText(Localized(_windowParams.DescriptionText, _windowParams.LocalizeText));
+        description->SetText(Localized(_windowParams->DescriptionText, _windowParams->LocalizeText));
     }
-    if (UIButton2022* close = _clsButton.Get()) close->gameObject().SetActive(_windowParams.AllowCloseButton);
+    if (UIButton2022* close = _clsButton.Get()) close->gameObject().SetActive(_windowParams->AllowCloseButton);
 
     auto lookOf = [this](ButtonState state) -> const ButtonStateDescription* {
         for (const ButtonStateDescription& look : _buttonStateDescriptions) {
@@ -105,10 +116,10 @@ void GenericDialogWindow::OnShowBegin(const std::vector<std::any>& args) {
         ButtonDescription& slot = _buttonDescriptions[i];
         UIButton2022* button = slot.Button.Get();
         if (button == nullptr) continue;
-        const bool used = i < static_cast<int>(_windowParams.Buttons.size());
+        const bool used = i < static_cast<int>(_windowParams->Buttons.size());
         button->gameObject().SetActive(used);
         if (!used) continue;
-        const ButtonParams& params = _windowParams.Buttons[i];
+        const ButtonParams& params = _windowParams->Buttons[i];
         if (auto* text = slot.Text.Get()) text->SetText(Caption(params));
         button->SetInteractable(true);
         if (params.Timer > 0) button->SetInteractable(false);
@@ -125,9 +136,9 @@ void GenericDialogWindow::OnShowBegin(const std::vector<std::any>& args) {
 
 void GenericDialogWindow::Update() {
     if (!_isShowing) return;
-    const int used = std::min(_buttonDescriptions.size(), _windowParams.Buttons.size());
+    const int used = std::min(_buttonDescriptions.size(), _windowParams->Buttons.size());
     for (int i = 0; i < used; ++i) {
-        ButtonParams& params = _windowParams.Buttons[i];
+        ButtonParams& params = _windowParams->Buttons[i];
         if (params.Timer == -1) continue;
         ButtonDescription& slot = _buttonDescriptions[i];
         if (params.Timer - kTimerEndMargin >= 0) {
@@ -143,14 +154,14 @@ void GenericDialogWindow::Update() {
 }
 
 void GenericDialogWindow::OnClick(int index) {
-    if (index < 0 || index >= static_cast<int>(_windowParams.Buttons.size())) return;
+    if (index < 0 || index >= static_cast<int>(_windowParams->Buttons.size())) return;
     UIButton2022* button = _buttonDescriptions[index].Button.Get();
     // Counting down, or already clicked.
     if (button != nullptr && !button->Interactable()) return;
     _indexButtonClick = index;
     if (button != nullptr) button->SetInteractable(false);
     // A copy: the action may show this dialog again with new params.
-    const std::function<void()> action = _windowParams.Buttons[index].ClickAction;
+    const std::function<void()> action = _windowParams->Buttons[index].ClickAction;
     if (action) action();
     if (_windowManager != nullptr) _windowManager->Hide(*this);
 }
@@ -158,10 +169,10 @@ void GenericDialogWindow::OnClick(int index) {
 void GenericDialogWindow::OnHideComplete() {
     BaseWindow::OnHideComplete();
     if (_indexButtonClick >= 0 && _indexButtonClick < static_cast<int>(_buttonDescriptions.size()) &&
-        _indexButtonClick < static_cast<int>(_windowParams.Buttons.size())) {
+        _indexButtonClick < static_cast<int>(_windowParams->Buttons.size())) {
         UIButton2022* button = _buttonDescriptions[_indexButtonClick].Button.Get();
         if (button != nullptr && button->gameObject().activeSelf() && !button->Interactable()) {
-            const std::function<void()> action = _windowParams.Buttons[_indexButtonClick].OnHideComplete;
+            const std::function<void()> action = _windowParams->Buttons[_indexButtonClick].OnHideComplete;
             if (action) action();
         }
     }

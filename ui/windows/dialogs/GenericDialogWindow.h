@@ -1,17 +1,23 @@
 #pragma once
 // The game's dialog of the common manager: a header, a description and up
 // to as many coloured buttons as its layout has slots. Shown with args[0] a
-// WindowParams (anything else throws std::bad_any_cast; nothing is drawn).
+// std::shared_ptr<WindowParams>, the caller's record, or a WindowParams
+// value, a record of the dialog's own (anything else throws
+// std::bad_any_cast, a null record std::invalid_argument; nothing is drawn).
 //
 // A button's ClickAction runs at once on its click, before the hide; its
 // OnHideComplete runs after the hide has ended (after WindowHideSignal),
 // only for the clicked button. A dialog closed otherwise (close button, back
 // key, hide-all) runs no action. A button with a Timer counts down in
-// whole seconds in its caption and cannot be pressed until it ends.
+// whole seconds in its caption and cannot be pressed until it ends; the
+// count-down changes the record shown, so a shared record shown again has
+// its Timer at -1 and counts down no more.
 
 #include "ui/windows/BaseWindow.h"
 
+#include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,7 +77,7 @@ public:
 
     bool IsButtonDescriptionsValid() const;
     bool IsButtonStateDescriptionsValid() const;
-    const WindowParams& CurrentParams() const { return _windowParams; }
+    const WindowParams& CurrentParams() const { return *_windowParams; }
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
@@ -80,6 +86,7 @@ protected:
     void OnHideComplete() override;
 
 private:
+    static std::shared_ptr<WindowParams> ParamsOf(const std::any& arg);
     std::string Caption(const ButtonParams& button) const;
     std::string Localized(const std::string& text, bool localize) const;
 
@@ -87,7 +94,7 @@ private:
     platform::engine::ObjectRef<platform::ui::Text> _descriptionText;
     std::vector<ButtonDescription> _buttonDescriptions;
     std::vector<ButtonStateDescription> _buttonStateDescriptions;
-    WindowParams _windowParams;
+    std::shared_ptr<WindowParams> _windowParams = std::make_shared<WindowParams>();
     int _indexButtonClick = -1;
     std::vector<platform::engine::CallbackToken> _slotClicks;
 };

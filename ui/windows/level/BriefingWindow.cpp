@@ -459,8 +459,15 @@ void BriefingWindow::SetWindowSkin(bool isChallenge, int hard) {
         }
     }
     if (skin != nullptr) {
-        if (auto* background = _windowBackground.Get()) background->SetSprite(skin->WindowBackground);
-        if (auto* close = _windowCloseImage.Get()) close->SetSprite(skin->CloseImage);
+        // The skins' frames are cut alike: a new one keeps the template's slicing.
+        auto reskin = [](platform::ui::Image* image, const std::string& sprite) {
+            if (image == nullptr || image->sprite() == sprite) return;
+            const platform::engine::Vector4 border = image->spriteBorder();
+            image->SetSprite(sprite);
+            image->SetSpriteBorder(border);
+        };
+        reskin(_windowBackground.Get(), skin->WindowBackground);
+        reskin(_windowCloseImage.Get(), skin->CloseImage);
         if (auto* text = _levelText.Get()) text->material().SetName(skin->HeaderMaterial);
         if (auto* text = _levelNumberValue.Get()) text->material().SetName(skin->HeaderMaterial);
     }

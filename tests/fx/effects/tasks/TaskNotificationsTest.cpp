@@ -59,7 +59,7 @@ public:
     void NotifyPathBlocked() override { heard.push_back("blocked"); }
     void NotifyCanProvideResources(bool soft) override { heard.push_back(soft ? "provide soft" : "provide"); }
     void NotifyFailedTask(level::ETaskFailedReason reason) override {
-        heard.push_back("failed " + core::EnumToString(reason));
+        heard.push_back("failed " + std::to_string(static_cast<int>(reason)) + " " + core::EnumToString(reason));
     }
     void NotifyHighlightGoal() override {}
     void NotifyHighlightEntity() override {}
@@ -149,8 +149,9 @@ TEST_F(TaskNotificationsTest, TargetsGiveTheirStartAndFailureReactionsWithEachRe
     bus.Fire(level::TaskCreationFailedNotEnoughResourcesSignal{&tree, {ResourceStack(1, EResourceType::Wood)}});
     bus.Fire(level::TaskCreationFailedNotEnoughWorkersSignal{&tree, level::EWorkerType::Worker});
     Blocked(tree, {});
-    EXPECT_EQ(tree.heard, (std::vector<std::string>{"start", "failed NotEnoughFreeWorkers", "failed NotEnoughResources",
-                                                    "failed NotEnoughWorkers", "failed PathBlocked"}));
+    // With the numbers that reports and stored data carry.
+    EXPECT_EQ(tree.heard, (std::vector<std::string>{"start", "failed 0 NotEnoughFreeWorkers", "failed 1 NotEnoughResources",
+                                                    "failed 2 NotEnoughWorkers", "failed 3 PathBlocked"}));
 }
 
 TEST_F(TaskNotificationsTest, ABlockerReactsEachTimeButItsArrowAndKnobsWaitOneAndAHalfSeconds) {

@@ -147,6 +147,7 @@ public:
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         c.Bind<online::IBundleProvider>().To<test_support::ReadyBundleProvider>().AsSingle();
         c.Install<online::RemoteSettingsSignalsStandInInstaller>();
+        c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Install<app::GameManagerInstaller>();
         c.Bind<app::IInputManager>().FromInstance(_project.pointer);
         for (auto declare : {&Declare<level::GoalCreatedSignal>, &Declare<level::GoalProgressUpdatedPtr>,
@@ -292,6 +293,17 @@ TEST_F(LevelContentCheckTest, ASoundLevelStartsWithoutAWord) {
     EXPECT_EQ(Game().GetCurrentState(), GameState::PreGameplay);
 }
 
+// What a state gives or the start stock holds can be gathered: such goals
+// are no fault.
+TEST_F(LevelContentCheckTest, AGoalForWhatTheMapOrTheStartStockGivesIsNoFault) {
+    project.records.record.ResourcesOnStart = {level::ResourceStack(2, level::EResourceType::Bone)};
+    project.records.record.GoalDefinitions = {"type=count\nresource=wood\ncount=2",
+                                              "type=count\nresource=bone\ncount=2"};
+    LoadLevel();
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+    EXPECT_EQ(Game().GetCurrentState(), GameState::PreGameplay);
+}
+
 struct BrokenCopy {
     const char* name;
     std::function<void(json& document, level::LevelSettings& record)> edit;
@@ -340,6 +352,11 @@ const BrokenCopy kBrokenCopies[] = {
     {"HomeOffTheGraph",
      [](json& d, level::LevelSettings&) { Root(d, "Home")["transform"]["position"] = {0, 10, 0}; },
      {"level_3.json: ", "/Home: ", "stands 10 from its nearest waypoint /WayPoints/wp0", "average link (4)"}},
+    // Its workers would work at wp1, 10 units from it.
+    {"InteractableFarFromEveryWayPoint",
+     [](json& d, level::LevelSettings&) { Root(d, "Bell")["transform"]["position"] = {4, 10, 0}; },
+     {"level_3.json: ", "/Bell: ", "stands 10 from its nearest waypoint /WayPoints/wp1", "average link (4)",
+      "an interactable stands by a waypoint"}},
     {"ControllerWithoutStates",
      [](json& d, level::LevelSettings&) { Root(d, "Bell")["children"] = json::array(); },
      {"level_3.json: ", "/Bell: ", "has no states"}},
@@ -354,6 +371,9 @@ const BrokenCopy kBrokenCopies[] = {
     {"GoalNamingNoResource",
      [](json&, level::LevelSettings& record) { record.GoalDefinitions = {"type=count\nresource=gold\ncount=2"}; },
      {"packs/levels/Level3SettingsD.json: ", "goal 1 \"resource=gold\": no such resource"}},
+    {"GoalNoObjectGives",
+     [](json&, level::LevelSettings& record) { record.GoalDefinitions = {"type=count\nresource=bone\ncount=2"}; },
+     {"packs/levels/Level3SettingsD.json: ", "goal 1 \"resource=bone\": no object of the level gives Bone"}},
     {"RecordNumberOutOfItsRange",
      [](json&, level::LevelSettings& record) { record.StarCapacity = {1, -4, 3}; },
      {"packs/levels/Level3SettingsD.json: ", "StarCapacity[1] = -4: a star capacity is 0 to 1000000"}},

@@ -235,6 +235,7 @@ public:
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
         project->Bind<online::IBundleProvider>().To<test_support::ReadyBundleProvider>().AsSingle();
         project->Install<online::RemoteSettingsSignalsStandInInstaller>();
+        project->DeclareSignal<online::LevelGroupChangedSignal>();
         project->Install<app::GameManagerInstaller>();
         project->Build();
         for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow"}) {

@@ -11,7 +11,7 @@
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "online/remote/IABTestManager.h"
-#include "online/remote/LocalRemoteSettingsManager.h"
+#include "tests/support/FakeRemoteSettingsManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/log/Debug.h"
@@ -122,7 +122,7 @@ protected:
     test_support::ProfileSaveManager saves;
     FixedState state;
     online::LocalABTestManager abTests;
-    online::LocalRemoteSettingsManager remote;
+    test_support::FakeRemoteSettingsManager remote;
     platform::di::DiContainer container;
     platform::signals::SubscriptionToken heard;
     std::vector<level::LevelSettings> announced;
@@ -162,7 +162,7 @@ TEST_F(LevelSettingsManagerTest, RemoteBalanceReplacesOnlyInACopyAndKeepsGoalsWh
     Profile().SetCurrentLevel(5);
     Profile().SetFailLevelCount(5, 2, ELevelType::Current);
     provider.records[{"main", 5, GameLevelGroup::A}] = Record(5);
-    online::LocalRemoteSettingsManager::LevelEntry entry;
+    test_support::FakeRemoteSettingsManager::LevelEntry entry;
     entry.FullTime = std::vector<int>{90, 120};
     entry.Difficulty = 2;
     entry.ResourcesOnStart = {{8, level::EResourceType::Food}};

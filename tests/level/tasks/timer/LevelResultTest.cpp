@@ -28,7 +28,7 @@
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/rewards/ChestManager.h"
 #include "meta/rewards/EventManager.h"
-#include "online/remote/LocalRemoteSettingsManager.h"
+#include "tests/support/FakeRemoteSettingsManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/support/HostFixture.h"
@@ -67,12 +67,12 @@ public:
     }();
 };
 
-class PatchedRemote final : public online::LocalRemoteSettingsManager {
+class PatchedRemote final : public test_support::FakeRemoteSettingsManager {
 public:
     std::string GetStrike5PatchVersion() override { return "s5-v2"; }
     std::string GetHalloweenPatchVersion() override { return "hw-v7"; }
     int GetLevelDifficulty(int level, int defaultValue, save::ELevelType levelType) override {
-        return difficulty ? *difficulty : LocalRemoteSettingsManager::GetLevelDifficulty(level, defaultValue, levelType);
+        return difficulty ? *difficulty : FakeRemoteSettingsManager::GetLevelDifficulty(level, defaultValue, levelType);
     }
     // Remote balance is not range-checked like the level's own record.
     std::optional<int> difficulty;

@@ -19,6 +19,9 @@
 #include "level/workers/teleports/StaircaseState.h"
 #include "level/workers/teleports/TeleportComponents.h"
 #include "level/workers/teleports/TrolleyState.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/log/Debug.h"
 #include "tests/support/LogRecorder.h"
 
@@ -111,7 +114,7 @@ protected:
         SceneObject& clip = SceneObject::Create("clip");
         clip.transform().SetParent(&holder.transform());
         auto& skeleton = clip.AddComponent<platform::anim::SkeletonAnimation>();
-        skeleton.ReadFields(nlohmann::json::parse(R"({"skeletonData": {"animations": {"in": {"duration": 0.3}, "out": {"duration": 0.3}}}})"));
+        skeleton.ReadFields(nlohmann::json::parse(R"({"skeletonData": {"skins": ["default"], "animations": {"in": {"duration": 0.3}, "out": {"duration": 0.3}}}})"));
         SceneObject& idle = SceneObject::Create("idle");
         idle.transform().SetParent(&holder.transform());
         auto& handler = holder.AddComponent<level::SimpleAnimationHandler>();
@@ -232,6 +235,38 @@ TEST_F(StaircaseTest, AWorkerPastTheStandsTakesTheLastOneAndTheTriggerFallsBackO
     for (int i = 0; i < 60 * 20 && task->GetStatus() != level::ETaskStatus::Done; ++i) Step();
     EXPECT_EQ(task->GetStatus(), level::ETaskStatus::Done);
     EXPECT_THROW(state->GetWorkerPosition(first), core::NotImplementedException);
+}
+
+// The handlers' skeletons are hidden before they wake: the pass dresses and
+// builds them, then the going-in clip plays upstairs and the coming-out clip
+// below, each on its shown skeleton.
+TEST_F(StaircaseTest, WithAnimationsTheGoingInAndComingOutClipsPlay) {
+    level::SimpleAnimationHandler& departure = Animate(*above);
+    level::SimpleAnimationHandler& arrival = Animate(*below);
+    auto skeletonOf = [](level::SimpleAnimationHandler& handler) {
+        return handler.gameObject().Find("clip")->GetComponent<platform::anim::SkeletonAnimation>();
+    };
+    platform::anim::SkeletonAnimation* goingIn = skeletonOf(departure);
+    platform::anim::SkeletonAnimation* comingOut = skeletonOf(arrival);
+    ASSERT_FALSE(goingIn->valid());
+    level::WorkerFacade& first = Resident(0.0f);
+    ChangeGameState(save::GameState::Gameplay);
+    auto task = Pass({&first});
+    auto playing = [](platform::anim::SkeletonAnimation* skeleton, const char* clip) {
+        if (!skeleton->gameObject().activeInHierarchy() || skeleton->animationState() == nullptr) return false;
+        platform::anim::TrackEntry* entry = skeleton->animationState()->GetCurrent(0);
+        return entry != nullptr && entry->animationName() == clip;
+    };
+    bool playedIn = false, playedOut = false;
+    for (int i = 0; i < 60 * 20 && task->GetStatus() != level::ETaskStatus::Done; ++i) {
+        Step();
+        playedIn = playedIn || playing(goingIn, "in");
+        playedOut = playedOut || playing(comingOut, "out");
+    }
+    ASSERT_EQ(task->GetStatus(), level::ETaskStatus::Done);
+    EXPECT_TRUE(playedIn);
+    EXPECT_TRUE(playedOut);
+    EXPECT_EQ(goingIn->skeleton()->skinName(), "default");
 }
 
 TEST_F(StaircaseTest, WithAnimationsAWorkerArrivingAfterTheHandOverDoesNotLockTheTarget) {

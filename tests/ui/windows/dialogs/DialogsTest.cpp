@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <map>
 #include <optional>
 
@@ -234,6 +236,29 @@ TEST_F(DialogsTest, ATimedButtonCountsDownInWholeSecondsThenCanBePressed) {
     Step(5, 0.1f);
     EXPECT_EQ(Caption(0), "Yes");
     EXPECT_TRUE(SlotButton(0).Interactable());
+}
+
+// The count-down runs on the caller's record: shown again, it counts down no more.
+TEST_F(DialogsTest, ARecordShownAgainAfterItsCountDownHasNoneLeft) {
+    auto params = std::make_shared<Dialog::WindowParams>();
+    Dialog::ButtonParams yes = Button("ui.common.yes", Dialog::ButtonState::Red);
+    yes.Timer = 2.0f;
+    params->Buttons = {yes};
+    Common().Show<Dialog>({std::any(params)});
+    Step(1, 0.1f);
+    EXPECT_EQ(Caption(0), "Yes (1)");
+    EXPECT_NEAR(params->Buttons[0].Timer, 1.9f, 1e-4f);
+    Step(25, 0.1f);
+    EXPECT_EQ(params->Buttons[0].Timer, -1.0f);
+    SlotButton(0).onClick().Invoke();
+    Step(30);
+    ASSERT_FALSE(TheDialog().IsShowing());
+
+    Common().Show<Dialog>({std::any(params)});
+    Step(1, 0.1f);
+    EXPECT_EQ(Caption(0), "Yes");
+    EXPECT_TRUE(SlotButton(0).Interactable());
+    EXPECT_THROW(Common().Show<Dialog>({std::any(std::shared_ptr<Dialog::WindowParams>())}), std::invalid_argument);
 }
 
 TEST_F(DialogsTest, AToastRisesFadesAndHidesItselfWithoutPausing) {

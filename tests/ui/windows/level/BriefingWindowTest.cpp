@@ -72,6 +72,8 @@ TEST_F(BriefingWindowTest, HardLevelsAreDressedAndOthersLookNormal) {
     BuildWith({});
     auto* panel = Part(Briefing(), "Window").GetComponent<platform::ui::RectTransform>();
     const float height = panel->sizeDelta().y;
+    const platform::engine::Vector4 slicing = Part(Briefing(), "Window").GetComponent<platform::ui::Image>()->spriteBorder();
+    ASSERT_GT(slicing.x, 0.0f) << "the shipped panel is sliced";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hard) + (c.challenge ? " challenge" : ""));
         level::LevelSettings settings;
@@ -86,6 +88,8 @@ TEST_F(BriefingWindowTest, HardLevelsAreDressedAndOthersLookNormal) {
         EXPECT_EQ(Active(Briefing(), "Window/Hard/Hard2"), c.hard2);
         EXPECT_EQ(Active(Briefing(), "Window/RewardMultiply"), c.badge);
         EXPECT_EQ(Part(Briefing(), "Window").GetComponent<platform::ui::Image>()->sprite(), c.panel);
+        EXPECT_EQ(Part(Briefing(), "Window").GetComponent<platform::ui::Image>()->spriteBorder(), slicing)
+            << "every skin keeps the panel's slicing";
         EXPECT_EQ(Part(Briefing(), "Window/Info").GetComponent<platform::ui::Image>()->sprite(), c.infoIcon);
         EXPECT_FLOAT_EQ(panel->sizeDelta().y, height + (c.hard == 1 || c.hard == 2 ? 80.0f : 0.0f));
         if (c.info) {

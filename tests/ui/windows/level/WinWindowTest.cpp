@@ -16,7 +16,7 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "meta/economy/wallet/CoinManager.h"
 #include "online/backend/INetworkManager.h"
-#include "online/remote/LocalRemoteSettingsManager.h"
+#include "tests/support/FakeRemoteSettingsManager.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/random/Random.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -256,7 +256,7 @@ protected:
     platform::random::ScopedGlobalRandom random{std::make_shared<platform::random::SeededRandom>(7)};
     test_support::FakeAudioLoader audioLoader;
     FakeChest chest;
-    online::LocalRemoteSettingsManager remote;
+    test_support::FakeRemoteSettingsManager remote;
     OnlineNetwork network;
     FullLives lives;
     bool withLives = false;
