@@ -72,6 +72,7 @@
 #include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
 #include "online/packs/PackManagerInstaller.h"
+#include "online/packs/ResourceGuardInstaller.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
@@ -144,6 +145,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // The network state, the backend connection (with the inbox), the clan
     // service, the profile, the server clock, the cached download and the web
     // service connection (with the random names).
+    installers.Register<online::ResourceGuardInstaller>("ResourceGuardInstaller");
+    installers.Register<online::VisualDebugManagerInstaller>("VisualDebugManagerInstaller");
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
     installers.Register<online::SocialSignalsStandInInstaller>("SocialSignalsStandInInstaller");

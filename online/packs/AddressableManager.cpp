@@ -4,6 +4,7 @@
 #include "app/async/AsyncManager.h"
 #include "core/logging/LogSystem.h"
 #include "platform/engine/host/Application.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/routines/Waits.h"
 
 #include <algorithm>
@@ -13,15 +14,8 @@ namespace online {
 
 namespace {
 
-std::string ErrorText(std::exception_ptr error) {
-    if (error == nullptr) return "no exception";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "unknown exception";
-    }
+std::string ManagerErrorText(std::exception_ptr error) {
+    return error == nullptr ? std::string("no exception") : platform::promise::ErrorText(error, "unknown exception");
 }
 
 std::string StatusName(platform::assets::AsyncOperationStatus status) {
@@ -54,7 +48,7 @@ AddressableManager::AddressableManager(app::AsyncManager& asyncManager, platform
             core::LogSystem::Debug("[AddressableManager] Addressables initialized");
             *initialized = true;
         })
-        .Catch([](std::exception_ptr error) { core::LogSystem::Debug("[AddressableManager] ", ErrorText(error)); });
+        .Catch([](std::exception_ptr error) { core::LogSystem::Debug("[AddressableManager] ", ManagerErrorText(error)); });
 }
 
 AddressableManager::~AddressableManager() { Dispose(); }
@@ -78,7 +72,7 @@ void AddressableManager::Dispose() {
 }
 
 void AddressableManager::ExceptionHandler(const std::string& operation, std::exception_ptr error) {
-    core::LogSystem::Debug("[AddressableManager] ", operation, ErrorText(error));
+    core::LogSystem::Debug("[AddressableManager] ", operation, ManagerErrorText(error));
 }
 
 platform::routines::Routine AddressableManager::InitializeRoutine() {
@@ -106,7 +100,7 @@ void AddressableManager::ChangeS3Server() {
         },
         [promise](platform::assets::AssetHandle<bool> handle) {
             core::LogSystem::Debug("[AddressableManager] New content catalog failed to load");
-            core::LogSystem::Debug("[AddressableManager] ", ErrorText(handle.OperationException()));
+            core::LogSystem::Debug("[AddressableManager] ", ManagerErrorText(handle.OperationException()));
             if (promise.IsPending()) {
                 promise.Reject(AddressablesServerChangedException("Change S3 server for ab test^ fail reload catalog"));
             }

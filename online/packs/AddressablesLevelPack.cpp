@@ -11,6 +11,7 @@
 #include "platform/assets/AssetErrors.h"
 #include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/engine/host/Time.h"
+#include "platform/promise/ErrorText.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 
@@ -23,15 +24,7 @@ namespace {
 
 constexpr double kBytesToMegabytes = 0.000001;
 
-std::string MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+std::string MessageOf(std::exception_ptr error) { return platform::promise::ErrorText(error); }
 
 std::string InnermostMessage(std::exception_ptr error) {
     try {
@@ -224,6 +217,11 @@ float AddressablesLevelPack::GetDownloadProgress() const {
 float AddressablesLevelPack::GetDownloadedSize() const {
     return static_cast<float>(static_cast<double>(_asyncOperationHandle.GetDownloadStatus().DownloadedBytes) *
                               kBytesToMegabytes);
+}
+
+void AddressablesLevelPack::GetAssetAsync(const std::string&, const std::string&,
+                                          const std::function<void(std::optional<std::string>)>& callback) const {
+    if (callback) callback(std::nullopt);
 }
 
 double AddressablesLevelPack::GetPackDownloadTime() {

@@ -25,6 +25,7 @@
 #include "ui/windows/level/LoadingPackSignal.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,10 @@ public:
     int Number() const { return _number; }
     // The wait before the next retry on the network's return.
     float RetryDelay() const { return _retryDelay; }
+    // A named asset of the pack's own bundle; nothing sets that bundle, so
+    // the answer is always none (called back at once).
+    void GetAssetAsync(const std::string& assetName, const std::string& assetType,
+                       const std::function<void(std::optional<std::string>)>& callback) const;
 
     Settings Setting;
 
@@ -111,6 +116,8 @@ private:
 
     AddressableManager& _addressableManager;
     platform::assets::AssetHandle<bool> _asyncOperationHandle;
+    // Files of a bundle the pack would hold itself; never filled.
+    std::optional<std::vector<std::string>> _assetBundle;
     platform::assets::AssetHandle<std::int64_t> _downloadSizeHandle;
     platform::signals::SignalBus& _signalBus;
     const core::GameVersion& _gameVersion;

@@ -20,9 +20,9 @@ void HintManager::Initialize() {
 std::string HintManager::GetNextHint() {
     if (_hints.empty()) return {};
     // A rebuilt list shorter than the turn starts again at the first hint.
-    if (_next >= _hints.size()) _next = 0;
-    const std::string& hint = _hints[_next];
-    _next = (_next + 1) % _hints.size();
+    if (_lastHint >= _hints.size()) _lastHint = 0;
+    const std::string& hint = _hints[_lastHint];
+    _lastHint = (_lastHint + 1) % _hints.size();
     return hint;
 }
 

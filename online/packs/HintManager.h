@@ -41,7 +41,7 @@ private:
     core::ILocalizationSystem& _localizationSystem;
     platform::signals::SignalBus& _signalBus;
     std::vector<std::string> _hints;
-    std::size_t _next = 0;
+    std::size_t _lastHint = 0;
     platform::signals::SubscriptionToken _localizationChanged;
 };
 

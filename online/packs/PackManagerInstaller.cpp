@@ -8,6 +8,7 @@
 #include "app/flow/GameManager.h"
 #include "ui/windows/WindowManager.h"
 #include "meta/rewards/IEventManager.h"
+#include "online/network/CacheableDownloadHandler.h"
 #include "online/network/NetworkManager.h"
 #include "online/network/NetworkSignals.h"
 #include "online/packs/AddressableManager.h"
@@ -17,7 +18,6 @@
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "online/packs/PackLoadSignals.h"
 #include "online/packs/PackManager.h"
-#include "online/packs/ResourceGuard.h"
 #include "online/packs/ScenePreloader.h"
 #include "online/packs/ScreenUnsleepHandler.h"
 #include "online/packs/bundles/CommonBundleProviderFromAddressable.h"
@@ -84,7 +84,6 @@ void PackManagerInstaller::InstallBindings() {
 
     container.BindInterfacesAndSelfTo<ScreenUnsleepHandler>().AsSingle().NonLazy();
     container.Bind<ScenePreloader>().AsSingle().NonLazy();
-    container.Bind<ResourceGuard>().FromNewComponentOnNewGameObject().WithGameObjectName("ResourceGuard").AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<CommonBundleProviderFromAddressable>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UIIconLocatorAddressable>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<FreeSpaceManager>().AsSingle().NonLazy();

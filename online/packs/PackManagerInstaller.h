@@ -7,8 +7,8 @@
 // asset manager with its catalog name; the list of available configurations
 // (declaring AvailableConfigsUpdatedSignal); the level-group handler, the
 // network manager and the remote settings; the screen handler, the
-// first-pack preloader, the resource guard (on an object of its own), the
-// common bundle provider, the icon locator and the free-space manager; the
+// first-pack preloader, the common bundle provider (over the resource guard
+// of ResourceGuardInstaller), the icon locator and the free-space manager; the
 // factories of the three pack kinds; the pack facade; the level pack
 // collector (pack list, loader, level settings, comics) and the pack counts
 // and lengths by identifier. Every single is created at once.
