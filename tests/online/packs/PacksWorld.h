@@ -61,26 +61,19 @@ struct NetworkSwitch final : online::INetworkManager {
     bool up = true;
 };
 
-class PacksWorld : public ::testing::Test {
-protected:
+// The world without the test framework (the benchmarks use it too): Reset
+// builds the bundles into `serverRoot` and makes a fresh host, Clear ends it.
+class PacksRig {
+public:
     static constexpr int kCountPack = 4;
     static constexpr int kLengthPack = 30;
 
-    static void SetUpTestSuite() {
-        root = new test_support::TempDir();
-        server::BackendServerOptions options;
-        options.contentDir = root->path();
-        options.requestsPerSecond = 1e9;
-        options.requestBurst = 1e9;
-        server = new test_support::BackendServerFixture(options);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete root;
-    }
+    PacksRig(fs::path serverRoot, std::string serverUrl)
+        : _serverRoot(std::move(serverRoot)), _serverUrl(std::move(serverUrl)) {}
+    virtual ~PacksRig() { Clear(); }
 
-    void SetUp() override {
-        for (const auto& entry : fs::directory_iterator(root->path())) fs::remove_all(entry.path());
+    void Reset() {
+        for (const auto& entry : fs::directory_iterator(_serverRoot)) fs::remove_all(entry.path());
         std::vector<platform::assets::GroupSource> groups;
         for (int k = 1; k <= kCountPack; ++k) {
             const std::string label = "levelpack" + std::to_string(k);
@@ -108,14 +101,14 @@ protected:
         log->entries.clear();
         logScope.emplace(log);
     }
-    void TearDown() override {
+    void Clear() {
         Stop();
         harness.reset();
         logScope.reset();
         logSystem.reset();
     }
 
-    fs::path Bundles() const { return root->path() / "1.0" / "bundles"; }
+    fs::path Bundles() const { return _serverRoot / "1.0" / "bundles"; }
     fs::path Cache() const { return harness->dataPath() / "bundles"; }
     fs::path BundleFile(const std::string& bundle) const { return Bundles() / catalog.FindBundle(bundle)->File; }
     fs::path Source(const std::string& name, const std::string& text) {
@@ -139,7 +132,7 @@ protected:
         c.DeclareSignal<online::PackLoadStateChanged>();
         c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.DeclareSignal<core::ApplicationPauseSignal>();
-        const std::string remote = server->BaseUrl() + "/cdn/1.0/bundles/";
+        const std::string remote = _serverUrl + "/cdn/1.0/bundles/";
         const fs::path cache = cacheFolder.empty() ? Cache() : cacheFolder;
         c.Bind<platform::assets::IRemoteAssetSystem>()
             .FromMethod([this, remote, cache] {
@@ -215,9 +208,6 @@ protected:
         return FramesUntil([&] { return Addressables().IsInitialized(); });
     }
 
-    static inline test_support::TempDir* root = nullptr;
-    static inline test_support::BackendServerFixture* server = nullptr;
-
     test_support::TempDir sources;
     test_support::TempDir readOnly;
     platform::assets::Catalog catalog;
@@ -236,7 +226,38 @@ protected:
     std::vector<std::string> signals;
 
 private:
+    fs::path _serverRoot;
+    std::string _serverUrl;
     std::vector<platform::signals::SubscriptionToken> _tokens;
+};
+
+// The local server on a folder of its own for the whole suite.
+struct PacksServer {
+    PacksServer() {
+        server::BackendServerOptions options;
+        options.contentDir = root.path();
+        options.requestsPerSecond = 1e9;
+        options.requestBurst = 1e9;
+        server = std::make_unique<test_support::BackendServerFixture>(options);
+    }
+    test_support::TempDir root;
+    std::unique_ptr<test_support::BackendServerFixture> server;
+};
+
+class PacksWorld : public ::testing::Test, public PacksRig {
+protected:
+    PacksWorld() : PacksRig(Server().root.path(), Server().server->BaseUrl()) {}
+    static void SetUpTestSuite() { suiteServer = new PacksServer(); }
+    static void TearDownTestSuite() {
+        delete suiteServer;
+        suiteServer = nullptr;
+    }
+    void SetUp() override { Reset(); }
+    void TearDown() override { Clear(); }
+
+private:
+    static PacksServer& Server() { return *suiteServer; }
+    static inline PacksServer* suiteServer = nullptr;
 };
 
 }  // namespace packs_test
