@@ -22,13 +22,13 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/framework/UIIconLocatorResource.h"
-#include "ui/hud/IHintProvider.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/UIIconLocatorResource.h"
+#include "ui/hud/hints/IHintProvider.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "app/flow/IGameStateSource.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 
 #include <benchmark/benchmark.h>

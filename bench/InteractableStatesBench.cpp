@@ -27,9 +27,9 @@
 #include "platform/engine/host/Host.h"
 #include "platform/engine/scene/Template.h"
 #include "tests/level/workers/worker/WorkerLevelBindings.h"
-#include "ui/hud/CooldownSignals.h"
-#include "ui/hud/ProducingSignals.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/CooldownSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 
 #include <benchmark/benchmark.h>
 

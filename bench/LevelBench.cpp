@@ -14,9 +14,9 @@
 #include "level/workers/paths/WorkerHomeCheck.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "tests/apps/game/LevelRoad.h"
-#include "ui/framework/TaskMarker.h"
+#include "ui/framework/markers/TaskMarker.h"
 #include "fx/effects/outline/FXOutline.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -44,9 +44,9 @@
 #include "tests/support/StubOutlineProvider.h"
 #include "tests/support/StubTaskTarget.h"
 #include "tests/support/StubWorker.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/framework/UIIconLocatorResource.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/locators/UIIconLocatorResource.h"
 
 #include <benchmark/benchmark.h>
 

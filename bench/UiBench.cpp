@@ -22,7 +22,7 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "tests/apps/game/LevelRoad.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -11,10 +11,10 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Scenes.h"
 #include "tests/apps/game/LevelRoad.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/framework/UISubCanvasInstaller.h"
-#include "ui/windows/GameWindowManagerInstaller.h"
-#include "ui/windows/MenuWindowManagerInstaller.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/canvases/UISubCanvasInstaller.h"
+#include "ui/windows/installers/GameWindowManagerInstaller.h"
+#include "ui/windows/installers/MenuWindowManagerInstaller.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // flooded worker's planning of its way down six floors.
 
 #include "bench/BenchAllocations.h"
-#include "level/decoration/AlignManager.h"
+#include "level/decoration/depth/AlignManager.h"
 #include "level/tasks/entities/MapEntity.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/kinds/flooded/FloodedRoute.h"

@@ -19,7 +19,7 @@
 #include "platform/tween/UiShortcuts.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "save/ISaveManager.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 
 #include <algorithm>
 #include <memory>

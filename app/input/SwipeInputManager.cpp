@@ -7,8 +7,8 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 #include <cmath>
 #include <stdexcept>

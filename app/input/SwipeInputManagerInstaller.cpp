@@ -4,8 +4,8 @@
 #include "app/input/SwipeSignals.h"
 #include "platform/di/DiContainer.h"
 #include "app/input/ICircleFadeUpperground.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 namespace app {
 

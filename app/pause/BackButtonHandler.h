@@ -19,9 +19,9 @@
 #include "platform/di/ITickable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 namespace app {
 

@@ -11,8 +11,8 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace app {
 

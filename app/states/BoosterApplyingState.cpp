@@ -6,9 +6,9 @@
 #include "meta/economy/IBoosterHandler.h"
 #include "platform/engine/transform/Vector2.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "app/transitions/TransitionManager.h"
 #include "meta/economy/IBoosterHandler.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 

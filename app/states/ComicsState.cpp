@@ -3,8 +3,8 @@
 #include "app/scenes/SceneManager.h"
 #include "platform/engine/objects/Object.h"
 #include "story/ComicsController.h"
-#include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include "app/flow/GameStateEntity.h"
 #include "app/async/AsyncManager.h"
 #include "app/scenes/SceneManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 

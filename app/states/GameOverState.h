@@ -17,9 +17,9 @@
 #include "meta/economy/ICoinMarket.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 

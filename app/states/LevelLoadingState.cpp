@@ -14,7 +14,7 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include "app/scenes/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/objects/CallbackList.h"

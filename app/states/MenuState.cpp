@@ -10,9 +10,9 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <string>
 

@@ -17,7 +17,7 @@
 #include "online/packs/IBundleProvider.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "save/enums/GameState.h"

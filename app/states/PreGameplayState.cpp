@@ -8,12 +8,12 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "story/comics/ComicsBubbleWindow.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/windows/ITutorialWindow.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/base/ITutorialWindow.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 namespace app {
 

@@ -15,9 +15,9 @@
 #include "app/input/IInputManager.h"
 #include "app/scenes/SceneManager.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 

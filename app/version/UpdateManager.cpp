@@ -16,8 +16,8 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <any>
 

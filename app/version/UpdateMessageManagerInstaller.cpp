@@ -2,7 +2,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace app {
 

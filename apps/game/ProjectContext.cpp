@@ -19,7 +19,7 @@
 #include "platform/ui/UiComponents.h"
 #include "story/StoryComponents.h"
 #include "ui/hud/HudComponents.h"
-#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/json/Json.h"

@@ -11,7 +11,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/signals/SubscriptionToken.h"
-#include "ui/windows/IncreaseLevelTimeSignal.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
 
 #include <algorithm>
 #include <cmath>

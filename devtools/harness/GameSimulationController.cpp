@@ -16,11 +16,11 @@
 #include "platform/signals/SignalBus.h"
 #include "story/comics/ComicsBubbleWindow.h"
 #include "story/dialogues/DialogueWindow.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/WinWindow.h"
-#include "ui/windows/IncreaseLevelTimeSignal.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
 
 #include <algorithm>
 

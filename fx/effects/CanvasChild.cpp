@@ -2,7 +2,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 
 #include <string>
 

@@ -25,8 +25,8 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 #include <string>
 #include <utility>

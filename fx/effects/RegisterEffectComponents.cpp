@@ -12,7 +12,7 @@
 #include "fx/effects/player/MovementFXPlayable.h"
 #include "core/text/ILocalizationSystem.h"
 #include "fx/audio/IAudioLoader.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 #include "fx/effects/resources/FXDroppableResource.h"
 #include "fx/effects/resources/FXDust.h"
 #include "fx/effects/rockets/FXAim.h"

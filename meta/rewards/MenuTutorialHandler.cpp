@@ -8,9 +8,9 @@
 #include "meta/economy/wallet/CoinMarket.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/windows/TabWindowOpenedSignal.h"
-#include "ui/windows/WindowManager.h"
 #include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/tabs/TabWindowOpenedSignal.h"
 
 namespace meta {
 

@@ -5,7 +5,7 @@
 #include "story/tutorials/MenuTutorialWindow.h"
 #include "story/tutorials/MenuTutorialWindowParams.h"
 #include "story/tutorials/TutorialCompleteSignal.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <algorithm>
 #include <any>

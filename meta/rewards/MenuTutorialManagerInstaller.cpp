@@ -5,8 +5,8 @@
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -18,8 +18,8 @@
 #include "meta/rewards/MenuTutorialManager.h"
 #include "story/tutorials/MenuTutorialWindow.h"
 #include "story/tutorials/TutorialCompleteSignal.h"
-#include "ui/framework/UIGlobalCanvas.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace meta {
 namespace {

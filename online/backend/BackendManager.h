@@ -57,7 +57,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "save/ISaveManager.h"
 #include "save/NeighbourSignals.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 #include <cstdint>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <any>
 

@@ -28,7 +28,7 @@
 #include "platform/di/Inject.h"
 #include "platform/net/IDeviceReachability.h"
 #include "platform/routines/Routine.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <memory>
 #include <string>

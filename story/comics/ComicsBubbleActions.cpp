@@ -18,7 +18,7 @@
 #include "story/comics/OpenComicsBubbleInPosition.h"
 #include "story/comics/OpenComicsBubbleOnWorker.h"
 #include "story/scripts/actions/EnumNames.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,9 +8,9 @@
 #include "save/ISaveManager.h"
 #include "story/comics/ComicsBubbleItem.h"
 #include "story/comics/ComicsSignals.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/base/WindowSignals.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 #include <any>
 

@@ -16,7 +16,7 @@
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/transform/Vector3.h"
 #include "story/comics/BubbleAlign.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <functional>
 #include <string>

@@ -7,15 +7,15 @@
 #include "platform/di/DiContainer.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "platform/di/DiException.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/json/Json.h"
 #include "story/comics/ComicsBubbleWindow.h"
 #include "story/comics/ComicsSignals.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 
 namespace story {
 namespace {

@@ -8,7 +8,7 @@
 // Open and close are the window framework's own types: the outlines (fx)
 // come before the story and listen to those, so the story fires them too.
 
-#include "ui/windows/ComicsSignals.h"
+#include "ui/windows/installers/ComicsSignals.h"
 
 namespace level {
 class IWorker;

@@ -3,7 +3,7 @@
 #include "app/flow/GameManager.h"
 #include "story/dialogues/DialogueWindow.h"
 #include "story/dialogues/MenuDialogueSystem.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <any>
 #include <limits>

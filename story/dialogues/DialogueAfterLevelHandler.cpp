@@ -5,7 +5,7 @@
 #include "save/ISaveManager.h"
 #include "story/dialogues/DialogueWindow.h"
 #include "story/dialogues/MenuDialogueSystem.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace story {
 

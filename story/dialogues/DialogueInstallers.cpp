@@ -15,9 +15,9 @@
 #include "story/dialogues/DialogueWindow.h"
 #include "story/dialogues/MenuDialogueSystemInstaller.h"
 #include "app/text/LocalizationSystem.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGlobalCanvas.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <memory>
 

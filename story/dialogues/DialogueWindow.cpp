@@ -11,9 +11,9 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "story/dialogues/DialogueSignals.h"
 #include "story/dialogues/DialogueSystem.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <any>
 #include <exception>

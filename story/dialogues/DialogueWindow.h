@@ -17,7 +17,7 @@
 #include "platform/engine/objects/CallbackList.h"
 #include "platform/engine/objects/ObjectRef.h"
 #include "story/dialogues/DialogueAsset.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <deque>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "platform/di/DiContainer.h"
 #include "story/dialogues/DialogueWindow.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <nlohmann/json.hpp>
 

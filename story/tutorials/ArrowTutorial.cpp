@@ -5,7 +5,7 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "ui/hud/bars/BarPlacement.h"
+#include "ui/hud/bars/common/BarPlacement.h"
 
 namespace story {
 

@@ -6,8 +6,8 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "story/tutorials/TutorialSignals.h"
-#include "ui/windows/IWindow.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/windows/base/IWindow.h"
+#include "ui/windows/base/WindowSignals.h"
 
 namespace story {
 

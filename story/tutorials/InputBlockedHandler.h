@@ -16,7 +16,7 @@
 #include "platform/di/Inject.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "story/tutorials/TutorialState.h"
-#include "ui/hud/IUIElement.h"
+#include "ui/hud/chooser/IUIElement.h"
 
 #include <vector>
 

@@ -22,9 +22,9 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "story/tutorials/TutorialCompleteSignal.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/level/EnablePlayButtonSignal.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <cmath>
 #include <numbers>

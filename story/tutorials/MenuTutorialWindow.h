@@ -27,7 +27,7 @@
 #include "platform/routines/RoutineHandle.h"
 #include "platform/tween/Tween.h"
 #include "story/tutorials/MenuTutorialWindowParams.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <memory>
 #include <string_view>

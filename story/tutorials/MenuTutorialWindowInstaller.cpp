@@ -7,9 +7,9 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "story/tutorials/MenuTutorialWindow.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/settings/MenuWindowBinding.h"
 
 namespace story {

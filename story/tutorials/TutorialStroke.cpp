@@ -6,7 +6,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
-#include "ui/hud/bars/BarPlacement.h"
+#include "ui/hud/bars/common/BarPlacement.h"
 
 namespace story {
 

@@ -39,11 +39,11 @@
 #include "story/tutorials/InputBlockedHandler.h"
 #include "story/tutorials/TextContent.h"
 #include "story/tutorials/TutorialSignals.h"
-#include "ui/hud/BonusPanel.h"
-#include "ui/hud/BonusPanelItem.h"
 #include "ui/hud/hints/HideAllHintSignal.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/hud/panels/BonusPanel.h"
+#include "ui/hud/panels/BonusPanelItem.h"
+#include "ui/windows/base/WindowSignals.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 #include <cmath>
 

@@ -33,8 +33,8 @@
 #include "story/tutorials/TutorialState.h"
 #include "story/tutorials/TutorialStroke.h"
 #include "story/tutorials/TutorialTimebar.h"
-#include "ui/windows/BaseWindow.h"
-#include "ui/windows/ITutorialWindow.h"
+#include "ui/windows/base/BaseWindow.h"
+#include "ui/windows/base/ITutorialWindow.h"
 
 #include <functional>
 #include <string>

@@ -10,10 +10,10 @@
 #include "meta/economy/IBonusManager.h"
 #include "platform/di/DiContainer.h"
 #include "save/ISaveManager.h"
-#include "ui/hud/BonusPanel.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/hud/panels/BonusPanel.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
@@ -25,7 +25,7 @@
 #include "story/tutorials/TutorialStroke.h"
 #include "story/tutorials/TutorialTimebar.h"
 #include "story/tutorials/TutorialWindow.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 
 namespace story {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/UIGlobalCanvasInstaller.h"
+#include "ui/framework/canvases/UIGlobalCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
 
 #include <memory>

@@ -12,7 +12,7 @@
 #include "app/flow/LevelFlowStandInsInstaller.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/level/BonusBoosterWindow.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <any>
 #include <string>

@@ -19,7 +19,7 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 
 #include <gtest/gtest.h>
 

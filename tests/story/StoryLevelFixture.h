@@ -25,13 +25,13 @@
 #include "tests/level/interactables/handlers/HandlersFixture.h"
 #include "tests/story/RecordingAnalytics.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/framework/CanvasUpdateSignal.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/GameWindowManagerMirror.h"
-#include "ui/windows/MenuWindowManagerMirror.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowRegisterSignals.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/framework/canvases/CanvasUpdateSignal.h"
+#include "ui/windows/base/WindowSignals.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/GameWindowManagerMirror.h"
+#include "ui/windows/managers/MenuWindowManagerMirror.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/WindowRegisterSignals.h"
 
 #include <memory>
 #include <string>

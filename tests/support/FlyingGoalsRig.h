@@ -17,9 +17,9 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/scene/Template.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/hud/GamePlayPanel.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/hud/panels/GamePlayPanel.h"
 
 #include <string>
 #include <utility>

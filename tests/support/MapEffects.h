@@ -14,7 +14,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/UiComponents.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 
 namespace test_support {
 

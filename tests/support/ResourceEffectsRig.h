@@ -21,9 +21,9 @@
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "platform/engine/scene/Template.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "fx/effects/RegisterEffectComponents.h"
 #include "fx/effects/resources/FXDropResourcesInstaller.h"
 #include "fx/effects/resources/FXDropResourcesManager.h"
@@ -36,7 +36,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/UiComponents.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 
 #include <utility>
 #include <vector>

@@ -8,10 +8,10 @@
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
 #include "platform/di/DiContainer.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/WindowManagerInstaller.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 #include <optional>
 #include <type_traits>

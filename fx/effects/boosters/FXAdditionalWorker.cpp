@@ -3,7 +3,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Image.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 namespace fx {
 

@@ -3,7 +3,7 @@
 #include "fx/effects/EffectsCanvas.h"
 #include "fx/effects/boosters/FXAdditionalWorkerManager.h"
 #include "platform/di/DiContainer.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 namespace fx {
 

@@ -6,7 +6,7 @@
 #include "platform/routines/Waits.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 #include <memory>
 #include <optional>

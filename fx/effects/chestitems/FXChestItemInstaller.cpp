@@ -7,7 +7,7 @@
 #include "app/access/GameAccessManager.h"
 #include "app/async/AsyncManager.h"
 #include "core/text/ILocalizationSystem.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Host.h"
 

@@ -4,7 +4,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/ui/graphics/Image.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 #include <utility>
 

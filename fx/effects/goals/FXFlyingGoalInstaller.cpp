@@ -6,9 +6,9 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/objects/SceneObject.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/hud/GamePlayPanel.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/hud/panels/GamePlayPanel.h"
 
 namespace fx {
 

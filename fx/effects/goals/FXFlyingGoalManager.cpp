@@ -8,7 +8,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
-#include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/panels/GamePlayPanel.h"
 
 #include <algorithm>
 #include <utility>

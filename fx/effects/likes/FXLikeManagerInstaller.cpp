@@ -6,7 +6,7 @@
 #include "fx/effects/likes/FXLikeManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Host.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 
 namespace fx {
 

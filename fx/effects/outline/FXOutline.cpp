@@ -3,8 +3,8 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/windows/ComicsSignals.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/windows/installers/ComicsSignals.h"
 
 #include <algorithm>
 #include <string>

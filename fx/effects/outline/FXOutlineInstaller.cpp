@@ -3,8 +3,8 @@
 #include "fx/OutlineUpdatedSignal.h"
 #include "fx/effects/outline/FXOutlineManager.h"
 #include "platform/di/DiContainer.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/windows/ComicsSignals.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/windows/installers/ComicsSignals.h"
 
 namespace fx {
 

@@ -3,7 +3,7 @@
 #include "app/async/AsyncManager.h"
 #include "core/text/ILocalizationSystem.h"
 #include "fx/effects/CanvasChild.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 #include "fx/effects/RegisterEffectComponents.h"
 #include "fx/effects/chestitems/FXChestItemInstaller.h"
 #include "fx/effects/likes/FXFlyingIconManagerInstaller.h"

@@ -22,11 +22,11 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/UiShortcuts.h"
 #include "platform/ui/graphics/Image.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/hud/GamePlayPanel.h"
-#include "ui/hud/GamePlayPanelItem.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/ITutorialWindow.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/hud/panels/GamePlayPanel.h"
+#include "ui/hud/panels/GamePlayPanelItem.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/base/ITutorialWindow.h"
 
 #include <algorithm>
 #include <utility>

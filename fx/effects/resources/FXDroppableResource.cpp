@@ -6,7 +6,7 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/random/Random.h"
 #include "platform/ui/graphics/Image.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 namespace fx {
 

@@ -15,9 +15,9 @@
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "platform/engine/scene/Template.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Host.h"
 

@@ -15,7 +15,7 @@
 #include "platform/engine/transform/Vector3.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "fx/effects/upgrade/FXStartPack.h"
 #include "platform/di/DiContainer.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 namespace fx {
 

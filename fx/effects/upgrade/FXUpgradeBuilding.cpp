@@ -12,7 +12,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
-#include "ui/hud/FXUpgradeBuildingSignal.h"
+#include "ui/hud/bars/workers/FXUpgradeBuildingSignal.h"
 
 #include <memory>
 

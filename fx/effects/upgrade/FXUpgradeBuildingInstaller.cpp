@@ -4,7 +4,7 @@
 #include "fx/effects/resources/FXDustManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 namespace fx {
 

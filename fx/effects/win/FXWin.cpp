@@ -14,8 +14,8 @@
 #include "platform/routines/Waits.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
-#include "ui/hud/GamePlayPanel.h"
-#include "ui/hud/GamePlayPausePanel.h"
+#include "ui/hud/panels/GamePlayPanel.h"
+#include "ui/hud/panels/GamePlayPausePanel.h"
 
 #include <algorithm>
 #include <utility>

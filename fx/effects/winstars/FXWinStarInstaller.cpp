@@ -3,7 +3,7 @@
 #include "fx/effects/winstars/FXWinStar.h"
 #include "fx/effects/winstars/FXWinStarManager.h"
 #include "fx/effects/CanvasChild.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 #include "fx/effects/RegisterEffectComponents.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Host.h"

@@ -9,7 +9,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 
 #include <algorithm>
 #include <utility>

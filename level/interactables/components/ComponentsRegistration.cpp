@@ -41,7 +41,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/ComponentRegistration.h"
 #include "fx/effects/signs/FXArrowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Text.h"

@@ -48,7 +48,7 @@
 #include "level/tasks/goals/IGoalTarget.h"
 #include "level/tasks/tasks/ITaskTarget.h"
 #include "app/input/EInputType.h"
-#include "ui/hud/IHintProvider.h"
+#include "ui/hud/hints/IHintProvider.h"
 
 #include <cstddef>
 #include <string>

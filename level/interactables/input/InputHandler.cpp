@@ -20,8 +20,8 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/ITutorialWindow.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/base/ITutorialWindow.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 namespace level {
 

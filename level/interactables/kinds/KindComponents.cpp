@@ -14,7 +14,7 @@
 #include "level/interactables/kinds/molehills/Geyser.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "fx/effects/resources/FXDropResourcesManager.h"
-#include "ui/hud/ICancelButtonManager.h"
+#include "ui/hud/cancel/ICancelButtonManager.h"
 #include "platform/di/DiContainer.h"
 #include "level/interactables/kinds/buttons/FinalAnimationStateController.h"
 #include "level/interactables/kinds/buttons/FinalAnimationSteeringStateController.h"

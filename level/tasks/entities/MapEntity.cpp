@@ -3,7 +3,7 @@
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/scene/GameObjectExtensions.h"
-#include "level/decoration/AlignManager.h"
+#include "level/decoration/depth/AlignManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/objects/SceneObject.h"

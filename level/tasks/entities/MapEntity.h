@@ -14,8 +14,8 @@
 #include "level/tasks/entities/EVirtualLayer.h"
 #include "level/tasks/sublevels/ESubLevelType.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
-#include "level/decoration/AlignManager.h"
-#include "level/decoration/IAlignableEntity.h"
+#include "level/decoration/depth/AlignManager.h"
+#include "level/decoration/depth/IAlignableEntity.h"
 #include "platform/di/IInitializable.h"
 #include "platform/engine/objects/Behaviour.h"
 

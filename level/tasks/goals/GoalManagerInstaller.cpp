@@ -28,7 +28,7 @@
 #include "fx/audio/IAudioLoader.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "save/ISaveManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/objects/SceneObject.h"

@@ -6,8 +6,8 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace platform::signals {
 class SignalBus;

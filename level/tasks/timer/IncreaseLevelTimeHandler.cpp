@@ -8,8 +8,8 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/GamePlayPanel.h"
-#include "ui/windows/IncreaseLevelTimeSignal.h"
+#include "ui/hud/panels/GamePlayPanel.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
 
 #include <exception>
 #include <memory>

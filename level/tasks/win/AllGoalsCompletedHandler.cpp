@@ -16,8 +16,8 @@
 #include "save/enums/ELevelType.h"
 #include "story/comics/ComicsBubbleWindow.h"
 #include "story/dialogues/DialogueWindow.h"
-#include "ui/windows/WindowManager.h"
 #include "ui/windows/level/WinWindow.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <algorithm>
 #include <cstdint>

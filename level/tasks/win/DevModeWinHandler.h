@@ -12,8 +12,8 @@
 #include "platform/di/Inject.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace platform::signals {
 class SignalBus;

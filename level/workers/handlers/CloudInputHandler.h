@@ -18,7 +18,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace level {
 

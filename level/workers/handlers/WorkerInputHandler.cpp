@@ -6,8 +6,8 @@
 #include "level/workers/worker/WorkerController.h"
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/ITutorialWindow.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/base/ITutorialWindow.h"
 
 #include <exception>
 

@@ -12,7 +12,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "level/workers/buildings/BuildingManager.h"
 #include "level/workers/paths/IPathGraph.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace platform::signals {
 class SignalBus;

@@ -1,7 +1,7 @@
 #include "level/workers/teleports/StaircaseBlockedHandler.h"
 
-#include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <any>
 #include <string>

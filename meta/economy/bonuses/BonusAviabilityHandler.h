@@ -34,7 +34,7 @@
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/signals/SubscriptionToken.h"
-#include "ui/hud/BonusPanelSignals.h"
+#include "ui/hud/panels/BonusPanelSignals.h"
 
 #include <array>
 #include <memory>

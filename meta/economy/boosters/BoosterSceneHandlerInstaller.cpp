@@ -24,7 +24,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/di/DiContainer.h"
-#include "ui/hud/FXUpgradeBuildingSignal.h"
+#include "ui/hud/bars/workers/FXUpgradeBuildingSignal.h"
 
 namespace meta {
 

@@ -13,7 +13,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "app/input/ICircleFadeUpperground.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/WindowManagerInstaller.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

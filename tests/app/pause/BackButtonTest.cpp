@@ -6,7 +6,7 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <gtest/gtest.h>
 

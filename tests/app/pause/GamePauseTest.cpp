@@ -4,11 +4,11 @@
 #include "app/flow/GameSignals.h"
 #include "tests/app/GameFlowFixture.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/windows/StandInWindow.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/StandInWindow.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -31,9 +31,9 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 
 #include <gmock/gmock.h>
-#include "ui/framework/CircleFadeUppergroundInstaller.h"
-#include "ui/framework/UIGlobalCanvasInstaller.h"
-#include "ui/framework/UISubCanvasInstaller.h"
+#include "ui/framework/canvases/CircleFadeUppergroundInstaller.h"
+#include "ui/framework/canvases/UIGlobalCanvasInstaller.h"
+#include "ui/framework/canvases/UISubCanvasInstaller.h"
 
 #include <gtest/gtest.h>
 

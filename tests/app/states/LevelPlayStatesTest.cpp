@@ -22,8 +22,8 @@
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/windows/PremiumMarketWindow.h"
-#include "ui/windows/ITutorialWindow.h"
+#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/base/ITutorialWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

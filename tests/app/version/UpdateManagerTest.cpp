@@ -16,7 +16,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/WindowManagerMirrors.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "meta/economy/lives/EnergyManager.h"
 #include "meta/economy/wallet/CoinManager.h"
 #include "meta/economy/wallet/CoinMarket.h"
-#include "ui/windows/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 #include <gtest/gtest.h>
 

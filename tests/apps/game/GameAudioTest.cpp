@@ -16,7 +16,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/support/WavBytes.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -19,8 +19,8 @@
 #include "platform/engine/scene/Scenes.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/hud/GamePlayPanel.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/hud/panels/GamePlayPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "platform/json/Json.h"
 #include "platform/storage/PreferenceStore.h"
 #include "tests/support/Paths.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <sys/socket.h>
 #include <netinet/in.h>

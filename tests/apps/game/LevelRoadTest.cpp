@@ -12,7 +12,7 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/WinWindow.h"
 

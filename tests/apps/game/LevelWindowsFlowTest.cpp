@@ -12,11 +12,11 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/apps/game/LevelRoad.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/FailWindow.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "tests/apps/game/LevelRoad.h"
 
 #include "devtools/harness/GameSimulationController.h"
-#include "level/decoration/FadeObjectState.h"
-#include "level/decoration/Pterodactyl.h"
+#include "level/decoration/ambient/Pterodactyl.h"
+#include "level/decoration/zones/FadeObjectState.h"
 #include "level/interactables/controller/StateController.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"

@@ -14,8 +14,8 @@
 #include "platform/signals/SignalBus.h"
 #include "tests/support/BackendDevice.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/base/WindowSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -11,12 +11,12 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/apps/game/LevelRoad.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/hud/BonusPanel.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/hud/panels/BonusPanel.h"
 #include "ui/windows/level/ExitWindow.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "level/workers/worker/IWorker.h"
 #include "platform/engine/transform/Transform.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "fx/effects/winstars/FXWinStarManager.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 
 #include <gtest/gtest.h>
 

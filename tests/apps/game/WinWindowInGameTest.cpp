@@ -7,8 +7,8 @@
 
 #include "meta/economy/ICoinManager.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/windows/GameWindowManager.h"
 #include "ui/windows/level/WinWindow.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 #include <gtest/gtest.h>
 

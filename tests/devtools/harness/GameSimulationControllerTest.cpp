@@ -19,7 +19,7 @@
 #include "level/tasks/timer/TimerSignals.h"
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
 #include "ui/windows/level/FailWindow.h"
-#include "ui/windows/IncreaseLevelTimeSignal.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
 #include "tests/support/TestWindows.h"
 
 #include <gtest/gtest.h>

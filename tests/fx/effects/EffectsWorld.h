@@ -11,8 +11,8 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 #include <functional>
 #include <memory>

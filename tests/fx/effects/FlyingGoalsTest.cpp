@@ -17,9 +17,9 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/graphics/Image.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/hud/GamePlayPanel.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/hud/panels/GamePlayPanel.h"
 
 #include <memory>
 #include <vector>

@@ -22,7 +22,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/graphics/Image.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 
 #include <memory>
 #include <vector>

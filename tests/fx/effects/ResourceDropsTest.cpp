@@ -33,7 +33,7 @@
 #include "tests/support/FakeAudioLoader.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/StubTaskTarget.h"
-#include "ui/hud/GamePlayPanel.h"
+#include "ui/hud/panels/GamePlayPanel.h"
 
 #include <algorithm>
 #include <functional>

@@ -21,7 +21,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/core/LogTestSupport.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 #include "tests/support/HostFixture.h"
 
 #include <memory>

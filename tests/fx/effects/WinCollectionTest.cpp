@@ -36,8 +36,8 @@
 #include "platform/ui/UiComponents.h"
 #include "tests/support/FakeAudioLoader.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/hud/GamePlayPanel.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/hud/panels/GamePlayPanel.h"
 
 #include <memory>
 #include <vector>

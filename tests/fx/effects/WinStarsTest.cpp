@@ -20,7 +20,7 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/UIGlobalCanvas.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 
 #include <memory>
 #include <vector>

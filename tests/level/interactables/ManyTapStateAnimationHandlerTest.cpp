@@ -3,7 +3,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "tests/level/interactables/InteractableFixture.h"
-#include "ui/hud/TapableBarSignals.h"
+#include "ui/hud/bars/workers/TapableBarSignals.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -18,7 +18,7 @@
 #include "tests/support/MapEffects.h"
 #include "tests/support/ResourceEffectsRig.h"
 #include "fx/OutlineUpdatedSignal.h"
-#include "level/decoration/AlignManagerInstaller.h"
+#include "level/decoration/depth/AlignManagerInstaller.h"
 #include "level/interactables/InjectionDeps.h"
 #include "level/interactables/InteractableComponents.h"
 #include "level/interactables/controller/StateController.h"

@@ -26,10 +26,10 @@
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "app/cameras/InterfaceCamera.h"
-#include "ui/framework/UIGlobalCanvas.h"
-#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/EnablePlayButtonSignal.h"
 
 #include <gtest/gtest.h>

@@ -14,9 +14,9 @@
 #include "story/tutorials/TutorialWindow.h"
 #include "story/tutorials/TutorialWindowInstaller.h"
 #include "tests/story/StoryLevelFixture.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 #include "ui/hud/hints/HideAllHintSignal.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/windows/base/WindowSignals.h"
 
 #include <any>
 #include <string>

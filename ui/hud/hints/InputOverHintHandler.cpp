@@ -12,8 +12,8 @@
 #include "level/workers/worker/IWorker.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/IHintProvider.h"
 #include "ui/hud/hints/HintTutorialLevel.h"
+#include "ui/hud/hints/IHintProvider.h"
 #include "ui/hud/hints/UIHintManager.h"
 
 namespace ui {

@@ -13,11 +13,11 @@
 #include "platform/engine/host/Time.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/IHintProvider.h"
 #include "ui/hud/hints/HintTutorialLevel.h"
+#include "ui/hud/hints/IHintProvider.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <algorithm>
 #include <any>

@@ -14,9 +14,9 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/hud/IHintProvider.h"
-#include "ui/hud/bars/BarPlacement.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/hud/bars/common/BarPlacement.h"
+#include "ui/hud/hints/IHintProvider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -26,10 +26,10 @@
 #include "platform/engine/transform/Vector2.h"
 #include "platform/engine/transform/Vector3.h"
 #include "platform/tween/Tween.h"
-#include "ui/hud/UIHintType.h"
-#include "ui/hud/UIRowDefinition.h"
 #include "ui/hud/hints/UIHintRow.h"
 #include "ui/hud/hints/UIHintRowWorker.h"
+#include "ui/hud/hints/UIHintType.h"
+#include "ui/hud/hints/UIRowDefinition.h"
 
 #include <functional>
 #include <string>

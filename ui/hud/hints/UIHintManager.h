@@ -11,8 +11,8 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
-#include "ui/hud/UIHintType.h"
 #include "ui/hud/hints/UIHint.h"
+#include "ui/hud/hints/UIHintType.h"
 
 #include <memory>
 #include <utility>

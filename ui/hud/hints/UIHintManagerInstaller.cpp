@@ -7,15 +7,15 @@
 #include "level/workers/manager/WorkerManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Template.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/hud/bars/BarPoolBinding.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/hud/bars/common/BarPoolBinding.h"
 #include "ui/hud/hints/HideAllHintSignal.h"
 #include "ui/hud/hints/HintTemplateInstaller.h"
 #include "ui/hud/hints/InputOverHintHandler.h"
 #include "ui/hud/hints/TaskCreationFailedHandler.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/hud/hints/UIHintSubLevelChangedHandler.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace ui {
 

@@ -3,9 +3,9 @@
 
 #include "platform/engine/transform/Transform.h"
 #include "platform/ui/graphics/Text.h"
-#include "ui/hud/UIRowDefinition.h"
 #include "ui/hud/hints/UIHintRow.h"
 #include "ui/hud/hints/UIHintRowWorker.h"
+#include "ui/hud/hints/UIRowDefinition.h"
 
 namespace ui {
 

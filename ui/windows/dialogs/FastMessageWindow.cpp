@@ -13,9 +13,9 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "ui/windows/StandInWindow.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/windows/base/WindowSignals.h"
+#include "ui/windows/managers/StandInWindow.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 
 #include "platform/engine/transform/Vector2.h"
 #include "platform/engine/transform/Vector3.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string_view>
 

@@ -7,8 +7,8 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <algorithm>
 #include <memory>

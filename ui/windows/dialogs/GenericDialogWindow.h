@@ -13,7 +13,7 @@
 // count-down changes the record shown, so a shared record shown again has
 // its Timer at -1 and counts down no more.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <any>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
-#include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/IHintManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 // The managers' scene-unload sweep passes over it, so it stays across the
 // switch it covers.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string_view>
 

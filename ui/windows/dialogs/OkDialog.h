@@ -2,8 +2,8 @@
 // The generic dialogs the windows show: buttons by caption key and colour,
 // and the one-button "OK" dialog of localised keys without a close button.
 
-#include "ui/windows/WindowManager.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <functional>
 #include <string>

@@ -11,13 +11,13 @@
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/IGameFlow.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
-#include "ui/windows/RefActive.h"
+#include "ui/windows/base/RefActive.h"
 
 #include <algorithm>
 #include <string>

@@ -12,7 +12,7 @@
 #include "core/enums/BonusType.h"
 #include "core/enums/BoosterType.h"
 #include "platform/engine/objects/CallbackList.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/level/IAdviceResult.h"
 #include "ui/windows/level/ICoinProductMarket.h"
 

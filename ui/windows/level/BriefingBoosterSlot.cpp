@@ -10,12 +10,12 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "save/NeighbourSignals.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
-#include "ui/windows/RefActive.h"
+#include "ui/windows/base/RefActive.h"
 
 #include <algorithm>
 #include <chrono>

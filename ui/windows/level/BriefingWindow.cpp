@@ -24,9 +24,9 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/level/AdFailure.h"
@@ -38,7 +38,7 @@
 #include "ui/windows/level/IEnergyCheck.h"
 #include "ui/windows/level/IGameFlow.h"
 #include "ui/windows/level/IRewardedAds.h"
-#include "ui/windows/RefActive.h"
+#include "ui/windows/base/RefActive.h"
 
 #include <algorithm>
 #include <exception>

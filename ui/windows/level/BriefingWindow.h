@@ -20,7 +20,7 @@
 #include "platform/routines/RoutineHandle.h"
 #include "platform/tween/Sequence.h"
 #include "save/enums/ELevelType.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <optional>
 #include <string>

@@ -15,11 +15,11 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/windows/RefActive.h"
+#include "ui/windows/base/RefActive.h"
 
 #include <string>
 

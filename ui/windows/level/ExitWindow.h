@@ -10,7 +10,7 @@
 
 #include "save/enums/ELevelType.h"
 #include "platform/tween/Sequence.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string_view>
 #include <vector>

@@ -23,11 +23,11 @@
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/IncreaseLevelTimeSignal.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/level/AdFailure.h"
@@ -36,7 +36,7 @@
 #include "ui/windows/level/ILevelTimeMarket.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
-#include "ui/windows/RefActive.h"
+#include "ui/windows/base/RefActive.h"
 
 #include <algorithm>
 #include <cmath>

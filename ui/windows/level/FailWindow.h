@@ -15,7 +15,7 @@
 
 #include "platform/engine/objects/CallbackList.h"
 #include "platform/tween/Sequence.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 // a WindowParams (required: anything else throws std::bad_any_cast): it
 // shows the skin of that type and the next loading hint.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string_view>
 #include <vector>

@@ -10,11 +10,11 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/level/ILevelPackDownloads.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <cstdio>
 

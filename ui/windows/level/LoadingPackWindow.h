@@ -17,7 +17,7 @@
 #include "online/packs/EPackType.h"
 #include "platform/engine/objects/CallbackList.h"
 #include "platform/signals/SubscriptionToken.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/level/LoadingPackSignal.h"
 
 #include <string>

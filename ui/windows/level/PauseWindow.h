@@ -15,7 +15,7 @@
 #include "platform/engine/transform/Vector3.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <array>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/canvas/CanvasGroup.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "platform/tween/Sequence.h"
-#include "ui/windows/IWindow.h"
+#include "ui/windows/base/IWindow.h"
 
 #include <string_view>
 

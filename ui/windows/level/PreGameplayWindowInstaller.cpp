@@ -5,10 +5,10 @@
 #include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 #include "ui/windows/level/PreGameplayWindow.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 namespace ui {
 

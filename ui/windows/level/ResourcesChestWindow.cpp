@@ -38,9 +38,9 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 #include "ui/windows/level/ResourcesChestWindowShownSignal.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 #include <algorithm>
 #include <map>

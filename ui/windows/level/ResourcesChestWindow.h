@@ -29,8 +29,8 @@
 #include "meta/economy/IEnergyManager.h"
 #include "meta/rewards/IChestManager.h"
 #include "save/ISaveManager.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "meta/rewards/ChestSetItem.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/CallbackList.h"
@@ -40,7 +40,7 @@
 #include "platform/di/Inject.h"
 #include "platform/routines/Routine.h"
 #include "platform/signals/SubscriptionToken.h"
-#include "ui/windows/IWindow.h"
+#include "ui/windows/base/IWindow.h"
 
 #include <string>
 #include <string_view>

@@ -14,10 +14,10 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 #include "ui/windows/level/ResourcesChestWindow.h"
 #include "ui/windows/level/ResourcesChestWindowShownSignal.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 namespace ui {
 

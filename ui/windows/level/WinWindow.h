@@ -21,7 +21,7 @@
 #include "platform/routines/RoutineRunner.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/level/IWinStarChest.h"
 
 #include <string>

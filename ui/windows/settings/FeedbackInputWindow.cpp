@@ -8,9 +8,9 @@
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/dialogs/OkDialog.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/settings/IFeedbackServices.h"
 
 namespace ui {

@@ -7,7 +7,7 @@
 // same; the text stays for the next showing). Close and cancel hide it and
 // empty the field. Nothing opens it yet.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/settings/FeedbackWindow.h"
 
 #include <string>

@@ -8,8 +8,8 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/links/IUrlOpener.h"
 #include "save/ISaveManager.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/settings/IFeedbackServices.h"
 
 #include <cctype>

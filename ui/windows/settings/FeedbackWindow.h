@@ -11,7 +11,7 @@
 // "?", "#", "%" or a line break adds no field to the link. The template's
 // own "%20" stay.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/settings/RateWindow.h"
 
 #include <optional>

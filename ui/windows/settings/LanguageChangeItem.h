@@ -4,7 +4,7 @@
 // unselected; the window sets the look with SetState.
 
 #include "core/enums/ELanguage.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 
 namespace ui {
 

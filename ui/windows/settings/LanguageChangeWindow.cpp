@@ -2,7 +2,7 @@
 
 #include "app/text/LocalizationSystem.h"
 #include "platform/engine/objects/FieldVisitor.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/settings/LanguageChangeItem.h"
 #include "ui/windows/settings/SettingsWindow.h"
 

@@ -7,7 +7,7 @@
 // Nothing stores the choice: the next start takes the device's language.
 
 #include "core/enums/ELanguage.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string_view>
 #include <vector>

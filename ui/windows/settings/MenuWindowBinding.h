@@ -11,8 +11,8 @@
 #include "platform/di/IInitializable.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
-#include "ui/framework/ICanvas.h"
-#include "ui/framework/UISubCanvas.h"
+#include "ui/framework/canvases/ICanvas.h"
+#include "ui/framework/canvases/UISubCanvas.h"
 
 #include <string>
 

@@ -9,9 +9,9 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/Waits.h"
 #include "platform/ui/links/IUrlOpener.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/dialogs/OkDialog.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/settings/IRateManager.h"
 
 namespace ui {

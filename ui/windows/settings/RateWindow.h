@@ -7,7 +7,7 @@
 // The shared parts of both rate windows live here: the params, the store
 // step and the thank-you dialog (the answer kinds: RateAnswers.h).
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/settings/RateAnswers.h"
 
 #include <cstdint>

@@ -12,8 +12,8 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/settings/IRateManager.h"
 
 namespace ui {

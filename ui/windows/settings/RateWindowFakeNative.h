@@ -13,7 +13,7 @@
 
 #include "platform/engine/render/Color.h"
 #include "platform/tween/Tween.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/settings/RateWindow.h"
 
 #include <string>

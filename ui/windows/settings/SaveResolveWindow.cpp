@@ -7,9 +7,9 @@
 #include "platform/json/Json.h"
 #include "platform/locale/DeviceDateTime.h"
 #include "save/GenericTextSaveStorage.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/settings/SaveResolveWindowItem.h"
 
 #include <stdexcept>

@@ -13,7 +13,7 @@
 // never waits for good and nothing is overwritten.
 
 #include "online/backend/records/SaveDataDescription.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <functional>
 #include <string_view>

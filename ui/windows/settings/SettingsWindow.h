@@ -24,7 +24,7 @@
 // outcome.
 
 #include "online/backend/records/AuthenticationType.h"
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string>
 #include <string_view>

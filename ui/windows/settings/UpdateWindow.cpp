@@ -7,8 +7,8 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/links/IUrlOpener.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/settings/RateWindow.h"
 
 namespace ui {

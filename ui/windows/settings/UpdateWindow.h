@@ -6,7 +6,7 @@
 // the game's store page and hides the window. Coming back without updating
 // and pressing play opens it again.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 #include <string>
 #include <string_view>

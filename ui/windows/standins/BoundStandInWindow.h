@@ -6,7 +6,7 @@
 // so its callers and the installer rows keep their calls when the real
 // window replaces it.
 
-#include "ui/windows/BaseWindow.h"
+#include "ui/windows/base/BaseWindow.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The clan chat's input window, until it is built: made in the menu scene, a stand-in of the common manager.
 
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/standins/BoundStandInWindow.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // The store's purchase result window, until it is built: a stand-in of the common manager.
 
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/standins/BoundStandInWindow.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // The custom sale window, until it is built: a stand-in of the menu manager.
 
-#include "ui/windows/MenuWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/standins/BoundStandInWindow.h"
 
 #include <string_view>

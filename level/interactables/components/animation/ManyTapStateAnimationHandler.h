@@ -5,7 +5,7 @@
 // without a name leaves the animation as it is.
 
 #include "platform/engine/objects/Behaviour.h"
-#include "ui/hud/TapableBarSignals.h"
+#include "ui/hud/bars/workers/TapableBarSignals.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/transform/Transform.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <any>
 

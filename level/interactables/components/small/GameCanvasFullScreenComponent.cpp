@@ -5,7 +5,7 @@
 #include "level/interactables/controller/InteractableSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/GameCanvasFullScreenFadeEffectSignal.h"
+#include "ui/framework/canvases/GameCanvasFullScreenFadeEffectSignal.h"
 
 namespace level {
 

@@ -10,7 +10,7 @@
 #include "level/workers/worker/IAIFacade.h"
 #include "level/workers/worker/IAIViewController.h"
 #include "platform/engine/objects/ObjectRef.h"
-#include "ui/hud/ICancelButtonManager.h"
+#include "ui/hud/cancel/ICancelButtonManager.h"
 
 namespace level {
 

@@ -7,7 +7,7 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/ProducingSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
 
 namespace level {
 

@@ -7,7 +7,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/CooldownSignals.h"
+#include "ui/hud/bars/timers/CooldownSignals.h"
 
 namespace level {
 

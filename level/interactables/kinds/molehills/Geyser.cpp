@@ -14,7 +14,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/ProducingSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
 
 #include <algorithm>
 

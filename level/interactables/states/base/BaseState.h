@@ -47,7 +47,7 @@
 #include "platform/di/Lazy.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/tween/Sequence.h"
-#include "ui/hud/IHintProvider.h"
+#include "ui/hud/hints/IHintProvider.h"
 
 #include <memory>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "fx/audio/PlayableAudioRef.h"
 #include "level/interactables/states/base/BaseState.h"
 #include "meta/economy/BonusSignals.h"
-#include "ui/hud/CooldownSignals.h"
+#include "ui/hud/bars/timers/CooldownSignals.h"
 
 #include <memory>
 

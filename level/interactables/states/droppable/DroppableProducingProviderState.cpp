@@ -16,7 +16,7 @@
 #include "platform/engine/host/Time.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/DroppableBarSignals.h"
+#include "ui/hud/bars/workers/DroppableBarSignals.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 
 namespace level {
 

@@ -18,8 +18,8 @@
 #include "platform/engine/host/Time.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/ProducingSignals.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 
 #include <exception>
 #include <limits>

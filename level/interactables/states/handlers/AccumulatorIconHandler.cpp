@@ -7,7 +7,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 #include <string>
 

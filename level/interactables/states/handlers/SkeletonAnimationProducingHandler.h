@@ -10,7 +10,7 @@
 // OnDestroy unsubscribes.
 
 #include "platform/engine/objects/Behaviour.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 
 namespace platform::anim {
 class SkeletonAnimation;

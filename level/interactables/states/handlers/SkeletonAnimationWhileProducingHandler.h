@@ -8,7 +8,7 @@
 // unsubscribes.
 
 #include "platform/engine/objects/Behaviour.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 
 namespace platform::anim {
 class SkeletonAnimation;

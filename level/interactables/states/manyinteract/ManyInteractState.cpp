@@ -1,7 +1,7 @@
 #include "level/interactables/states/manyinteract/ManyInteractState.h"
 
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/TapableBarSignals.h"
+#include "ui/hud/bars/workers/TapableBarSignals.h"
 
 namespace level {
 

@@ -1,6 +1,6 @@
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 
-#include "level/decoration/GoalEffectMapEntity.h"
+#include "level/decoration/effects/GoalEffectMapEntity.h"
 #include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {

@@ -2,7 +2,7 @@
 
 #include "level/interactables/controller/StateController.h"
 #include "level/interactables/components/controllers/SpawnTargetResourcesController.h"
-#include "level/decoration/GoalEffectMapEntity.h"
+#include "level/decoration/effects/GoalEffectMapEntity.h"
 #include "platform/engine/objects/FieldVisitor.h"
 
 namespace level {

@@ -14,7 +14,7 @@
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
-#include "ui/hud/TapableBarSignals.h"
+#include "ui/hud/bars/workers/TapableBarSignals.h"
 
 namespace level {
 namespace {

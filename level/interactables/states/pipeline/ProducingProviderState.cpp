@@ -13,7 +13,7 @@
 #include "platform/engine/host/Time.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/WorkerProducingSignals.h"
+#include "ui/hud/bars/producing/WorkerProducingSignals.h"
 
 namespace level {
 

@@ -4,7 +4,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 
 namespace level::ProductionBuilding::States {
 

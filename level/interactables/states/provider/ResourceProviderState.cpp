@@ -8,7 +8,7 @@
 #include "platform/engine/host/Time.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/ProducingSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
 
 #include <limits>
 

@@ -5,7 +5,7 @@
 #include "platform/engine/host/Time.h"
 #include "platform/engine/transform/Transform.h"
 #include "ui/hud/hints/UIHint.h"
-#include "ui/hud/UIRowDefinition.h"
+#include "ui/hud/hints/UIRowDefinition.h"
 
 namespace level {
 

@@ -13,8 +13,8 @@
 #include "level/tasks/registry/InteractableSignals.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
-#include "ui/hud/ProducingSignals.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 
 #include <exception>
 #include <limits>

@@ -32,9 +32,9 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 #include "ui/hud/hints/UIHint.h"
-#include "ui/hud/UIRowDefinition.h"
+#include "ui/hud/hints/UIRowDefinition.h"
 
 #include <chrono>
 

@@ -22,9 +22,9 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/random/Random.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 #include "ui/hud/hints/UIHint.h"
-#include "ui/hud/UIRowDefinition.h"
+#include "ui/hud/hints/UIRowDefinition.h"
 
 #include <algorithm>
 

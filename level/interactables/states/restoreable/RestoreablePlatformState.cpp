@@ -8,7 +8,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 
 namespace level {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/fsm/StateMachineComponent.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 
 #include <cmath>
 #include <string>

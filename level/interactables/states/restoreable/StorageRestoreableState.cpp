@@ -2,7 +2,7 @@
 
 #include "app/flow/IGameStateSource.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 
 namespace level {
 

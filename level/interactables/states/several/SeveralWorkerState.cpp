@@ -19,7 +19,7 @@
 #include "platform/engine/host/Time.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/SeveralWorkerSignals.h"
+#include "ui/hud/bars/workers/SeveralWorkerSignals.h"
 
 #include <algorithm>
 #include <stdexcept>

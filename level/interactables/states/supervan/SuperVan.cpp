@@ -22,7 +22,7 @@
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 #include "ui/hud/hints/UIHint.h"
-#include "ui/hud/UIRowDefinition.h"
+#include "ui/hud/hints/UIRowDefinition.h"
 
 #include <algorithm>
 #include <exception>

@@ -18,7 +18,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 
 #include <algorithm>
 

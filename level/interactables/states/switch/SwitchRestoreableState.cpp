@@ -11,9 +11,9 @@
 #include "meta/economy/BonusSignals.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/ResourcesSelectingSignals.h"
+#include "ui/hud/chooser/ResourcesSelectingSignals.h"
 #include "ui/hud/hints/UIHint.h"
-#include "ui/hud/UIRowDefinition.h"
+#include "ui/hud/hints/UIRowDefinition.h"
 
 namespace level {
 

@@ -11,7 +11,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 namespace level {
 

@@ -4,7 +4,7 @@
 #include "level/interactables/controller/IStateController.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/goals/IGoalTarget.h"
-#include "level/decoration/GoalEffectMapEntity.h"
+#include "level/decoration/effects/GoalEffectMapEntity.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Sequence.h"

@@ -7,7 +7,7 @@
 #include "level/workers/worker/WorkerFacade.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/MultiplySignals.h"
+#include "ui/hud/bars/workers/MultiplySignals.h"
 
 #include <cmath>
 

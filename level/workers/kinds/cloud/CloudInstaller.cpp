@@ -8,7 +8,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Renderer.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <utility>
 

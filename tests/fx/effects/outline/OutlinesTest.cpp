@@ -16,7 +16,7 @@
 #include "tests/fx/effects/EffectsWorld.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/StubOutlineProvider.h"
-#include "ui/windows/ComicsSignals.h"
+#include "ui/windows/installers/ComicsSignals.h"
 
 #include <gtest/gtest.h>
 

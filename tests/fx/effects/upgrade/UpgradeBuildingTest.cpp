@@ -20,7 +20,7 @@
 #include "platform/routines/Routines.h"
 #include "platform/ui/graphics/Image.h"
 #include "tests/fx/effects/EffectsWorld.h"
-#include "ui/hud/FXUpgradeBuildingSignal.h"
+#include "ui/hud/bars/workers/FXUpgradeBuildingSignal.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "level/interactables/states/manytap/EffectForeachTapState.h"
 #include "level/tasks/tasks/Task.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
-#include "ui/hud/CooldownSignals.h"
+#include "ui/hud/bars/timers/CooldownSignals.h"
 
 #include <gtest/gtest.h>
 

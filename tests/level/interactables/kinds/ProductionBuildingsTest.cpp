@@ -9,7 +9,7 @@
 #include "level/interactables/states/production/ProductionState.h"
 #include "level/interactables/states/provider/ResourceProviderState.h"
 #include "level/interactables/states/production/WaitResourceState.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonDataAsset.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"

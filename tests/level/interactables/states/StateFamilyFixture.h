@@ -3,7 +3,7 @@
 // level stock, the sound and effect stand-ins, the HUD bar signals (recorded
 // where a test asks) and the per-object signals a family fires.
 
-#include "level/decoration/AlignManagerInstaller.h"
+#include "level/decoration/depth/AlignManagerInstaller.h"
 #include "app/cameras/CameraSignals.h"
 #include "tests/support/AudioRig.h"
 #include "tests/support/ResourceEffectsRig.h"
@@ -13,8 +13,8 @@
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
-#include "ui/hud/RoundBarSignals.h"
-#include "ui/hud/TapableBarSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
+#include "ui/hud/bars/workers/TapableBarSignals.h"
 
 #include <functional>
 #include <string>

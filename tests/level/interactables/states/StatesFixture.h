@@ -16,9 +16,9 @@
 #include "meta/rewards/AchievementEventSignal.h"
 #include "tests/level/interactables/kinds/KindsFixture.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/hud/CooldownSignals.h"
-#include "ui/hud/ProducingSignals.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/CooldownSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 
 #include <algorithm>
 #include <string>

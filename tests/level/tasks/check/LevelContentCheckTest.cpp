@@ -67,8 +67,8 @@
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerInstaller.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -22,8 +22,8 @@
 #include "level/workers/paths/PathChangedSignal.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/remote/RemoteSettingsSignalsStandInInstaller.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowManagerInstaller.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/level/tasks/support/TaskLevelFixture.h"
 

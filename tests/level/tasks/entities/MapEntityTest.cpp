@@ -4,7 +4,7 @@
 #include "level/tasks/entities/MapEntity.h"
 
 #include "level/tasks/sublevels/SubLevelManager.h"
-#include "level/decoration/AlignManager.h"
+#include "level/decoration/depth/AlignManager.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/SpriteRenderer.h"

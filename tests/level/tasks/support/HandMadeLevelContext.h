@@ -28,7 +28,7 @@
 #include "meta/economy/BonusSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
-#include "ui/windows/GameWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 #include <memory>
 #include <optional>

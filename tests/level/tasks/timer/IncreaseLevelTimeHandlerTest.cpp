@@ -15,9 +15,9 @@
 #include "level/tasks/timer/TimeManagerInstaller.h"
 #include "tests/app/LevelFlowStatesFixture.h"
 #include "platform/engine/objects/SceneObject.h"
-#include "ui/hud/GamePlayPanel.h"
-#include "ui/hud/GamePlayPausePanel.h"
-#include "ui/windows/IncreaseLevelTimeSignal.h"
+#include "ui/hud/panels/GamePlayPanel.h"
+#include "ui/hud/panels/GamePlayPausePanel.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "level/interactables/states/ticket/RestoreableTicketState.h"
 #include "level/workers/ai/working/AIWaitTapOnWorker.h"
 #include "level/workers/worker/IWorkerTapProvider.h"
-#include "ui/hud/MultiplySignals.h"
+#include "ui/hud/bars/workers/MultiplySignals.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

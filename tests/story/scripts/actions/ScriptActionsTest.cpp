@@ -12,7 +12,7 @@
 #include "platform/fsm/StateMachine.h"
 #include "story/scripts/FsmWalks.h"
 #include "story/scripts/ScriptActions.h"
-#include "story/scripts/actions/SendTutorialAnalyticsEvent.h"
+#include "story/scripts/actions/services/SendTutorialAnalyticsEvent.h"
 #include "tests/level/interactables/handlers/HandlersFixture.h"
 #include "tests/story/RecordingAnalytics.h"
 #include "tests/support/ProfileSaveManager.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/story/tutorials/TutorialLevelFixture.h"
-#include "ui/framework/UIButton2022.h"
+#include "ui/framework/controls/UIButton2022.h"
 
 #include <gtest/gtest.h>
 

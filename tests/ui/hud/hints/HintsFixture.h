@@ -21,13 +21,13 @@
 #include "tests/level/tasks/support/TaskDoubles.h"
 #include "tests/level/tasks/support/TaskLevelFixture.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/hud/IHintProvider.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/hud/hints/IHintProvider.h"
 #include "ui/hud/hints/UIHint.h"
 #include "ui/hud/hints/UIHintManager.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include "core/text/EnumInfo.h"
 

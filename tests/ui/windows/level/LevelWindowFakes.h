@@ -12,7 +12,7 @@
 #include "save/NeighbourSignals.h"
 #include "save/enums/GameState.h"
 #include "tests/support/FakeBoosters.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 #include "ui/windows/level/IBeforeLevelDialogue.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/ICoinProductMarket.h"

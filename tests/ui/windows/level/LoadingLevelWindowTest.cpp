@@ -6,8 +6,8 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/windows/RegisterWindowComponents.h"
 #include "ui/windows/dialogs/IHintManager.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 
 #include <gtest/gtest.h>

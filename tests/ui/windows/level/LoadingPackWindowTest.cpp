@@ -15,13 +15,13 @@
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/Paths.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/framework/UIButton2022.h"
-#include "ui/windows/RegisterWindowComponents.h"
-#include "ui/windows/StandInWindow.h"
-#include "ui/windows/TabsManager.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/ILevelPackDownloads.h"
 #include "ui/windows/level/LoadingPackWindow.h"
+#include "ui/windows/managers/StandInWindow.h"
+#include "ui/windows/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // level, the three granted to a player without any, and when it stays quiet.
 #include "meta/rewards/MenuTutorialHandler.h"
 #include "tests/ui/windows/level/LevelWindowFixture.h"
-#include "ui/windows/TabWindowOpenedSignal.h"
+#include "ui/windows/tabs/TabWindowOpenedSignal.h"
 
 #include <gtest/gtest.h>
 

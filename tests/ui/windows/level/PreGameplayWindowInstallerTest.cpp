@@ -12,16 +12,16 @@
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
-#include "ui/framework/ICanvas.h"
-#include "ui/framework/UIGameCanvas.h"
-#include "ui/framework/UIGameCanvasInstaller.h"
+#include "ui/framework/canvases/ICanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvasInstaller.h"
 #include "ui/hud/HudComponents.h"
-#include "ui/windows/GameWindowManager.h"
-#include "ui/windows/RegisterWindowComponents.h"
-#include "ui/windows/WindowManager.h"
-#include "ui/windows/WindowSignals.h"
+#include "ui/windows/base/WindowSignals.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/PreGameplayWindow.h"
 #include "ui/windows/level/PreGameplayWindowInstaller.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/support/Paths.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/windows/RegisterWindowComponents.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/PreGameplayWindow.h"
 
 #include <gtest/gtest.h>

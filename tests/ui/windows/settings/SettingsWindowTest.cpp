@@ -3,9 +3,9 @@
 // log-out branches, the account deletion with and without a ticket, and the
 // switches, links and copies.
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
-#include "ui/framework/UIToggle.h"
-#include "ui/windows/LoginResultWindow.h"
-#include "ui/windows/WindowTabsController.h"
+#include "ui/framework/controls/UIToggle.h"
+#include "ui/windows/standins/LoginResultWindow.h"
+#include "ui/windows/tabs/WindowTabsController.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -6,7 +6,7 @@
 #include "level/tasks/resources/ResourceManager.h"
 #include "platform/engine/host/Time.h"
 #include "platform/signals/SignalBus.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include "fx/effects/signs/FXArrowManager.h"
 #include "platform/ui/graphics/Image.h"
-#include "ui/framework/UIGameCanvas.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
 #include "level/interactables/components/small/DisableNotification.h"
 #include "level/interactables/components/small/GameCanvasFullScreenComponent.h"
 #include "level/interactables/components/small/PeriodicForwardAnimator.h"
@@ -12,7 +12,7 @@
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/handlers/HandlersFixture.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/hud/GameCanvasFullScreenFadeEffectSignal.h"
+#include "ui/framework/canvases/GameCanvasFullScreenFadeEffectSignal.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "tests/support/TestWindows.h"
 

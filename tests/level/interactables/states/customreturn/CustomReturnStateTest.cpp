@@ -17,7 +17,7 @@
 #include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/level/interactables/states/customreturn/DeliveryFixture.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/hud/CooldownSignals.h"
+#include "ui/hud/bars/timers/CooldownSignals.h"
 
 #include <gtest/gtest.h>
 

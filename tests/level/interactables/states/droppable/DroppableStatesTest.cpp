@@ -12,7 +12,7 @@
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
 #include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/hud/DroppableBarSignals.h"
+#include "ui/hud/bars/workers/DroppableBarSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "platform/log/Debug.h"
 #include "tests/level/interactables/states/StateFamilyFixture.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/hud/ProducingSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include "level/interactables/states/handlers/AccumulatorStepAnimationHandler.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "tests/level/interactables/states/handlers/SkeletonStatesFixture.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "level/interactables/states/manytap/MoleState.h"
 #include "level/interactables/states/manytap/SwitchTargetByManyTapState.h"
 #include "level/interactables/states/manytap/TapShakeObjectsState.h"
-#include "level/decoration/GoalEffectMapEntity.h"
+#include "level/decoration/effects/GoalEffectMapEntity.h"
 #include "platform/engine/transform/Transform.h"
 #include "tests/level/interactables/states/StateFamilyFixture.h"
 

@@ -7,8 +7,8 @@
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
 #include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/level/interactables/states/StateFamilyFixture.h"
-#include "ui/hud/ProducingSignals.h"
-#include "ui/hud/WorkerProducingSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
+#include "ui/hud/bars/producing/WorkerProducingSignals.h"
 
 #include <gtest/gtest.h>
 

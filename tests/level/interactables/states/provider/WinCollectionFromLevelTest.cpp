@@ -14,8 +14,8 @@
 #include "platform/routines/Routines.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/level/interactables/states/StatesFixture.h"
-#include "ui/framework/IUIIconLocator.h"
-#include "ui/hud/GamePlayPanel.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/hud/panels/GamePlayPanel.h"
 
 #include <gtest/gtest.h>
 

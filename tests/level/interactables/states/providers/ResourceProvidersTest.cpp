@@ -9,7 +9,7 @@
 #include "platform/engine/scene/Template.h"
 #include "platform/engine/transform/Transform.h"
 #include "tests/level/interactables/states/StateFamilyFixture.h"
-#include "ui/hud/ProducingSignals.h"
+#include "ui/hud/bars/producing/ProducingSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "tests/level/interactables/states/StateFamilyFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 
 #include <gtest/gtest.h>
 

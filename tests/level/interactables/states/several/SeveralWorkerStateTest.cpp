@@ -10,7 +10,7 @@
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
 #include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/hud/SeveralWorkerSignals.h"
+#include "ui/hud/bars/workers/SeveralWorkerSignals.h"
 
 #include <gtest/gtest.h>
 

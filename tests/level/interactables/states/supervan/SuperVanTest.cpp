@@ -13,7 +13,7 @@
 #include "tests/level/interactables/states/StatesFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
-#include "ui/hud/RoundBarSignals.h"
+#include "ui/hud/bars/timers/RoundBarSignals.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "ui/hud/hints/UIHint.h"
 

@@ -3,8 +3,8 @@
 #include "meta/economy/BonusSignals.h"
 #include "tests/level/interactables/states/StateFamilyFixture.h"
 #include "tests/support/ProfileSaveManager.h"
-#include "ui/hud/RestoreableSignals.h"
-#include "ui/hud/ResourcesSelectingSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
+#include "ui/hud/chooser/ResourcesSelectingSignals.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "ui/hud/hints/UIHint.h"
 

@@ -13,7 +13,7 @@
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
 #include "tests/level/interactables/states/PipelineSteps.h"
 #include "tests/support/LogRecorder.h"
-#include "ui/hud/RestoreableSignals.h"
+#include "ui/hud/bars/timers/RestoreableSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "level/interactables/states/waiting/GoalProviderState.h"
 #include "level/interactables/states/waiting/WaitResourceCountState.h"
 #include "level/interactables/states/waiting/WaitTargetsState.h"
-#include "level/decoration/GoalEffectMapEntity.h"
+#include "level/decoration/effects/GoalEffectMapEntity.h"
 #include "level/workers/paths/PathChangedSignal.h"
 #include "level/workers/worker/WorkerSignals.h"
 #include "platform/engine/objects/Object.h"

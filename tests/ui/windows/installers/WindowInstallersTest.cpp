@@ -1,0 +1,267 @@
+// The three window installers: each window of their tables made once, under
+// its path, registered with the manager its class names; base classes bound
+// before their derived ones; the scene contexts' managers beside the common
+// one; the stand-ins of windows not built yet show and hide as windows.
+#include "app/flow/GameSignals.h"
+#include "app/scenes/SceneManagerSignals.h"
+#include "app/text/LocalizationChangedSignal.h"
+#include "platform/di/DiException.h"
+#include "platform/json/Json.h"
+#include "tests/support/TestWindows.h"
+#include "tests/ui/windows/settings/SettingsWindowFixture.h"
+#include "ui/framework/canvases/CanvasUpdateSignal.h"
+#include "ui/framework/canvases/UISubCanvasInstaller.h"
+#include "ui/hud/HudComponents.h"
+#include "ui/windows/installers/MenuWindowManagerInstaller.h"
+#include "ui/windows/installers/WindowManagerInstaller.h"
+#include "ui/windows/level/ILevelPackDownloads.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingPackWindow.h"
+#include "ui/windows/settings/RateWindow.h"
+#include "ui/windows/settings/RateWindowFakeNative.h"
+#include "ui/windows/settings/SaveResolveWindow.h"
+#include "ui/windows/settings/UpdateWindow.h"
+#include "ui/windows/standins/ChatInputWindow.h"
+#include "ui/windows/standins/ChestWindow.h"
+#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/windows/standins/CrossPromoWindow.h"
+#include "ui/windows/standins/DailyRewardsWindow.h"
+#include "ui/windows/standins/DevMenuWindow.h"
+#include "ui/windows/standins/EventCollectWindow.h"
+#include "ui/windows/standins/EventStrike5MapWindow.h"
+#include "ui/windows/standins/EventStrike5Window.h"
+#include "ui/windows/standins/FacebookLoginWindow.h"
+#include "ui/windows/standins/InboxMessageWindow.h"
+#include "ui/windows/standins/LifeStorageWindow.h"
+#include "ui/windows/standins/LoginResultWindow.h"
+#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/windows/standins/PremiumMarketFullWindow.h"
+#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/standins/ProfileWindow.h"
+#include "ui/windows/standins/PurchaseResultWindow.h"
+#include "ui/windows/standins/SaleCustomWindow.h"
+#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/standins/SetNameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <typeinfo>
+
+namespace ui_test {
+namespace {
+
+struct NoDownloads final : ui::ILevelPackDownloads {
+    bool IsLoadingLevelPack() const override { return false; }
+    float GetDownloadProgress() const override { return 0; }
+    float GetDownloadTotalInMegabytes() const override { return 0; }
+    float GetDownloadCurrentInMegabytes() const override { return 0; }
+    bool IsLoadedLevelPackForLevel(int, online::EPackType) const override { return true; }
+    std::map<std::string, std::string> GetLastLoadInfo() const override { return {}; }
+};
+
+// The menu canvas with every parent path of the menu table, but `without`.
+std::string MenuCanvas(const std::string& without = {}) {
+    std::string children;
+    for (const char* path : {"Events", "Sale"}) {
+        if (without == std::string("UI2022/Windows/") + path) continue;
+        std::string inner = std::string(path) == "Events" ? R"(, "children": [{"name": "Collect"}, {"name": "Strike5"}])" : "";
+        children += std::string(children.empty() ? "" : ", ") + R"({"name": ")" + path + "\"" + inner + "}";
+    }
+    return R"({"objects": [{"name": "MenuCanvas", "components": [{"type": "Canvas"}, {"type": "UISubCanvas"}],
+        "children": [{"name": "UI2022", "children": [{"name": "Windows", "children": [)" +
+           children + "]}]}]}]}";
+}
+
+class WindowInstallersTest : public SettingsWindowFixture {
+protected:
+    // The menu scene from the shipped installer asset over the settings
+    // windows' project.
+    void BuildMenu(const std::string& canvas = MenuCanvas()) {
+        ui::RegisterHudComponents(host().Components());
+        BuildSettingsProject([this](DiContainer& c) { c.Bind<ui::ILevelPackDownloads>().FromInstance(downloads); });
+        menuCanvas = &platform::engine::Object::Instantiate(platform::engine::Template::Parse(canvas, "menu"));
+        menu = std::make_unique<DiContainer>(project.get());
+        menu->Install<ui::UISubCanvasInstaller>();
+        menu->Install<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{});
+        menu->Build();
+    }
+
+    // The window of class T made in the menu: under `path` of the menu
+    // canvas, registered with the menu manager (the common one for
+    // `common`), and nowhere else.
+    template <class T>
+    void ExpectMenuWindow(const std::string& path, bool common = false) {
+        SCOPED_TRACE(typeid(T).name());
+        T& window = menu->Resolve<T>();
+        ASSERT_NE(menuCanvas->Find(path), nullptr);
+        EXPECT_EQ(window.gameObject().parent(), menuCanvas->Find(path));
+        EXPECT_EQ(Menu().IsRegistered(window), !common);
+        EXPECT_EQ(Common().IsRegistered(window), common);
+        EXPECT_FALSE(window.gameObject().activeSelf()) << "made inactive until shown";
+    }
+
+    NoDownloads downloads;
+    SceneObject* menuCanvas = nullptr;
+};
+
+TEST_F(WindowInstallersTest, TheShippedMenuInstallerMakesEachWindowUnderItsPathWithTheManagerItsClassNames) {
+    BuildMenu();
+    ExpectMenuWindow<ui::DailyRewardsWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::DevMenuWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::EventCollectWindow>("UI2022/Windows/Events/Collect");
+    ExpectMenuWindow<ui::EventStrike5Window>("UI2022/Windows/Events/Strike5");
+    ExpectMenuWindow<ui::EventStrike5MapWindow>("UI2022/Windows/Events/Strike5");
+    ExpectMenuWindow<ui::FacebookLoginWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::InboxMessageWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::LanguageChangeWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::LifeStorageWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::LoadingPackWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::LoginResultWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::MainMenuWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::ChatInputWindow>("UI2022/Windows", /*common=*/true);
+    ExpectMenuWindow<ui::ClanInfoWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::SetNameWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::ProfileWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::RateWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::RateWindowFakeNative>("UI2022/Windows");
+    ExpectMenuWindow<ui::SaleWindow>("UI2022/Windows/Sale");
+    ExpectMenuWindow<ui::SaleCustomWindow>("UI2022/Windows/Sale");
+    ExpectMenuWindow<ui::SettingsWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::SaveResolveWindow>("UI2022/Windows");
+    ExpectMenuWindow<ui::UpdateWindow>("UI2022/Windows");
+
+    // The scene's managers beside the common one: a scene context still
+    // gives the common manager as WindowManager, and the menu manager hands
+    // out a tabs manager of its own.
+    EXPECT_EQ(&menu->Resolve<ui::WindowManager>(), &Common());
+    EXPECT_NE(static_cast<ui::WindowManager*>(&Menu()), &Common());
+    ui::TabsManager& tabs = Menu().GetTabsManager();
+    EXPECT_EQ(&tabs, &menu->Resolve<ui::TabsManager>());
+    EXPECT_NE(static_cast<ui::WindowManager*>(&tabs), static_cast<ui::WindowManager*>(&Menu()));
+    EXPECT_EQ(project->Resolve<ui::MenuWindowManagerMirror>().GetManager(), &Menu());
+}
+
+TEST_F(WindowInstallersTest, AMenuCanvasWithoutAParentPathFailsTheContextNamingIt) {
+    try {
+        BuildMenu(MenuCanvas("UI2022/Windows/Sale"));
+        FAIL() << "the menu context was built";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("MenuWindowManagerInstaller: UISubCanvas has no \"UI2022/Windows/Sale\""),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(WindowInstallersTest, AStandInShowsAndPausesThroughItsManagerAndItsCloseHidesIt) {
+    BuildMenu();
+    gameState.state = save::GameState::Gameplay;
+    std::vector<std::string> shown;
+    tokens.push_back(project->Bus().Subscribe<ui::WindowShowSignal>(
+        [&shown](const ui::WindowShowSignal& s) { shown.push_back(NameOf(s.Window)); }));
+    Menu().Show<ui::SaleWindow>({std::string("any arguments")});
+    Common().Show<ui::ChatInputWindow>();
+    Step(2);
+    auto& sale = menu->Resolve<ui::SaleWindow>();
+    EXPECT_TRUE(Menu().IsShowingWindow<ui::SaleWindow>());
+    EXPECT_TRUE(sale.gameObject().activeSelf());
+    EXPECT_TRUE(Pause().IsPaused());
+    EXPECT_EQ(shown, (std::vector<std::string>{"SaleWindow(Clone)", "ChatInputWindow(Clone)"}));
+    EXPECT_EQ(Menu().FindStandInWindow(ui::SaleWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
+
+    sale.OnCloseClick();
+    menu->Resolve<ui::ChatInputWindow>().OnCloseClick();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Menu().IsShowingAny());
+    EXPECT_FALSE(Common().IsShowingWindow<ui::ChatInputWindow>());
+    EXPECT_FALSE(sale.gameObject().activeSelf());
+    EXPECT_FALSE(Pause().IsPaused()) << "the last window a manager opened closed in Gameplay";
+}
+
+TEST_F(WindowInstallersTest, TheLogInResultStandInRunsItsOkOnceOnItsCloseThenHides) {
+    BuildMenu();
+    int oks = 0;
+    ui::LoginResultWindow::WindowParams params;
+    params.OkCallback = [&oks] { ++oks; };
+    Menu().Show<ui::LoginResultWindow>({params});
+    auto& result = menu->Resolve<ui::LoginResultWindow>();
+    result.OnCloseClick();
+    result.OnCloseClick();
+    StepSeconds(1.0f);
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(Menu().IsShowingWindow<ui::LoginResultWindow>());
+
+    Menu().Show<ui::LoginResultWindow>({ui::LoginResultWindow::WindowParams{}});
+    EXPECT_NO_THROW(result.OnCloseClick()) << "no OK to run";
+    EXPECT_THROW(Menu().Show<ui::LoginResultWindow>({std::string("not params")}), std::bad_any_cast);
+}
+
+// The project installer in a project of its own (the window
+// signals are theirs to declare).
+class ProjectWindowInstallerTest : public SettingsWindowFixture {
+protected:
+    ~ProjectWindowInstallerTest() override {
+        if (own && !own->IsDisposed()) own->Dispose();
+    }
+
+    void BuildOwn(ui::WindowManagerInstallerSettings templates) {
+        own = std::make_unique<DiContainer>();
+        DiContainer& c = *own;
+        c.DeclareSignal<app::GamePauseChangedSignal>();
+        c.DeclareSignal<app::SceneUnloadSignal>();
+        c.DeclareSignal<app::SceneLoadedSignal>();
+        c.DeclareSignal<app::GameStateChangedSignalPtr>();
+        c.DeclareSignal<app::LocalizationChangedSignal>();
+        c.DeclareSignal<ui::CanvasUpdateSignal>();
+        c.DeclareSignal<app::InputUIBlockedSignal>();
+        c.DeclareSignal<app::InputUIUnblockedSignal>();
+        c.Bind<app::IGameStateSource>().FromInstance(gameState);
+        c.Bind<app::GamePauseManager>().AsSingle();
+        c.Bind<core::LogSystem>().FromInstance(*logSystem);
+        c.Install<ui::WindowManagerInstaller>(std::move(templates));
+        c.Build();
+    }
+    ui::WindowManager& OwnCommon() { return own->Resolve<ui::WindowManager>(); }
+
+    std::unique_ptr<DiContainer> own;
+};
+
+TEST_F(ProjectWindowInstallerTest, ABaseWindowIsBoundBeforeItsDerivedOneSoAskingForTheBaseGivesItsOwnWindow) {
+    ui::WindowManagerInstallerSettings templates = test_support::ShippedWindowTemplates();
+    templates.PremiumMarketWindow = "ui/windows/standins/PremiumMarketWindow";
+    templates.PremiumMarketFullWindow = "ui/windows/standins/PremiumMarketFullWindow";
+    BuildOwn(templates);
+    EXPECT_EQ(typeid(OwnCommon().GetWindow<ui::GenericDialogWindow>()), typeid(ui::GenericDialogWindow));
+    EXPECT_EQ(typeid(OwnCommon().GetWindow<ui::PremiumMarketWindow>()), typeid(ui::PremiumMarketWindow));
+    OwnCommon().Show<ui::PremiumMarketWindow>({ui::PremiumMarketWindow::PremiumMarketType::HardGems});
+    EXPECT_TRUE(own->Resolve<ui::PremiumMarketWindow>().IsShowing());
+    EXPECT_FALSE(own->Resolve<ui::PremiumMarketFullWindow>().IsShowing());
+    EXPECT_EQ(OwnCommon().FindStandInWindow(ui::PremiumMarketWindow::ClassName), nullptr);
+}
+
+TEST_F(ProjectWindowInstallerTest, TheShippedAssetMakesEveryProjectWindowOnceWithTheCommonManager) {
+    // The briefing and the offer need the economy's services: the other
+    // rows of the shipped asset, read as the game reads it.
+    std::ifstream file(test_support::ContentDir() / "settings" / "WindowManagerInstaller.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto templates = platform::json::FromJsonText<ui::WindowManagerInstallerSettings>(text.str(), "WindowManagerInstaller.json");
+    EXPECT_FALSE(templates.BriefingWindow.empty());
+    EXPECT_FALSE(templates.BonusBoosterWindow.empty());
+    templates.BriefingWindow.clear();
+    templates.BonusBoosterWindow.clear();
+    BuildOwn(templates);
+    for (ui::IWindow* window :
+         std::initializer_list<ui::IWindow*>{&own->Resolve<ui::ChestWindow>(), &own->Resolve<ui::FastMessageWindow>(),
+                                             &own->Resolve<ui::GenericDialogWindow>(), &own->Resolve<ui::GenericDialogBigWindow>(),
+                                             &own->Resolve<ui::InfinityLoadingWindow>(), &own->Resolve<ui::LoadingLevelWindow>(),
+                                             &own->Resolve<ui::PremiumMarketWindow>(), &own->Resolve<ui::PremiumMarketFullWindow>(),
+                                             &own->Resolve<ui::PurchaseResultWindow>(),
+                                             &own->Resolve<ui::CrossPromoWindow>()}) {
+        EXPECT_TRUE(OwnCommon().IsRegistered(*window)) << NameOf(window);
+    }
+}
+
+}  // namespace
+}  // namespace ui_test

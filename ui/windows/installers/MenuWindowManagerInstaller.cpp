@@ -1,0 +1,157 @@
+#include "ui/windows/installers/MenuWindowManagerInstaller.h"
+
+#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
+#include "app/scenes/SceneManager.h"
+#include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/timer/IncreaseLevelTimeHandler.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/store/IAdSystem.h"
+#include "app/flow/GameManager.h"
+#include "devtools/DevModeManager.h"
+#include "fx/audio/AudioSettings.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/animations/ButtonAttentionAnimationComponent.h"
+#include "ui/windows/animations/ButtonAttentionRotationComponent.h"
+#include "ui/windows/animations/ButtonScaleAnimationComponent.h"
+#include "ui/windows/animations/ButtonShineAnimationComponent.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/animations/OpenAnimationComponent.h"
+#include "ui/windows/tabs/WindowTab.h"
+#include "ui/windows/tabs/WindowTabsController.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/IHintManager.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingBoosterSlot.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/IBriefingBoosterManager.h"
+#include "ui/windows/level/ICoinProductMarket.h"
+#include "ui/windows/level/IEnergyCheck.h"
+#include "ui/windows/level/IFailEventProgress.h"
+#include "ui/windows/level/IGameFlow.h"
+#include "ui/windows/level/ILevelTimeMarket.h"
+#include "ui/windows/level/IPremiumMarketOpener.h"
+#include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/level/ILevelPackDownloads.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingPackWindow.h"
+#include "ui/windows/level/PauseWindow.h"
+#include "ui/framework/controls/UICheckbox.h"
+#include "ui/framework/controls/UIToggle.h"
+#include "app/text/LocalizationSystem.h"
+#include "online/community/IHelpshiftSystem.h"
+#include "online/community/ISocialSystem.h"
+#include "online/packs/UrlSettings.h"
+#include "platform/ui/links/IClipboard.h"
+#include "platform/ui/links/IUrlOpener.h"
+#include "ui/windows/settings/IAccountServices.h"
+#include "ui/windows/settings/LanguageChangeItem.h"
+#include "ui/windows/settings/LanguageChangeWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
+#include "app/async/AsyncManager.h"
+#include "devtools/ICheatSystem.h"
+#include "ui/windows/settings/FeedbackInputWindow.h"
+#include "ui/windows/settings/FeedbackWindow.h"
+#include "ui/windows/settings/IFeedbackServices.h"
+#include "ui/windows/settings/IRateManager.h"
+#include "ui/windows/settings/RateWindow.h"
+#include "ui/windows/settings/RateWindowFakeNative.h"
+#include "ui/windows/settings/UpdateWindow.h"
+#include "platform/locale/DeviceDateTime.h"
+#include "ui/windows/settings/SaveResolveWindow.h"
+#include "ui/windows/settings/SaveResolveWindowItem.h"
+#include "ui/windows/level/PreGameplayWindow.h"
+#include "ui/framework/canvases/UISubCanvas.h"
+#include "ui/windows/standins/LoginResultWindow.h"
+#include "ui/windows/tabs/TabsManager.h"
+#include "ui/windows/installers/WindowRows.h"
+#include "ui/windows/standins/ChatInputWindow.h"
+#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/windows/standins/DailyRewardsWindow.h"
+#include "ui/windows/standins/DevMenuWindow.h"
+#include "ui/windows/standins/EventCollectWindow.h"
+#include "ui/windows/standins/EventStrike5MapWindow.h"
+#include "ui/windows/standins/EventStrike5Window.h"
+#include "ui/windows/standins/FacebookLoginWindow.h"
+#include "ui/windows/standins/InboxMessageWindow.h"
+#include "ui/windows/standins/LifeStorageWindow.h"
+#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/windows/standins/ProfileWindow.h"
+#include "ui/windows/standins/SaleCustomWindow.h"
+#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/standins/SetNameWindow.h"
+
+namespace ui {
+
+namespace {
+
+using platform::di::DiContainer;
+using platform::engine::SceneObject;
+using MenuSettings = MenuWindowManagerInstallerSettings;
+
+// Without the menu's canvas (tests) a window has no parent.
+SceneObject* SubCanvasChild(DiContainer& container, const std::string& path, const std::string& installer) {
+    UISubCanvas* canvas = container.TryResolve<UISubCanvas>();
+    if (canvas == nullptr) return nullptr;
+    SceneObject* parent = canvas->gameObject().Find(path);
+    if (parent == nullptr) throw platform::di::DiException(installer + ": UISubCanvas has no \"" + path + "\"");
+    return parent;
+}
+
+constexpr const char* kMenuWindowsPath = "UI2022/Windows";
+
+// The tabbed windows (developer menu, life storage, clans, settings)
+// initialise their own tab strips, at their start and on each close, so the
+// strips get no binding of their own.
+const WindowRow<MenuSettings> kMenuWindowRows[] = {
+    {&MenuSettings::DailyRewardsWindow, kMenuWindowsPath, &BindWindowRow<DailyRewardsWindow>},
+    {&MenuSettings::DevMenuWindow, kMenuWindowsPath, &BindWindowRow<DevMenuWindow>},
+    {&MenuSettings::EventCollectWindow, "UI2022/Windows/Events/Collect", &BindWindowRow<EventCollectWindow>},
+    {&MenuSettings::EventStrike5Window, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5Window>},
+    {&MenuSettings::EventStrike5MapWindow, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5MapWindow>},
+    {&MenuSettings::FacebookLoginWindow, kMenuWindowsPath, &BindWindowRow<FacebookLoginWindow>},
+    {&MenuSettings::InboxMessageWindow, kMenuWindowsPath, &BindWindowRow<InboxMessageWindow>},
+    {&MenuSettings::LanguageChangeWindow, kMenuWindowsPath, &BindWindowRow<LanguageChangeWindow>},
+    {&MenuSettings::LifeStorageWindow, kMenuWindowsPath, &BindWindowRow<LifeStorageWindow>},
+    {&MenuSettings::LoadingPackWindow, kMenuWindowsPath, &BindWindowRow<LoadingPackWindow>},
+    {&MenuSettings::LoginResultWindow, kMenuWindowsPath, &BindWindowRow<LoginResultWindow>},
+    {&MenuSettings::MainMenuWindow, kMenuWindowsPath, &BindWindowRow<MainMenuWindow>},
+    // The clan window's chat input: made with it, a window of the common manager.
+    {&MenuSettings::ChatInputWindow, kMenuWindowsPath, &BindWindowRow<ChatInputWindow>},
+    {&MenuSettings::ClanInfoWindow, kMenuWindowsPath, &BindWindowRow<ClanInfoWindow>},
+    {&MenuSettings::SetNameWindow, kMenuWindowsPath, &BindWindowRow<SetNameWindow>},
+    {&MenuSettings::ProfileWindow, kMenuWindowsPath, &BindWindowRow<ProfileWindow>},
+    {&MenuSettings::RateWindow, kMenuWindowsPath, &BindWindowRow<RateWindow>},
+    {&MenuSettings::RateWindowFakeNative, kMenuWindowsPath, &BindWindowRow<RateWindowFakeNative>},
+    {&MenuSettings::SaleWindow, "UI2022/Windows/Sale", &BindWindowRow<SaleWindow>},
+    {&MenuSettings::SaleCustomWindow, "UI2022/Windows/Sale", &BindWindowRow<SaleCustomWindow>},
+    {&MenuSettings::SettingsWindow, kMenuWindowsPath, &BindWindowRow<SettingsWindow>},
+    {&MenuSettings::SaveResolveWindow, kMenuWindowsPath, &BindWindowRow<SaveResolveWindow>},
+    {&MenuSettings::UpdateWindow, kMenuWindowsPath, &BindWindowRow<UpdateWindow>},
+};
+
+}  // namespace
+
+void MenuWindowManagerInstaller::InstallBindings() {
+    DiContainer& c = Container();
+    c.BindInterfacesAndSelfTo<MenuWindowManager>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<TabsManager>().AsSingle();
+    BindWindowRows(c, Settings(), kMenuWindowRows, kAssetName, &SubCanvasChild);
+}
+
+}  // namespace ui

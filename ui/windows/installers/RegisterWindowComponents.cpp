@@ -1,0 +1,192 @@
+#include "ui/windows/installers/RegisterWindowComponents.h"
+
+#include "analytics/AnalyticsLevelContext.h"
+#include "meta/rewards/IEventLevelHandler.h"
+#include "meta/rewards/IEventManager.h"
+#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
+#include "app/scenes/SceneManager.h"
+#include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/timer/IncreaseLevelTimeHandler.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/store/IAdSystem.h"
+#include "app/flow/GameManager.h"
+#include "devtools/DevModeManager.h"
+#include "fx/audio/AudioSettings.h"
+#include "platform/di/ComponentRegistration.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/menu/EventWheel.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/animations/ButtonAttentionAnimationComponent.h"
+#include "ui/windows/animations/ButtonAttentionRotationComponent.h"
+#include "ui/windows/animations/ButtonScaleAnimationComponent.h"
+#include "ui/windows/animations/ButtonShineAnimationComponent.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/controls/UIProgressBar.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/animations/OpenAnimationComponent.h"
+#include "ui/windows/tabs/WindowTab.h"
+#include "ui/windows/tabs/WindowTabsController.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/IHintManager.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingBoosterSlot.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/FailWindow.h"
+#include "ui/windows/level/IBeforeLevelDialogue.h"
+#include "ui/windows/level/WinWindow.h"
+// The win window's services, complete for its injection.
+#include "app/async/AsyncManager.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "fx/effects/win/FXWin.h"
+#include "level/tasks/goals/GoalManager.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "level/tasks/timer/TimeManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/IEnergyManager.h"
+#include "meta/economy/ICoinManager.h"
+#include "online/backend/INetworkManager.h"
+#include "online/remote/IRemoteSettingsManager.h"
+#include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/windows/level/IBriefingBoosterManager.h"
+#include "ui/windows/level/ICoinProductMarket.h"
+#include "ui/windows/level/IEnergyCheck.h"
+#include "ui/windows/level/IFailEventProgress.h"
+#include "ui/windows/level/IGameFlow.h"
+#include "ui/windows/level/ILevelTimeMarket.h"
+#include "ui/windows/level/IPremiumMarketOpener.h"
+#include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/level/ILevelPackDownloads.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/LoadingPackWindow.h"
+#include "ui/windows/level/PauseWindow.h"
+#include "ui/framework/controls/UICheckbox.h"
+#include "ui/framework/controls/UIToggle.h"
+#include "app/text/LocalizationSystem.h"
+#include "online/community/IHelpshiftSystem.h"
+#include "online/community/ISocialSystem.h"
+#include "online/packs/UrlSettings.h"
+#include "platform/ui/links/IClipboard.h"
+#include "platform/ui/links/IUrlOpener.h"
+#include "ui/windows/settings/IAccountServices.h"
+#include "ui/windows/settings/LanguageChangeItem.h"
+#include "ui/windows/settings/LanguageChangeWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
+#include "app/async/AsyncManager.h"
+#include "devtools/ICheatSystem.h"
+#include "ui/windows/settings/FeedbackInputWindow.h"
+#include "ui/windows/settings/FeedbackWindow.h"
+#include "ui/windows/settings/IFeedbackServices.h"
+#include "ui/windows/settings/IRateManager.h"
+#include "ui/windows/settings/RateWindow.h"
+#include "ui/windows/settings/RateWindowFakeNative.h"
+#include "ui/windows/settings/UpdateWindow.h"
+#include "platform/locale/DeviceDateTime.h"
+#include "ui/windows/settings/SaveResolveWindow.h"
+#include "ui/windows/settings/SaveResolveWindowItem.h"
+#include "ui/windows/level/PreGameplayWindow.h"
+#include "ui/windows/standins/ChatInputWindow.h"
+#include "ui/windows/standins/ChestWindow.h"
+#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/windows/standins/CrossPromoWindow.h"
+#include "ui/windows/standins/DailyRewardsWindow.h"
+#include "ui/windows/standins/DevMenuWindow.h"
+#include "ui/windows/standins/EventCollectWindow.h"
+#include "ui/windows/standins/EventStrike5MapWindow.h"
+#include "ui/windows/standins/EventStrike5Window.h"
+#include "ui/windows/standins/FacebookLoginWindow.h"
+#include "ui/windows/standins/InboxMessageWindow.h"
+#include "ui/windows/standins/LifeStorageWindow.h"
+#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/windows/standins/ProfileWindow.h"
+#include "ui/windows/standins/PurchaseResultWindow.h"
+#include "ui/windows/standins/SaleCustomWindow.h"
+#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/standins/SetNameWindow.h"
+#include "ui/windows/standins/LoginResultWindow.h"
+#include "ui/windows/standins/PremiumMarketFullWindow.h"
+#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/level/ResourcesChestWindow.h"
+
+namespace ui {
+
+void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
+    platform::di::RegisterComponentOnce<UIButton2022>(registry, "UIButton2022");
+    platform::di::RegisterComponentOnce<GenericDialogWindow>(registry, "GenericDialogWindow");
+    platform::di::RegisterComponentOnce<GenericDialogBigWindow>(registry, "GenericDialogBigWindow");
+    platform::di::RegisterComponentOnce<FastMessageWindow>(registry, "FastMessageWindow");
+    platform::di::RegisterComponentOnce<InfinityLoadingWindow>(registry, "InfinityLoadingWindow");
+    platform::di::RegisterComponentOnce<LoadingLevelWindow>(registry, "LoadingLevelWindow");
+    platform::di::RegisterComponentOnce<LoadingPackWindow>(registry, "LoadingPackWindow");
+    platform::di::RegisterComponentOnce<BonusBoosterWindow>(registry, "BonusBoosterWindow");
+    platform::di::RegisterComponentOnce<BriefingBoosterSlot>(registry, "BriefingBoosterSlot");
+    platform::di::RegisterComponentOnce<BriefingWindow>(registry, "BriefingWindow");
+    platform::di::RegisterComponentOnce<FailWindow>(registry, "FailWindow");
+    platform::di::RegisterComponentOnce<WinWindow>(registry, "WinWindow");
+    platform::di::RegisterComponentOnce<EventWheel>(registry, "EventWheel");
+    // The win window's star and chest bars.
+    platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
+    platform::di::RegisterComponentOnce<WindowTabsController>(registry, "WindowTabsController");
+    platform::di::RegisterComponentOnce<WindowTab>(registry, "WindowTab");
+    platform::di::RegisterComponentOnce<ButtonAttentionAnimationComponent>(registry,
+                                                                           "ButtonAttentionAnimationComponent");
+    platform::di::RegisterComponentOnce<ButtonAttentionRotationComponent>(registry,
+                                                                          "ButtonAttentionRotationComponent");
+    platform::di::RegisterComponentOnce<ButtonScaleAnimationComponent>(registry, "ButtonScaleAnimationComponent");
+    platform::di::RegisterComponentOnce<ButtonShineAnimationComponent>(registry, "ButtonShineAnimationComponent");
+    platform::di::RegisterComponentOnce<OpenAnimationComponent>(registry, "OpenAnimationComponent");
+    platform::di::RegisterComponentOnce<PauseWindow>(registry, "PauseWindow");
+    platform::di::RegisterComponentOnce<ExitWindow>(registry, "ExitWindow");
+    platform::di::RegisterComponentOnce<UIToggle>(registry, "UIToggle");
+    platform::di::RegisterComponentOnce<UICheckbox>(registry, "UICheckbox");
+    platform::di::RegisterComponentOnce<LanguageChangeItem>(registry, "LanguageChangeItem");
+    platform::di::RegisterComponentOnce<LanguageChangeWindow>(registry, "LanguageChangeWindow");
+    platform::di::RegisterComponentOnce<SettingsWindow>(registry, "SettingsWindow");
+    platform::di::RegisterComponentOnce<RateWindow>(registry, "RateWindow");
+    platform::di::RegisterComponentOnce<RateWindowFakeNative>(registry, "RateWindowFakeNative");
+    platform::di::RegisterComponentOnce<FeedbackWindow>(registry, "FeedbackWindow");
+    platform::di::RegisterComponentOnce<FeedbackInputWindow>(registry, "FeedbackInputWindow");
+    platform::di::RegisterComponentOnce<UpdateWindow>(registry, "UpdateWindow");
+    platform::di::RegisterComponentOnce<SaveResolveWindowItem>(registry, "SaveResolveWindowItem");
+    platform::di::RegisterComponentOnce<SaveResolveWindow>(registry, "SaveResolveWindow");
+    platform::di::RegisterComponentOnce<PreGameplayWindow>(registry, "PreGameplayWindow");
+    platform::di::RegisterComponentOnce<ResourcesChestWindow>(registry, "ResourcesChestWindow");
+    // Stand-ins of the windows not built yet, for their least templates.
+    platform::di::RegisterComponentOnce<PremiumMarketWindow>(registry, "PremiumMarketWindow");
+    platform::di::RegisterComponentOnce<PremiumMarketFullWindow>(registry, "PremiumMarketFullWindow");
+    platform::di::RegisterComponentOnce<LoginResultWindow>(registry, "LoginResultWindow");
+    platform::di::RegisterComponentOnce<ChestWindow>(registry, "ChestWindow");
+    platform::di::RegisterComponentOnce<PurchaseResultWindow>(registry, "PurchaseResultWindow");
+    platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
+    platform::di::RegisterComponentOnce<DailyRewardsWindow>(registry, "DailyRewardsWindow");
+    platform::di::RegisterComponentOnce<DevMenuWindow>(registry, "DevMenuWindow");
+    platform::di::RegisterComponentOnce<EventCollectWindow>(registry, "EventCollectWindow");
+    platform::di::RegisterComponentOnce<EventStrike5Window>(registry, "EventStrike5Window");
+    platform::di::RegisterComponentOnce<EventStrike5MapWindow>(registry, "EventStrike5MapWindow");
+    platform::di::RegisterComponentOnce<FacebookLoginWindow>(registry, "FacebookLoginWindow");
+    platform::di::RegisterComponentOnce<InboxMessageWindow>(registry, "InboxMessageWindow");
+    platform::di::RegisterComponentOnce<LifeStorageWindow>(registry, "LifeStorageWindow");
+    platform::di::RegisterComponentOnce<MainMenuWindow>(registry, "MainMenuWindow");
+    platform::di::RegisterComponentOnce<ChatInputWindow>(registry, "ChatInputWindow");
+    platform::di::RegisterComponentOnce<ClanInfoWindow>(registry, "ClanInfoWindow");
+    platform::di::RegisterComponentOnce<SetNameWindow>(registry, "SetNameWindow");
+    platform::di::RegisterComponentOnce<ProfileWindow>(registry, "ProfileWindow");
+    platform::di::RegisterComponentOnce<SaleWindow>(registry, "SaleWindow");
+    platform::di::RegisterComponentOnce<SaleCustomWindow>(registry, "SaleCustomWindow");
+}
+
+}  // namespace ui

@@ -1,0 +1,132 @@
+#include "ui/windows/installers/WindowManagerInstaller.h"
+
+#include "analytics/AnalyticsGlobalContext.h"
+#include "analytics/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
+#include "app/flow/IGameStateSource.h"
+#include "app/pause/GamePauseManager.h"
+#include "app/scenes/SceneManager.h"
+#include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/levelsettings/LevelSettingsSignals.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/DiException.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/standins/PremiumMarketFullWindow.h"
+#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/tabs/TabWindowOpenedSignal.h"
+#include "ui/windows/installers/WindowInstallerSignals.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/WindowManagerMirrors.h"
+#include "ui/windows/managers/WindowRegisterSignals.h"
+#include "ui/windows/base/WindowSignals.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/dialogs/IHintManager.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
+#include "ui/windows/level/BonusBoosterWindow.h"
+#include "ui/windows/level/BriefingBoosterSlot.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/IBeforeLevelDialogue.h"
+#include "ui/windows/level/IBriefingBoosterManager.h"
+#include "ui/windows/level/ICoinProductMarket.h"
+#include "ui/windows/level/IEnergyCheck.h"
+#include "ui/windows/level/IGameFlow.h"
+#include "ui/windows/level/IPremiumMarketOpener.h"
+#include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/level/LoadingLevelWindow.h"
+#include "ui/windows/level/EnablePlayButtonSignal.h"
+#include "ui/windows/level/LoadingPackSignal.h"
+#include "ui/windows/standins/ChestWindow.h"
+#include "ui/windows/standins/CrossPromoWindow.h"
+#include "ui/windows/standins/PurchaseResultWindow.h"
+#include "ui/windows/installers/WindowRows.h"
+#include "app/scenes/LoadingLevelSignals.h"
+
+namespace ui {
+
+namespace {
+
+using platform::di::DiContainer;
+using platform::engine::SceneObject;
+using S = WindowManagerInstallerSettings;
+
+// Without the overlay canvas (tests) a window has no parent.
+SceneObject* GlobalCanvasChild(DiContainer& container, const std::string& path, const std::string& installer) {
+    UIGlobalCanvas* canvas = container.TryResolve<UIGlobalCanvas>();
+    if (canvas == nullptr) return nullptr;
+    SceneObject* parent = canvas->gameObject().Find(path);
+    if (parent == nullptr) throw platform::di::DiException(installer + ": UIGlobalCanvas has no \"" + path + "\"");
+    return parent;
+}
+
+// The briefing initialises its own booster slots (they need its state), so
+// they get no binding of their own.
+const WindowRow<S> kWindows[] = {
+    {&S::BonusBoosterWindow, "UI2022/Windows/Common", &BindWindowRow<BonusBoosterWindow>},
+    {&S::BriefingWindow, "UI2022/Windows/Common", &BindWindowRow<BriefingWindow>},
+    {&S::ChestWindow, "UI2022/Windows/Common", &BindWindowRow<ChestWindow>},
+    // DialogueWindow: the story's dialogue installer binds it.
+    {&S::FastMessageWindow, "UI2022/Windows/Common", &BindWindowRow<FastMessageWindow>},
+    {&S::GenericDialogWindow, "UI2022/Windows/Generic", &BindWindowRow<GenericDialogWindow>},
+    {&S::GenericDialogBigWindow, "UI2022/Windows/Generic", &BindWindowRow<GenericDialogBigWindow>},
+    {&S::InfinityLoadingWindow, "UI2022/Load", &BindWindowRow<InfinityLoadingWindow>},
+    {&S::LoadingLevelWindow, "UI2022/Load", &BindWindowRow<LoadingLevelWindow>},
+    {&S::PremiumMarketWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PremiumMarketWindow>},
+    {&S::PremiumMarketFullWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PremiumMarketFullWindow>},
+    {&S::PurchaseResultWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PurchaseResultWindow>},
+    // MenuTutorialWindow: made by the menu tutorial queue's installer (meta).
+    {&S::CrossPromoWindow, "UI2022/Windows/Generic", &BindWindowRow<CrossPromoWindow>},
+};
+
+}  // namespace
+
+// ResourceChangedSignal and TaskCreationFailedNotEnoughResourcesSignal are
+// the level's (GameWindowManagerInstaller): a second declaration here would
+// split their listeners between the two buses.
+void WindowManagerInstaller::InstallBindings() {
+    DiContainer& c = Container();
+    c.DeclareSignal<WindowShowSignal>();
+    c.DeclareSignal<WindowHideSignal>();
+    c.DeclareSignal<GameWindowRegisterSignal>();
+    c.DeclareSignal<MenuWindowRegisterSignal>();
+    c.DeclareSignal<TutorialCompleteSignal>();
+    c.DeclareSignal<level::GoalCreatedSignal>();
+    c.DeclareSignal<level::GoalProgressUpdatedPtr>();
+    c.DeclareSignal<level::GoalCompleteSignal>();
+    c.DeclareSignal<level::AllGoalsCompletedSignal>();
+    c.DeclareSignal<level::LevelSettingsInitializedSignal>();
+    c.DeclareSignal<level::LevelSettingsUpdatedSignal>();
+    c.DeclareSignal<UIGamePauseButtonToggleSignal>();
+    c.BindInterfacesAndSelfTo<WindowManager>().AsSingle().NonLazy();
+
+    BindWindowRows(c, Settings(), kWindows, kAssetName, &GlobalCanvasChild);
+
+    // HideAllHintSignal and the level-time signal stay the level's (their
+    // level installers declare them); DialogueWindowChangedSignal is the
+    // story's dialogue installer's.
+    c.DeclareSignal<EnablePlayButtonSignal>();
+    c.DeclareSignal<app::LoadingLevelStartedSignal>();
+    c.DeclareSignal<app::LoadingLevelPrepareSignal>();
+    c.DeclareSignal<LoadingPackSignal>();
+    c.DeclareSignal<TabWindowOpenedSignal>();
+    c.DeclareSignal<EventWindowClosedSignal>();
+    c.DeclareSignal<SetLevelChestOpenedSignal>();
+
+    c.BindInterfacesAndSelfTo<GameWindowManagerMirror>().AsSingle();
+    c.BindInterfacesAndSelfTo<MenuWindowManagerMirror>().AsSingle();
+}
+
+}  // namespace ui

@@ -1,0 +1,224 @@
+#pragma once
+// The registry and opener of windows. One common manager lives in the
+// project-wide context; the menu and level scenes have their own
+// (MenuWindowManager, GameWindowManager). A window registers itself with one
+// manager; callers open and close it through that manager, by reference or
+// by type.
+//
+// Pause: showing any window but the toast sets the game pause when it is
+// off; Hide lifts it when this manager's opened list empties in PreGameplay
+// or Gameplay, except that in Gameplay the common manager keeps it while the
+// level's manager still shows a window. HideAll lifts it in those states
+// without that check. A scene unload hides every showing window but the two
+// loading screens and forgets what was opened; the pause stays as it is.
+//
+// Windows are held through their life tokens: a window destroyed before its
+// manager (a scene window registered with the common manager) drops out of
+// both lists, and no walk reaches it. HideAll and the unload sweep walk a
+// copy of the list, so a window's Hide may register or show others.
+//
+// A window class that is not built yet (a record with only its ClassName,
+// or a StandInWindow) has one stand-in window per manager, made and
+// registered on the first call that names the class; it shows and hides at
+// once, and the manager fires the show and hide signals for it. The class's
+// callers keep their calls when the real window replaces it. A built class
+// with a ClassName that the program has not installed (no window of it is
+// registered or bound) is stood for the same way, until its installer binds
+// it; a stand-in made by name (GetStandInWindow) first stands for it as well.
+
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
+#include "platform/di/Inject.h"
+#include "platform/signals/SubscriptionToken.h"
+#include "ui/windows/base/IWindow.h"
+#include "ui/windows/managers/StandInWindow.h"
+
+#include <any>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+namespace app {
+class IGameStateSource;
+class GamePauseManager;
+}  // namespace app
+namespace platform::di {
+class DiContainer;
+}
+namespace platform::signals {
+class SignalBus;
+}
+
+namespace ui {
+
+// A class whose window is not built yet (see above).
+template <class T>
+inline constexpr bool kIsStandInWindowClass = !std::is_base_of_v<IWindow, T> || std::is_base_of_v<StandInWindow, T>;
+
+class WindowManager : public platform::di::IInitializable, public platform::di::IDisposable {
+public:
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<platform::di::DiContainer&, platform::signals::SignalBus&, app::IGameStateSource&,
+                                        app::GamePauseManager&>;
+    WindowManager(platform::di::DiContainer& container, platform::signals::SignalBus& signalBus,
+                  app::IGameStateSource& gameManager, app::GamePauseManager& gamePauseManager);
+    ~WindowManager() override = default;
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    void RegisterWindow(IWindow& window);
+    bool IsRegistered(const IWindow& window) const;
+    template <class T>
+    bool IsRegistered() const {
+        if constexpr (kIsStandInWindowClass<T>) return FindStandInWindow(T::ClassName) != nullptr;
+        for (IWindow* window : LiveWindows()) {
+            if (dynamic_cast<T*>(window) != nullptr) return true;
+        }
+        return false;
+    }
+
+    // The first registered T (or a window derived from T); else a T bound in
+    // the container, which is registered from then on; else it throws
+    // std::runtime_error "Window {type} is not registered.".
+    template <class T>
+    T& GetWindow() {
+        static_assert(std::is_base_of_v<IWindow, T>, "a class not built yet has only its stand-in window");
+        if constexpr (std::is_base_of_v<StandInWindow, T>) {
+            if (auto* standIn = dynamic_cast<T*>(&GetStandInWindow<T>())) return *standIn;
+            throw std::runtime_error(NotRegisteredMessage(typeid(T)));  // a plain stand-in took the name first
+        }
+        for (IWindow* window : LiveWindows()) {
+            if (auto* found = dynamic_cast<T*>(window)) return *found;
+        }
+        if (T* bound = ResolveOptional<T>()) {
+            RegisterWindow(*bound);
+            return *bound;
+        }
+        throw std::runtime_error(NotRegisteredMessage(typeid(T)));
+    }
+
+    // Throws "Window {type} is not registered." for a window registered
+    // elsewhere; nothing is shown then.
+    virtual void Show(IWindow& window, std::vector<std::any> args = {});
+    template <class T>
+    void Show(std::vector<std::any> args = {}) {
+        ShowInternal(WindowOf<T>(), std::move(args));
+    }
+    void ShowInternal(IWindow& window, std::vector<std::any> args);
+
+    virtual void Hide(IWindow& window);
+    template <class T>
+    void Hide() {
+        Hide(WindowOf<T>());
+    }
+    void HideAll();
+
+    bool IsShowingAny() const;
+    template <class T>
+    bool IsShowingWindow() const {
+        if constexpr (kIsStandInWindowClass<T>) {
+            const StandInWindow* standIn = FindStandInWindow(T::ClassName);
+            return standIn != nullptr && standIn->IsShowing();
+        }
+        for (IWindow* window : LiveWindows()) {
+            if (dynamic_cast<T*>(window) != nullptr && window->IsShowing()) return true;
+        }
+        if constexpr (requires { T::ClassName; }) {
+            const StandInWindow* standIn = FindStandInWindow(T::ClassName);
+            return standIn != nullptr && standIn->IsShowing();
+        }
+        return false;
+    }
+    bool IsShowingWindowExcept(const std::vector<const IWindow*>& except) const;
+    // The registered windows that are showing, in registration order.
+    std::vector<IWindow*> GetShowingWindows() const;
+    // The last opened window that the back key may close, or nullptr.
+    IWindow* GetLastOpenedWindow() const;
+    // The window's own answer when it is registered here; true otherwise.
+    virtual bool OnBackButton(IWindow& window);
+
+    // The stand-in window of a class not built yet (made and registered on
+    // first use): a T for a StandInWindow class, else a plain StandInWindow
+    // named T::ClassName (or windowClass).
+    template <class T>
+    StandInWindow& GetStandInWindow() {
+        if (StandInWindow* found = FindStandInWindow(T::ClassName)) return *found;
+        if constexpr (std::is_base_of_v<StandInWindow, T>) {
+            return AddStandInWindow(std::make_unique<T>());
+        } else {
+            return GetStandInWindow(T::ClassName);
+        }
+    }
+    StandInWindow& GetStandInWindow(std::string_view windowClass);
+    StandInWindow* FindStandInWindow(std::string_view windowClass) const;
+
+    void SetPrimaryManager(bool primary) { _isPrimaryManager = primary; }
+    bool IsPrimaryManager() const { return _isPrimaryManager; }
+
+    // Expires when this manager is destroyed (windows of the project-wide
+    // context hold scene managers through it).
+    std::weak_ptr<const void> Life() const { return _life; }
+
+protected:
+    platform::signals::SignalBus& _signalBus;
+    app::IGameStateSource& _gameManager;
+    app::GamePauseManager& _gamePauseManager;
+
+private:
+    struct Entry {
+        IWindow* window = nullptr;
+        std::weak_ptr<const void> life;
+        bool Alive() const { return !life.expired(); }
+    };
+
+    template <class T>
+    T* ResolveOptional();
+    template <class T>
+    IWindow& WindowOf() {
+        if constexpr (kIsStandInWindowClass<T>) {
+            return GetStandInWindow<T>();
+        } else {
+            if constexpr (requires { T::ClassName; }) {
+                if (!IsRegistered<T>() && ResolveOptional<T>() == nullptr) return GetStandInWindow(T::ClassName);
+            }
+            return GetWindow<T>();
+        }
+    }
+    StandInWindow& AddStandInWindow(std::unique_ptr<StandInWindow> window);
+    void HideWindow(IWindow& window);
+    std::vector<IWindow*> LiveWindows() const;
+    void OnSceneUnloaded();
+    bool IsGameWindowShowing();
+    void LiftPauseInPlay();
+    static std::string NotRegisteredMessage(const std::type_info& type);
+
+    platform::di::DiContainer& _container;
+    std::vector<Entry> _windowList;
+    std::vector<Entry> _openedWindows;
+    bool _isPrimaryManager = true;
+    std::vector<std::type_index> _windowIgnorePause;
+    std::vector<std::unique_ptr<StandInWindow>> _standInWindows;
+    platform::signals::SubscriptionToken _sceneUnloaded;
+    std::shared_ptr<const void> _life = std::make_shared<char>();
+};
+
+}  // namespace ui
+
+#include "platform/di/DiContainer.h"
+
+namespace ui {
+
+template <class T>
+T* WindowManager::ResolveOptional() {
+    return _container.TryResolve<T>();
+}
+
+}  // namespace ui
