@@ -6,7 +6,7 @@
 #include "core/runtime/GameVersion.h"
 #include "save/ISaveManager.h"
 #include "app/flow/GameManager.h"
-#include "ui/windows/WindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "meta/rewards/IEventManager.h"
 #include "online/network/CacheableDownloadHandler.h"
 #include "online/network/NetworkManager.h"

@@ -7,7 +7,7 @@
 #include "level/workers/worker/EWorkerType.h"
 #include "meta/economy/IBonus.h"
 #include "meta/rewards/EItemType.h"
-#include "ui/hud/UIHintType.h"
+#include "ui/hud/hints/UIHintType.h"
 
 namespace online {
 

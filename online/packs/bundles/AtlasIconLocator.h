@@ -8,7 +8,7 @@
 // resource type's flying icons 0 to 4, its tap icon and its plain icon.
 
 #include "platform/engine/render/SpriteAtlas.h"
-#include "ui/framework/IUIIconLocator.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 
 #include <memory>
 #include <string>
