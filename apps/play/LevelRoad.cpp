@@ -4,12 +4,8 @@
 #include "online/packs/build/PackBundles.h"
 #include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/storage/FolderLock.h"
-#include "server/BackendServer.h"
-
-#include <nlohmann/json.hpp>
-#include <chrono>
-#include <thread>
 #include "platform/storage/PreferenceStore.h"
+#include "server/BackendServer.h"
 
 #include "app/flow/IGameStateSource.h"
 #include "app/scenes/SceneManager.h"
@@ -21,11 +17,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 
 namespace apps::play {
 
@@ -203,19 +203,15 @@ bool LevelRoad::LoadLevel(int maxFrames) {
                            maxFrames)) {
         return false;
     }
-    if (Game().GetCurrentState() != save::GameState::LevelLoading) Game().ChangeState(save::GameState::LevelLoading);
+    // The scene document as the bundle cache holds it, read within this frame
+    // so that it stands before the loading state's first tick.
     auto& assets = Project().Resolve<platform::assets::IRemoteAssetSystem>();
     auto lookup = assets.LoadResourceLocationsAsync("level_" + std::to_string(level));
-    if (!StepUntilAnswered([&] { return lookup.IsDone(); }, maxFrames) ||
-        lookup.Status() != platform::assets::AsyncOperationStatus::Succeeded || lookup.Result().empty()) {
-        return false;
-    }
-    auto scene = assets.LoadSceneAsync(lookup.Result().front(), platform::engine::LoadSceneMode::Single, true, 0);
-    if (!StepUntilAnswered([&] { return scene.IsDone(); }, maxFrames) ||
-        scene.Status() != platform::assets::AsyncOperationStatus::Succeeded) {
-        return false;
-    }
-    _level = scene.Result().Scene;
+    if (lookup.Status() != platform::assets::AsyncOperationStatus::Succeeded || lookup.Result().empty()) return false;
+    // The briefing's play may have changed the state already.
+    if (Game().GetCurrentState() != save::GameState::LevelLoading) Game().ChangeState(save::GameState::LevelLoading);
+    platform::engine::Scenes::LoadSceneFromFile(lookup.Result().front().InternalId);
+    _level = platform::engine::Scenes::GetSceneByName("level_" + std::to_string(level));
     return StepUntil(save::GameState::PreGameplay, maxFrames);
 }
 

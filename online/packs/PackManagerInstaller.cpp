@@ -96,7 +96,7 @@ void PackManagerInstaller::InstallBindings() {
     container.BindInterfacesAndSelfTo<LevelPacksAddressablesCollector>().AsSingle().NonLazy();
 
     auto count = [&container](const char* id, int value) {
-        container.Bind<int>().WithId(id).FromInstance(value).WhenInjectedInto<LevelPacksAddressablesCollector>();
+        container.Bind<int>().WithId(id).FromInstance(int{value}).WhenInjectedInto<LevelPacksAddressablesCollector>();
     };
     count("CountPack", settings.CountPack);
     count("LengthPack", settings.LengthPack);

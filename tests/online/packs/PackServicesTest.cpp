@@ -3,7 +3,10 @@
 // download, the common bundle provider's count and the icon locator's
 // names, its warm cache and its answer when the atlas cannot come.
 #include "core/enums/GameLevelGroup.h"
+#include "fx/effects/outline/EOutlineType.h"
+#include "level/tasks/settings/SettingsEnums.h"
 #include "online/packs/FreeSpaceManager.h"
+#include "online/packs/ILoader.h"
 #include "online/packs/LevelGroupHandler.h"
 #include "online/packs/ResourceGuard.h"
 #include "online/packs/ScreenUnsleepHandler.h"
@@ -20,7 +23,10 @@ namespace {
 
 using namespace packs_test;
 
-TEST(FreeSpaceManagerTest, RoomMeansMoreThanTenMegabytesAndAFailedQueryCountsAsRoom) {
+// The query asks about the data folder: a host gives it one.
+class FreeSpaceManagerTest : public test_support::HostFixture {};
+
+TEST_F(FreeSpaceManagerTest, RoomMeansMoreThanTenMegabytesAndAFailedQueryCountsAsRoom) {
     platform::signals::SignalBus bus;
     core::BaseLogHandler handler;
     core::LogSystem logSystem(core::GameVersion{"1.0"}, core::ELogType::Trace, core::ELogType::Info, handler);

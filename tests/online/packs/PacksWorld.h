@@ -17,8 +17,10 @@
 #include "core/runtime/GameVersion.h"
 #include "online/backend/INetworkManager.h"
 #include "online/network/NetworkSignals.h"
+#include "meta/rewards/IEventManager.h"
 #include "online/packs/AddressableManager.h"
 #include "online/packs/AddressablesLevelPack.h"
+#include "online/packs/IBundleProvider.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "online/packs/PackLoadSignals.h"
 #include "online/packs/collector/LevelPacksAddressablesCollector.h"
@@ -155,7 +157,7 @@ public:
         if (withCollector) {
             c.BindInterfacesAndSelfTo<online::LevelPacksAddressablesCollector>().AsSingle().NonLazy();
             auto count = [&c](const char* id, int value) {
-                c.Bind<int>().WithId(id).FromInstance(value).WhenInjectedInto<online::LevelPacksAddressablesCollector>();
+                c.Bind<int>().WithId(id).FromInstance(int{value}).WhenInjectedInto<online::LevelPacksAddressablesCollector>();
             };
             count("CountPack", countPack);
             count("LengthPack", kLengthPack);

@@ -102,7 +102,7 @@ TEST_F(RemoteAssetSystemTest, ALabelsMissingBundlesDownloadWithByteProgressAndTh
     ASSERT_TRUE(Settle(size));
     EXPECT_EQ(size.Result(), packBytes);
 
-    auto download = assets->DownloadDependenciesAsync({"levelpack1"});
+    auto download = assets->DownloadDependenciesAsync(std::vector<std::string>{"levelpack1"});
     std::int64_t seen = -1;
     bool monotonic = true;
     ASSERT_TRUE(FramesUntil([&] {
@@ -130,7 +130,7 @@ TEST_F(RemoteAssetSystemTest, ALabelsMissingBundlesDownloadWithByteProgressAndTh
     ASSERT_TRUE(Settle(again));
     EXPECT_EQ(again.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_EQ(Text(*offline, "Level0Settings"), std::string(2000, ' ') + "{}");
-    auto missing = offline->DownloadDependenciesAsync({"Common"});
+    auto missing = offline->DownloadDependenciesAsync(std::vector<std::string>{"Common"});
     ASSERT_TRUE(Settle(missing));
     ASSERT_EQ(missing.Status(), AsyncOperationStatus::Failed);
     EXPECT_THROW(std::rethrow_exception(missing.OperationException()), platform::assets::NetworkException);
@@ -149,7 +149,7 @@ TEST_F(RemoteAssetSystemTest, FailuresComeByKindAndNothingThatDiffersFromTheCata
     assets->AddExceptionHandler([&](const std::string& operation, std::exception_ptr) { reported.push_back(operation); });
 
     auto failureOf = [&](platform::assets::IRemoteAssetSystem& system) -> std::exception_ptr {
-        auto download = system.DownloadDependenciesAsync({"levelpack1"});
+        auto download = system.DownloadDependenciesAsync(std::vector<std::string>{"levelpack1"});
         if (!Settle(download) || download.Status() != AsyncOperationStatus::Failed) return nullptr;
         return download.OperationException();
     };
