@@ -54,12 +54,17 @@ BENCHMARK(BM_TryLoadNextLevelPackHeld);
 void BM_Download20MBPack(benchmark::State& state) {
     Packs packs;
     auto& rig = packs.rig;
-    // Bytes that do not repeat, as packed art does not.
-    std::string payload(20 * 1000 * 1000, '\0');
+    // Bytes that do not repeat, as packed art does not; in two bundles, as a
+    // pack's scenes and assets are (the local server serves files up to 16 MiB).
+    std::string payload(10 * 1000 * 1000, '\0');
     std::mt19937_64 random(7);
     for (char& byte : payload) byte = static_cast<char>(random());
-    const fs::path file = rig.Source("big.bytes", payload);
-    platform::assets::BuildBundles({{"levelpack_big", {"levelpack_big"}, {{"levelpack_big_assets_all", {{"big", file, "big.bytes", "text"}}}}}},
+    const fs::path scenes = rig.Source("big_scenes.bytes", payload);
+    for (char& byte : payload) byte = static_cast<char>(random());
+    const fs::path assets_file = rig.Source("big_assets.bytes", payload);
+    platform::assets::BuildBundles({{"levelpack_big", {"levelpack_big"},
+                                     {{"levelpack_big_scenes_all", {{"scenes", scenes, "big_scenes.bytes", "text"}}},
+                                      {"levelpack_big_assets_all", {{"assets", assets_file, "big_assets.bytes", "text"}}}}}},
                                    rig.Bundles());
     rig.Start(false);
     if (!rig.Ready()) {
@@ -69,6 +74,7 @@ void BM_Download20MBPack(benchmark::State& state) {
     auto& assets = rig.container->Resolve<platform::assets::IRemoteAssetSystem>();
     for (auto _ : state) {
         state.PauseTiming();
+        fs::remove_all(rig.Cache() / "levelpack_big_scenes_all");
         fs::remove_all(rig.Cache() / "levelpack_big_assets_all");
         state.ResumeTiming();
         auto download = assets.DownloadDependenciesAsync(std::string("levelpack_big"));
@@ -78,7 +84,7 @@ void BM_Download20MBPack(benchmark::State& state) {
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(payload.size()));
+    state.SetBytesProcessed(state.iterations() * 2 * static_cast<std::int64_t>(payload.size()));
 }
 BENCHMARK(BM_Download20MBPack)->Unit(benchmark::kMillisecond)->Iterations(5);
 
