@@ -112,13 +112,23 @@ void BM_IconFromWarmedCache(benchmark::State& state) {
 }
 BENCHMARK(BM_IconFromWarmedCache);
 
+// 200 cached versions of 20 bundles besides the packs' own; the build still
+// ships all but `outdated` of them, which the cleaning removes.
 void BM_Cleaning200CachedVersions(benchmark::State& state) {
+    const int outdated = static_cast<int>(state.range(0));
     Packs packs;
     auto& rig = packs.rig;
-    // The build ships the versions of the server's bundles: those stay.
+    auto hashOf = [](int i) {
+        char hash[65];
+        std::snprintf(hash, sizeof hash, "%064x", i + 1);
+        return std::string(hash);
+    };
+    auto folderOf = [&](int i) { return rig.Cache() / ("oldpack" + std::to_string(i % 20) + "_assets_all") / hashOf(i); };
     nlohmann::json hashes = nlohmann::json::object();
     for (const auto& bundle : rig.catalog.Bundles()) hashes[bundle.Name] = bundle.Hash;
+    for (int i = outdated; i < 200; ++i) hashes["shipped_" + std::to_string(i)] = hashOf(i);
     packs_test::WriteFile(rig.readOnly.path() / "bundle_hashes.json", hashes.dump());
+    for (int i = 0; i < 200; ++i) packs_test::WriteFile(folderOf(i) / "level.json", "{}");
     rig.Start(true);
     if (!rig.FramesUntil([&] { return Loaded(rig, 1); })) {
         state.SkipWithError("pack 1 did not download");
@@ -129,19 +139,15 @@ void BM_Cleaning200CachedVersions(benchmark::State& state) {
     platform::log::ScopedLogHandler quiet(std::make_shared<test_support::LogRecorder>());
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < 200; ++i) {
-            char hash[65];
-            std::snprintf(hash, sizeof hash, "%064x", i + 1);
-            packs_test::WriteFile(rig.Cache() / ("oldpack" + std::to_string(i % 20) + "_assets_all") / hash / "level.json", "{}");
-        }
+        for (int i = 0; i < outdated; ++i) packs_test::WriteFile(folderOf(i) / "level.json", "{}");
         state.ResumeTiming();
         collector.ClearOldPacks(online::EPackType::Simple, {});
         state.PauseTiming();
-        if (fs::exists(rig.Cache() / "oldpack0_assets_all" / std::string(63, '0').append("1"))) state.SkipWithError("nothing removed");
+        if ((outdated > 0 && fs::exists(folderOf(0))) || !fs::exists(folderOf(199))) state.SkipWithError("wrong versions removed");
         rig.harness->Step();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Cleaning200CachedVersions)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Cleaning200CachedVersions)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
