@@ -148,7 +148,9 @@ TEST_F(PackServicesTest, TheScreenStaysAwakeWhileAnyPackDownloads) {
     second->Load(online::EPackSource::Network);
     EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
     ASSERT_TRUE(FramesUntil([&] { return first->IsLoad() || second->IsLoad(); }));
-    if (!(first->IsLoad() && second->IsLoad())) EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+    if (!(first->IsLoad() && second->IsLoad())) {
+        EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep) << "one pack still downloads";
+    }
     ASSERT_TRUE(FramesUntil([&] { return first->IsLoad() && second->IsLoad(); }));
     EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting);
 }
