@@ -1,5 +1,6 @@
 #include "apps/play/LevelRoad.h"
 
+#include "online/packs/ILoader.h"
 #include "online/packs/PackManager.h"
 #include "online/packs/build/PackBundles.h"
 #include "platform/assets/IRemoteAssetSystem.h"
@@ -149,6 +150,11 @@ bool LevelRoad::Boot(int maxFrames) {
     }
     if (!_launcher->built()) return false;
     Step();  // the project context starts: the game manager enters Empty
+    // The saved packs (the first one at least) download from the road's own
+    // server before the menu, as they would have on a player's earlier run.
+    if (auto* loader = Project().TryResolve<online::ILoader>()) {
+        StepUntilAnswered([loader] { return !loader->IsLoadingLevelPack(); }, maxFrames);
+    }
     return true;
 }
 

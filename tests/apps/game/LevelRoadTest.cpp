@@ -6,7 +6,6 @@
 
 #include "level/tasks/completed/LevelCompletedManager.h"
 #include "online/network/NetworkManager.h"
-#include "online/packs/PackManager.h"
 #include "online/packs/collector/LevelPacksAddressablesCollector.h"
 #include "platform/log/Debug.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
@@ -52,10 +51,6 @@ protected:
 };
 
 TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) {
-    // The boot starts the first pack's download; the menu may well be ready
-    // before it ends (a player would see the pack's loading window).
-    auto& packs = road.Project().Resolve<online::PackManager>();
-    ASSERT_TRUE(road.StepUntilAnswered([&] { return packs.IsLoadedLevelPackForLevel(0, online::EPackType::Simple); }));
     auto log = std::make_shared<test_support::LogRecorder>();
     // Ends before the kill: the handler it replaced is the game's log, which
     // the kill destroys, and putting it back later would leave the process
@@ -89,7 +84,7 @@ TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) 
     const nlohmann::json stored = road.StoredProfile();
     EXPECT_EQ(stored.value("current_lvl", ""), "1") << stored.dump();
 
-    // With its pack there, the menu was left for the level before it idled.
+    // The menu was left for the level before it was ready: it never idled.
     for (const test_support::LogEntry& entry : log->entries) {
         EXPECT_EQ(entry.message.find("idle in the menu"), std::string::npos) << entry.message;
     }
