@@ -16,9 +16,8 @@
 // bundles (online/packs/build/PackBundles.h) and serves them, with the
 // network probe, from a local content server of its own (the address
 // written into the copy's PackManagerInstaller.json), unless a caller wrote
-// that settings file itself; Boot waits until the saved packs (the first at
-// least) have downloaded; LoadLevel starts the level's pack when it is
-// missing, waits for it and reads the scene from the bundle cache.
+// that settings file itself; LoadLevel waits until the level's pack is
+// downloaded and loads the scene from the bundle cache.
 //
 // Used by the designer's play program and by the end-to-end tests.
 
