@@ -1,8 +1,10 @@
 #include "apps/play/LevelRoad.h"
 
+#include "online/packs/IBundleProvider.h"
 #include "online/packs/ILoader.h"
 #include "online/packs/PackManager.h"
 #include "online/packs/build/PackBundles.h"
+#include "platform/assets/BundleCache.h"
 #include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/PreferenceStore.h"
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -31,6 +34,26 @@
 namespace apps::play {
 
 namespace {
+
+// For a caller that serves content of its own: the copy's bundles are put
+// straight into the bundle cache, with the catalog kept beside them, as a
+// player's earlier run would have left them; the packs then come from the
+// device whatever that server holds.
+void SeedBundleCache(const std::filesystem::path& content, const std::filesystem::path& data,
+                     const std::filesystem::path& work) {
+    const std::filesystem::path built = work / "seeded-bundles";
+    const platform::assets::Catalog catalog = online::BuildPackBundles(content, built);
+    const platform::assets::BundleCache cache(data / "bundles");
+    for (const auto& bundle : catalog.Bundles()) {
+        std::ifstream in(built / bundle.File, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        cache.Store(bundle.Name, bundle.Hash, bundle.Size, bytes);
+    }
+    std::filesystem::copy_file(built / "catalog.json", data / "bundles" / "catalog.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(built / "bundle_hashes.json", content / "bundle_hashes.json",
+                               std::filesystem::copy_options::overwrite_existing);
+}
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -135,6 +158,7 @@ void LevelRoad::UseSaveOf(const std::filesystem::path& playerData) {
 
 bool LevelRoad::Boot(int maxFrames) {
     if (_serveContent && !_contentServer) ServeContent();
+    if (!_serveContent && !_host) SeedBundleCache(Content(), Data(), _folder);
     platform::engine::HostOptions options;
     options.contentPath = Content();
     options.persistentDataPath = Data();
@@ -154,6 +178,11 @@ bool LevelRoad::Boot(int maxFrames) {
     // server before the menu, as they would have on a player's earlier run.
     if (auto* loader = Project().TryResolve<online::ILoader>()) {
         StepUntilAnswered([loader] { return !loader->IsLoadingLevelPack(); }, maxFrames);
+    }
+    // So does the shared content: a request waits until its group is on the device.
+    if (auto* shared = Project().TryResolve<online::IBundleProvider>()) {
+        shared->GetAssetFromBundleAsync("road-boot-check", {});
+        StepUntilAnswered([shared] { return shared->IsReady(); }, maxFrames);
     }
     return true;
 }
