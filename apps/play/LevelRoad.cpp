@@ -116,8 +116,9 @@ void LevelRoad::ServeContent() {
     // The build ships the hashes of its bundles in its read-only data.
     std::filesystem::copy_file(bundles / "bundle_hashes.json", Content() / "bundle_hashes.json",
                                std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::create_directories(cdn / "global");
-    std::ofstream(cdn / "global" / "check.txt") << "ok";
+    // Nothing answers the network probe ("global/check.txt"): the network
+    // state goes to Error at once, as with no content server, so nothing
+    // else that waits for a network (the clan check) starts.
     server::BackendServerOptions options;
     options.database = _folder / "content-server.sqlite";
     options.contentDir = cdn;

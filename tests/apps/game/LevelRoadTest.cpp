@@ -105,15 +105,15 @@ TEST_F(LevelRoadTest, ALevelLoadBegunInTheBackgroundFinishesOnceTheGameIsBack) {
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory);
 }
 
-// The road's content server is its own on this machine: the boot's prefetch
-// (which it does not serve) and the network check are answered within a few
-// frames of the menu, whatever the machine's resolver makes of the shipped
-// address.
+// The road's content server is its own on this machine and answers only
+// the bundles: the boot's prefetch and the network check have failed within
+// a few frames of the menu, whatever the machine's resolver makes of the
+// shipped address.
 TEST_F(LevelRoadTest, TheContentServerAnswersAtOnceSoNoBootScreenOrCheckIsLeftPending) {
     using State = online::NetworkManager::ENetworkState;
     auto& network = road.Project().Resolve<online::NetworkManager>();
     EXPECT_TRUE(road.StepUntilAnswered(
-        [&network] { return !game_test::LevelRoad::BootScreenShown() && network.GetNetworkState() == State::Aviability; },
+        [&network] { return !game_test::LevelRoad::BootScreenShown() && network.GetNetworkState() == State::Error; },
         120))
         << "boot screen shown: " << game_test::LevelRoad::BootScreenShown() << ", network state "
         << static_cast<int>(network.GetNetworkState());
