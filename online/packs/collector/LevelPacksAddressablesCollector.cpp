@@ -1,6 +1,7 @@
 #include "online/packs/collector/LevelPacksAddressablesCollector.h"
 
 #include "app/async/AsyncManager.h"
+#include "app/scenes/ContentFileName.h"
 #include "core/logging/LogSystem.h"
 #include "level/tasks/levelsettings/LevelSettingsJson.h"
 #include "online/packs/AddressableManager.h"
@@ -70,8 +71,7 @@ platform::routines::Routine SettingsLookupRoutine(platform::assets::IRemoteAsset
         }
         location = fallback.Result().front();
     }
-    std::string file = location.InternalId.generic_string();
-    if (auto packs = file.find("/packs/"); packs != std::string::npos) file = file.substr(packs + 1);
+    const std::string file = app::ContentFileName(location.InternalId);
     auto load = assets.LoadAssetTextAsync(location);
     auto loadDone = [load] { return load.IsDone(); };
     co_await platform::routines::WaitUntil(loadDone);
@@ -81,7 +81,7 @@ platform::routines::Routine SettingsLookupRoutine(platform::assets::IRemoteAsset
     }
     level::LevelSettings record;
     try {
-        record = platform::json::FromJsonText<level::LevelSettings>(load.Result(), file);
+        record = level::ReadLevelSettings(load.Result(), file);
     } catch (const std::exception& error) {
         answer(file, FaultWithoutFile(error.what(), file), nullptr);
         co_return;
