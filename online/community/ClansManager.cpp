@@ -339,10 +339,10 @@ Promise<void> ClansManager::LoadMyTeamPromise(bool join) {
     const std::string saved = profile != nullptr ? profile->GetMyTeamServerId() : std::string();
     std::weak_ptr<bool> alive = _alive;
     return LoadTeam(saved, ticket)
-        .Then([this, alive, join](bool applied) -> Promise<void> {
+        .Then([this, alive, join, ticket](bool applied) -> Promise<void> {
             auto flag = alive.lock();
             if (!flag || !*flag || !applied) return Promise<void>::Resolved();
-            return AfterLoad(join);
+            return AfterLoad(join, ticket.sequence);
         })
         .Catch([this, alive, ticket](std::exception_ptr error) {
             auto flag = alive.lock();
@@ -351,7 +351,7 @@ Promise<void> ClansManager::LoadMyTeamPromise(bool join) {
         });
 }
 
-Promise<void> ClansManager::AfterLoad(bool join) {
+Promise<void> ClansManager::AfterLoad(bool join, std::uint64_t sequence) {
     std::weak_ptr<bool> alive = _alive;
     Promise<void> connected = Promise<void>::Resolved();
     if (_team) {
@@ -393,16 +393,19 @@ Promise<void> ClansManager::AfterLoad(bool join) {
             if (away <= kOwnerAwaySeconds) return Promise<void>::Resolved();
             return AssignActiveOwner(analytics::EChangeOwnerReason::Over30day).Catch([](std::exception_ptr) {});
         })
-        .Then([this, alive] {
+        .Then([this, alive, sequence] {
             auto flag = alive.lock();
             if (!flag || !*flag) return;
-            _error = false;
+            // A later load's failure, settled while this one finished, stands.
+            if (_appliedLoad == sequence) _error = false;
             _signalBus.Fire(TeamUpdatedSignal{});
         });
 }
 
 void ClansManager::LoadFailed(std::exception_ptr error, LoadTicket ticket) {
     if (!IsCurrent(ticket)) return;
+    // A failure settles like an answer: an older load answered later must not undo it.
+    _appliedLoad = ticket.sequence;
     _error = true;
     bool contextFailure = false;
     try {

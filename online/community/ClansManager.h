@@ -187,10 +187,11 @@ private:
     bool IsCurrent(const LoadTicket& ticket) const;
     // The answer of TeamGetMine applied; false when it came too late.
     platform::promise::Promise<bool> LoadTeam(const std::string& teamId, LoadTicket ticket);
-    platform::promise::Promise<void> AfterLoad(bool join);
+    platform::promise::Promise<void> AfterLoad(bool join, std::uint64_t sequence);
     void LoadFailed(std::exception_ptr error, LoadTicket ticket);
     void NoteMembershipChange() { ++_commandEpoch; }
-    // Posts a service note; its failure reaches no one.
+    // Posts a service note; its failure reaches no one. `_lastNote` settles
+    // once it is sent, so a later note can keep the order members read.
     void PostNote(EServiceChatMessageType serviceType, std::shared_ptr<const platform::json::Json> customData = nullptr);
     void HoldNewTeam(const TeamDescription& team, EServiceChatMessageType note);
     void ClearClan(bool withSave);
@@ -235,6 +236,7 @@ private:
     bool _subscribed = false;
     std::uint64_t _loadSequence = 0;
     std::uint64_t _appliedLoad = 0;
+    platform::promise::Promise<void> _lastNote = platform::promise::Promise<void>::Resolved();
     std::uint64_t _commandEpoch = 0;
     std::wregex _allowedCharacters;
     std::wregex _chatCharacters;

@@ -69,8 +69,9 @@ MessagePromise ClansManager::ChatSendServiceMessage(EServiceChatMessageType serv
 
 void ClansManager::PostNote(EServiceChatMessageType serviceType,
                             std::shared_ptr<const platform::json::Json> customData) {
-    ChatSendServiceMessage(serviceType, std::move(customData))
-        .Catch([](std::exception_ptr) -> std::shared_ptr<const IChatMessageDescription> { return nullptr; });
+    _lastNote = ChatSendServiceMessage(serviceType, std::move(customData))
+                    .Then([](const std::shared_ptr<const IChatMessageDescription>&) {})
+                    .Catch([](std::exception_ptr) {});
 }
 
 Promise<void> ClansManager::MessagingMarkAsRead(const std::string& messageId) {

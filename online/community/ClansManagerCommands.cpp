@@ -142,9 +142,13 @@ Promise<void> ClansManager::LeaveTeam() {
             RequireCommandTarget(alive);
             if (!others || !_team) return Promise<void>::Resolved();
             // The note goes before the leave: a player out of the clan may not post.
-            return ChatSendServiceMessage(EServiceChatMessageType::UserLeave)
-                .Then([](const std::shared_ptr<const IChatMessageDescription>&) {})
-                .Catch([](std::exception_ptr) {});
+            // It follows the hand-over's note, so members read the new owner first.
+            return _lastNote.Then([this, alive]() -> Promise<void> {
+                RequireCommandTarget(alive);
+                return ChatSendServiceMessage(EServiceChatMessageType::UserLeave)
+                    .Then([](const std::shared_ptr<const IChatMessageDescription>&) {})
+                    .Catch([](std::exception_ptr) {});
+            });
         })
         .Then([this, alive, teamId] {
             RequireCommandTarget(alive);

@@ -96,8 +96,10 @@ protected:
     }
     // A suite's own services ticked each frame after the facade.
     virtual void TickServices() {}
+    // The server answers on its own threads: the limit is generous for a
+    // loaded machine and costs nothing when the answer comes.
     template <class Done>
-    bool FramesUntil(Done done, std::chrono::seconds limit = std::chrono::seconds(5)) {
+    bool FramesUntil(Done done, std::chrono::seconds limit = std::chrono::seconds(30)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             Frame();

@@ -33,9 +33,15 @@ TEST_F(ClanChatTest, TheHistoryArrivesOnJoiningAndLivePostsReloadTheClan) {
 
     const int updates = teamUpdates;
     Say(owner, group, {{"messageType", 1}}, "<b>live</b>");
-    ASSERT_TRUE(FramesUntil([&] { return teamUpdates > updates; })) << "a live post reloads the clan";
-    auto text = std::dynamic_pointer_cast<const online::ChatMessageText>(chat.back());
-    ASSERT_TRUE(text);
+    // Other answers (a reload, a note) may come between: wait for the post itself.
+    std::shared_ptr<const online::ChatMessageText> text;
+    ASSERT_TRUE(FramesUntil([&] {
+        for (const auto& m : chat) {
+            auto posted = std::dynamic_pointer_cast<const online::ChatMessageText>(m);
+            if (posted && posted->User().id == owner.profileId && posted->Text() != "before") text = posted;
+        }
+        return text != nullptr && teamUpdates > updates;
+    })) << "a live post arrives and reloads the clan";
     EXPECT_EQ(text->Text(), "<b>live</b>") << "kept as plain text";
 
     // Another channel's post changes nothing.
