@@ -6,6 +6,7 @@
 #include "online/packs/build/PackBundles.h"
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/IRemoteAssetSystem.h"
+#include "platform/assets/RemoteAssetSystem.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/PreferenceStore.h"
 #include "server/BackendServer.h"
@@ -160,6 +161,8 @@ void LevelRoad::UseSaveOf(const std::filesystem::path& playerData) {
 bool LevelRoad::Boot(int maxFrames) {
     if (_serveContent && !_contentServer) ServeContent();
     if (!_serveContent && !_host) SeedBundleCache(Content(), Data(), _folder);
+    _assets = nullptr;
+    _assetsLooked = false;
     platform::engine::HostOptions options;
     options.contentPath = Content();
     options.persistentDataPath = Data();
@@ -196,8 +199,27 @@ const std::string& LevelRoad::BootError() const {
     return kNotBuilt;
 }
 
+void LevelRoad::SettleDownloads() {
+    if (!_assetsLooked) {
+        if (_launcher == nullptr || !_launcher->built()) return;
+        _assetsLooked = true;
+        _assets = dynamic_cast<platform::assets::RemoteAssetSystem*>(
+            Project().TryResolve<platform::assets::IRemoteAssetSystem>());
+    }
+    if (_assets == nullptr) return;
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (_assets->OperationsInFlight() > 0) {
+        if (std::chrono::steady_clock::now() > bound) {
+            throw std::runtime_error("the remote asset system's transfers did not answer within a minute");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _host->Dispatcher().Drain();
+    }
+}
+
 void LevelRoad::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        SettleDownloads();
         _clock->Advance(kFrame);
         _host->Step(kFrame);
     }
@@ -309,6 +331,8 @@ void LevelRoad::StopSimulation() {
 
 void LevelRoad::Kill() {
     StopSimulation();
+    _assets = nullptr;
+    _assetsLooked = false;
     _launcher.reset();
     _host.reset();
 }

@@ -17,7 +17,10 @@
 // network probe, from a local content server of its own (the address
 // written into the copy's PackManagerInstaller.json), unless a caller wrote
 // that settings file itself; LoadLevel waits until the level's pack is
-// downloaded and loads the scene from the bundle cache.
+// downloaded and loads the scene from the bundle cache. Downloads take no
+// frames: before each frame the road waits, in real time, until the remote
+// asset system's transfers have answered, so how fast the server or the
+// machine is never changes what a run plays.
 //
 // Used by the designer's play program and by the end-to-end tests.
 
@@ -41,6 +44,9 @@
 #include <memory>
 #include <string>
 
+namespace platform::assets {
+class RemoteAssetSystem;
+}
 namespace server {
 class BackendServer;
 }
@@ -134,6 +140,10 @@ public:
 
 private:
     void ServeContent();
+    // Runs the answers of the remote asset system's transfers (and what they
+    // start) until none is in flight; throws std::runtime_error when they
+    // have not settled within a minute.
+    void SettleDownloads();
 
     // Real time that moves only with the road's frames.
     class SteppedClock final : public platform::engine::IClock {
@@ -158,6 +168,9 @@ private:
     std::function<void(platform::engine::Host&)> _hostMade;
     bool _serveContent = true;
     std::unique_ptr<server::BackendServer> _contentServer;
+    // The project's asset system, looked up once the project context stands.
+    platform::assets::RemoteAssetSystem* _assets = nullptr;
+    bool _assetsLooked = false;
     std::shared_ptr<DesignerFileNames> _fileNames = std::make_shared<DesignerFileNames>();
 };
 

@@ -89,6 +89,19 @@ bool RemoteAssetSystem::IsPlainKey(const std::string& key) {
     return IsSafeRelativePath(key);
 }
 
+std::size_t RemoteAssetSystem::OperationsInFlight() const { return _transfers + _worker->Pending(); }
+
+void RemoteAssetSystem::Send(platform::net::HttpRequest request,
+                             std::function<void(const platform::net::HttpResponse&)> answered) {
+    ++_transfers;
+    std::weak_ptr<bool> alive = _alive;
+    _http->Send(std::move(request),
+                [this, alive, answered = std::move(answered)](const platform::net::HttpResponse& response) {
+                    if (!alive.expired()) --_transfers;
+                    answered(response);
+                });
+}
+
 void RemoteAssetSystem::Report(const std::string& operation, std::exception_ptr error) {
     const auto handlers = _handlers;
     for (const auto& [id, handler] : handlers) {
@@ -127,7 +140,7 @@ AssetHandle<bool> RemoteAssetSystem::InitializeAsync() {
     auto request = platform::net::HttpRequest::Get(_settings.RemoteLoadPath + kCatalogFile);
     request.SetTimeoutSeconds(_settings.CatalogTimeoutSeconds);
     std::weak_ptr<bool> alive = _alive;
-    _http->Send(std::move(request), [this, alive, handle, kept, useKept](const platform::net::HttpResponse& response) mutable {
+    Send(std::move(request), [this, alive, handle, kept, useKept](const platform::net::HttpResponse& response) mutable {
         if (alive.expired()) return;
         if (!response.IsSuccess()) {
             useKept("catalog download failed: " + NetworkFailureText(response));
@@ -187,7 +200,7 @@ std::shared_ptr<RemoteAssetSystem::BundleJob> RemoteAssetSystem::EnsureBundle(co
     request.SetReceivedBytesCounter(job->Received);
     std::weak_ptr<bool> alive = _alive;
     const std::string name = bundle.Name;
-    _http->Send(std::move(request), [this, alive, job, name](const platform::net::HttpResponse& response) {
+    Send(std::move(request), [this, alive, job, name](const platform::net::HttpResponse& response) {
         if (alive.expired()) return;
         if (!response.IsSuccess()) {
             FinishJob(name, std::make_exception_ptr(NetworkException("bundle \"" + name + "\" download failed: " +
@@ -390,7 +403,7 @@ AssetHandle<bool> RemoteAssetSystem::LoadContentCatalogAsync(const std::string& 
     auto request = platform::net::HttpRequest::Get(pathOrUrl);
     request.SetTimeoutSeconds(_settings.CatalogTimeoutSeconds);
     std::weak_ptr<bool> alive = _alive;
-    _http->Send(std::move(request), [this, alive, handle, pathOrUrl](const platform::net::HttpResponse& response) mutable {
+    Send(std::move(request), [this, alive, handle, pathOrUrl](const platform::net::HttpResponse& response) mutable {
         if (alive.expired()) return;
         try {
             if (!response.IsSuccess()) throw NetworkException("catalog download failed: " + NetworkFailureText(response));
@@ -410,7 +423,7 @@ AssetHandle<std::vector<std::string>> RemoteAssetSystem::CheckForCatalogUpdates(
     auto request = platform::net::HttpRequest::Get(_settings.RemoteLoadPath + kCatalogFile);
     request.SetTimeoutSeconds(_settings.CatalogTimeoutSeconds);
     std::weak_ptr<bool> alive = _alive;
-    _http->Send(std::move(request), [this, alive, handle](const platform::net::HttpResponse& response) mutable {
+    Send(std::move(request), [this, alive, handle](const platform::net::HttpResponse& response) mutable {
         if (alive.expired()) return;
         if (!response.IsSuccess()) {
             FailWith(handle, "CheckForCatalogUpdates",

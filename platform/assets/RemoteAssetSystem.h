@@ -15,6 +15,8 @@
 #include "platform/assets/Catalog.h"
 #include "platform/assets/IRemoteAssetSystem.h"
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,8 @@ class MainThreadDispatcher;
 }
 namespace platform::net {
 class HttpClient;
+class HttpRequest;
+class HttpResponse;
 }
 namespace platform::storage {
 class BackgroundWorker;
@@ -69,6 +73,11 @@ public:
     void RemoveExceptionHandler(int id) override;
 
     const Catalog& CurrentCatalog() const { return _catalog; }
+    // Transfers and cache writes whose answer has not reached the main
+    // thread yet: a caller that steps frames on a clock of its own (a test)
+    // can wait for none before its next frame, so that downloads take no
+    // frames, however long they take.
+    std::size_t OperationsInFlight() const;
     const BundleCache& Cache() const { return _cache; }
     // A plain address: a name or a relative path (no "..", backslash or NUL).
     static bool IsPlainKey(const std::string& key);
@@ -82,6 +91,8 @@ private:
     std::shared_ptr<BundleJob> EnsureBundle(const CatalogBundle& bundle, JobDone done);
     void FinishJob(const std::string& bundle, std::exception_ptr failure);
     void Report(const std::string& operation, std::exception_ptr error);
+    // Every transfer goes through here, so OperationsInFlight counts it.
+    void Send(platform::net::HttpRequest request, std::function<void(const platform::net::HttpResponse&)> answered);
     void UseCatalog(Catalog catalog, const std::string& text);
     template <class T>
     void FailWith(AssetHandle<T>& handle, const std::string& operation, std::exception_ptr error);
@@ -94,6 +105,7 @@ private:
     std::unique_ptr<platform::net::HttpClient> _http;
     std::unique_ptr<platform::storage::BackgroundWorker> _worker;
     std::map<std::string, std::shared_ptr<BundleJob>> _jobs;
+    std::size_t _transfers = 0;
     std::map<int, ExceptionHandler> _handlers;
     int _nextHandler = 1;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -103,6 +103,8 @@ TEST_F(RemoteAssetSystemTest, ALabelsMissingBundlesDownloadWithByteProgressAndTh
     EXPECT_EQ(size.Result(), packBytes);
 
     auto download = assets->DownloadDependenciesAsync(std::vector<std::string>{"levelpack1"});
+    // Counted until the answers ran on the main thread, which no frame has drained yet.
+    EXPECT_GT(assets->OperationsInFlight(), 0u);
     std::int64_t seen = -1;
     bool monotonic = true;
     ASSERT_TRUE(FramesUntil([&] {
@@ -112,6 +114,7 @@ TEST_F(RemoteAssetSystemTest, ALabelsMissingBundlesDownloadWithByteProgressAndTh
         return download.IsDone();
     }));
     ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(assets->OperationsInFlight(), 0u) << "the transfers and the cache writes have all answered";
     EXPECT_TRUE(monotonic);
     EXPECT_EQ(download.GetDownloadStatus().TotalBytes, packBytes);
     EXPECT_EQ(download.GetDownloadStatus().DownloadedBytes, packBytes);
