@@ -6,6 +6,7 @@
 // older pack was removed, the all-packs run started or ended, and the
 // content-server choice changed (heard by nobody).
 
+#include "online/packs/ChangeS3ServerSignal.h"
 #include "online/packs/EPackType.h"
 
 namespace online {
@@ -26,7 +27,5 @@ struct RemovedLevelPackSignal {};
 struct PackLoadStateChanged {
     EPackLoadState State = EPackLoadState::Complete;
 };
-
-struct ChangeS3ServerSignal {};
 
 }  // namespace online
