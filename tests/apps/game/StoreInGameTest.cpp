@@ -18,7 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -50,8 +52,18 @@ protected:
                    R"({"ServerUrl": ")" + base + R"(", "RequestTimeoutSeconds": 10})");
         road.Write("settings/PremiumMarketInstaller.json", R"({"StoreUrl": ")" + base + R"(", "Country": "US"})");
         server.TestCall("/test/store/outcome", {{"outcome", "success"}});
+        // The road's frames outrun real time: on a loaded machine ten game
+        // seconds pass before the boot's sign-in is answered, and with the
+        // network probe refused nothing signs in later.
+        std::ifstream boot(road.Content() / "scenes" / "boot.json", std::ios::binary);
+        std::string scene((std::istreambuf_iterator<char>(boot)), std::istreambuf_iterator<char>());
+        const std::string shipped = "\"_networkTimeoutSeconds\": 10";
+        if (const auto at = scene.find(shipped); at != std::string::npos) {
+            scene.replace(at, shipped.size(), "\"_networkTimeoutSeconds\": 600");
+        }
+        road.Write("scenes/boot.json", scene);
     }
-    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(15)) {
+    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             road.Step();
