@@ -34,12 +34,6 @@
 
 namespace apps::play {
 
-namespace {
-
-// For a caller that serves content of its own: the copy's bundles are put
-// straight into the bundle cache, with the catalog kept beside them, as a
-// player's earlier run would have left them; the packs then come from the
-// device whatever that server holds.
 void SeedBundleCache(const std::filesystem::path& content, const std::filesystem::path& data,
                      const std::filesystem::path& work) {
     const std::filesystem::path built = work / "seeded-bundles";
@@ -55,6 +49,8 @@ void SeedBundleCache(const std::filesystem::path& content, const std::filesystem
     std::filesystem::copy_file(built / "bundle_hashes.json", content / "bundle_hashes.json",
                                std::filesystem::copy_options::overwrite_existing);
 }
+
+namespace {
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -63,6 +63,14 @@ class BackendServer;
 
 namespace apps::play {
 
+// For a caller that serves content of its own: the bundles of the content
+// copy are built (in `work`) and put straight into the data folder's bundle
+// cache, with the catalog kept beside them, as a player's earlier run would
+// have left them; the packs then come from the device whatever that server
+// holds.
+void SeedBundleCache(const std::filesystem::path& content, const std::filesystem::path& data,
+                     const std::filesystem::path& work);
+
 enum class RoadMode { Harness = 0, Game = 1 };
 
 class LevelRoad {

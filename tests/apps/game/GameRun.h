@@ -4,6 +4,7 @@
 // a temporary data folder; the host logger's lines are recorded.
 
 #include "apps/game/GameLoop.h"
+#include "apps/play/LevelRoad.h"
 #include "core/web/FilePrefetcher.h"
 #include "platform/log/Debug.h"
 #include "tests/support/Paths.h"
@@ -41,6 +42,9 @@ protected:
         std::ofstream(content() / relative, std::ios::binary | std::ios::trunc) << text;
     }
     void Remove(const std::filesystem::path& relative) { std::filesystem::remove(content() / relative); }
+    // The copy's bundles put into the data folder's cache, for a run whose
+    // content server serves none.
+    void SeedBundles() { apps::play::SeedBundleCache(content(), options.dataPath, _temp.path()); }
 
     int Run() { return apps::game::RunGame(options, _stop); }
     // With a driver called at the start of every frame; Stop() ends the run
