@@ -2,18 +2,27 @@
 // The handle of one operation of the remote asset system: pending, then
 // succeeded with a result or failed with an exception. Progress is a
 // fraction 0..1 (1 once done); a handle that was never started (default
-// constructed) is invalid and counts 0. Copies share the operation. Main
-// thread only.
+// constructed) is invalid and counts 0. A download also reports its bytes
+// (GetDownloadStatus). Copies share the operation. Main thread only.
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
-namespace online {
+namespace platform::assets {
 
 enum class AsyncOperationStatus { None = 0, Succeeded = 1, Failed = 2 };
+
+// Bytes of a download: all it fetches, and those already on the device.
+struct DownloadStatus {
+    std::int64_t TotalBytes = 0;
+    std::int64_t DownloadedBytes = 0;
+    bool IsDone = false;
+};
 
 template <class T>
 class AssetHandle {
@@ -46,6 +55,13 @@ public:
         if (IsDone()) return 1.0f;
         return _state->progress ? _state->progress() : 0.0f;
     }
+    // The bytes of a download; an operation that downloads nothing reports 0 of 0.
+    DownloadStatus GetDownloadStatus() const {
+        if (_state == nullptr) return {};
+        DownloadStatus status = _state->download ? _state->download() : _state->finalDownload;
+        status.IsDone = IsDone();
+        return status;
+    }
     // std::logic_error unless the operation succeeded.
     const T& Result() const {
         if (Status() != AsyncOperationStatus::Succeeded) throw std::logic_error("asset operation has no result");
@@ -57,13 +73,26 @@ public:
     void Succeed(T result) {
         if (_state == nullptr || IsDone()) return;
         _state->result = std::move(result);
-        _state->status = AsyncOperationStatus::Succeeded;
+        Settle(AsyncOperationStatus::Succeeded);
     }
     void Fail(std::exception_ptr error) {
         if (_state == nullptr || IsDone()) return;
         _state->error = error != nullptr ? std::move(error)
                                          : std::make_exception_ptr(std::runtime_error("asset operation failed"));
-        _state->status = AsyncOperationStatus::Failed;
+        Settle(AsyncOperationStatus::Failed);
+    }
+    // The source of GetDownloadStatus while the operation runs.
+    void SetDownloadStatusSource(std::function<DownloadStatus()> source) {
+        if (_state != nullptr) _state->download = std::move(source);
+    }
+    // Called once the operation is done (at once when it already is).
+    void OnCompleted(std::function<void(const AssetHandle&)> done) {
+        if (_state == nullptr || !done) return;
+        if (IsDone()) {
+            done(*this);
+            return;
+        }
+        _state->completed.push_back(std::move(done));
     }
 
 private:
@@ -72,8 +101,23 @@ private:
         T result{};
         std::exception_ptr error;
         std::function<float()> progress;
+        std::function<DownloadStatus()> download;
+        DownloadStatus finalDownload;
+        std::vector<std::function<void(const AssetHandle&)>> completed;
     };
+
+    void Settle(AsyncOperationStatus status) {
+        // The last bytes stay readable once the source (which may hold the job) is dropped.
+        if (_state->download) _state->finalDownload = _state->download();
+        _state->download = nullptr;
+        _state->progress = nullptr;
+        _state->status = status;
+        auto callbacks = std::move(_state->completed);
+        _state->completed.clear();
+        for (auto& callback : callbacks) callback(*this);
+    }
+
     std::shared_ptr<State> _state;
 };
 
-}  // namespace online
+}  // namespace platform::assets
