@@ -28,11 +28,6 @@ std::string OneDecimal(double value) {
     return buffer;
 }
 
-// The loaded signal names its source as text.
-online::EPackSource SourceOf(const std::string& name) {
-    return name == "Network" ? online::EPackSource::Network : online::EPackSource::Local;
-}
-
 std::string Entry(const std::map<std::string, std::string>& info, const char* key) {
     const auto found = info.find(key);
     return found != info.end() ? found->second : std::string();
@@ -175,7 +170,7 @@ void LoadingPackWindow::OnLoadedLevelPack(const online::LoadedLevelPackSignal& s
     if (!(signal.PackDownloadTime > 0) || _levelPackType == LevelPackType::Other) return;
     if (_gameAnalyticsGroup == nullptr) return;
     const auto info = _packManager->GetLastLoadInfo();
-    _gameAnalyticsGroup->DownloadFinished(signal.PackDownloadTime, _levelPackType, SourceOf(signal.PackSource),
+    _gameAnalyticsGroup->DownloadFinished(signal.PackDownloadTime, _levelPackType, signal.PackSource,
                                           Entry(info, "url"), Entry(info, "error"));
 }
 
