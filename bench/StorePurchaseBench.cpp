@@ -35,7 +35,7 @@ void BM_PurchaseOnTheLocalStore(benchmark::State& state) {
             return !purchases.empty() && purchases.back()["state"] == "consumed";
         });
         // Kept reports and save requests would grow over a long run.
-        world.analyticsGroup.reports.clear();
+        world.analytics.Clear();
         world.saves.saves.clear();
         state.ResumeTiming();
     }
