@@ -155,42 +155,33 @@ platform::routines::Routine PackLoaderOnlineService::LoadingRoutine() {
         std::filesystem::create_directories(folder, error);
         const std::string packFile = (folder / ("levelpack" + std::to_string(number))).string();
 
-        bool packComplete = false;
-        int failures = 0;
-        while (true) {
-            co_await WaitUntil(ready);
-            StartDownload(pack, false, address, packFile, packComplete);
-            co_await WaitWhile(busy);
-            if (packComplete) {
-                auto request = platform::assets::AssetBundle::LoadFromFileAsync(packFile);
-                auto loaded = [request] { return request->isDone; };
-                co_await WaitUntil(loaded);
-                if (request->assetBundle) {
-                    pack.LoadedBundle(request->assetBundle);
-                    break;
+        // The pack bundle, then the settings bundle; a failure retries only the file that failed.
+        for (int part = 0; part < 2; ++part) {
+            const bool settingsFile = part == 1;
+            const std::string url = settingsFile ? address + "_settings" : address;
+            const std::string file = settingsFile ? packFile + "_settings" : packFile;
+            bool complete = false;
+            int failures = 0;
+            while (true) {
+                co_await WaitUntil(ready);
+                StartDownload(pack, settingsFile, url, file, complete);
+                co_await WaitWhile(busy);
+                if (complete) {
+                    auto request = platform::assets::AssetBundle::LoadFromFileAsync(file);
+                    auto loaded = [request] { return request->isDone; };
+                    co_await WaitUntil(loaded);
+                    if (request->assetBundle) {
+                        if (settingsFile) {
+                            pack.LoadedSettings(request->assetBundle);
+                        } else {
+                            pack.LoadedBundle(request->assetBundle);
+                        }
+                        break;
+                    }
+                    _lastLoadError = request->error;
                 }
-                _lastLoadError = request->error;
+                co_await WaitForSeconds(RetrySeconds(++failures));
             }
-            co_await WaitForSeconds(RetrySeconds(++failures));
-        }
-
-        bool settingsComplete = false;
-        failures = 0;
-        while (true) {
-            co_await WaitUntil(ready);
-            StartDownload(pack, true, address + "_settings", packFile + "_settings", settingsComplete);
-            co_await WaitWhile(busy);
-            if (settingsComplete) {
-                auto request = platform::assets::AssetBundle::LoadFromFileAsync(packFile + "_settings");
-                auto loaded = [request] { return request->isDone; };
-                co_await WaitUntil(loaded);
-                if (request->assetBundle) {
-                    pack.LoadedSettings(request->assetBundle);
-                    break;
-                }
-                _lastLoadError = request->error;
-            }
-            co_await WaitForSeconds(RetrySeconds(++failures));
         }
         _signalBus.Fire(LoadedLevelPackSignal{number, 0, EPackSource::Network, ui::LevelPackType::LineLevels});
         _webClient.reset();
