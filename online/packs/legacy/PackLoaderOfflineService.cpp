@@ -49,6 +49,9 @@ void PackLoaderOfflineService::Load(LevelPack& pack) {
 }
 
 void PackLoaderOfflineService::Remove(LevelPack& pack) {
+    // A pack handed on to the online loader leaves that queue too, so no
+    // loader keeps a pack its owner is letting go.
+    _loaderOnlineService.Remove(pack);
     auto it = std::find(_currentLoadingLevelPacks.begin(), _currentLoadingLevelPacks.end(), &pack);
     if (it == _currentLoadingLevelPacks.end()) return;
     if (it == _currentLoadingLevelPacks.begin()) {

@@ -3,7 +3,8 @@
 // pack with the all-packs flag) from the app package, the others from the
 // data folder. A pack whose bundle or settings bundle does not load is
 // handed to the online loader; a pack made for another game version is
-// marked Revalidated. Never retries. Main thread only.
+// marked Revalidated. Never retries. Remove takes the pack out of the
+// online loader's queue as well. Main thread only.
 
 #include "online/packs/legacy/IPackLoader.h"
 #include "platform/assets/AssetBundle.h"

@@ -189,6 +189,9 @@ TEST_F(PackCollectors, TheAllPacksCollectorLoadsEveryPackAndKeepsTheLoadedOnes) 
             all->GetComicsForNameAsync("comics3", [&comics](const std::string& sprite) { comics.push_back(sprite); });
             EXPECT_EQ(comics.size(), k.kept.size()) << "each listed pack may call back";
         }
+        EXPECT_EQ(onlineLoader->IsLoading(), k.kept.size() < static_cast<std::size_t>(k.count)) << "the missing packs wait online";
+        all.reset();
+        EXPECT_FALSE(onlineLoader->IsLoading()) << "packs handed on to the online loader leave with their collector";
     }
 }
 
