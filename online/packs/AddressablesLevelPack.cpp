@@ -12,6 +12,7 @@
 #include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/engine/host/Time.h"
 #include "platform/promise/ErrorText.h"
+#include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 
@@ -91,7 +92,9 @@ AddressablesLevelPack::~AddressablesLevelPack() { Dispose(); }
 void AddressablesLevelPack::Dispose() {
     *_alive = false;
     _subscriptions.clear();
-    if (!_retry.IsEmpty()) _asyncManager.StopRoutine(_retry);
+    // By the handle alone: at the end of a run the async manager's object
+    // can be gone before the collector disposes its packs.
+    if (!_retry.IsEmpty()) platform::routines::StopRoutine(_retry);
     _retry = {};
 }
 
