@@ -232,24 +232,17 @@ double AddressablesLevelPack::GetPackDownloadTime() {
     return _currentLoadingTime - _loadingStartTime;
 }
 
-AddressablesStrike5LevelPack::AddressablesStrike5LevelPack(
-    int number, std::string version, AddressableManager& addressableManager, platform::signals::SignalBus& signalBus,
-    const core::GameVersion& gameVersion, INetworkManager& networkManager, platform::assets::IRemoteAssetSystem& assets,
-    app::AsyncManager& asyncManager)
+AddressablesEventLevelPack::AddressablesEventLevelPack(const std::string& kind, int number, std::string version,
+                                                       AddressableManager& addressableManager,
+                                                       platform::signals::SignalBus& signalBus,
+                                                       const core::GameVersion& gameVersion,
+                                                       INetworkManager& networkManager,
+                                                       platform::assets::IRemoteAssetSystem& assets,
+                                                       app::AsyncManager& asyncManager)
     : AddressablesLevelPack(number, std::move(version), addressableManager, signalBus, gameVersion, networkManager,
                             assets, asyncManager),
-      _preloadLabelnameAdditionalContent("levelpack_strike5_" + std::to_string(number) + "_background") {
-    _preloadLabelname = "levelpack_strike5_" + std::to_string(number);
-}
-
-AddressablesHalloweenLevelPack::AddressablesHalloweenLevelPack(
-    int number, std::string version, AddressableManager& addressableManager, platform::signals::SignalBus& signalBus,
-    const core::GameVersion& gameVersion, INetworkManager& networkManager, platform::assets::IRemoteAssetSystem& assets,
-    app::AsyncManager& asyncManager)
-    : AddressablesLevelPack(number, std::move(version), addressableManager, signalBus, gameVersion, networkManager,
-                            assets, asyncManager),
-      _preloadLabelnameAdditionalContent("levelpack_halloween_" + std::to_string(number) + "_background") {
-    _preloadLabelname = "levelpack_halloween_" + std::to_string(number);
+      _preloadLabelnameAdditionalContent("levelpack_" + kind + "_" + std::to_string(number) + "_background") {
+    _preloadLabelname = "levelpack_" + kind + "_" + std::to_string(number);
 }
 
 }  // namespace online
