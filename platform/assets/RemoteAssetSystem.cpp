@@ -278,7 +278,7 @@ AssetHandle<bool> RemoteAssetSystem::DownloadDependenciesAsync(const std::vector
     };
     for (const CatalogBundle* bundle : bundles) {
         const std::int64_t size = bundle->Size;
-        std::shared_ptr<BundleJob> job = EnsureBundle(*bundle, [progress, size, oneDone](std::exception_ptr failure) mutable {
+        std::shared_ptr<BundleJob> job = EnsureBundle(*bundle, [progress, oneDone](std::exception_ptr failure) mutable {
             oneDone(failure);
         });
         if (job != nullptr) {
