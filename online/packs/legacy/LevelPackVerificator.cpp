@@ -6,6 +6,7 @@
 #include "online/packs/legacy/LevelPack.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/routines/Routine.h"
+#include "platform/routines/Routines.h"
 #include "platform/signals/SignalBus.h"
 
 namespace online {
@@ -32,13 +33,13 @@ void LevelPackVerificator::Initialize() {
 void LevelPackVerificator::Dispose() { _groupChanged = {}; }
 
 void LevelPackVerificator::OnLevelGroupChanged() {
-    if (_hasVerificator) _asyncManager.StopRoutine(_verificator);
+    if (_hasVerificator) platform::routines::StopRoutine(_verificator);
     _verificator = _asyncManager.StartRoutine(LoadingVerificator());
     _hasVerificator = true;
 }
 
 bool LevelPackVerificator::IsVerificationRunning() const {
-    return _hasVerificator && _asyncManager.IsRunning(_verificator);
+    return _hasVerificator && platform::routines::IsRunning(_verificator);
 }
 
 platform::routines::Routine LevelPackVerificator::LoadingVerificator() {

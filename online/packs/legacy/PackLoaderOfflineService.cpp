@@ -9,6 +9,7 @@
 #include "online/packs/legacy/PackLoaderOnlineService.h"
 #include "platform/engine/host/Application.h"
 #include "platform/routines/Routine.h"
+#include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 
@@ -39,7 +40,7 @@ void PackLoaderOfflineService::StartRoutine() {
 }
 
 void PackLoaderOfflineService::StopRoutine() {
-    if (_hasRoutine) _asyncManager.StopRoutine(_routine);
+    if (_hasRoutine) platform::routines::StopRoutine(_routine);
     _hasRoutine = false;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/engine/host/Host.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/routines/Routine.h"
+#include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 
@@ -62,7 +63,7 @@ void PackLoaderOnlineService::StartRoutine() {
 }
 
 void PackLoaderOnlineService::StopRoutine() {
-    if (_hasRoutine) _asyncManager.StopRoutine(_routine);
+    if (_hasRoutine) platform::routines::StopRoutine(_routine);
     _hasRoutine = false;
 }
 
