@@ -64,7 +64,7 @@
 #include "meta/economy/wallet/CurrencyManagerInstaller.h"
 #include "meta/economy/wallet/EconomicSystemInstaller.h"
 #include "meta/store/PremiumMarketInstaller.h"
-#include "meta/store/sales/ISaleManager.h"
+#include "meta/store/sales/SaleManagerInstaller.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
 #include "meta/rewards/ChestManagerStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
@@ -77,6 +77,7 @@
 #include "online/packs/PackManagerInstaller.h"
 #include "online/packs/RemoteAssetsInstaller.h"
 #include "online/remote/abtests/ABTestManagerInstaller.h"
+#include "online/packs/IFreeSpaceManager.h"
 #include "online/remote/surveys/SurveyManagerInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
@@ -180,8 +181,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::StarManagerInstaller>("StarManagerInstaller");
     installers.Register<meta::CoinMarketInstaller>("CoinMarketInstaller");
     installers.Register<meta::CurrencyManagerInstaller>("CurrencyManagerInstaller");
-    installers.Register<meta::SaleManagerStandInInstaller>("SaleManagerStandInInstaller");
     installers.Register<meta::PremiumMarketInstaller>("PremiumMarketInstaller");
+    installers.Register<online::FreeSpaceManagerStandInInstaller>("FreeSpaceManagerStandInInstaller");
+    installers.Register<meta::SaleManagerInstaller>("SaleManagerInstaller");
     installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");

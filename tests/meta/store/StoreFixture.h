@@ -170,7 +170,7 @@ protected:
     Lives lives;
     Bonuses bonuses;
     test_support::FakeBoosterManager boosters;
-    meta::SaleManagerStandIn sales;
+    SaleSaves sales;
     meta::CurrencyManager currency{meta::CurrencyManager::Settings{}};
     meta::BackendReceiptValidator validator;
     std::unique_ptr<meta::EconomicSystem> economy;
