@@ -73,7 +73,7 @@ std::int32_t SaleWhole(const json& object, const char* key) {
     if (value->is_number()) return ClampToInt(value->get<double>());
     if (value->is_string()) {
         if (const auto number = ParseDecimalText(value->get_ref<const std::string&>())) return ClampToInt(*number);
-        core::LogSystem::Error("[SALE] Can't read ", key, " from ", value->dump());
+        core::LogSystem::Error(std::string("[SALE] Can't read ") + key + " from " + value->dump());
     }
     return 0;
 }
@@ -188,7 +188,7 @@ ColorConfig ColorConfig::FromJson(const json& object) {
 }
 
 platform::engine::Color ColorConfig::ReadColor(const json& object) {
-    if (!object.is_object()) return platform::engine::Color::black();
+    if (!object.is_object() || object.empty()) return platform::engine::Color::black();
     return {SaleDecimal(object, "r") / 255.0f, SaleDecimal(object, "g") / 255.0f, SaleDecimal(object, "b") / 255.0f,
             SaleDecimal(object, "a") / 255.0f};
 }
@@ -325,8 +325,8 @@ SaleConfigV2 SaleConfigV2::FromJson(const json& object) {
             if (!SaleProductConfigV2::IsSaleProductId(product.product_id)) {
                 // Only the registered sale products can be bought; any other id
                 // would be offered and never sold.
-                core::LogSystem::Error("[SALE] Sale ", entry.name, " names an unknown product \"", product.product_id,
-                                       "\", dropped");
+                core::LogSystem::Error("[SALE] Sale " + entry.name + " names an unknown product \"" +
+                                       product.product_id + "\", dropped");
                 continue;
             }
             entry.sale_products.push_back(std::move(product));
@@ -346,8 +346,8 @@ bool SaleConfigV2::IsValid() const {
 core::DateTime SaleConfigV2::GetStartDateTime() const {
     if (trigger_date == "-") return kMinDateTime;
     if (const auto date = ParseSaleDate(trigger_date)) return *date;
-    core::LogSystem::Error("[SALE] Wrong date format for ", name, ". Correct is dd-mm-yyyy. ",
-                           "\"" + trigger_date + "\" is not a date");
+    core::LogSystem::Error("[SALE] Wrong date format for " + name + ". Correct is dd-mm-yyyy. \"" + trigger_date +
+                           "\" is not a date");
     return kMinDateTime;
 }
 

@@ -132,7 +132,7 @@ void SaleManager::Initialize() {
         }
     }
 
-    _asyncManager.StartRoutine(CheckSaveSales(_alive));
+    _asyncManager.StartRoutine(CheckSaveSales(_alive, _activeSale));
 
     if (_activeSale && _activeSale->IsCustomSale) {
         LoadActiveSaleArt();
@@ -351,8 +351,10 @@ void SaleManager::Tick() {
     _signalBus.Fire(SaleManagerUpdatedSignal{});
 }
 
-platform::routines::Routine SaleManager::CheckSaveSales(std::shared_ptr<bool> alive) {
-    if (!_activeSale) co_return;
+// Decides on the sale restored at start only: a routine begins at the next
+// routine pass, by when a check may already have started a new sale.
+platform::routines::Routine SaleManager::CheckSaveSales(std::shared_ptr<bool> alive, std::shared_ptr<SaleV2> restored) {
+    if (!restored) co_return;
     if (!_networkTimeManager.IsTimeLoaded() || !_networkTimeManager.IsTrustedTime()) {
         Log(core::ELogType::Trace, "[SaleManager] Check save sale wait time load");
         while (!_networkTimeManager.IsTimeLoaded() || !_networkTimeManager.IsTrustedTime()) {
@@ -360,10 +362,10 @@ platform::routines::Routine SaleManager::CheckSaveSales(std::shared_ptr<bool> al
             if (!*alive) co_return;
         }
     }
-    if (_activeSale && !_activeSale->IsMomentary() && _activeSale->IsFinished(Now())) {
-        Log(core::ELogType::Info, "[SaleManager] Sale " + _activeSale->Name + " closed");
-        _activeSale->LastShowTime = Now();
-        _activeSale->IsPurchased = true;
+    if (_activeSale == restored && !restored->IsMomentary() && restored->IsFinished(Now())) {
+        Log(core::ELogType::Info, "[SaleManager] Sale " + restored->Name + " closed");
+        restored->LastShowTime = Now();
+        restored->IsPurchased = true;
         _activeSale = nullptr;
         if (save::ISaveStorage* profile = Profile()) profile->SetLastTimeEndSale(_networkTimeManager.GetTotalSeconds());
         SaveSales();

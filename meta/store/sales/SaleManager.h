@@ -183,7 +183,7 @@ private:
     enum class ArtCaller { Created, ActiveSale, Fallback };
 
     platform::routines::Routine CheckSales(std::shared_ptr<bool> alive);
-    platform::routines::Routine CheckSaveSales(std::shared_ptr<bool> alive);
+    platform::routines::Routine CheckSaveSales(std::shared_ptr<bool> alive, std::shared_ptr<SaleV2> restored);
     // The selection and the start of the chosen entry (Part of CheckSales).
     void SelectAndStart();
     void StartSale(const SaleConfigV2& entry, std::int64_t maximumPaid, core::DateTime now);

@@ -61,6 +61,7 @@ TEST_F(SaleArtTest, ArtIsStoredUnderItsDigestAndReadBackAfterARestart) {
     const auto original = sales->GetActiveSale()->CustomSaleSettings->WindowImage->CustomArtTexture2D;
     // The server has nothing any more: the pictures come from the device.
     fs::remove_all(content.path() / kVersion / "common");
+    Show();
     artUpdates = 0;
     Restart(false);
     EXPECT_EQ(artUpdates, 1) << "once, right after the start-up loads";
@@ -75,6 +76,7 @@ TEST_F(SaleArtTest, AFileGoneFromTheDeviceIsDownloadedAgain) {
     ASSERT_TRUE(FramesUntil([&] { return AllLoaded(); }));
     Settle();
     fs::remove(ArtFile("pack.png"));
+    Show();
     Restart(false);
     EXPECT_TRUE(Logged("[SaleManager] Fail load custom art from device"));
     EXPECT_FALSE(AllLoaded());
@@ -96,6 +98,7 @@ TEST_F(SaleArtTest, WithoutFreeSpaceArtStaysInMemoryOnly) {
     EXPECT_TRUE(Logged("[SaleManager] No free space on device"));
     EXPECT_TRUE(Stored()[0].CustomSaleSettings->WindowImage->CustomArtBase64.empty());
     space.room = true;
+    Show();
     Restart(false);
     EXPECT_TRUE(Logged("from WEB"));
     ASSERT_TRUE(FramesUntil([&] { return AllLoaded(); }));
@@ -123,6 +126,8 @@ TEST_F(SaleArtTest, IdsThatAreNoPlainPictureNamesAreRefused) {
     // A stored path pointing elsewhere is ignored: the id names the file.
     auto records = Stored();
     records[0].CustomSaleSettings->CustomCloseImage->CustomArtBase64 = (dataPath() / "prefs.sqlite").string();
+    records[0].IsFirstShow = true;
+    records[0].StartDate = std::chrono::time_point_cast<std::chrono::milliseconds>(clock.local);
     saves.profile.SetSalesV2<meta::SaleV2>(records);
     fs::remove(ArtFile("close.png"));
     Restart(false);

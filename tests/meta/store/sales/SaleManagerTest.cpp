@@ -102,7 +102,8 @@ TEST_F(SaleManagerTest, BrokenAndInvalidFilesAreHandledApart) {
 }
 
 // The start-up restore: which stored sale is active after a restart, and
-// which the restore check closes at once.
+// which the restore check closes at once (one never shown: its countdown
+// never started).
 TEST_F(SaleManagerTest, TheStartUpRestoreKeepsOnlySalesStillRunning) {
     struct Case {
         const char* what;
@@ -131,20 +132,18 @@ TEST_F(SaleManagerTest, TheStartUpRestoreKeepsOnlySalesStillRunning) {
                                             R"(", "infinite_sale": )" + (c.infinite ? "1" : "0"))}));
         Restart();
         ASSERT_EQ(ActiveName(), c.payer ? "" : "kept");
-        if (c.shown) {
-            sales->GetActiveSale()->IsFirstShow = true;
-            sales->GetActiveSale()->StartDate =
-                std::chrono::time_point_cast<std::chrono::milliseconds>(clock.local);
-        }
+        if (c.shown) Show();
         sales->SaveSales();
         clock.Advance(c.startedAgo);
         // The file is gone: what is active comes from the records alone.
         PutConfig("{}");
+        const int closes = CountLogged("[SaleManager] Sale kept closed");
         Restart(false);
-        EXPECT_EQ(ActiveName(), c.activeAtStart ? "kept" : "") << "at start";
         Settle(3);
         EXPECT_EQ(ActiveName(), c.activeAfterCheck ? "kept" : "") << "after the restore check";
-        if (c.activeAtStart && !c.activeAfterCheck) {
+        const bool closedByRestore = c.activeAtStart && !c.activeAfterCheck;
+        EXPECT_EQ(CountLogged("[SaleManager] Sale kept closed") - closes, closedByRestore ? 1 : 0);
+        if (closedByRestore) {
             EXPECT_TRUE(Stored()[0].IsPurchased);
             EXPECT_EQ(saves.profile.GetLastTimeEndSale(), clock.GetTotalSeconds());
         }
@@ -178,8 +177,7 @@ TEST_F(SaleManagerTest, TheTimerClosesOnlyShownSalesWhoseTimeIsOver) {
     EXPECT_EQ(ActiveName(), "welcome") << "never shown";
 
     const auto sale = sales->GetActiveSale();
-    sale->IsFirstShow = true;
-    sale->StartDate = std::chrono::time_point_cast<std::chrono::milliseconds>(clock.local);
+    Show();
     clock.Advance(47h);
     for (int i = 0; i < 70; ++i) Frame();
     EXPECT_EQ(ActiveName(), "welcome");

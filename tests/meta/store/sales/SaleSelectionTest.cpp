@@ -29,7 +29,7 @@ TEST_F(SaleSelectionTest, TiesGoToTheLowerLevelThenToTheFileOrder) {
     EXPECT_EQ(Pick({Entry("first", kLaunchMembers), Entry("second", kLaunchMembers)}), "first");
     // More triggers first, then the larger discount.
     EXPECT_EQ(Pick({Entry("coins", kLaunchMembers + R"(, "trigger_coins": "1000")"),
-                    Entry("date_and_coins", kLaunchMembers + R"(, "trigger_coins": "1000", "trigger_date": "01-06-2025")")}),
+                    Entry("date_and_coins", kLaunchMembers + R"(, "trigger_coins": "1000", "trigger_date": "02-06-2025")")}),
               "date_and_coins");
     EXPECT_EQ(Pick({Entry("small", kLaunchMembers, Product("sale_5", 5, 20)), Entry("big", kLaunchMembers, Product("sale_5", 5, 70))}),
               "big");

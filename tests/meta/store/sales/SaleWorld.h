@@ -100,7 +100,8 @@ protected:
     }
 
     // One run: a new manager over the kept profile, initialised as the
-    // container does; waits for the configuration's answer.
+    // container does; waits for the configuration's answer and what follows
+    // (without waiting, nothing has happened after Initialize yet).
     meta::SaleManager& StartRun(bool waitForConfig = true) {
         const int before = updates;
         sales = std::make_unique<meta::SaleManager>(settings, saves, *async, urls, bus, clock, nullptr,
@@ -108,8 +109,10 @@ protected:
                                                     wallet, boosters, bonuses, states, space, nullptr, currency,
                                                     *downloads, nullptr, economy);
         sales->Initialize();
-        if (waitForConfig) EXPECT_TRUE(FramesUntil([&] { return updates > before && !sales->IsCheckingInProgress(); }));
-        Settle();
+        if (waitForConfig) {
+            EXPECT_TRUE(FramesUntil([&] { return updates > before && !sales->IsCheckingInProgress(); }));
+            Settle();
+        }
         return *sales;
     }
     void EndRun() {
@@ -153,6 +156,16 @@ protected:
         Settle(5);
     }
 
+    // The menu shows the active sale: its countdown starts now, and it is saved.
+    void Show() {
+        const auto sale = sales->GetActiveSale();
+        ASSERT_NE(sale, nullptr);
+        const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(clock.local);
+        sale->StartDate = sale->TriggerDate != meta::kMinDateTime ? sale->TriggerDate : now;
+        sale->IsFirstShow = true;
+        sale->LastShowTime = now;
+        sales->SaveSales();
+    }
     std::string ActiveName() const {
         const auto active = sales->GetActiveSale();
         return active ? active->Name : std::string();
