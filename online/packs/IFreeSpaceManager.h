@@ -1,30 +1,14 @@
 #pragma once
 // Whether the device has room for downloads, as the sale art asks before
-// storing a picture. FreeSpaceManagerStandIn (room always) answers it until
-// the free-space check is bound, through FreeSpaceManagerStandInInstaller.
-
-#include "platform/di/DiContainer.h"
-#include "platform/di/Installer.h"
+// storing a picture. FreeSpaceManager answers it.
 
 namespace online {
 
 class IFreeSpaceManager {
 public:
     virtual ~IFreeSpaceManager() = default;
-    // More than 10 MB free.
+    // More than 10 MB free (a query that fails counts as room).
     virtual bool IsAviabilityFreeSpace() const = 0;
-};
-
-class FreeSpaceManagerStandIn final : public IFreeSpaceManager {
-public:
-    bool IsAviabilityFreeSpace() const override { return true; }
-};
-
-class FreeSpaceManagerStandInInstaller : public platform::di::Installer {
-public:
-    void InstallBindings() override {
-        Container().Bind<IFreeSpaceManager, FreeSpaceManagerStandIn>().To<FreeSpaceManagerStandIn>().AsSingle();
-    }
 };
 
 }  // namespace online
