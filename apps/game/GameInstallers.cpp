@@ -181,11 +181,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::CoinMarketInstaller>("CoinMarketInstaller");
     installers.Register<meta::CurrencyManagerInstaller>("CurrencyManagerInstaller");
     installers.Register<meta::PremiumMarketInstaller>("PremiumMarketInstaller");
-<<<<<<< HEAD
     installers.Register<meta::SaleManagerInstaller>("SaleManagerInstaller");
-    installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
-=======
->>>>>>> main
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");
