@@ -16,7 +16,7 @@ public:
 };
 
 std::string EncodeToPNG(const Texture2D& texture);
-// Quality 0 to 100 (clamped); 100 is lossy at its best, alpha kept.
+// Quality 0 to 99: lossy at that quality; 100 (or more): lossless. Alpha kept.
 std::string EncodeToWebP(const Texture2D& texture, int quality);
 
 }  // namespace platform::image

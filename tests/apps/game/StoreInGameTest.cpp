@@ -8,6 +8,7 @@
 #include "meta/economy/ICoinManager.h"
 #include "meta/store/PremiumMarket.h"
 #include "meta/store/sales/SaleManager.h"
+#include "meta/store/sales/SaleConfigV2.h"
 #include "meta/store/sales/SaleV2.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "tests/support/BackendDevice.h"
@@ -107,9 +108,11 @@ TEST_F(StoreInGameTest, ANewPlayerBuysAPackInTheMenuAndItArrivesOnce) {
     EXPECT_TRUE(road.Profile().GetIsPayUser());
 }
 
-// The shipped sale configuration on the content server: a new player who
-// reaches the menu is offered the launch sale it names, with store prices.
-TEST_F(StoreInGameTest, ANewPlayerIsOfferedTheLaunchSale) {
+// The shipped sale configuration on the content server: the assembled game
+// fetches it and checks at once; a player at level 0 has no sale yet (every
+// entry starts at level 1 or later). At level 1, the next check on this
+// start offers the launch sale the file names, with the store's prices.
+TEST_F(StoreInGameTest, ThePlayerIsOfferedTheLaunchSaleOfTheShippedFile) {
     const fs::path folder = served.folder.path() / "1.0.0.1" / "common" / "Android_GP";
     fs::create_directories(folder);
     fs::copy_file(test_support::ContentDir() / "remote" / "1.0.0.1" / "common" / "Android_GP" / "sale_v2_s1.json",
@@ -122,9 +125,17 @@ TEST_F(StoreInGameTest, ANewPlayerIsOfferedTheLaunchSale) {
     ASSERT_TRUE(road.Boot(60000)) << road.BootError();
     ASSERT_TRUE(road.ToMenu(60000));
     auto& sales = road.Project().Resolve<meta::SaleManager>();
-    ASSERT_TRUE(FramesUntil([&] { return sales.GetActiveSale() != nullptr && sales.GetActiveSale()->IsInitialized(); }))
+    ASSERT_TRUE(FramesUntil([&] { return sales.ServerSaleConfigs() != nullptr && !sales.IsCheckingInProgress(); }));
+    EXPECT_EQ(sales.ServerSaleConfigs()->sales.size(), 4u);
+    ASSERT_TRUE(FramesUntil([&] { return !sales.IsCheckingInProgress(); }));
+    EXPECT_EQ(sales.GetActiveSale(), nullptr) << "level 0: no entry yet";
+
+    road.Profile().SetCurrentLevel(1);
+    sales.CheckForStarting();
+    ASSERT_TRUE(FramesUntil([&] { return sales.GetActiveSale() != nullptr && !sales.IsCheckingInProgress(); }))
         << "the launch sale starts";
     EXPECT_EQ(sales.GetActiveSale()->Name, "welcome");
+    EXPECT_TRUE(sales.GetActiveSale()->IsInitialized());
     ASSERT_NE(sales.GetActiveProduct(), nullptr);
     EXPECT_EQ(sales.GetActiveProduct()->Id, "sale_2");
     EXPECT_EQ(sales.GetActiveProduct()->Price, 199);

@@ -181,8 +181,9 @@ TEST(ImageDecoder, ACallersSideLimitRefusesLargerPictures) {
 
 namespace {
 
-// What is written comes back: PNG exactly, WebP at quality 100 near enough,
-// alpha kept in both; WebP keeps to a caller's side limit too.
+// What is written comes back exactly: PNG, and WebP at quality 100
+// (lossless); a lower quality is lossy but keeps the size. WebP keeps to a
+// caller's side limit too.
 TEST(ImageEncoder, PngAndWebPRoundTripThroughTheDecoders) {
     const platform::image::Texture2D source = platform::image::DecodePng(Fixture("rgba_3x2.png"));
     const platform::image::Texture2D png = platform::image::DecodeImage(platform::image::EncodeToPNG(source));
@@ -190,17 +191,10 @@ TEST(ImageEncoder, PngAndWebPRoundTripThroughTheDecoders) {
 
     const std::string webpBytes = platform::image::EncodeToWebP(source, 100);
     EXPECT_EQ(platform::image::DetectImageFormat(webpBytes), platform::image::ImageFormat::WebP);
-    const platform::image::Texture2D webp = platform::image::DecodeWebP(webpBytes);
-    ASSERT_EQ(webp.width, source.width);
-    ASSERT_EQ(webp.height, source.height);
-    for (int y = 0; y < source.height; ++y) {
-        for (int x = 0; x < source.width; ++x) {
-            const auto a = source.GetPixel(x, y);
-            const auto b = webp.GetPixel(x, y);
-            EXPECT_NEAR(a.r, b.r, 24) << x << "," << y;
-            EXPECT_NEAR(a.a, b.a, 2) << x << "," << y;
-        }
-    }
+    EXPECT_EQ(platform::image::DecodeWebP(webpBytes).pixels, source.pixels);
+    const platform::image::Texture2D lossy = platform::image::DecodeWebP(platform::image::EncodeToWebP(source, 50));
+    EXPECT_EQ(lossy.width, source.width);
+    EXPECT_EQ(lossy.height, source.height);
     EXPECT_THROW(platform::image::DecodeWebP(webpBytes, 2), platform::image::ImageDecodeError);
     EXPECT_THROW(platform::image::EncodeToWebP(platform::image::Texture2D{}, 100), platform::image::ImageEncodeError);
 }
