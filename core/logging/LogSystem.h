@@ -53,9 +53,6 @@ public:
         Write(level, parts...);
     }
 
-    // Whether a line of that level would be written (callers skip building it otherwise).
-    bool IsEnabled(ELogType level) const { return level >= _activeLimit; }
-
     template <class... Parts> void LogTrace(const Parts&... parts) { Log(ELogType::Trace, parts...); }
     template <class... Parts> void LogAssert(const Parts&... parts) { Log(ELogType::Assert, parts...); }
     template <class... Parts> void LogDebug(const Parts&... parts) { Log(ELogType::Debug, parts...); }

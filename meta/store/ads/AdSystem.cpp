@@ -127,7 +127,13 @@ save::ISaveStorage* AdSystem::Profile() const { return _saveManager.GetActiveSto
 
 double AdSystem::Now() const { return _networkTimeManager.GetTotalSeconds(); }
 
-bool AdSystem::TraceOn() const { return _logSystem == nullptr || _logSystem->IsEnabled(core::ELogType::Trace); }
+bool AdSystem::Report(Readiness test, bool answer) const {
+    signed char& last = _lastAnswers[static_cast<std::size_t>(test)];
+    const signed char now = answer ? 1 : 0;
+    if (last == now) return false;
+    last = now;
+    return true;
+}
 
 void AdSystem::Trace(const std::string& line) const {
     if (_logSystem != nullptr) {
@@ -196,9 +202,9 @@ bool AdSystem::IsAllowedByCount(bool AdSettings::*hasCount, int AdSettings::*cou
     return counter < limit;
 }
 
-bool AdSystem::DivisorRefused(int divisor, std::string_view rule) const {
+bool AdSystem::DivisorRefused(int divisor, std::string_view rule, Readiness test) const {
     if (divisor >= 1) return false;
-    if (TraceOn()) {
+    if (Report(test, false)) {
         Trace("[Ads][AdSystem] " + std::string(rule) + " is " + std::to_string(divisor) +
               ", below 1: the offer is refused");
     }
@@ -222,11 +228,12 @@ bool AdSystem::IsAdEnergyRewardReadyToShow() const {
                          &AdSettings::AdEnergyRewardCountInDayForPayers, _adsCounterData.AdEnergyRewardCount);
     const double last = profile ? profile->GetLastTimeAdEnergyReward() : 0.0;
     const bool isTimeIntervalAllowed = Now() - last > settings.AdEnergyTimeout;
-    if (TraceOn()) {
+    const bool answer = settings.AdEnergyRewardEnabled && isAllowedByCount && isTimeIntervalAllowed && ready;
+    if (Report(Readiness::Energy, answer)) {
         Trace(std::string("[Ads][AdEnergyReward] ready: ") + Bool(ready) + " isAllowedByCount: " +
               Bool(isAllowedByCount) + " " + "isTimeIntervalAllowed: " + Bool(isTimeIntervalAllowed));
     }
-    return settings.AdEnergyRewardEnabled && isAllowedByCount && isTimeIntervalAllowed && ready;
+    return answer;
 }
 
 bool AdSystem::IsAdDoubleRewardReadyToShow(int level) const {
@@ -238,12 +245,13 @@ bool AdSystem::IsAdDoubleRewardReadyToShow(int level) const {
     const double last = profile ? profile->GetLastTimeAdDoubleReward() : -100.0;
     const bool allowedByTime = Now() - last > settings.AdDoubleRewardTimeout;
     const bool ready = ProviderReady(AdTypes::Rewarded, &IMediationSettings::GetAdDoubleRewardPlacement);
-    if (TraceOn()) {
+    const bool answer = isAllowedByCount && allowedByTime && ready && settings.AdDoubleRewardEnabled &&
+                        level + 1 >= settings.AdDoubleRewardMinLevel;
+    if (Report(Readiness::DoubleReward, answer)) {
         Trace(std::string("[Ads][AdDoubleReward] ready:") + Bool(ready) + " " + "allowedByTime:" +
               Bool(allowedByTime) + " isAllowedByCount:" + Bool(isAllowedByCount));
     }
-    return isAllowedByCount && allowedByTime && ready && settings.AdDoubleRewardEnabled &&
-           level + 1 >= settings.AdDoubleRewardMinLevel;
+    return answer;
 }
 
 bool AdSystem::IsAdDoubleChestRewardReadyToShow(int level) const {
@@ -260,7 +268,7 @@ bool AdSystem::IsAdBoosterRewardReadyToShow(int level, const level::LevelSetting
     const bool payer = IsPayUser();
     const AdBoosterReward& rules = payer ? _active->AdBoosterRewardForPayers : _active->AdBoosterReward;
     if (!rules.AdBoosterRewardEnabled) {
-        if (TraceOn()) Trace("[Ads][ADBOOSTER] Not enabled at settings");
+        if (Report(Readiness::Booster, false)) Trace("[Ads][ADBOOSTER] Not enabled at settings");
         return false;
     }
     save::ISaveStorage* profile = Profile();
@@ -291,12 +299,14 @@ bool AdSystem::IsAdBoosterRewardReadyToShow(int level, const level::LevelSetting
             default: break;
         }
     }
-    if (DivisorRefused(divisor, "AdBoosterRewardIntervalInLevels")) return false;
+    if (DivisorRefused(divisor, "AdBoosterRewardIntervalInLevels", Readiness::Booster)) return false;
     const bool allowedByInterval = dividend % divisor == 0;
     const bool allowedByCountPerDay =
         !rules.AdBoosterRewardHasCountInDay || _adsCounterData.AdBoosterCount < rules.AdBoosterRewardCountInDay;
     const bool isAdReady = ProviderReady(AdTypes::Rewarded, &IMediationSettings::GetAdBoosterRewardPlacement);
-    if (TraceOn()) {
+    const bool answer = allowedByFailCount && allowedByLevel && allowedByHard && allowedByInterval &&
+                        allowedByCountPerDay && isAdReady;
+    if (Report(Readiness::Booster, answer)) {
         Trace("[Ads][ADBOOSTER] moreAds:" + (_moreAds == MoreAds::None ? std::string("unknwn") : _moreAdsValue) + " " +
               "isPayUser:" + Bool(payer) + " " + "failCount:" + std::to_string(failCount) + " " +
               "ls_hard:" + std::to_string(levelSettings.Hard) + " " + "ls_level:" + std::to_string(levelSettings.Level) +
@@ -307,8 +317,7 @@ bool AdSystem::IsAdBoosterRewardReadyToShow(int level, const level::LevelSetting
               Bool(allowedByLevel) + " " + "allowedByInterval:" + Bool(allowedByInterval) + " " +
               "allowedByCountPerDay:" + Bool(allowedByCountPerDay));
     }
-    return allowedByFailCount && allowedByLevel && allowedByHard && allowedByInterval && allowedByCountPerDay &&
-           isAdReady;
+    return answer;
 }
 
 bool AdSystem::IsAdExtraTimeRewardReadyToShow(int level, const level::LevelSettings& levelSettings) const {
@@ -334,8 +343,8 @@ bool AdSystem::IsAdExtraTimeRewardReadyToShow(int level, const level::LevelSetti
             levelRule = level % 4 == 0 && minimum && easy;
             break;
         default:
-            if (DivisorRefused(rules.AdExtraTimeFailCount, "AdExtraTimeFailCount") ||
-                DivisorRefused(rules.AdExtraTimeIntervalInLevels, "AdExtraTimeIntervalInLevels")) {
+            if (DivisorRefused(rules.AdExtraTimeFailCount, "AdExtraTimeFailCount", Readiness::ExtraTime) ||
+                DivisorRefused(rules.AdExtraTimeIntervalInLevels, "AdExtraTimeIntervalInLevels", Readiness::ExtraTime)) {
                 return false;
             }
             failRule = failCount > 1 && (failCount + 1) % rules.AdExtraTimeFailCount == 0;
@@ -343,9 +352,11 @@ bool AdSystem::IsAdExtraTimeRewardReadyToShow(int level, const level::LevelSetti
             break;
     }
     const double last = profile ? profile->GetLastTimeAdExtraTimeReward() : 0.0;
-    return ProviderReady(AdTypes::Rewarded, &IMediationSettings::GetAdExtraTimePlacement) && failRule &&
-           Now() - last > rules.AdExtraTimeTimeout && levelRule &&
-           _adsCounterData.AdBoosterCount < rules.AdExtraTimeCountInDay;
+    const bool answer = ProviderReady(AdTypes::Rewarded, &IMediationSettings::GetAdExtraTimePlacement) && failRule &&
+                        Now() - last > rules.AdExtraTimeTimeout && levelRule &&
+                        _adsCounterData.AdBoosterCount < rules.AdExtraTimeCountInDay;
+    Report(Readiness::ExtraTime, answer);
+    return answer;
 }
 
 bool AdSystem::InterstitialIsAllowedByLevelAlternation() const {
@@ -354,12 +365,15 @@ bool AdSystem::InterstitialIsAllowedByLevelAlternation() const {
     const int current = profile ? profile->GetCurrentLevel() : 0;
     bool allowed = false;
     if (rules.IsAdInterstitialInterval) {
-        if (DivisorRefused(rules.AdInterstitialIntervalInLevels, "AdInterstitialIntervalInLevels")) return false;
+        if (DivisorRefused(rules.AdInterstitialIntervalInLevels, "AdInterstitialIntervalInLevels",
+                           Readiness::LevelAlternation)) {
+            return false;
+        }
         allowed = current >= rules.AdInterstitialMinimumLevel && current % rules.AdInterstitialIntervalInLevels == 0;
     } else {
         for (int listed : rules.AdInterstitialLevels) allowed = allowed || listed == current;
     }
-    if (!allowed && TraceOn()) {
+    if (Report(Readiness::LevelAlternation, allowed) && !allowed) {
         std::string line = "[Ads][AdSystem] Interstitial not allowed by level alternation, Current level:" +
                            std::to_string(current);
         if (rules.IsAdInterstitialInterval) {
@@ -375,13 +389,15 @@ bool AdSystem::IsAdInterstitialReadyToShow(int level) const {
     if (!rules.AdInterstitialEnabled) return false;
     const std::optional<core::DateTime> created = _backendProfile.GetProfileCreated();
     if (!created) {
-        if (TraceOn()) Trace("[Ads][AdSystem] Interstitial not allowed: no backend sign-in has given the profile's age, break");
+        if (Report(Readiness::Interstitial, false)) {
+            Trace("[Ads][AdSystem] Interstitial not allowed: no backend sign-in has given the profile's age, break");
+        }
         return false;
     }
     const auto now = _networkTimeManager.GetUTCDateTimeWithTimeZone();
     const double hours = std::chrono::duration<double, std::ratio<3600>>(now - *created).count();
     if (hours < rules.AdInterstitialSkipFirstHour) {
-        if (TraceOn()) {
+        if (Report(Readiness::Interstitial, false)) {
             Trace("[Ads][AdSystem] Interstitial not allowed by time, Profile created: " +
                   std::to_string(created->time_since_epoch().count() / 1000) + ", " +
                   "Timeout: " + std::to_string(rules.AdInterstitialSkipFirstHour) + ", break");
@@ -389,7 +405,7 @@ bool AdSystem::IsAdInterstitialReadyToShow(int level) const {
         return false;
     }
     if (!ProviderReady(AdTypes::Interstitial, &IMediationSettings::GetAdInterstitialPlacement)) {
-        if (TraceOn()) {
+        if (Report(Readiness::Interstitial, false)) {
             Trace("[Ads][AdSystem] Interstitial system not ready, placement: " +
                   Placement(&IMediationSettings::GetAdInterstitialPlacement) + ", break");
         }
@@ -401,11 +417,6 @@ bool AdSystem::IsAdInterstitialReadyToShow(int level) const {
     const bool eachLevelMode = rules.AdInterstitialEachLevelMode && level >= rules.AdInterstitialEachLevelModeMinLevel;
     const bool shownInLastGame =
         _lastInterstitialShowState == GameState::PreGameplay || _lastInterstitialShowState == GameState::Gameplay;
-    if (TraceOn()) {
-        Trace("[Ads][AdSystem] IsAdInterstitialReadyToShow. previousState: " + core::EnumToString(previous) + ", " +
-              "allowedByEachLevelPassed: " + Bool(eachLevelPassed) + ", " + "allowedByEachLevelMode: " +
-              Bool(eachLevelMode) + ", " + "isAdShowInLastGame: " + Bool(shownInLastGame));
-    }
     bool allowed = false;
     if (previous == GameState::Victory && (eachLevelPassed || InterstitialIsAllowedByLevelAlternation())) allowed = true;
     if ((previous == GameState::PreGameplay || previous == GameState::Gameplay || previous == GameState::GameOver ||
@@ -414,6 +425,11 @@ bool AdSystem::IsAdInterstitialReadyToShow(int level) const {
         allowed = true;
     }
     if ((previous == GameState::GameOver || previous == GameState::Victory) && shownInLastGame) allowed = false;
+    if (Report(Readiness::Interstitial, allowed)) {
+        Trace("[Ads][AdSystem] IsAdInterstitialReadyToShow. previousState: " + core::EnumToString(previous) + ", " +
+              "allowedByEachLevelPassed: " + Bool(eachLevelPassed) + ", " + "allowedByEachLevelMode: " +
+              Bool(eachLevelMode) + ", " + "isAdShowInLastGame: " + Bool(shownInLastGame));
+    }
     return allowed;
 }
 

@@ -23,7 +23,8 @@
 //   creation time; a divisor of the rules below 1 refuses its offer (logged).
 // - Without the platform's mediation settings every offer answers no and
 //   every show answers Failed (a content error logged at start).
-// - The readiness tests allocate nothing unless trace logging is on.
+// - The readiness tests allocate nothing but the log line written when a
+//   test's answer turns.
 
 #include "app/flow/GameSignals.h"
 #include "meta/store/AdSignal.h"
@@ -41,6 +42,8 @@
 #include "save/enums/GameState.h"
 #include "ui/windows/level/IRewardedAds.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -161,7 +164,9 @@ private:
     platform::promise::Promise<AdShowResult> CountOnSuccess(platform::promise::Promise<AdShowResult> show,
                                                             int AdsCounterData::*counter);
     static Reward ToReward(const RewardMap& reward);
-    bool DivisorRefused(int divisor, std::string_view rule) const;
+    // Which readiness test a log line belongs to.
+    enum class Readiness : int { Energy, DoubleReward, Booster, ExtraTime, Interstitial, LevelAlternation, Count };
+    bool DivisorRefused(int divisor, std::string_view rule, Readiness test) const;
 
     void OnGameStateChanged(const app::GameStateChangedSignalPtr& signal);
     void OnABTestSettingsChanged();
@@ -170,7 +175,9 @@ private:
     void OnNetworkTimeReloaded();
     void OnSaveReload();
 
-    bool TraceOn() const;
+    // Whether a test's answer differs from its last one: windows poll them
+    // every frame, so their lines are written only when the answer turns.
+    bool Report(Readiness test, bool answer) const;
     void Trace(const std::string& line) const;
 
     AdSettings _adSettingsV1;
@@ -196,6 +203,7 @@ private:
     save::GameState _lastInterstitialShowState = save::GameState::Empty;
     // The game's state before the current one, as the state changes report it.
     save::GameState _previousGameState = save::GameState::Empty;
+    mutable std::array<signed char, static_cast<std::size_t>(Readiness::Count)> _lastAnswers{-1, -1, -1, -1, -1, -1};
     std::vector<platform::signals::SubscriptionToken> _subscriptions;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
