@@ -1,14 +1,12 @@
 #pragma once
 // An ad started (Start), ended (End) or was watched through (Showed, with
 // what the caller grants, for analytics). Start and End carry no other
-// values. Declared by the ad system's installer (AdSystemInstaller); the pre-level boosters
+// values. Declared by the ad system's installer; the pre-level boosters
 // stop their infinite time between Start and End.
 
 #include "analytics/EAnalyticsItemType.h"
-#include "meta/store/ads/AppLovinImpressionData.h"
 
 #include <map>
-#include <optional>
 
 namespace meta {
 
@@ -30,7 +28,6 @@ struct AdSignal {
     EAdPlacement AdPlacement = EAdPlacement::AdChest;
     EAdState AdState = EAdState::Start;
     std::map<analytics::EAnalyticsItemType, int> Reward;
-    std::optional<AppLovinImpressionData> ImpressionData;
 };
 
 }  // namespace meta

@@ -450,7 +450,7 @@ Promise<AdShowResult> AdSystem::ShowRewarded(EAdPlacement placement,
     if (save::ISaveStorage* profile = Profile()) profile->SetLastTimeAdInterstitial(Now());
     if (_mediationSettings == nullptr) {
         Trace("[Ads] Show Rewarded ads with result: Failed");
-        _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}, std::nullopt});
+        _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}});
         return Promise<AdShowResult>::Resolved(AdShowResult::Failed);
     }
     std::weak_ptr<bool> alive = _alive;
@@ -460,11 +460,10 @@ Promise<AdShowResult> AdSystem::ShowRewarded(EAdPlacement placement,
             Trace("[Ads] Show Rewarded ads with result: " + ResultName(result));
             if (result == AdShowResult::Success) {
                 _saveManager.Save(true);
-                _signalBus.Fire(AdSignal{EAdType::RewardedVideo, placement, EAdState::Showed, reward,
-                                         _adSystem.GetImpressionData(EAdType::RewardedVideo)});
+                _signalBus.Fire(AdSignal{EAdType::RewardedVideo, placement, EAdState::Showed, reward});
                 if (save::ISaveStorage* profile = Profile()) profile->SetLastLevelWhenAdShowed(profile->GetCurrentLevel());
             }
-            _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}, std::nullopt});
+            _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}});
             return result;
         });
 }
@@ -555,10 +554,9 @@ Promise<AdShowResult> AdSystem::ShowInterstitial() {
             Trace("[Ads] Show interstitial ads with result: " + ResultName(result));
             if (result == AdShowResult::Success) {
                 _saveManager.Save(true);
-                _signalBus.Fire(AdSignal{EAdType::Interstitial, EAdPlacement::Interstitial, EAdState::Showed, {},
-                                         _adSystem.GetImpressionData(EAdType::Interstitial)});
+                _signalBus.Fire(AdSignal{EAdType::Interstitial, EAdPlacement::Interstitial, EAdState::Showed, {}});
             }
-            _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}, std::nullopt});
+            _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}});
             return result;
         });
 }

@@ -45,6 +45,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +117,11 @@ public:
     bool IsOnlyRewardedAdsNow() const { return _onlyRewardedAds; }
     MoreAds GetMoreAds() const { return _moreAds; }
     const AdsCounterData& GetAdsCounterData() const { return _adsCounterData; }
+    // The revenue record of the last ad the provider showed (analytics reads it
+    // with the Showed signal); none before the first.
+    std::optional<AppLovinImpressionData> GetImpressionData() const {
+        return _adSystem.GetImpressionData(EAdType::RewardedVideo);
+    }
 
     // ---- placements ----
     bool IsAdChestPlacementReady() const;

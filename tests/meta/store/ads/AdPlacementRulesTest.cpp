@@ -13,7 +13,7 @@ namespace {
 
 using save::GameState;
 
-level::LevelSettings Difficulty(int hard) {
+level::LevelSettings AdLevelOfDifficulty(int hard) {
     level::LevelSettings settings;
     settings.Hard = hard;
     return settings;
@@ -49,7 +49,7 @@ TEST_F(AdPlacementRulesTest, BoosterOfferByLevelFailCountDifficultyAndInterval) 
     for (const Case& c : cases) {
         FailCount(c.level, c.failCount);
         Profile().SetLowDifficultyLevelsCount(c.lowDifficultyWins);
-        EXPECT_EQ(ads->IsAdBoosterRewardReadyToShow(c.level, Difficulty(c.hard)), c.offered)
+        EXPECT_EQ(ads->IsAdBoosterRewardReadyToShow(c.level, AdLevelOfDifficulty(c.hard)), c.offered)
             << "level " << c.level << " fails " << c.failCount << " hard " << c.hard << " wins " << c.lowDifficultyWins;
     }
 }
@@ -68,11 +68,11 @@ TEST_F(AdPlacementRulesTest, TheMoreAdsOptionsChangeTheBoosterRulesOfNonPayersFr
     };
     for (const Case& c : cases) {
         Restart(c.option >= 0 ? std::optional<int>(c.option) : std::nullopt);
-        EXPECT_EQ(ads->IsAdBoosterRewardReadyToShow(c.level, Difficulty(c.hard)), c.offered)
+        EXPECT_EQ(ads->IsAdBoosterRewardReadyToShow(c.level, AdLevelOfDifficulty(c.hard)), c.offered)
             << "option " << c.option << " level " << c.level << " hard " << c.hard;
     }
     Profile().SetIsPayUser();
-    EXPECT_FALSE(ads->IsAdBoosterRewardReadyToShow(1002, Difficulty(0))) << "a payer keeps the designer rules";
+    EXPECT_FALSE(ads->IsAdBoosterRewardReadyToShow(1002, AdLevelOfDifficulty(0))) << "a payer keeps the designer rules";
 }
 
 TEST_F(AdPlacementRulesTest, ExtraTimeByFailStepLevelStepAndTheBoosterCounter) {
@@ -88,12 +88,12 @@ TEST_F(AdPlacementRulesTest, ExtraTimeByFailStepLevelStepAndTheBoosterCounter) {
     };
     for (const Case& c : cases) {
         FailCount(c.level, c.failCount);
-        EXPECT_EQ(ads->IsAdExtraTimeRewardReadyToShow(c.level, Difficulty(c.hard)), c.offered)
+        EXPECT_EQ(ads->IsAdExtraTimeRewardReadyToShow(c.level, AdLevelOfDifficulty(c.hard)), c.offered)
             << "level " << c.level << " fails " << c.failCount << " hard " << c.hard;
     }
     FailCount(13, 5);
     Counters(0, 0, 5, 0);
-    EXPECT_FALSE(ads->IsAdExtraTimeRewardReadyToShow(13, Difficulty(0)))
+    EXPECT_FALSE(ads->IsAdExtraTimeRewardReadyToShow(13, AdLevelOfDifficulty(0)))
         << "five booster ads today end the extra-time offers, none of them watched";
 }
 
@@ -110,7 +110,7 @@ TEST_F(AdPlacementRulesTest, TheMoreAdsOptionsChangeTheExtraTimeSteps) {
     for (const Case& c : cases) {
         Restart(c.option);
         FailCount(c.level, c.failCount);
-        EXPECT_EQ(ads->IsAdExtraTimeRewardReadyToShow(c.level, Difficulty(0)), c.offered)
+        EXPECT_EQ(ads->IsAdExtraTimeRewardReadyToShow(c.level, AdLevelOfDifficulty(0)), c.offered)
             << "option " << c.option << " level " << c.level << " fails " << c.failCount;
     }
 }
@@ -122,8 +122,8 @@ TEST_F(AdPlacementRulesTest, ADivisorBelowOneRefusesItsOfferInsteadOfDividingByZ
     v1.AdInterstitial.AdInterstitialIntervalInLevels = 0;
     Start();
     FailCount(14, 5);
-    EXPECT_FALSE(ads->IsAdBoosterRewardReadyToShow(14, Difficulty(0)));
-    EXPECT_FALSE(ads->IsAdExtraTimeRewardReadyToShow(14, Difficulty(0)));
+    EXPECT_FALSE(ads->IsAdBoosterRewardReadyToShow(14, AdLevelOfDifficulty(0)));
+    EXPECT_FALSE(ads->IsAdExtraTimeRewardReadyToShow(14, AdLevelOfDifficulty(0)));
     Profile().SetCurrentLevel(8);
     ChangeState(GameState::Victory, GameState::Menu);
     EXPECT_FALSE(ads->IsAdInterstitialReadyToShow(9));
@@ -132,7 +132,7 @@ TEST_F(AdPlacementRulesTest, ADivisorBelowOneRefusesItsOfferInsteadOfDividingByZ
     EXPECT_TRUE(logged);
     ads->GetSettings().AdExtraTimeReward.AdExtraTimeFailCount = 6;
     ads->GetSettings().AdExtraTimeReward.AdExtraTimeIntervalInLevels = -3;
-    EXPECT_FALSE(ads->IsAdExtraTimeRewardReadyToShow(14, Difficulty(0)));
+    EXPECT_FALSE(ads->IsAdExtraTimeRewardReadyToShow(14, AdLevelOfDifficulty(0)));
 }
 
 TEST_F(AdPlacementRulesTest, DailyCapsForPlayersPayersAndHeavyWatchers) {
@@ -278,7 +278,7 @@ TEST_F(AdPlacementRulesTest, WithoutTheMediationSettingsNoOfferAndEveryShowFails
     EXPECT_FALSE(ads->IsAdChestPlacementReady());
     EXPECT_FALSE(ads->IsAdEnergyRewardReadyToShow());
     EXPECT_FALSE(ads->IsAdDoubleRewardReadyToShow(10));
-    EXPECT_FALSE(ads->IsAdBoosterRewardReadyToShow(14, Difficulty(-1)));
+    EXPECT_FALSE(ads->IsAdBoosterRewardReadyToShow(14, AdLevelOfDifficulty(-1)));
     EXPECT_FALSE(ads->IsAdInterstitialReadyToShow(9));
     EXPECT_EQ(Settle(ads->ShowAdEnergyReward(meta::AdSystem::Reward{})), meta::AdShowResult::Failed);
     bool logged = false;

@@ -56,7 +56,9 @@ TEST_F(AdShowsTest, EachRewardedPlacementCountsOnlyAWatchedAdAndStampsItsWaitBef
             const int before = c.counter ? c.counter(ads->GetAdsCounterData()) : 0;
             const std::size_t saves_ = saves.saves.size();
             auto show = c.show();
-            if (c.stamp) EXPECT_DOUBLE_EQ(c.stamp(), now) << c.what << ": stamped before the ad plays";
+            if (c.stamp) {
+                EXPECT_DOUBLE_EQ(c.stamp(), now) << c.what << ": stamped before the ad plays";
+            }
             if (closeEarly) {
                 ASSERT_TRUE(FramesUntil([&] { return sdk->IsShowing(); })) << c.what;
                 sdk->Close();
@@ -68,7 +70,9 @@ TEST_F(AdShowsTest, EachRewardedPlacementCountsOnlyAWatchedAdAndStampsItsWaitBef
                 EXPECT_EQ(c.counter(ads->GetAdsCounterData()), before + (closeEarly ? 0 : 1)) << c.what;
                 EXPECT_EQ(Profile().GetAdsCounterData<meta::AdsCounterData>(), ads->GetAdsCounterData()) << c.what;
             }
-            if (c.stamp) EXPECT_DOUBLE_EQ(c.stamp(), now) << c.what << ": a failed show keeps its wait";
+            if (c.stamp) {
+                EXPECT_DOUBLE_EQ(c.stamp(), now) << c.what << ": a failed show keeps its wait";
+            }
             EXPECT_DOUBLE_EQ(Profile().GetLastTimeAdInterstitial(), now) << c.what;
             if (closeEarly) {
                 EXPECT_EQ(States(), (std::vector<EAdState>{EAdState::Start, EAdState::End})) << c.what;
@@ -77,8 +81,8 @@ TEST_F(AdShowsTest, EachRewardedPlacementCountsOnlyAWatchedAdAndStampsItsWaitBef
                 ASSERT_EQ(States(), (std::vector<EAdState>{EAdState::Start, EAdState::Showed, EAdState::End})) << c.what;
                 EXPECT_EQ(signals[1].AdType, meta::EAdType::RewardedVideo);
                 EXPECT_EQ(signals[1].AdPlacement, c.placement) << c.what;
-                ASSERT_TRUE(signals[1].ImpressionData.has_value()) << c.what;
-                EXPECT_EQ(signals[1].ImpressionData->AdFormat, "REWARDED_VIDEO");
+                ASSERT_TRUE(ads->GetImpressionData().has_value()) << c.what;
+                EXPECT_EQ(ads->GetImpressionData()->AdFormat, "REWARDED_VIDEO");
                 EXPECT_EQ(saves.saves.back(), true) << c.what << ": saved at once";
                 EXPECT_EQ(Profile().GetLastLevelWhenAdShowed(), 17) << c.what;
             }

@@ -12,6 +12,7 @@
 #include "meta/store/AdSignal.h"
 #include "meta/store/PremiumMarketSignals.h"
 #include "meta/store/ads/AdSystem.h"
+#include "meta/store/ads/AdsJson.h"
 #include "meta/store/ads/AppodealMonetization.h"
 #include "meta/store/ads/IBackendProfileAge.h"
 #include "meta/store/ads/MediationPlatformSettings.h"
@@ -35,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,7 +84,10 @@ protected:
         // An old enough profile: interstitials are not held back by its age.
         profileAge.created = core::DateTime(std::chrono::milliseconds(kStartMs)) - std::chrono::hours(48);
     }
-    ~AdsWorld() override {
+    ~AdsWorld() override { Stop(); }
+
+    // Everything but the profile and the network gone, last made first.
+    void Stop() {
         if (ads) ads->Dispose();
         ads.reset();
         provider.reset();
@@ -136,14 +141,7 @@ protected:
     // Everything made again (the profile kept), with the MoreAds option index
     // given or no test running.
     void Restart(std::optional<int> moreAds) {
-        if (ads) ads->Dispose();
-        ads.reset();
-        provider.reset();
-        sdk.reset();
-        if (clock) clock->Dispose();
-        clock.reset();
-        if (abTests) abTests->Dispose();
-        abTests.reset();
+        Stop();
         if (moreAds) RunMoreAds(*moreAds);
         Start();
     }
