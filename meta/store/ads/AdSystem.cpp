@@ -19,6 +19,7 @@
 #include "ui/windows/level/AdFailure.h"
 
 #include <chrono>
+#include <typeinfo>
 
 namespace meta {
 
@@ -126,6 +127,24 @@ void AdSystem::Dispose() { _subscriptions.clear(); }
 save::ISaveStorage* AdSystem::Profile() const { return _saveManager.GetActiveStorage(); }
 
 double AdSystem::Now() const { return _networkTimeManager.GetTotalSeconds(); }
+
+// The keys are built once per level and kind of storage: the readiness tests
+// run every frame and must not allocate.
+int AdSystem::FailCount(const save::ISaveStorage& profile, int level) const {
+    const std::type_index kind(typeid(profile));
+    if (_failCountKey.level != level || _failCountKey.kind != kind || _failCountKey.text.empty()) {
+        _failCountKey = {level, kind, profile.GetFailLevelCountKey(level, save::ELevelType::Current)};
+    }
+    return profile.Get<std::int32_t>(_failCountKey.text, 0);
+}
+
+double AdSystem::LastExtraTimeAd(const save::ISaveStorage& profile) const {
+    const std::type_index kind(typeid(profile));
+    if (_extraTimeKey.kind != kind || _extraTimeKey.text.empty()) {
+        _extraTimeKey = {0, kind, profile.GetLastTimeAdExtraTimeRewardKey()};
+    }
+    return profile.Get<double>(_extraTimeKey.text, 0.0);
+}
 
 bool AdSystem::Report(Readiness test, bool answer) const {
     signed char& last = _lastAnswers[static_cast<std::size_t>(test)];
@@ -272,7 +291,7 @@ bool AdSystem::IsAdBoosterRewardReadyToShow(int level, const level::LevelSetting
         return false;
     }
     save::ISaveStorage* profile = Profile();
-    const int failCount = profile ? profile->GetFailLevelCount(level, save::ELevelType::Current) : 0;
+    const int failCount = profile ? FailCount(*profile, level) : 0;
     const int intervalCounter = profile ? profile->GetLowDifficultyLevelsCount() : 0;
     const bool allowedByFailCount = failCount < rules.AdBoosterRewardFailCount;
     const bool allowedByLevel = level > rules.AdBoosterRewardMinLevel;
@@ -324,7 +343,7 @@ bool AdSystem::IsAdExtraTimeRewardReadyToShow(int level, const level::LevelSetti
     const AdExtraTimeReward& rules = IsPayUser() ? _active->AdExtraTimeRewardForPayers : _active->AdExtraTimeReward;
     if (!rules.AdExtraTimeRewardEnabled) return false;
     save::ISaveStorage* profile = Profile();
-    const int failCount = profile ? profile->GetFailLevelCount(level, save::ELevelType::Current) : 0;
+    const int failCount = profile ? FailCount(*profile, level) : 0;
     const bool easy = levelSettings.Hard < 2;
     const bool minimum = level >= rules.AdExtraTimeMinLevel;
     bool failRule = false;
@@ -351,7 +370,7 @@ bool AdSystem::IsAdExtraTimeRewardReadyToShow(int level, const level::LevelSetti
             levelRule = minimum && level % rules.AdExtraTimeIntervalInLevels == 0 && easy;
             break;
     }
-    const double last = profile ? profile->GetLastTimeAdExtraTimeReward() : 0.0;
+    const double last = profile ? LastExtraTimeAd(*profile) : 0.0;
     const bool answer = ProviderReady(AdTypes::Rewarded, &IMediationSettings::GetAdExtraTimePlacement) && failRule &&
                         Now() - last > rules.AdExtraTimeTimeout && levelRule &&
                         _adsCounterData.AdBoosterCount < rules.AdExtraTimeCountInDay;

@@ -49,6 +49,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace analytics {
@@ -184,6 +185,13 @@ private:
     // Whether a test's answer differs from its last one: windows poll them
     // every frame, so their lines are written only when the answer turns.
     bool Report(Readiness test, bool answer) const;
+    int FailCount(const save::ISaveStorage& profile, int level) const;
+    double LastExtraTimeAd(const save::ISaveStorage& profile) const;
+    struct ProfileKey {
+        int level = 0;
+        std::type_index kind = typeid(void);
+        std::string text;
+    };
     void Trace(const std::string& line) const;
 
     AdSettings _adSettingsV1;
@@ -209,6 +217,8 @@ private:
     save::GameState _lastInterstitialShowState = save::GameState::Empty;
     // The game's state before the current one, as the state changes report it.
     save::GameState _previousGameState = save::GameState::Empty;
+    mutable ProfileKey _failCountKey;
+    mutable ProfileKey _extraTimeKey;
     mutable std::array<signed char, static_cast<std::size_t>(Readiness::Count)> _lastAnswers{-1, -1, -1, -1, -1, -1};
     std::vector<platform::signals::SubscriptionToken> _subscriptions;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
