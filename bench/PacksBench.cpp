@@ -143,7 +143,12 @@ void BM_Cleaning200CachedVersions(benchmark::State& state) {
         state.ResumeTiming();
         collector.ClearOldPacks(online::EPackType::Simple, {});
         state.PauseTiming();
-        if ((outdated > 0 && fs::exists(folderOf(0))) || !fs::exists(folderOf(199))) state.SkipWithError("wrong versions removed");
+        const bool outdatedLeft = outdated > 0 && fs::exists(folderOf(0));
+        const bool shippedGone = outdated < 200 && !fs::exists(folderOf(199));
+        if (outdatedLeft || shippedGone) {
+            state.SkipWithError("wrong versions removed");
+            break;
+        }
         rig.harness->Step();
         state.ResumeTiming();
     }

@@ -5,6 +5,7 @@
 #include "server/backend/FileService.h"
 #include "server/backend/Services.h"
 #include "server/content/ContentServer.h"
+#include "server/content/ObjectStore.h"
 #include "server/http/HttpServer.h"
 #include "server/report/ReportServer.h"
 #include "server/social/SocialServer.h"
@@ -36,12 +37,15 @@ struct BackendServer::Impl {
     std::unique_ptr<store::AppStore> appStore;
     std::unique_ptr<AdNetwork> ads;
     std::optional<ContentServer> content;
+    std::optional<ObjectStore> objects;
     std::unique_ptr<HttpServer> http;
 
     HttpResponse Route(HttpRequest& request) {
         const std::string& path = request.path;
         if (path.starts_with("/api/")) return api->Handle(request);
         if (path.starts_with("/cdn/")) return content ? content->Handle(request) : HttpResponse::Text(404, "no content");
+        if (path.starts_with("/objects/")) return objects ? objects->Handle(request) : HttpResponse::Text(404, "no content");
+        if (path.starts_with("/test/objects/") && options.testMode && objects) return objects->HandleTest(request);
         if (path.starts_with("/web/")) return web->Handle(request);
         if (path.starts_with("/report/")) return report->Handle(request);
         if (path.starts_with("/files/")) return ServeSharedFile(*ctx, request);
@@ -58,6 +62,7 @@ struct BackendServer::Impl {
 
     static std::size_t BodyLimit(std::string_view path) {
         if (path == "/api/file/upload") return 1024 * 1024 + 1;
+        if (path.starts_with("/objects/")) return 64 * 1024 * 1024;
         if (path.starts_with("/report/")) return 8 * 1024 * 1024;
         if (path.starts_with("/api/") || path.starts_with("/web/") || path.starts_with("/test/")) return 1024 * 1024;
         return 64 * 1024;
@@ -95,7 +100,10 @@ void BackendServer::Start() {
     impl.report = std::make_unique<ReportServer>(*impl.ctx, *impl.addressLimiter);
     impl.social = std::make_unique<SocialServer>(*impl.ctx);
     impl.ads = std::make_unique<AdNetwork>();
-    if (!impl.options.contentDir.empty()) impl.content.emplace(impl.options.contentDir);
+    if (!impl.options.contentDir.empty()) {
+        impl.content.emplace(impl.options.contentDir);
+        impl.objects.emplace(impl.options.contentDir);
+    }
 
     HttpServer::Options http;
     http.port = impl.options.port;

@@ -12,6 +12,7 @@
 #include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/engine/host/Time.h"
 #include "platform/promise/ErrorText.h"
+#include "platform/routines/Routines.h"
 #include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 
@@ -91,7 +92,9 @@ AddressablesLevelPack::~AddressablesLevelPack() { Dispose(); }
 void AddressablesLevelPack::Dispose() {
     *_alive = false;
     _subscriptions.clear();
-    if (!_retry.IsEmpty()) _asyncManager.StopRoutine(_retry);
+    // By the handle alone: at the end of a run the async manager's object
+    // can be gone before the collector disposes its packs.
+    if (!_retry.IsEmpty()) platform::routines::StopRoutine(_retry);
     _retry = {};
 }
 
@@ -229,24 +232,17 @@ double AddressablesLevelPack::GetPackDownloadTime() {
     return _currentLoadingTime - _loadingStartTime;
 }
 
-AddressablesStrike5LevelPack::AddressablesStrike5LevelPack(
-    int number, std::string version, AddressableManager& addressableManager, platform::signals::SignalBus& signalBus,
-    const core::GameVersion& gameVersion, INetworkManager& networkManager, platform::assets::IRemoteAssetSystem& assets,
-    app::AsyncManager& asyncManager)
+AddressablesEventLevelPack::AddressablesEventLevelPack(const std::string& kind, int number, std::string version,
+                                                       AddressableManager& addressableManager,
+                                                       platform::signals::SignalBus& signalBus,
+                                                       const core::GameVersion& gameVersion,
+                                                       INetworkManager& networkManager,
+                                                       platform::assets::IRemoteAssetSystem& assets,
+                                                       app::AsyncManager& asyncManager)
     : AddressablesLevelPack(number, std::move(version), addressableManager, signalBus, gameVersion, networkManager,
                             assets, asyncManager),
-      _preloadLabelnameAdditionalContent("levelpack_strike5_" + std::to_string(number) + "_background") {
-    _preloadLabelname = "levelpack_strike5_" + std::to_string(number);
-}
-
-AddressablesHalloweenLevelPack::AddressablesHalloweenLevelPack(
-    int number, std::string version, AddressableManager& addressableManager, platform::signals::SignalBus& signalBus,
-    const core::GameVersion& gameVersion, INetworkManager& networkManager, platform::assets::IRemoteAssetSystem& assets,
-    app::AsyncManager& asyncManager)
-    : AddressablesLevelPack(number, std::move(version), addressableManager, signalBus, gameVersion, networkManager,
-                            assets, asyncManager),
-      _preloadLabelnameAdditionalContent("levelpack_halloween_" + std::to_string(number) + "_background") {
-    _preloadLabelname = "levelpack_halloween_" + std::to_string(number);
+      _preloadLabelnameAdditionalContent("levelpack_" + kind + "_" + std::to_string(number) + "_background") {
+    _preloadLabelname = "levelpack_" + kind + "_" + std::to_string(number);
 }
 
 }  // namespace online

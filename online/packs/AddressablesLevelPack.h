@@ -137,15 +137,15 @@ private:
 };
 PLATFORM_JSON_RECORD_WITH_DEFAULT(AddressablesLevelPack::Settings, Number, Version, Size)
 
-class AddressablesStrike5LevelPack final : public AddressablesLevelPack {
-public:
-    class Factory : public platform::di::PlaceholderFactory<AddressablesStrike5LevelPack, int, std::string> {};
-    AddressablesStrike5LevelPack(int number, std::string version, AddressableManager& addressableManager,
-                                 platform::signals::SignalBus& signalBus, const core::GameVersion& gameVersion,
-                                 INetworkManager& networkManager, platform::assets::IRemoteAssetSystem& assets,
-                                 app::AsyncManager& asyncManager);
-
+// A pack of an event's levels ("levelpack_<kind>_<n>" with its background
+// label); its errors are not written to the error report.
+class AddressablesEventLevelPack : public AddressablesLevelPack {
 protected:
+    AddressablesEventLevelPack(const std::string& kind, int number, std::string version,
+                               AddressableManager& addressableManager, platform::signals::SignalBus& signalBus,
+                               const core::GameVersion& gameVersion, INetworkManager& networkManager,
+                               platform::assets::IRemoteAssetSystem& assets, app::AsyncManager& asyncManager);
+
     std::vector<std::string> Labels() const override { return {_preloadLabelname, _preloadLabelnameAdditionalContent}; }
     bool WritesErrors() const override { return false; }
     ui::LevelPackType PackKind() const override { return ui::LevelPackType::EventsLevels; }
@@ -154,21 +154,26 @@ private:
     std::string _preloadLabelnameAdditionalContent;
 };
 
-class AddressablesHalloweenLevelPack final : public AddressablesLevelPack {
+class AddressablesStrike5LevelPack final : public AddressablesEventLevelPack {
+public:
+    class Factory : public platform::di::PlaceholderFactory<AddressablesStrike5LevelPack, int, std::string> {};
+    AddressablesStrike5LevelPack(int number, std::string version, AddressableManager& addressableManager,
+                                 platform::signals::SignalBus& signalBus, const core::GameVersion& gameVersion,
+                                 INetworkManager& networkManager, platform::assets::IRemoteAssetSystem& assets,
+                                 app::AsyncManager& asyncManager)
+        : AddressablesEventLevelPack("strike5", number, std::move(version), addressableManager, signalBus, gameVersion,
+                                     networkManager, assets, asyncManager) {}
+};
+
+class AddressablesHalloweenLevelPack final : public AddressablesEventLevelPack {
 public:
     class Factory : public platform::di::PlaceholderFactory<AddressablesHalloweenLevelPack, int, std::string> {};
     AddressablesHalloweenLevelPack(int number, std::string version, AddressableManager& addressableManager,
                                    platform::signals::SignalBus& signalBus, const core::GameVersion& gameVersion,
                                    INetworkManager& networkManager, platform::assets::IRemoteAssetSystem& assets,
-                                   app::AsyncManager& asyncManager);
-
-protected:
-    std::vector<std::string> Labels() const override { return {_preloadLabelname, _preloadLabelnameAdditionalContent}; }
-    bool WritesErrors() const override { return false; }
-    ui::LevelPackType PackKind() const override { return ui::LevelPackType::EventsLevels; }
-
-private:
-    std::string _preloadLabelnameAdditionalContent;
+                                   app::AsyncManager& asyncManager)
+        : AddressablesEventLevelPack("halloween", number, std::move(version), addressableManager, signalBus,
+                                     gameVersion, networkManager, assets, asyncManager) {}
 };
 
 }  // namespace online

@@ -1,9 +1,26 @@
 #include "online/packs/PackManager.h"
 
 #include "core/runtime/ApplicationSignals.h"
+#include "platform/engine/host/Application.h"
 #include "platform/signals/SignalBus.h"
 
 namespace online {
+
+PlatformSyffix PackManager::Platform() {
+    const std::string& platform = platform::engine::Application::platform();
+    if (platform == "IPhonePlayer") return PlatformSyffix::IOS;
+    if (platform == "Android") return PlatformSyffix::Android;
+    return PlatformSyffix::Windows;
+}
+
+std::string PackManager::PlatformPath() {
+    switch (Platform()) {
+        case PlatformSyffix::IOS: return "ios";
+        case PlatformSyffix::Android: return "android";
+        case PlatformSyffix::UWP: return "uwp";
+        default: return "windows";
+    }
+}
 
 PackManager::PackManager(platform::signals::SignalBus* signalBus, IPackCollector& packCollector, ILoader& loader)
     : _signalBus(signalBus),

@@ -11,6 +11,7 @@
 #include "online/packs/EPackType.h"
 #include "online/packs/ILoader.h"
 #include "online/packs/IPackCollector.h"
+#include "online/packs/legacy/PlatformSyffix.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -36,6 +37,11 @@ public:
                                                 story::IComicsProvider, ui::ILevelPackDownloads>;
     using Inject = platform::di::Inject<platform::signals::SignalBus*, IPackCollector&, ILoader&>;
     PackManager(platform::signals::SignalBus* signalBus, IPackCollector& packCollector, ILoader& loader);
+
+    // The platform folder of the older pack files: IOS and Android on their
+    // players, Windows on every other host; PlatformPath in lower case.
+    static PlatformSyffix Platform();
+    static std::string PlatformPath();
 
     void Initialize() override;
     void Dispose() override;

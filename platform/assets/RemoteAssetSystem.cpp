@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetErrors.h"
 #include "platform/assets/BundleArchive.h"
+#include "platform/assets/SpriteAtlasDocument.h"
 #include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/scene/Scenes.h"
 #include "platform/net/HttpClient.h"
@@ -30,7 +31,17 @@ bool IsAddress(const std::string& pathOrUrl) {
     return pathOrUrl.rfind("http://", 0) == 0 || pathOrUrl.rfind("https://", 0) == 0;
 }
 
-std::shared_ptr<const platform::engine::SpriteAtlas> ParseAtlas(const std::string& name, const std::string& text,
+std::string ReadFileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw StorageException("cannot read \"" + file.string() + "\"");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::engine::SpriteAtlas> ParseSpriteAtlasDocument(const std::string& name, const std::string& text,
                                                                  const std::string& source) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) throw IntegrityException(source + ": not a JSON object");
@@ -45,16 +56,6 @@ std::shared_ptr<const platform::engine::SpriteAtlas> ParseAtlas(const std::strin
     }
     return std::make_shared<const platform::engine::SpriteAtlas>(name, std::move(map));
 }
-
-std::string ReadFileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw StorageException("cannot read \"" + file.string() + "\"");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 // One bundle's transfer and storing, shared by every request for it.
 struct RemoteAssetSystem::BundleJob {
@@ -277,7 +278,7 @@ AssetHandle<bool> RemoteAssetSystem::DownloadDependenciesAsync(const std::vector
     };
     for (const CatalogBundle* bundle : bundles) {
         const std::int64_t size = bundle->Size;
-        std::shared_ptr<BundleJob> job = EnsureBundle(*bundle, [progress, size, oneDone](std::exception_ptr failure) mutable {
+        std::shared_ptr<BundleJob> job = EnsureBundle(*bundle, [progress, oneDone](std::exception_ptr failure) mutable {
             oneDone(failure);
         });
         if (job != nullptr) {
@@ -376,7 +377,7 @@ AssetHandle<std::shared_ptr<const platform::engine::SpriteAtlas>> RemoteAssetSys
             return;
         }
         try {
-            handle.Succeed(ParseAtlas(where.PrimaryKey, loaded.Result(), where.InternalId.filename().string()));
+            handle.Succeed(ParseSpriteAtlasDocument(where.PrimaryKey, loaded.Result(), where.InternalId.filename().string()));
         } catch (...) {
             if (alive.expired()) {
                 handle.Fail(std::current_exception());

@@ -67,6 +67,8 @@ HttpRequest HttpRequest::Get(std::string url) { return HttpRequest(HttpMethod::G
 
 HttpRequest HttpRequest::Head(std::string url) { return HttpRequest(HttpMethod::Head, std::move(url)); }
 
+HttpRequest HttpRequest::Delete(std::string url) { return HttpRequest(HttpMethod::Delete, std::move(url)); }
+
 HttpRequest HttpRequest::PostForm(std::string url, const FormFields& fields) {
     return Post(std::move(url), FormUrlEncode(fields), "application/x-www-form-urlencoded");
 }

@@ -27,7 +27,7 @@ public:
     explicit HttpRequestError(const std::string& message) : std::runtime_error(message) {}
 };
 
-enum class HttpMethod : int { Get = 0, Head = 1, Post = 2, Put = 3 };
+enum class HttpMethod : int { Get = 0, Head = 1, Post = 2, Put = 3, Delete = 4 };
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
@@ -57,6 +57,7 @@ public:
     // A raw body; an empty content type sends none.
     static HttpRequest Post(std::string url, std::string body, std::string_view contentType);
     static HttpRequest Put(std::string url, std::string body, std::string_view contentType);
+    static HttpRequest Delete(std::string url);
 
     HttpRequest& SetHeader(std::string_view name, std::string_view value);
     // Whole seconds for the whole transfer; 0 means no limit. Negative throws.

@@ -63,6 +63,7 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, const std::filesystem::pa
     switch (request.Method()) {
         case HttpMethod::Get: curl_easy_setopt(_curl, CURLOPT_HTTPGET, 1L); break;
         case HttpMethod::Head: curl_easy_setopt(_curl, CURLOPT_NOBODY, 1L); break;
+        case HttpMethod::Delete: curl_easy_setopt(_curl, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
         case HttpMethod::Post:
         case HttpMethod::Put:
             if (request.Method() == HttpMethod::Put) curl_easy_setopt(_curl, CURLOPT_CUSTOMREQUEST, "PUT");

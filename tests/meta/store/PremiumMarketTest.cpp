@@ -28,6 +28,21 @@ protected:
         sale->Products = {product};
         return sale;
     }
+    // The small and the big coin pack bought while the store kept them
+    // pending; the store completes them while no game runs, and the next
+    // run starts with both deferred.
+    void TwoPurchasesCompletedWhileTheGameWasAway() {
+        StartRun();
+        Outcome("pending");
+        for (const char* id : {"coins_small", "coins_big"}) {
+            market->PurchaseProduct({}, Table(id), [] {}, [](BuyRequestFailureReason) {});
+            Settle(10);
+        }
+        EndRun();
+        server->TestCall("/test/store/complete", nlohmann::json::object());
+        StartRun();
+        Settle();
+    }
     void MenuLoaded() {
         bus.Fire(app::SceneLoadedSignal{app::EScene::Menu});
         EXPECT_TRUE(FramesUntil([this] { return !market->IsApplyingDeferred(); }));
@@ -175,16 +190,7 @@ TEST_F(PremiumMarketTest, ASaleKilledBetweenPaymentAndGrantIsGrantedOnceAsTheSal
 }
 
 TEST_F(PremiumMarketTest, DeferredPurchasesAreAppliedOnePerMenuLoadOldestFirst) {
-    StartRun();
-    Outcome("pending");
-    for (const char* id : {"coins_small", "coins_big"}) {
-        market->PurchaseProduct({}, Table(id), [] {}, [](BuyRequestFailureReason) {});
-        Settle(10);
-    }
-    EndRun();
-    server->TestCall("/test/store/complete", nlohmann::json::object());
-    StartRun();
-    Settle();
+    TwoPurchasesCompletedWhileTheGameWasAway();
     ASSERT_EQ(market->DefereedProducts().size(), 2u);
     bus.Fire(app::SceneLoadedSignal{app::EScene::Level});
     Settle(10);
@@ -200,16 +206,7 @@ TEST_F(PremiumMarketTest, DeferredPurchasesAreAppliedOnePerMenuLoadOldestFirst) 
 // their turn, and after three menu loads it is kept aside in the profile,
 // not dropped.
 TEST_F(PremiumMarketTest, ADeferredPurchaseWhoseGrantFailsIsTriedThriceThenKeptAside) {
-    StartRun();
-    Outcome("pending");
-    for (const char* id : {"coins_small", "coins_big"}) {
-        market->PurchaseProduct({}, Table(id), [] {}, [](BuyRequestFailureReason) {});
-        Settle(10);
-    }
-    EndRun();
-    server->TestCall("/test/store/complete", nlohmann::json::object());
-    StartRun();
-    Settle();
+    TwoPurchasesCompletedWhileTheGameWasAway();
     ASSERT_EQ(market->DefereedProducts().size(), 2u);
     wallet.refused = 500;  // the small pack's coins
 

@@ -1,4 +1,7 @@
 #include "platform/net/Md5.h"
+#include "tests/support/Paths.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,20 @@ TEST(Md5Test, DigestsEveryByteIncludingNul) {
     const std::string withNul("a\0b", 3);
     EXPECT_NE(Md5::HexDigest(withNul), Md5::HexDigest("a"));
     EXPECT_EQ(Md5::HexDigest(withNul), "70350F6027BCE3713F6B76473084309B");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Md5Test, AFileDigestsAsItsBytesAcrossPieces) {
+    test_support::TempDir folder;
+    const auto file = folder.path() / "pack";
+    std::string bytes(3 * (1 << 20) + 17, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31);
+    std::ofstream(file, std::ios::binary) << bytes;
+    EXPECT_EQ(Md5::HexDigestOfFile(file), Md5::HexDigest(bytes));
+    EXPECT_THROW(Md5::HexDigestOfFile(folder.path() / "missing"), std::runtime_error);
 }
 
 }  // namespace
