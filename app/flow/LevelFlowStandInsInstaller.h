@@ -1,7 +1,7 @@
 #pragma once
 // Binds, as singles of the project context, the stand-ins the game-flow
-// states need until their subsystems are built: the ad system (LocalAdSystem)
-// and the game-flow analytics (LocalGameAnalyticsGroup);
+// states need until their subsystems are built: the game-flow analytics
+// (LocalGameAnalyticsGroup);
 // and declares the signals the states fire for those subsystems
 // (AchievementEventSignal, and the two failure-sound signals unless the
 // audio installer declared them before). The boosters and bonuses are the
@@ -10,7 +10,6 @@
 #include "analytics/IGameAnalyticsGroup.h"
 #include "fx/audio/AudioSignals.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "meta/store/IAdSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 
@@ -20,7 +19,6 @@ class LevelFlowStandInsInstaller : public platform::di::Installer {
 public:
     void InstallBindings() override {
         auto& container = Container();
-        container.Bind<meta::IAdSystem, meta::LocalAdSystem>().To<meta::LocalAdSystem>().AsSingle();
         container.Bind<analytics::IGameAnalyticsGroup, analytics::LocalGameAnalyticsGroup>()
             .To<analytics::LocalGameAnalyticsGroup>()
             .AsSingle();

@@ -9,6 +9,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/CountingAdSystem.h"
 #include "tests/support/ReadyBundleProvider.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
@@ -73,6 +74,7 @@ protected:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        c.Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();
         test_support::InstallFakeBoosters(c);
         test_support::InstallWallet(c, true, std::move(economics));
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();

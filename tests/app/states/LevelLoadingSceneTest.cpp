@@ -7,6 +7,7 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/CountingAdSystem.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
@@ -65,6 +66,7 @@ public:
         c.Bind<save::ISaveManager>().FromInstance(_saves);
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        c.Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();
         test_support::InstallFakeBoosters(c);
         test_support::InstallWallet(c);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
