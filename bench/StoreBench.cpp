@@ -81,7 +81,7 @@ struct StoreRig : test_support::HostHarness {
     store_test::Lives lives;
     store_test::Bonuses bonuses;
     test_support::FakeBoosterManager boosters;
-    meta::SaleManagerStandIn sales;
+    store_test::SaleSaves sales;
     meta::CurrencyManager currency{meta::CurrencyManager::Settings{}};
     NoCheck check;
     app::AsyncManager* async = nullptr;

@@ -1,5 +1,6 @@
 #include "server/BackendServer.h"
 
+#include "server/ads/AdNetwork.h"
 #include "server/backend/BackendApi.h"
 #include "server/backend/FileService.h"
 #include "server/backend/Services.h"
@@ -34,6 +35,7 @@ struct BackendServer::Impl {
     std::unique_ptr<ReportServer> report;
     std::unique_ptr<SocialServer> social;
     std::unique_ptr<store::AppStore> appStore;
+    std::unique_ptr<AdNetwork> ads;
     std::optional<ContentServer> content;
     std::optional<ObjectStore> objects;
     std::unique_ptr<HttpServer> http;
@@ -51,6 +53,8 @@ struct BackendServer::Impl {
         if (path.starts_with("/test/social/") && options.testMode) return social->HandleTest(request);
         if (path.starts_with("/store/")) return appStore->Handle(request);
         if (path.starts_with("/test/store/") && options.testMode) return appStore->HandleTest(request);
+        if (path.starts_with("/ads/")) return ads->Handle(request);
+        if (path.starts_with("/test/ads/") && options.testMode) return ads->HandleTest(request);
         if (path.starts_with("/test/") && options.testMode) return HandleTestCall(*ctx, request);
         if (path == "/health") return HttpResponse::Text(200, "ok");
         return HttpResponse::Text(404, "not found");
@@ -95,6 +99,7 @@ void BackendServer::Start() {
     impl.web = std::make_unique<WebService>(*impl.ctx, *impl.addressLimiter);
     impl.report = std::make_unique<ReportServer>(*impl.ctx, *impl.addressLimiter);
     impl.social = std::make_unique<SocialServer>(*impl.ctx);
+    impl.ads = std::make_unique<AdNetwork>();
     if (!impl.options.contentDir.empty()) {
         impl.content.emplace(impl.options.contentDir);
         impl.objects.emplace(impl.options.contentDir);

@@ -2,7 +2,7 @@
 // The local backend server as one object: the hosted backend ("/api", the
 // real-time socket "/rtt", shared files "/files"), the maker's web service
 // ("/web"), the content server ("/cdn"), the report server ("/report") and
-// the simulated app store ("/store"),
+// the simulated app store ("/store") and the simulated ad network ("/ads"),
 // on 127.0.0.1. Start() opens the database (migrating it) and listens; Stop()
 // (or destruction) closes every connection. The wire is server/README.md.
 

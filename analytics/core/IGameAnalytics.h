@@ -23,7 +23,7 @@
 #include "core/time/DateTime.h"
 #include "level/tasks/records/EResourceType.h"
 #include "meta/store/AdSignal.h"
-#include "meta/store/AppLovinImpressionData.h"
+#include "meta/store/ads/AppLovinImpressionData.h"
 #include "meta/store/purchases/BuyRequestFailureReason.h"
 #include "meta/store/PremiumProduct.h"
 #include "online/packs/EPackType.h"

@@ -13,6 +13,7 @@ public:
     explicit GameManagerStateSource(GameManager& gameManager) : _gameManager(gameManager) {}
 
     save::GameState GetCurrentState() const override { return _gameManager.GetCurrentState(); }
+    save::GameState GetPreviousState() const override { return _gameManager.GetPreviousState(); }
 
 private:
     GameManager& _gameManager;

@@ -10,6 +10,8 @@ class IGameStateSource {
 public:
     virtual ~IGameStateSource() = default;
     virtual save::GameState GetCurrentState() const = 0;
+    // The state before the current one (Empty until the first change).
+    virtual save::GameState GetPreviousState() const { return save::GameState::Empty; }
 };
 
 }  // namespace app

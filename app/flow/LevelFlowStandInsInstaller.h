@@ -1,14 +1,11 @@
 #pragma once
-// Binds, as singles of the project context, the stand-ins the game-flow
-// states need until their subsystems are built: the ad system (LocalAdSystem);
-// and declares the signals the states fire for those subsystems
-// (AchievementEventSignal, and the two failure-sound signals unless the
+// Declares the signals the game-flow states fire for subsystems not built
+// yet (AchievementEventSignal, and the two failure-sound signals unless the
 // audio installer declared them before). The boosters and bonuses are the
 // economy's booster installer's.
 
 #include "fx/audio/AudioSignals.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "meta/store/IAdSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 
@@ -18,7 +15,6 @@ class LevelFlowStandInsInstaller : public platform::di::Installer {
 public:
     void InstallBindings() override {
         auto& container = Container();
-        container.Bind<meta::IAdSystem, meta::LocalAdSystem>().To<meta::LocalAdSystem>().AsSingle();
         container.DeclareSignal<meta::AchievementEventSignal>();
         // The audio installer declares them where it runs first (the game).
         if (!container.Bus().IsDeclared<fx::UIAudioPlaySignalMusicCrowdingOut>())

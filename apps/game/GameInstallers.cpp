@@ -64,7 +64,8 @@
 #include "meta/economy/wallet/CurrencyManagerInstaller.h"
 #include "meta/economy/wallet/EconomicSystemInstaller.h"
 #include "meta/store/PremiumMarketInstaller.h"
-#include "meta/store/sales/ISaleManager.h"
+#include "meta/store/ads/AdSystemInstaller.h"
+#include "meta/store/sales/SaleManagerInstaller.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
 #include "meta/rewards/ChestManagerStandInInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
@@ -182,8 +183,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::StarManagerInstaller>("StarManagerInstaller");
     installers.Register<meta::CoinMarketInstaller>("CoinMarketInstaller");
     installers.Register<meta::CurrencyManagerInstaller>("CurrencyManagerInstaller");
-    installers.Register<meta::SaleManagerStandInInstaller>("SaleManagerStandInInstaller");
     installers.Register<meta::PremiumMarketInstaller>("PremiumMarketInstaller");
+    installers.Register<meta::SaleManagerInstaller>("SaleManagerInstaller");
+    installers.Register<meta::AdSystemInstaller>("AdSystemInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");

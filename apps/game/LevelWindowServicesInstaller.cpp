@@ -8,7 +8,6 @@
 #include "meta/rewards/EventLevelHandler.h"
 #include "meta/rewards/EventManager.h"
 #include "meta/rewards/FailEventProgressStandIn.h"
-#include "meta/store/LocalRewardedAds.h"
 #include "core/text/ILocalizationSystem.h"
 #include "online/packs/HintManager.h"
 #include "platform/di/DiContainer.h"
@@ -138,7 +137,6 @@ void LevelWindowServicesInstaller::InstallBindings() {
     c.Bind<ui::ICoinProductMarket, ui::ILevelTimeMarket>().To<WindowCoinMarket>().AsSingle();
     c.Bind<ui::IEnergyCheck>().To<LivesCheck>().AsSingle();
     c.Bind<ui::IGameFlow>().To<GameFlow>().AsSingle();
-    c.Bind<ui::IRewardedAds, meta::LocalRewardedAds>().To<meta::LocalRewardedAds>().AsSingle();
     c.Bind<ui::IPremiumMarketOpener>().To<ui::PremiumMarketOpener>().AsSingle();
     c.Bind<ui::IFailEventProgress>().To<meta::FailEventProgressStandIn>().AsSingle();
     // The live events' stand-ins (no events, no level part running) until they are built.

@@ -1,7 +1,7 @@
 #pragma once
 // Project-wide: answers the small interfaces through which the briefing,
 // the offer, the fail and the pack window reach the boosters, the coin
-// market, the lives, the game state, the ads, the store, the live events and
+// market, the lives, the game state, the store, the live events and
 // the level-pack downloads, with the game's own services behind them (or their stand-ins where those are not
 // built yet), and the loading screens' hint manager. Listed after the installers of those services.
 

@@ -319,6 +319,7 @@ devtools::GameSimulationController& LevelRoad::Simulate() {
     platform::di::DiContainer& level = *LevelContainer();
     _simulation = level.Instantiate<devtools::GameSimulationController>();
     _simulation->InjectSceneContext(level);
+    _simulatedLevel = _level;
     return *_simulation;
 }
 
@@ -340,7 +341,9 @@ void LevelRoad::BackToMenu() {
 }
 
 void LevelRoad::StopSimulation() {
-    if (_simulation) _simulation->Dispose();
+    // The controller holds its level's bus: once that level has unloaded
+    // (a win's way back to the menu) there is nothing left to leave.
+    if (_simulation && _simulatedLevel.isLoaded()) _simulation->Dispose();
     _simulation.reset();
 }
 

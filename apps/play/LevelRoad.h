@@ -196,6 +196,8 @@ private:
     // asks for the project on every frame it plays.
     platform::engine::ObjectRef<platform::di::ProjectContext> _project;
     platform::engine::Scene _level;
+    // The level the running simulation was made in.
+    platform::engine::Scene _simulatedLevel;
     std::unique_ptr<devtools::GameSimulationController> _simulation;
     std::function<void(platform::engine::Host&)> _hostMade;
     bool _serveContent = true;

@@ -63,16 +63,22 @@ Routine TextDownload(MainThreadDispatcher& dispatcher, HttpRequest request, Prom
 
 // The WebP decoder stands in for the engine's WebP plug-in: no mipmaps, no
 // sRGB conversion. A body failure decodes whatever bytes arrived.
-Routine ImageDownload(MainThreadDispatcher& dispatcher, HttpRequest request, Promise<platform::image::Texture2D> promise) {
+Routine ImageDownload(MainThreadDispatcher& dispatcher, HttpRequest request, Promise<platform::image::Texture2D> promise,
+                      int maxSide = platform::image::MaxImageSide) {
     try {
         const std::string url = request.Url();
         const bool webp = url.ends_with(".webp");
+        const std::size_t maxBytes = request.MaxBodyBytes();
         HttpClient client(dispatcher);
         const HttpResponse response = co_await SendRequest(client, std::move(request));
-        if (!RejectFailure(response, promise)) {
+        if (response.Outcome() == HttpOutcome::BodyFailure && maxBytes > 0) {
+            // Cut off at the caller's byte limit: the picture is too big.
+            LogSystem::Warning("[NETWORK] Image from " + url + " is over " + std::to_string(maxBytes) + " bytes");
+            promise.Reject(NotFound());
+        } else if (!RejectFailure(response, promise)) {
             try {
-                promise.Resolve(webp ? platform::image::DecodeWebP(response.Body())
-                                     : platform::image::DecodePngOrJpeg(response.Body()));
+                promise.Resolve(webp ? platform::image::DecodeWebP(response.Body(), maxSide)
+                                     : platform::image::DecodePngOrJpeg(response.Body(), maxSide));
             } catch (const platform::image::ImageDecodeError& error) {
                 LogSystem::Warning("[NETWORK] Can't decode image from " + url + ": " + error.what());
                 promise.Reject(NotFound());
@@ -212,6 +218,16 @@ Promise<platform::image::Texture2D> AsyncWebRequest::DownloadImage(platform::eng
     auto promise = Promise<platform::image::Texture2D>::Create();
     platform::routines::StartRoutine(
         asyncManager, ImageDownload(DispatcherOf(asyncManager), TimedGet(std::move(url), timeout), promise));
+    return promise;
+}
+
+Promise<platform::image::Texture2D> AsyncWebRequest::DownloadImage(platform::engine::Behaviour& asyncManager,
+                                                                   std::string url, int timeout, ImageLimits limits) {
+    auto promise = Promise<platform::image::Texture2D>::Create();
+    HttpRequest request = TimedGet(std::move(url), timeout);
+    request.SetMaxBodyBytes(limits.MaxBytes);
+    platform::routines::StartRoutine(
+        asyncManager, ImageDownload(DispatcherOf(asyncManager), std::move(request), promise, limits.MaxSide));
     return promise;
 }
 

@@ -21,6 +21,7 @@
 // warning naming the url). Every request goes through the standard certificate
 // validation.
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "core/web/WebResponse.h"
+#include "platform/image/ImageDecoder.h"
 #include "platform/image/Texture2D.h"
 #include "platform/promise/Promise.h"
 
@@ -65,6 +67,14 @@ public:
     // any other is decoded as PNG or JPEG, as the engine's image request does.
     static platform::promise::Promise<platform::image::Texture2D> DownloadImage(
         platform::engine::Behaviour& asyncManager, std::string url, int timeout);
+    // Pictures from outside: a body over MaxBytes, or a side over MaxSide,
+    // rejects with NotFoundException before any pixel buffer is made.
+    struct ImageLimits {
+        std::size_t MaxBytes = 0;
+        int MaxSide = platform::image::MaxImageSide;
+    };
+    static platform::promise::Promise<platform::image::Texture2D> DownloadImage(
+        platform::engine::Behaviour& asyncManager, std::string url, int timeout, ImageLimits limits);
     // HEAD with "If-None-Match": true when the copy named by `etag` is still
     // current. An etag the client refuses (empty, for one) gives false at
     // once, with nothing sent.

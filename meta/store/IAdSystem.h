@@ -1,5 +1,7 @@
 #pragma once
-// The ad mediation as the game flow asks it.
+// The ad rules as the game flow asks them (meta's AdSystem answers it):
+// whether the ad service is ready to leave the start state, and an
+// interstitial when the rules allow one now.
 
 namespace meta {
 
@@ -9,15 +11,6 @@ public:
     virtual bool IsSystemReady() const = 0;
     // Shows an interstitial if the ad rules allow one now.
     virtual void TryShowInterstitial() = 0;
-};
-
-// Stand-in until ads are built: always ready, shows nothing, counts the asks.
-class LocalAdSystem final : public IAdSystem {
-public:
-    bool IsSystemReady() const override { return ready; }
-    void TryShowInterstitial() override { ++interstitialRequests; }
-    bool ready = true;
-    int interstitialRequests = 0;
 };
 
 }  // namespace meta

@@ -14,6 +14,9 @@ public:
     // The server clock in seconds since 1900-01-01 UTC; a clock that has
     // never heard from the server reads 0.
     virtual double GetTotalSeconds() const { return 0; }
+    // Whether a sample has arrived, and whether it came from the backend.
+    virtual bool IsTimeLoaded() const { return true; }
+    virtual bool IsTrustedTime() const { return true; }
 };
 
 }  // namespace online

@@ -64,8 +64,8 @@ public:
     void Tick() override;
     void Dispose() override;
 
-    bool IsTrustedTime() const { return _currentServerTotalSeconds && _currentServerTotalSeconds->first; }
-    bool IsTimeLoaded() const { return _isTimeLoaded; }
+    bool IsTrustedTime() const override { return _currentServerTotalSeconds && _currentServerTotalSeconds->first; }
+    bool IsTimeLoaded() const override { return _isTimeLoaded; }
     double GetTotalSeconds() const override;
     std::chrono::system_clock::time_point GetUTCDateTime() const;
     std::chrono::system_clock::time_point GetUTCDateTimeWithTimeZone() const override;

@@ -5,6 +5,7 @@
 // storage while the game is in the menu (elsewhere it is only logged).
 // Initialize subscribes SpaceErrorSignal, Dispose unsubscribes.
 
+#include "online/packs/IFreeSpaceManager.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -27,11 +28,13 @@ class WindowManager;
 
 namespace online {
 
-class FreeSpaceManager final : public platform::di::IInitializable, public platform::di::IDisposable {
+class FreeSpaceManager final : public IFreeSpaceManager,
+                               public platform::di::IInitializable,
+                               public platform::di::IDisposable {
 public:
     static constexpr std::int64_t kNeededMegabytes = 10;
 
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<IFreeSpaceManager, platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, ui::WindowManager*, app::GameManager*,
                                         core::LogSystem&>;
     FreeSpaceManager(platform::signals::SignalBus& signalBus, ui::WindowManager* windowManager,
@@ -40,7 +43,7 @@ public:
     void Initialize() override;
     void Dispose() override { _spaceError = {}; }
 
-    bool IsAviabilityFreeSpace() const;
+    bool IsAviabilityFreeSpace() const override;
     bool AviabilityNeedSpace(std::int64_t bytes) const;
 
 private:

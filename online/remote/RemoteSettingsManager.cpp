@@ -6,7 +6,10 @@
 #include "online/remote/files/RemoteChestSettings.h"
 #include "online/remote/files/RemoteCommonSettings.h"
 #include "online/remote/files/RemoteCurrencySettings.h"
+#include "online/remote/files/RemoteAdSettings.h"
 #include "online/remote/files/RemoteFileReading.h"
+#include "online/remote/IRemoteAdSettingsTarget.h"
+#include "platform/di/DiContainer.h"
 #include "online/remote/files/RemoteLevelSettingsPack.h"
 #include "online/remote/files/RemotePriceSettings.h"
 #include "online/remote/files/RemotePromoSettings.h"
@@ -119,7 +122,8 @@ RemoteSettingsManager::RemoteSettingsManager(const UrlSettings& urlSettings, INe
                                              core::LogSystem* logSystem, save::ISaveManager& saveManager,
                                              app::AsyncManager& asyncManager, platform::signals::SignalBus& signalBus,
                                              core::GameVersion version,
-                                             CacheableDownloadHandler& cacheableDownloadHandler)
+                                             CacheableDownloadHandler& cacheableDownloadHandler,
+                                             platform::di::DiContainer& container)
     : _logSystem(logSystem),
       _signalBus(signalBus),
       _saveManager(saveManager),
@@ -130,6 +134,7 @@ RemoteSettingsManager::RemoteSettingsManager(const UrlSettings& urlSettings, INe
       _url(urlSettings.UrlGcdnPackServer),
       _s3CommonDirectory(urlSettings.S3CommonDirectory + "/" + std::string(core::GameVersion::GetPlatform())),
       _version(std::move(version)),
+      _container(container),
       _urlSettings(urlSettings),
       _folder(asyncManager.gameObject().host().Application().persistentDataPath) {}
 
@@ -206,6 +211,12 @@ platform::routines::Routine RemoteSettingsManager::Loading(unsigned serial, std:
     if (_availableConfigsManager.IsConfigAvailableOnServer("promo_button.json")) {
         co_await LoadSettingsFromServerWait(_url + _version.Version + "/" + _s3CommonDirectory + "/promo_button.json",
                                             &RemoteSettingsManager::ApplyPromo, serial);
+        if (!*alive || !IsCurrent(serial)) co_return;
+    }
+    if (_availableConfigsManager.IsConfigAvailableOnServer("ad_settings.json")) {
+        co_await LoadSettingsFromServerWait(_url + _version.Version + "/" + _s3CommonDirectory + "/" +
+                                                GetPatchFileWithLevelGroup("ad_settings.json", LevelGroup()),
+                                            &RemoteSettingsManager::ApplyAd, serial);
         if (!*alive || !IsCurrent(serial)) co_return;
     }
     _signalBus.Fire(RemoteSettingsLoadedSignal{});
@@ -324,6 +335,13 @@ void RemoteSettingsManager::ApplyPromo(const std::string& text) {
     auto promo = std::make_shared<RemotePromoSettings>(RemotePromoSettings::FromJSON(text));
     promo->KeepLinksTo(_urlSettings.PromoLinkHosts);
     _remotePromoSettings = std::move(promo);
+}
+
+void RemoteSettingsManager::ApplyAd(const std::string& text) {
+    IRemoteAdSettingsTarget* adSystem = _container.TryResolve<IRemoteAdSettingsTarget>();
+    if (adSystem == nullptr) throw RemoteFileException("ad_settings.json: no ad system to apply it to");
+    _remoteAdSettings = std::make_shared<RemoteAdSettings>(RemoteAdSettings::OverrideFromJSON(text, adSystem->GetSettings()));
+    Fire(ERemoteSettingsType::Ad);
 }
 
 // ---- Download handlers -----------------------------------------------------
@@ -562,8 +580,9 @@ std::string RemoteSettingsManager::GetRemoteChestVersion() const { return Record
 std::string RemoteSettingsManager::GetRemotePriceVersion() const { return RecordVersion(PatchFile::Price); }
 std::string RemoteSettingsManager::GetRemoteLevelVersion() const { return RecordVersion(PatchFile::Level); }
 std::string RemoteSettingsManager::GetRemoteRateVersion() const { return RecordVersion(PatchFile::Rate); }
-// The ad rules are not fetched yet: never a record.
-std::string RemoteSettingsManager::GetRemoteAdVersion() const { return "a"; }
+std::string RemoteSettingsManager::GetRemoteAdVersion() const {
+    return _remoteAdSettings ? _remoteAdSettings->Version : "a";
+}
 
 std::string RemoteSettingsManager::GetStrike5PatchVersion() {
     if (!_remoteStrike5SettingsPack) LoadBalanceCached(PatchFile::Strike5);
@@ -587,7 +606,9 @@ std::string RemoteSettingsManager::GetChestConfigName() { return GroupedConfigNa
 std::string RemoteSettingsManager::GetPriceConfigName() { return GroupedConfigName(PatchFile::Price); }
 std::string RemoteSettingsManager::GetLevelConfigName() { return GroupedConfigName(PatchFile::Level); }
 std::string RemoteSettingsManager::GetRateConfigName() { return GroupedConfigName(PatchFile::Rate); }
-std::string RemoteSettingsManager::GetAdConfigName() { return "none"; }
+std::string RemoteSettingsManager::GetAdConfigName() {
+    return _remoteAdSettings ? GetPatchFileWithLevelGroup("ad_settings.json", LevelGroup()) : "none";
+}
 
 // ---- Records ---------------------------------------------------------------
 

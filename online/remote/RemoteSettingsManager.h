@@ -11,10 +11,15 @@
 //     balance, chests and rate prompt into their records;
 //  2. waits frame by frame for the list of available configurations;
 //  3. for each listed file in the order store, level, five-streak, seasonal,
-//     chests, rate, common, currency rates, promotion button: waits frame by
-//     frame for the network and starts its download through the cached
-//     download; only the currency and promotion downloads are waited for;
+//     chests, rate, common, currency rates, promotion button, ad rules: waits
+//     frame by frame for the network and starts its download through the
+//     cached download; only the currency, promotion and ad downloads are
+//     waited for;
 //  4. fires RemoteSettingsLoadedSignal.
+// The ad rules ("ad_settings.json" with the group letter, no device copy)
+// override the ad system's active record in place (resolved from the
+// container when the file arrives; without one the file is only logged) and
+// are announced with SomeRemoteSettingsLoadedSignal of kind Ad.
 // A downloaded patch replaces its record (a file that cannot be read leaves
 // none, and for store, chest and rate files clears the download cache);
 // a record that exists is written to its copy. A download that fails keeps
@@ -64,6 +69,9 @@ class LogSystem;
 namespace platform::signals {
 class SignalBus;
 }
+namespace platform::di {
+class DiContainer;
+}
 
 namespace online {
 
@@ -75,6 +83,7 @@ struct RemotePriceSettings;
 struct RemotePromoSettings;
 struct RemoteRateSettings;
 struct RemoteStoreSettings;
+struct RemoteAdSettings;
 
 class RemoteSettingsManager final : public IRemoteSettingsManager,
                                     public platform::di::IInitializable,
@@ -84,12 +93,13 @@ public:
         platform::di::Interfaces<IRemoteSettingsManager, platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<const UrlSettings&, INetworkManager&, IAvailableConfigsManager&,
                                         core::LogSystem*, save::ISaveManager&, app::AsyncManager&,
-                                        platform::signals::SignalBus&, core::GameVersion, CacheableDownloadHandler&>;
+                                        platform::signals::SignalBus&, core::GameVersion, CacheableDownloadHandler&,
+                                        platform::di::DiContainer&>;
     RemoteSettingsManager(const UrlSettings& urlSettings, INetworkManager& networkManager,
                           IAvailableConfigsManager& availableConfigsManager, core::LogSystem* logSystem,
                           save::ISaveManager& saveManager, app::AsyncManager& asyncManager,
                           platform::signals::SignalBus& signalBus, core::GameVersion version,
-                          CacheableDownloadHandler& cacheableDownloadHandler);
+                          CacheableDownloadHandler& cacheableDownloadHandler, platform::di::DiContainer& container);
     ~RemoteSettingsManager() override;
 
     void Initialize() override;
@@ -123,6 +133,7 @@ public:
     std::shared_ptr<const RemotePromoSettings> GetPromoSettings() const;
     std::shared_ptr<const RemoteStoreSettings> GetRemoteStoreSettings() const;
     std::shared_ptr<const RemoteRateSettings> GetRemoteRateSettings() const;
+    std::shared_ptr<const RemoteAdSettings> GetRemoteAdSettings() const { return _remoteAdSettings; }
     bool IsStoreExists() const;
     bool IsRemoteRateSettings() const;
     bool IsPriceExists(std::string_view productId) const;
@@ -195,6 +206,7 @@ private:
     void OnSettingsFailed(unsigned serial, const std::exception_ptr& failure);
     void ApplyCurrencies(const std::string& text);
     void ApplyPromo(const std::string& text);
+    void ApplyAd(const std::string& text);
     // Parses into the record (replaced, possibly by nothing); the copy's
     // text when there is a record.
     std::optional<std::string> ParseInto(PatchFile file, std::string_view text);
@@ -245,6 +257,8 @@ private:
     std::shared_ptr<RemoteCommonSettings> _remoteCommonSettings;
     std::shared_ptr<RemoteCurrencySettings> _remoteCurrencySettings;
     std::shared_ptr<RemotePromoSettings> _remotePromoSettings;
+    std::shared_ptr<RemoteAdSettings> _remoteAdSettings;
+    platform::di::DiContainer& _container;
     UrlSettings _urlSettings;
     std::filesystem::path _folder;
     unsigned _passSerial = 0;

@@ -34,6 +34,6 @@ Texture2D DecodePngOrJpeg(std::string_view bytes, int maxSide = MaxImageSide);
 
 Texture2D DecodePng(std::string_view bytes, int maxSide = MaxImageSide);
 Texture2D DecodeJpeg(std::string_view bytes, int maxSide = MaxImageSide);
-Texture2D DecodeWebP(std::string_view bytes);
+Texture2D DecodeWebP(std::string_view bytes, int maxSide = MaxImageSide);
 
 }  // namespace platform::image

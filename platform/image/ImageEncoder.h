@@ -1,5 +1,5 @@
 #pragma once
-// Encoding of a Texture2D as PNG bytes (RGBA, 8 bits a channel). An empty
+// Encoding of a Texture2D as PNG or WebP bytes (RGBA, 8 bits a channel). An empty
 // or inconsistent texture (no pixels, a buffer that does not match its size)
 // throws ImageEncodeError.
 
@@ -16,5 +16,7 @@ public:
 };
 
 std::string EncodeToPNG(const Texture2D& texture);
+// Quality 0 to 99: lossy at that quality; 100 (or more): lossless. Alpha kept.
+std::string EncodeToWebP(const Texture2D& texture, int quality);
 
 }  // namespace platform::image

@@ -7,12 +7,12 @@
 
 namespace platform::image {
 
-Texture2D DecodeWebP(std::string_view bytes) {
+Texture2D DecodeWebP(std::string_view bytes, int maxSide) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     int width = 0;
     int height = 0;
     if (!WebPGetInfo(data, bytes.size(), &width, &height)) throw ImageDecodeError("WebP data is damaged");
-    detail::CheckSize("WebP", width, height);
+    detail::CheckSize("WebP", width, height, maxSide);
     Texture2D texture;
     texture.width = width;
     texture.height = height;

@@ -16,6 +16,7 @@ public:
     double GetTotalSeconds() const override {
         return 2208988800.0 + std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     }
+    bool IsTrustedTime() const override { return false; }
 };
 
 }  // namespace test_support

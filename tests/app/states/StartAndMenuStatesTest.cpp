@@ -10,6 +10,7 @@
 #include "app/states/MenuState.h"
 #include "meta/economy/lives/EnergyManagerJson.h"
 #include "tests/app/RecordedLog.h"
+#include "tests/support/CountingAdSystem.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 
@@ -65,7 +66,7 @@ TEST_F(StartAndMenuStatesTest, FirstMenuShowsTheSpinnerAndAFailedSwitchLeavesItU
     EXPECT_TRUE(menu.IsReady());  // the switch failed: ready at once
     EXPECT_TRUE(Showing(ui::InfinityLoadingWindow::ClassName));
     EXPECT_FALSE(Showing(ui::LoadingLevelWindow::ClassName));
-    EXPECT_EQ(container->Resolve<meta::LocalAdSystem>().interstitialRequests, 0);
+    EXPECT_EQ(container->Resolve<test_support::CountingAdSystem>().interstitialRequests, 0);
 }
 
 TEST_F(StartAndMenuStatesTest, MenuAfterALevelShowsTheLevelLoadingWindowAndIgnoresOtherArguments) {

@@ -7,6 +7,9 @@
 
 #include "meta/economy/ICoinManager.h"
 #include "meta/store/PremiumMarket.h"
+#include "meta/store/sales/SaleManager.h"
+#include "meta/store/sales/SaleConfigV2.h"
+#include "meta/store/sales/SaleV2.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "tests/support/BackendDevice.h"
 #include "tests/support/BackendServerFixture.h"
@@ -103,6 +106,40 @@ TEST_F(StoreInGameTest, ANewPlayerBuysAPackInTheMenuAndItArrivesOnce) {
     ASSERT_TRUE(bought) << "failed with " << static_cast<int>(failed.value_or(meta::BuyRequestFailureReason::Unknown));
     EXPECT_EQ(coins.GetCount(), before + 500);
     EXPECT_TRUE(road.Profile().GetIsPayUser());
+}
+
+// The shipped sale configuration on the content server: the assembled game
+// fetches it and checks at once; a player at level 0 has no sale yet (every
+// entry starts at level 1 or later). At level 1, the next check on this
+// start offers the launch sale the file names, with the store's prices.
+TEST_F(StoreInGameTest, ThePlayerIsOfferedTheLaunchSaleOfTheShippedFile) {
+    const fs::path folder = served.folder.path() / "1.0.0.1" / "common" / "Android_GP";
+    fs::create_directories(folder);
+    fs::copy_file(test_support::ContentDir() / "remote" / "1.0.0.1" / "common" / "Android_GP" / "sale_v2_s1.json",
+                  folder / "sale_v2_s1.json");
+    const auto settings = road.Content() / "settings" / "PackManagerInstaller.json";
+    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
+    packs["URLSettings"]["UrlGcdnPackServer"] = server.BaseUrl() + "/cdn/";
+    road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(road.ToMenu(60000));
+    auto& sales = road.Project().Resolve<meta::SaleManager>();
+    ASSERT_TRUE(FramesUntil([&] { return sales.ServerSaleConfigs() != nullptr && !sales.IsCheckingInProgress(); }));
+    EXPECT_EQ(sales.ServerSaleConfigs()->sales.size(), 4u);
+    ASSERT_TRUE(FramesUntil([&] { return !sales.IsCheckingInProgress(); }));
+    EXPECT_EQ(sales.GetActiveSale(), nullptr) << "level 0: no entry yet";
+
+    road.Profile().SetCurrentLevel(1);
+    sales.CheckForStarting();
+    ASSERT_TRUE(FramesUntil([&] { return sales.GetActiveSale() != nullptr && !sales.IsCheckingInProgress(); }))
+        << "the launch sale starts";
+    EXPECT_EQ(sales.GetActiveSale()->Name, "welcome");
+    EXPECT_TRUE(sales.GetActiveSale()->IsInitialized());
+    ASSERT_NE(sales.GetActiveProduct(), nullptr);
+    EXPECT_EQ(sales.GetActiveProduct()->Id, "sale_2");
+    EXPECT_EQ(sales.GetActiveProduct()->Price, 199);
+    EXPECT_EQ(sales.GetSales().size(), 1u);
 }
 
 }  // namespace

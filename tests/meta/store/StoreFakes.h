@@ -5,6 +5,7 @@
 #include "app/flow/IGameStateSource.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/ICoinManager.h"
+#include "meta/store/sales/ISaleManager.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/economy/wallet/Economy.h"
 #include "meta/store/PremiumProduct.h"
@@ -16,6 +17,13 @@
 #include <vector>
 
 namespace store_test {
+
+// The sale manager as the store sees it: counts the saves asked for.
+class SaleSaves final : public meta::ISaleManager {
+public:
+    void SaveSales() override { ++saves; }
+    int saves = 0;
+};
 
 class Wallet final : public meta::ICoinManager {
 public:

@@ -190,7 +190,7 @@ public:
     Lives lives;
     Bonuses bonuses;
     test_support::FakeBoosterManager boosters;
-    meta::SaleManagerStandIn sales;
+    SaleSaves sales;
     meta::CurrencyManager currency{meta::CurrencyManager::Settings{}};
     meta::BackendReceiptValidator validator;
     std::unique_ptr<meta::EconomicSystem> economy;

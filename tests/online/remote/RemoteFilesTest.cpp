@@ -2,6 +2,8 @@
 // reject a whole file, the bounds of counts and prices, and the device
 // copies written and read back whole.
 
+#include "meta/store/ads/AdSettings.h"
+#include "online/remote/files/RemoteAdSettings.h"
 #include "online/remote/files/RemoteChestSettings.h"
 #include "online/remote/files/RemoteCommonSettings.h"
 #include "online/remote/files/RemoteCurrencySettings.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -448,6 +451,72 @@ TEST_F(RemoteFilesTest, AFileOverTheSizeLimitIsRefusedWhole) {
     EXPECT_EQ(RemoteStoreSettings::ParseRemoteStoreSettings(big), nullptr);
     EXPECT_EQ(RemoteLevelSettingsPack::FromJSON(big).Version, "") << "not even its version is read";
     EXPECT_FALSE(online::RemoteCommonSettings::FromJSON(big).has_value());
+}
+
+TEST_F(RemoteFilesTest, TheAdRulesFileOverridesOnlyTheFieldsOfItsKeys) {
+    using online::RemoteAdSettings;
+    struct Case {
+        const char* text;
+        std::function<void(meta::AdSettings&)> expect;  // the changes from a new record
+    };
+    const std::vector<Case> cases = {
+        {R"({"ad_chest_count_in_day": 3})", [](meta::AdSettings& s) { s.AdChestCountInDay = 3; }},
+        {R"({"ad_booster_reward_enabled": false})",
+         [](meta::AdSettings& s) { s.AdBoosterReward.AdBoosterRewardEnabled = false; }},
+        {R"({"ad_extra_time_enabled": false})",
+         [](meta::AdSettings& s) {
+             s.AdExtraTimeReward.AdExtraTimeRewardEnabled = false;
+             s.AdExtraTimeRewardForPayers.AdExtraTimeRewardEnabled = false;
+         }},
+        {R"({"ad_interstitial_minimum_level": 30})",
+         [](meta::AdSettings& s) { s.AdInterstitial.AdInterstitialEachLevelModeMinLevel = 30; }},
+        {R"({"ad_booster_reward_min_level": 20, "ad_booster_reward_count_in_day_for_payers": 9})",
+         [](meta::AdSettings& s) {
+             s.AdBoosterReward.AdBoosterRewardMinLevel = 20;
+             s.AdBoosterRewardForPayers.AdBoosterRewardMinLevel = 20;
+             s.AdBoosterRewardForPayers.AdBoosterRewardCountInDay = 9;
+         }},
+        {R"({"ad_extra_time_timeout": 60.5, "ad_extra_interval_in_levels": "3", "ad_energy_reward_enabled": 0})",
+         [](meta::AdSettings& s) {
+             s.AdExtraTimeReward.AdExtraTimeTimeout = 60.5;
+             s.AdExtraTimeRewardForPayers.AdExtraTimeTimeout = 60.5;
+             s.AdExtraTimeReward.AdExtraTimeIntervalInLevels = 3;
+             s.AdExtraTimeRewardForPayers.AdExtraTimeIntervalInLevels = 3;
+             s.AdEnergyRewardEnabled = false;
+         }},
+        {R"({"ad_double_reward_count_in_day": "many", "ad_bottom_banner_enabled": true})",
+         [](meta::AdSettings& s) {
+             s.AdDoubleRewardCountInDay = 0;  // no number reads as 0
+             s.AdBottomBannerEnabled = true;
+         }},
+        // Values the rules cannot use are refused, key by key.
+        {R"({"ad_chest_count_in_day": -1, "ad_chest_minimum_level": 2000000, "ad_extra_time_timeout": -5,
+             "ad_booster_reward_interval_in_levels": 0, "ad_extra_time_fail_count": "x",
+             "ad_extra_interval_in_levels": -2, "ad_energy_reward_count_in_day": 4})",
+         [](meta::AdSettings& s) { s.AdEnergyRewardCountInDay = 4; }},
+    };
+    for (const Case& c : cases) {
+        meta::AdSettings settings;
+        meta::AdSettings expected;
+        c.expect(expected);
+        const RemoteAdSettings result = RemoteAdSettings::OverrideFromJSON(c.text, settings);
+        EXPECT_EQ(settings, expected) << c.text;
+        EXPECT_EQ(result.Settings, &settings);
+        EXPECT_EQ(result.Version, "unknown") << c.text;
+        EXPECT_EQ(settings.AdInterstitialForPayers, meta::AdInterstitial{}) << "never written";
+    }
+    meta::AdSettings refused;
+    const auto last = RemoteAdSettings::OverrideFromJSON(cases.back().text, refused);
+    EXPECT_EQ(last.Refused, (std::vector<std::string>{"ad_chest_minimum_level", "ad_chest_count_in_day",
+                                                      "ad_booster_reward_interval_in_levels", "ad_extra_time_timeout",
+                                                      "ad_extra_time_fail_count", "ad_extra_interval_in_levels"}));
+    EXPECT_TRUE(Logged("\"ad_booster_reward_interval_in_levels\" 0 refused"));
+
+    meta::AdSettings untouched;
+    EXPECT_EQ(RemoteAdSettings::OverrideFromJSON(R"({"_v": "9"})", untouched).Version, "9");
+    EXPECT_THROW(RemoteAdSettings::OverrideFromJSON(R"([{"ad_chest_count_in_day": 3}])", untouched), std::exception);
+    EXPECT_THROW(RemoteAdSettings::OverrideFromJSON("{", untouched), std::exception);
+    EXPECT_EQ(untouched, meta::AdSettings{});
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 // level, chest and price queries, and a level group change while a pass is
 // still waiting for its downloads.
 
+#include "meta/store/ads/AdSettings.h"
+#include "online/remote/IRemoteAdSettingsTarget.h"
+#include "online/remote/files/RemoteAdSettings.h"
 #include "online/remote/files/RemoteChestSettings.h"
 #include "online/remote/files/RemoteCommonSettings.h"
 #include "online/remote/files/RemoteCurrencySettings.h"
@@ -507,6 +510,44 @@ TEST(RemoteSettingsFailuresTest, AnOldGroupsLateAnswersNeverReplaceTheNewGroupsR
     EXPECT_EQ(world.Count("end"), 1u) << "the first pass ends without its signal";
     EXPECT_EQ(world.Count("Level"), 1u);
     EXPECT_THAT(server.Paths(), ::testing::Contains("GET /1.0.0.1/common/Android_GP/patch_levelB.json"));
+}
+
+}  // namespace
+
+namespace {
+
+struct HeldAdRules final : online::IRemoteAdSettingsTarget {
+    meta::AdSettings& GetSettings() override { return settings; }
+    meta::AdSettings settings;
+};
+
+TEST_F(RemoteSettingsManagerTest, TheAdRulesComeLastWithTheGroupLetterAndOverrideTheActiveRecordInPlace) {
+    HeldAdRules rules;
+    world->container.Bind<online::IRemoteAdSettingsTarget>().FromInstance(rules);
+    world->container.Build();
+    world->SetGroup(GameLevelGroup::C);
+    List({"ad_settings.json", "promo_button.json"});
+    Serve("promo_button.json", R"({"enable": false})");
+    Serve("ad_settingsC.json", R"({"_v": "ad3", "ad_chest_count_in_day": 3, "ad_extra_time_fail_count": 0})");
+    world->Start();
+    ASSERT_TRUE(world->Settle());
+    EXPECT_EQ(world->signals, (std::vector<std::string>{"list", "Ad", "end"})) << "the pass waits for the ad rules";
+    EXPECT_EQ(rules.settings.AdChestCountInDay, 3);
+    EXPECT_EQ(rules.settings.AdExtraTimeReward.AdExtraTimeFailCount, 6) << "a divisor of 0 is refused";
+    EXPECT_EQ(Remote().GetRemoteAdVersion(), "ad3");
+    EXPECT_EQ(Remote().GetAdConfigName(), "ad_settingsC.json");
+    ASSERT_NE(Remote().GetRemoteAdSettings(), nullptr);
+    EXPECT_EQ(Remote().GetRemoteAdSettings()->Settings, &rules.settings);
+    EXPECT_FALSE(world->Lines("refused").empty());
+
+    // A broken file the next pass: nothing written, no signal, the record stays.
+    Serve("ad_settingsC.json", R"([1, 2])");
+    world->signals.clear();
+    world->bus.Fire(online::LevelGroupChangedSignal{});
+    ASSERT_TRUE(world->Settle());
+    EXPECT_EQ(world->Count("Ad"), 0u);
+    EXPECT_EQ(Remote().GetRemoteAdVersion(), "ad3");
+    EXPECT_EQ(rules.settings.AdChestCountInDay, 3);
 }
 
 }  // namespace

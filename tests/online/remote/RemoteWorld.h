@@ -13,6 +13,7 @@
 #include "online/remote/AvailableConfigsManager.h"
 #include "online/remote/RemoteSettingsManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "platform/signals/SignalBus.h"
@@ -85,7 +86,7 @@ public:
         configs = std::make_unique<online::AvailableConfigsManager>(urls, network, &saves, *async, bus,
                                                                     core::GameVersion{kVersion}, nullptr, *downloads);
         remote = std::make_unique<online::RemoteSettingsManager>(urls, network, *configs, nullptr, saves, *async, bus,
-                                                                 core::GameVersion{kVersion}, *downloads);
+                                                                 core::GameVersion{kVersion}, *downloads, container);
         configs->Initialize();
         remote->Initialize();
     }
@@ -138,6 +139,8 @@ public:
     std::shared_ptr<test_support::LogRecorder> log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler logScope{log};
     platform::signals::SignalBus bus;
+    // What the manager resolves when a file arrives (the ad rules' target).
+    platform::di::DiContainer container;
     test_support::ProfileSaveManager saves;
     NetworkSwitch network;
     online::UrlSettings urls;

@@ -1,4 +1,5 @@
 #include "platform/image/ImageDecoder.h"
+#include "platform/image/ImageEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,28 @@ TEST(ImageDecoder, ACallersSideLimitRefusesLargerPictures) {
                 << c.file << " within " << c.maxSide;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What is written comes back exactly: PNG, and WebP at quality 100
+// (lossless); a lower quality is lossy but keeps the size. WebP keeps to a
+// caller's side limit too.
+TEST(ImageEncoder, PngAndWebPRoundTripThroughTheDecoders) {
+    const platform::image::Texture2D source = platform::image::DecodePng(Fixture("rgba_3x2.png"));
+    const platform::image::Texture2D png = platform::image::DecodeImage(platform::image::EncodeToPNG(source));
+    EXPECT_EQ(png.pixels, source.pixels);
+
+    const std::string webpBytes = platform::image::EncodeToWebP(source, 100);
+    EXPECT_EQ(platform::image::DetectImageFormat(webpBytes), platform::image::ImageFormat::WebP);
+    EXPECT_EQ(platform::image::DecodeWebP(webpBytes).pixels, source.pixels);
+    const platform::image::Texture2D lossy = platform::image::DecodeWebP(platform::image::EncodeToWebP(source, 50));
+    EXPECT_EQ(lossy.width, source.width);
+    EXPECT_EQ(lossy.height, source.height);
+    EXPECT_THROW(platform::image::DecodeWebP(webpBytes, 2), platform::image::ImageDecodeError);
+    EXPECT_THROW(platform::image::EncodeToWebP(platform::image::Texture2D{}, 100), platform::image::ImageEncodeError);
 }
 
 }  // namespace

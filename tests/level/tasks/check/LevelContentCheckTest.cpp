@@ -9,6 +9,7 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
 #include "tests/support/AnalyticsWire.h"
+#include "tests/support/CountingAdSystem.h"
 #include "tests/support/ReadyBundleProvider.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
@@ -144,6 +145,7 @@ public:
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
         test_support::InstallAnalyticsWire(c);
+        c.Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();
         test_support::InstallFakeBoosters(c);
         test_support::InstallWallet(c, false);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();

@@ -7,6 +7,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
 #include "tests/support/AnalyticsWire.h"
+#include "tests/support/CountingAdSystem.h"
 #include "tests/support/ReadyBundleProvider.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
@@ -232,6 +233,7 @@ public:
         project->Install<ui::WindowManagerInstaller>();
         project->Install<app::LevelFlowStandInsInstaller>();
         test_support::InstallAnalyticsWire(*project);
+        project->Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();
         test_support::InstallFakeBoosters(*project);
         test_support::InstallWallet(*project);
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();

@@ -23,6 +23,7 @@
 #include "meta/economy/IBoosterManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/store/IAdSystem.h"
+#include "tests/support/CountingAdSystem.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/promise/Promise.h"
 #include "platform/ui/UiComponents.h"
@@ -177,7 +178,7 @@ protected:
     FakeMarket market;
     FakeFlow<FixedGameState> flow{gameState};
     FakeAds ads;
-    meta::LocalAdSystem interstitials;
+    test_support::CountingAdSystem interstitials;
     FakeEnergy energy;
     FakeBeforeLevelDialogue beforeLevel;
     FakeStore store;

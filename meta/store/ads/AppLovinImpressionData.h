@@ -1,5 +1,6 @@
 #pragma once
-// One shown ad as the ad-mediation service describes it.
+// Revenue data of the last ad shown, carried by the Showed AdSignal to
+// analytics.
 
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct AppLovinImpressionData {
     std::string RevenuePrecision;
     std::string Country;
     std::optional<double> LifetimeRevenue;
+    bool operator==(const AppLovinImpressionData&) const = default;
 };
 
 }  // namespace meta

@@ -1,0 +1,136 @@
+// The assembled game's ads against the local ad network: a signed-in player
+// whose backend profile is a day old wins the first level, and the return to
+// the menu is followed by an interstitial that the ad rules allow, played on
+// the network at the interstitial placement and announced; the level windows
+// ask the same ad system.
+
+#include "tests/apps/game/LevelRoad.h"
+
+#include "meta/store/AdSignal.h"
+#include "meta/store/IAdSystem.h"
+#include "meta/store/ads/AdSystem.h"
+#include "online/backend/BrainCloudInitializer.h"
+#include "tests/support/BackendDevice.h"
+#include "tests/support/BackendServerFixture.h"
+#include "ui/windows/level/IRewardedAds.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using save::GameState;
+
+struct AdsServer {
+    AdsServer() {
+        fs::create_directories(folder.path() / "global");
+        std::ofstream(folder.path() / "global" / "check.txt") << "ok";
+    }
+    server::BackendServerOptions Options() const {
+        server::BackendServerOptions options;
+        options.contentDir = folder.path();
+        return options;
+    }
+    test_support::TempDir folder;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class AdsInGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        online::BrainCloudInitializer::Reset();
+        server.SetClock(kCreatedMs);
+        player.SignInAnonymous();
+        test_support::KeepDeviceIdentity(road.Data(), player);
+        // A day and an hour later: the profile is old enough for interstitials.
+        server.SetClock(kCreatedMs + 25LL * 3600 * 1000);
+        const std::string base = server.BaseUrl();
+        road.Write("settings/BackendClientSettings.json",
+                   R"({"ServerUrl": ")" + base + R"(", "RequestTimeoutSeconds": 10})");
+        // The shipped rules, but an interstitial after every level from the first.
+        auto rules = nlohmann::ordered_json::parse(ReadAll(road.Content() / "settings" / "AdSystemInstaller.json"));
+        rules["AdNetworkUrl"] = base;
+        for (const char* variant : {"AdSettingsV1", "AdSettingsV2", "AdSettingsV3", "AdSettingsV4"}) {
+            rules[variant]["AdInterstitial"]["AdInterstitialMinimumLevel"] = 1;
+            rules[variant]["AdInterstitial"]["AdInterstitialIntervalInLevels"] = 1;
+        }
+        road.Write("settings/AdSystemInstaller.json", rules.dump(2));
+        server.TestCall("/test/ads/fill", {{"type", "interstitial"}, {"length", 0.5}});
+        std::string scene = ReadAll(road.Content() / "scenes" / "boot.json");
+        const std::string shipped = "\"_networkTimeoutSeconds\": 10";
+        if (const auto at = scene.find(shipped); at != std::string::npos) {
+            scene.replace(at, shipped.size(), "\"_networkTimeoutSeconds\": 600");
+        }
+        road.Write("scenes/boot.json", scene);
+    }
+    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            road.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return done();
+    }
+    nlohmann::json Impressions() {
+        test_support::BackendHttpClient http(server.Port());
+        return http.Send("GET", "/test/ads/impressions").Json();
+    }
+
+    static constexpr long long kCreatedMs = 1'700'000'000'000;
+    AdsServer served;
+    test_support::BackendServerFixture server{served.Options()};
+    test_support::BackendPlayer player{server};
+    game_test::LevelRoad road;
+};
+
+TEST_F(AdsInGameTest, TheReturnToTheMenuAfterAWonLevelPlaysAnInterstitialThroughTheRules) {
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(road.ToMenu(60000));
+    auto& ads = road.Project().Resolve<meta::AdSystem>();
+    EXPECT_EQ(&road.Project().Resolve<meta::IAdSystem>(), static_cast<meta::IAdSystem*>(&ads));
+    EXPECT_EQ(&road.Project().Resolve<ui::IRewardedAds>(), static_cast<ui::IRewardedAds*>(&ads))
+        << "the level windows' ads are the ad system";
+    ASSERT_TRUE(FramesUntil([] { return online::BrainCloudInitializer::IsAuthenticated; }));
+    ASSERT_TRUE(FramesUntil([&] { return ads.IsInitialized(); })) << "the SDK started on the local network";
+    std::vector<meta::AdSignal> signals;
+    auto token = road.Project().Bus().Subscribe<meta::AdSignal>(
+        [&](const meta::AdSignal& signal) { signals.push_back(signal); });
+
+    ASSERT_TRUE(road.LoadLevel());
+    ASSERT_TRUE(road.StartLevel());
+    devtools::GameSimulationController& simulation = road.Simulate();
+    road.SimulateUntilFinished(60 * 60);
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory);
+    for (int frame = 0; frame < 60 * 60 && road.Game().GetCurrentState() != GameState::Menu; ++frame) {
+        simulation.ContinueWinWindow();
+        road.Step();
+    }
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Menu);
+    ASSERT_TRUE(FramesUntil([&] {
+        for (const auto& signal : signals) {
+            if (signal.AdType == meta::EAdType::Interstitial && signal.AdState == meta::EAdState::Showed) return true;
+        }
+        return false;
+    })) << "no interstitial after the won level";
+    const nlohmann::json shown = Impressions();
+    ASSERT_EQ(shown.size(), 1u) << shown.dump();
+    EXPECT_EQ(shown[0]["type"], "interstitial");
+    EXPECT_EQ(shown[0]["placement"], "video");
+    ASSERT_TRUE(FramesUntil([&] { return Impressions()[0]["closed"].get<bool>(); }));
+    EXPECT_TRUE(Impressions()[0]["finished"].get<bool>());
+    EXPECT_GT(road.Profile().GetLastTimeAdInterstitial(), 0.0);
+}
+
+}  // namespace
