@@ -5,6 +5,7 @@
 // ask the same ad system.
 
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/ServedRoad.h"
 
 #include "meta/store/AdSignal.h"
 #include "meta/store/IAdSystem.h"
@@ -28,19 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using save::GameState;
-
-struct AdsServer {
-    AdsServer() {
-        fs::create_directories(folder.path() / "global");
-        std::ofstream(folder.path() / "global" / "check.txt") << "ok";
-    }
-    server::BackendServerOptions Options() const {
-        server::BackendServerOptions options;
-        options.contentDir = folder.path();
-        return options;
-    }
-    test_support::TempDir folder;
-};
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -68,20 +56,10 @@ protected:
         }
         road.Write("settings/AdSystemInstaller.json", rules.dump(2));
         server.TestCall("/test/ads/fill", {{"type", "interstitial"}, {"length", 0.5}});
-        std::string scene = ReadAll(road.Content() / "scenes" / "boot.json");
-        const std::string shipped = "\"_networkTimeoutSeconds\": 10";
-        if (const auto at = scene.find(shipped); at != std::string::npos) {
-            scene.replace(at, shipped.size(), "\"_networkTimeoutSeconds\": 600");
-        }
-        road.Write("scenes/boot.json", scene);
+        game_test::LengthenBootSignInWait(road);
     }
     bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            road.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
+        return game_test::FramesUntil(road, done, limit);
     }
     nlohmann::json Impressions() {
         test_support::BackendHttpClient http(server.Port());
@@ -89,7 +67,7 @@ protected:
     }
 
     static constexpr long long kCreatedMs = 1'700'000'000'000;
-    AdsServer served;
+    game_test::ProbedContent served;
     test_support::BackendServerFixture server{served.Options()};
     test_support::BackendPlayer player{server};
     game_test::LevelRoad road;

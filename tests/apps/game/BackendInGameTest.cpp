@@ -5,6 +5,7 @@
 // installs them, and the game-state check on results that arrive in a level.
 
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/ServedRoad.h"
 
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
@@ -40,20 +41,6 @@ namespace {
 using save::GameState;
 namespace fs = std::filesystem;
 
-// The content server's side of the local server: the network state's probe.
-struct ServedContent {
-    ServedContent() {
-        fs::create_directories(folder.path() / "global");
-        std::ofstream(folder.path() / "global" / "check.txt") << "ok";
-    }
-    server::BackendServerOptions Options() const {
-        server::BackendServerOptions options;
-        options.contentDir = folder.path();
-        return options;
-    }
-    test_support::TempDir folder;
-};
-
 class BackendInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,19 +75,14 @@ protected:
     // Frames (with the network's answers coming in wall time) until `done`;
     // the bound only ends a wait that failed, and a loaded machine needs it long.
     bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            road.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
+        return game_test::FramesUntil(road, done, limit);
     }
     template <class P>
     bool Settled(const P& promise) {
         return FramesUntil([&] { return !promise.IsPending(); });
     }
 
-    ServedContent served;
+    game_test::ProbedContent served;
     test_support::BackendServerFixture server{served.Options()};
     test_support::BackendPlayer player{server};
     game_test::LevelRoad road;

@@ -4,6 +4,7 @@
 // backend's receipt check.
 
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/ServedRoad.h"
 
 #include "meta/economy/ICoinManager.h"
 #include "meta/store/PremiumMarket.h"
@@ -30,18 +31,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct StoreServer {
-    StoreServer() {
-        fs::create_directories(folder.path() / "global");
-        std::ofstream(folder.path() / "global" / "check.txt") << "ok";
-    }
+// The probed content folder, and the simulated app store with the game's catalog.
+struct StoreServer : game_test::ProbedContent {
     server::BackendServerOptions Options() const {
-        server::BackendServerOptions options;
-        options.contentDir = folder.path();
+        server::BackendServerOptions options = ProbedContent::Options();
         options.storeCatalog = test_support::ContentDir() / "store" / "catalog.json";
         return options;
     }
-    test_support::TempDir folder;
 };
 
 class StoreInGameTest : public ::testing::Test {
@@ -55,24 +51,10 @@ protected:
                    R"({"ServerUrl": ")" + base + R"(", "RequestTimeoutSeconds": 10})");
         road.Write("settings/PremiumMarketInstaller.json", R"({"StoreUrl": ")" + base + R"(", "Country": "US"})");
         server.TestCall("/test/store/outcome", {{"outcome", "success"}});
-        // The road's frames outrun real time: on a loaded machine ten game
-        // seconds pass before the boot's sign-in is answered, and with the
-        // network probe refused nothing signs in later.
-        std::ifstream boot(road.Content() / "scenes" / "boot.json", std::ios::binary);
-        std::string scene((std::istreambuf_iterator<char>(boot)), std::istreambuf_iterator<char>());
-        const std::string shipped = "\"_networkTimeoutSeconds\": 10";
-        if (const auto at = scene.find(shipped); at != std::string::npos) {
-            scene.replace(at, shipped.size(), "\"_networkTimeoutSeconds\": 600");
-        }
-        road.Write("scenes/boot.json", scene);
+        game_test::LengthenBootSignInWait(road);
     }
     bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            road.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
+        return game_test::FramesUntil(road, done, limit);
     }
 
     StoreServer served;
@@ -130,6 +112,9 @@ TEST_F(StoreInGameTest, ThePlayerIsOfferedTheLaunchSaleOfTheShippedFile) {
     ASSERT_TRUE(FramesUntil([&] { return !sales.IsCheckingInProgress(); }));
     EXPECT_EQ(sales.GetActiveSale(), nullptr) << "level 0: no entry yet";
 
+    // A check takes the store's prices as they are: on a loaded machine the
+    // local store may not have answered yet.
+    ASSERT_TRUE(FramesUntil([&] { return road.Project().Resolve<meta::PremiumMarket>().IsInitialized(); }));
     road.Profile().SetCurrentLevel(1);
     sales.CheckForStarting();
     ASSERT_TRUE(FramesUntil([&] { return sales.GetActiveSale() != nullptr && !sales.IsCheckingInProgress(); }))

@@ -3,6 +3,7 @@
 // infinite entry and the economy group.
 
 #include "tests/meta/store/sales/SaleWorld.h"
+#include "meta/store/sales/SaleConfigV2.h"
 
 #include "online/backend/records/LocationDescriptionJson.h"
 

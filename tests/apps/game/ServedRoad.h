@@ -1,0 +1,60 @@
+#pragma once
+// What the road tests against the local server share: a content folder that
+// answers the network probe, the boot's sign-in wait lengthened, and frames
+// stepped a little real time apart until an answer has come.
+
+#include "server/BackendServer.h"
+#include "tests/apps/game/LevelRoad.h"
+#include "tests/support/Paths.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+
+namespace game_test {
+
+// The content server's side of the local server: the network probe
+// ("global/check.txt") answered.
+struct ProbedContent {
+    ProbedContent() {
+        std::filesystem::create_directories(folder.path() / "global");
+        std::ofstream(folder.path() / "global" / "check.txt") << "ok";
+    }
+    server::BackendServerOptions Options() const {
+        server::BackendServerOptions options;
+        options.contentDir = folder.path();
+        return options;
+    }
+    test_support::TempDir folder;
+};
+
+// The road's frames outrun real time: on a loaded machine ten game seconds
+// pass before the boot's sign-in is answered, and with the network probe
+// refused nothing signs in later. The copy's boot waits 600.
+inline void LengthenBootSignInWait(LevelRoad& road) {
+    std::ifstream boot(road.Content() / "scenes" / "boot.json", std::ios::binary);
+    std::string scene((std::istreambuf_iterator<char>(boot)), std::istreambuf_iterator<char>());
+    const std::string shipped = "\"_networkTimeoutSeconds\": 10";
+    if (const auto at = scene.find(shipped); at != std::string::npos) {
+        scene.replace(at, shipped.size(), "\"_networkTimeoutSeconds\": 600");
+    }
+    road.Write("scenes/boot.json", scene);
+}
+
+// Frames (with the network's answers coming in wall time) until `done`; the
+// bound only ends a wait that failed, and a loaded machine needs it long.
+inline bool FramesUntil(LevelRoad& road, const std::function<bool()>& done,
+                        std::chrono::seconds limit = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        road.Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+}
+
+}  // namespace game_test
