@@ -45,10 +45,10 @@ public:
     virtual void ScreenVisit(EScreenType screenType) { (void)screenType; }
     virtual void ScreenSpentTime(EScreenType screenType, int seconds) { (void)screenType, (void)seconds; }
     // The rewards of an opened resources chest, summed by kind.
-    virtual void ResourceChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) { (void)items; }
+    virtual void ResourceChestRewardReceived(const std::map<EAnalyticsItemType, int>& items) { (void)items; }
     // The win window: the full win-star chest was claimed (summed count per
     // kind); double coins paid `coins` on the 1-based level.
-    virtual void WinStarChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) { (void)items; }
+    virtual void WinStarChestRewardReceived(const std::map<EAnalyticsItemType, int>& items) { (void)items; }
     virtual void DoubleTheReward(int level, int coins) { (void)level, (void)coins; }
     // A rewarded ad's show failed: where, the failure's numeric code (0 when
     // it carries none) and its message.
@@ -62,6 +62,10 @@ public:
         (void)rating, (void)trigger, (void)stars;
     }
     virtual void SupportButtonClick(int level) { (void)level; }
+    // A promotion of another game became known (its id, this game's code).
+    virtual void PromoButtonEnabled(const std::string& promoId, const std::string& project) {
+        (void)promoId, (void)project;
+    }
     virtual void PrivacyButtonClick() {}
     // A social log-in or log-out succeeded, with the name of its kind.
     virtual void SaveConnection(const std::string& authenticationType) { (void)authenticationType; }
@@ -202,10 +206,13 @@ public:
     void FirstInteractionLevelStarted() override { ++firstInteractionLevelStarted; }
     void TaskCancelled(int levelNumber) override { taskCancelledLevels.push_back(levelNumber); }
     void SavesConflict(const std::string& channel) override { reports.push_back({"SavesConflict", {channel}}); }
+    void PromoButtonEnabled(const std::string& promoId, const std::string& project) override {
+        reports.push_back({"PromoButtonEnabled", {promoId, project}});
+    }
     void ScreenVisit(EScreenType screenType) override;
     void ScreenSpentTime(EScreenType screenType, int seconds) override;
-    void ResourceChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) override;
-    void WinStarChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) override;
+    void ResourceChestRewardReceived(const std::map<EAnalyticsItemType, int>& items) override;
+    void WinStarChestRewardReceived(const std::map<EAnalyticsItemType, int>& items) override;
     void DoubleTheReward(int level, int coins) override {
         reports.push_back({"DoubleTheReward", {std::to_string(level), std::to_string(coins)}});
     }

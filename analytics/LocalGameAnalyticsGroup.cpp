@@ -121,13 +121,13 @@ void LocalGameAnalyticsGroup::ScreenSpentTime(EScreenType screenType, int second
     reports.push_back({"ScreenSpentTime", {core::EnumToString(screenType), Text(seconds)}});
 }
 
-void LocalGameAnalyticsGroup::ResourceChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) {
+void LocalGameAnalyticsGroup::ResourceChestRewardReceived(const std::map<EAnalyticsItemType, int>& items) {
     AnalyticsReport report{"ResourceChestRewardReceived", {}};
     for (const auto& [kind, count] : items) report.Values.push_back(core::EnumToString(kind) + "=" + Text(count));
     reports.push_back(std::move(report));
 }
 
-void LocalGameAnalyticsGroup::WinStarChestRewardReceived(const std::map<core::ChestSetItemType, int>& items) {
+void LocalGameAnalyticsGroup::WinStarChestRewardReceived(const std::map<EAnalyticsItemType, int>& items) {
     AnalyticsReport report{"WinStarChestRewardReceived", {}};
     for (const auto& [kind, count] : items) report.Values.push_back(core::EnumToString(kind) + "=" + Text(count));
     reports.push_back(std::move(report));

@@ -3,6 +3,8 @@
 // attempt. The kinds are told apart by the marker interface an event
 // implements. Stand-in until live events are built.
 
+#include "meta/rewards/chests/ChestSet.h"
+
 #include <string>
 
 namespace meta {
@@ -18,6 +20,15 @@ public:
     virtual int GetCurrentLevelIndex() const = 0;
     virtual std::string GetId() const = 0;
     virtual int GetEventAttempt() const = 0;
+    // Progress from 0 to 1.
+    virtual float GetProgress() const { return 0.0f; }
+    // The event brings its own chest (GetCustomReward, with the unlimited
+    // boosters' A/B flag) instead of the economy's.
+    virtual bool IsCustomReward() const { return false; }
+    virtual EventChestSetContainer GetCustomReward(bool infinityBooster) const {
+        (void)infinityBooster;
+        return {};
+    }
 };
 
 class IEventStrikeFive {
@@ -29,6 +40,8 @@ public:
 class IEventCollectItemOnLevel {
 public:
     virtual ~IEventCollectItemOnLevel() = default;
+    // Items collected so far.
+    virtual int GetCurrentCount() const { return 0; }
 };
 class IEventHalloween {
 public:

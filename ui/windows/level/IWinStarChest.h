@@ -3,7 +3,9 @@
 // level holds, how many stars fill the chest, and what the chest of a given
 // serial number holds. LevelWinStarChest serves it until chests are built.
 
+#include "analytics/EAnalyticsItemType.h"
 #include "core/enums/ChestSetItemType.h"
+#include "meta/rewards/chests/ChestAnalyticItems.h"
 
 #include <map>
 #include <vector>
@@ -22,9 +24,10 @@ public:
     virtual int GetWinStarChestCapacity() const = 0;
     virtual std::vector<ChestSetItem> GetStarChest(int serialNumber) const = 0;
     // The summed count of each kind the items hold, as analytics reports them.
-    virtual std::map<core::ChestSetItemType, int> ConvertIntoAnalyticItems(const std::vector<ChestSetItem>& items) const {
-        std::map<core::ChestSetItemType, int> result;
-        for (const ChestSetItem& item : items) result[item.Type] += item.Count;
+    virtual std::map<analytics::EAnalyticsItemType, int> ConvertIntoAnalyticItems(
+        const std::vector<ChestSetItem>& items) const {
+        std::map<analytics::EAnalyticsItemType, int> result;
+        for (const ChestSetItem& item : items) meta::AddAnalyticItem(result, item.Type, item.Count);
         return result;
     }
 };
