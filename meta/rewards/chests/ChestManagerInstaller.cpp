@@ -2,6 +2,7 @@
 
 #include "meta/rewards/chests/ChestManager.h"
 #include "meta/rewards/chests/ChestSignals.h"
+#include "meta/rewards/chests/ChestWinStarChest.h"
 #include "meta/store/ads/IAdChestSettings.h"
 #include "platform/di/DiContainer.h"
 
@@ -14,6 +15,7 @@ void ChestManagerInstaller::InstallBindings() {
     if (!c.Bus().IsDeclared<StarChestCountChangedSignal>()) c.DeclareSignal<StarChestCountChangedSignal>();
     c.Bind<IAdChestSettings>().To<AdChestSettingsStandIn>().AsSingle();
     c.BindInterfacesAndSelfTo<ChestManager>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<ChestWinStarChest>().AsSingle();
 }
 
 }  // namespace meta

@@ -151,7 +151,9 @@ TEST_F(ChestContentsTest, DamagedLevelChestDataGivesTheFillerWithAnErrorLine) {
         Settings().LevelCompleteCount = c.every;
         Settings().LevelChestCycleSets = c.noCycle ? std::vector<ChestSet>{} : std::vector<ChestSet>{Coins(60)};
         EXPECT_EQ(CoinsOf(*Chests().GetLevelChest(c.level).ChestSetItems), c.coins);
-        if (c.line != nullptr) EXPECT_TRUE(Logged(c.line));
+        if (c.line != nullptr) {
+            EXPECT_TRUE(Logged(c.line));
+        }
     }
 }
 
@@ -160,7 +162,7 @@ TEST_F(ChestContentsTest, AChestFailingValidationIsRedrawnAndAFaultThatStaysIsRe
     // Two coin lines fail; the second draw (medal, coin) passes.
     Settings().AdChestSets = {ChestSetContainer{{Set({Item(ChestSetItemType::Coin, 5), Item(ChestSetItemType::Medal, 1)}),
                                                  Coins(7)}}};
-    randoms.script = std::deque<int>{0, 1};
+    randoms.script = std::deque<int>{0, 0, 1, 0};
     EXPECT_EQ(Chests().GetAdChest(0), (std::vector<ChestSetItem>{Item(ChestSetItemType::Medal, 1), Item(ChestSetItemType::Coin, 7)}));
 
     // A booster locked above the current level stays through every redraw: 15 coins.
@@ -176,18 +178,19 @@ TEST_F(ChestContentsTest, AChestFailingValidationIsRedrawnAndAFaultThatStaysIsRe
     class CountingRandoms final : public meta::IChestRandomFactory {
     public:
         std::unique_ptr<platform::random::IRandomSource> Create() override {
-            auto random = std::make_unique<ScriptedRandom>(std::deque<int>{});
-            last = random.get();
-            return random;
+            ++created;
+            return std::make_unique<ScriptedRandom>(std::deque<int>{}, &draws);
         }
-        ScriptedRandom* last = nullptr;
+        int created = 0;
+        int draws = 0;
     } counting;
     saves.profile.SetCurrentLevel(0);
     meta::ChestManager manager(&bonuses, &boosters, saves, &remote, &completed, &abTests, &adSettings, economy, nullptr,
                                bus, nullptr, &counting);
     Settings().AdChestSets = {ChestSetContainer{{Set({Item(ChestSetItemType::AccelerationBooster, 2), Item(ChestSetItemType::Coin, 1)})}}};
     EXPECT_EQ(manager.GetAdChest(0), std::vector<ChestSetItem>{kRepair});
-    EXPECT_EQ(counting.last->draws, 101);
+    EXPECT_EQ(counting.created, 1);
+    EXPECT_EQ(counting.draws, 101);
 }
 
 TEST_F(ChestContentsTest, PlaceholdersResolveToConcreteKindsOrBecomeTheRepairItem) {

@@ -1,5 +1,7 @@
 #include "tests/meta/rewards/chests/ChestFixture.h"
 
+#include "devtools/DevModeChangedSignal.h"
+#include "meta/economy/BonusSignals.h"
 #include "meta/economy/bonuses/Bonus.h"
 #include "save/SaveSignals.h"
 
@@ -15,18 +17,25 @@ meta::IBonus* TestBonuses::GetBonus(core::BonusType type) const {
 }
 
 void TestBonuses::Add(core::BonusType type, int unlockLevel) {
-    static platform::signals::SignalBus bonusBus;
+    if (!_bus.IsDeclared<meta::StartBonusSignal>()) {
+        _bus.DeclareSignal<meta::StartBonusSignal>();
+        _bus.DeclareSignal<meta::ResumeBonusSignal>();
+        _bus.DeclareSignal<meta::StopBonusSignal>();
+        _bus.DeclareSignal<meta::CancelBonusSignal>();
+    }
     meta::BonusPlayerSettings player;
     player.Type = type;
     meta::BonusBalanceSettings balance;
     balance.Type = type;
     balance.UnlockLevel = unlockLevel;
-    _bonuses.push_back(std::make_unique<meta::Bonus>(meta::Bonus::Services{bonusBus, *this}, player, balance));
+    _bonuses.push_back(std::make_unique<meta::Bonus>(meta::Bonus::Services{_bus, *this}, player, balance));
 }
 
 ChestFixture::ChestFixture() {
     bus.DeclareSignal<meta::StarChestCountChangedSignal>();
     bus.DeclareSignal<save::SaveReloadSignal>();
+    bus.DeclareSignal<save::ResetProgressSignal>();
+    bus.DeclareSignal<devtools::DevModeChangedSignal>();
     completed.Initialize();
 }
 

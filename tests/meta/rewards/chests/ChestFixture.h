@@ -7,6 +7,8 @@
 
 #include "devtools/ICheatSystem.h"
 #include "level/tasks/completed/LevelCompletedManager.h"
+#include "meta/economy/IBonus.h"
+#include "meta/economy/IBonusManager.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "meta/rewards/chests/ChestManager.h"
 #include "meta/rewards/chests/ChestSignals.h"
@@ -36,12 +38,15 @@ using meta::ChestSet;
 using meta::ChestSetContainer;
 using meta::ChestSetItem;
 
-// Next(n) answers the scripted numbers in order (each below n), then 0.
+// Next(n) answers the scripted numbers in order (each below n), then 0;
+// each draw counts in `draws` (and in `counter` when given).
 class ScriptedRandom final : public platform::random::IRandomSource {
 public:
-    explicit ScriptedRandom(std::deque<int> numbers) : _numbers(std::move(numbers)) {}
+    explicit ScriptedRandom(std::deque<int> numbers, int* counter = nullptr)
+        : _numbers(std::move(numbers)), _counter(counter) {}
     int Next(int n) override {
         ++draws;
+        if (_counter != nullptr) ++*_counter;
         if (_numbers.empty() || n <= 0) return 0;
         const int value = _numbers.front();
         _numbers.pop_front();
@@ -54,6 +59,7 @@ public:
 
 private:
     std::deque<int> _numbers;
+    int* _counter;
 };
 
 class ChestRandoms final : public meta::IChestRandomFactory {
@@ -157,6 +163,7 @@ public:
     std::map<core::BonusType, int> granted;
 
 private:
+    platform::signals::SignalBus _bus;
     std::vector<std::unique_ptr<meta::IBonus>> _bonuses;
 };
 

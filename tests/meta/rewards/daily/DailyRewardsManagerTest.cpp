@@ -106,7 +106,7 @@ protected:
 TEST_F(DailyRewardsTest, ANewPlayerWithATrustedClockHasDayOneOpenAtOnce) {
     StartClock(At(2026, 3, 10, 15));
     auto& manager = Make();
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(updates, 2) << "the reset, then the check";
     EXPECT_TRUE(manager.IsUnlocked());
     EXPECT_TRUE(manager.TryDayOpened(EDay::Day1));
     EXPECT_EQ(manager.GetSettings().NextDay, At(2026, 3, 9)) << "yesterday's midnight";
@@ -190,7 +190,7 @@ TEST_F(DailyRewardsTest, NothingHappensUntilTheClockIsTrustedOnce) {
     MoveTo(At(2026, 3, 10, 8));
     EXPECT_TRUE(manager.IsUnlocked());
     EXPECT_TRUE(manager.TryDayOpened(EDay::Day1)) << "missed: reset on the first trusted reload";
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(updates, 2);
     saves.profile.SetCurrentLevel(13);
     EXPECT_FALSE(manager.IsUnlocked()) << "below the unlock level";
 }
