@@ -10,6 +10,7 @@
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/rewards/chests/ChestAnalyticItems.h"
+#include "meta/rewards/chests/ChestGrants.h"
 #include "meta/rewards/chests/IChestManager.h"
 #include "platform/di/Inject.h"
 #include "platform/random/Random.h"
@@ -109,22 +110,10 @@ inline std::vector<meta::ChestSetItem> FakeChestManager::GetResourcesReward(int 
 }
 
 inline void FakeChestManager::ApplyChest(const std::vector<meta::ChestSetItem>& items, core::EChestType) {
-    for (const meta::ChestSetItem& item : items) {
-        core::BoosterType booster = core::BoosterType::None;
-        core::BonusType bonus = core::BonusType::Acceleration;
-        if (core::EnumExtensions::GetBoosterType(item.ItemType, booster)) {
-            if (_boosterManager != nullptr) _boosterManager->IncreaseBoosterCount(booster, item.Count);
-        } else if (core::EnumExtensions::GetBoosterInfinityType(item.ItemType, booster)) {
-            if (_boosterManager != nullptr) {
-                _boosterManager->IncreaseBoosterInfinityTime(booster, static_cast<float>(item.Count) / 60.0f);
-            }
-        } else if (core::EnumExtensions::GetBonusType(item.ItemType, bonus)) {
-            if (_bonusManager != nullptr) _bonusManager->IncreaseBonusCount(bonus, item.Count);
-        }
-    }
+    meta::GrantChestItems(items, _boosterManager, _bonusManager);
 }
 
-inline std::map<analytics::EAnalyticsItemType, int> FakeFakeChestManager::ConvertIntoAnalyticItems(
+inline std::map<analytics::EAnalyticsItemType, int> FakeChestManager::ConvertIntoAnalyticItems(
     const std::vector<meta::ChestSetItem>& items) const {
     std::map<analytics::EAnalyticsItemType, int> result;
     for (const meta::ChestSetItem& item : items) meta::AddAnalyticItem(result, item.ItemType, item.Count);

@@ -9,6 +9,7 @@
 #include "meta/economy/IEconomicSystem.h"
 #include "meta/rewards/IEvent.h"
 #include "meta/rewards/chests/ChestAnalyticItems.h"
+#include "meta/rewards/chests/ChestGrants.h"
 #include "meta/rewards/chests/ChestSignals.h"
 #include "meta/rewards/chests/IChestRandomFactory.h"
 #include "meta/rewards/promo/CrossPromoButtonManager.h"
@@ -461,19 +462,7 @@ std::vector<ChestSetItem> ChestManager::GetResourcesReward(int number) {
 // ---- grants and analytics ----
 
 void ChestManager::ApplyChest(const std::vector<ChestSetItem>& items, EChestType) {
-    for (const ChestSetItem& item : items) {
-        core::BoosterType booster{};
-        core::BonusType bonus{};
-        if (core::EnumExtensions::GetBoosterType(item.ItemType, booster)) {
-            if (_boosterManager != nullptr) _boosterManager->IncreaseBoosterCount(booster, item.Count);
-        } else if (core::EnumExtensions::GetBoosterInfinityType(item.ItemType, booster)) {
-            if (_boosterManager != nullptr) {
-                _boosterManager->IncreaseBoosterInfinityTime(booster, static_cast<float>(item.Count) / 60.0f);
-            }
-        } else if (core::EnumExtensions::GetBonusType(item.ItemType, bonus)) {
-            if (_bonusManager != nullptr) _bonusManager->IncreaseBonusCount(bonus, item.Count);
-        }
-    }
+    GrantChestItems(items, _boosterManager, _bonusManager);
 }
 
 std::map<analytics::EAnalyticsItemType, int> ChestManager::ConvertIntoAnalyticItems(

@@ -16,13 +16,20 @@ public:
     virtual std::unique_ptr<platform::random::IRandomSource> Create() = 0;
 };
 
+// The device's entropy is read once (a read costs about 20 µs here) to
+// seed a stream from which every request's generator takes its own seed.
 class UnpredictableChestRandomFactory final : public IChestRandomFactory {
 public:
-    std::unique_ptr<platform::random::IRandomSource> Create() override {
+    UnpredictableChestRandomFactory() {
         std::random_device device;
-        const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
-        return std::make_unique<platform::random::SeededRandom>(seed);
+        _seeds.seed((static_cast<std::uint64_t>(device()) << 32) ^ device());
     }
+    std::unique_ptr<platform::random::IRandomSource> Create() override {
+        return std::make_unique<platform::random::SeededRandom>(_seeds());
+    }
+
+private:
+    std::mt19937_64 _seeds;
 };
 
 }  // namespace meta
