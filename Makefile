@@ -30,7 +30,7 @@ build: configure
 # Only what the game needs; `make test` and `make bench` build the rest.
 # The local backend server runs beside the game and stops after it.
 run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target game backend
+	@cmake --build $(BUILD) -j $(JOBS) --target game backend bundles
 	@apps/backend/run_with_backend.sh $(BUILD) $(GAME) $(ARGS)
 
 # The local backend server alone, until Ctrl+C (BACKEND_ARGS="--help" for options),

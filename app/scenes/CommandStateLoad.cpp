@@ -48,7 +48,7 @@ void CommandStateLoad::Tick() {
     if (!_cleanupDone || _isStartLoad) return;
     _isStartLoad = true;
     std::weak_ptr<Progress> alive = _progress;
-    _addressableManager.PromiseApi()
+    _addressableManager.GetAddressables()
         .Then([this, alive] {
             if (alive.lock()) Load();
         })

@@ -5,8 +5,8 @@
 // (location lookup, scene load, dependency download), a step that was not
 // started counting 0.
 
-#include "online/packs/AssetHandle.h"
-#include "online/packs/ResourceLocation.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/assets/ResourceLocation.h"
 #include "platform/engine/scene/AsyncOperation.h"
 
 #include <memory>
@@ -34,9 +34,9 @@ public:
                3.0f;
     }
 
-    online::AssetHandle<std::vector<online::ResourceLocation>> LocationHandle;
-    online::AssetHandle<online::SceneInstance> SceneHandle;
-    online::AssetHandle<bool> DependenciesHandle;
+    platform::assets::AssetHandle<std::vector<platform::assets::ResourceLocation>> LocationHandle;
+    platform::assets::AssetHandle<platform::assets::SceneInstance> SceneHandle;
+    platform::assets::AssetHandle<bool> DependenciesHandle;
 };
 
 }  // namespace app

@@ -7,7 +7,7 @@
 #include "core/runtime/Exceptions.h"
 #include "core/logging/LogSystem.h"
 #include "core/diagnostics/TestDetector.h"
-#include "online/packs/IRemoteAssetSystem.h"
+#include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/engine/host/Application.h"
 #include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/objects/Object.h"
@@ -39,7 +39,7 @@ constexpr const char* kTestScenePrefix = "InitTest";
 }  // namespace
 
 SceneManager::SceneManager(SceneLoaderCommand::Factory& sceneLoaderCommandFactory, AsyncManager& asyncManager,
-                           online::IRemoteAssetSystem& assets, const SceneManagerSettings& settings)
+                           platform::assets::IRemoteAssetSystem& assets, const SceneManagerSettings& settings)
     : _sceneLoaderCommandFactory(sceneLoaderCommandFactory),
       _asyncManager(&asyncManager),
       _assets(assets),
@@ -154,12 +154,12 @@ platform::routines::Routine SceneManager::LoadFromAddresables(std::string sceneN
     auto progress = std::make_shared<AddressablesProgressHandle>();
     _progressHandle = progress;
 
-    auto cached = [this](const std::string& k) -> std::optional<online::ResourceLocation> {
+    auto cached = [this](const std::string& k) -> std::optional<platform::assets::ResourceLocation> {
         auto it = _resourceLocations.find(k);
         if (it == _resourceLocations.end()) return std::nullopt;
         return it->second;
     };
-    std::optional<online::ResourceLocation> location = cached(key);
+    std::optional<platform::assets::ResourceLocation> location = cached(key);
     // Up to two lookups: the name, then the name without its group letter.
     for (int attempt = 0; attempt < 2 && !location; ++attempt) {
         if (attempt == 1) {
@@ -171,7 +171,7 @@ platform::routines::Routine SceneManager::LoadFromAddresables(std::string sceneN
         progress->LocationHandle = _assets.LoadResourceLocationsAsync(key);
         co_await platform::routines::WaitUntil([handle = &progress->LocationHandle] { return handle->IsDone(); });
         core::LogSystem::Debug("[SceneManager] End LoadResourceLocations " + key);
-        if (progress->LocationHandle.Status() == online::AsyncOperationStatus::Succeeded &&
+        if (progress->LocationHandle.Status() == platform::assets::AsyncOperationStatus::Succeeded &&
             !progress->LocationHandle.Result().empty()) {
             location = progress->LocationHandle.Result().front();
             _resourceLocations.insert_or_assign(key, *location);
@@ -195,11 +195,11 @@ platform::routines::Routine SceneManager::LoadFromAddresables(std::string sceneN
     core::LogSystem::Debug("[SceneManager] End DownloadDependencies " + key);
 
     switch (progress->SceneHandle.Status()) {
-        case online::AsyncOperationStatus::Succeeded:
+        case platform::assets::AsyncOperationStatus::Succeeded:
             _currentScene = key;
             promise.Resolve(true);
             break;
-        case online::AsyncOperationStatus::Failed: promise.Reject(progress->SceneHandle.OperationException()); break;
+        case platform::assets::AsyncOperationStatus::Failed: promise.Reject(progress->SceneHandle.OperationException()); break;
         default: promise.Reject(SceneNoLoadedException()); break;
     }
 }

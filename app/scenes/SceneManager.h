@@ -24,7 +24,7 @@
 
 #include "app/scenes/IProgressHandle.h"
 #include "app/scenes/SceneLoaderCommand.h"
-#include "online/packs/ResourceLocation.h"
+#include "platform/assets/ResourceLocation.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
@@ -43,7 +43,7 @@
 #include <string>
 #include <vector>
 
-namespace online {
+namespace platform::assets {
 class IRemoteAssetSystem;
 }
 
@@ -56,10 +56,10 @@ class SceneManager : public platform::di::IInitializable, public platform::di::I
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::ITickable,
                                                 platform::di::IDisposable>;
-    using Inject = platform::di::Inject<SceneLoaderCommand::Factory&, AsyncManager&, online::IRemoteAssetSystem&,
+    using Inject = platform::di::Inject<SceneLoaderCommand::Factory&, AsyncManager&, platform::assets::IRemoteAssetSystem&,
                                         const SceneManagerSettings&>;
     SceneManager(SceneLoaderCommand::Factory& sceneLoaderCommandFactory, AsyncManager& asyncManager,
-                 online::IRemoteAssetSystem& assets, const SceneManagerSettings& settings);
+                 platform::assets::IRemoteAssetSystem& assets, const SceneManagerSettings& settings);
 
     static constexpr int kRemoteLoadPriority = 100;
     static constexpr float kSubSceneSpacing = 100.0f;
@@ -98,13 +98,13 @@ private:
     SceneLoaderCommand::Factory& _sceneLoaderCommandFactory;
     // Weak: the manager's object may go before this service is disposed.
     platform::engine::ObjectRef<AsyncManager> _asyncManager;
-    online::IRemoteAssetSystem& _assets;
+    platform::assets::IRemoteAssetSystem& _assets;
     std::string _currentScene;
     std::vector<std::string> _sceneInBuild;
     bool _isNeedToInitialize = true;
     bool _isInitialized = false;
     std::shared_ptr<IProgressHandle> _progressHandle;
-    std::map<std::string, online::ResourceLocation> _resourceLocations;
+    std::map<std::string, platform::assets::ResourceLocation> _resourceLocations;
     std::vector<platform::routines::RoutineHandle> _loads;
     platform::engine::CallbackToken _sceneLoadedToken;
 };

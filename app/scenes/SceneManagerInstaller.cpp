@@ -9,7 +9,7 @@
 #include "app/transitions/TransitionManager.h"
 #include "online/packs/AddressableManager.h"
 #include "online/packs/IBundleProvider.h"
-#include "online/packs/IRemoteAssetSystem.h"
+#include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/di/DiContainer.h"
 
 namespace app {

@@ -91,7 +91,7 @@ public:
 
     // Whether the current language's table holds the key (the default
     // language is not consulted).
-    bool KeyExists(std::string_view key) const;
+    bool KeyExists(std::string_view key) const override;
 
     void SelectAsset(core::ELanguage language);
     // The language after the current one in asset order, wrapping.

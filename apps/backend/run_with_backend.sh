@@ -38,9 +38,20 @@ trap '[[ -n $game_pid ]] && kill -TERM "$game_pid" 2>/dev/null' TERM HUP
 
 content_args=()
 mkdir -p "$data"
+# The content server's folder: the remote files, and the level packs and
+# shared content built into bundles beside them (the build's hashes go into
+# the game's read-only data, as a shipped build carries them).
+cp -r "$root/content" "$work/content"
+cp -r "$root/content/remote" "$work/cdn"
+bundles_tool="$build/apps/bundles/bundles"
+if [[ -x $bundles_tool ]] && bundle_dir=$("$bundles_tool" --content "$work/content" --server-root "$work/cdn"); then
+    cp "$bundle_dir/bundle_hashes.json" "$work/content/bundle_hashes.json"
+else
+    echo "make run: the level packs could not be built; only those already on the device play" >&2
+fi
 # In a session of its own, the terminal's Ctrl+C does not reach the server:
 # it stays up for the game's final save and is stopped after it.
-setsid "$backend" --port-file "$work/port" --db "$data/backend.sqlite" --content-dir "$root/content/remote" \
+setsid "$backend" --port-file "$work/port" --db "$data/backend.sqlite" --content-dir "$work/cdn" \
     --store-catalog "$root/content/store/catalog.json" &
 backend_pid=$!
 for _ in $(seq 50); do
@@ -50,7 +61,6 @@ for _ in $(seq 50); do
 done
 if [[ -s $work/port ]]; then
     base="http://127.0.0.1:$(cat "$work/port")"
-    cp -r "$root/content" "$work/content"
     sed -E -i \
         -e "s#(\"UrlGcdnPackServer\": *\")[^\"]*#\1$base/cdn/#" \
         -e "s#(\"UrlPackServer\": *\")[^\"]*#\1$base/cdn/#" \

@@ -43,7 +43,6 @@
 #include "level/tasks/deadlock/DeadlockManagerInstaller.h"
 #include "level/tasks/difficulty/DifficultyManagerInstaller.h"
 #include "level/tasks/goals/GoalManagerInstaller.h"
-#include "level/tasks/levelsettings/LevelPacksSettingsStandInInstaller.h"
 #include "level/tasks/levelsettings/LevelSettingsManagerInstaller.h"
 #include "level/tasks/manager/TaskManagerInstaller.h"
 #include "level/tasks/registry/InteractableManagerInstaller.h"
@@ -77,7 +76,7 @@
 #include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
 #include "online/packs/PackManagerInstaller.h"
-#include "online/packs/RemoteAssetsInstaller.h"
+#include "online/packs/ResourceGuardInstaller.h"
 #include "online/remote/abtests/ABTestManagerInstaller.h"
 #include "online/remote/surveys/SurveyManagerInstaller.h"
 #include "online/web/DatabaseManagerInstaller.h"
@@ -153,10 +152,11 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::FadeManagerInstaller>("FadeManagerInstaller");
     // The reward effects on the overlay canvas: icon flights and win stars.
     installers.Register<fx::ProjectEffectsInstaller>("ProjectEffectsInstaller");
-    installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
     // The network state, the backend connection (with the inbox), the clan
     // service, the profile, the server clock, the cached download and the web
     // service connection (with the random names).
+    installers.Register<online::ResourceGuardInstaller>("ResourceGuardInstaller");
+    installers.Register<online::VisualDebugManagerInstaller>("VisualDebugManagerInstaller");
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
     installers.Register<online::SocialSystemInstaller>("SocialSystemInstaller");
@@ -186,7 +186,6 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::CurrencyManagerInstaller>("CurrencyManagerInstaller");
     installers.Register<meta::SaleManagerStandInInstaller>("SaleManagerStandInInstaller");
     installers.Register<meta::PremiumMarketInstaller>("PremiumMarketInstaller");
-    installers.Register<level::LevelPacksSettingsStandInInstaller>("LevelPacksSettingsStandInInstaller");
     installers.Register<level::LevelSettingsManagerInstaller>("LevelSettingsManagerInstaller");
     installers.Register<level::LevelCompletedInstaller>("LevelCompletedInstaller");
     installers.Register<level::DifficultyManagerInstaller>("DifficultyManagerInstaller");

@@ -11,7 +11,6 @@
 #include "meta/store/LocalRewardedAds.h"
 #include "core/text/ILocalizationSystem.h"
 #include "online/packs/HintManager.h"
-#include "online/packs/LocalLevelPackDownloads.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Inject.h"
 #include "ui/windows/standins/PremiumMarketOpener.h"
@@ -145,7 +144,6 @@ void LevelWindowServicesInstaller::InstallBindings() {
     // The live events' stand-ins (no events, no level part running) until they are built.
     c.BindInterfacesAndSelfTo<meta::EventManager, meta::IEventManager>().AsSingle();
     c.Bind<meta::IEventLevelHandler>().To<meta::EventLevelHandler>().AsSingle();
-    c.Bind<ui::ILevelPackDownloads>().To<online::LocalLevelPackDownloads>().AsSingle();
     // The loading screens' hints (the window installer cannot name the
     // content packs' class: they come after the windows).
     c.BindInterfacesTo<online::HintManager>().AsSingle().NonLazy();

@@ -1,6 +1,7 @@
 #include "apps/play/DesignerFileNames.h"
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 
 namespace apps::play {
@@ -21,6 +22,10 @@ void DesignerFileNames::Add(const std::filesystem::path& copy, const std::filesy
 
 std::string DesignerFileNames::Apply(std::string text) const {
     if (_names.empty()) return text;
+    // A file read from the bundle cache is named by its path inside the
+    // bundle, which is its name under content/.
+    static const std::regex kCachedVersion(R"([^\s"']*/bundles/[A-Za-z0-9_.-]+/[0-9a-f]{64}/)");
+    text = std::regex_replace(text, kCachedVersion, "");
     // One pass from the left, the longest name first at each place: a
     // replaced name is never looked into again.
     std::string named;

@@ -1,7 +1,15 @@
 #include "apps/play/LevelRoad.h"
 
+#include "online/packs/IBundleProvider.h"
+#include "online/packs/ILoader.h"
+#include "online/packs/PackManager.h"
+#include "online/packs/build/PackBundles.h"
+#include "platform/assets/BundleCache.h"
+#include "platform/assets/IRemoteAssetSystem.h"
+#include "platform/assets/RemoteAssetSystem.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/PreferenceStore.h"
+#include "server/BackendServer.h"
 
 #include "app/flow/IGameStateSource.h"
 #include "app/scenes/SceneManager.h"
@@ -13,13 +21,34 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 
 namespace apps::play {
+
+void SeedBundleCache(const std::filesystem::path& content, const std::filesystem::path& data,
+                     const std::filesystem::path& work) {
+    const std::filesystem::path built = work / "seeded-bundles";
+    const platform::assets::Catalog catalog = online::BuildPackBundles(content, built);
+    const platform::assets::BundleCache cache(data / "bundles");
+    for (const auto& bundle : catalog.Bundles()) {
+        std::ifstream in(built / bundle.File, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        cache.Store(bundle.Name, bundle.Hash, bundle.Size, bytes);
+    }
+    std::filesystem::copy_file(built / "catalog.json", data / "bundles" / "catalog.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(built / "bundle_hashes.json", content / "bundle_hashes.json",
+                               std::filesystem::copy_options::overwrite_existing);
+}
 
 namespace {
 
@@ -73,7 +102,41 @@ LevelRoad::~LevelRoad() {
 }
 
 void LevelRoad::Write(const std::filesystem::path& relative, const std::string& text) {
+    if (relative == std::filesystem::path("settings") / "PackManagerInstaller.json") _serveContent = false;
     std::ofstream(Content() / relative, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string LevelRoad::ContentServerUrl() const { return _contentServer ? _contentServer->BaseUrl() : std::string(); }
+
+void LevelRoad::ServeContent() {
+    const std::filesystem::path cdn = _folder / "cdn";
+    const std::filesystem::path bundles = online::BundleFolderFor(cdn, Content());
+    online::BuildPackBundles(Content(), bundles);
+    // The build ships the hashes of its bundles in its read-only data.
+    std::filesystem::copy_file(bundles / "bundle_hashes.json", Content() / "bundle_hashes.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    // Nothing answers the network probe ("global/check.txt"): the network
+    // state goes to Error at once, as with no content server, so nothing
+    // else that waits for a network (the clan check) starts.
+    server::BackendServerOptions options;
+    options.database = _folder / "content-server.sqlite";
+    options.contentDir = cdn;
+    options.quiet = true;
+    _contentServer = std::make_unique<server::BackendServer>(std::move(options));
+    _contentServer->Start();
+    const auto settings = Content() / "settings" / "PackManagerInstaller.json";
+    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(ReadText(settings));
+    packs["URLSettings"]["UrlGcdnPackServer"] = _contentServer->BaseUrl() + "/cdn/";
+    packs["URLSettings"]["UrlPackServer"] = _contentServer->BaseUrl() + "/cdn/";
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << packs.dump(2);
+}
+
+bool LevelRoad::StepUntilAnswered(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step();
+    }
+    return done();
 }
 
 void LevelRoad::UseSaveOf(const std::filesystem::path& playerData) {
@@ -94,6 +157,10 @@ void LevelRoad::UseSaveOf(const std::filesystem::path& playerData) {
 }
 
 bool LevelRoad::Boot(int maxFrames) {
+    if (_serveContent && !_contentServer) ServeContent();
+    if (!_serveContent && !_host) SeedBundleCache(Content(), Data(), _folder);
+    _assets = nullptr;
+    _assetsLooked = false;
     platform::engine::HostOptions options;
     options.contentPath = Content();
     options.persistentDataPath = Data();
@@ -111,6 +178,16 @@ bool LevelRoad::Boot(int maxFrames) {
     }
     if (!_launcher->built()) return false;
     Step();  // the project context starts: the game manager enters Empty
+    // The saved packs (the first one at least) download from the road's own
+    // server before the menu, as they would have on a player's earlier run.
+    if (auto* loader = Project().TryResolve<online::ILoader>()) {
+        StepUntilAnswered([loader] { return !loader->IsLoadingLevelPack(); }, maxFrames);
+    }
+    // So does the shared content: a request waits until its group is on the device.
+    if (auto* shared = Project().TryResolve<online::IBundleProvider>()) {
+        shared->GetAssetFromBundleAsync("road-boot-check", {});
+        StepUntilAnswered([shared] { return shared->IsReady(); }, maxFrames);
+    }
     return true;
 }
 
@@ -122,12 +199,31 @@ const std::string& LevelRoad::BootError() const {
     return kNotBuilt;
 }
 
+void LevelRoad::SettleDownloads() {
+    if (!_assetsLooked) {
+        if (_launcher == nullptr || !_launcher->built()) return;
+        _assetsLooked = true;
+        _assets = dynamic_cast<platform::assets::RemoteAssetSystem*>(
+            Project().TryResolve<platform::assets::IRemoteAssetSystem>());
+    }
+    if (_assets == nullptr) return;
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (_assets->OperationsInFlight() > 0) {
+        if (std::chrono::steady_clock::now() > bound) {
+            throw std::runtime_error("the remote asset system's transfers did not answer within a minute");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _host->Dispatcher().Drain();
+    }
+}
+
 void LevelRoad::Step(int frames) {
     for (int i = 0; i < frames && !_closed; ++i) {
         if (_pump && !_pump()) {
             _closed = true;
             return;
         }
+        SettleDownloads();
         _clock->Advance(kFrame);
         _host->Step(kFrame);
     }
@@ -163,6 +259,19 @@ bool LevelRoad::ToMenu(int maxFrames) {
 }
 
 bool LevelRoad::LoadLevel(int maxFrames) {
+    const int level = Profile().GetCurrentLevel();
+    // The level's pack first, as the menu's play does: a download when it is missing.
+    auto& packs = Project().Resolve<online::PackManager>();
+    packs.TryLoadLevelPack(level, online::EPackType::Simple);
+    if (!StepUntilAnswered([&] { return packs.IsLoadedLevelPackForLevel(level, online::EPackType::Simple); },
+                           maxFrames)) {
+        return false;
+    }
+    // The scene document as the bundle cache holds it, read within this frame
+    // so that it stands before the loading state's first tick.
+    auto& assets = Project().Resolve<platform::assets::IRemoteAssetSystem>();
+    auto lookup = assets.LoadResourceLocationsAsync("level_" + std::to_string(level));
+    if (lookup.Status() != platform::assets::AsyncOperationStatus::Succeeded || lookup.Result().empty()) return false;
     // The briefing's play may have changed the state already.
     if (Game().GetCurrentState() != save::GameState::LevelLoading) Game().ChangeState(save::GameState::LevelLoading);
     if (_mode == RoadMode::Game) {
@@ -174,8 +283,7 @@ bool LevelRoad::LoadLevel(int maxFrames) {
         }
         return waiting;
     }
-    const int level = Profile().GetCurrentLevel();
-    platform::engine::Scenes::LoadSceneFromFile(LevelScenePath(level));
+    platform::engine::Scenes::LoadSceneFromFile(lookup.Result().front().InternalId);
     _level = platform::engine::Scenes::GetSceneByName("level_" + std::to_string(level));
     return StepUntil(save::GameState::PreGameplay, maxFrames);
 }
@@ -238,6 +346,8 @@ void LevelRoad::StopSimulation() {
 
 void LevelRoad::Kill() {
     StopSimulation();
+    _assets = nullptr;
+    _assetsLooked = false;
     _launcher.reset();
     _host.reset();
 }

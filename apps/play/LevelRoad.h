@@ -22,6 +22,16 @@
 // window answers from the boot on; once it reports the window closed, the
 // road steps no more.
 //
+// The levels come as the player's do: Boot builds the content copy's
+// bundles (online/packs/build/PackBundles.h) and serves them, with the
+// network probe, from a local content server of its own (the address
+// written into the copy's PackManagerInstaller.json), unless a caller wrote
+// that settings file itself; LoadLevel waits until the level's pack is
+// downloaded and loads the scene from the bundle cache. Downloads take no
+// frames: before each frame the road waits, in real time, until the remote
+// asset system's transfers have answered, so how fast the server or the
+// machine is never changes what a run plays.
+//
 // Used by the designer's play program and by the end-to-end tests.
 
 #include "app/flow/GameManager.h"
@@ -44,7 +54,22 @@
 #include <memory>
 #include <string>
 
+namespace platform::assets {
+class RemoteAssetSystem;
+}
+namespace server {
+class BackendServer;
+}
+
 namespace apps::play {
+
+// For a caller that serves content of its own: the bundles of the content
+// copy are built (in `work`) and put straight into the data folder's bundle
+// cache, with the catalog kept beside them, as a player's earlier run would
+// have left them; the packs then come from the device whatever that server
+// holds.
+void SeedBundleCache(const std::filesystem::path& content, const std::filesystem::path& data,
+                     const std::filesystem::path& work);
 
 enum class RoadMode { Harness = 0, Game = 1 };
 
@@ -63,8 +88,12 @@ public:
     std::filesystem::path Content() const { return _folder / "content"; }
     // The designer's own names for files of the copy (PlaceLevel adds them).
     const std::shared_ptr<DesignerFileNames>& FileNames() const { return _fileNames; }
-    // Replaces a file of the content copy (before Boot).
+    // Replaces a file of the content copy (before Boot). A caller that
+    // writes settings/PackManagerInstaller.json serves its own content.
     void Write(const std::filesystem::path& relative, const std::string& text);
+    // The local content server's address ("http://127.0.0.1:<port>") once
+    // Boot started it; empty when the caller serves its own content.
+    std::string ContentServerUrl() const;
     // Before Boot: starts from a copy of the preference store (the profile
     // and the save) of a player's data folder, so the road boots on that
     // player's progress; the player's folder is only read (its lock held
@@ -107,9 +136,10 @@ public:
 
     // The end of the boot: the menu, its scene loaded.
     bool ToMenu(int maxFrames = 600);
-    // The briefing's play: LevelLoading (unless the briefing set it), and the
-    // level scene of the packs in place of the scene manager's switch (as the
-    // game: the scene manager's); true once PreGameplay waits for the tap.
+    // The briefing's play: the level's pack downloaded (started when missing),
+    // LevelLoading (unless the briefing set it), and the level scene from the
+    // bundle cache in place of the scene manager's switch; true once
+    // PreGameplay waits for the tap.
     bool LoadLevel(int maxFrames = 600);
     // The first tap starts the level (PreGameplay reads the held pointer).
     bool StartLevel(int maxFrames = 60);
@@ -130,9 +160,19 @@ public:
     // after its last frame: nothing more runs, nothing is saved on the way out.
     void Kill();
 
+    // The level's scene document in the content copy (the bundles' source).
     std::filesystem::path LevelScenePath(int level) const;
+    // Steps, a little real time a frame (answers come from other threads),
+    // until `done` holds or `maxFrames` ran out; true when it holds.
+    bool StepUntilAnswered(const std::function<bool()>& done, int maxFrames = 600);
 
 private:
+    void ServeContent();
+    // Runs the answers of the remote asset system's transfers (and what they
+    // start) until none is in flight; throws std::runtime_error when they
+    // have not settled within a minute.
+    void SettleDownloads();
+
     // Real time that moves only with the road's frames.
     class SteppedClock final : public platform::engine::IClock {
     public:
@@ -158,6 +198,11 @@ private:
     platform::engine::Scene _level;
     std::unique_ptr<devtools::GameSimulationController> _simulation;
     std::function<void(platform::engine::Host&)> _hostMade;
+    bool _serveContent = true;
+    std::unique_ptr<server::BackendServer> _contentServer;
+    // The project's asset system, looked up once the project context stands.
+    platform::assets::RemoteAssetSystem* _assets = nullptr;
+    bool _assetsLooked = false;
     std::shared_ptr<DesignerFileNames> _fileNames = std::make_shared<DesignerFileNames>();
 };
 

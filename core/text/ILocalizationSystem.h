@@ -15,6 +15,9 @@ public:
     virtual ~ILocalizationSystem() = default;
     virtual std::string _(std::string_view key) const = 0;
     virtual std::string _(std::string_view key, std::span<const std::string> args) const = 0;
+    // Whether the current language's own table holds the key (no fallback);
+    // a lookup without tables of its own tells by the answer.
+    virtual bool KeyExists(std::string_view key) const { return _(key) != key; }
 };
 
 }  // namespace core

@@ -7,10 +7,11 @@
 namespace online {
 
 HintManager::HintManager(core::ILocalizationSystem& localizationSystem, platform::signals::SignalBus& signalBus)
-    : _localizationSystem(localizationSystem), _signalBus(signalBus) {}
+    : _localizationSystem(localizationSystem), _signalBus(signalBus) {
+    ReadHints();
+}
 
 void HintManager::Initialize() {
-    ReadHints();
     if (!_signalBus.IsDeclared<app::LocalizationChangedSignal>()) return;
     _localizationChanged = _signalBus.Subscribe<app::LocalizationChangedSignal>(
         [this](const app::LocalizationChangedSignal&) { ReadHints(); });
@@ -18,23 +19,26 @@ void HintManager::Initialize() {
 
 std::string HintManager::GetNextHint() {
     if (_hints.empty()) return {};
-    const std::string& hint = _hints[_next % _hints.size()];
-    ++_next;
+    // A rebuilt list shorter than the turn starts again at the first hint.
+    if (_lastHint >= _hints.size()) _lastHint = 0;
+    const std::string& hint = _hints[_lastHint];
+    _lastHint = (_lastHint + 1) % _hints.size();
     return hint;
 }
 
 void HintManager::ReadHints() {
     _hints.clear();
-    // A key the tables lack comes back as itself.
+    // Only the current language's table counts; the plain key wins over its twin.
     for (int i = 1;; ++i) {
         const std::string key = "ui.window.loadinglevel.hint" + std::to_string(i);
-        std::string text = _localizationSystem._(key);
-        if (text == key) {
-            const std::string twin = key + "_android";
-            text = _localizationSystem._(twin);
-            if (text == twin) break;
+        const std::string twin = key + "_android";
+        if (_localizationSystem.KeyExists(key)) {
+            _hints.push_back(_localizationSystem._(key));
+        } else if (_localizationSystem.KeyExists(twin)) {
+            _hints.push_back(_localizationSystem._(twin));
+        } else {
+            break;
         }
-        _hints.push_back(std::move(text));
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The loading screens' hints (least form, until the content packs are
-// built): the localised texts of "ui.window.loadinglevel.hint1", "...hint2",
-// ... (or, where one is missing, its "_android" twin), as long as one of the
-// two exists, handed out in turn. The list is read again on every
-// LocalizationChangedSignal; the turn goes on where it was.
+// The loading screens' hints: the texts of "ui.window.loadinglevel.hint1",
+// "...hint2", ... in the current language's table (where one is missing,
+// its "_android" twin), as long as one of the two exists, handed out in
+// turn. The list is read when made and again on every
+// LocalizationChangedSignal; the turn goes on where it was, or starts again
+// at the first hint when the new list is shorter.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -40,7 +41,7 @@ private:
     core::ILocalizationSystem& _localizationSystem;
     platform::signals::SignalBus& _signalBus;
     std::vector<std::string> _hints;
-    std::size_t _next = 0;
+    std::size_t _lastHint = 0;
     platform::signals::SubscriptionToken _localizationChanged;
 };
 

@@ -1,11 +1,15 @@
 #pragma once
-// A provider of asset bundles (the common one serves shared assets). Ready
-// when it has no asset load of its own pending; the scene load step and the
-// menu state wait for it. GetAssetFromBundleAsync calls back once with the
-// text of the asset at the path, or with nothing when there is none.
+// The game's door to shared content of the remote asset system, by
+// address: texts (records, sounds' bytes) and sprite atlases. Ready while
+// no load of its own is pending; the scene load step and the menu state
+// wait for it. A callback is called at most once: with the asset, with
+// nothing when the address holds an asset of another kind, or not at all
+// when the load fails.
 
-#include <filesystem>
+#include "platform/engine/render/SpriteAtlas.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,31 +18,17 @@ namespace online {
 class IBundleProvider {
 public:
     using AssetCallback = std::function<void(std::optional<std::string>)>;
+    using AtlasCallback = std::function<void(std::shared_ptr<const platform::engine::SpriteAtlas>)>;
 
     virtual ~IBundleProvider() = default;
     virtual bool IsReady() const = 0;
-    virtual void GetAssetFromBundleAsync(const std::string& /*assetPath*/, AssetCallback callback) {
-        if (callback) callback(std::nullopt);
-    }
+    virtual void GetAssetFromBundleAsync(const std::string& assetPath, AssetCallback callback) = 0;
+    virtual void GetAtlasFromBundleAsync(const std::string& assetPath, AtlasCallback callback) = 0;
 
 protected:
     IBundleProvider() = default;
     IBundleProvider(const IBundleProvider&) = default;
     IBundleProvider& operator=(const IBundleProvider&) = default;
-};
-
-// The local stand-in: it loads nothing of its own, so it is always ready.
-// With a folder it serves the assets found in it (the path read relative to
-// the folder, never outside it) and calls back with nothing for the others.
-class LocalBundleProvider final : public IBundleProvider {
-public:
-    LocalBundleProvider() = default;
-    explicit LocalBundleProvider(std::filesystem::path folder) : _folder(std::move(folder)) {}
-    bool IsReady() const override { return true; }
-    void GetAssetFromBundleAsync(const std::string& assetPath, AssetCallback callback) override;
-
-private:
-    std::filesystem::path _folder;
 };
 
 }  // namespace online

@@ -1,16 +1,19 @@
 #pragma once
-// A level pack finished loading. Declared by the content packs' installer
-// once their level-pack collector is built.
+// A level pack's download ended: with its time in milliseconds (0 when it
+// failed or did not complete), where it was started from, and the kind of
+// levels it serves (LineLevels for the main line, EventsLevels for both
+// event kinds).
 
-#include <string>
+#include "online/packs/EPackType.h"
+#include "ui/windows/level/LoadingPackSignal.h"
 
 namespace online {
 
 struct LoadedLevelPackSignal {
     int Number = 0;
-    float PackDownloadTime = 0.0f;
-    std::string PackSource{};
-    int LevelPackType = 0;
+    double PackDownloadTime = 0;
+    EPackSource PackSource = EPackSource::Local;
+    ui::LevelPackType LevelPackType = ui::LevelPackType::LineLevels;
 };
 
 }  // namespace online

@@ -1,14 +1,17 @@
 #pragma once
-// The content-pack installer asset (content/settings/PackManagerInstaller.json),
-// as far as it is built. In this order it declares the content layer's
-// signals (the network state's three, RemoteSettingsLoadedSignal,
-// SomeRemoteSettingsLoadedSignal, LevelGroupChangedSignal); binds the
-// service addresses (UrlSettings) and the mail account (EmailSettings); binds
-// the list of available configurations (AvailableConfigsManager, declaring
-// AvailableConfigsUpdatedSignal), the network manager (ticked and
-// late-ticked) and the remote settings (RemoteSettingsManager), each once,
-// under its interfaces and its own type, created at once; then the comics
-// source (a stand-in that finds no picture).
+// The content-pack installer asset (content/settings/PackManagerInstaller.json).
+// In this order it declares the content layer's signals; binds the service
+// addresses (UrlSettings) and the mail account (EmailSettings); binds the
+// remote asset system (the content server's "<pack server><version>/bundles/"
+// and the bundle cache under "bundles" in the data folder) and the remote
+// asset manager with its catalog name; the list of available configurations
+// (declaring AvailableConfigsUpdatedSignal); the level-group handler, the
+// network manager and the remote settings; the screen handler, the
+// first-pack preloader, the common bundle provider (over the resource guard
+// of ResourceGuardInstaller), the icon locator and the free-space manager; the
+// factories of the three pack kinds; the pack facade; the level pack
+// collector (pack list, loader, level settings, comics) and the pack counts
+// and lengths by identifier. Every single is created at once.
 //
 // A content server address (UrlGcdnPackServer, UrlPackServer) that is not
 // https (or http to this machine), or does not end with "/", is refused at

@@ -12,6 +12,9 @@
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,6 +65,12 @@ public:
     // The most body bytes taken (after content decoding); a longer body stops
     // the transfer as a BodyFailure. 0 means no limit.
     HttpRequest& SetMaxBodyBytes(std::size_t bytes);
+    // Body bytes received so far are added to the counter as they arrive
+    // (on the client's worker thread), for progress read elsewhere.
+    HttpRequest& SetReceivedBytesCounter(std::shared_ptr<std::atomic<std::int64_t>> counter) {
+        _receivedBytes = std::move(counter);
+        return *this;
+    }
 
     HttpMethod Method() const { return _method; }
     const std::string& Url() const { return _url; }
@@ -70,6 +79,7 @@ public:
     int TimeoutSeconds() const { return _timeoutSeconds; }
     std::size_t MaxBodyBytes() const { return _maxBodyBytes; }
     const CertificateCheck& GetCertificateCheck() const { return _certificateCheck; }
+    const std::shared_ptr<std::atomic<std::int64_t>>& ReceivedBytesCounter() const { return _receivedBytes; }
 
 private:
     HttpRequest(HttpMethod method, std::string url, std::string body = {});
@@ -81,6 +91,7 @@ private:
     int _timeoutSeconds = 0;
     std::size_t _maxBodyBytes = 0;
     CertificateCheck _certificateCheck;
+    std::shared_ptr<std::atomic<std::int64_t>> _receivedBytes;
 };
 
 }  // namespace platform::net

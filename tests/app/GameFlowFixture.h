@@ -9,6 +9,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/ReadyBundleProvider.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
@@ -75,7 +76,7 @@ protected:
         test_support::InstallFakeBoosters(c);
         test_support::InstallWallet(c, true, std::move(economics));
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
-        c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+        c.Bind<online::IBundleProvider>().To<test_support::ReadyBundleProvider>().AsSingle();
     }
 
     // Stand-ins of the loading screens and the dialog of the common manager:

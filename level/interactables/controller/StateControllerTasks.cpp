@@ -8,24 +8,18 @@
 #include "level/tasks/sublevels/SubLevelManager.h"
 #include "level/tasks/tasks/Task.h"
 #include "platform/signals/SignalBus.h"
-
-#if __has_include("story/WorkerComicsContextSignal.h")
-#include "story/WorkerComicsContextSignal.h"
-#define LEVEL_COMICS_CONTEXT 1
-#endif
+#include "story/comics/ComicsSignals.h"
 
 #include <memory>
 
 namespace level {
 
 void StateController::FireComicsContext() {
-#ifdef LEVEL_COMICS_CONTEXT
     if (_taskManager == nullptr) return;
     auto task = _taskManager->GetTaskForTarget(*this);
     IWorker* first = task != nullptr ? task->GetFirstWorker() : nullptr;
     if (first == nullptr) return;
     _signalBus->TryFire(story::WorkerComicsContextSignal{first});
-#endif
 }
 
 namespace {

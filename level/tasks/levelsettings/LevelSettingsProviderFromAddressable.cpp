@@ -13,7 +13,7 @@ namespace level {
 
 namespace {
 
-using Locations = std::vector<online::ResourceLocation>;
+using Locations = std::vector<platform::assets::ResourceLocation>;
 
 // The reader's message names the file first; the report keeps it apart.
 std::string WithoutSource(const std::string& message, const std::string& file) {
@@ -21,7 +21,7 @@ std::string WithoutSource(const std::string& message, const std::string& file) {
     return message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : message;
 }
 
-platform::routines::Routine LoadRoutine(online::IRemoteAssetSystem& assets, online::IAssetLoader& loader,
+platform::routines::Routine LoadRoutine(platform::assets::IRemoteAssetSystem& assets,
                                         std::string key, std::string fallbackKey, std::shared_ptr<bool> disposed,
                                         std::shared_ptr<ILevelSettingsProvider::LoadReport> report,
                                         ILevelSettingsProvider::Callback callback) {
@@ -34,25 +34,25 @@ platform::routines::Routine LoadRoutine(online::IRemoteAssetSystem& assets, onli
     auto lookup = assets.LoadResourceLocationsAsync(key);
     auto lookupDone = [lookup] { return lookup.IsDone(); };
     co_await platform::routines::WaitUntil(lookupDone);
-    online::ResourceLocation location;
-    if (lookup.Status() == online::AsyncOperationStatus::Succeeded && !lookup.Result().empty()) {
+    platform::assets::ResourceLocation location;
+    if (lookup.Status() == platform::assets::AsyncOperationStatus::Succeeded && !lookup.Result().empty()) {
         location = lookup.Result().front();
     } else {
         auto fallback = assets.LoadResourceLocationsAsync(fallbackKey);
         auto fallbackDone = [fallback] { return fallback.IsDone(); };
         co_await platform::routines::WaitUntil(fallbackDone);
-        if (fallback.Status() != online::AsyncOperationStatus::Succeeded || fallback.Result().empty()) {
+        if (fallback.Status() != platform::assets::AsyncOperationStatus::Succeeded || fallback.Result().empty()) {
             fail(fallbackKey + ".json", "the level's record is missing: no level pack holds it");
             co_return;
         }
         location = fallback.Result().front();
     }
     const std::string file = app::ContentFileName(location.InternalId);
-    auto load = loader.LoadAssetTextAsync(location);
+    auto load = assets.LoadAssetTextAsync(location);
     auto loadDone = [load] { return load.IsDone(); };
     co_await platform::routines::WaitUntil(loadDone);
     if (*disposed) co_return;
-    if (load.Status() != online::AsyncOperationStatus::Succeeded) {
+    if (load.Status() != platform::assets::AsyncOperationStatus::Succeeded) {
         fail(file, "the level's record cannot be read");
         co_return;
     }
@@ -92,16 +92,15 @@ void LevelSettingsProviderFromAddressable::GetHalloweenLevelSettings(int level, 
 
 void LevelSettingsProviderFromAddressable::Load(std::string prefix, int level, core::GameLevelGroup group,
                                                 Callback callback) {
-    online::IRemoteAssetSystem* assets = &_assets;
-    online::IAssetLoader* loader = &_loader;
+    platform::assets::IRemoteAssetSystem* assets = &_assets;
     app::AsyncManager* async = &_asyncManager;
     std::shared_ptr<bool> disposed = _disposed;
     std::shared_ptr<LoadReport> report = _lastLoad;
     std::string key = Key(prefix, level, group);
     std::string fallbackKey = Key(prefix, level, core::GameLevelGroup::A);
-    _addressableManager.PromiseApi().Then([=]() {
+    _addressableManager.GetAddressables().Then([=]() {
         if (*disposed) return;
-        async->StartRoutine(LoadRoutine(*assets, *loader, key, fallbackKey, disposed, report, callback));
+        async->StartRoutine(LoadRoutine(*assets, key, fallbackKey, disposed, report, callback));
     });
 }
 

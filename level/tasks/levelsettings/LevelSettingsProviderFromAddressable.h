@@ -12,8 +12,7 @@
 #include "app/async/AsyncManager.h"
 #include "level/tasks/levelsettings/ILevelSettingsProvider.h"
 #include "online/packs/AddressableManager.h"
-#include "online/packs/IAssetLoader.h"
-#include "online/packs/IRemoteAssetSystem.h"
+#include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
 
@@ -25,12 +24,11 @@ namespace level {
 class LevelSettingsProviderFromAddressable : public ILevelSettingsProvider, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<ILevelSettingsProvider, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<online::AddressableManager&, online::IRemoteAssetSystem&, online::IAssetLoader&,
+    using Inject = platform::di::Inject<online::AddressableManager&, platform::assets::IRemoteAssetSystem&,
                                         app::AsyncManager&>;
     LevelSettingsProviderFromAddressable(online::AddressableManager& addressableManager,
-                                         online::IRemoteAssetSystem& assets, online::IAssetLoader& loader,
-                                         app::AsyncManager& asyncManager)
-        : _addressableManager(addressableManager), _assets(assets), _loader(loader), _asyncManager(asyncManager) {}
+                                         platform::assets::IRemoteAssetSystem& assets, app::AsyncManager& asyncManager)
+        : _addressableManager(addressableManager), _assets(assets), _asyncManager(asyncManager) {}
     ~LevelSettingsProviderFromAddressable() override { *_disposed = true; }
 
     void GetLevelSettings(int level, core::GameLevelGroup group, Callback callback) override;
@@ -46,8 +44,7 @@ private:
     void Load(std::string prefix, int level, core::GameLevelGroup group, Callback callback);
 
     online::AddressableManager& _addressableManager;
-    online::IRemoteAssetSystem& _assets;
-    online::IAssetLoader& _loader;
+    platform::assets::IRemoteAssetSystem& _assets;
     app::AsyncManager& _asyncManager;
     std::shared_ptr<bool> _disposed = std::make_shared<bool>(false);
     std::shared_ptr<LoadReport> _lastLoad = std::make_shared<LoadReport>();

@@ -65,7 +65,7 @@ inline void* Allocate(std::size_t size) {
     return ::operator new(size);
 }
 
-inline void Free(void* block, std::size_t size) noexcept {
+inline void Free(void* block, [[maybe_unused]] std::size_t size) noexcept {
     if (block == nullptr) return;
 #ifndef LEVEL_AI_STEP_POOL_OFF
     const std::size_t sizeClass = ClassOf(size);

@@ -15,11 +15,13 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
+#include "platform/engine/render/SpriteAtlas.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +78,8 @@ struct HostImpl {
     int screenWidth = 1920;
     int screenHeight = 1080;
     float screenDpi = 160.0f;
+    int sleepTimeout = -2;  // SleepTimeout::SystemSetting
+    CallbackList<const std::string&, std::function<void(std::shared_ptr<const SpriteAtlas>)>> atlasRequested{"atlasRequested"};
     ApplicationInfo app;
     InputDevice input;
     platform::dispatch::MainThreadDispatcher dispatcher;

@@ -7,5 +7,7 @@ namespace platform::engine {
 int Screen::width() { return Host::Current().Internal().screenWidth; }
 int Screen::height() { return Host::Current().Internal().screenHeight; }
 float Screen::dpi() { return Host::Current().Internal().screenDpi; }
+int Screen::sleepTimeout() { return Host::Current().Internal().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { Host::Current().Internal().sleepTimeout = timeout; }
 
 }  // namespace platform::engine

@@ -9,6 +9,15 @@ public:
     static int width();
     static int height();
     static float dpi();
+    // Seconds of idleness before the device dims the screen: SleepTimeout's
+    // NeverSleep or SystemSetting. Headless hosts only keep the value.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
+};
+
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
 };
 
 }  // namespace platform::engine

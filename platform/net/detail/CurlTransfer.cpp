@@ -49,6 +49,7 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, const std::filesystem::pa
         curl_easy_setopt(_curl, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     }
     _maxBody = request.MaxBodyBytes();
+    _receivedBytes = request.ReceivedBytesCounter();
     curl_easy_setopt(_curl, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     curl_easy_setopt(_curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(_curl, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
@@ -96,6 +97,7 @@ size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
         return 0;  // curl ends the transfer with a write error
     }
     transfer->_body.append(data, size * count);
+    if (transfer->_receivedBytes) transfer->_receivedBytes->fetch_add(static_cast<std::int64_t>(size * count));
     return size * count;
 }
 

@@ -10,6 +10,9 @@
 #include <openssl/x509.h>
 
 #include <filesystem>
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,7 @@ private:
     CertificateCheck _check;
     bool _checkRefused = false;
     std::size_t _maxBody = 0;
+    std::shared_ptr<std::atomic<std::int64_t>> _receivedBytes;
     bool _bodyTooLong = false;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
 };

@@ -14,8 +14,12 @@
 #include "app/transitions/TransitionManager.h"
 #include "online/packs/AddressableManager.h"
 #include "online/packs/IBundleProvider.h"
-#include "online/packs/LocalPackAssetSystem.h"
-#include "online/packs/RemoteAssetsInstaller.h"
+#include "tests/support/FolderAssetSystem.h"
+#include "tests/support/ReadyAddressables.h"
+#include "online/packs/LoadedLevelPackSignal.h"
+#include "online/packs/PackLoadSignals.h"
+#include "platform/engine/host/Application.h"
+#include "tests/support/ReadyBundleProvider.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/di/ProjectContext.h"
 #include "level/context/LevelComponents.h"
@@ -46,12 +50,12 @@ using ::testing::ElementsAre;
 namespace {
 
 // The local pack system over a folder of the test, recording its lookups.
-class RecordingAssets final : public online::LocalPackAssetSystem {
+class RecordingAssets final : public test_support::FolderAssetSystem {
 public:
-    using LocalPackAssetSystem::LocalPackAssetSystem;
-    online::AssetHandle<std::vector<online::ResourceLocation>> LoadResourceLocationsAsync(const std::string& key) override {
+    using FolderAssetSystem::FolderAssetSystem;
+    platform::assets::AssetHandle<std::vector<platform::assets::ResourceLocation>> LoadResourceLocationsAsync(const std::string& key) override {
         lookups.push_back(key);
-        return LocalPackAssetSystem::LoadResourceLocationsAsync(key);
+        return FolderAssetSystem::LoadResourceLocationsAsync(key);
     }
     std::vector<std::string> lookups;
 };
@@ -59,6 +63,8 @@ public:
 class SwitchableBundles final : public online::IBundleProvider {
 public:
     bool IsReady() const override { return ready; }
+    void GetAssetFromBundleAsync(const std::string&, AssetCallback) override {}
+    void GetAtlasFromBundleAsync(const std::string&, AtlasCallback) override {}
     bool ready = true;
 };
 
@@ -70,15 +76,34 @@ public:
         Container().DeclareSignal<app::LoadingLevelPrepareSignal>();
         Container().DeclareSignal<app::LoadingLevelStartedSignal>();
         Container()
-            .Bind<online::IRemoteAssetSystem, RecordingAssets>()
+            .Bind<platform::assets::IRemoteAssetSystem, RecordingAssets>()
             .FromMethod([packs = _packs] { return std::make_unique<RecordingAssets>(packs); })
             .AsSingle();
-        Container().Bind<online::AddressableManager>().AsSingle();
+        test_support::BindAddressableManager(Container());
         Container().Bind<online::IBundleProvider, SwitchableBundles>().To<SwitchableBundles>().AsSingle();
     }
 
 private:
     std::filesystem::path _packs;
+};
+
+// The shipped level scenes as assets, for the game's own installers.
+class ShippedAssetsInstaller final : public platform::di::Installer {
+public:
+    void InstallBindings() override {
+        Container()
+            .Bind<platform::assets::IRemoteAssetSystem>()
+            .FromMethod([] {
+                return std::make_unique<test_support::FolderAssetSystem>(
+                    platform::engine::Application::streamingAssetsPath() / "packs");
+            })
+            .AsSingle();
+        test_support::BindAddressableManager(Container());
+        Container().Bind<online::IBundleProvider>().To<test_support::ReadyBundleProvider>().AsSingle();
+        Container().DeclareSignal<online::LoadedLevelPackSignal>();
+        Container().DeclareSignal<online::SpaceErrorSignal>();
+        Container().DeclareSignal<online::QuitLoadingLevelPackSignal>();
+    }
 };
 
 class SilentLog final : public platform::log::ILogHandler {
@@ -345,11 +370,11 @@ TEST_F(SceneManagerTest, GameSwitchesFromMenuToLevelAndBack) {
     installers.Register<app::CameraManagerInstaller>("CameraManagerInstaller");
     installers.Register<app::TransitionManagerInstaller>("TransitionManagerInstaller");
     installers.Register<app::AsyncProcessorInstaller>("AsyncProcessorInstaller");
-    installers.Register<online::RemoteAssetsInstaller>("RemoteAssetsInstaller");
+    installers.Register<ShippedAssetsInstaller>("ShippedAssetsInstaller");
     installers.Register<app::SceneManagerInstaller>("SceneManagerInstaller");
     ProjectContext::Create(host(), std::move(installers),
                            {"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
-                            "AsyncProcessorInstaller", "RemoteAssetsInstaller", "SceneManagerInstaller"});
+                            "AsyncProcessorInstaller", "ShippedAssetsInstaller", "SceneManagerInstaller"});
     ObjectRef<Camera> camera = Camera::main();
     ASSERT_FALSE(camera.IsEmpty());
     std::vector<std::string> swaps;

@@ -34,7 +34,9 @@
 #include "ui/menu/MenuComponents.h"
 #include "app/transitions/TransitionManagerInstaller.h"
 #include "online/packs/AddressableManager.h"
-#include "online/packs/LocalPackAssetSystem.h"
+#include "tests/support/FolderAssetSystem.h"
+#include "tests/support/ReadyAddressables.h"
+#include "tests/support/ReadyBundleProvider.h"
 #include "platform/engine/scene/Scenes.h"
 #include "platform/log/Debug.h"
 #include "platform/ui/UiComponents.h"
@@ -66,13 +68,13 @@ public:
         test_support::InstallFakeBoosters(c);
         test_support::InstallWallet(c);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
-        c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+        c.Bind<online::IBundleProvider>().To<test_support::ReadyBundleProvider>().AsSingle();
         c.DeclareSignal<online::ABTestSettingsChangedSignal>();
         c.DeclareSignal<online::LevelGroupChangedSignal>();
-        c.Bind<online::IRemoteAssetSystem>()
-            .FromMethod([path = _packs] { return std::make_unique<online::LocalPackAssetSystem>(path); })
+        c.Bind<platform::assets::IRemoteAssetSystem>()
+            .FromMethod([path = _packs] { return std::make_unique<test_support::FolderAssetSystem>(path); })
             .AsSingle();
-        c.Bind<online::AddressableManager>().AsSingle();
+        test_support::BindAddressableManager(c);
         c.Install<app::GameManagerInstaller>();
     }
 

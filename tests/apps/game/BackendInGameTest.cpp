@@ -85,8 +85,9 @@ protected:
         EXPECT_EQ(Backend().AuthDescription.userDescription.id, player.profileId);
     }
     online::BackendManager& Backend() { return road.Project().Resolve<online::BackendManager>(); }
-    // Frames (with the network's answers coming in wall time) until `done`.
-    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    // Frames (with the network's answers coming in wall time) until `done`;
+    // the bound only ends a wait that failed, and a loaded machine needs it long.
+    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             road.Step();

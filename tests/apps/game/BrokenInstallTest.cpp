@@ -27,9 +27,9 @@ TEST_P(BrokenScene, StopsTheGameWithAnErrorNamingTheFile) {
     } else {
         Write(std::string("scenes/") + damage.scene, "{\"objects\": [");
     }
-    EXPECT_EQ(Run(), apps::game::kExitStartFailed) << AllLogs();
+    EXPECT_EQ(RunUntilItEnds(), apps::game::kExitStartFailed) << AllLogs();
     EXPECT_TRUE(LoggedWithAll({"[Error] [game] cannot start: broken install", damage.scene})) << AllLogs();
-    EXPECT_FALSE(Logged("[game] stopped (frame limit)")) << AllLogs();
+    EXPECT_FALSE(Logged("[game] stopped (")) << AllLogs();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BrokenScene,

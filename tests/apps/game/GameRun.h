@@ -4,6 +4,7 @@
 // a temporary data folder; the host logger's lines are recorded.
 
 #include "apps/game/GameLoop.h"
+#include "apps/play/LevelRoad.h"
 #include "core/web/FilePrefetcher.h"
 #include "platform/log/Debug.h"
 #include "tests/support/Paths.h"
@@ -11,11 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace game_test {
@@ -37,6 +42,9 @@ protected:
         std::ofstream(content() / relative, std::ios::binary | std::ios::trunc) << text;
     }
     void Remove(const std::filesystem::path& relative) { std::filesystem::remove(content() / relative); }
+    // The copy's bundles put into the data folder's cache, for a run whose
+    // content server serves none.
+    void SeedBundles() { apps::play::SeedBundleCache(content(), options.dataPath, _temp.path()); }
 
     int Run() { return apps::game::RunGame(options, _stop); }
     // With a driver called at the start of every frame; Stop() ends the run
@@ -46,6 +54,29 @@ protected:
         return apps::game::RunGame(options, _stop, beforeFrame);
     }
     void Stop() { _stop = true; }
+    // Without a frame limit, until the game ends by itself (a start-up error,
+    // a quit): what it waits for (the catalog's answer before a scene loads)
+    // takes as long as the machine makes it, and frames at a fixed step would
+    // outrun it. A run still going after two minutes is interrupted, which a
+    // test that expects the end sees as "[game] stopped (interrupted)".
+    int RunUntilItEnds() {
+        options.frames.reset();
+        std::mutex mutex;
+        std::condition_variable endedOrLate;
+        bool ended = false;
+        std::thread guard([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!endedOrLate.wait_for(lock, std::chrono::minutes(2), [&] { return ended; })) _stop = true;
+        });
+        const int code = Run();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ended = true;
+        }
+        endedOrLate.notify_all();
+        guard.join();
+        return code;
+    }
 
     // "[Type] message" per line.
     const std::vector<std::string>& Lines() const { return _recorder->lines; }

@@ -6,6 +6,7 @@
 
 #include "level/tasks/completed/LevelCompletedManager.h"
 #include "online/network/NetworkManager.h"
+#include "online/packs/collector/LevelPacksAddressablesCollector.h"
 #include "platform/log/Debug.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/timer/TimeManager.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -56,6 +58,14 @@ TEST_F(LevelRoadTest, TheSimulationWinsTheFirstLevelAndTheProfileOnDiskMovesOn) 
     std::optional<platform::log::ScopedLogHandler> scope(std::in_place, log);
     PlayFirstLevel();
     if (HasFatalFailure()) return;
+    // The level came from its pack, downloaded from the content server into
+    // the bundle cache, and the pack list was saved.
+    EXPECT_FALSE(std::filesystem::is_empty(road.Data() / "bundles" / "levelpack1_scenes_all"));
+    const auto packs =
+        road.Profile().GetPackAddressablesCollectorSettings<online::LevelPacksAddressablesCollector::Settings>();
+    ASSERT_TRUE(packs.has_value());
+    ASSERT_FALSE(packs->PackSettings.empty());
+    EXPECT_EQ(packs->PackSettings.front().Number, 1);
     road.Simulate();
     const int frames = road.SimulateUntilFinished(60 * 60);
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "after " << frames << " frames";
@@ -95,10 +105,11 @@ TEST_F(LevelRoadTest, ALevelLoadBegunInTheBackgroundFinishesOnceTheGameIsBack) {
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory);
 }
 
-// The road's content server refuses at once: the boot's prefetch and the
-// network check have failed within a few frames of the menu, whatever the
-// machine's resolver makes of the shipped address.
-TEST_F(LevelRoadTest, TheContentServerRefusesAtOnceSoNoBootScreenOrCheckIsLeftPending) {
+// The road's content server is its own on this machine and answers only
+// the bundles: the boot's prefetch and the network check have failed within
+// a few frames of the menu, whatever the machine's resolver makes of the
+// shipped address.
+TEST_F(LevelRoadTest, TheContentServerAnswersAtOnceSoNoBootScreenOrCheckIsLeftPending) {
     using State = online::NetworkManager::ENetworkState;
     auto& network = road.Project().Resolve<online::NetworkManager>();
     EXPECT_TRUE(road.StepUntilAnswered(

@@ -6,6 +6,7 @@
 
 #include "tests/apps/game/GameRun.h"
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/RefusingPort.h"
 #include "tests/apps/game/WindowMouse.h"
 
 #include "app/flow/GameManager.h"
@@ -171,6 +172,8 @@ protected:
             nlohmann::ordered_json::parse(std::ifstream(content() / "settings" / "PackManagerInstaller.json"));
         packs["URLSettings"]["UrlGcdnPackServer"] = _refusing.Url("/game/");
         Write("settings/PackManagerInstaller.json", packs.dump(2));
+        // The packs come from the device, as after an earlier run.
+        SeedBundles();
     }
     ~PlayInTheWindowTest() override {
         unsetenv("SDL_VIDEODRIVER");

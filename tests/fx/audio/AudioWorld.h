@@ -47,6 +47,7 @@ public:
         }
         callback(it->second);
     }
+    void GetAtlasFromBundleAsync(const std::string&, AtlasCallback) override {}
     void Add(const std::string& name, float seconds, int rate = 8000) {
         assets["Assets/Audio/Content/" + name + ".wav"] = test_support::WavBytes(std::lround(seconds * rate), 1, rate);
     }

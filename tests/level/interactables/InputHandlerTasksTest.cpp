@@ -22,6 +22,7 @@
 #include "level/workers/manager/WorkerFromPrefabFactory.h"
 #include "level/workers/manager/WorkerManager.h"
 #include "level/workers/worker/WorkerSignals.h"
+#include "story/comics/ComicsSignals.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "tests/level/interactables/InteractableFixture.h"
 #include "tests/level/tasks/support/TaskDoubles.h"
@@ -88,6 +89,7 @@ protected:
             c.DeclareSignal<meta::StopBonusSignal>();
             c.DeclareSignal<meta::AchievementEventSignal>();
             c.DeclareSignal<fx::CancelTaskSignal>();
+            c.DeclareSignal<story::WorkerComicsContextSignal>();
             c.Bind<level::BuildingManager>().FromInstance(buildings);
             c.Bind<level::LevelSettingsManager>()
                 .FromMethod([](platform::di::DiContainer& container) {
@@ -188,6 +190,23 @@ TEST_F(InputHandlerTasksTest, WithoutReturnHomeAFinishPutsTheYieldButNoMetaResou
     const auto drop = carried.GetDropResources();
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->ResourceStacks, balance->Give);  // meta resources included
+}
+
+// The position bubble of a level script speaks through the worker of the
+// interaction that finished last.
+TEST_F(InputHandlerTasksTest, AFinishedInteractionPutsItsTasksWorkerInTheComicsContext) {
+    Start();
+    level::IWorker* speaker = nullptr;
+    auto token = LevelBus().Subscribe<story::WorkerComicsContextSignal>(
+        [&speaker](const story::WorkerComicsContextSignal& signal) { speaker = signal.Worker; });
+    auto& tree = Target("Tree");
+    Tap(tree.gameObject());
+    auto task = Tasks().GetTaskForTarget(tree);
+    ASSERT_NE(task, nullptr);
+    Step();
+    ASSERT_EQ(task->GetFirstWorker(), worker);
+    tree.OnInteractionFinished(1);
+    EXPECT_EQ(speaker, worker);
 }
 
 }  // namespace

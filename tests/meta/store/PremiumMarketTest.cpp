@@ -18,18 +18,6 @@ using WindowState = ui::PurchaseResultWindow::WindowState;
 
 class PremiumMarketTest : public StoreFixture {
 protected:
-    struct Ending {
-        bool succeeded = false;
-        std::optional<BuyRequestFailureReason> failed;
-        bool Done() const { return succeeded || failed.has_value(); }
-    };
-    Ending Buy(const std::string& id) {
-        Ending ending;
-        market->PurchaseProduct({}, Table(id), [&ending] { ending.succeeded = true; },
-                                [&ending](BuyRequestFailureReason reason) { ending.failed = reason; });
-        EXPECT_TRUE(FramesUntil([&] { return ending.Done(); })) << id;
-        return ending;
-    }
     static std::shared_ptr<meta::SaleV2> Sale(const std::string& name, const std::string& saleId) {
         auto product = std::make_shared<meta::SaleManager::Sale>();
         static_cast<meta::PremiumProduct&>(*product) =
@@ -39,6 +27,21 @@ protected:
         sale->Name = name;
         sale->Products = {product};
         return sale;
+    }
+    // The small and the big coin pack bought while the store kept them
+    // pending; the store completes them while no game runs, and the next
+    // run starts with both deferred.
+    void TwoPurchasesCompletedWhileTheGameWasAway() {
+        StartRun();
+        Outcome("pending");
+        for (const char* id : {"coins_small", "coins_big"}) {
+            market->PurchaseProduct({}, Table(id), [] {}, [](BuyRequestFailureReason) {});
+            Settle(10);
+        }
+        EndRun();
+        server->TestCall("/test/store/complete", nlohmann::json::object());
+        StartRun();
+        Settle();
     }
     void MenuLoaded() {
         bus.Fire(app::SceneLoadedSignal{app::EScene::Menu});
@@ -187,16 +190,7 @@ TEST_F(PremiumMarketTest, ASaleKilledBetweenPaymentAndGrantIsGrantedOnceAsTheSal
 }
 
 TEST_F(PremiumMarketTest, DeferredPurchasesAreAppliedOnePerMenuLoadOldestFirst) {
-    StartRun();
-    Outcome("pending");
-    for (const char* id : {"coins_small", "coins_big"}) {
-        market->PurchaseProduct({}, Table(id), [] {}, [](BuyRequestFailureReason) {});
-        Settle(10);
-    }
-    EndRun();
-    server->TestCall("/test/store/complete", nlohmann::json::object());
-    StartRun();
-    Settle();
+    TwoPurchasesCompletedWhileTheGameWasAway();
     ASSERT_EQ(market->DefereedProducts().size(), 2u);
     bus.Fire(app::SceneLoadedSignal{app::EScene::Level});
     Settle(10);
@@ -206,6 +200,31 @@ TEST_F(PremiumMarketTest, DeferredPurchasesAreAppliedOnePerMenuLoadOldestFirst) 
     MenuLoaded();
     EXPECT_EQ(wallet.coins, 3500);
     EXPECT_TRUE(saves.profile.GetDefereedProducts<meta::BuyResultArgs>().empty());
+}
+
+// A paid purchase whose grant fails goes to the back so the others get
+// their turn, and after three menu loads it is kept aside in the profile,
+// not dropped.
+TEST_F(PremiumMarketTest, ADeferredPurchaseWhoseGrantFailsIsTriedThriceThenKeptAside) {
+    TwoPurchasesCompletedWhileTheGameWasAway();
+    ASSERT_EQ(market->DefereedProducts().size(), 2u);
+    wallet.refused = 500;  // the small pack's coins
+
+    MenuLoaded();
+    EXPECT_EQ(wallet.coins, 0);
+    ASSERT_EQ(market->DefereedProducts().size(), 2u);
+    EXPECT_EQ(market->DefereedProducts().back().Id, "coins_small") << "the failed one waits behind the others";
+    MenuLoaded();
+    EXPECT_EQ(wallet.coins, 3000);
+    MenuLoaded();
+    ASSERT_EQ(market->DefereedProducts().size(), 1u) << "two tries so far";
+    MenuLoaded();
+    EXPECT_TRUE(market->DefereedProducts().empty());
+    EXPECT_TRUE(saves.profile.GetDefereedProducts<meta::BuyResultArgs>().empty());
+    const auto kept = saves.profile.Get<save::List<meta::BuyResultArgs>>("defereed_products_kept", {});
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Id, "coins_small");
+    EXPECT_EQ(wallet.coins, 3000);
 }
 
 TEST_F(PremiumMarketTest, ADeferredPurchaseWithoutAValidReceiptIsNeverGranted) {

@@ -11,6 +11,7 @@
 #include "online/backend/INetworkManager.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,17 @@ class Wallet final : public meta::ICoinManager {
 public:
     std::int32_t GetCount() const override { return coins; }
     bool HasCount(std::int32_t count) const override { return coins >= count; }
-    void Increase(std::int32_t count, bool) override { coins += count; }
+    void Increase(std::int32_t count, bool) override {
+        if (count == refused) throw std::runtime_error("the wallet refuses " + std::to_string(count) + " coins");
+        coins += count;
+    }
     void Decrease(std::int32_t count) override { coins -= count; }
     void SetCoins(std::int32_t count) override { coins = count; }
     const std::string& CoinIcon() const override { return icon; }
     const std::string& CoinStackIcon() const override { return icon; }
     std::int32_t coins = 0;
+    // A grant of exactly this many coins throws (a grant that fails).
+    std::int32_t refused = -1;
     std::string icon = "coin";
 };
 

@@ -5,6 +5,8 @@
 // and PremiumMarket over an in-memory profile and small wallets, on a
 // headless host. StartRun() makes one run of the game's store; EndRun()
 // drops it as a killed game would (the profile and the store account stay).
+// StoreWorld is the rig itself (the store bench uses it too), StoreFixture
+// the tests' face of it.
 
 #include "analytics/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
@@ -46,14 +48,17 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace store_test {
 
-class StoreFixture : public ::testing::Test, public test_support::HostHarness {
-protected:
-    void SetUp() override {
+class StoreWorld : public test_support::HostHarness {
+public:
+    // The server started and the backend signed in; false if the sign-in never came.
+    bool Open() {
         server::BackendServerOptions options;
         options.contentDir = test_support::ContentDir() / "remote";
         options.storeCatalog = test_support::ContentDir() / "store" / "catalog.json";
@@ -66,7 +71,7 @@ protected:
         async = &platform::engine::SceneObject::Create("AsyncManager").AddComponent<app::AsyncManager>();
         platform::engine::Object::DontDestroyOnLoad(&async->gameObject());
         platform::routines::StartRoutine(*runner, online::BrainCloudInitializer::Authenticate());
-        ASSERT_TRUE(FramesUntil([] { return online::BrainCloudInitializer::IsAuthenticated; }));
+        if (!FramesUntil([] { return online::BrainCloudInitializer::IsAuthenticated; })) return false;
         credentials = std::make_unique<platform::storage::CredentialStore>(dataPath() / "credentials");
 
         bus.DeclareSignal<meta::PremiumMarketInitializedSignal>();
@@ -88,8 +93,9 @@ protected:
             van.PlayerSettings.Type = core::BoosterType::ProductionVan;
             return van;
         }());
+        return true;
     }
-    void TearDown() override {
+    void Close() {
         EndRun();
         DestroyScenes();
         online::BrainCloudInitializer::Reset();
@@ -98,7 +104,7 @@ protected:
 
     // One run of the game's store: a new client, wrapper and store over the
     // kept profile and store account; started until initialised.
-    void StartRun(bool waitForStart = true) {
+    bool StartRun(bool waitForStart = true) {
         platform::purchases::LocalStoreSettings settings;
         settings.StoreUrl = server->BaseUrl();
         settings.Country = "US";
@@ -113,7 +119,7 @@ protected:
                                                        *inApp, network, nullptr, saves, bus, nullptr, lives, sales,
                                                        *economy, nullptr, currency, validator, nullptr);
         market->Initialize();
-        if (waitForStart) ASSERT_TRUE(FramesUntil([this] { return market->IsInitialized(); }));
+        return !waitForStart || FramesUntil([this] { return market->IsInitialized(); });
     }
     // The game ends without a word: nothing is written back.
     void EndRun() {
@@ -121,6 +127,20 @@ protected:
         if (inApp) platform::engine::Object::DestroyImmediate(&inApp->gameObject());
         inApp = nullptr;
         purchasing.reset();
+    }
+
+    struct Ending {
+        bool succeeded = false;
+        std::optional<meta::BuyRequestFailureReason> failed;
+        bool Done() const { return succeeded || failed.has_value(); }
+    };
+    // A buy of a product of the table, framed until it ended either way.
+    Ending Buy(const std::string& id) {
+        Ending ending;
+        market->PurchaseProduct({}, Table(id), [&ending] { ending.succeeded = true; },
+                                [&ending](meta::BuyRequestFailureReason reason) { ending.failed = reason; });
+        FramesUntil([&] { return ending.Done(); });
+        return ending;
     }
 
     void Frame() { Step(1); }
@@ -179,6 +199,18 @@ protected:
     std::unique_ptr<meta::PremiumMarket> market;
     std::vector<meta::PremiumMarketIAPPurchaseSignal> purchases;
     platform::signals::SubscriptionToken purchaseToken;
+};
+
+class StoreFixture : public ::testing::Test, public StoreWorld {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open()); }
+    void TearDown() override { Close(); }
+    void StartRun(bool waitForStart = true) { ASSERT_TRUE(StoreWorld::StartRun(waitForStart)); }
+    Ending Buy(const std::string& id) {
+        const Ending ending = StoreWorld::Buy(id);
+        EXPECT_TRUE(ending.Done()) << id;
+        return ending;
+    }
 };
 
 }  // namespace store_test

@@ -40,6 +40,16 @@ TEST(HintManagerTest, HintsComeInTurnWithTheTwinForAMissingKeyAndFollowTheLangua
     bus.Fire(app::LocalizationChangedSignal{});
     EXPECT_EQ(hints.GetNextHint(), "Бустеры");  // the turn goes on
 
+    // A list shorter than the turn starts again at its first hint.
+    localization.texts = {{"ui.window.loadinglevel.hint1", "one"}, {"ui.window.loadinglevel.hint2", "two"},
+                          {"ui.window.loadinglevel.hint3", "three"}};
+    bus.Fire(app::LocalizationChangedSignal{});
+    EXPECT_EQ(hints.GetNextHint(), "one");
+    EXPECT_EQ(hints.GetNextHint(), "two");
+    localization.texts.erase("ui.window.loadinglevel.hint3");
+    bus.Fire(app::LocalizationChangedSignal{});
+    EXPECT_EQ(hints.GetNextHint(), "one");
+
     localization.texts.clear();
     bus.Fire(app::LocalizationChangedSignal{});
     EXPECT_EQ(hints.GetNextHint(), "");

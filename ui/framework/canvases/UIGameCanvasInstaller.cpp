@@ -71,7 +71,11 @@ void UIGameCanvasInstaller::InstallBindings() {
     c.DeclareSignal<GameCanvasFullScreenFadeEffectSignal>();
     c.DeclareSignal<ToggleBonusSlotSignal>();
     c.DeclareSignal<BonusPanelUpdateSignal>();
-    c.Bind<IUIIconLocator, UIIconLocatorResource, IDisposable>().To<UIIconLocatorResource>().AsSingle();
+    // The game's icons come from the content packs' atlas (the project's
+    // locator); a level built without one takes the built-in resources.
+    if (c.Parent() == nullptr || c.Parent()->TryResolve<IUIIconLocator>() == nullptr) {
+        c.Bind<IUIIconLocator, UIIconLocatorResource, IDisposable>().To<UIIconLocatorResource>().AsSingle();
+    }
     c.BindMemoryPool<GamePlayPanelItem::Pool>()
         .WithInitialSize(8)
         .FromComponentInNewPrefab(platform::engine::Template::Load(Settings().GamePlayPanelItemPrefab))

@@ -174,7 +174,7 @@ void LoadingPackWindow::OnLoadedLevelPack(const online::LoadedLevelPackSignal& s
     if (!(signal.PackDownloadTime > 0) || _levelPackType == LevelPackType::Other) return;
     if (_gameAnalyticsGroup == nullptr) return;
     const auto info = _packManager->GetLastLoadInfo();
-    _gameAnalyticsGroup->DownloadFinished(signal.PackDownloadTime, _levelPackType, signal.PackSource,
+    _gameAnalyticsGroup->DownloadFinished(signal.PackDownloadTime, _levelPackType, SourceName(signal.PackSource),
                                           Entry(info, "url"), Entry(info, "error"));
 }
 

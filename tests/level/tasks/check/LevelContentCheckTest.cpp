@@ -8,6 +8,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/ReadyBundleProvider.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
@@ -144,7 +145,7 @@ public:
         test_support::InstallFakeBoosters(c);
         test_support::InstallWallet(c, false);
         c.Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
-        c.Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+        c.Bind<online::IBundleProvider>().To<test_support::ReadyBundleProvider>().AsSingle();
         c.DeclareSignal<online::ABTestSettingsChangedSignal>();
         c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.Install<app::GameManagerInstaller>();

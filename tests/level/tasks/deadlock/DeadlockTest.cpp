@@ -6,6 +6,7 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "tests/support/ReadyBundleProvider.h"
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/WalletInstall.h"
 #include "tests/support/DeviceNetworkTime.h"
@@ -232,7 +233,7 @@ public:
         test_support::InstallFakeBoosters(*project);
         test_support::InstallWallet(*project);
         project->Bind<online::INetworkTimeManager>().To<test_support::DeviceNetworkTime>().AsSingle();
-        project->Bind<online::IBundleProvider>().To<online::LocalBundleProvider>().AsSingle();
+        project->Bind<online::IBundleProvider>().To<test_support::ReadyBundleProvider>().AsSingle();
         project->DeclareSignal<online::ABTestSettingsChangedSignal>();
         project->DeclareSignal<online::LevelGroupChangedSignal>();
         project->Install<app::GameManagerInstaller>();

@@ -7,8 +7,8 @@
 #include "level/tasks/levelsettings/LevelSettingsProviderFromBundle.h"
 #include "level/tasks/levelsettings/LevelSettingsProviderFromResources.h"
 #include "online/packs/AddressableManager.h"
-#include "online/packs/LocalAssetLoader.h"
-#include "online/packs/LocalPackAssetSystem.h"
+#include "platform/signals/SignalBus.h"
+#include "tests/support/FolderAssetSystem.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "tests/support/HostFixture.h"
@@ -34,10 +34,11 @@ class AddressableProviderTest : public test_support::HostFixture {
 protected:
     AddressableProviderTest()
         : assets(packs.path()),
-          addressables(assets),
           async(platform::engine::SceneObject::Create("async").AddComponent<app::AsyncManager>()),
-          provider(std::make_unique<level::LevelSettingsProviderFromAddressable>(addressables, assets, loader, async)) {
+          addressables(async, bus, nullptr, nullptr, nullptr, "catalog", assets),
+          provider(std::make_unique<level::LevelSettingsProviderFromAddressable>(addressables, assets, async)) {
         std::filesystem::create_directories(packs.path() / "levels");
+        addressables.Initialize();
     }
     void Record(const std::string& key, const std::string& text) {
         std::ofstream(packs.path() / "levels" / (key + ".json")) << text;
@@ -50,10 +51,10 @@ protected:
     }
 
     test_support::TempDir packs;
-    online::LocalPackAssetSystem assets;
-    online::LocalAssetLoader loader;
-    online::AddressableManager addressables;
+    test_support::FolderAssetSystem assets;
+    platform::signals::SignalBus bus;
     app::AsyncManager& async;
+    online::AddressableManager addressables;
     std::unique_ptr<level::LevelSettingsProviderFromAddressable> provider;
     std::optional<level::LevelSettings> found;
     int calls = 0;
@@ -110,33 +111,29 @@ TEST_F(AddressableProviderTest, NothingFoundOrABadRecordIsAnsweredWithItsFault) 
 }
 
 // Lookups that stay pending until the test settles them.
-class PendingAssets final : public online::IRemoteAssetSystem {
+class PendingAssets final : public test_support::FolderAssetSystem {
 public:
-    platform::promise::Promise<void> InitializeAsync() override { return platform::promise::Promise<void>::Resolved(); }
-    online::AssetHandle<std::vector<online::ResourceLocation>> LoadResourceLocationsAsync(const std::string& key) override {
+    explicit PendingAssets(std::filesystem::path folder) : FolderAssetSystem(std::move(folder)) {}
+    platform::assets::AssetHandle<std::vector<platform::assets::ResourceLocation>> LoadResourceLocationsAsync(const std::string& key) override {
         keys.push_back(key);
-        lookups.push_back(online::AssetHandle<std::vector<online::ResourceLocation>>::Pending());
+        lookups.push_back(platform::assets::AssetHandle<std::vector<platform::assets::ResourceLocation>>::Pending());
         return lookups.back();
     }
-    online::AssetHandle<online::SceneInstance> LoadSceneAsync(const online::ResourceLocation&,
-                                                              platform::engine::LoadSceneMode, bool, int) override {
-        return {};
-    }
-    online::AssetHandle<bool> DownloadDependenciesAsync(const std::string&) override { return {}; }
     std::vector<std::string> keys;
-    std::vector<online::AssetHandle<std::vector<online::ResourceLocation>>> lookups;
+    std::vector<platform::assets::AssetHandle<std::vector<platform::assets::ResourceLocation>>> lookups;
 };
 
 TEST_F(AddressableProviderTest, ARecordArrivingAfterDisposeIsDropped) {
     Record("Level5Settings", R"({"Level": 5})");
-    PendingAssets pending;
-    online::AddressableManager ready(pending);
-    level::LevelSettingsProviderFromAddressable late(ready, pending, loader, async);
+    PendingAssets pending(packs.path());
+    online::AddressableManager ready(async, bus, nullptr, nullptr, nullptr, "catalog", pending);
+    ready.Initialize();
+    level::LevelSettingsProviderFromAddressable late(ready, pending, async);
     late.GetLevelSettings(5, GameLevelGroup::A, Keep());
     late.GetLevelSettings(5, GameLevelGroup::A, Keep());
     Step(2);
     ASSERT_EQ(pending.keys, (std::vector<std::string>{"Level5Settings", "Level5Settings"}));
-    const online::ResourceLocation where{"Level5Settings", packs.path() / "levels" / "Level5Settings.json"};
+    const platform::assets::ResourceLocation where{"Level5Settings", packs.path() / "levels" / "Level5Settings.json", "levels", "text"};
     pending.lookups[0].Succeed({where});
     Step(2);
     EXPECT_EQ(calls, 1);
@@ -153,6 +150,7 @@ public:
         asked.push_back(path);
         pending.push_back({path, std::move(callback)});
     }
+    void GetAtlasFromBundleAsync(const std::string&, AtlasCallback) override {}
     void Answer() {
         auto calls = std::move(pending);
         for (auto& [path, callback] : calls) {

@@ -243,7 +243,7 @@ TEST_F(LoadingPackWindowTest, LoaderFailuresOpenTheirDialogsAlsoWhileTheWindowIs
 
 TEST_F(LoadingPackWindowTest, FinishedAndQuitDownloadsAreReportedWithThePackKindOfTheLastShow) {
     auto& bus = project->Bus();
-    bus.Fire(online::LoadedLevelPackSignal{3, 2.5f, "Network", 0});
+    bus.Fire(online::LoadedLevelPackSignal{3, 2.5f, online::EPackSource::Network});
     EXPECT_TRUE(Reports("DownloadFinished").empty()) << "no show named a kind yet";
 
     downloads.loading = true;
@@ -258,9 +258,9 @@ TEST_F(LoadingPackWindowTest, FinishedAndQuitDownloadsAreReportedWithThePackKind
 
     downloads.loading = false;
     Frames(60);
-    bus.Fire(online::LoadedLevelPackSignal{5, 0, "Network", 0});
+    bus.Fire(online::LoadedLevelPackSignal{5, 0, online::EPackSource::Network});
     EXPECT_TRUE(Reports("DownloadFinished").empty()) << "a failed download reports the time 0";
-    bus.Fire(online::LoadedLevelPackSignal{5, 2.5f, "Network", 0});
+    bus.Fire(online::LoadedLevelPackSignal{5, 2.5f, online::EPackSource::Network});
     EXPECT_EQ(Reports("DownloadFinished"), std::vector<std::string>{"2.5 LineLevels Network packs/line_2 timeout"});
 }
 
