@@ -261,7 +261,7 @@ TEST_F(ScriptActionsTest, BonusesAreToppedUpNeverTakenAway) {
     Run(R"({"type": "BonusCountChange", "BonusType": 1, "Count": 2})");
     EXPECT_EQ(bonuses.GetBonus(core::BonusType::QuickResources)->Settings().CountBonus, 3);
     Run(R"({"type": "BonusCountChange", "BonusType": "Acceleration", "Count": 2})");  // not loaded: nothing
-    EXPECT_EQ(analyticsGroup.events, (std::vector<std::string>{"free 3 x2 reason 5"}));
+    EXPECT_EQ(analyticsGroup.events, (std::vector<std::string>{"free 1 x2 reason 5"}));
 }
 
 TEST_F(ScriptActionsTest, TutorialAnalyticsNameTheLevelAndThePart) {

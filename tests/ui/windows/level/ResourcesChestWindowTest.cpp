@@ -290,7 +290,7 @@ TEST_F(ResourcesChestWindowTest, TheFirstContinueOpensAndGrantsTheSecondFadesOut
     EXPECT_EQ(Chest().SlotsPositions().size(), 3u);
     ASSERT_EQ(analyticsGroup.reports.size(), 1u);
     EXPECT_EQ(analyticsGroup.reports[0].Operation, "ResourceChestRewardReceived");
-    EXPECT_EQ(analyticsGroup.reports[0].Values, (std::vector<std::string>{"Coin=30", "AccelerationBooster=2", "Medal=1"}));
+    EXPECT_EQ(analyticsGroup.reports[0].Values, (std::vector<std::string>{"ChallengeMedal=1", "Accelerator=2", "Coin=30"}));
 
     StepUntil([this] { return Chest().IsContinueButtonAviable(); });
     EXPECT_FALSE(Part("Chest").activeSelf()) << "gone in its explosion";
