@@ -67,7 +67,9 @@
 #include "meta/store/ads/AdSystemInstaller.h"
 #include "meta/store/sales/SaleManagerInstaller.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
-#include "meta/rewards/ChestManagerStandInInstaller.h"
+#include "meta/rewards/chests/ChestManagerInstaller.h"
+#include "meta/rewards/daily/DailyRewardsManagerInstaller.h"
+#include "meta/rewards/promo/CrossPromoButtonManagerInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
 #include "online/community/ProfileManagerInstaller.h"
@@ -134,7 +136,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<analytics::AnalyticsStandInInstaller>("AnalyticsStandInInstaller");
     installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
     installers.Register<meta::BoosterManagerInstaller>("BoosterManagerInstaller");
-    installers.Register<meta::ChestManagerStandInInstaller>("ChestManagerStandInInstaller");
+    installers.Register<meta::ChestManagerInstaller>("ChestManagerInstaller");
+    installers.Register<meta::CrossPromoButtonManagerInstaller>("CrossPromoButtonManagerInstaller");
+    installers.Register<meta::DailyRewardsManagerInstaller>("DailyRewardsManagerInstaller");
     installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");

@@ -4,6 +4,7 @@
 // implements. Stand-in until live events are built.
 
 #include "core/text/EnumInfo.h"
+#include "meta/rewards/chests/ChestSet.h"
 
 #include <string>
 
@@ -20,6 +21,15 @@ public:
     virtual int GetCurrentLevelIndex() const = 0;
     virtual std::string GetId() const = 0;
     virtual int GetEventAttempt() const = 0;
+    // Progress from 0 to 1.
+    virtual float GetProgress() const { return 0.0f; }
+    // The event brings its own chest (GetCustomReward, with the unlimited
+    // boosters' A/B flag) instead of the economy's.
+    virtual bool IsCustomReward() const { return false; }
+    virtual EventChestSetContainer GetCustomReward(bool infinityBooster) const {
+        (void)infinityBooster;
+        return {};
+    }
 };
 
 class IEventStrikeFive {
@@ -31,6 +41,8 @@ public:
 class IEventCollectItemOnLevel {
 public:
     virtual ~IEventCollectItemOnLevel() = default;
+    // Items collected so far.
+    virtual int GetCurrentCount() const { return 0; }
 };
 class IEventHalloween {
 public:

@@ -19,7 +19,6 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "ui/windows/managers/WindowManager.h"
-#include "meta/rewards/CrossPromoButtonManager.h"
 #include "meta/store/PremiumMarket.h"
 #include "meta/store/PremiumMarketSignals.h"
 #include "meta/store/purchases/BackendReceiptValidator.h"
@@ -90,9 +89,6 @@ void PremiumMarketInstaller::InstallBindings() {
     container.Bind<IReceiptValidator>().To<BackendReceiptValidator>().AsSingle();
     container.Bind<InAppManager>().FromNewComponentOnNewGameObject().WithGameObjectName("InAppManager").AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<PremiumMarket>().AsSingle().NonLazy();
-    // The store window's cross-promotion entry and its window.
-    container.DeclareSignal<CrossPromoButtonUpdatedSignal>();
-    container.BindInterfacesAndSelfTo<CrossPromoButtonManager>().AsSingle();
 }
 
 }  // namespace meta

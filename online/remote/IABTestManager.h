@@ -4,6 +4,7 @@
 // (online/remote/abtests) answers it.
 
 #include "online/remote/abtests/IABTest.h"
+#include "online/remote/abtests/IMultipleTest.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +17,11 @@ public:
     virtual ~IABTestManager() = default;
     // The running two-option test of that identifier; none when it does not run.
     virtual std::shared_ptr<const IABTest> GetRunningTest(std::string_view testId) const = 0;
+    // The running multiple-option test of that identifier; none when it does not run.
+    virtual std::shared_ptr<const IMultipleTest> GetRunningMultipleTest(std::string_view testId) const {
+        (void)testId;
+        return nullptr;
+    }
     // The running tests' options, "(a,b)"; empty when none runs.
     virtual std::string GetSupportUrlVersionString() const = 0;
     // Restores the running tests from the profile and starts those that apply.

@@ -42,10 +42,11 @@
 #include "core/enums/EDay.h"
 #include "core/enums/GameLevelGroup.h"
 #include "core/runtime/GameVersion.h"
-#include "meta/rewards/ChestSet.h"
+#include "meta/rewards/chests/ChestSet.h"
 #include "online/backend/INetworkManager.h"
 #include "online/packs/UrlSettings.h"
 #include "online/remote/IAvailableConfigsManager.h"
+#include "online/remote/IRemoteChestSets.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/di/IDisposable.h"
@@ -86,11 +87,13 @@ struct RemoteStoreSettings;
 struct RemoteAdSettings;
 
 class RemoteSettingsManager final : public IRemoteSettingsManager,
+                                    public IRemoteChestSets,
                                     public platform::di::IInitializable,
                                     public platform::di::IDisposable {
 public:
     using Interfaces =
-        platform::di::Interfaces<IRemoteSettingsManager, platform::di::IInitializable, platform::di::IDisposable>;
+        platform::di::Interfaces<IRemoteSettingsManager, IRemoteChestSets, platform::di::IInitializable,
+                                 platform::di::IDisposable>;
     using Inject = platform::di::Inject<const UrlSettings&, INetworkManager&, IAvailableConfigsManager&,
                                         core::LogSystem*, save::ISaveManager&, app::AsyncManager&,
                                         platform::signals::SignalBus&, core::GameVersion, CacheableDownloadHandler&,
@@ -153,20 +156,20 @@ public:
     std::shared_ptr<const RemoteLevelSettingsPack> GetLevelSettingsPack(save::ELevelType levelType) const;
 
     // Chests (the lists are empty without a record; ask availability first).
-    bool IsLevelChestSetsAviable() const;
+    bool IsLevelChestSetsAviable() const override;
     bool IsStarChestSetsAviable() const;
-    bool IsAdChestSetsAviable() const;
-    bool IsSuperAdChestSetsAviable() const;
-    bool IsEventChestSetsAviable() const;
-    bool IsResourcesChestSetAvailable() const;
-    bool IsRewardForDayAviable(core::EDay day) const;
-    const std::vector<meta::ChestSet>* GetRewardForDaySets(core::EDay day) const;
-    const std::vector<meta::ChestSetContainer>& GetLevelChestSets() const;
+    bool IsAdChestSetsAviable() const override;
+    bool IsSuperAdChestSetsAviable() const override;
+    bool IsEventChestSetsAviable() const override;
+    bool IsResourcesChestSetAvailable() const override;
+    bool IsRewardForDayAviable(core::EDay day) const override;
+    const std::vector<meta::ChestSet>* GetRewardForDaySets(core::EDay day) const override;
+    const std::vector<meta::ChestSetContainer>& GetLevelChestSets() const override;
     const std::vector<meta::ChestSetContainer>& GetStarChestSets() const;
-    const std::vector<meta::ChestSetContainer>& GetAdChestSets() const;
-    const std::vector<meta::ChestSetContainer>& GetSuperAdChestSets() const;
-    const std::vector<meta::EventChestSetContainer>& GetEventChestSets() const;
-    const std::vector<meta::ChestSet>& GetResourcesChestSet() const;
+    const std::vector<meta::ChestSetContainer>& GetAdChestSets() const override;
+    const std::vector<meta::ChestSetContainer>& GetSuperAdChestSets() const override;
+    const std::vector<meta::EventChestSetContainer>& GetEventChestSets() const override;
+    const std::vector<meta::ChestSet>& GetResourcesChestSet() const override;
 
     // The price list is loaded only on request: its copy, or the server's
     // file (once the network is there; it is not in the pass).

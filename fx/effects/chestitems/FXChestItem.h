@@ -10,7 +10,7 @@
 // its callbacks), touching no other tween.
 
 #include "fx/effects/chestitems/ChestItemCountTypes.h"
-#include "meta/rewards/ChestSetItem.h"
+#include "meta/rewards/chests/ChestSetItem.h"
 #include "platform/di/ComponentMemoryPool.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/transform/Vector3.h"

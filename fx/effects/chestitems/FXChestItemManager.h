@@ -12,7 +12,7 @@
 
 #include "fx/effects/chestitems/ChestItemCountTypes.h"
 #include "fx/effects/chestitems/FXChestItem.h"
-#include "meta/rewards/ChestSetItem.h"
+#include "meta/rewards/chests/ChestSetItem.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/transform/Vector3.h"

@@ -32,7 +32,7 @@ TimeManager::TimeManager(platform::signals::SignalBus& signalBus, LevelSettingsM
                          analytics::IGameAnalyticsGroup* analyticsSystems,
                          analytics::AnalyticsGlobalContext* analyticsGlobalContext,
                          analytics::AnalyticsLevelContext* analyticsLevelContext, meta::EventManager* eventManager,
-                         meta::ChestManager* chestManager, online::IRemoteSettingsManager* remoteSettingsManager,
+                         meta::IChestManager* chestManager, online::IRemoteSettingsManager* remoteSettingsManager,
                          fx::AudioManager* audioManager, fx::IAudioLoader* audioLoader)
     : _signalBus(signalBus),
       _levelSettingsManager(levelSettingsManager),

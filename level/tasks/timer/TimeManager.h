@@ -55,7 +55,7 @@ class IAudioLoader;
 class PlayableAudio;
 }  // namespace fx
 namespace meta {
-class ChestManager;
+class IChestManager;
 class EventManager;
 class IEvent;
 struct StartBonusSignal;
@@ -87,7 +87,7 @@ public:
                                         save::ISaveManager*, app::IGameStateSource*, app::GamePauseManager*,
                                         Settings*, TimeRestoreSettings*, DifficultyManager*, GoalManager*,
                                         analytics::IGameAnalyticsGroup*, analytics::AnalyticsGlobalContext*,
-                                        analytics::AnalyticsLevelContext*, meta::EventManager*, meta::ChestManager*,
+                                        analytics::AnalyticsLevelContext*, meta::EventManager*, meta::IChestManager*,
                                         online::IRemoteSettingsManager*, fx::AudioManager*, fx::IAudioLoader*>;
     // Everything after the designer records is optional: without analytics
     // nothing is reported (the difficulty record still is), without the audio
@@ -99,7 +99,7 @@ public:
                 analytics::IGameAnalyticsGroup* analyticsSystems = nullptr,
                 analytics::AnalyticsGlobalContext* analyticsGlobalContext = nullptr,
                 analytics::AnalyticsLevelContext* analyticsLevelContext = nullptr,
-                meta::EventManager* eventManager = nullptr, meta::ChestManager* chestManager = nullptr,
+                meta::EventManager* eventManager = nullptr, meta::IChestManager* chestManager = nullptr,
                 online::IRemoteSettingsManager* remoteSettingsManager = nullptr,
                 fx::AudioManager* audioManager = nullptr, fx::IAudioLoader* audioLoader = nullptr);
     ~TimeManager() override;
@@ -186,7 +186,7 @@ private:
     analytics::AnalyticsGlobalContext* _analyticsGlobalContext;
     analytics::AnalyticsLevelContext* _analyticsLevelContext;
     meta::EventManager* _eventManager;
-    meta::ChestManager* _chestManager;
+    meta::IChestManager* _chestManager;
     online::IRemoteSettingsManager* _remoteSettingsManager;
     fx::AudioManager* _audioManager;
     std::shared_ptr<Clips> _clips = std::make_shared<Clips>();

@@ -6,7 +6,7 @@
 #include "fx/audio/AudioManager.h"
 #include "fx/audio/IAudioLoader.h"
 #include "level/tasks/goals/GoalManager.h"
-#include "meta/rewards/ChestManager.h"
+#include "meta/rewards/chests/IChestManager.h"
 #include "meta/rewards/EventManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "ui/hud/panels/GamePlayPanel.h"

@@ -12,7 +12,7 @@
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "meta/rewards/ChestManager.h"
+#include "meta/rewards/chests/IChestManager.h"
 #include "meta/rewards/EventManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "platform/engine/objects/Object.h"

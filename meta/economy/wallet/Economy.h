@@ -4,6 +4,7 @@
 
 #include "core/enums/BonusType.h"
 #include "core/enums/BoosterType.h"
+#include "meta/rewards/chests/ChestSetSettings.h"
 #include "meta/store/StoreRecords.h"
 #include "save/enums/EconomyGroup.h"
 
@@ -56,6 +57,8 @@ struct Economy {
     CoinMarketEconomics CoinSettings;
     // The store's products of this economy.
     PremiumMarketEconomics PremiumMarketSettings;
+    // What this economy's chests hold.
+    meta::ChestSetSettings ChestSetSettings;
 };
 
 struct Economics {

@@ -2,6 +2,7 @@
 // The field JSON form of the economy records, for installer assets.
 
 #include "meta/economy/wallet/Economy.h"
+#include "meta/rewards/chests/ChestSetSettingsJson.h"
 #include "meta/store/StoreJson.h"
 #include "platform/json/Json.h"
 
@@ -13,7 +14,7 @@ PLATFORM_JSON_RECORD_WITH_DEFAULT(CoinBoosterProduct, BoosterType, Count, Price)
 PLATFORM_JSON_RECORD_WITH_DEFAULT(CoinMarketEconomics, StartCoinsValue, CoinsPerLevel, PricePerOneEnergy,
                                   CoinBoosterProducts, CoinBonusProducts, ExtraTimeSettings, FacebookLoginGift,
                                   UpdateGift)
-PLATFORM_JSON_RECORD_WITH_DEFAULT(Economy, Name, ClansSettings, CoinSettings, PremiumMarketSettings)
+PLATFORM_JSON_RECORD_WITH_DEFAULT(Economy, Name, ClansSettings, CoinSettings, PremiumMarketSettings, ChestSetSettings)
 PLATFORM_JSON_RECORD_WITH_DEFAULT(Economics, Current, Inflation, InflationIncreased, InflationDecreased, InflationNew,
                                   StorePrefixes)
 }  // namespace meta

@@ -91,7 +91,7 @@ public:
     // ---- queries (identifiers compared as CompareId does) ----
     std::shared_ptr<const IABTest> GetRunningTest(std::string_view testId) const override;
     std::shared_ptr<const IABCTest> GetRunningAbcTest(std::string_view testId) const;
-    std::shared_ptr<const IMultipleTest> GetRunningMultipleTest(std::string_view testId) const;
+    std::shared_ptr<const IMultipleTest> GetRunningMultipleTest(std::string_view testId) const override;
     bool IsABTestRunning(std::string_view testId) const { return FindRunning(_runningTests, testId) != nullptr; }
     bool IsABCTestRunning(std::string_view testId) const { return FindRunning(_runningAbcTests, testId) != nullptr; }
     bool IsMultipleTestRunning(std::string_view testId) const {

@@ -19,10 +19,28 @@ using platform::json::Json;
 using platform::json::OrderedJson;
 using namespace remote_file;
 
-// A count of a chest: negative fails the file, too large is held.
-int ChestCount(int value, std::string_view what) {
-    if (value < 0) throw RemoteFileException(std::string(what) + " " + std::to_string(value) + " is below 0");
-    return Bounded(value, what);
+// The highest count a line of each kind may carry: coins and medals the
+// file limit, minutes of unlimited use a year, everything else 1000.
+int ChestCountLimit(ChestSetItemType type) {
+    constexpr int kMinutesOfAYear = 365 * 24 * 60;
+    constexpr int kUnits = 1000;
+    core::BoosterType booster{};
+    switch (type) {
+        case ChestSetItemType::Coin:
+        case ChestSetItemType::Medal: return RemoteFileLimits::kMaxCount;
+        case ChestSetItemType::LifeInfinity: return kMinutesOfAYear;
+        default: return core::EnumExtensions::GetBoosterInfinityType(type, booster) ? kMinutesOfAYear : kUnits;
+    }
+}
+
+// Whether a line of the patch is in bounds (count 0 to its kind's limit,
+// weight 0 to the file limit); a line outside is dropped with a warning.
+bool ChestLineInBounds(ChestSetItemType type, long long count, long long weight) {
+    if (count >= 0 && count <= ChestCountLimit(type) && weight >= 0 && weight <= RemoteFileLimits::kMaxCount) return true;
+    core::LogSystem::Warning("[RemoteSettingsManager] chest line " + core::EnumToString(type) + " count " +
+                             std::to_string(count) + " weight " + std::to_string(weight) +
+                             " is out of bounds, dropped");
+    return false;
 }
 
 ChestSet ChestOneItemSet(ChestSetItemType type, int count) { return ChestSet{{ChestSetItem{type, count, 1}}}; }
@@ -51,27 +69,25 @@ const Json& ChestArrayOrEmpty(const Json& node, std::string_view key) {
 std::vector<ChestSet> ChestRewardFromJson(const Json& reward) {
     if (!reward.is_object()) throw RemoteFileException("a chest reward is no object");
     std::vector<ChestSet> sets;
-    if (const int coins = ChestCount(TolerantInt(reward, "coins"), "chest coins"); coins > 0) {
-        sets.push_back(ChestOneItemSet(ChestSetItemType::Coin, coins));
-    }
-    if (const int minutes = ChestCount(TolerantInt(reward, "energy_m"), "chest minutes of lives"); minutes > 0) {
-        sets.push_back(ChestOneItemSet(ChestSetItemType::LifeInfinity, minutes));
-    }
+    const auto add = [&sets](ChestSetItemType type, int count) {
+        if (ChestLineInBounds(type, count, 1)) sets.push_back(ChestOneItemSet(type, count));
+    };
+    if (const int coins = TolerantInt(reward, "coins"); coins != 0) add(ChestSetItemType::Coin, coins);
+    if (const int minutes = TolerantInt(reward, "energy_m"); minutes != 0) add(ChestSetItemType::LifeInfinity, minutes);
     for (const Json& booster : ChestArrayOrEmpty(reward, "pre_level_boosters")) {
         const auto type = core::JSONNodeTryParseExtensions::TryParseEnum<core::BoosterType>(
             booster, "type", core::BoosterType::None, true);
-        const int count = ChestCount(TolerantInt(booster, "count"), "chest booster count");
-        const int minutes = ChestCount(TolerantInt(booster, "time_m"), "chest booster minutes");
+        const int count = TolerantInt(booster, "count");
+        const int minutes = TolerantInt(booster, "time_m");
         if (minutes >= 1) {
-            sets.push_back(ChestOneItemSet(core::EnumExtensions::GetInfinityChestItemTypeFromBooster(type), minutes));
+            add(core::EnumExtensions::GetInfinityChestItemTypeFromBooster(type), minutes);
         } else {
-            sets.push_back(ChestOneItemSet(core::EnumExtensions::GetChestItemTypeFromBooster(type), count));
+            add(core::EnumExtensions::GetChestItemTypeFromBooster(type), count);
         }
     }
     for (const Json& bonus : ChestArrayOrEmpty(reward, "in_level_boosters")) {
         const auto type = ChestStrictEnum<core::BonusType>(bonus, "type", "chest bonus type");
-        const int count = ChestCount(TolerantInt(bonus, "count"), "chest bonus count");
-        sets.push_back(ChestOneItemSet(core::EnumExtensions::GetChestItemTypeFromBonus(type), count));
+        add(core::EnumExtensions::GetChestItemTypeFromBonus(type), TolerantInt(bonus, "count"));
     }
     return sets;
 }
@@ -82,15 +98,20 @@ void ChestRequireWeights(const ChestSet& set) {
     if (sum <= 0) throw RemoteFileException("a chest set's weights sum to " + std::to_string(sum));
 }
 
-std::vector<ChestSetItem> ChestItemsFromJson(const Json& items, bool lenient) {
+// The set's lines in bounds; `dropped` tells whether any was left out.
+std::vector<ChestSetItem> ChestItemsFromJson(const Json& items, bool lenient, bool& dropped) {
     if (!items.is_array()) throw RemoteFileException("a chest set is no array of items");
     std::vector<ChestSetItem> list;
+    dropped = false;
     for (const Json& item : items) {
         ChestSetItem entry;
         entry.ItemType = ChestStrictEnum<ChestSetItemType>(item, "item", "chest item");
-        const int count = lenient ? LenientInt(item, "count") : TolerantInt(item, "count");
-        entry.Count = ChestCount(count, "chest item count");
+        entry.Count = lenient ? LenientInt(item, "count") : TolerantInt(item, "count");
         entry.Weight = lenient ? LenientInt(item, "weight") : TolerantInt(item, "weight");
+        if (!ChestLineInBounds(entry.ItemType, entry.Count, entry.Weight)) {
+            dropped = true;
+            continue;
+        }
         list.push_back(entry);
     }
     return list;
@@ -99,7 +120,13 @@ std::vector<ChestSetItem> ChestItemsFromJson(const Json& items, bool lenient) {
 std::vector<ChestSet> ChestItemSetsFromJson(const Json& node, std::string_view key) {
     std::vector<ChestSet> sets;
     for (const Json& items : ChestArrayOrEmpty(node, key)) {
-        ChestSet set{ChestItemsFromJson(items, false)};
+        bool dropped = false;
+        ChestSet set{ChestItemsFromJson(items, false, dropped)};
+        if (set.ChestItems.empty() && dropped) {
+            core::LogSystem::Warning("[RemoteSettingsManager] a chest set of \"" + std::string(key) +
+                                     "\" lost every line, dropped");
+            continue;
+        }
         ChestRequireWeights(set);
         sets.push_back(std::move(set));
     }
@@ -123,7 +150,12 @@ meta::EventChestSetContainer ChestEventFromJson(const Json& node) {
         for (const Json& reward : ChestArrayOrEmpty(node, "consolation_items")) {
             meta::EventConsolationChestSet set;
             set.MaxItemCount = LenientInt(reward, "count");
-            set.ChestItems = ChestItemsFromJson(ChestArrayOrEmpty(reward, "sets"), true);
+            bool dropped = false;
+            set.ChestItems = ChestItemsFromJson(ChestArrayOrEmpty(reward, "sets"), true, dropped);
+            if (set.ChestItems.empty() && dropped) {
+                core::LogSystem::Warning("[RemoteSettingsManager] a consolation set lost every line, dropped");
+                continue;
+            }
             ChestRequireWeights(set);
             container.ConsolationItems->push_back(std::move(set));
         }

@@ -15,14 +15,17 @@
 // one chest set of one item (weight 1) per part, in the order coins, minutes
 // of infinite lives, pre-level boosters ("time_m" from 1 up: the infinite
 // item), in-level bonuses. Item sets are arrays of chest sets, each an array
-// of weighted items. The whole file fails on: a type or item name that names
-// no member or has no chest item ("No convert ..."), a negative count, a
-// chest set whose weights sum to 0 or below, a part of the wrong shape.
-// Counts above RemoteFileLimits::kMaxCount are held to it. ToJson writes the
+// of weighted items. A line (a reward part or a weighted item) whose count
+// is below 0 or above its kind's limit (coins and medals
+// RemoteFileLimits::kMaxCount, minutes a year, other units 1000) or whose
+// weight is outside 0..kMaxCount is dropped with a warning; a set that loses
+// every line so goes too. The whole file fails on: a type or item name that
+// names no member or has no chest item ("No convert ..."), a chest set
+// whose weights sum to 0, a part of the wrong shape. ToJson writes the
 // device copy in the file's own form, so it reads back whole.
 
 #include "core/enums/EDay.h"
-#include "meta/rewards/ChestSet.h"
+#include "meta/rewards/chests/ChestSet.h"
 #include "platform/json/JsonFwd.h"
 
 #include <memory>

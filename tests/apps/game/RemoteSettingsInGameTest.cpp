@@ -4,6 +4,10 @@
 // addresses point at the server.
 
 #include "apps/game/ProjectContext.h"
+#include "meta/economy/IEconomicSystem.h"
+#include "meta/rewards/chests/ChestManager.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "ui/windows/level/IWinStarChest.h"
 #include "online/remote/AvailableConfigsManager.h"
 #include "online/remote/RemoteSettingsManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
@@ -115,6 +119,35 @@ TEST_F(RemoteSettingsInGameTest, TheShippedRemoteFilesAreListedLoadedAndKeptOnTh
     bool logged = false;
     for (const auto& entry : log->entries) logged |= entry.message.find("[RemoteSettingsManager] Balance loaded from server.") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(RemoteSettingsInGameTest, TheChestsDrawFromTheShippedEconomyAndTheServedChestPatch) {
+    auto& remote = Container().Resolve<online::RemoteSettingsManager>();
+    ASSERT_TRUE(FramesUntil([&] { return ends == 1 && remote.GetRemoteChestVersion() != "a"; }));
+    auto& chests = Container().Resolve<meta::ChestManager>();
+    EXPECT_EQ(&Container().Resolve<meta::IChestManager>(), &chests) << "the level and its windows read the same";
+    const meta::ChestSetSettings& shipped = Container().Resolve<meta::IEconomicSystem>().CurrentEconomy().ChestSetSettings;
+    ASSERT_FALSE(shipped.StarChestCycleSets.empty()) << "the shipped economy carries its chests";
+
+    // The resources chest: the threshold from the economy, the items from the served patch.
+    EXPECT_EQ(chests.GetResourcesChestThreshold(0), shipped.ResourcesChestThreshold.front());
+    const auto reward = chests.GetResourcesReward(0);
+    ASSERT_FALSE(reward.empty());
+    EXPECT_EQ(reward.front(), (meta::ChestSetItem{core::ChestSetItemType::Coin, 20, 3}));
+    // A day of the daily reward from the patch; the win window's star chest from the economy.
+    EXPECT_EQ(chests.GetDailyReward(core::EDay::Day7), (std::vector<meta::ChestSetItem>{{core::ChestSetItemType::Coin, 350, 1}}));
+    auto& winChest = Container().Resolve<ui::IWinStarChest>();
+    EXPECT_EQ(winChest.GetWinStarChestCapacity(), shipped.WinStarChestSettings.ChestCapacity);
+    const int cycleNumber = static_cast<int>(shipped.StarChestSets.size());
+    const auto star = winChest.GetStarChest(cycleNumber);
+    ASSERT_FALSE(star.empty());
+    EXPECT_EQ(star.front().Count, shipped.StarChestCycleSets.front().ChestItems.front().Count);
+    EXPECT_EQ(winChest.GetWinStarChestStarCapacity(0, 2), shipped.WinStarChestSettings.DefaultStarCapacity.back());
+
+    // The promotion of the served file is known now; its reward pays the promotion chest.
+    auto& promo = Container().Resolve<meta::CrossPromoButtonManager>();
+    EXPECT_EQ(promo.GetState(), meta::CrossPromoButtonManager::EState::NotClicked);
+    EXPECT_EQ(chests.GetPromoChest().front().Count, remote.GetPromoSettings()->Reward);
 }
 
 TEST_F(RemoteSettingsInGameTest, ANewPlayerGetsTheCatalogueAndTheSurveysAreInstalled) {

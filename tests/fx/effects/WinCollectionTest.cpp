@@ -25,7 +25,7 @@
 #include "fx/audio/IAudioLoader.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/goals/GoalManager.h"
-#include "meta/rewards/ChestManager.h"
+#include "tests/support/FakeChestManager.h"
 #include "meta/rewards/EventManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "save/ISaveManager.h"

@@ -234,7 +234,10 @@ TEST_F(RemoteFilesTest, AChestRewardGivesOneSetPerPartInTheReadersOrder) {
         {R"({"coins": 0, "energy_m": 15})", {Set(ChestSetItemType::LifeInfinity, 15)}},
         {R"({"in_level_boosters": [{"type": "SuperWorker", "count": 1}], "coins": 5})",
          {Set(ChestSetItemType::Coin, 5), Set(ChestSetItemType::SuperWorkerBonus, 1)}},
-        {R"({"coins": 3000000})", {Set(ChestSetItemType::Coin, online::RemoteFileLimits::kMaxCount)}},
+        {R"({"coins": 3000000, "energy_m": 20})", {Set(ChestSetItemType::LifeInfinity, 20)}},
+        {R"({"coins": -1, "pre_level_boosters": [{"type": "ProductionVan", "count": -2}, {"type": "SuperWorker", "count": 2}]})",
+         {Set(ChestSetItemType::SuperWorkerBooster, 2)}},
+        {R"({"in_level_boosters": [{"type": "SuperWorker", "count": 1001}]})", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reward);
@@ -245,19 +248,29 @@ TEST_F(RemoteFilesTest, AChestRewardGivesOneSetPerPartInTheReadersOrder) {
     }
 }
 
-TEST_F(RemoteFilesTest, AChestFileFailsWholeOnABadTypeACountBelowZeroOrWeightsThatSumToNothing) {
+TEST_F(RemoteFilesTest, ChestLinesOutOfBoundsAreDroppedAndLogged) {
+    auto chests = RemoteChestSettings::ParseRemoteChestSettings(R"({
+        "daily_reward_2": [[{"item": "Coin", "count": -4, "weight": 1}, {"item": "Medal", "count": 2, "weight": 1}],
+                           [{"item": "Coin", "count": 4, "weight": 2}, {"item": "Medal", "count": 1, "weight": -3}],
+                           [{"item": "Coin", "count": 4, "weight": 2147483647}],
+                           [{"item": "AccelerationBoosterInfinity", "count": 525600, "weight": 1000000}]]})");
+    ASSERT_NE(chests, nullptr);
+    EXPECT_EQ(chests->DailySets2, (std::vector<ChestSet>{ChestSet{{{ChestSetItemType::Medal, 2, 1}}},
+                                                           ChestSet{{{ChestSetItemType::Coin, 4, 2}}},
+                                                           ChestSet{{{ChestSetItemType::AccelerationBoosterInfinity, 525600, 1000000}}}}));
+    EXPECT_TRUE(Logged("chest line Coin count -4 weight 1 is out of bounds, dropped"));
+    EXPECT_TRUE(Logged("lost every line, dropped"));
+}
+
+TEST_F(RemoteFilesTest, AChestFileFailsWholeOnABadTypeOrWeightsThatSumToNothing) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"a booster without type", R"({"ad_chest": [{"pre_level_boosters": [{"count": 2}]}]})"},
         {"a booster with no chest item", R"({"ad_chest": [{"pre_level_boosters": [{"type": "StartPack", "count": 1}]}]})"},
         {"an unreadable bonus type", R"({"ad_chest": [{"in_level_boosters": [{"type": "Acceleratio", "count": 1}]}]})"},
         {"a bonus without type", R"({"ad_chest": [{"in_level_boosters": [{"count": 1}]}]})"},
         {"a bonus with no chest item", R"({"ad_chest": [{"in_level_boosters": [{"type": "CancelTask", "count": 1}]}]})"},
-        {"negative coins", R"({"level_chest": [{"coins": -1}]})"},
-        {"a negative booster count", R"({"level_chest": [{"pre_level_boosters": [{"type": "ProductionVan", "count": -2}]}]})"},
         {"an unknown item", R"({"daily_reward_1": [[{"item": "Diamond", "count": 1, "weight": 1}]]})"},
-        {"a negative item count", R"({"daily_reward_2": [[{"item": "Coin", "count": -4, "weight": 1}]]})"},
         {"weights summing to 0", R"({"resources_chest": [[{"item": "Coin", "count": 4, "weight": 0}]]})"},
-        {"weights summing below 0", R"({"daily_reward_7": [[{"item": "Coin", "count": 4, "weight": 2}, {"item": "Medal", "count": 1, "weight": -3}]]})"},
         {"an empty chest set", R"({"daily_reward_5": [[]]})"},
         {"a consolation set weighing nothing", R"({"event_chest": [{"consolation_items": [{"count": 1, "sets": []}]}]})"},
         {"a chest that is no reward", R"({"star_chest": [5]})"},

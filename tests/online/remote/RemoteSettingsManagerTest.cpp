@@ -220,7 +220,7 @@ TEST_F(RemoteSettingsManagerTest, BrokenFilesLeaveNoRecordAndClearTheCacheButABr
     List({"patch_store.json", "patch_level.json", "patch_chest_v2.json"});
     Serve("patch_storeA.json", R"({"products": [{"type": "crate"}]})");
     Serve("patch_levelA.json", R"({"_v": "lb", "levels": {"one": {"level_time": [1]}}})");
-    Serve("patch_chest_v2A.json", R"({"ad_chest": [{"coins": -3}]})");
+    Serve("patch_chest_v2A.json", R"({"daily_reward_1": [[{"item": "Diamond", "count": 1, "weight": 1}]]})");
     world->PutCopy("patch_store.json", kStore);
     world->Start();
     EXPECT_TRUE(Remote().IsStoreExists()) << "the copy's record first";

@@ -47,7 +47,6 @@
 #include "ui/windows/level/ILevelTimeMarket.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/level/IRewardedAds.h"
-#include "ui/windows/level/LevelWinStarChest.h"
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/level/WinWindow.h"
 #include "ui/windows/installers/WindowRows.h"
@@ -72,11 +71,11 @@ SceneObject* GameCanvasChild(DiContainer& container, const std::string& path, co
 constexpr const char* kWindowsPath = "UI2022/Windows";
 
 // The win window comes with the win collection it runs, the level's
-// win-star chest and the level's analytics context (what it notes there).
+// analytics context (what it notes there); the win-star chest comes from
+// the project context (the chest manager).
 void BindWinWindowRow(DiContainer& c, const platform::engine::Template& windowTemplate, const WindowPlacement& placement) {
     BindWindowRow<WinWindow>(c, windowTemplate, placement);
     c.Bind<fx::FXWin>().AsSingle().NonLazy();
-    c.Bind<IWinStarChest>().To<LevelWinStarChest>().AsSingle();
     c.Bind<analytics::AnalyticsLevelContext>().AsSingle();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The win-star chest as the win window reads it: how much one star of a
 // level holds, how many stars fill the chest, and what the chest of a given
-// serial number holds. LevelWinStarChest serves it until chests are built.
+// serial number holds. The chest manager answers it (meta::ChestWinStarChest).
 
 #include "analytics/core/AnalyticsItemMap.h"
 #include "core/enums/ChestSetItemType.h"
-#include "meta/rewards/IChestManager.h"
+#include "meta/rewards/chests/ChestAnalyticItems.h"
 
 #include <map>
 #include <vector>

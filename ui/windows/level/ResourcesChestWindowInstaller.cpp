@@ -8,7 +8,7 @@
 #include "fx/effects/chestitems/FXChestItemManager.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/IEnergyManager.h"
-#include "meta/rewards/IChestManager.h"
+#include "meta/rewards/chests/IChestManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"

@@ -27,7 +27,7 @@
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "meta/rewards/ChestManager.h"
+#include "tests/support/FakeChestManager.h"
 #include "meta/rewards/EventManager.h"
 #include "tests/support/FakeRemoteSettingsManager.h"
 #include "platform/di/DiContainer.h"
@@ -144,7 +144,7 @@ protected:
         container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(wire->context);
         container.Bind<analytics::AnalyticsLevelContext>().FromInstance(context);
         container.Bind<meta::EventManager>().FromInstance(events);
-        container.Bind<meta::ChestManager>().FromInstance(chests);
+        container.Bind<meta::IChestManager>().FromInstance(chests);
         container.Bind<meta::IEconomicSystem>().FromInstance(economy);
         container.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
         container.Bind<level::LevelSettingsManager>().AsSingle();
@@ -189,7 +189,7 @@ protected:
     test_support::StandaloneWindows windows;
     analytics::AnalyticsLevelContext context;
     meta::EventManager events;
-    meta::ChestManager chests;
+    test_support::FakeChestManager chests;
     FortyCoinEconomy economy;
     PatchedRemote remote;
     std::optional<level::TimeManagerInstaller> installer;

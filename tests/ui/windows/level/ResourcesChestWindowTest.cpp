@@ -17,8 +17,8 @@
 #include "meta/economy/IEnergyManager.h"
 #include "meta/economy/lives/EnergyStorage.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "meta/rewards/ChestGetSignal.h"
-#include "meta/rewards/ChestManager.h"
+#include "meta/rewards/chests/ChestSignals.h"
+#include "tests/support/FakeChestManager.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/UiComponents.h"
@@ -186,8 +186,8 @@ protected:
     KeyLocalization localization;
     test_support::ProfileSaveManager saves;
     test_support::FakeBoosterManager stock;
-    meta::ChestManager chests;  // the tables the test sets
-    std::optional<meta::ChestManager> chestManager;
+    test_support::FakeChestManager chests;  // the tables the test sets
+    std::optional<test_support::FakeChestManager> chestManager;
     FakeCoins coins;
     FakeLives lives;
     test_support::AnalyticsWire analyticsGroup;

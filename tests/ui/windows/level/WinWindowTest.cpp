@@ -29,7 +29,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "fx/audio/AudioManager.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
-#include "meta/rewards/ChestManager.h"
+#include "tests/support/FakeChestManager.h"
 #include "meta/rewards/EventManager.h"
 #include "meta/rewards/IEventLevelHandler.h"
 #include "ui/menu/EventWheel.h"

@@ -1,17 +1,17 @@
 #pragma once
-// The chests until they are built: a working stand-in over tables its binder
-// fills (none by default: a threshold of 0, no reward sets). The level timer
-// reads the win-star capacities (0 where none is set); the resources chest
-// window reads thresholds and draws rewards: set `number` modulo the number
-// of sets, items with a count above 0, random kinds drawn from the global
-// random source. ApplyChest grants through the booster and bonus managers
-// when they are bound. Header-only: the level reads it without linking the
-// meta library (its type is named in the level timer's dependencies).
+// A chest manager over tables the test fills (none by default: a threshold
+// of 0, no reward sets), for the level and window suites: win-star
+// capacities (0 where none is set), thresholds, rewards of set `number`
+// modulo the number of sets (items with a count above 0, random kinds drawn
+// from the global random source, 30 coins for none). ApplyChest grants
+// through the booster and bonus managers when they are given.
 
 #include "core/text/EnumExtensions.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/IBoosterManager.h"
-#include "meta/rewards/IChestManager.h"
+#include "meta/rewards/chests/ChestAnalyticItems.h"
+#include "meta/rewards/chests/ChestGrants.h"
+#include "meta/rewards/chests/IChestManager.h"
 #include "platform/di/Inject.h"
 #include "platform/random/Random.h"
 
@@ -21,17 +21,17 @@
 #include <span>
 #include <vector>
 
-namespace meta {
+namespace test_support {
 
-class ChestManager : public IChestManager {
+class FakeChestManager : public meta::IChestManager {
 public:
-    using Interfaces = platform::di::Interfaces<IChestManager>;
-    using Inject = platform::di::Inject<IBoosterManager*, IBonusManager*>;
-    ChestManager() = default;
-    ChestManager(IBoosterManager* boosterManager, IBonusManager* bonusManager)
+    using Interfaces = platform::di::Interfaces<meta::IChestManager>;
+    using Inject = platform::di::Inject<meta::IBoosterManager*, meta::IBonusManager*>;
+    FakeChestManager() = default;
+    FakeChestManager(meta::IBoosterManager* boosterManager, meta::IBonusManager* bonusManager)
         : _boosterManager(boosterManager), _bonusManager(bonusManager) {}
 
-    int GetWinStarChestStarCapacity(int levelIndex, int starIndex) const {
+    int GetWinStarChestStarCapacity(int levelIndex, int starIndex) const override {
         const auto found = WinStarCapacities.find(levelIndex);
         if (found == WinStarCapacities.end() || starIndex < 0 ||
             starIndex >= static_cast<int>(found->second.size())) {
@@ -41,21 +41,21 @@ public:
     }
 
     int GetResourcesChestThreshold(int number) const override;
-    std::vector<ChestSetItem> GetResourcesReward(int number) override;
-    void ApplyChest(const std::vector<ChestSetItem>& items, core::EChestType chestType) override;
+    std::vector<meta::ChestSetItem> GetResourcesReward(int number) override;
+    void ApplyChest(const std::vector<meta::ChestSetItem>& items, core::EChestType chestType) override;
     analytics::AnalyticsItemMap ConvertIntoAnalyticItems(
-        const std::vector<ChestSetItem>& items) const override;
+        const std::vector<meta::ChestSetItem>& items) const override;
 
     std::map<int, std::vector<int>> WinStarCapacities;
     std::vector<int> ResourcesChestThresholds;
-    std::vector<std::vector<ChestSetItem>> ResourcesChestSets;
+    std::vector<std::vector<meta::ChestSetItem>> ResourcesChestSets;
 
 private:
-    IBoosterManager* _boosterManager = nullptr;
-    IBonusManager* _bonusManager = nullptr;
+    meta::IBoosterManager* _boosterManager = nullptr;
+    meta::IBonusManager* _bonusManager = nullptr;
 };
 
-namespace chest_detail {
+namespace fake_chest_detail {
 
 using core::ChestSetItemType;
 inline constexpr std::array kBonuses = {ChestSetItemType::FireworksStrikeBonus, ChestSetItemType::QuickResourcesBonus,
@@ -85,50 +85,39 @@ inline core::ChestSetItemType Concrete(core::ChestSetItemType type) {
     }
 }
 
-}  // namespace chest_detail
+}  // namespace fake_chest_detail
 
-inline int ChestManager::GetResourcesChestThreshold(int number) const {
+inline int FakeChestManager::GetResourcesChestThreshold(int number) const {
     if (ResourcesChestThresholds.empty()) return 0;
     if (number < 0) number = 0;
     const std::size_t index = std::min(static_cast<std::size_t>(number), ResourcesChestThresholds.size() - 1);
     return ResourcesChestThresholds[index];
 }
 
-inline std::vector<ChestSetItem> ChestManager::GetResourcesReward(int number) {
+inline std::vector<meta::ChestSetItem> FakeChestManager::GetResourcesReward(int number) {
     if (ResourcesChestSets.empty()) return {};
     const std::size_t count = ResourcesChestSets.size();
     const std::size_t index = number < 0 ? 0 : static_cast<std::size_t>(number) % count;
-    std::vector<ChestSetItem> rewards;
-    for (const ChestSetItem& item : ResourcesChestSets[index]) {
+    std::vector<meta::ChestSetItem> rewards;
+    for (const meta::ChestSetItem& item : ResourcesChestSets[index]) {
         if (item.Count <= 0) continue;
-        ChestSetItem copy = item.Clone();
-        copy.ItemType = chest_detail::Concrete(copy.ItemType);
+        meta::ChestSetItem copy = item.Clone();
+        copy.ItemType = fake_chest_detail::Concrete(copy.ItemType);
         rewards.push_back(copy);
     }
     if (rewards.empty()) rewards.push_back({core::ChestSetItemType::Coin, 30, 0});
     return rewards;
 }
 
-inline void ChestManager::ApplyChest(const std::vector<ChestSetItem>& items, core::EChestType) {
-    for (const ChestSetItem& item : items) {
-        core::BoosterType booster = core::BoosterType::None;
-        core::BonusType bonus = core::BonusType::Acceleration;
-        if (core::EnumExtensions::GetBoosterType(item.ItemType, booster)) {
-            if (_boosterManager != nullptr) _boosterManager->IncreaseBoosterCount(booster, item.Count);
-        } else if (core::EnumExtensions::GetBoosterInfinityType(item.ItemType, booster)) {
-            if (_boosterManager != nullptr) {
-                _boosterManager->IncreaseBoosterInfinityTime(booster, static_cast<float>(item.Count) / 60.0f);
-            }
-        } else if (core::EnumExtensions::GetBonusType(item.ItemType, bonus)) {
-            if (_bonusManager != nullptr) _bonusManager->IncreaseBonusCount(bonus, item.Count);
-        }
-    }
+inline void FakeChestManager::ApplyChest(const std::vector<meta::ChestSetItem>& items, core::EChestType) {
+    meta::GrantChestItems(items, _boosterManager, _bonusManager);
 }
 
-inline analytics::AnalyticsItemMap ChestManager::ConvertIntoAnalyticItems(const std::vector<ChestSetItem>& items) const {
+inline analytics::AnalyticsItemMap FakeChestManager::ConvertIntoAnalyticItems(
+    const std::vector<meta::ChestSetItem>& items) const {
     analytics::AnalyticsItemMap result;
-    for (const ChestSetItem& item : items) AddAnalyticItem(result, item.ItemType, item.Count);
+    for (const meta::ChestSetItem& item : items) meta::AddAnalyticItem(result, item.ItemType, item.Count);
     return result;
 }
 
-}  // namespace meta
+}  // namespace test_support
