@@ -642,6 +642,32 @@ void PremiumMarket::ProcessPurchasing(PremiumProduct& product, const BuyResultAr
     StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] End ProcessPurchasing");
 }
 
+void PremiumMarket::GrantItems(const PremiumProduct& product, bool logEnds,
+                              const std::function<void(int, const std::string&)>& granted) {
+    if (!product.Boosters.empty()) {
+        StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Boosters");
+        for (const PremiumBoosterSubProduct& booster : product.Boosters) {
+            const int count = Bounded(booster.Count);
+            if (booster.IsInfinity) {
+                _boosterManager.IncreaseBoosterInfinityTime(booster.BoosterType, static_cast<float>(count / 60));
+            } else {
+                _boosterManager.IncreaseBoosterCount(booster.BoosterType, count);
+            }
+            if (granted && count > 0) granted(count, _boosterManager.GetMarketIcon(booster.BoosterType));
+        }
+        if (logEnds) StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Boosters end");
+    }
+    if (!product.Bonuses.empty()) {
+        StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Bonuses");
+        for (const PremiumBonusSubProduct& bonus : product.Bonuses) {
+            const int count = Bounded(bonus.Count);
+            _bonusManager.IncreaseBonusCount(bonus.BonusType, count);
+            if (granted && count > 0) granted(count, _bonusManager.GetMarketIcon(bonus.BonusType));
+        }
+        if (logEnds) StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Bonuses end");
+    }
+}
+
 void PremiumMarket::GrantWithEffects(const PremiumProduct& product, platform::engine::Vector3 position) {
     const bool inMenu = _gameManager.GetCurrentState() == save::GameState::Menu;
     const bool flying = inMenu && _droppableItemManager != nullptr;
@@ -689,38 +715,14 @@ void PremiumMarket::GrantWithEffects(const PremiumProduct& product, platform::en
             _coinManager.Increase(coins, true);
         }
     }
-    if (!product.Boosters.empty()) {
-        StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Boosters");
-        for (const PremiumBoosterSubProduct& booster : product.Boosters) {
-            const int count = Bounded(booster.Count);
-            if (booster.IsInfinity) {
-                _boosterManager.IncreaseBoosterInfinityTime(booster.BoosterType, static_cast<float>(count / 60));
-            } else {
-                _boosterManager.IncreaseBoosterCount(booster.BoosterType, count);
-            }
-            if (inMenu && count > 0) {
-                playSound();
-                if (flying) {
-                    fly(position, count, _boosterManager.GetMarketIcon(booster.BoosterType),
-                        fx::UIDisplayElementType::MainMenu, {}, {});
-                }
-            }
-        }
+    std::function<void(int, const std::string&)> shown;
+    if (inMenu) {
+        shown = [&](int count, const std::string& icon) {
+            playSound();
+            if (flying) fly(position, count, icon, fx::UIDisplayElementType::MainMenu, {}, {});
+        };
     }
-    if (!product.Bonuses.empty()) {
-        StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Bonuses");
-        for (const PremiumBonusSubProduct& bonus : product.Bonuses) {
-            const int count = Bounded(bonus.Count);
-            _bonusManager.IncreaseBonusCount(bonus.BonusType, count);
-            if (inMenu && count > 0) {
-                playSound();
-                if (flying) {
-                    fly(position, count, _bonusManager.GetMarketIcon(bonus.BonusType),
-                        fx::UIDisplayElementType::MainMenu, {}, {});
-                }
-            }
-        }
-    }
+    GrantItems(product, false, shown);
     const int hours = std::clamp(product.EnergyHours, 0, kMaxEnergyHours);
     if (hours > 0) {
         StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase EnergyHours");
@@ -854,25 +856,7 @@ void PremiumMarket::ReceiveProduct(const PremiumProduct& product) {
         StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Coins");
         _coinManager.Increase(coins, true);
     }
-    if (!product.Boosters.empty()) {
-        StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Boosters");
-        for (const PremiumBoosterSubProduct& booster : product.Boosters) {
-            const int count = Bounded(booster.Count);
-            if (booster.IsInfinity) {
-                _boosterManager.IncreaseBoosterInfinityTime(booster.BoosterType, static_cast<float>(count / 60));
-            } else {
-                _boosterManager.IncreaseBoosterCount(booster.BoosterType, count);
-            }
-        }
-        StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Boosters end");
-    }
-    if (!product.Bonuses.empty()) {
-        StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Bonuses");
-        for (const PremiumBonusSubProduct& bonus : product.Bonuses) {
-            _bonusManager.IncreaseBonusCount(bonus.BonusType, Bounded(bonus.Count));
-        }
-        StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase Bonuses end");
-    }
+    GrantItems(product, true, {});
     const int hours = std::clamp(product.EnergyHours, 0, kMaxEnergyHours);
     if (hours > 0) {
         StoreLog(_log, core::ELogType::Trace, "[PremiumMarket] increase EnergyHours");

@@ -201,6 +201,10 @@ private:
     // it (else as what the receipt names); `done` hears how it ended.
     void CheckAndGrant(const BuyResultArgs& args, Granted expected, platform::engine::Vector3 position,
                        bool fromMarket, bool deferred, GrantDone done);
+    // The boosters and bonuses of a product into their managers; `granted`
+    // hears each line given (its count and market icon).
+    void GrantItems(const PremiumProduct& product, bool logEnds,
+                    const std::function<void(int, const std::string&)>& granted);
     void GrantWithEffects(const PremiumProduct& product, platform::engine::Vector3 position);
     // Notes the transaction as granted, saves at once and consumes it.
     void FinishGrant(const BuyResultArgs& args);
