@@ -73,18 +73,28 @@ AchievementSilentHandler::~AchievementSilentHandler() = default;
 
 void AchievementSilentHandler::Initialize() {
     _subscriptions.push_back(_signalBus.Subscribe<app::GameStateChangedSignalPtr>(
-        [this](const app::GameStateChangedSignalPtr& signal) {
-            if (signal && signal->NewGameState == save::GameState::Menu && !_checked) SilentCheckAchievement();
-        }));
+        [this](const app::GameStateChangedSignalPtr& signal) { OnGameStateChanged(signal); }));
     _subscriptions.push_back(_signalBus.Subscribe<analytics::AnalyticsSetTeamInfoSignal>(
-        [this](const analytics::AnalyticsSetTeamInfoSignal& signal) { CheckTeamAchievement(std::nullopt, signal.Team); }));
+        [this](const analytics::AnalyticsSetTeamInfoSignal& signal) { OnTeamUpdated(signal); }));
     _subscriptions.push_back(_signalBus.Subscribe<analytics::AnalyticsSetUserInfoSignal>(
-        [this](const analytics::AnalyticsSetUserInfoSignal& signal) { CheckTeamAchievement(signal.User, std::nullopt); }));
+        [this](const analytics::AnalyticsSetUserInfoSignal& signal) { OnUserUpdated(signal); }));
     _subscriptions.push_back(
         _signalBus.Subscribe<online::SocialSystemLoginChangedSignal>([this] { OnSocialSystemLoginChanged(); }));
 }
 
 void AchievementSilentHandler::Dispose() { _subscriptions.clear(); }
+
+void AchievementSilentHandler::OnGameStateChanged(const app::GameStateChangedSignalPtr& signal) {
+    if (signal && signal->NewGameState == save::GameState::Menu && !_checked) SilentCheckAchievement();
+}
+
+void AchievementSilentHandler::OnTeamUpdated(const analytics::AnalyticsSetTeamInfoSignal& signal) {
+    CheckTeamAchievement(std::nullopt, signal.Team);
+}
+
+void AchievementSilentHandler::OnUserUpdated(const analytics::AnalyticsSetUserInfoSignal& signal) {
+    CheckTeamAchievement(signal.User, std::nullopt);
+}
 
 void AchievementSilentHandler::ReadList() {
     save::ISaveStorage* profile = _saveManager.GetActiveStorage();

@@ -22,6 +22,7 @@
 #include "save/codecs/List.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ namespace save {
 class ISaveManager;
 class ISaveStorage;
 }  // namespace save
+
+namespace analytics {
+struct AnalyticsSetTeamInfoSignal;
+struct AnalyticsSetUserInfoSignal;
+}  // namespace analytics
+namespace app {
+struct GameStateChangedSignal;
+}
 
 namespace meta {
 
@@ -70,6 +79,9 @@ public:
     const save::List<std::string>& DoneList() const { return _list; }
 
 private:
+    void OnGameStateChanged(const std::shared_ptr<app::GameStateChangedSignal>& signal);
+    void OnTeamUpdated(const analytics::AnalyticsSetTeamInfoSignal& signal);
+    void OnUserUpdated(const analytics::AnalyticsSetUserInfoSignal& signal);
     void ReadList();
     void WriteList();
     void Fire(EAchievementEventType type, int count, std::vector<std::string> param = {});

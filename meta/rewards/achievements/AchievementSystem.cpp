@@ -7,6 +7,7 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "save/SaveSignals.h"
+#include "core/runtime/ApplicationSignals.h"
 
 namespace meta {
 
@@ -26,9 +27,22 @@ void AchievementSystem::Initialize() {
     _subscriptions.push_back(_signalBus.Subscribe<AchievementEventSignal>(
         [this](const AchievementEventSignal& signal) { OnAchievementEventSignal(signal); }));
     _subscriptions.push_back(_signalBus.Subscribe<save::SaveReloadSignal>([this] { OnSaveReload(); }));
+    // The save at once that follows going to the background must hold them.
+    if (_signalBus.IsDeclared<core::ApplicationPauseSignal>()) {
+        _subscriptions.push_back(_signalBus.Subscribe<core::ApplicationPauseSignal>([this] { LateTick(); }));
+    }
 }
 
-void AchievementSystem::Dispose() { _subscriptions.clear(); }
+void AchievementSystem::Dispose() {
+    _subscriptions.clear();
+    LateTick();
+}
+
+void AchievementSystem::LateTick() {
+    if (!_pendingSave) return;
+    _pendingSave = false;
+    Save();
+}
 
 std::pair<int, int> AchievementSystem::GetAchievementProgress(std::string_view achievementId) const {
     for (const SingleAchievementSettings& achievement : _settings.Achievements) {
@@ -53,7 +67,7 @@ void AchievementSystem::OnAchievementEventSignal(const AchievementEventSignal& s
 void AchievementSystem::IncreaseAchievementCounter(const SingleAchievementSettings& achievement, int count) {
     const int before = _saveData.GetCount(achievement.Id);
     _saveData.Increase(achievement.Id, count);
-    Save();
+    _pendingSave = true;
     const int after = AchievementSaveData::SaturatingAdd(before, count);
     _signalBus.TryFire(
         AchievementProgressSignal{after, achievement.Count, achievement.Id, achievement.GoogleId, achievement.Reliable});
@@ -77,6 +91,8 @@ void AchievementSystem::GetAchievementsData() {
 }
 
 void AchievementSystem::OnSaveReload() {
+    // The new profile replaces what was counted into the old one.
+    _pendingSave = false;
     GetAchievementsData();
     SyncAchievements();
 }

@@ -6,6 +6,7 @@
 #include "meta/rewards/achievements/AchievementSignals.h"
 #include "meta/rewards/achievements/AchievementSystem.h"
 #include "platform/signals/SignalBus.h"
+#include "core/runtime/ApplicationSignals.h"
 #include "save/SaveSignals.h"
 #include "tests/support/ProfileSaveManager.h"
 
@@ -35,6 +36,7 @@ struct AchievementRig {
         bus.DeclareSignal<meta::AchievementProgressSignal>();
         bus.DeclareSignal<meta::AchievementUnlockedSignal>();
         bus.DeclareSignal<save::SaveReloadSignal>();
+        bus.DeclareSignal<core::ApplicationPauseSignal>();
         tokens.push_back(bus.Subscribe<meta::AchievementProgressSignal>(
             [this](const meta::AchievementProgressSignal& s) { progress.push_back(s); }));
         tokens.push_back(bus.Subscribe<meta::AchievementUnlockedSignal>(
@@ -52,7 +54,11 @@ struct AchievementRig {
     void Fire(meta::EAchievementEventType kind, int count = 1, std::vector<std::string> param = {}) {
         bus.Fire(meta::AchievementEventSignal{kind, count, std::move(param)});
     }
-    meta::AchievementSaveData Saved() { return saves.profile.GetAchievementsData<meta::AchievementSaveData>(); }
+    // The profile's record after the frame's late tick.
+    meta::AchievementSaveData Saved() {
+        if (system) system->LateTick();
+        return saves.profile.GetAchievementsData<meta::AchievementSaveData>();
+    }
     std::vector<int> Counts() const {
         std::vector<int> counts;
         for (const auto& p : progress) counts.push_back(p.Count);

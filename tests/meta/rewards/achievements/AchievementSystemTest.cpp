@@ -23,7 +23,10 @@ TEST_F(AchievementSystemTest, CountsPastTheTargetAndAnnouncesTheCrossingOnce) {
     EXPECT_EQ(rig.unlocked, (std::vector<std::string>{"b3"})) << "unlocked on the second fact only";
     EXPECT_EQ(rig.progress[0].MaxCount, 3);
     EXPECT_EQ(rig.progress[0].SocialId, "g_b3");
-    EXPECT_EQ(rig.Saved().GetCount("b3"), 6) << "put into the profile at once";
+    EXPECT_FALSE(rig.saves.profile.Has("ach_data")) << "a burst of facts is encoded once, at the late tick";
+    rig.bus.Fire(core::ApplicationPauseSignal{true});
+    EXPECT_EQ(rig.saves.profile.GetAchievementsData<meta::AchievementSaveData>().GetCount("b3"), 6)
+        << "at once when the app goes to the background";
 
     rig.Fire(EAchievementEventType::BoosterUsed, 0);
     EXPECT_EQ(rig.progress.back().Count, 6) << "a count of 0 announces the unchanged count";

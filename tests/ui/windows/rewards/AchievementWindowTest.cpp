@@ -1,11 +1,14 @@
 // The achievement list window in a menu context: its rows on the first
 // show, their counts kept current while hidden, its cheat.
+#include "devtools/DevModeManager.h"
 #include "devtools/ICheatSystem.h"
+#include "meta/rewards/achievements/DevFastMessageAchievementHandler.h"
 #include "meta/rewards/achievements/AchievementSignals.h"
 #include "meta/rewards/achievements/IAchievementSystem.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
 #include "ui/framework/canvases/UISubCanvasInstaller.h"
+#include "ui/hud/HudComponents.h"
 #include "ui/windows/rewards/AchievementListItem.h"
 #include "ui/windows/rewards/AchievementWindow.h"
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
@@ -50,6 +53,7 @@ meta::SingleAchievementSettings Listed(std::string id, int count) {
 class AchievementWindowTest : public SettingsWindowFixture {
 protected:
     void BuildWindow() {
+        ui::RegisterHudComponents(host().Components());
         platform::engine::Object::Instantiate(platform::engine::Template::Parse(
             R"({"objects": [{"name": "MenuCanvas", "components": [{"type": "Canvas"}, {"type": "UISubCanvas"}],
                 "children": [{"name": "UI2022", "components": [{"type": "RectTransform"}],
@@ -57,6 +61,7 @@ protected:
             "menu"));
         Build(std::nullopt, [this](DiContainer& c) {
             c.DeclareSignal<meta::AchievementProgressSignal>();
+            c.DeclareSignal<meta::AchievementUnlockedSignal>();
             c.Bind<meta::IAchievementSystem>().FromInstance(achievements);
             c.Bind<devtools::ICheatSystem>().FromInstance(cheats);
             c.Install<ui::UISubCanvasInstaller>();
@@ -114,6 +119,22 @@ TEST_F(AchievementWindowTest, ItsCheatOpensItThroughTheMenuManager) {
     EXPECT_TRUE(Window().IsShowing());
     menu->Dispose();
     EXPECT_EQ(cheats.cheats.count("achievement_window"), 0u) << "gone with the window";
+}
+
+TEST_F(AchievementWindowTest, UnlocksShowTheDeveloperToastOnlyInDeveloperMode) {
+    BuildWindow();
+    devtools::DevModeManager devMode;
+    meta::DevFastMessageAchievementHandler handler(menu->Bus(), project->Resolve<ui::WindowManager>(), &devMode);
+    auto& toast = project->Resolve<ui::FastMessageWindow>();
+    menu->Bus().Fire(meta::AchievementUnlockedSignal{"quiet"});
+    Step(5);
+    EXPECT_FALSE(toast.gameObject().activeSelf()) << "developer mode is off";
+    devMode.DevModeFlag = true;
+    menu->Bus().Fire(meta::AchievementUnlockedSignal{"level_count_10"});
+    Step(5);
+    EXPECT_TRUE(toast.gameObject().activeSelf());
+    EXPECT_EQ(TextOf(toast, "Window/Message"), "Achievement: level_count_10");
+    handler.Dispose();
 }
 
 }  // namespace
