@@ -144,6 +144,7 @@ TEST_F(SocialInterfaceHandlerTest, AReportSettlingAfterDisposeChangesNothing) {
 TEST_F(SocialInterfaceHandlerTest, ASaveReloadQueuesEveryReachedReliableUnlockAgain) {
     rig.Make({test_support::Achievement(QueueKind::BoosterUsed, "a", 1)});
     rig.Fire(QueueKind::BoosterUsed);
+    rig.system->LateTick();
     AchievementQueue queue = Queue();
     AchievementQueueRecord head;
     queue.Dequeue(head);
