@@ -12,6 +12,7 @@
 #include "meta/store/AdSignal.h"
 #include "meta/store/IAdSystem.h"
 #include "meta/store/ads/AdSystem.h"
+#include "meta/store/ads/IAdChestSettings.h"
 #include "meta/store/ads/IAdProvider.h"
 #include "platform/ads/LocalAdMediationSdk.h"
 #include "platform/ads/LocalAdScreen.h"
@@ -91,6 +92,8 @@ TEST_F(AdsInGameTest, TheReturnToTheMenuAfterAWonLevelPlaysAnInterstitialThrough
     EXPECT_EQ(&road.Project().Resolve<meta::IAdSystem>(), static_cast<meta::IAdSystem*>(&ads));
     EXPECT_EQ(&road.Project().Resolve<ui::IRewardedAds>(), static_cast<ui::IRewardedAds*>(&ads))
         << "the level windows' ads are the ad system";
+    EXPECT_EQ(&road.Project().Resolve<meta::IAdChestSettings>(), static_cast<meta::IAdChestSettings*>(&ads))
+        << "the chests read the ad chest's settings from the ad system";
     ASSERT_TRUE(FramesUntil([] { return online::BrainCloudInitializer::IsAuthenticated; }));
     ASSERT_TRUE(FramesUntil([&] { return ads.IsInitialized(); })) << "the SDK started on the local network";
     std::vector<meta::AdSignal> signals;
