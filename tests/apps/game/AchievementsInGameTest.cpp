@@ -40,6 +40,7 @@ TEST(AchievementsInGameTest, AWonLevelIsCountedAndTheCheatListsIt) {
     auto& achievements = road.Project().Resolve<meta::AchievementSystem>();
     EXPECT_EQ(achievements.GetAchievementProgress("level_count_10"), (std::pair<int, int>{1, 10}));
     EXPECT_EQ(achievements.GetAchievementProgress("level_5").first, 0) << "another level's achievement";
+    EXPECT_GT(achievements.GetAchievementProgress("task_created_1000").first, 0) << "reported when play left Gameplay";
 
     const auto cheats = road.Project().Resolve<devtools::CheatSystem>().GetCheats();
     auto cheat = std::find_if(cheats.begin(), cheats.end(), [](const devtools::Cheat& c) { return c.Id == "achievement_window"; });
