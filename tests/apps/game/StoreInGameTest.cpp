@@ -113,10 +113,14 @@ TEST_F(StoreInGameTest, ThePlayerIsOfferedTheLaunchSaleOfTheShippedFile) {
     EXPECT_EQ(sales.GetActiveSale(), nullptr) << "level 0: no entry yet";
 
     // A check takes the store's prices as they are: on a loaded machine the
-    // local store may not have answered yet.
-    ASSERT_TRUE(FramesUntil([&] { return road.Project().Resolve<meta::PremiumMarket>().IsInitialized(); }));
+    // local store may not have answered yet. Its answer starts a check of its
+    // own, and a check asked while one runs is refused: wait that one out.
+    ASSERT_TRUE(FramesUntil([&] {
+        return road.Project().Resolve<meta::PremiumMarket>().IsInitialized() && !sales.IsCheckingInProgress();
+    }));
     road.Profile().SetCurrentLevel(1);
     sales.CheckForStarting();
+    ASSERT_TRUE(sales.IsCheckingInProgress()) << "the check runs";
     ASSERT_TRUE(FramesUntil([&] { return sales.GetActiveSale() != nullptr && !sales.IsCheckingInProgress(); }))
         << "the launch sale starts";
     EXPECT_EQ(sales.GetActiveSale()->Name, "welcome");
