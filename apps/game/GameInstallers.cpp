@@ -67,6 +67,7 @@
 #include "meta/store/ads/AdSystemInstaller.h"
 #include "meta/store/sales/SaleManagerInstaller.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
+#include "meta/events/EventManagerInstaller.h"
 #include "meta/rewards/chests/ChestManagerInstaller.h"
 #include "meta/rewards/daily/DailyRewardsManagerInstaller.h"
 #include "meta/rewards/promo/CrossPromoButtonManagerInstaller.h"
@@ -139,6 +140,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::ChestManagerInstaller>("ChestManagerInstaller");
     installers.Register<meta::CrossPromoButtonManagerInstaller>("CrossPromoButtonManagerInstaller");
     installers.Register<meta::DailyRewardsManagerInstaller>("DailyRewardsManagerInstaller");
+    installers.Register<meta::EventManagerInstaller>("EventManagerInstaller");
     installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");
