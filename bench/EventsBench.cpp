@@ -8,6 +8,7 @@
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "meta/events/EventManager.h"
+#include "meta/events/EventSaveTypes.h"
 #include "online/backend/INetworkManager.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/network/CacheableDownloadHandler.h"
@@ -43,7 +44,8 @@ struct EventsBenchNetwork final : online::INetworkManager {
 };
 struct EventsBenchEconomy final : meta::IEconomicSystem {
     const meta::Economy& CurrentEconomy() const override { return economy; }
-    meta::Economy economy{"current"};
+    EventsBenchEconomy() { economy.Name = "current"; }
+    meta::Economy economy;
 };
 
 struct EventsRig {

@@ -155,8 +155,7 @@ void EventManager::ActualizeEvent(bool atStart) {
     }
     _loading = {};
     const core::DateTime time = TrustedNow();
-    core::LogSystem::Trace("[EventManager] ActualizeEvent, current network UTC date/time: ",
-                           std::to_string(time.time_since_epoch().count()));
+    core::LogSystem::Trace(std::string("[EventManager] ActualizeEvent, current network UTC date/time: ") + std::to_string(time.time_since_epoch().count()));
     _events = FilterExpiredEvents(_events, time);
     _events = FilterBlackListEvents(_events);
 
@@ -270,12 +269,12 @@ void EventManager::ActivateEvent(const std::string& id) {
                 progress += std::to_string(set.MaxItemCount);
             }
         }
-        core::LogSystem::Debug("[EventManager] progress ", progress);
+        core::LogSystem::Debug(std::string("[EventManager] progress ") + progress);
     } else {
         throw EventActivateException("Event type no activate " + core::EnumToString(event->GetEventType()));
     }
     event->SetEventState(EEventState::Active);
-    core::LogSystem::Debug("[EventManager] Event id: ", id, " activate");
+    core::LogSystem::Debug(std::string("[EventManager] Event id: ") + id + " activate");
     ActualizeEvent(false);
     SaveAllEvents();
 }
@@ -292,7 +291,7 @@ void EventManager::CloseEvent(const std::string& id) {
         throw EventCloseException("Event type no close " + core::EnumToString((*found)->GetEventType()));
     }
     event->EventState = EEventState::Closed;
-    core::LogSystem::Debug("[EventManager] Event id: ", id, " closed");
+    core::LogSystem::Debug(std::string("[EventManager] Event id: ") + id + " closed");
     Fire();
     ActualizeEvent(false);
     SaveAllEvents();
@@ -308,7 +307,7 @@ void EventManager::Reload() {
                 if (event) _events.push_back(std::move(event));
             }
         } catch (const std::exception& error) {
-            core::LogSystem::Error("[EventManager] The saved events cannot be read: ", error.what());
+            core::LogSystem::Error(std::string("[EventManager] The saved events cannot be read: ") + error.what());
             _events.clear();
         }
         _endedEventsIds = profile->GetEndedEventsIds();
@@ -327,7 +326,7 @@ void EventManager::Reload() {
             bound.push_back(event);
         } catch (const std::exception& error) {
             // A skin the designers removed: that event cannot be shown, the others go on.
-            core::LogSystem::Error("[EventManager] ", error.what(), ", event ", generic->Id, " dropped");
+            core::LogSystem::Error(std::string("[EventManager] ") + error.what() + ", event " + generic->Id + " dropped");
         }
     }
     _events = std::move(bound);
@@ -375,6 +374,6 @@ void EventManager::OnApplicationPause(const core::ApplicationPauseSignal& signal
     if (signal.Flag) SaveEvents();
 }
 
-void EventManager::LogEvent(const IEvent& event) { core::LogSystem::Debug("[EventManager] ", event.ToString()); }
+void EventManager::LogEvent(const IEvent& event) { core::LogSystem::Debug(std::string("[EventManager] ") + event.ToString()); }
 
 }  // namespace meta

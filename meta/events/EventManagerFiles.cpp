@@ -70,6 +70,15 @@ core::DateTime DeviceLocalNow() {
     return core::DateTime{std::chrono::seconds(seconds)};
 }
 
+// Clears the preload's flag when its routine ends or is destroyed.
+struct PreloadFlag {
+    std::shared_ptr<bool> alive;
+    bool* flag;
+    ~PreloadFlag() {
+        if (*alive) *flag = false;
+    }
+};
+
 }  // namespace
 
 const std::vector<std::pair<EEventType, std::string>>& EventManager::ConfigFiles() {
@@ -119,7 +128,7 @@ platform::routines::Routine EventManager::DownloadEventsOnInitialize(std::shared
                 })
                 .Catch([this, weak, handled, address](std::exception_ptr) {
                     if (auto live = weak.lock(); !live || !*live) return;
-                    core::LogSystem::Info("[EventManager] Event config not loaded. URL: ", address);
+                    core::LogSystem::Info(std::string("[EventManager] Event config not loaded. URL: ") + address);
                     ActualizeEvent(false);
                     *handled = true;
                 });
@@ -134,7 +143,7 @@ platform::routines::Routine EventManager::DownloadEventsOnInitialize(std::shared
 void EventManager::LoadConfigFromProject() {
     namespace fs = std::filesystem;
     const fs::path folder = platform::engine::Application::streamingAssetsPath() / kProjectConfigFolder;
-    core::LogSystem::Debug("[EventManager] Editor mode! Try load from path: ", folder.string());
+    core::LogSystem::Debug(std::string("[EventManager] Editor mode! Try load from path: ") + folder.string());
     std::error_code error;
     const fs::path root = fs::weakly_canonical(folder, error);
     for (const auto& [kind, file] : ConfigFiles()) {
@@ -143,13 +152,13 @@ void EventManager::LoadConfigFromProject() {
         // Only files of the folder itself: a link leading elsewhere is not read.
         const bool inside = !error && real.parent_path() == root;
         if (inside && fs::is_regular_file(real, error)) {
-            core::LogSystem::Debug("[EventManager] Editor mode! Config found on path: ", path.string());
+            core::LogSystem::Debug(std::string("[EventManager] Editor mode! Config found on path: ") + path.string());
             std::ifstream in(real, std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
             OnConfigurationLoaded(text.str(), kind);
         } else {
-            core::LogSystem::Debug("[EventManager] Editor mode! Config not found on path: ", path.string());
+            core::LogSystem::Debug(std::string("[EventManager] Editor mode! Config not found on path: ") + path.string());
         }
     }
 }
@@ -163,7 +172,7 @@ void EventManager::OnConfigurationLoaded(const std::string& text, EEventType kin
         ActualizeEvent(false);
         SaveAllEvents();
     } catch (const std::exception& error) {
-        core::LogSystem::Error("Event config broken, clear local data. Exception: ", error.what());
+        core::LogSystem::Error(std::string("Event config broken, clear local data. Exception: ") + error.what());
         _cacheableDownloadHandler.ClearCache();
     }
 }
@@ -269,7 +278,7 @@ void EventManager::CheckEventTimeSpan(Events& accepted, std::shared_ptr<GenericE
         const core::DateTime keptStart = kept->GetStartDate();
         const core::DateTime keptEnd = kept->GetEndDate();
         if ((keptStart <= start && start < keptEnd) || (keptStart < end && end <= keptEnd)) {
-            core::LogSystem::Error("Config for Strike5 is not valid! Events overlap, event ", event->Id, " skip!!!");
+            core::LogSystem::Error(std::string("Config for Strike5 is not valid! Events overlap, event ") + event->Id + " skip!!!");
             return;
         }
     }
@@ -332,7 +341,7 @@ EventManager::Events EventManager::ParseKind(const Json& root, const char* listK
                     levels += std::to_string(event->LevelList.back());
                 }
             }
-            core::LogSystem::Debug("[ParseStrikeFive] ", levels);
+            core::LogSystem::Debug(std::string("[ParseStrikeFive] ") + levels);
         }
         CheckEventTimeSpan(accepted, std::move(event));
     }
@@ -353,6 +362,8 @@ platform::routines::Routine EventManager::DownloadEventData(std::shared_ptr<bool
     co_await platform::routines::WaitUntil(networkUp);
     if (!*alive || _isDownloadData) co_return;
     _isDownloadData = true;
+    // Also when the routine is stopped mid-way (an actualisation stops the start-up one).
+    const PreloadFlag flag{alive, &_isDownloadData};
     core::LogSystem::Debug("[EventManager] Preload data for Halloween start");
     const Events events = _events;
     for (const auto& event : events) {
@@ -362,7 +373,7 @@ platform::routines::Routine EventManager::DownloadEventData(std::shared_ptr<bool
         if (IsProgressComplete(event->GetProgress()) || packs == nullptr) continue;
         const int level = story->GetCurrentLevel();
         if (packs->IsLoadedLevelPackForLevel(level, online::EPackType::Halloween)) continue;
-        core::LogSystem::Debug("[EventManager] Preload data for level ", std::to_string(level), " Halloween");
+        core::LogSystem::Debug(std::string("[EventManager] Preload data for level ") + std::to_string(level) + " Halloween");
         // A download that fails (no time, no space, no network) ends the wait.
         auto ended = std::make_shared<bool>(false);
         std::vector<platform::signals::SubscriptionToken> tokens;
@@ -387,13 +398,11 @@ platform::routines::Routine EventManager::DownloadEventData(std::shared_ptr<bool
             if (!*alive) co_return;
         }
         if (!packs->IsLoadedLevelPackForLevel(level, online::EPackType::Halloween)) {
-            core::LogSystem::Warning("[EventManager] Preload data for level ", std::to_string(level),
-                                     " Halloween failed, the pack is not on the device");
+            core::LogSystem::Warning(std::string("[EventManager] Preload data for level ") + std::to_string(level) + " Halloween failed, the pack is not on the device");
             break;
         }
     }
     core::LogSystem::Debug("[EventManager] Preload data for Halloween ended");
-    _isDownloadData = false;
 }
 
 }  // namespace meta

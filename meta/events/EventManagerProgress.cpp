@@ -60,8 +60,7 @@ void EventManager::ResetEventProgress(const std::shared_ptr<IEvent>& event) {
     if (!event) return;
     auto* streak = dynamic_cast<IEventStrikeFive*>(event.get());
     if (streak == nullptr) {
-        core::LogSystem::Debug("[EventManager] Event reset progress for unknown event: ",
-                               core::EnumToString(event->GetEventType()));
+        core::LogSystem::Debug(std::string("[EventManager] Event reset progress for unknown event: ") + core::EnumToString(event->GetEventType()));
         return;
     }
     streak->LevelFail();

@@ -67,9 +67,9 @@ TEST_F(EventFilesTest, TheLoadingPassReadsBothFilesIntoPlannedEvents) {
 TEST_F(EventFilesTest, ValuesReadTheirDefaults) {
     economy.economy.Name = "unknown";
     PutCollect(R"({"version": "1", "common": {"player_level": {"min": 3}},
-        "events": [{"id": "a", "coverage": "", "duration_h": 1, "start_date": "05-11-2024", "target": "keys"},
+        "events": [{"id": "a", "coverage": "", "duration_h": 1, "start_date": "05-11-2025", "target": "keys"},
                    {"id": "b", "coverage": "x", "duration_h": 1, "start_date": "5-11-2024 9:00", "target": "keys"},
-                   {"id": "c", "coverage": 0, "duration_h": 1, "start_date": "01-01-2024", "target": "keys",
+                   {"id": "c", "coverage": 0, "duration_h": 1, "start_date": "01-01-2026", "target": "keys",
                     "is_custom_reward": true, "event_rewards": {"complete_reward": "done"}}],
         "targets": [{"name": "keys", "skin": "keys_skin"}],
         "reward_groups": [{"group": "first", "rewards": [{"name": "done", "coins": 7}]}]})");
@@ -82,7 +82,7 @@ TEST_F(EventFilesTest, ValuesReadTheirDefaults) {
     EXPECT_EQ(a->Coverage, 100) << "empty text: offered to everyone";
     EXPECT_EQ(b->Coverage, 100);
     EXPECT_EQ(c->Coverage, 0);
-    EXPECT_EQ(a->StartDate, Day(2024, 11, 5));
+    EXPECT_EQ(a->StartDate, Day(2025, 11, 5));
     EXPECT_GT(b->StartDate, Day(2025, 1, 1)) << "a malformed date starts the event at the moment of parsing";
     EXPECT_EQ(a->MinLevel, 3);
     EXPECT_EQ(a->MaxLevel, 0) << "no \"max\": never offered";
@@ -176,6 +176,7 @@ TEST_F(EventFilesTest, TheSeasonalPreloadWaitsForThePackAndGivesUpWhenItsDownloa
     story->Id = "story";
     story->SkinName = "keys_skin";
     story->LevelList = {31, 32};
+    story->EventState = meta::EEventState::Active;
     saves.profile.Set<bool>("event_version_1_0_reset", true);
     saves.profile.SetRunningEvent(std::vector<std::shared_ptr<meta::IEvent>>{story});
     configs.names.clear();

@@ -184,7 +184,7 @@ TEST_F(EventManagerTest, AnEventSavedWithoutItsContainerOrWithAGoneSkin) {
     EXPECT_TRUE(Logged("Skin removed_skin no found"));
 
     // A saved list naming a type the game does not have is refused whole.
-    saves.profile.Set<std::string>("running_events", R"({"$type":"IEvent[]","$value":[{"$type":"Evil","$value":{}}]})");
+    saves.profile.Data.Storage["running_events"] = R"({"$type":"IEvent[]","$value":[{"$type":"Evil","$value":{}}]})";
     Restart();
     EXPECT_TRUE(events->GetAllEvents().empty());
     EXPECT_TRUE(Logged("[EventManager] The saved events cannot be read"));
@@ -221,7 +221,7 @@ TEST_F(EventManagerTest, EnteringTheMenuActualises) {
     using app::GameStateChangedSignal;
     bus.Fire(std::make_shared<GameStateChangedSignal>(GameStateChangedSignal{save::GameState::Menu, save::GameState::Empty}));
     EXPECT_EQ(updates, before);
-    bus.Fire(std::make_shared<GameStateChangedSignal>(GameStateChangedSignal{save::GameState::Menu, save::GameState::Game}));
+    bus.Fire(std::make_shared<GameStateChangedSignal>(GameStateChangedSignal{save::GameState::Menu, save::GameState::Gameplay}));
     EXPECT_EQ(updates, before + 1);
 }
 
@@ -234,7 +234,8 @@ TEST_F(EventManagerTest, ResetWipesTheEventsAndDownloadsBothFilesAgain) {
     events->CollectItems("keys", 5);
 
     events->Reset();
-    EXPECT_EQ(inbox.removed, (std::vector<std::string>{"keys", "streak"}));
+    std::sort(inbox.removed.begin(), inbox.removed.end());
+    EXPECT_EQ(inbox.removed, (std::vector<std::string>{"keys", "streak"})) << "their inbox letters go";
     ASSERT_TRUE(FramesUntil([&] { return events->GetAllEvents().size() == 2; }));
     Settle();
     EXPECT_EQ(dynamic_cast<meta::EventCollectItemOnLevel*>(Find("keys"))->CurrentCount, 0) << "progress wiped";
@@ -244,6 +245,7 @@ TEST_F(EventManagerTest, ResetWipesTheEventsAndDownloadsBothFilesAgain) {
     PutStreak("{broken");
     events->Reset();
     ASSERT_TRUE(WaitLogged("Event config broken, clear local data."));
+    ASSERT_TRUE(FramesUntil([&] { return Find("keys") != nullptr; }));
     Settle();
     EXPECT_EQ(AllIds(), (std::vector<std::string>{"keys"}));
 

@@ -162,7 +162,7 @@ TEST(EventConditionsTest, TheGrammar) {
         EXPECT_FLOAT_EQ(entry.GetValue(), 1.5f);
     }
     for (const char* broken : {"energy > 5&&count>=2", "energy>=3", "energy >= x", "count < 99999999999"}) {
-        EXPECT_THROW(ConditionProbabilityPair{broken, 1}.Parse(), meta::ConditionParseException) << broken;
+        EXPECT_THROW((ConditionProbabilityPair{broken, 1}.Parse()), meta::ConditionParseException) << broken;
     }
 }
 
@@ -179,9 +179,9 @@ TEST(EventConditionsTest, ComparisonsCompositesAndEntryEquality) {
     const auto entry = ConditionProbabilityPair{"count < 5", 0.5f}.Parse();
     EXPECT_TRUE(entry.Comparison(-100, 4));
     EXPECT_FALSE(entry.Comparison(100, 5));
-    EXPECT_TRUE(entry.Equals(ConditionProbabilityPair{"count < 5", 0.5005f}.Parse()));
-    EXPECT_FALSE(entry.Equals(ConditionProbabilityPair{"count < 5", 0.6f}.Parse()));
-    EXPECT_FALSE(ConditionProbabilityPair{"count < 5", 0.6f}.Parse().Equals(entry));
+    EXPECT_TRUE(entry.Equals((ConditionProbabilityPair{"count < 5", 0.5005f}.Parse())));
+    EXPECT_FALSE(entry.Equals((ConditionProbabilityPair{"count < 5", 0.6f}.Parse())));
+    EXPECT_FALSE((ConditionProbabilityPair{"count < 5", 0.6f}.Parse().Equals(entry)));
 }
 
 TEST(EventConditionsTest, AStockConfigurationBecomesAPlannedEvent) {
@@ -294,7 +294,7 @@ TEST(EventKindsTest, TheSeasonalStoryKeepsItsLastLevelAndItsEvidenceBounds) {
     story.CurrentLevel = 8;
     story.LevelDone();
     EXPECT_EQ(story.GetCurrentLevelIndex(), 8);
-    EXPECT_EQ(story.GetMaxReachedLevel(), 9);
+    EXPECT_EQ(story.MaxReachedLevel, 9);
     story.SetEvidenceProgress(3);
     story.SetEvidenceProgress(-1);
     EXPECT_EQ(story.GetEvidenceProgress(), (std::vector<bool>{false, false, false}));

@@ -14,6 +14,7 @@
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "meta/events/EventManager.h"
+#include "meta/events/EventSaveTypes.h"
 #include "online/backend/INetworkManager.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/community/IMailManager.h"
@@ -81,7 +82,8 @@ public:
 class EconomyName final : public meta::IEconomicSystem {
 public:
     const meta::Economy& CurrentEconomy() const override { return economy; }
-    meta::Economy economy{"current"};
+    EconomyName() { economy.Name = "current"; }
+    meta::Economy economy;
 };
 
 class Inbox final : public online::IMailManager {
