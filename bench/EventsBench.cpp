@@ -4,7 +4,11 @@
 // probability lookup (limit 100 ns, no allocation).
 
 #include "app/async/AsyncManager.h"
+#include "app/version/UpdateManager.h"
 #include "bench/BenchAllocations.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
+#include "platform/log/Debug.h"
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "meta/events/EventManager.h"
@@ -48,9 +52,23 @@ struct EventsBenchEconomy final : meta::IEconomicSystem {
     meta::Economy economy;
 };
 
+// The shipped game's log: lines below its limit are dropped, nothing is printed.
+struct EventsNullHandler final : platform::log::ILogHandler {
+    void LogFormat(platform::log::LogType, std::string_view, std::string_view message) override {
+        benchmark::DoNotOptimize(message.data());
+    }
+    void LogException(const std::exception&, std::string_view) override {}
+};
+
 struct EventsRig {
+    platform::log::ScopedLogHandler scope{std::make_shared<EventsNullHandler>()};
+    core::BaseLogHandler logHandler;
+    core::LogSystem logSystem{core::GameVersion{"1.0.0.1", core::GameVersionType::Prod}, core::ELogType::Trace,
+                              core::ELogType::Info, logHandler};
+
     EventsRig() {
         bus.DeclareSignal<meta::EventUpdatedSignal>();
+        bus.DeclareSignal<app::GameVersionChangedSignal>();
         async = &platform::engine::SceneObject::Create("AsyncManager").AddComponent<app::AsyncManager>();
         downloads = std::make_unique<online::CacheableDownloadHandler>(saves, *async, nullptr, bus);
         meta::EventSkin skin;
@@ -106,7 +124,7 @@ std::string TwentyEventsFile() {
           {"name": "done", "coins": 300, "energy_m": 30,
            "pre_level_boosters": [{"type": "Acceleration", "count": 1, "time_m": 0}],
            "in_level_boosters": [{"type": "QuickResources", "count": 2}]},
-          {"name": "small", "coins": 20}]}]})";
+          {"name": "small", "coins": 20, "energy_m": 0, "pre_level_boosters": [], "in_level_boosters": []}]}]})";
 }
 
 void BM_EventActualize50Events10Current(benchmark::State& state) {

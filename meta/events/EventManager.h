@@ -193,6 +193,8 @@ private:
     template <class Kind>
     Events ParseKind(const platform::json::Json& root, const char* listKey, const char* nameKey, const char* errorLine);
     void ResetDownload(EEventType kind, std::string address);
+    template <class Kind>
+    void ActiveLevelDone(EEventType type);
     online::IPackCollector* PackCollector();
 
     save::ISaveManager& _saveManager;

@@ -32,29 +32,23 @@ void EventManager::CollectItems(const std::string& id, int count) {
     Fire();
 }
 
-void EventManager::Strike5LevelDone() {
+// The first running event of the kind wins its level; saved, then announced.
+template <class Kind>
+void EventManager::ActiveLevelDone(EEventType type) {
     for (const auto& event : _events) {
-        if (event->GetEventType() != EEventType::StrikeFive || event->GetEventState() != EEventState::Active) continue;
-        auto* streak = dynamic_cast<IEventStrikeFive*>(event.get());
-        if (streak == nullptr) return;
-        streak->LevelDone();
+        if (event->GetEventType() != type || event->GetEventState() != EEventState::Active) continue;
+        auto* kind = dynamic_cast<Kind*>(event.get());
+        if (kind == nullptr) return;
+        kind->LevelDone();
         SaveAllEvents();
         Fire();
         return;
     }
 }
 
-void EventManager::HalloweenLevelDone() {
-    for (const auto& event : _events) {
-        if (event->GetEventType() != EEventType::Halloween || event->GetEventState() != EEventState::Active) continue;
-        auto* story = dynamic_cast<IEventHalloween*>(event.get());
-        if (story == nullptr) return;
-        story->LevelDone();
-        SaveAllEvents();
-        Fire();
-        return;
-    }
-}
+void EventManager::Strike5LevelDone() { ActiveLevelDone<IEventStrikeFive>(EEventType::StrikeFive); }
+
+void EventManager::HalloweenLevelDone() { ActiveLevelDone<IEventHalloween>(EEventType::Halloween); }
 
 void EventManager::ResetEventProgress(const std::shared_ptr<IEvent>& event) {
     if (!event) return;

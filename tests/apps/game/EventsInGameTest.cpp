@@ -1,6 +1,7 @@
-// The live events as the assembled game runs them against the local server
-// serving the shipped remote files: a new player reaching the menu gets the
-// sample events of both files, and a restart keeps them with their progress.
+// The live events as the assembled game runs them against the local content
+// server serving the shipped remote files (no backend: the player plays
+// without signing in): a new player reaching the menu gets the sample events
+// of both files, and a restart keeps them with their progress.
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
@@ -9,7 +10,6 @@
 #include "meta/events/EventSaveTypes.h"
 #include "meta/rewards/IEventManager.h"
 #include "online/backend/BrainCloudInitializer.h"
-#include "tests/support/BackendDevice.h"
 #include "tests/support/BackendServerFixture.h"
 #include "tests/support/Paths.h"
 
@@ -41,18 +41,12 @@ struct RemoteContent {
 
 class EventsInGameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        online::BrainCloudInitializer::Reset();
-        player.SignInAnonymous();
-    }
+    void SetUp() override { online::BrainCloudInitializer::Reset(); }
     // A road over the local server, starting from `data` (the previous run's device files) when given.
     std::unique_ptr<game_test::LevelRoad> Road(const fs::path* data = nullptr) {
         auto road = std::make_unique<game_test::LevelRoad>();
         if (data != nullptr) fs::copy(*data, road->Data(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        test_support::KeepDeviceIdentity(road->Data(), player);
         const std::string base = server.BaseUrl();
-        road->Write("settings/BackendClientSettings.json",
-                    R"({"ServerUrl": ")" + base + R"(", "RequestTimeoutSeconds": 10})");
         const auto settings = road->Content() / "settings" / "PackManagerInstaller.json";
         nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
         packs["URLSettings"]["UrlGcdnPackServer"] = base + "/cdn/";
@@ -69,7 +63,6 @@ protected:
 
     RemoteContent served;
     test_support::BackendServerFixture server{served.Options()};
-    test_support::BackendPlayer player{server};
 };
 
 TEST_F(EventsInGameTest, ANewPlayerGetsTheSampleEventsAndKeepsThemAndTheirProgressAcrossARestart) {
