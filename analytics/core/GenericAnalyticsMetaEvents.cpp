@@ -4,7 +4,7 @@
 
 #include "analytics/core/AnalyticsText.h"
 #include "analytics/core/GenericAnalyticsSystem.h"
-#include "meta/rewards/IEvent.h"
+#include "meta/events/IEvent.h"
 
 #include <chrono>
 

@@ -68,6 +68,7 @@
 #include "meta/store/sales/SaleManagerInstaller.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
 #include "meta/rewards/achievements/AchievementSystemInstaller.h"
+#include "meta/events/EventManagerInstaller.h"
 #include "meta/rewards/chests/ChestManagerInstaller.h"
 #include "meta/rewards/daily/DailyRewardsManagerInstaller.h"
 #include "meta/rewards/promo/CrossPromoButtonManagerInstaller.h"
@@ -142,6 +143,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::CrossPromoButtonManagerInstaller>("CrossPromoButtonManagerInstaller");
     installers.Register<meta::DailyRewardsManagerInstaller>("DailyRewardsManagerInstaller");
     installers.Register<meta::AchievementSystemInstaller>("AchievementSystemInstaller");
+    installers.Register<meta::EventManagerInstaller>("EventManagerInstaller");
     installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");

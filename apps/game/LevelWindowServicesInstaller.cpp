@@ -5,9 +5,8 @@
 #include "meta/economy/boosters/BoosterPromoHandler.h"
 #include "meta/economy/lives/EnergyManager.h"
 #include "meta/economy/wallet/CoinMarket.h"
+#include "meta/events/EventFailProgress.h"
 #include "meta/rewards/EventLevelHandler.h"
-#include "meta/rewards/EventManager.h"
-#include "meta/rewards/FailEventProgressStandIn.h"
 #include "core/text/ILocalizationSystem.h"
 #include "online/packs/HintManager.h"
 #include "platform/di/DiContainer.h"
@@ -138,9 +137,8 @@ void LevelWindowServicesInstaller::InstallBindings() {
     c.Bind<ui::IEnergyCheck>().To<LivesCheck>().AsSingle();
     c.Bind<ui::IGameFlow>().To<GameFlow>().AsSingle();
     c.Bind<ui::IPremiumMarketOpener>().To<ui::PremiumMarketOpener>().AsSingle();
-    c.Bind<ui::IFailEventProgress>().To<meta::FailEventProgressStandIn>().AsSingle();
-    // The live events' stand-ins (no events, no level part running) until they are built.
-    c.BindInterfacesAndSelfTo<meta::EventManager, meta::IEventManager>().AsSingle();
+    c.Bind<ui::IFailEventProgress>().To<meta::EventFailProgress>().AsSingle();
+    // The level part of the collect-item events' stand-in (no level part running) until it is built.
     c.Bind<meta::IEventLevelHandler>().To<meta::EventLevelHandler>().AsSingle();
     // The loading screens' hints (the window installer cannot name the
     // content packs' class: they come after the windows).

@@ -2,7 +2,7 @@
 // The level's part of a collect-item event: whether it runs in this level,
 // how many items the level collected and which item it is.
 
-#include "meta/rewards/EItemType.h"
+#include "meta/events/EventEnums.h"
 
 namespace meta {
 

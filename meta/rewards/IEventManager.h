@@ -1,18 +1,22 @@
 #pragma once
-// What the level and its windows ask of the live events: the running event
-// of a kind, and the five-streak's won level; the event A/B test resets them.
-// EventManager answers it.
+// What the level, its windows and the packs ask of the live events: the
+// current events, the running event of a kind, the five-streak's won level;
+// the event A/B test resets them. meta::EventManager (meta/events) answers it.
 
-#include "meta/rewards/IEvent.h"
+#include "meta/events/IEvent.h"
 
 #include <memory>
+#include <vector>
 
 namespace meta {
 
 class IEventManager {
 public:
     virtual ~IEventManager() = default;
-    // The first event of the type whose state is Active or Ended; nullptr when none.
+    // The current events (running, ended, and the planned ones offered now).
+    // Each actualisation makes a new list, so a list held stays as it was.
+    virtual std::shared_ptr<const std::vector<std::shared_ptr<IEvent>>> GetCurrentEvents() const = 0;
+    // The running or ended event of the type that starts first; nullptr when none.
     virtual std::shared_ptr<IEvent> GetEventForType(EEventType type) const = 0;
     // The five-streak event records a won level; nothing without the event.
     virtual void Strike5LevelDone() = 0;

@@ -36,6 +36,10 @@ void MailManager::AddMessageIntoInbox(InboxMessage message) {
     if (!known) _inbox.push_back(std::move(message));
 }
 
+void MailManager::RemoveWithId(const std::string& id) {
+    std::erase_if(_inbox, [&](const InboxMessage& kept) { return kept.MailID == id; });
+}
+
 platform::promise::Promise<void> MailManager::CheckServerMails(const std::string& language) {
     std::weak_ptr<bool> alive = _alive;
     return _backendManager.InternalMailGet(language).Then([this, alive](const std::vector<MailDescription>& mails) {

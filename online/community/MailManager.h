@@ -31,6 +31,7 @@ public:
 
     platform::promise::Promise<void> CheckServerMails(const std::string& language);
     void AddMessageIntoInbox(InboxMessage message) override;
+    void RemoveWithId(const std::string& id) override;
 
     const std::vector<InboxMessage>& Inbox() const { return _inbox; }
     static InboxMessage FromMail(const MailDescription& mail);

@@ -30,7 +30,7 @@
 #include "fx/effects/resources/FXFloatingResourcesInstaller.h"
 #include "fx/effects/resources/FXFloatingResourcesManager.h"
 #include "level/tasks/records/ResourceStack.h"
-#include "meta/rewards/EItemType.h"
+#include "meta/events/EventEnums.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/objects/SceneObject.h"

@@ -28,7 +28,7 @@
 #include "ui/hud/panels/UIFpsCounter.h"
 #include "meta/economy/bonuses/BonusAviabilityHandler.h"
 #include "meta/economy/IBonusManager.h"
-#include "meta/rewards/EventManager.h"
+#include "meta/rewards/IEventManager.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/hud/panels/BonusPanel.h"
 #include "ui/hud/panels/BonusPanelItem.h"

@@ -1,6 +1,6 @@
 #include "ui/menu/EventWheel.h"
 
-#include "meta/rewards/IEvent.h"
+#include "meta/events/IEvent.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/host/Time.h"
 

@@ -14,7 +14,7 @@
 
 #include "fx/effects/resources/FXDroppableResource.h"
 #include "level/tasks/records/ResourceStack.h"
-#include "meta/rewards/EItemType.h"
+#include "meta/events/EventEnums.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/objects/ObjectRef.h"

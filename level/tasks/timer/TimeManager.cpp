@@ -31,7 +31,7 @@ TimeManager::TimeManager(platform::signals::SignalBus& signalBus, LevelSettingsM
                          DifficultyManager* difficultyManager, GoalManager* goalManager,
                          analytics::IGameAnalyticsGroup* analyticsSystems,
                          analytics::AnalyticsGlobalContext* analyticsGlobalContext,
-                         analytics::AnalyticsLevelContext* analyticsLevelContext, meta::EventManager* eventManager,
+                         analytics::AnalyticsLevelContext* analyticsLevelContext, meta::IEventManager* eventManager,
                          meta::IChestManager* chestManager, online::IRemoteSettingsManager* remoteSettingsManager,
                          fx::AudioManager* audioManager, fx::IAudioLoader* audioLoader)
     : _signalBus(signalBus),

@@ -56,7 +56,7 @@ class PlayableAudio;
 }  // namespace fx
 namespace meta {
 class IChestManager;
-class EventManager;
+class IEventManager;
 class IEvent;
 struct StartBonusSignal;
 }  // namespace meta
@@ -87,7 +87,7 @@ public:
                                         save::ISaveManager*, app::IGameStateSource*, app::GamePauseManager*,
                                         Settings*, TimeRestoreSettings*, DifficultyManager*, GoalManager*,
                                         analytics::IGameAnalyticsGroup*, analytics::AnalyticsGlobalContext*,
-                                        analytics::AnalyticsLevelContext*, meta::EventManager*, meta::IChestManager*,
+                                        analytics::AnalyticsLevelContext*, meta::IEventManager*, meta::IChestManager*,
                                         online::IRemoteSettingsManager*, fx::AudioManager*, fx::IAudioLoader*>;
     // Everything after the designer records is optional: without analytics
     // nothing is reported (the difficulty record still is), without the audio
@@ -99,7 +99,7 @@ public:
                 analytics::IGameAnalyticsGroup* analyticsSystems = nullptr,
                 analytics::AnalyticsGlobalContext* analyticsGlobalContext = nullptr,
                 analytics::AnalyticsLevelContext* analyticsLevelContext = nullptr,
-                meta::EventManager* eventManager = nullptr, meta::IChestManager* chestManager = nullptr,
+                meta::IEventManager* eventManager = nullptr, meta::IChestManager* chestManager = nullptr,
                 online::IRemoteSettingsManager* remoteSettingsManager = nullptr,
                 fx::AudioManager* audioManager = nullptr, fx::IAudioLoader* audioLoader = nullptr);
     ~TimeManager() override;
@@ -185,7 +185,7 @@ private:
     analytics::IGameAnalyticsGroup* _analyticsSystems;
     analytics::AnalyticsGlobalContext* _analyticsGlobalContext;
     analytics::AnalyticsLevelContext* _analyticsLevelContext;
-    meta::EventManager* _eventManager;
+    meta::IEventManager* _eventManager;
     meta::IChestManager* _chestManager;
     online::IRemoteSettingsManager* _remoteSettingsManager;
     fx::AudioManager* _audioManager;

@@ -7,7 +7,7 @@
 #include "fx/audio/IAudioLoader.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "meta/rewards/chests/IChestManager.h"
-#include "meta/rewards/EventManager.h"
+#include "meta/rewards/IEventManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "ui/hud/panels/GamePlayPanel.h"
 #include "ui/windows/level/IncreaseLevelTimeSignal.h"

@@ -13,7 +13,7 @@
 #include "level/tasks/records/ResourceDescription.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "meta/rewards/chests/IChestManager.h"
-#include "meta/rewards/EventManager.h"
+#include "meta/rewards/IEventManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/signals/SignalBus.h"
@@ -83,13 +83,13 @@ save::ELevelType TimeManager::LevelType() const {
 }
 
 bool TimeManager::HasEventKind(bool (*test)(const meta::IEvent&)) const {
-    const auto* events = _eventManager != nullptr ? _eventManager->GetCurrentEvents() : nullptr;
+    const auto events = _eventManager != nullptr ? _eventManager->GetCurrentEvents() : nullptr;
     if (events == nullptr) return false;
     return std::any_of(events->begin(), events->end(), [test](const auto& event) { return event && test(*event); });
 }
 
 const meta::IEvent* TimeManager::FindEvent() const {
-    const auto* events = _eventManager != nullptr ? _eventManager->GetCurrentEvents() : nullptr;
+    const auto events = _eventManager != nullptr ? _eventManager->GetCurrentEvents() : nullptr;
     if (events == nullptr) return nullptr;
     for (const auto& event : *events) {
         if (event == nullptr || event->GetEventState() != meta::EEventState::Active) continue;

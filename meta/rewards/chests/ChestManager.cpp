@@ -7,7 +7,7 @@
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/IEconomicSystem.h"
-#include "meta/rewards/IEvent.h"
+#include "meta/events/IEvent.h"
 #include "meta/rewards/chests/ChestAnalyticItems.h"
 #include "meta/rewards/chests/ChestGrants.h"
 #include "meta/rewards/chests/ChestSignals.h"

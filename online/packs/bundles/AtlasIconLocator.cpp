@@ -6,7 +6,7 @@
 #include "level/tasks/settings/SettingsEnums.h"
 #include "level/workers/worker/EWorkerType.h"
 #include "meta/economy/IBonus.h"
-#include "meta/rewards/EItemType.h"
+#include "meta/events/EventEnums.h"
 #include "ui/hud/hints/UIHintType.h"
 
 namespace online {

@@ -3,7 +3,7 @@
 // order, each value and its kind, the absent map.
 
 #include "analytics/core/GameAnalyticsGroup.h"
-#include "meta/rewards/IEvent.h"
+#include "meta/events/IEvent.h"
 #include "tests/analytics/core/AnalyticsWireText.h"
 
 #include <gtest/gtest.h>

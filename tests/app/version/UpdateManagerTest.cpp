@@ -50,6 +50,7 @@ struct Configs : online::IAvailableConfigsManager {
 };
 struct Mail : online::IMailManager {
     void AddMessageIntoInbox(online::InboxMessage message) override { inbox.push_back(std::move(message)); }
+    void RemoveWithId(const std::string&) override {}
     std::vector<online::InboxMessage> inbox;
 };
 struct Texts : core::ILocalizationSystem {

@@ -26,7 +26,7 @@
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "tests/support/FakeChestManager.h"
-#include "meta/rewards/EventManager.h"
+#include "meta/rewards/IEventManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "save/ISaveManager.h"
 #include "platform/di/DiContainer.h"

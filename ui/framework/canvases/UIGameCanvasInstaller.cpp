@@ -21,7 +21,7 @@
 #include "ui/framework/canvases/UIGameCanvas.h"
 #include "meta/economy/bonuses/BonusAviabilityHandler.h"
 #include "meta/economy/IBonusManager.h"
-#include "meta/rewards/EventManager.h"
+#include "meta/rewards/IEventManager.h"
 #include "ui/hud/panels/BonusPanel.h"
 #include "ui/hud/panels/BonusPanelItem.h"
 #include "ui/hud/panels/BonusPanelSignals.h"

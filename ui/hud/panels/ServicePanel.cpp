@@ -2,7 +2,7 @@
 
 #include "ui/hud/panels/HudEase.h"
 
-#include "meta/rewards/EventManager.h"
+#include "meta/rewards/IEventManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
@@ -14,7 +14,7 @@
 
 namespace ui {
 
-void ServicePanel::Construct(save::ISaveManager* saveManager, meta::EventManager* eventManager) {
+void ServicePanel::Construct(save::ISaveManager* saveManager, meta::IEventManager* eventManager) {
     _saveManager = saveManager;
     _eventManager = eventManager;
     const int number = GetCurrentLevelNumber();
@@ -43,7 +43,7 @@ int ServicePanel::GetCurrentLevelNumber() const {
 }
 
 int ServicePanel::EventLevelNumber(meta::EEventType type) const {
-    const auto* events = _eventManager != nullptr ? _eventManager->GetCurrentEvents() : nullptr;
+    const auto events = _eventManager != nullptr ? _eventManager->GetCurrentEvents() : nullptr;
     if (events == nullptr) return 2;
     for (const auto& event : *events) {
         if (event != nullptr && event->GetEventType() == type && event->GetEventState() == meta::EEventState::Active) {

@@ -26,7 +26,7 @@ namespace save {
 class ISaveManager;
 }
 namespace meta {
-class EventManager;
+class IEventManager;
 enum class EEventType : int;
 }  // namespace meta
 
@@ -38,7 +38,7 @@ class ServicePanel : public platform::engine::Behaviour,
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
 
-    void Construct(save::ISaveManager* saveManager, meta::EventManager* eventManager);
+    void Construct(save::ISaveManager* saveManager, meta::IEventManager* eventManager);
     void Initialize() override;
     void Dispose() override {}
 
@@ -56,7 +56,7 @@ private:
     int EventLevelNumber(meta::EEventType type) const;
 
     save::ISaveManager* _saveManager = nullptr;
-    meta::EventManager* _eventManager = nullptr;
+    meta::IEventManager* _eventManager = nullptr;
     HudPanelSlide _slide;
 };
 

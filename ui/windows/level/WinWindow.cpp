@@ -25,7 +25,7 @@
 #include "meta/economy/lives/EnergyStorageGuid.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "meta/rewards/IEvent.h"
+#include "meta/events/IEvent.h"
 #include "meta/rewards/IEventLevelHandler.h"
 #include "meta/rewards/IEventManager.h"
 #include "meta/store/AdSignal.h"

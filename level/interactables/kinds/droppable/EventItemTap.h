@@ -4,7 +4,7 @@
 // item's drop effect at the object's position.
 
 #include "level/interactables/kinds/droppable/ResourceTap.h"
-#include "meta/rewards/EItemType.h"
+#include "meta/events/EventEnums.h"
 
 #include <functional>
 

@@ -28,7 +28,7 @@
 #include "meta/economy/IEconomicSystem.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "tests/support/FakeChestManager.h"
-#include "meta/rewards/EventManager.h"
+#include "tests/support/FakeEventManager.h"
 #include "tests/support/FakeRemoteSettingsManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -79,30 +79,26 @@ public:
     std::optional<int> difficulty;
 };
 
-class FakeEvent : public meta::IEvent {
+class FakeEvent : public test_support::StubEvent {
 public:
-    FakeEvent(meta::EEventType type, bool active) : _type(type), _active(active) {}
-    meta::EEventType GetEventType() const override { return _type; }
-    meta::EEventState GetEventState() const override {
-        return _active ? meta::EEventState::Active : static_cast<meta::EEventState>(0);
+    FakeEvent(meta::EEventType type, bool active)
+        : StubEvent(type, active ? meta::EEventState::Active : static_cast<meta::EEventState>(0)) {
+        levelIndex = 3;
+        id = "event-9";
+        attempt = 2;
     }
-    int GetCurrentLevelIndex() const override { return 3; }
-    std::string GetId() const override { return "event-9"; }
-    int GetEventAttempt() const override { return 2; }
-
-private:
-    meta::EEventType _type;
-    bool _active;
 };
-class StrikeFiveEvent final : public FakeEvent, public meta::IEventStrikeFive {
+class StrikeFiveEvent final : public FakeEvent, public test_support::StubStrikeFive {
 public:
     explicit StrikeFiveEvent(bool active) : FakeEvent(meta::EEventType::StrikeFive, active) {}
+    int GetCurrentLevelIndex() const override { return levelIndex; }
 };
-class HalloweenEvent final : public FakeEvent, public meta::IEventHalloween {
+class HalloweenEvent final : public FakeEvent, public test_support::StubHalloween {
 public:
     explicit HalloweenEvent(bool active) : FakeEvent(meta::EEventType::Halloween, active) {}
+    int GetCurrentLevelIndex() const override { return levelIndex; }
 };
-class KeysEvent final : public FakeEvent, public meta::IEventCollectItemOnLevel {
+class KeysEvent final : public FakeEvent, public test_support::StubCollectItem {
 public:
     KeysEvent() : FakeEvent(meta::EEventType::CollectItemOnLevel, true) {}
 };
@@ -119,7 +115,7 @@ protected:
         wire = std::make_unique<test_support::AnalyticsWire>();
         saves = &wire->saves;
         achievements.clear();
-        events = meta::EventManager{};
+        events = test_support::FakeEventManager{};
     }
 
     level::TimeManager& Start(ELevelType type = ELevelType::Current, int hard = 1) {
@@ -143,7 +139,7 @@ protected:
         container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(wire->Group());
         container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(wire->context);
         container.Bind<analytics::AnalyticsLevelContext>().FromInstance(context);
-        container.Bind<meta::EventManager>().FromInstance(events);
+        container.Bind<meta::IEventManager>().FromInstance(events);
         container.Bind<meta::IChestManager>().FromInstance(chests);
         container.Bind<meta::IEconomicSystem>().FromInstance(economy);
         container.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
@@ -188,7 +184,7 @@ protected:
     GameplayState state;
     test_support::StandaloneWindows windows;
     analytics::AnalyticsLevelContext context;
-    meta::EventManager events;
+    test_support::FakeEventManager events;
     test_support::FakeChestManager chests;
     FortyCoinEconomy economy;
     PatchedRemote remote;

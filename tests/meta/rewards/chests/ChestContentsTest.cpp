@@ -1,7 +1,7 @@
 // What each chest kind holds: which container or set it takes (with and
 // without the remote patch), the redraws, copy and placeholder resolution,
 // the repair and filler coins, and damaged designer data.
-#include "meta/rewards/IEvent.h"
+#include "tests/support/FakeEventManager.h"
 #include "tests/meta/rewards/chests/ChestFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +24,10 @@ const ChestSetItem kRepair{ChestSetItemType::Coin, 15, 100};
 const ChestSetItem kFiller{ChestSetItemType::Coin, 30, 100};
 const ChestSetItem kConsolation{ChestSetItemType::Coin, 10, 100};
 
-class TestEvent final : public meta::IEvent, public meta::IEventCollectItemOnLevel {
+class TestEvent final : public test_support::StubEvent, public test_support::StubCollectItem {
 public:
     meta::EEventType GetEventType() const override { return type; }
     meta::EEventState GetEventState() const override { return meta::EEventState::Ended; }
-    int GetCurrentLevelIndex() const override { return 0; }
     std::string GetId() const override { return id; }
     int GetEventAttempt() const override { return 0; }
     float GetProgress() const override { return progress; }

@@ -3,7 +3,7 @@
 // support link and the analytics take from the running tests.
 
 #include "analytics/AnalyticsUserProperties.h"
-#include "meta/rewards/EventManager.h"
+#include "tests/support/FakeEventManager.h"
 #include "online/packs/ChangeS3ServerSignal.h"
 #include "online/remote/abtests/ABTestManagerInstaller.h"
 #include "online/remote/abtests/ABTestSaveTypes.h"
@@ -22,19 +22,10 @@ using abtest_test::kVersion;
 using core::GameLevelGroup;
 using online::ABTests;
 
-class StubEvent final : public meta::IEvent {
-public:
-    meta::EEventState GetEventState() const override { return meta::EEventState::Active; }
-    meta::EEventType GetEventType() const override { return meta::EEventType::CollectItemOnLevel; }
-    int GetCurrentLevelIndex() const override { return 0; }
-    std::string GetId() const override { return "event"; }
-    int GetEventAttempt() const override { return 1; }
-};
-
 class ABTestCatalogueTest : public ABTestWorld {
 protected:
     ABTestCatalogueTest() {
-        events.SetCurrentEvents({std::make_shared<StubEvent>()});
+        events.SetCurrentEvents({std::make_shared<test_support::StubEvent>()});
         effects.Bind<save::ISaveManager>().FromInstance(saves);
         effects.Bind<meta::IEventManager>().FromInstance(events);
         effects.DeclareSignal<online::LevelGroupChangedSignal>();
@@ -51,7 +42,7 @@ protected:
         Profile().SetRunningMultipleTests<online::IMultipleTest>({test});
     }
 
-    meta::EventManager events;
+    test_support::FakeEventManager events;
     platform::di::DiContainer effects;
     int effectGroupChanged = 0;
     int serverChanged = 0;

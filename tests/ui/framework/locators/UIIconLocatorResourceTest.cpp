@@ -10,7 +10,7 @@
 #include "meta/economy/bonuses/Bonus.h"
 #include "tests/support/FakeBonusManager.h"
 #include "platform/signals/SignalBus.h"
-#include "meta/rewards/EItemType.h"
+#include "meta/events/EventEnums.h"
 #include "platform/log/Debug.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LogRecorder.h"

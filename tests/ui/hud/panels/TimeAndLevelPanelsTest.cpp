@@ -17,8 +17,7 @@
 #include "ui/framework/controls/UIProgressBar.h"
 #include "ui/hud/panels/GamePlayPausePanel.h"
 #include "ui/hud/HudComponents.h"
-#include "meta/rewards/EventManager.h"
-#include "meta/rewards/IEvent.h"
+#include "tests/support/FakeEventManager.h"
 #include "ui/hud/panels/ServicePanel.h"
 
 // Complete types of what the panels' Construct take.
@@ -46,7 +45,7 @@ protected:
         platform::ui::RegisterComponents(host().Components());
         ui::RegisterHudComponents(host().Components());
         container.Bind<save::ISaveManager>().FromInstance(saves);
-        container.Bind<meta::EventManager>().FromInstance(events);
+        container.Bind<meta::IEventManager>().FromInstance(events);
         container.Build();
     }
     void TearDown() override { DestroyScenes(); }
@@ -56,23 +55,16 @@ protected:
     }
 
     test_support::ProfileSaveManager saves;
-    meta::EventManager events;
+    test_support::FakeEventManager events;
     platform::di::DiContainer container;
 };
 
-class LevelEvent final : public meta::IEvent {
+class LevelEvent final : public test_support::StubEvent {
 public:
-    LevelEvent(meta::EEventType type, meta::EEventState state, int level) : _type(type), _state(state), _level(level) {}
-    meta::EEventType GetEventType() const override { return _type; }
-    meta::EEventState GetEventState() const override { return _state; }
-    int GetCurrentLevelIndex() const override { return _level; }
-    std::string GetId() const override { return "event"; }
-    int GetEventAttempt() const override { return 0; }
-
-private:
-    meta::EEventType _type;
-    meta::EEventState _state;
-    int _level;
+    LevelEvent(meta::EEventType type, meta::EEventState state, int level) : StubEvent(type, state) {
+        levelIndex = level;
+        attempt = 0;
+    }
 };
 
 TEST_F(TimeAndLevelPanelsTest, TimesReadMinutesAndTwoDigitSeconds) {

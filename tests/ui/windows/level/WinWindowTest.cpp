@@ -30,7 +30,7 @@
 #include "fx/audio/AudioManager.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "tests/support/FakeChestManager.h"
-#include "meta/rewards/EventManager.h"
+#include "tests/support/FakeEventManager.h"
 #include "meta/rewards/IEventLevelHandler.h"
 #include "ui/menu/EventWheel.h"
 #include "level/tasks/goals/GoalManager.h"
@@ -77,27 +77,25 @@ public:
     std::vector<ui::ChestSetItem> content{{core::ChestSetItemType::Coin, 50}};
 };
 
-class StreakEvent final : public meta::IEvent, public meta::IEventStrikeFive {
+class StreakEvent final : public test_support::StubEvent, public test_support::StubStrikeFive {
 public:
-    explicit StreakEvent(int level, meta::EEventState state = meta::EEventState::Active) : level(level), state(state) {}
-    meta::EEventType GetEventType() const override { return meta::EEventType::StrikeFive; }
-    meta::EEventState GetEventState() const override { return state; }
+    explicit StreakEvent(int level, meta::EEventState state = meta::EEventState::Active)
+        : StubEvent(meta::EEventType::StrikeFive, state), level(level) {
+        id = "streak";
+        attempt = 0;
+    }
     int GetCurrentLevelIndex() const override { return level; }
-    std::string GetId() const override { return "streak"; }
-    int GetEventAttempt() const override { return 0; }
     void LevelDone() override { ++levelsDone; }
     int level;
-    meta::EEventState state;
     int levelsDone = 0;
 };
 
-class KeysEvent final : public meta::IEvent, public meta::IEventCollectItemOnLevel {
+class KeysEvent final : public test_support::StubEvent, public test_support::StubCollectItem {
 public:
-    meta::EEventType GetEventType() const override { return meta::EEventType::CollectItemOnLevel; }
-    meta::EEventState GetEventState() const override { return meta::EEventState::Active; }
-    int GetCurrentLevelIndex() const override { return 0; }
-    std::string GetId() const override { return "keys"; }
-    int GetEventAttempt() const override { return 0; }
+    KeysEvent() : StubEvent(meta::EEventType::CollectItemOnLevel, meta::EEventState::Active) {
+        id = "keys";
+        attempt = 0;
+    }
 };
 
 class FakeEventLevelHandler final : public meta::IEventLevelHandler {
@@ -263,7 +261,7 @@ protected:
     bool withLives = false;
     analytics::AnalyticsLevelContext levelContext;
     test_support::AnalyticsWire analyticsGroup{&saves};
-    meta::EventManager events;
+    test_support::FakeEventManager events;
     FakeEventLevelHandler eventLevel;
 };
 

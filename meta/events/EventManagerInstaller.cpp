@@ -1,0 +1,15 @@
+#include "meta/events/EventManagerInstaller.h"
+
+#include "meta/events/EventManager.h"
+#include "platform/di/DiContainer.h"
+
+namespace meta {
+
+void EventManagerInstaller::InstallBindings() {
+    auto& c = Container();
+    if (!c.Bus().IsDeclared<EventUpdatedSignal>()) c.DeclareSignal<EventUpdatedSignal>();
+    c.BindInstance(Settings()).WhenInjectedInto<EventManager>();
+    c.BindInterfacesAndSelfTo<EventManager>().AsSingle().NonLazy();
+}
+
+}  // namespace meta
