@@ -2,7 +2,7 @@
 // The build constants the process-wide services are configured with.
 //
 // The analytics keys and the endpoint are secrets of the build: they come
-// from a settings file (Load), never from source, and are never logged; an
+// from the build's settings or a settings file (Load), never from content, and are never logged; an
 // error names the file and field, not the value. Until Load they are empty
 // and the analytics services stay unconfigured. The store and platform flags
 // are all false in this build.
@@ -42,12 +42,14 @@ public:
 
 private:
     struct Settings {
-        std::string AmplitudeApiKey;
+        std::string AmplitudeApiKey = BuildAmplitudeApiKey();
         std::string CustomAnalyticsEndpoint;
         std::string CustomAnalyticsAppId = "Lorvane_QA";
         std::string CustomAnalyticsApiKey;
     };
     static Settings& Values();
+    // The build's own key (a build setting), until a settings file says otherwise.
+    static std::string BuildAmplitudeApiKey();
 };
 
 }  // namespace app
