@@ -10,11 +10,21 @@
 
 namespace analytics {
 
+namespace {
+
+// The process context of the live host: one left from an earlier host (a
+// test's, a restarted run's) would post through a destroyed object.
+Orvex::Analytics::AnalyticsFacade& FacadeOfLiveHost() {
+    if (app::GameContext::Instance().HostContext() == nullptr) app::GameContext::RecreateInstance();
+    return app::GameContext::Instance().Analytics();
+}
+
+}  // namespace
+
 AmplitudeAnalitycsSystem::AmplitudeAnalitycsSystem(AnalyticsGlobalContext& analyticsGlobalContext,
                                                    save::ISaveManager& saveManager,
                                                    online::IRemoteSettingsManager& remoteSettingsManager)
-    : AmplitudeAnalitycsSystem(analyticsGlobalContext, saveManager, remoteSettingsManager,
-                               app::GameContext::Instance().Analytics()) {}
+    : AmplitudeAnalitycsSystem(analyticsGlobalContext, saveManager, remoteSettingsManager, FacadeOfLiveHost()) {}
 
 AmplitudeAnalitycsSystem::AmplitudeAnalitycsSystem(AnalyticsGlobalContext& analyticsGlobalContext,
                                                    save::ISaveManager& saveManager,
