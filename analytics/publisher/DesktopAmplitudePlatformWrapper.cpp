@@ -55,11 +55,50 @@ std::string FloatText(float value) { return analytics::ToText(analytics::Analyti
 
 }  // namespace
 
-nlohmann::ordered_json DesktopAmplitudePlatformWrapper::ToJson(const EventParameters& parameters) {
+nlohmann::ordered_json ToJson(const EventParameters& parameters) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& [key, value] : parameters) object[key] = DesktopValueJson(value);
     return object;
 }
+
+nlohmann::ordered_json ToJson(const AmplitudeEvent& e) {
+    nlohmann::ordered_json json;
+    json["user_id"] = e.user_id;
+    json["event_type"] = e.event_type;
+    json["user_properties"] = e.user_properties;
+    json["event_properties"] = ToJson(e.event_properties);
+    json["device_id"] = e.device_id;
+    json["ip"] = e.ip;
+    json["platform"] = e.platform;
+    json["app_version"] = e.app_version;
+    json["language"] = e.language;
+    json["os_name"] = e.os_name;
+    json["session_id"] = e.session_id;
+    return json;
+}
+
+nlohmann::ordered_json ToJson(const AmplitudeRevenueEvent& e) {
+    nlohmann::ordered_json json = ToJson(static_cast<const AmplitudeEvent&>(e));
+    json["price"] = e.price;
+    json["quantity"] = e.quantity;
+    json["revenue"] = e.revenue;
+    json["revenueType"] = e.revenueType;
+    json["productId"] = e.productId;
+    json["resource"] = e.resource ? nlohmann::ordered_json(*e.resource) : nlohmann::ordered_json();
+    return json;
+}
+
+template <class TEvent>
+nlohmann::ordered_json ToJson(const AmplitudeEventHolder<TEvent>& holder) {
+    nlohmann::ordered_json json;
+    json["api_key"] = holder.api_key;
+    json["events"] = nlohmann::ordered_json::array();
+    for (const TEvent& event : holder.events) json["events"].push_back(ToJson(event));
+    return json;
+}
+
+template nlohmann::ordered_json ToJson(const AmplitudeEventHolder<AmplitudeEvent>&);
+template nlohmann::ordered_json ToJson(const AmplitudeEventHolder<AmplitudeRevenueEvent>&);
 
 DesktopAmplitudePlatformWrapper::DesktopAmplitudePlatformWrapper(const AmplitudeSettings& settings)
     : _settings(settings),
@@ -100,9 +139,10 @@ void DesktopAmplitudePlatformWrapper::LogEvent(std::string_view name, const Even
         LogLine("DesktopAmplitudePlatformWrapper.LogEvent: eventName: '" + std::string(name) +
                 "', parameters: " + CountText(properties.size()));
     }
-    nlohmann::ordered_json event = Enriched(name);
-    event["event_properties"] = ToJson(properties);
-    Send(std::move(event));
+    AmplitudeEvent event;
+    event.event_type = std::string(name);
+    event.event_properties = properties;
+    Send(event);
 }
 
 void DesktopAmplitudePlatformWrapper::LogRevenue(std::string_view productId, std::int32_t quantity, float price,
@@ -112,15 +152,14 @@ void DesktopAmplitudePlatformWrapper::LogRevenue(std::string_view productId, std
     LogLine("DesktopAmplitudePlatformWrapper.LogRevenue: productId: '" + std::string(productId) +
             "', quantity: " + std::to_string(quantity) + ", price: " + FloatText(price) +
             ", receipt: '(hidden)', signature: '(hidden)', resource: '" + resource.value_or("") + "'");
-    nlohmann::ordered_json event = Enriched(verified ? RevenueSuccessEvent : RevenueFailedEvent);
-    event["event_properties"] = nlohmann::ordered_json::object();
-    event["price"] = static_cast<double>(price);
-    event["quantity"] = quantity;
-    event["revenue"] = static_cast<double>(static_cast<float>(quantity) * price);
-    event["revenueType"] = "";
-    event["productId"] = std::string(productId);
-    event["resource"] = resource ? nlohmann::ordered_json(*resource) : nlohmann::ordered_json();
-    Send(std::move(event));
+    AmplitudeRevenueEvent event;
+    event.event_type = std::string(verified ? RevenueSuccessEvent : RevenueFailedEvent);
+    event.price = price;
+    event.quantity = quantity;
+    event.revenue = static_cast<float>(quantity) * price;
+    event.productId = std::string(productId);
+    event.resource = resource;
+    Send(event);
 }
 
 void DesktopAmplitudePlatformWrapper::LogRevenue(std::string_view productId, std::int32_t quantity, float price,
@@ -132,18 +171,19 @@ void DesktopAmplitudePlatformWrapper::LogRevenue(std::string_view productId, std
             ", receipt: '(hidden)', signature: '(hidden)', revenueType: '" + std::string(revenueType) +
             "', eventParameters = '" + CountText(eventProperties.size()) + "', resource: '" + resource.value_or("") +
             "'");
-    nlohmann::ordered_json event = Enriched(verified ? RevenueSuccessEvent : RevenueFailedEvent);
-    event["event_properties"] = ToJson(eventProperties);
-    event["price"] = static_cast<double>(price);
-    event["quantity"] = quantity;
-    event["revenue"] = static_cast<double>(static_cast<float>(quantity) * price);
-    event["revenueType"] = std::string(revenueType);
-    event["productId"] = std::string(productId);
-    event["resource"] = resource ? nlohmann::ordered_json(*resource) : nlohmann::ordered_json();
-    Send(std::move(event));
+    AmplitudeRevenueEvent event;
+    event.event_type = std::string(verified ? RevenueSuccessEvent : RevenueFailedEvent);
+    event.event_properties = eventProperties;
+    event.price = price;
+    event.quantity = quantity;
+    event.revenue = static_cast<float>(quantity) * price;
+    event.revenueType = std::string(revenueType);
+    event.productId = std::string(productId);
+    event.resource = resource;
+    Send(event);
 }
 
-nlohmann::ordered_json DesktopAmplitudePlatformWrapper::Enriched(std::string_view eventType) const {
+void DesktopAmplitudePlatformWrapper::Enrich(AmplitudeEvent& event) const {
     std::string userId;
     if (_userIdPropertyKey) {
         if (auto it = _userProperties.find(*_userIdPropertyKey); it != _userProperties.end()) userId = it->second;
@@ -151,25 +191,25 @@ nlohmann::ordered_json DesktopAmplitudePlatformWrapper::Enriched(std::string_vie
     if (userId.empty() && platform::engine::Application::isEditor()) userId = std::string(EditorUserId);
     std::string deviceId = _deviceId ? _deviceId() : std::string();
     if (deviceId.empty()) deviceId = userId;
-    nlohmann::ordered_json event;
-    event["user_id"] = userId;
-    event["event_type"] = std::string(eventType);
-    event["user_properties"] = _userProperties;
-    event["event_properties"] = nlohmann::ordered_json::object();
-    event["device_id"] = deviceId;
-    event["ip"] = "$remote";
-    event["platform"] = platform::engine::Application::platform();
-    event["app_version"] = _settings.ClientVerString ? _settings.ClientVerString() : std::string();
-    event["language"] = _localeCodeSelector ? _localeCodeSelector() : std::string();
-    event["os_name"] = OperatingSystemDescription();
-    event["session_id"] = _sessionId;
-    return event;
+    event.user_id = userId;
+    event.user_properties = _userProperties;
+    event.device_id = deviceId;
+    event.ip = "$remote";
+    event.platform = platform::engine::Application::platform();
+    event.app_version = _settings.ClientVerString ? _settings.ClientVerString() : std::string();
+    event.language = _localeCodeSelector ? _localeCodeSelector() : std::string();
+    event.os_name = OperatingSystemDescription();
+    event.session_id = _sessionId;
 }
 
-void DesktopAmplitudePlatformWrapper::Send(nlohmann::ordered_json event) {
-    nlohmann::ordered_json holder;
-    holder["api_key"] = _apiKey;
-    holder["events"] = nlohmann::ordered_json::array({std::move(event)});
+template <class TEvent>
+void DesktopAmplitudePlatformWrapper::Send(TEvent event) {
+    Enrich(event);
+    AmplitudeEventHolder<TEvent> holder{_apiKey, {std::move(event)}};
+    PostRequest(ToJson(holder));
+}
+
+void DesktopAmplitudePlatformWrapper::PostRequest(nlohmann::ordered_json holder) {
     const std::string request = _jsonSerializer ? _jsonSerializer(holder) : holder.dump();
     if (_settings.LogCallback) {
         holder["api_key"] = std::string(MaskedSecret);

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "analytics/publisher/AmplitudeEvents.h"
 #include "analytics/publisher/IAmplitudePlatformWrapper.h"
 #include "core/orvex/LogCallbacks.h"
 #include "platform/json/JsonFwd.h"
@@ -58,12 +59,11 @@ public:
     std::int64_t SessionId() const { return _sessionId; }
     const std::map<std::string, std::string>& UserProperties() const { return _userProperties; }
 
-    // An event's JSON form (the request record's fields as keys).
-    static nlohmann::ordered_json ToJson(const EventParameters& parameters);
-
 private:
-    nlohmann::ordered_json Enriched(std::string_view eventType) const;
-    void Send(nlohmann::ordered_json event);
+    void Enrich(AmplitudeEvent& event) const;
+    template <class TEvent>
+    void Send(TEvent event);
+    void PostRequest(nlohmann::ordered_json holder);
     void OnSendEvent(const Web::WebResponse& response);
     void LogLine(std::string_view message) const;
 

@@ -2,7 +2,9 @@
 // mobile revenue rules on the recording client, and the desktop client's
 // requests as the local service receives them.
 
+#include "analytics/publisher/AdvertisingIdResolver.h"
 #include "analytics/publisher/AnalyticsFacade.h"
+#include "platform/device/AdvertisingId.h"
 #include "analytics/publisher/DesktopAmplitudePlatformWrapper.h"
 #include "analytics/publisher/MobileAmplitudePlatformWrapper.h"
 #include "core/orvex/WebRequestManager.h"
@@ -109,6 +111,40 @@ TEST_F(MobileRevenueTest, ACustomRevenueRepeatingAReservedKeyFailsAndSendsNothin
     Revenue(true, std::nullopt, ParameterMap{{"$price", std::string("1")}});
     EXPECT_TRUE(Calls().empty());
     ASSERT_EQ(errors->size(), 1u) << "the facade hands the failure to the exception callback";
+}
+
+class AdvertisingIdResolverTest : public test_support::HostFixture {
+protected:
+    ~AdvertisingIdResolverTest() override { platform::device::AdvertisingIdService::SetFactory({}); }
+};
+
+TEST_F(AdvertisingIdResolverTest, OnlyAPhoneHasAResolverAndItKeepsTheLastId) {
+    struct Info final : platform::device::AdvertisingIdInfo {
+        std::string getId() const override { return "ad-id-1"; }
+        bool isLimitAdTrackingEnabled() const override { return false; }
+    };
+    platform::device::AdvertisingIdService::SetFactory([] { return std::make_shared<Info>(); });
+    std::vector<std::string> answers;
+    Orvex::Analytics::AdvertisingIdResolver desktop({});
+    desktop.DetectAdvertisingId([&](const std::string& id) { answers.push_back(id); });
+    EXPECT_TRUE(answers.empty());
+    host().Application().platform = "Android";
+    Orvex::Analytics::AdvertisingIdResolver phone({});
+    phone.DetectAdvertisingId([&](const std::string& id) { answers.push_back(id); });
+    EXPECT_EQ(answers, std::vector<std::string>{"ad-id-1"});
+    EXPECT_EQ(phone.LastDetectedAdvertisingId, "ad-id-1");
+    platform::device::AdvertisingIdService::SetFactory(
+        []() -> std::shared_ptr<platform::device::AdvertisingIdInfo> {
+            throw std::runtime_error("Google Play services not available");
+        });
+    std::vector<std::string> warnings;
+    Orvex::Analytics::AdvertisingIdResolverSettings settings;
+    settings.LogCallback = [&](platform::log::LogType, std::string_view line) { warnings.emplace_back(line); };
+    Orvex::Analytics::AdvertisingIdResolver broken(settings);
+    broken.DetectAdvertisingId([&](const std::string& id) { answers.push_back(id); });
+    EXPECT_EQ(answers.size(), 1u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("AndroidAdvertisingIdResolver.DetectAdvertisingId: skip exception:", 0), 0u);
 }
 
 // ---- the desktop client against the local service ----
