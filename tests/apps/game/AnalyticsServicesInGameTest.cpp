@@ -9,6 +9,8 @@
 #include "tests/apps/game/ServedRoad.h"
 
 #include "analytics/sinks/AmplitudeAnalyticsPreInitializer.h"
+#include "analytics/sinks/AppsFlyerInitializer.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "online/backend/records/LocationDescriptionJson.h"
 #include "platform/storage/PreferenceStore.h"
@@ -92,6 +94,41 @@ TEST_F(AnalyticsServicesInGameTest, FirstStartOnceAndAWonLevelReachTheThreeServi
     for (const auto& name : social) EXPECT_EQ(name.find("level_"), std::string::npos) << name;
     EXPECT_EQ(Count(Names(received["attribution"], "event_name"), "level_won"), 0);
     EXPECT_EQ(Count(Names(received["product"], "event_type"), "level_1_won"), 0);
+}
+
+TEST_F(AnalyticsServicesInGameTest, TheConsentDialogOnlyForUsCaAndADenialIsSavedAtOnceAndFiltersEveryStart) {
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(road.ToMenu(60000));
+    auto& initializer = road.Project().Resolve<analytics::AppsFlyerInitializer>();
+    auto dialog = [] {
+        auto* window = platform::engine::Object::FindObjectOfType<ui::GenericDialogBigWindow>();
+        return window != nullptr && window->IsShowing() ? window : nullptr;
+    };
+    auto locate = [&](const char* country, const char* region) {
+        online::LocationDescription location;
+        location.country = country;
+        location.region = region;
+        road.Profile().SetLocationInfo(location);
+    };
+    auto filters = [&] { return Count(Names(Received()["attribution"], "kind"), "sharing_filter"); };
+
+    locate("US", "NY");
+    initializer.Initialize();
+    road.Step(3 * 60);
+    EXPECT_EQ(dialog(), nullptr) << "not asked outside California";
+
+    locate("US", "CA");
+    initializer.Initialize();
+    ASSERT_TRUE(FramesUntil([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(dialog()->CurrentParams().Buttons.size(), 2u);
+    dialog()->OnClick(0);
+    EXPECT_EQ(road.StoredProfile()["coppa_compliance"], 2) << "on disk before any later save";
+    ASSERT_TRUE(FramesUntil([&] { return filters() == 1; }));
+
+    initializer.Initialize();
+    road.Step(3 * 60);
+    EXPECT_EQ(dialog(), nullptr) << "asked once per profile";
+    ASSERT_TRUE(FramesUntil([&] { return filters() == 2; })) << "the stored denial filters at every start";
 }
 
 }  // namespace
