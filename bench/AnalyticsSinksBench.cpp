@@ -8,6 +8,7 @@
 #include "analytics/sinks/AmplitudeCrashHandler.h"
 #include "analytics/sinks/AppsFlyerAnalyticsSystem.h"
 #include "core/orvex/WebRequestManager.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/HostFixture.h"
@@ -17,10 +18,12 @@
 
 namespace {
 
+class BenchRequestHost final : public platform::engine::Behaviour {};
+
 void BM_ProductSinkLevelWonToStartedPost(benchmark::State& state) {
     test_support::HostHarness harness;
     auto& object = platform::engine::SceneObject::Create("requests");
-    auto& behaviour = object.AddComponent<platform::engine::Behaviour>();
+    auto& behaviour = object.AddComponent<BenchRequestHost>();
     auto requests = std::make_shared<Orvex::Web::WebRequestManager>(behaviour, Orvex::Init::LogFormatCallback{},
                                                                     Orvex::Init::LogExceptionCallback{});
     auto answers = std::make_shared<test_support::ProductAnalyticsAnswers>();

@@ -113,7 +113,7 @@ DesktopAmplitudePlatformWrapper::DesktopAmplitudePlatformWrapper(const Amplitude
 }
 
 void DesktopAmplitudePlatformWrapper::LogLine(std::string_view message) const {
-    if (_settings.LogCallback) _settings.LogCallback(LogType::Log, message);
+    if (_logging && _settings.LogCallback) _settings.LogCallback(LogType::Log, message);
 }
 
 void DesktopAmplitudePlatformWrapper::Init(std::string_view apiKey) {
@@ -135,7 +135,7 @@ void DesktopAmplitudePlatformWrapper::SetUserProperty(std::string_view name, std
 }
 
 void DesktopAmplitudePlatformWrapper::LogEvent(std::string_view name, const EventParameters& properties) {
-    if (_logging || _settings.LogCallback) {
+    if (_logging) {
         LogLine("DesktopAmplitudePlatformWrapper.LogEvent: eventName: '" + std::string(name) +
                 "', parameters: " + CountText(properties.size()));
     }
@@ -211,7 +211,7 @@ void DesktopAmplitudePlatformWrapper::Send(TEvent event) {
 
 void DesktopAmplitudePlatformWrapper::PostRequest(nlohmann::ordered_json holder) {
     const std::string request = _jsonSerializer ? _jsonSerializer(holder) : holder.dump();
-    if (_settings.LogCallback) {
+    if (_logging && _settings.LogCallback) {
         holder["api_key"] = std::string(MaskedSecret);
         const std::string shown = _jsonSerializer ? _jsonSerializer(holder) : holder.dump();
         LogLine("DesktopAmplitudePlatformWrapper.SendEvent: url: '" + _url + "', request: '" + shown + "'");
@@ -224,7 +224,8 @@ void DesktopAmplitudePlatformWrapper::PostRequest(nlohmann::ordered_json holder)
             if (auto live = alive.lock(); live && *live) OnSendEvent(response);
         },
         [&request](Web::WebRequestSettings settings) {
-            settings.SetJsonBody(request).AddJsonContentTypeHeader().AddContentLength();
+            // The JSON body brings its content type and length.
+            settings.SetJsonBody(request);
             return settings;
         });
 }
@@ -234,7 +235,12 @@ void DesktopAmplitudePlatformWrapper::OnSendEvent(const Web::WebResponse& respon
                              (response.IsSuccess() ? "True" : "False") +
                              ", StatusCode: " + std::to_string(response.StatusCode()) + ", DataAsText: '" +
                              response.DataAsText() + "'";
-    if (_settings.LogCallback) _settings.LogCallback(response.IsSuccess() ? LogType::Log : LogType::Error, line);
+    // Failures are always logged; answers that went well only with logging on.
+    if (!response.IsSuccess()) {
+        if (_settings.LogCallback) _settings.LogCallback(LogType::Error, line);
+        return;
+    }
+    LogLine(line);
 }
 
 }  // namespace Orvex::Analytics

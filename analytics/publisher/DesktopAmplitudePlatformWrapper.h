@@ -4,6 +4,8 @@
 // it: {"api_key", "events": [one event]}. No batching, no queue, no retry: a
 // failed post is logged as an error and the event is lost.
 //
+// Plain log lines are written only while Logging is on (the client switches
+// it off at start); failed posts are always logged as errors.
 // Init fixes the session id (whole seconds since 1970) for the whole run.
 // User properties live in memory only. The API key, receipts and signatures
 // never reach the log: the key is masked, the other two are left out.

@@ -68,10 +68,7 @@ AppsFlyerTrackerCallbacks::~AppsFlyerTrackerCallbacks() {
     }
 }
 
-void AppsFlyerTrackerCallbacks::Construct(core::LogSystem& logSystem, platform::signals::SignalBus& signalBus) {
-    _logSystem = &logSystem;
-    _signalBus = &signalBus;
-}
+void AppsFlyerTrackerCallbacks::Construct(platform::signals::SignalBus& signalBus) { _signalBus = &signalBus; }
 
 std::shared_ptr<platform::attribution::IConversionDataListener> AppsFlyerTrackerCallbacks::ConversionListener() {
     if (!_bridge) {

@@ -20,9 +20,6 @@ namespace platform::attribution {
 class IConversionDataListener;
 class IValidateReceiptListener;
 }  // namespace platform::attribution
-namespace core {
-class LogSystem;
-}
 
 namespace analytics {
 
@@ -37,7 +34,8 @@ public:
     AppsFlyerTrackerCallbacks();
     ~AppsFlyerTrackerCallbacks() override;
 
-    void Construct(core::LogSystem& logSystem, platform::signals::SignalBus& signalBus);
+    // Logs through the game's static log (core::LogSystem).
+    void Construct(platform::signals::SignalBus& signalBus);
 
     // The client's six callbacks, on the main thread.
     void onConversionDataSuccess(const std::string& conversionData);
@@ -54,7 +52,6 @@ public:
 
 private:
     class Bridge;
-    core::LogSystem* _logSystem = nullptr;
     platform::signals::SignalBus* _signalBus = nullptr;
     std::shared_ptr<Bridge> _bridge;
 };

@@ -3,8 +3,8 @@
 //
 // The analytics keys and the endpoint are secrets of the build: they come
 // from the build's settings or a settings file (Load), never from content, and are never logged; an
-// error names the file and field, not the value. Until Load they are empty
-// and the analytics services stay unconfigured. The store and platform flags
+// error names the file and field, not the value. Until Load the product-analytics key is
+// the build's own and the others are empty. The store and platform flags
 // are all false in this build.
 
 #include <filesystem>
@@ -37,8 +37,11 @@ public:
     // 8-4-4-4-12 hex form; the endpoint an https:// address. A missing or bad
     // file throws std::runtime_error and leaves the values as they were.
     static void Load(const std::filesystem::path& file);
-    // Back to the empty keys (tests).
+    // Back to the build's own values (tests).
     static void Reset();
+    // The build's own product-analytics key (a build setting), until a
+    // settings file says otherwise.
+    static std::string BuildAmplitudeApiKey();
 
 private:
     struct Settings {
@@ -48,8 +51,6 @@ private:
         std::string CustomAnalyticsApiKey;
     };
     static Settings& Values();
-    // The build's own key (a build setting), until a settings file says otherwise.
-    static std::string BuildAmplitudeApiKey();
 };
 
 }  // namespace app

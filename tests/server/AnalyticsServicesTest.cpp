@@ -17,9 +17,9 @@ using test_support::BackendHttpClient;
 using test_support::BackendServerFixture;
 using Json = nlohmann::json;
 
-constexpr const char* kDevKey = "Lq7Tz2Vb9Xc4Nm6Rk8Wd3H";
+constexpr const char* kAttributionDevKey = "Lq7Tz2Vb9Xc4Nm6Rk8Wd3H";
 
-server::BackendServerOptions WithCatalog(const std::filesystem::path& folder) {
+server::BackendServerOptions WithAttributionCatalog(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "catalog.json")
         << Json{{"apps",
@@ -54,7 +54,7 @@ protected:
     }
 
     test_support::TempDir folder;
-    BackendServerFixture server{WithCatalog(folder.path())};
+    BackendServerFixture server{WithAttributionCatalog(folder.path())};
 };
 
 TEST_F(AnalyticsServicesTest, TheProductApiChecksItsKeyAndKeepsEachEventWithoutTheKey) {
@@ -97,7 +97,7 @@ TEST_F(AnalyticsServicesTest, TheAttributionClientStartsSendsValidatesAndGetsThe
     auto listener = std::make_shared<Listener>();
     platform::attribution::LocalAttributionSdk sdk(server.BaseUrl(), "device-7");
     sdk.sendEvent("ignored", {});
-    sdk.initSDK(kDevKey, "org.example.game", listener);
+    sdk.initSDK(kAttributionDevKey, "org.example.game", listener);
     sdk.startSDK();
     sdk.sendEvent("af_level_achieved", {{"af_level", "5"}});
     const auto [receipt, signature] = SignedReceipt();
@@ -118,12 +118,12 @@ TEST_F(AnalyticsServicesTest, TheAttributionClientStartsSendsValidatesAndGetsThe
                                                "sharing_filter"}));
     EXPECT_EQ(attribution[1]["event_values"]["af_level"], "5");
     EXPECT_EQ(attribution[2]["validated"], true);
-    EXPECT_EQ(attribution.dump().find(kDevKey), std::string::npos) << "the key is never listed";
+    EXPECT_EQ(attribution.dump().find(kAttributionDevKey), std::string::npos) << "the key is never listed";
     EXPECT_EQ(attribution.dump().find(signature), std::string::npos) << "nor a signature";
 }
 
 TEST_F(AnalyticsServicesTest, AttributionCallsNeedAWellFormedKeyThatStarted) {
-    const Json body = {{"dev_key", kDevKey}, {"app_id", "a"}, {"device_id", "d"}, {"event_name", "e"}};
+    const Json body = {{"dev_key", kAttributionDevKey}, {"app_id", "a"}, {"device_id", "d"}, {"event_name", "e"}};
     EXPECT_EQ(Post("/attribution/events", body).status, 401) << "not started";
     Json badKey = body;
     badKey["dev_key"] = "short";

@@ -8,6 +8,7 @@
 #include "analytics/publisher/DesktopAmplitudePlatformWrapper.h"
 #include "analytics/publisher/MobileAmplitudePlatformWrapper.h"
 #include "core/orvex/WebRequestManager.h"
+#include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/support/BackendServerFixture.h"
 #include "tests/support/HostFixture.h"
@@ -21,6 +22,8 @@
 #include <thread>
 
 namespace {
+
+class RequestHost final : public platform::engine::Behaviour {};
 
 using analytics::AnalyticsValue;
 using analytics::ParameterMap;
@@ -153,7 +156,7 @@ class DesktopClientTest : public test_support::HostFixture {
 protected:
     DesktopClientTest() {
         auto& object = platform::engine::SceneObject::Create("requests");
-        auto& behaviour = object.AddComponent<platform::engine::Behaviour>();
+        auto& behaviour = object.AddComponent<RequestHost>();
         requests = std::make_shared<Orvex::Web::WebRequestManager>(behaviour, Orvex::Init::LogFormatCallback{},
                                                                    Orvex::Init::LogExceptionCallback{});
     }
@@ -170,14 +173,15 @@ protected:
     nlohmann::json Received() {
         return test_support::BackendHttpClient(server.Port()).Send("GET", "/test/analytics/received").Json();
     }
-    // The service's answers arrive on the client's worker.
+    // The service's answers arrive from the client's worker: frames a little
+    // real time apart until they did (the bound only ends a wait that failed).
     void UntilAnswered(std::size_t lines) {
         for (int i = 0; i < 20000; ++i) {
             int answered = 0;
             for (const auto& line : log) answered += line.find("OnSendEvent") != std::string::npos;
             if (static_cast<std::size_t>(answered) >= lines) return;
             Step();
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
 
@@ -190,13 +194,14 @@ protected:
 
 TEST_F(DesktopClientTest, EachEventIsOneRequestWithTheKeyAndTheDeviceAndNeverLogsTheKey) {
     auto facade = Facade("0123456789abcdef0123456789abcdef");
+    facade->Amplitude().Platform().SetLogging(true);
     const ParameterMap parameters{{"level_number", 7}, {"like", true}};
     facade->LogEvent("level_won", &parameters);
     facade->LogRevenue("coins_1", 2, 1.5f, "receipt-text", "signature-text", "product", ParameterMap{}, false,
                        std::nullopt);
     UntilAnswered(2);
     const nlohmann::json product = Received()["product"];
-    ASSERT_EQ(product.size(), 2u);
+    ASSERT_EQ(product.size(), 2u) << (errors->empty() ? std::string("no error") : errors->front()) << " " << log.size();
     EXPECT_EQ(product[0]["event_type"], "level_won");
     EXPECT_EQ(product[0]["user_id"], "") << "no user-id property is configured";
     EXPECT_EQ(product[0]["device_id"], "device-1");
@@ -206,6 +211,7 @@ TEST_F(DesktopClientTest, EachEventIsOneRequestWithTheKeyAndTheDeviceAndNeverLog
     EXPECT_EQ(product[1]["event_type"], "Revenue (Unverified)");
     EXPECT_DOUBLE_EQ(product[1]["revenue"].get<double>(), 3.0);
     EXPECT_FALSE(product[1].contains("receipt"));
+    ASSERT_GE(log.size(), 4u) << "logging on: the requests are logged";
     for (const auto& line : log) {
         EXPECT_EQ(line.find("0123456789abcdef0123456789abcdef"), std::string::npos) << line;
         EXPECT_EQ(line.find("receipt-text"), std::string::npos) << line;

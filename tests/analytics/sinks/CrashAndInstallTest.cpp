@@ -9,6 +9,7 @@
 #include "app/context/GameContext.h"
 #include "app/flow/GameSignals.h"
 #include "core/logging/LogSystem.h"
+#include "platform/attribution/AttributionSdk.h"
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/InstallReferrer.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -29,9 +30,9 @@ using platform::log::Debug;
 
 // A sink that records the errors it hears, and can itself fail a report the
 // way the facade does: by writing an exception to the log.
-class ErrorSink final : public test_support::ReportingAnalyticsSystem {
+class ErrorSink final : public analytics::RecordingAnalyticsSystem {
 public:
-    using ReportingAnalyticsSystem::ReportingAnalyticsSystem;
+    using RecordingAnalyticsSystem::RecordingAnalyticsSystem;
     void ExceptionOccured(const std::string& type, const std::string& condition, const std::string&,
                           const std::string& hash) override {
         heard.push_back(type + ":" + condition + ":" + hash.substr(0, 4));
@@ -43,15 +44,18 @@ public:
 
 class CrashHandlerTest : public test_support::HostFixture {
 protected:
-    CrashHandlerTest() { bus.DeclareSignal<app::GameStateChangedSignal>(); }
-    ~CrashHandlerTest() override { handler.Dispose(); }
+    CrashHandlerTest() {
+        bus.DeclareSignal<app::GameStateChangedSignal>();
+        handler = std::make_unique<analytics::AmplitudeCrashHandler>(group, bus);
+    }
+    ~CrashHandlerTest() override { handler->Dispose(); }
     void Menu() { bus.Fire(app::GameStateChangedSignal{app::GameState::Menu, app::GameState::Gameplay}); }
 
     test_support::AnalyticsWire wire;
     ErrorSink sink{wire.context, wire.saves, wire.remote};
     analytics::GameAnalyticsGroup group{{&sink}};
     platform::signals::SignalBus bus;
-    analytics::AmplitudeCrashHandler handler{group, bus};
+    std::unique_ptr<analytics::AmplitudeCrashHandler> handler;
 };
 
 TEST_F(CrashHandlerTest, ReportsEachErrorOncePerMenuSpanAndOnlyExceptionsAndAssertions) {
@@ -70,7 +74,7 @@ TEST_F(CrashHandlerTest, ReportsEachErrorOncePerMenuSpanAndOnlyExceptionsAndAsse
     Debug::LogException(std::runtime_error("boom"), "Worker");
     EXPECT_EQ(sink.heard.size(), 3u) << "once more after the menu";
 
-    handler.Dispose();
+    handler->Dispose();
     Debug::LogException(std::runtime_error("after dispose"));
     EXPECT_EQ(sink.heard.size(), 3u);
 }
@@ -109,12 +113,11 @@ protected:
         bus.DeclareSignal<analytics::AppsFlyerConversionDataReceived>();
         callbacks = &platform::engine::SceneObject::Create("AppsFlyerTrackerCallbacks")
                          .AddComponent<analytics::AppsFlyerTrackerCallbacks>();
-        callbacks->Construct(log, bus);
+        callbacks->Construct(bus);
         token = bus.Subscribe<analytics::AppsFlyerConversionDataReceived>(
             [this](const analytics::AppsFlyerConversionDataReceived& s) { received.push_back(s.Properties); });
     }
     platform::signals::SignalBus bus;
-    core::LogSystem log;
     analytics::AppsFlyerTrackerCallbacks* callbacks = nullptr;
     std::vector<std::map<std::string, std::string>> received;
     platform::signals::SubscriptionToken token;

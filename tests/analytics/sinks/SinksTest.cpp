@@ -74,6 +74,7 @@ protected:
 
 TEST_F(ProductSinkTest, ALevelWonIsOnlyLevelWonWithTheCatalogueKeysAndNoMilestone) {
     SetTier(wire, 1);
+    rig.answers->firstTier = sink.IsFirstTier();
     WinLevel(sink, 5);
     ASSERT_EQ(rig.calls.size(), 1u);
     EXPECT_EQ(rig.calls[0].Name, "level_won");
@@ -133,6 +134,7 @@ TEST_F(ProductSinkTest, RevenueIsASaleOnlyWithASaleNameAndCarriesTheStoresValida
 
 TEST_F(ProductSinkTest, PurchaseExceptionsSalesAndErrorsCarryTheirParameters) {
     SetTier(wire, 1);
+    rig.answers->firstTier = sink.IsFirstTier();
     sink.LogException(std::runtime_error("store refused"));
     sink.SaleEnabled("sale_5", core::Decimal::Parse("4.99"), "USD", "4,99 $", "lv_sale_5");
     sink.ExceptionOccured("exception", "boom", "at Frame", "ABC");
@@ -185,14 +187,14 @@ TEST_F(SocialSinkTest, KeepsOnlyTheMilestonesOf15And30AndNoRevenue) {
 }
 
 TEST_F(SocialSinkTest, InheritedEventsKeepTheirTypedParametersAndNothingReachesAnUninitialisedClient) {
-    sink.RestorePurchases();
+    sink.RateGP();
     sink.UpdateRequired("2.0");
     ASSERT_EQ(network.events.size(), 2u);
     EXPECT_EQ(network.events[1].Name, "min_version");
     ASSERT_TRUE(network.events[1].Parameters.has_value());
     network.events.clear();
     network.initialized = false;
-    sink.RestorePurchases();
+    sink.RateGP();
     WinLevel(sink, 30);
     EXPECT_TRUE(network.events.empty());
 }
@@ -246,7 +248,8 @@ TEST_F(AttributionSinkTest, RewardedVideoCountersAt5_7And15) {
     attribution.calls.clear();
     sink->AdRewardedVideoWatched(meta::EAdType{}, meta::EAdPlacement{}, std::nullopt, {}, 15);
     sink->AdInterstitialWatched(meta::EAdType{}, meta::EAdPlacement{}, std::nullopt);
-    EXPECT_EQ(attribution.EventNames(), std::vector<std::string>{"ad_rewarded_video"}) << "only it passes the gate";
+    EXPECT_EQ(attribution.EventNames(), (std::vector<std::string>{"ad_rewarded_video", "ad_interstitial"}))
+        << "the counters are held back; the two events of the tier list pass";
 }
 
 TEST_F(AttributionSinkTest, EventValuesAreTextsInTheDevicesCulture) {
