@@ -9,7 +9,7 @@ namespace analytics {
 
 AmplitudeCrashHandler::AmplitudeCrashHandler(IGameAnalyticsGroup& analytics, platform::signals::SignalBus& signalBus)
     : _analytics(analytics), _signalBus(signalBus) {
-    _logListener = platform::log::Debug::AddLogMessageReceived(
+    _logListener = platform::log::LogFeed::AddLogMessageReceived(
         [this](std::string_view condition, std::string_view stackTrace, platform::log::LogType type) {
             HandleLog(condition, stackTrace, type);
         });
@@ -18,11 +18,11 @@ AmplitudeCrashHandler::AmplitudeCrashHandler(IGameAnalyticsGroup& analytics, pla
 }
 
 AmplitudeCrashHandler::~AmplitudeCrashHandler() {
-    if (_logListener != 0) platform::log::Debug::RemoveLogMessageReceived(_logListener);
+    if (_logListener != 0) platform::log::LogFeed::RemoveLogMessageReceived(_logListener);
 }
 
 void AmplitudeCrashHandler::Dispose() {
-    if (_logListener != 0) platform::log::Debug::RemoveLogMessageReceived(_logListener);
+    if (_logListener != 0) platform::log::LogFeed::RemoveLogMessageReceived(_logListener);
     _logListener = 0;
     if (_subscribed) _signalBus.TryUnsubscribe<app::GameStateChangedSignal>(this, &AmplitudeCrashHandler::OnGameStateChanged);
     _subscribed = false;

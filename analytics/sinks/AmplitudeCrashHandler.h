@@ -16,7 +16,7 @@
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
-#include "platform/log/Debug.h"
+#include "platform/log/LogFeed.h"
 
 namespace platform::signals {
 class SignalBus;

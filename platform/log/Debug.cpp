@@ -1,4 +1,5 @@
 #include "platform/log/Debug.h"
+#include "platform/log/LogFeed.h"
 
 #include <cstdio>
 #include <atomic>
@@ -123,7 +124,7 @@ void Debug::LogException(const std::exception& exception, std::string_view conte
     DeliverToFeed(exception.what(), context, LogType::Exception);
 }
 
-int Debug::AddLogMessageReceived(LogMessageCallback listener) {
+int LogFeed::AddLogMessageReceived(LogMessageCallback listener) {
     static int serial = 0;
     std::lock_guard lock(FeedMutex());
     const int id = ++serial;
@@ -133,7 +134,7 @@ int Debug::AddLogMessageReceived(LogMessageCallback listener) {
     return id;
 }
 
-void Debug::RemoveLogMessageReceived(int id) {
+void LogFeed::RemoveLogMessageReceived(int id) {
     std::lock_guard lock(FeedMutex());
     auto& listeners = FeedListeners();
     std::erase_if(listeners, [id](const FeedListener& listener) { return listener.id == id; });

@@ -4,7 +4,6 @@
 // recorder); the default writes one line per message to stderr.
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,13 +46,6 @@ private:
     std::vector<std::string> _levelTags;
 };
 
-// The log feed: every message with its condition text, its stack trace (the
-// context it names; the host keeps no call stacks) and its kind. A listener
-// hears only the messages logged on the thread that added it (the main
-// thread, for game code), after the handler wrote them; one added or
-// removed while a message is delivered takes effect with the next message.
-using LogMessageCallback = std::function<void(std::string_view condition, std::string_view stackTrace, LogType type)>;
-
 // Static entry points. Calls are serialised, so worker threads may log too.
 class Debug {
 public:
@@ -69,11 +61,6 @@ public:
     // Replaces the handler; nullptr restores the stderr handler. Returns the previous one.
     static std::shared_ptr<ILogHandler> SetHandler(std::shared_ptr<ILogHandler> handler);
     static std::shared_ptr<ILogHandler> Handler();
-
-    // Returns the listener's id (never 0) for RemoveLogMessageReceived.
-    static int AddLogMessageReceived(LogMessageCallback listener);
-    // An unknown id is no error.
-    static void RemoveLogMessageReceived(int id);
 };
 
 // Swaps a handler in for a scope (tests), restoring the previous one after.

@@ -13,6 +13,7 @@
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/InstallReferrer.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/log/LogFeed.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/storage/PreferenceStore.h"
 #include "tests/support/AnalyticsWire.h"
@@ -96,11 +97,11 @@ TEST_F(CrashHandlerTest, AFailedReportIsNotReportedAgainAndASpanHoldsAtMostAThou
 
 TEST(LogFeed, AListenerHearsOnlyItsOwnThread) {
     std::vector<std::string> heard;
-    const int id = Debug::AddLogMessageReceived(
+    const int id = platform::log::LogFeed::AddLogMessageReceived(
         [&](std::string_view condition, std::string_view, platform::log::LogType) { heard.emplace_back(condition); });
     std::thread([] { Debug::LogError("worker line"); }).join();
     Debug::LogError("main line");
-    Debug::RemoveLogMessageReceived(id);
+    platform::log::LogFeed::RemoveLogMessageReceived(id);
     Debug::LogError("after");
     EXPECT_EQ(heard, std::vector<std::string>{"main line"});
 }
