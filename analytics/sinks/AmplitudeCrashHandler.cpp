@@ -13,6 +13,10 @@ AmplitudeCrashHandler::AmplitudeCrashHandler(IGameAnalyticsGroup& analytics, pla
         [this](std::string_view condition, std::string_view stackTrace, platform::log::LogType type) {
             HandleLog(condition, stackTrace, type);
         });
+}
+
+void AmplitudeCrashHandler::Initialize() {
+    if (_subscribed) return;
     _signalBus.Subscribe<app::GameStateChangedSignal>(this, &AmplitudeCrashHandler::OnGameStateChanged);
     _subscribed = true;
 }

@@ -7,7 +7,9 @@
 // Bounds: at most MaxHashesPerMenuSpan distinct errors are reported between
 // two menu visits, and a line logged while a report is on its way (a failed
 // report writes its own exception to the log) is not reported again.
-// Subscribes at construction, unsubscribes on Dispose. Main thread only.
+// Listens to the log feed from construction and to the game state from
+// Initialize (the state signal is declared by a later installer of the same
+// context); both end on Dispose. Main thread only.
 
 #include <cstddef>
 #include <string>
@@ -15,6 +17,7 @@
 #include <unordered_set>
 
 #include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 #include "platform/log/LogFeed.h"
 
@@ -29,15 +32,16 @@ namespace analytics {
 
 class IGameAnalyticsGroup;
 
-class AmplitudeCrashHandler final : public platform::di::IDisposable {
+class AmplitudeCrashHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<IGameAnalyticsGroup&, platform::signals::SignalBus&>;
     static constexpr std::size_t MaxHashesPerMenuSpan = 1000;
 
     AmplitudeCrashHandler(IGameAnalyticsGroup& analytics, platform::signals::SignalBus& signalBus);
     ~AmplitudeCrashHandler() override;
 
+    void Initialize() override;
     void Dispose() override;
 
     // The engine's log callback.

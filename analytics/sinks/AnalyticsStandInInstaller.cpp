@@ -32,7 +32,6 @@ namespace analytics {
 
 void AnalyticsStandInInstaller::InstallBindings() {
     auto& container = Container();
-    container.DeclareSignal<AppsFlyerConversionDataReceived>();
     container.Bind<AnalyticsGlobalContext>().AsSingle().NonLazy();
 
     const std::string server = online::LoadBackendClientSettings().ServerUrl;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "analytics/core/AnalyticsSignals.h"
 #include "platform/engine/objects/Behaviour.h"
 
 namespace platform::signals {
@@ -22,10 +23,6 @@ class IValidateReceiptListener;
 }  // namespace platform::attribution
 
 namespace analytics {
-
-struct AppsFlyerConversionDataReceived {
-    std::map<std::string, std::string> Properties;
-};
 
 class AppsFlyerTrackerCallbacks final : public platform::engine::Behaviour {
 public:

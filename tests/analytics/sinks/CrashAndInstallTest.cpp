@@ -48,6 +48,7 @@ protected:
     CrashHandlerTest() {
         bus.DeclareSignal<app::GameStateChangedSignal>();
         handler = std::make_unique<analytics::AmplitudeCrashHandler>(group, bus);
+        handler->Initialize();
     }
     ~CrashHandlerTest() override { handler->Dispose(); }
     void Menu() { bus.Fire(app::GameStateChangedSignal{app::GameState::Menu, app::GameState::Gameplay}); }

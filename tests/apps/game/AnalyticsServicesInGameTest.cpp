@@ -122,7 +122,8 @@ TEST_F(AnalyticsServicesInGameTest, TheConsentDialogOnlyForUsCaAndADenialIsSaved
     ASSERT_TRUE(FramesUntil([&] { return dialog() != nullptr; }));
     EXPECT_EQ(dialog()->CurrentParams().Buttons.size(), 2u);
     dialog()->OnClick(0);
-    EXPECT_EQ(road.StoredProfile()["coppa_compliance"], 2) << "on disk before any later save";
+    road.Step(2);
+    EXPECT_EQ(road.StoredProfile()["coppa_compliance"], "2") << "on disk at the answer, before any later save";
     ASSERT_TRUE(FramesUntil([&] { return filters() == 1; }));
 
     initializer.Initialize();
