@@ -10,8 +10,17 @@
 
 namespace analytics {
 
+void AmplitudeAnalyticsPreInitializer::Construct(platform::storage::PreferenceStore& prefs) {
+    _prefs = &prefs;
+    if (_awake) Report();
+}
+
 void AmplitudeAnalyticsPreInitializer::Awake() {
-    if (_prefs == nullptr) return;
+    _awake = true;
+    if (_prefs != nullptr) Report();
+}
+
+void AmplitudeAnalyticsPreInitializer::Report() {
     if (_prefs->GetInt(PrefsKey, 0) == 1) return;
     app::GameContext::Instance().Analytics().LogEvent(FirstInteractionPreloadEvent{});
     _prefs->SetInt(PrefsKey, 1);

@@ -1,6 +1,7 @@
 #pragma once
 // Reports the app's first start once per installation, straight to the
-// publisher's facade (no sink, no send gate): when its object wakes and the
+// publisher's facade (no sink, no send gate): the stand-in installer puts it
+// on its own kept object at start; when that object wakes and the
 // preference "_AmplitudeAnalyticsPreInitializer" is not 1, it logs
 // "first_interaction_preload" and writes and saves 1 at once.
 
@@ -30,13 +31,17 @@ class AmplitudeAnalyticsPreInitializer final : public platform::engine::Behaviou
 public:
     static constexpr const char* PrefsKey = "_AmplitudeAnalyticsPreInitializer";
 
-    void Construct(platform::storage::PreferenceStore& prefs) { _prefs = &prefs; }
+    // The report runs once both have happened: woken and injected.
+    void Construct(platform::storage::PreferenceStore& prefs);
 
 protected:
     void Awake() override;
 
 private:
+    void Report();
+
     platform::storage::PreferenceStore* _prefs = nullptr;
+    bool _awake = false;
 };
 
 // "AmplitudeAnalyticsPreInitializer" for scene documents.

@@ -4,6 +4,7 @@
 #include "analytics/core/GameAnalyticsGroup.h"
 #include "analytics/core/RecordingAnalyticsSystem.h"
 #include "analytics/sinks/AmplitudeAnalitycsSystem.h"
+#include "analytics/sinks/AmplitudeAnalyticsPreInitializer.h"
 #include "analytics/sinks/AmplitudeCrashHandler.h"
 #include "analytics/sinks/AppsFlyerAnalyticsSystem.h"
 #include "analytics/sinks/AppsFlyerInitializer.h"
@@ -62,6 +63,11 @@ void AnalyticsStandInInstaller::InstallBindings() {
     container.Bind<bool>().WithId("IsLogging").FromInstance(false).WhenInjectedInto<AppsFlyerInitializer>();
     container.BindInterfacesAndSelfTo<AppsFlyerInitializer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<AmplitudeCrashHandler>().AsSingle().NonLazy();
+    container.Bind<AmplitudeAnalyticsPreInitializer>()
+        .FromNewComponentOnNewGameObject()
+        .WithGameObjectName("AmplitudeAnalyticsPreInitializer")
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace analytics
