@@ -16,7 +16,8 @@ AmplitudeCrashHandler::AmplitudeCrashHandler(IGameAnalyticsGroup& analytics, pla
 }
 
 void AmplitudeCrashHandler::Initialize() {
-    if (_subscribed) return;
+    // A context without the game flow (tools, reduced test rigs) has no state to follow.
+    if (_subscribed || !_signalBus.IsDeclared<app::GameStateChangedSignal>()) return;
     _signalBus.Subscribe<app::GameStateChangedSignal>(this, &AmplitudeCrashHandler::OnGameStateChanged);
     _subscribed = true;
 }
