@@ -1,6 +1,7 @@
 #include "server/BackendServer.h"
 
 #include "server/ads/AdNetwork.h"
+#include "server/analytics/AnalyticsServices.h"
 #include "server/backend/BackendApi.h"
 #include "server/backend/FileService.h"
 #include "server/backend/Services.h"
@@ -36,6 +37,7 @@ struct BackendServer::Impl {
     std::unique_ptr<SocialServer> social;
     std::unique_ptr<store::AppStore> appStore;
     std::unique_ptr<AdNetwork> ads;
+    std::unique_ptr<AnalyticsServices> analytics;
     std::optional<ContentServer> content;
     std::optional<ObjectStore> objects;
     std::unique_ptr<HttpServer> http;
@@ -49,6 +51,9 @@ struct BackendServer::Impl {
         if (path.starts_with("/web/")) return web->Handle(request);
         if (path.starts_with("/report/")) return report->Handle(request);
         if (path.starts_with("/files/")) return ServeSharedFile(*ctx, request);
+        if (path == "/social/network/app_events") return analytics->Handle(request);
+        if (path.starts_with("/analytics/") || path.starts_with("/attribution/")) return analytics->Handle(request);
+        if (path.starts_with("/test/analytics/") && options.testMode) return analytics->HandleTest(request);
         if (path.starts_with("/social/")) return social->Handle(request);
         if (path.starts_with("/test/social/") && options.testMode) return social->HandleTest(request);
         if (path.starts_with("/store/")) return appStore->Handle(request);
@@ -100,6 +105,10 @@ void BackendServer::Start() {
     impl.report = std::make_unique<ReportServer>(*impl.ctx, *impl.addressLimiter);
     impl.social = std::make_unique<SocialServer>(*impl.ctx);
     impl.ads = std::make_unique<AdNetwork>();
+    impl.analytics = std::make_unique<AnalyticsServices>(
+        [store = impl.appStore.get()](const std::string& receipt, const std::string& signature) {
+            return store->IsSignedReceipt(receipt, signature);
+        });
     if (!impl.options.contentDir.empty()) {
         impl.content.emplace(impl.options.contentDir);
         impl.objects.emplace(impl.options.contentDir);

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "analytics/AmplitudeAnalitycsSystem.h"
+#include "analytics/sinks/AmplitudeAnalitycsSystem.h"
+#include "online/backend/client/BackendClientSettings.h"
 #include "analytics/AnalyticsUtils.h"
 #include "app/context/ProcessContextConfigs.h"
 #include "app/context/ProcessContextLogInitializer.h"
@@ -36,6 +37,9 @@ AmplitudeSettings MakeAmplitudeSettings(std::shared_ptr<const core::TypedJsonSer
         [] { return Application::version(); }, [] { return Application::deviceUniqueIdentifier(); },
         /*useCustomPropertyForNonFirstTier=*/true, [] { return true; });
     settings.UserIdPropertyKey.reset();
+    if (const std::string server = online::LoadBackendClientSettings().ServerUrl; !server.empty()) {
+        settings.ServiceUrl = server + "/analytics";
+    }
     return settings;
 }
 

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "analytics/orvex/AnalyticsFacade.h"
+#include "analytics/publisher/AnalyticsFacade.h"
 #include "app/context/EngineContext.h"
 #include "core/orvex/SingleInstance.h"
 #include "core/orvex/WebRequestManager.h"

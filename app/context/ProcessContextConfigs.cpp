@@ -31,6 +31,12 @@ bool IsUuidForm(std::string_view key) {
 
 }  // namespace
 
+#ifndef GAME_PRODUCT_ANALYTICS_KEY
+#define GAME_PRODUCT_ANALYTICS_KEY ""
+#endif
+
+std::string Configs::BuildAmplitudeApiKey() { return GAME_PRODUCT_ANALYTICS_KEY; }
+
 Configs::Settings& Configs::Values() {
     static Settings values;
     return values;

@@ -2,9 +2,9 @@
 // The build constants the process-wide services are configured with.
 //
 // The analytics keys and the endpoint are secrets of the build: they come
-// from a settings file (Load), never from source, and are never logged; an
-// error names the file and field, not the value. Until Load they are empty
-// and the analytics services stay unconfigured. The store and platform flags
+// from the build's settings or a settings file (Load), never from content, and are never logged; an
+// error names the file and field, not the value. Until Load the product-analytics key is
+// the build's own and the others are empty. The store and platform flags
 // are all false in this build.
 
 #include <filesystem>
@@ -47,12 +47,15 @@ public:
     // 8-4-4-4-12 hex form; the endpoint an https:// address. A missing or bad
     // file throws std::runtime_error and leaves the values as they were.
     static void Load(const std::filesystem::path& file);
-    // Back to the empty keys and the built store flags (tests).
+    // Back to the build's own keys and store flags (tests).
     static void Reset();
+    // The build's own product-analytics key (a build setting), until a
+    // settings file says otherwise.
+    static std::string BuildAmplitudeApiKey();
 
 private:
     struct Settings {
-        std::string AmplitudeApiKey;
+        std::string AmplitudeApiKey = BuildAmplitudeApiKey();
         std::string CustomAnalyticsEndpoint;
         std::string CustomAnalyticsAppId = "Lorvane_QA";
         std::string CustomAnalyticsApiKey;

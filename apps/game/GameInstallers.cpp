@@ -24,7 +24,7 @@
 #include "app/version/UpdateMessageManagerInstaller.h"
 #include "app/version/VersionManagerInstaller.h"
 #include "analytics/AnalyticsSignalsStandInInstaller.h"
-#include "analytics/core/AnalyticsStandInInstaller.h"
+#include "analytics/sinks/AnalyticsStandInInstaller.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/BotSystemStandInInstaller.h"
 #include "devtools/CheatSystemInstaller.h"

@@ -13,6 +13,7 @@
 #include "level/context/LevelComponents.h"
 #include "meta/economy/lives/EnergyComponent.h"
 #include "app/scenes/ContentFileName.h"
+#include "analytics/sinks/AmplitudeAnalyticsPreInitializer.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
@@ -100,6 +101,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     ui::RegisterMenuComponents(host.Components());
     meta::RegisterLivesComponents(host.Components());
     story::RegisterStoryComponents(host.Components());
+    analytics::RegisterAnalyticsSinkComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder,

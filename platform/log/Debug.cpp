@@ -1,7 +1,10 @@
 #include "platform/log/Debug.h"
+#include "platform/log/LogFeed.h"
 
 #include <cstdio>
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace platform::log {
 namespace {
@@ -14,6 +17,40 @@ std::mutex& HandlerMutex() {
 std::shared_ptr<ILogHandler>& CurrentHandler() {
     static std::shared_ptr<ILogHandler> handler = std::make_shared<StderrLogHandler>();
     return handler;
+}
+
+struct FeedListener {
+    int id = 0;
+    std::thread::id thread;
+    std::shared_ptr<const LogMessageCallback> callback;
+};
+
+std::mutex& FeedMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<FeedListener>& FeedListeners() {
+    static std::vector<FeedListener> listeners;
+    return listeners;
+}
+
+std::atomic<bool>& FeedInUse() {
+    static std::atomic<bool> inUse{false};
+    return inUse;
+}
+
+void DeliverToFeed(std::string_view condition, std::string_view stackTrace, LogType type) {
+    if (!FeedInUse().load(std::memory_order_acquire)) return;
+    std::vector<std::shared_ptr<const LogMessageCallback>> targets;
+    {
+        std::lock_guard lock(FeedMutex());
+        const std::thread::id self = std::this_thread::get_id();
+        for (const FeedListener& listener : FeedListeners()) {
+            if (listener.thread == self) targets.push_back(listener.callback);
+        }
+    }
+    for (const auto& callback : targets) (*callback)(condition, stackTrace, type);
 }
 
 }  // namespace
@@ -78,11 +115,30 @@ void Debug::LogFormat(LogType type, std::string_view message, std::string_view c
     // Take a reference under the lock, call outside it: a handler may log again.
     std::shared_ptr<ILogHandler> handler = Handler();
     handler->LogFormat(type, context, message);
+    DeliverToFeed(message, context, type);
 }
 
 void Debug::LogException(const std::exception& exception, std::string_view context) {
     std::shared_ptr<ILogHandler> handler = Handler();
     handler->LogException(exception, context);
+    DeliverToFeed(exception.what(), context, LogType::Exception);
+}
+
+int LogFeed::AddLogMessageReceived(LogMessageCallback listener) {
+    static int serial = 0;
+    std::lock_guard lock(FeedMutex());
+    const int id = ++serial;
+    FeedListeners().push_back(
+        FeedListener{id, std::this_thread::get_id(), std::make_shared<const LogMessageCallback>(std::move(listener))});
+    FeedInUse().store(true, std::memory_order_release);
+    return id;
+}
+
+void LogFeed::RemoveLogMessageReceived(int id) {
+    std::lock_guard lock(FeedMutex());
+    auto& listeners = FeedListeners();
+    std::erase_if(listeners, [id](const FeedListener& listener) { return listener.id == id; });
+    FeedInUse().store(!listeners.empty(), std::memory_order_release);
 }
 
 void Debug::LogException(const std::exception_ptr& error, std::string_view context) {

@@ -32,6 +32,17 @@ LocalSocialNetworkSdk::LocalSocialNetworkSdk(dispatch::MainThreadDispatcher& dis
 
 LocalSocialNetworkSdk::~LocalSocialNetworkSdk() { *_alive = false; }
 
+void LocalSocialNetworkSdk::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
+                                        const platform::json::Json* parameters) {
+    if (!_initialized) return;
+    nlohmann::json body = {{"event_name", logEvent},
+                           {"value_to_sum", valueToSum ? nlohmann::json(*valueToSum) : nlohmann::json()},
+                           {"parameters", parameters ? *parameters : nlohmann::json()}};
+    auto request = net::HttpRequest::Post(_serverUrl + "/social/network/app_events", json::Dump(body), "application/json");
+    request.SetTimeoutSeconds(kTimeoutSeconds);
+    _http->Send(std::move(request), [](const net::HttpResponse&) {});
+}
+
 void LocalSocialNetworkSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)>) {
     if (!onInitComplete) return;
     _dispatcher.Enqueue([alive = std::weak_ptr<bool>(_alive), done = std::move(onInitComplete)] {

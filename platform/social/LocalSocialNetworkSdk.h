@@ -39,6 +39,9 @@ public:
     void SetAdvertiserTrackingEnabled(bool enabled) override { _advertiserTracking = enabled; }
     std::string GraphApiVersion() const override { return "v1.0-local"; }
     const social::AccessToken* CurrentAccessToken() const override { return _token ? &*_token : nullptr; }
+    // Posts to "/social/network/app_events"; the answer is not read.
+    void LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
+                     const platform::json::Json* parameters) override;
 
     int Activations() const { return _activations; }
     bool AdvertiserTracking() const { return _advertiserTracking; }

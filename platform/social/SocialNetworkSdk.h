@@ -1,7 +1,7 @@
 #pragma once
 // The social network's SDK as the game uses it: initialise, log in with read
 // permissions (the network's dialog), log out, the logged-in and initialised
-// states, graph queries, app activation and advertiser tracking.
+// states, graph queries, app activation, advertiser tracking and app events.
 //
 // Protocol: main thread only; every callback runs later on the main thread,
 // once, never inside the call that started it. A log-in that grants access
@@ -65,6 +65,12 @@ public:
     virtual std::string GraphApiVersion() const = 0;
     // The held token, or nullptr.
     virtual const social::AccessToken* CurrentAccessToken() const = 0;
+    // One app event for the network's app-event log: its name, an optional
+    // value to sum and its parameters (an object, or nullptr for none).
+    // Sent without waiting; nothing is queued or retried, and an SDK that is
+    // not initialised drops it.
+    virtual void LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
+                             const platform::json::Json* parameters) = 0;
 };
 
 }  // namespace platform::social

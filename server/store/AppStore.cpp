@@ -252,6 +252,10 @@ Json AppStore::Consume(const std::string& account, const Json& body) {
     return Json::object();
 }
 
+bool AppStore::IsSignedReceipt(const std::string& receipt, const std::string& signature) const {
+    return receipt.size() <= kReceiptLength && _signer.Verify(receipt, signature);
+}
+
 AppStore::CheckedReceipt AppStore::Check(const std::string& store, const std::string& receipt,
                                          const std::string& signature, const std::string& profileId) {
     if (store != kStoreName) throw ApiError(400, 40001, "receipts of store '" + store + "' are not checked here");

@@ -50,6 +50,10 @@ public:
     CheckedReceipt Check(const std::string& store, const std::string& receipt, const std::string& signature,
                          const std::string& profileId);
 
+    // Whether the store's key signed these receipt bytes (no lock needed:
+    // the key never changes while the store lives).
+    bool IsSignedReceipt(const std::string& receipt, const std::string& signature) const;
+
 private:
     std::string Account(const HttpRequest& request);
     nlohmann::json CreateAccount(const nlohmann::json& body);

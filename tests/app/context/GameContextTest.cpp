@@ -1,6 +1,5 @@
 #include "app/context/GameContext.h"
 
-#include "analytics/AmplitudeAnalitycsSystem.h"
 #include "analytics/AnalyticsUtils.h"
 #include "app/context/ProcessContextConfigs.h"
 #include "core/culture/Culture.h"
@@ -29,15 +28,6 @@ using platform::log::LogType;
 constexpr const char* kAmplitudeKey = "0123456789abcdef0123456789abcdef";
 constexpr const char* kCustomKey = "fedcba98-7654-3210-fedc-ba9876543210";
 constexpr const char* kEndpoint = "https://collector.analytics.test/v1";
-
-class FirstTierSink final : public analytics::AmplitudeAnalitycsSystem {
-public:
-    explicit FirstTierSink(bool firstTier) : _firstTier(firstTier) {}
-    bool IsFirstTier() const override { return _firstTier; }
-
-private:
-    bool _firstTier;
-};
 
 class GameContextTest : public test_support::HostFixture {
 protected:
@@ -107,15 +97,7 @@ TEST_F(GameContextTest, ProductAnalyticsSettingsHoldTheDocumentedValues) {
         EXPECT_EQ(settings.LocaleCodeSelector(), "de");
     }
 
-    EXPECT_FALSE(settings.IsFirstTier());
-    {
-        FirstTierSink sink(true);
-        EXPECT_TRUE(settings.IsFirstTier());
-    }
-    {
-        FirstTierSink sink(false);
-        EXPECT_FALSE(settings.IsFirstTier());
-    }
+    // No product-analytics sink yet (the sinks' tests build one).
     EXPECT_FALSE(settings.IsFirstTier());
 
     // Compact, in member order, the serializer's escaping, no "$type" renaming.
@@ -155,7 +137,8 @@ TEST_F(GameContextTest, CustomAnalyticsSettingsHoldTheDocumentedValues) {
 TEST_F(GameContextTest, TheKeysNeverReachTheLog) {
     GameContext& context = GameContext::Instance();
     context.Analytics().SetBrainCloudId("player");
-    context.Analytics().LogEvent("level_start", {{"level", 3}});
+    const analytics::ParameterMap parameters{{"level", 3}};
+    context.Analytics().LogEvent("level_start", &parameters);
     context.Analytics().LogFirstInteraction();
     Step(5);
     // Rebuilding logs nothing either.
@@ -227,19 +210,6 @@ TEST(AnalyticsUtilsTest, LocaleCodeIsTheCurrentCulturesLanguage) {
         core::ScopedCulture scope(culture);
         EXPECT_EQ(analytics::AnalyticsUtils::GetCurrentLocaleCode(), code) << culture;
     }
-}
-
-TEST_F(GameContextTest, FacadeStandInKeepsOnlyTheLastEventNames) {
-    auto& facade = GameContext::Instance().Analytics();
-    facade.LogFirstInteraction();
-    for (int i = 0; i < 20; ++i) facade.LogEvent("e" + std::to_string(i));
-    ASSERT_EQ(facade.RecentEvents().size(), Orvex::Analytics::AnalyticsFacade::RecentEventLimit);
-    EXPECT_EQ(facade.RecentEvents().front(), "e4");
-    EXPECT_EQ(facade.RecentEvents().back(), "e19");
-    facade.SetUserProperty("paying", std::any(true));
-    facade.SetUserProperty("name", "text");
-    facade.SetUserProperty("purchases", 3);
-    EXPECT_TRUE(_log->entries.empty());
 }
 
 }  // namespace

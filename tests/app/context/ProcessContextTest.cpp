@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(ConfigsTest, KeysComeFromSettingsOnly) {
-    EXPECT_EQ(app::Configs::AmplitudeApiKey(), "");
+    EXPECT_EQ(app::Configs::AmplitudeApiKey(), app::Configs::BuildAmplitudeApiKey()) << "the build's own until loaded";
+    EXPECT_EQ(app::Configs::AmplitudeApiKey().size(), 32u);
     EXPECT_EQ(app::Configs::CustomAnalyticsAppId(), "Lorvane_QA");
     app::Configs::Load(Write(R"({"AmplitudeApiKey":"0123456789abcdef0123456789abcdef",
         "CustomAnalyticsEndpoint":"https://analytics.test/collect",
@@ -71,7 +72,7 @@ TEST_F(ConfigsTest, BadValuesAreRejectedWithoutShowingThem) {
             EXPECT_NE(std::string(error.what()).find("Configs.json"), std::string::npos) << error.what();
             EXPECT_EQ(std::string(error.what()).find("SECRET"), std::string::npos) << error.what();
         }
-        EXPECT_EQ(app::Configs::AmplitudeApiKey(), "");
+        EXPECT_EQ(app::Configs::AmplitudeApiKey(), app::Configs::BuildAmplitudeApiKey()) << "left as it was";
     }
 }
 

@@ -1,6 +1,8 @@
-#include "analytics/orvex/CustomAnalyticsSettings.h"
+#include "analytics/publisher/CustomAnalyticsSettings.h"
 
 #include <utility>
+
+#include "platform/net/DeviceReachability.h"
 
 namespace Orvex::Analytics::Custom {
 
@@ -10,7 +12,7 @@ const std::set<std::string>& CustomAnalyticsSettings::Defaults::CommonWhiteListe
 }
 
 NetworkReachability CustomAnalyticsSettings::Defaults::InternetReachabilityCallback() {
-    return NetworkReachability::ReachableViaLocalAreaNetwork;
+    return static_cast<NetworkReachability>(platform::net::DeviceReachability::ReadInterfaces());
 }
 
 CustomAnalyticsSettings::CustomAnalyticsSettings(

@@ -40,8 +40,8 @@ public:
     struct Defaults {
         // "level_start", "level_won", "level_losed", "level_quit".
         static const std::set<std::string>& CommonWhiteListedEvents();
-        // The platform's current reachability. The headless host has no
-        // network state of its own, so this is always the local network.
+        // The platform's current reachability, as the device's network
+        // interfaces show it.
         static NetworkReachability InternetReachabilityCallback();
     };
 

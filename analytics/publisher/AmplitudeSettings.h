@@ -67,6 +67,12 @@ public:
     // The user property whose value is the desktop events' user id; none
     // leaves the user id empty.
     std::optional<std::string> UserIdPropertyKey = "braincloud_id";
+    // The product-analytics service's address; the desktop client posts to
+    // it with its API path. A setting of the build, empty: nothing is sent.
+    std::string ServiceUrl;
+    // Whether the engine runs in play mode; desktop events are only posted
+    // then. The game always does.
+    FlagSelector IsPlayMode = [] { return true; };
 };
 
 }  // namespace Orvex::Analytics
