@@ -11,6 +11,8 @@
 #include "meta/rewards/achievements/BoosterAchievementHandler.h"
 #include "meta/rewards/achievements/DevFastMessageAchievementHandler.h"
 #include "meta/rewards/achievements/EnergyStorageAchievementHandler.h"
+#include "meta/events/EventAchievementHistory.h"
+#include "meta/events/EventManager.h"
 #include "meta/rewards/achievements/IAchievementEventHistory.h"
 #include "meta/rewards/achievements/SocialInterfaceAchievementHandler.h"
 #include "platform/di/DiContainer.h"
@@ -33,7 +35,7 @@ void AchievementSystemInstaller::InstallBindings() {
            platform::services::games::LocalGamesAchievementsService>()
         .To<platform::services::games::LocalGamesAchievementsService>()
         .AsSingle();
-    c.Bind<IAchievementEventHistory>().To<NoAchievementEventHistory>().AsSingle();
+    c.Bind<IAchievementEventHistory>().To<EventAchievementHistory>().AsSingle();
     c.BindInterfacesAndSelfTo<AchievementSystem>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<SocialInterfaceAchievementHandler>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<BoosterAchievementHandler>().AsSingle().NonLazy();

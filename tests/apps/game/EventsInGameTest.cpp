@@ -12,14 +12,17 @@
 #include "online/backend/BrainCloudInitializer.h"
 #include "tests/support/BackendServerFixture.h"
 #include "tests/support/Paths.h"
+#include "meta/rewards/achievements/IAchievementEventHistory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +102,14 @@ TEST_F(EventsInGameTest, ANewPlayerGetsTheSampleEventsAndKeepsThemAndTheirProgre
     ASSERT_NE(collect, nullptr) << "read back from the profile at the start";
     EXPECT_EQ(collect->CurrentCount, 4);
     EXPECT_NE(Find(events, kStreak), nullptr);
+    // The retro achievement check reads the same restored records.
+    std::vector<std::string> ids;
+    for (const auto& record : road->Project().Resolve<meta::IAchievementEventHistory>().GetRunningEvents()) {
+        ids.push_back(record.Id);
+        if (record.Id == kCollect) EXPECT_FLOAT_EQ(record.Progress, collect->GetProgress());
+    }
+    EXPECT_NE(std::find(ids.begin(), ids.end(), std::string(kCollect)), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), std::string(kStreak)), ids.end());
     ASSERT_TRUE(road->ToMenu(60000));
     road->Step(30);
     collect = dynamic_cast<meta::EventCollectItemOnLevel*>(Find(events, kCollect));
