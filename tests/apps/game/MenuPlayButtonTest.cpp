@@ -36,7 +36,7 @@ protected:
         });
     }
     std::string Number() const {
-        return button->gameObject().Find("Number")->GetComponent<platform::ui::Text>()->text();
+        return button->gameObject().Find("Default/Number")->GetComponent<platform::ui::Text>()->text();
     }
     bool Press() { return button->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press(); }
 
