@@ -156,7 +156,7 @@ void HSPlayButton::OnButtonClick() {
         case ButtonState::Challenge: OnChallengeClick(); return;
         case ButtonState::Default: OnPlayClick(); return;
     }
-    core::LogSystem::Error("[HSPlayButton] OnButtonClick unknown state ", static_cast<int>(_currentState));
+    core::LogSystem::Error(std::string("[HSPlayButton] OnButtonClick unknown state ") + std::to_string(static_cast<int>(_currentState)));
 }
 
 void HSPlayButton::ShowErrorDialog(const char* description) {
@@ -244,8 +244,7 @@ int HSPlayButton::ChooseChallengeLevel(const ChallengeRange& range, int serialNu
     int level = first;
     for (int skips = 0; !acceptable(level); ++skips) {
         if (skips >= span) {
-            core::LogSystem::Error("[HSPlayButton] no acceptable challenge level for serial number ", serialNumber,
-                                   ", taking ", first);
+            core::LogSystem::Error(std::string("[HSPlayButton] no acceptable challenge level for serial number ") + std::to_string(serialNumber) + ", taking " + std::to_string(first));
             return first;
         }
         level = wrap(static_cast<long long>(level) + range.NextLevelSkip);

@@ -112,7 +112,10 @@ void HomeScreen::SetUIVisibility(bool visible, IWindow* window) {
     _uiVisibility = visible;
     if (_hidingUiItems.empty()) return;
     const std::string typeName = window != nullptr ? WindowTypeName(*window) : std::string();
+    // The items' tweens run inside the last combined sequence: completing it ends them.
+    if (_sequence.IsActive()) _sequence.Complete(true);
     tween::Sequence combined = tween::Tween::Sequence();
+    combined.SetTarget(&gameObject());
     for (HidingUiItemsSettings& item : _hidingUiItems) {
         platform::ui::RectTransform* rect = item.RectTransform.Get();
         if (rect == nullptr) continue;

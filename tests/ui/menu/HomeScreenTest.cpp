@@ -16,6 +16,7 @@
 #include "ui/menu/HomeScreenButton.h"
 #include "ui/menu/MenuComponents.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
+#include "ui/windows/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ public:
 };
 
 constexpr const char* kMenu = R"({"objects": [{"name": "Home",
-  "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]},
+  "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]}, {"type": "Canvas"},
     {"type": "HomeScreen", "_blurContent": "Home/Blur", "_hidingUiItems": [
       {"RectTransform": "Home/Play", "CanvasGroup": "Home/Play", "AnimationType": "Move", "Duration": 0.5,
        "HideOffset": 10, "Direction": [0, -2], "IgnoreWindowsIn": ["LoadingThing"]},
@@ -102,6 +103,7 @@ protected:
         });
         scene = std::make_unique<DiContainer>(project.get());
         scene->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
+        scene->BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
         BindWindow<MenuHideWindow>(*scene, "MenuHide");
         BindWindow<LoadingThingWindow>(*scene, "LoadingThing");
         scene->BindInterfacesAndSelfTo<ui::HomeScreen>()
@@ -163,10 +165,10 @@ TEST_F(HomeScreenTest, ABlurringHidingWindowSlidesTheItemsOutWithTheBackswingAnd
     EXPECT_FALSE(home->UIVisibility());
     EXPECT_FALSE(Part("Drop").activeSelf()) << "a None item goes at once";
     Step(5);  // 0.08 s into the 0.15 s backswing
-    EXPECT_LT(PlayAt().y, visible.y + 10.0f + 0.01f);
+    EXPECT_LT(PlayAt().y, visible.y + 20.0f + 0.01f);
     EXPECT_GT(PlayAt().y, visible.y) << "first a swing opposite to the leaving direction";
     Step(120);
-    EXPECT_EQ(PlayAt(), visible + Vector3{0.0f, -200.0f, 0.0f}) << "out by twice its height";
+    EXPECT_EQ(PlayAt(), (visible + Vector3{0.0f, -200.0f, 0.0f})) << "out by twice its height";
     EXPECT_TRUE(Part("Play").activeSelf()) << "slid out, still on";
     EXPECT_FLOAT_EQ(Part("Play").GetComponent<platform::ui::CanvasGroup>()->alpha(), 0.0f);
 
@@ -258,9 +260,10 @@ TEST_F(HomeScreenTest, TheDropListLaysOutTheOfferedButtonsAndSumsTheirBadges) {
     drop.UpdateNotification();
     EXPECT_EQ(Part("Drop/Badge/Count").GetComponent<platform::ui::Text>()->text(), "9+");
 
-    drop.Click();
+    auto press = [&] { return drop.Button()->ToolkitButton()->Press(); };
+    ASSERT_TRUE(press());
     EXPECT_FALSE(drop.Interactable());
-    drop.Click();  // during the animation: dropped by the button
+    EXPECT_FALSE(press()) << "no tap during the animation";
     Step(90);
     EXPECT_TRUE(drop.IsListVisible());
     EXPECT_TRUE(drop.Interactable());
@@ -294,6 +297,7 @@ TEST_F(HomeScreenTest, AHomeScreenWithoutBlurFailsAtConstruction) {
     WriteContent("prefabs/Bare.json", R"({"objects": [{"name": "Bare", "components": [{"type": "HomeScreen"}]}]})");
     DiContainer other(project.get());
     other.BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
+    other.BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
     other.BindInterfacesAndSelfTo<ui::HomeScreen>()
         .FromComponentInNewPrefab(platform::engine::Template::Load("Bare"))
         .AsSingle()

@@ -106,6 +106,7 @@
 #include "ui/windows/standins/ChatInputWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/ChestWindowVan.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "app/async/AsyncManager.h"
 #include "fx/effects/rewards/FXDroppableItemManager.h"
 #include "meta/economy/IBonusManager.h"
@@ -188,6 +189,8 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<PremiumMarketFullWindow>(registry, "PremiumMarketFullWindow");
     platform::di::RegisterComponentOnce<ChestWindow>(registry, "ChestWindow");
     platform::di::RegisterComponentOnce<ChestWindowVan>(registry, "ChestWindowVan");
+    // The chest window's template draws its chest with one.
+    platform::anim::RegisterAnimInterfaceComponents(registry);
     platform::di::RegisterComponentOnce<PurchaseResultWindow>(registry, "PurchaseResultWindow");
     platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
     platform::di::RegisterComponentOnce<DailyRewardsWindow>(registry, "DailyRewardsWindow");

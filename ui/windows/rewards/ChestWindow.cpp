@@ -217,7 +217,7 @@ bool ChestWindow::Prepare(const std::vector<std::any>& args) {
         try {
             graphic->Initialize(true);
         } catch (const std::exception& error) {
-            core::LogSystem::Error("[ChestWindow] Chest animation settings broken! ", error.what());
+            core::LogSystem::Error(std::string("[ChestWindow] Chest animation settings broken! ") + std::string(error.what()));
             return false;
         }
     }
@@ -268,8 +268,7 @@ const ChestWindow::ChestAnimationSettings* ChestWindow::ChooseAnimation() const 
         }
     }
     if (found == nullptr) {
-        core::LogSystem::Warning("[ChestWindow] No chest animation settings for type ",
-                                 core::EnumToString(_params.WindowType));
+        core::LogSystem::Warning(std::string("[ChestWindow] No chest animation settings for type ") + core::EnumToString(_params.WindowType));
         for (const ChestAnimationSettings& entry : _chestAnimationSettings) {
             if (entry.WindowType == ChestWindowType::Level) {
                 found = &entry;
@@ -305,8 +304,7 @@ std::string ChestWindow::RewardIcon(ChestSetItemType type) const {
             }
             break;
     }
-    core::LogSystem::Error("[ChestWindow] Reward icon for type ", core::EnumToString(type),
-                           " not found");
+    core::LogSystem::Error(std::string("[ChestWindow] Reward icon for type ") + core::EnumToString(type) + " not found");
     return {};
 }
 
@@ -324,8 +322,7 @@ void ChestWindow::FillSlots() {
     const std::size_t slots = _itemSlotSettings.size();
     for (std::size_t i = 0; i < _rewards.size(); ++i) {
         if (i >= slots) {
-            core::LogSystem::Error("[ChestWindow] No free item slots. Max items = ", slots,
-                                   ", current rewards = ", _rewards.size(), " ");
+            core::LogSystem::Error(std::string("[ChestWindow] No free item slots. Max items = ") + std::to_string(slots) + ", current rewards = " + std::to_string(_rewards.size()) + " ");
             break;
         }
         ItemSlotSettings& slot = _itemSlotSettings[i];
@@ -395,7 +392,7 @@ void ChestWindow::OpenChest(std::function<void()> then) {
         graphic->animationState()->SetAnimation(0, _animation->Opening, false).AddComplete(
             [opened = std::move(opened)](auto&) mutable { opened(); });
     } catch (const std::exception& error) {
-        core::LogSystem::Error("[ChestWindow] opening animation ", _animation->Opening, ": ", error.what());
+        core::LogSystem::Error(std::string("[ChestWindow] opening animation ") + _animation->Opening + ": " + std::string(error.what()));
         opened();
     }
 }
@@ -405,8 +402,7 @@ platform::routines::Routine ChestWindow::ItemRoutine(std::function<void()> then)
     _signalBus->TryFire(fx::UIAudioPlaySignal{Clip::ChestAwardFlying});
     for (std::size_t i = 0; i < _rewards.size(); ++i) {
         if (i >= _itemSlotSettings.size()) {
-            core::LogSystem::Error("[ChestWindow] No free item slots. Max items = ", _itemSlotSettings.size(),
-                                   ", current rewards = ", _rewards.size(), " ");
+            core::LogSystem::Error(std::string("[ChestWindow] No free item slots. Max items = ") + std::to_string(_itemSlotSettings.size()) + ", current rewards = " + std::to_string(_rewards.size()) + " ");
             break;
         }
         const meta::ChestSetItem& item = _rewards[i];
@@ -551,7 +547,7 @@ void ChestWindow::GrantItem(const meta::ChestSetItem& item, const Vector3& from)
             break;
         case ChestSetItemType::Medal:
             if (_leaderboardManager == nullptr) {
-                core::LogSystem::Error("[ChestWindow] no leaderboard manager, medals not granted: ", item.Count);
+                core::LogSystem::Error(std::string("[ChestWindow] no leaderboard manager, medals not granted: ") + std::to_string(item.Count));
                 return;
             }
             _leaderboardManager->AddMedal(item.Count);
@@ -575,8 +571,7 @@ void ChestWindow::GrantItem(const meta::ChestSetItem& item, const Vector3& from)
                     FlyIcons(from, icons, _bonusManager->GetMarketIcon(bonus), false, 0, mainMenu);
                 }
             } else {
-                core::LogSystem::Error("[ChestWindow] Unknown ChestSetItemType ",
-                                       core::EnumToString(item.ItemType), ", skip animations");
+                core::LogSystem::Error(std::string("[ChestWindow] Unknown ChestSetItemType ") + core::EnumToString(item.ItemType) + ", skip animations");
                 return;
             }
             break;

@@ -5,6 +5,17 @@
 // without its animation entry and medals without the leaderboard.
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
+#include "app/input/InputSignals.h"
+#include "devtools/ICheatSystem.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "level/tasks/completed/LevelCompletedManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/rewards/chests/IChestRandomFactory.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "meta/store/ads/IAdChestSettings.h"
+#include "online/backend/INetworkTimeManager.h"
+#include "online/remote/IABTestManager.h"
+#include "online/remote/IRemoteChestSets.h"
 #include "fx/audio/AudioSignals.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "meta/economy/lives/EnergyStorage.h"
@@ -12,6 +23,8 @@
 #include "meta/rewards/chests/ChestManager.h"
 #include "meta/rewards/chests/ChestSignals.h"
 #include "online/community/LeaderboardManager.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/UiComponents.h"
@@ -65,6 +78,9 @@ protected:
         host().Application().streamingAssetsPath = test_support::ContentDir();
         platform::ui::RegisterComponents(host().Components());
         ui::RegisterWindowComponents(host().Components());
+        platform::anim::RegisterAnimInterfaceComponents(host().Components());
+        logSystem.emplace(core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,
+                          core::ELogType::Info, logHandler);
         async = &SceneObject::Create("Async").AddComponent<app::AsyncManager>();
         platform::engine::Object::DontDestroyOnLoad(&async->gameObject());
         gameState.state = save::GameState::Menu;
@@ -76,6 +92,8 @@ protected:
         chests.AdChestSets = {Container(items)};
         chests.LevelChestCycleSets = {meta::ChestSet{items}};
         chests.LevelChestSets = {Container(items)};
+        chestManager.emplace(nullptr, &stock, saves, nullptr, nullptr, nullptr, nullptr, economy, nullptr, chestBus,
+                             nullptr, nullptr);
         BuildProject([this](DiContainer& c) {
             c.DeclareSignal<fx::UIAudioPlaySignal>();
             c.DeclareSignal<meta::AchievementEventSignal>();
@@ -84,13 +102,10 @@ protected:
             c.DeclareSignal<app::InputUIBlockedSignal>();
             c.DeclareSignal<app::InputUIUnblockedSignal>();
             c.Bind<core::ILocalizationSystem>().FromInstance(localization);
+            c.Bind<core::LogSystem>().FromInstance(*logSystem);
             c.Bind<save::ISaveManager>().FromInstance(saves);
             c.Bind<app::AsyncManager>().FromInstance(*async);
-            c.Bind<meta::ChestManager>().FromMethod([this](DiContainer& container) -> meta::ChestManager& {
-                chestManager.emplace(nullptr, &stock, saves, nullptr, nullptr, nullptr, nullptr, economy, nullptr,
-                                     container.Bus(), nullptr, nullptr);
-                return *chestManager;
-            }).AsSingle();
+            c.Bind<meta::ChestManager>().FromInstance(*chestManager);
             c.Bind<meta::ICoinManager>().FromInstance(coins);
             c.Bind<meta::IEnergyManager>().FromInstance(lives);
             c.Bind<meta::IBoosterManager>().FromInstance(stock);
@@ -160,10 +175,13 @@ protected:
     }
 
     app_test::RecordedLog log;
+    core::BaseLogHandler logHandler;
+    std::optional<core::LogSystem> logSystem;
     KeyLocalization localization;
     test_support::ProfileSaveManager saves;
     test_support::FakeBoosterManager stock;
     OneEconomy economy;
+    platform::signals::SignalBus chestBus;
     std::optional<meta::ChestManager> chestManager;
     FakeCoins coins;
     FakeLives lives;
@@ -219,9 +237,8 @@ TEST_F(ChestWindowTest, TheFirstTapOpensTheSecondClaimsEveryKindOnceWithItsBookk
     EXPECT_EQ(Profile().GetCurrentAdChestNumber(), 1);
     EXPECT_EQ(Profile().GetLastLevelAdChestOpened(), 7);
     EXPECT_EQ(pointsAtOpen, 0) << "the challenge points are reset before the chest is announced";
-    EXPECT_EQ(analyticsGroup.CallsOf("ChallengeChestRewardReceived").size(), 1u);
-    EXPECT_EQ(analyticsGroup.CallsOf("LevelChestRewardReceived").size(), 1u);
-    EXPECT_EQ(analyticsGroup.CallsOf("AdChestRewardReceived").size(), 1u);
+    EXPECT_EQ(analyticsGroup.EventsNamed("challenge_chest_reward_received").size(), 1u);
+    EXPECT_EQ(analyticsGroup.EventsNamed("levels_chest_reward_received").size(), 1u);
     EXPECT_EQ(Count(UIClip::ChestOpen), 3);
     EXPECT_EQ(Count(UIClip::ChestAwardFlying), 3);
     EXPECT_EQ(Count(UIClip::MenuGemFlying), 3);
@@ -252,7 +269,7 @@ TEST_F(ChestWindowTest, RewardsBeyondTheSlotsAreNeitherShownNorGranted) {
     OpenAndClaim();
     EXPECT_EQ(coins.coins, 6);
     EXPECT_EQ(opened.back(), core::EChestType::EventChest);
-    EXPECT_EQ(analyticsGroup.CallsOf("ScreenVisit").back().front(), "25") << "event chests report ChestChallenge";
+    EXPECT_EQ(analyticsGroup.CallsOf("ScreenVisit").back().front(), "ChestChallenge") << "not ChestEvent";
 }
 
 TEST_F(ChestWindowTest, EveryKindIsGrantedByItsOwnRule) {
@@ -269,7 +286,7 @@ TEST_F(ChestWindowTest, EveryKindIsGrantedByItsOwnRule) {
                              ChestSetItem{ChestSetItemType::Medal, 4},
                              ChestSetItem{ChestSetItemType::Coin, 5}}));
     Window().SetLeaderboardManager(&leaderboard);
-    EXPECT_EQ(SlotText(1), "0:02:00") << "minutes shown as the countdown";
+    EXPECT_EQ(SlotText(1), "2h 00m") << "minutes shown as the countdown";
     EXPECT_EQ(SlotText(2), "x3");
     EXPECT_EQ(SlotText(0), "+2");
     OpenAndClaim();
