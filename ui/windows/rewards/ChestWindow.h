@@ -17,6 +17,7 @@
 // on every scene load; without it a medal line is logged and skipped.
 
 #include "core/enums/ChestSetItemType.h"
+#include "core/enums/EChestType.h"
 #include "meta/rewards/IEvent.h"
 #include "meta/rewards/chests/ChestSetItem.h"
 #include "platform/engine/objects/ObjectRef.h"
