@@ -68,6 +68,16 @@ void GameManager::SelectLevelGroupSettings() {
                                       "group A to E; got " + std::to_string(_gameSettings.size()) + " and " +
                                       std::to_string(_challengeSettings.size()));
     }
+    for (std::size_t i = 0; i < kGroups; ++i) {
+        // The challenge choice wraps into [MinLevel, MaxLevel - MaxLevelOffset): an empty range has no level.
+        const int top = _gameSettings[i].MaxLevel - _challengeSettings[i].MaxLevelOffset;
+        if (top <= _challengeSettings[i].MinLevel) {
+            throw core::ArgumentException("GameManager: ChallengeSettings[" + std::to_string(i) +
+                                          "]: MaxLevel - MaxLevelOffset (" + std::to_string(top) +
+                                          ") must be above MinLevel (" +
+                                          std::to_string(_challengeSettings[i].MinLevel) + ")");
+        }
+    }
     save::ISaveStorage* profile = _saveManager->GetActiveStorage();
     const core::GameLevelGroup group = profile != nullptr ? profile->GetLevelGroup() : core::GameLevelGroup::A;
     const std::vector<ChallengeSettings> challenges(_challengeSettings.begin(), _challengeSettings.begin() + kGroups);

@@ -74,6 +74,7 @@
 #include "meta/rewards/promo/CrossPromoButtonManagerInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
+#include "online/community/LeaderboardManagerInstaller.h"
 #include "online/community/ProfileManagerInstaller.h"
 #include "online/community/social/SocialSystemInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
@@ -111,6 +112,7 @@
 #include "ui/hud/chooser/UISelectableResourcesManagerInstaller.h"
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/installers/GameWindowManagerInstaller.h"
+#include "ui/menu/HomeScreenInstaller.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
@@ -262,6 +264,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
         return std::unique_ptr<platform::di::Installer>(
             std::make_unique<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{}));
     });
+    installers.Register<ui::HomeScreenInstaller>("HomeScreenInstaller");
+    installers.Register<online::LeaderboardManagerInstaller>("LeaderboardManagerInstaller");
     return installers;
 }
 

@@ -37,6 +37,9 @@ public:
     void SetInitialFlipX(bool flip) { _initialFlipX = flip; }
     const std::string& animationName() const { return _animationName; }
     void SetAnimationName(std::string name) { _animationName = std::move(name); }
+    // Whether the initial animation loops (the document's "loop").
+    bool loop() const { return _loop; }
+    void SetLoop(bool loop) { _loop = loop; }
 
     float timeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale; }

@@ -18,6 +18,12 @@ class SkeletonGraphic : public SkeletonAnimation {
 public:
     // The designer's starting animation (the document's "animation").
     const std::string& startingAnimation() const { return animationName(); }
+    // The material the graphic is drawn with, by name (drawing is not modelled).
+    const std::string& materialName() const { return _materialName; }
+    void SetMaterialName(std::string name) { _materialName = std::move(name); }
+
+private:
+    std::string _materialName;
 };
 
 // Registers "SkeletonGraphic" for scene and template documents.

@@ -64,6 +64,12 @@ Tween DOAnchorPos(ui::RectTransform& rect, const Vector2& end, float duration, b
         snapping);
 }
 
+Tween DOSizeDelta(ui::RectTransform& rect, const Vector2& end, float duration, bool snapping) {
+    ui::RectTransform* r = &rect;
+    return MakeOn<ValuePlugin<Vector2>>(
+        rect, duration, [r] { return r->sizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, end, snapping);
+}
+
 Tween DOOffsetMin(ui::RectTransform& rect, const Vector2& end, float duration, bool snapping) {
     ui::RectTransform* r = &rect;
     return MakeOn<ValuePlugin<Vector2>>(

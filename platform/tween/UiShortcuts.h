@@ -2,7 +2,7 @@
 // Shortcut tweens of interface components: a graphic's colour or alpha, an
 // image's fill amount (the end kept in [0, 1]), a canvas group's alpha and a
 // rect transform's anchored position
-// and its corner offsets. As the
+// and its size and corner offsets. As the
 // transform shortcuts: the target is the component (it stops with its
 // object, and Kill / IsTweening find it), start values are read when the
 // tween starts.
@@ -28,6 +28,7 @@ Tween DOFade(ui::Graphic& graphic, float endAlpha, float duration);
 Tween DOFade(ui::CanvasGroup& group, float endAlpha, float duration);
 Tween DOFillAmount(ui::Image& image, float endAmount, float duration);
 Tween DOAnchorPos(ui::RectTransform& rect, const engine::Vector2& end, float duration, bool snapping = false);
+Tween DOSizeDelta(ui::RectTransform& rect, const engine::Vector2& end, float duration, bool snapping = false);
 Tween DOOffsetMin(ui::RectTransform& rect, const engine::Vector2& end, float duration, bool snapping = false);
 Tween DOOffsetMax(ui::RectTransform& rect, const engine::Vector2& end, float duration, bool snapping = false);
 

@@ -1,78 +1,122 @@
 #pragma once
-// The menu's way into the next level, in its least form until the home
-// screen is built: the button shows the number of the player's current
-// level (counted from 1) and its click opens the briefing of that level.
+// The home screen's play button: the next main-line level's number, or,
+// once the main line is done (current level at MaxLevel), the challenge
+// points towards the next gift. A tap checks for a forced update, makes sure
+// the level's pack is on the device, points the profile at the level and
+// opens the briefing (or, in the challenge state, the gift or a chosen
+// challenge level, first time through the introduction).
 //
-// Protocol: the menu scene's container injects it (Construct) as the scene
-// loads; Start then shows the number, listens to the button's click and
-// refreshes on LevelSettingsUpdatedSignal (a won level moves the current
-// level on) until Dispose (also on destruction). A click sets the profile's level type
-// to Current, asks the level settings for the current level and, once they
-// are loaded, opens the BriefingWindow through the common window manager;
-// a rejected load opens nothing. Clicks while a load is under way or the
-// briefing shows are dropped, so a double click opens one briefing.
+// Protocol: a HomeScreenButton; the creation hook refreshes the state, hears
+// LevelSettingsUpdatedSignal and registers the fly-in target Play. One tap
+// starts at most one level-settings request: taps while it is pending are
+// dropped (each would open the briefing again); a rejected request opens
+// nothing. A chosen challenge level stays in the profile until it is won.
 
-#include "platform/di/IDisposable.h"
-#include "platform/engine/objects/Behaviour.h"
-#include "platform/engine/objects/CallbackList.h"
-#include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SubscriptionToken.h"
+#include "ui/menu/HomeScreenButton.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+namespace app {
+class UpdateManager;
+}
+namespace core {
+struct GameVersion;
+}
+namespace fx {
+struct UIDisplayEffectParams;
+}
 namespace level {
 class LevelSettingsManager;
 }
-namespace platform::signals {
-class SignalBus;
-}
-namespace platform::ui {
-class Text;
-}
-namespace save {
-class ISaveManager;
-}
+namespace online {
+class IFreeSpaceManager;
+class INetworkManager;
+class PackManager;
+}  // namespace online
 
 namespace ui {
 
-class UIButton2022;
-class WindowManager;
-
-class HSPlayButton : public platform::engine::Behaviour, public platform::di::IDisposable {
+class HSPlayButton : public HomeScreenButton {
 public:
     static constexpr std::string_view ClassName = "HSPlayButton";
 
-    void Construct(platform::signals::SignalBus& signalBus, save::ISaveManager& saveManager,
-                   WindowManager& windowManager, level::LevelSettingsManager& levelSettingsManager);
+    enum class ButtonState : std::int32_t { Default = 0, Challenge = 1 };
 
-    void Dispose() override;
+    struct StateSettings {
+        ButtonState State = ButtonState::Default;
+        platform::engine::ObjectRef<platform::engine::SceneObject> Transform;
+        bool IsValid() const { return Transform.Get() != nullptr; }
+    };
 
-    // Shows the current level's number.
+    // What the challenge choice reads of the level group's settings.
+    struct ChallengeRange {
+        int StartLevel = 0;
+        int NextLevelOffset = 0;
+        int NextLevelSkip = 0;
+        int MinLevel = 0;
+        int Top = 0;  // MaxLevel - MaxLevelOffset, excluded
+        const std::vector<int>* ChallengeLevelTime = nullptr;
+        const std::vector<int>* TutorialLevels = nullptr;
+    };
+
+    using InjectBase = HomeScreenButton;
+    void Construct(app::UpdateManager* updateManager, online::PackManager* packManager,
+                   online::INetworkManager* networkManager, online::IFreeSpaceManager* freeSpaceManager,
+                   const core::GameVersion* gameVersion, level::LevelSettingsManager* levelSettingsManager);
+
     void UpdateState();
-    void OnButtonClick();
+    int CountNotifications() const override;
+    bool IsStateSettingsValid() const;
 
+    // The level of challenge `serialNumber`; an error line when no candidate
+    // of the range is acceptable (then the first one is taken).
+    static int ChooseChallengeLevel(const ChallengeRange& range, int serialNumber);
+    void SelectChallengeLevel(int& level, int serialNumber);
+
+    ButtonState CurrentState() const { return _currentState; }
     int CurrentLevel() const { return _currentLevel; }
+    bool IsRequestPending() const { return _pending; }
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
-    // After every component of the scene is injected: the button's own click list is made by then.
-    void Start() override;
-    void OnDestroy() override { Dispose(); }
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnButtonClick() override;
+    void OnWindowHide(const WindowHideSignal& signal) override;
 
 private:
-    platform::engine::ObjectRef<UIButton2022> _button;
+    void OnPlayClick();
+    void OnChallengeClick();
+    // Sets the level type, asks the level settings and then runs `open`.
+    void OpenAfterLevelSettings(std::function<void()> open);
+    void OpenBriefing(bool challenge);
+    void ShowErrorDialog(const char* description);
+    // Load answer of a pack check: the dialogs or the loading window.
+    void OnPackMissing(int level, int packType);
+    bool NetworkAvailable() const;
+
     platform::engine::ObjectRef<platform::ui::Text> _levelNumber;
-    platform::signals::SignalBus* _signalBus = nullptr;
-    save::ISaveManager* _saveManager = nullptr;
-    WindowManager* _windowManager = nullptr;
-    level::LevelSettingsManager* _levelSettingsManager = nullptr;
+    platform::engine::ObjectRef<platform::ui::Text> _challengeNumber;
+    std::vector<StateSettings> _stateSettings;
+    ButtonState _currentState = ButtonState::Default;
+    app::UpdateManager* _updateManager = nullptr;
+    online::PackManager* _packManager = nullptr;
+    online::INetworkManager* _networkManager = nullptr;
+    online::IFreeSpaceManager* _freeSpaceManager = nullptr;
+    const core::GameVersion* _gameVersion = nullptr;
     int _currentLevel = 0;
-    bool _opening = false;
-    // Cleared on Dispose: a load that ends after it opens nothing.
+    level::LevelSettingsManager* _levelSettingsManager = nullptr;
+
+    bool _pending = false;
+    // Cleared on destruction: a request that ends after it opens nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    platform::engine::CallbackToken _click;
+    std::shared_ptr<fx::UIDisplayEffectParams> _effectParams;
     platform::signals::SubscriptionToken _levelSettingsUpdated;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the menu screen's components for scene documents: "HSPlayButton",
-// once per registry.
+// Registers the menu screen's components for scene documents ("HomeScreen",
+// "HSPlayButton", "HSDropListButton", "HomeScreenButton"), once per registry.
 
 namespace platform::engine {
 class ComponentRegistry;

@@ -1,6 +1,7 @@
 // The menu's play button in the game: it shows the player's next level and
 // opens that level's briefing once, however fast it is pressed again; past
-// the last shipped level there is nothing to open.
+// the last shipped level there is nothing to open; past the main line it
+// gives the challenge gift and then chooses a challenge level once.
 
 #include "tests/apps/game/LevelRoad.h"
 
@@ -14,6 +15,7 @@
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/rewards/ChestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +26,10 @@ namespace {
 class MenuPlayButtonTest : public ::testing::Test {
 protected:
     // The menu with the profile at `level`.
-    void ToMenuAt(int level) {
+    void ToMenuAt(int level, int challengePoints = 0) {
         ASSERT_TRUE(road.Boot());
         road.Profile().SetCurrentLevel(level);
+        road.Profile().SetCurrentChallengePoint(challengePoints);
         ASSERT_TRUE(road.ToMenu());
         road.Step(120);
         button = platform::engine::Object::FindObjectOfType<ui::HSPlayButton>();
@@ -36,7 +39,7 @@ protected:
         });
     }
     std::string Number() const {
-        return button->gameObject().Find("Number")->GetComponent<platform::ui::Text>()->text();
+        return button->gameObject().Find("Default/Number")->GetComponent<platform::ui::Text>()->text();
     }
     bool Press() { return button->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press(); }
 
@@ -72,6 +75,44 @@ TEST_F(MenuPlayButtonTest, PastTheLastShippedLevelItOpensNothing) {
     ASSERT_TRUE(Press());
     road.Step(60);
     EXPECT_EQ(briefings, 0);
+}
+
+TEST_F(MenuPlayButtonTest, PastTheMainLineTheChallengeGiftOpensAndItsClaimResetsThePoints) {
+    ToMenuAt(200, 5);  // the level groups' MaxLevel
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(button->CurrentState(), ui::HSPlayButton::ButtonState::Challenge);
+    EXPECT_FALSE(button->gameObject().Find("Default")->activeSelf());
+    EXPECT_EQ(button->gameObject().Find("Challenge/Points")->GetComponent<platform::ui::Text>()->text(), "5/5");
+    EXPECT_TRUE(button->gameObject().Find("Notification")->activeSelf()) << "the gift waits";
+
+    ASSERT_TRUE(Press());
+    road.Step(60);
+    auto& chest = road.Project().Resolve<ui::WindowManager>().GetWindow<ui::ChestWindow>();
+    ASSERT_TRUE(chest.IsShowing());
+    EXPECT_EQ(chest.Params().WindowType, ui::ChestWindow::ChestWindowType::Challenge);
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(chest.ContinueButton()->ToolkitButton()->Press());
+        road.Step(120);
+    }
+    EXPECT_FALSE(chest.IsShowing());
+    EXPECT_EQ(road.Profile().GetCurrentChallengePoint(), 0);
+    EXPECT_EQ(button->gameObject().Find("Challenge/Points")->GetComponent<platform::ui::Text>()->text(), "0/5")
+        << "refreshed when the chest window closed";
+    EXPECT_FALSE(button->gameObject().Find("Notification")->activeSelf());
+
+    // The first challenge: a level is chosen once and kept for the next taps.
+    ASSERT_TRUE(Press());
+    road.Step(60);
+    EXPECT_TRUE(road.Profile().GetChallengeLevelGenerate());
+    EXPECT_TRUE(road.Profile().GetChallengeFirstEvent());
+    const int level = road.Profile().GetRandomLevel();
+    EXPECT_GE(level, 10);
+    EXPECT_LT(level, 195);
+    road.Project().Resolve<ui::WindowManager>().HideAll();
+    road.Step(60);
+    ASSERT_TRUE(Press());
+    road.Step(60);
+    EXPECT_EQ(road.Profile().GetRandomLevel(), level);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ public:
                 // The menu scene is made anew: what it shows once it has settled.
                 if (state != GameState::Menu || _waited < kSettle) return;
                 if (auto* button = Object::FindObjectOfType<ui::HSPlayButton>()) {
-                    if (SceneObject* number = button->gameObject().Find("Number")) {
+                    if (SceneObject* number = button->gameObject().Find("Default/Number")) {
                         _menuNumber = number->GetComponent<platform::ui::Text>()->text();
                         Next(Goal::Done);
                     }

@@ -108,7 +108,18 @@
 #include "ui/windows/settings/SaveResolveWindowItem.h"
 #include "ui/windows/level/PreGameplayWindow.h"
 #include "ui/windows/standins/ChatInputWindow.h"
-#include "ui/windows/standins/ChestWindow.h"
+#include "ui/windows/rewards/ChestWindow.h"
+#include "ui/windows/rewards/ChestWindowVan.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "app/async/AsyncManager.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/ICoinManager.h"
+#include "meta/economy/IEnergyManager.h"
+#include "meta/rewards/chests/ChestManager.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "online/backend/INetworkTimeManager.h"
 #include "ui/windows/standins/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/standins/DailyRewardsWindow.h"
@@ -183,6 +194,9 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<PremiumMarketWindow>(registry, "PremiumMarketWindow");
     platform::di::RegisterComponentOnce<PremiumMarketFullWindow>(registry, "PremiumMarketFullWindow");
     platform::di::RegisterComponentOnce<ChestWindow>(registry, "ChestWindow");
+    platform::di::RegisterComponentOnce<ChestWindowVan>(registry, "ChestWindowVan");
+    // The chest window's template draws its chest with one.
+    platform::anim::RegisterAnimInterfaceComponents(registry);
     platform::di::RegisterComponentOnce<PurchaseResultWindow>(registry, "PurchaseResultWindow");
     platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
     platform::di::RegisterComponentOnce<DailyRewardsWindow>(registry, "DailyRewardsWindow");

@@ -49,7 +49,7 @@
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/EnablePlayButtonSignal.h"
 #include "ui/windows/level/LoadingPackSignal.h"
-#include "ui/windows/standins/ChestWindow.h"
+#include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/installers/WindowRows.h"

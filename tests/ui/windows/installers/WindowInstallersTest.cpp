@@ -23,7 +23,7 @@
 #include "ui/windows/settings/SaveResolveWindow.h"
 #include "ui/windows/settings/UpdateWindow.h"
 #include "ui/windows/standins/ChatInputWindow.h"
-#include "ui/windows/standins/ChestWindow.h"
+#include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/standins/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/standins/DailyRewardsWindow.h"

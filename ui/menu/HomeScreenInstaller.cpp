@@ -1,0 +1,29 @@
+#include "ui/menu/HomeScreenInstaller.h"
+
+// Complete types of what the components' Construct take.
+#include "analytics/core/IGameAnalyticsGroup.h"
+#include "app/flow/GameManager.h"
+#include "app/version/UpdateManager.h"
+#include "core/logging/LogSystem.h"
+#include "core/runtime/GameVersion.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "online/backend/INetworkManager.h"
+#include "online/packs/IFreeSpaceManager.h"
+#include "online/packs/PackManager.h"
+#include "platform/di/DiContainer.h"
+#include "save/ISaveManager.h"
+#include "ui/menu/HSDropListButton.h"
+#include "ui/menu/HSPlayButton.h"
+#include "ui/menu/HomeScreen.h"
+#include "ui/menu/HomeScreenButton.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
+
+namespace ui {
+
+void HomeScreenInstaller::InstallBindings() {
+    Container().BindInterfacesAndSelfTo<HomeScreen>().FromComponentInHierarchy(true).AsSingle().NonLazy();
+    Container().Bind<HomeScreenButton, IHomeScreenButton>().FromComponentsInHierarchy(true).NonLazy();
+}
+
+}  // namespace ui
