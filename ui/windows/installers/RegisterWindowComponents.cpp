@@ -122,8 +122,15 @@
 #include "ui/windows/standins/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
-#include "ui/windows/standins/PremiumMarketFullWindow.h"
-#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/store/PremiumMarketFullWindow.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
+#include "ui/windows/store/PremiumMarketPromoButton.h"
+// The store window's and its views' services, complete for their injection.
+#include "meta/economy/ICoinManager.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "meta/store/IPremiumMarketShop.h"
+#include "meta/store/sales/ISaleManager.h"
+#include "online/remote/IABTestManager.h"
 #include "ui/windows/level/ResourcesChestWindow.h"
 
 namespace ui {
@@ -176,6 +183,10 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     // Stand-ins of the windows not built yet, for their least templates.
     platform::di::RegisterComponentOnce<PremiumMarketWindow>(registry, "PremiumMarketWindow");
     platform::di::RegisterComponentOnce<PremiumMarketFullWindow>(registry, "PremiumMarketFullWindow");
+    platform::di::RegisterComponentOnce<PremiumMarketItem>(registry, "PremiumMarketItem");
+    platform::di::RegisterComponentOnce<PremiumMarketItemPack>(registry, "PremiumMarketItemPack");
+    platform::di::RegisterComponentOnce<PremiumMarketSaleItem>(registry, "PremiumMarketSaleItem");
+    platform::di::RegisterComponentOnce<PremiumMarketPromoButton>(registry, "PremiumMarketPromoButton");
     platform::di::RegisterComponentOnce<ChestWindow>(registry, "ChestWindow");
     platform::di::RegisterComponentOnce<PurchaseResultWindow>(registry, "PurchaseResultWindow");
     platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
