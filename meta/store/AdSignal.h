@@ -1,13 +1,15 @@
 #pragma once
 // An ad started (Start), ended (End) or was watched through (Showed, with
-// what the caller grants, for analytics). Start and End carry no other
-// values. Declared by the ad system's installer; the pre-level boosters
+// what the caller grants and the ad's revenue record, for analytics). Start
+// and End carry no other values. Declared by the ad system's installer; the pre-level boosters
 // stop their infinite time between Start and End.
 
 #include "analytics/core/EAnalyticsItemType.h"
 #include "core/text/EnumInfo.h"
+#include "meta/store/ads/AppLovinImpressionData.h"
 
 #include <map>
+#include <optional>
 
 namespace meta {
 
@@ -29,6 +31,7 @@ struct AdSignal {
     EAdPlacement AdPlacement = EAdPlacement::AdChest;
     EAdState AdState = EAdState::Start;
     std::map<analytics::EAnalyticsItemType, int> Reward;
+    std::optional<AppLovinImpressionData> ImpressionData;
 };
 
 }  // namespace meta

@@ -1,9 +1,12 @@
 #include "platform/ads/LocalAdMediationSdk.h"
 
+#include "platform/ads/LocalAdScreen.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/host/Time.h"
+#include "platform/engine/scene/Template.h"
 #include "platform/json/Json.h"
+#include "platform/log/Debug.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlPolicy.h"
 
@@ -34,6 +37,22 @@ LocalAdMediationSdk::LocalAdMediationSdk(engine::Host& host, LocalAdNetworkSetti
 LocalAdMediationSdk::~LocalAdMediationSdk() {
     *_alive = false;
     _http.reset();
+    _screen.reset();
+}
+
+void LocalAdMediationSdk::ShowScreen() {
+    if (_settings.ScreenTemplate.empty() || _screenFailed) return;
+    if (!_screen) {
+        try {
+            _screen = std::make_unique<LocalAdScreen>(engine::Template::Load(_settings.ScreenTemplate), [this] { Close(); });
+        } catch (const std::exception& error) {
+            // The ad still plays and ends; only its panel is missing.
+            _screenFailed = true;
+            log::Debug::LogError(std::string("ad screen: ") + error.what());
+            return;
+        }
+    }
+    _screen->Show(_playing->placement, _playing->remaining);
 }
 
 void LocalAdMediationSdk::Post(const std::string& path, std::string body,
@@ -144,6 +163,7 @@ void LocalAdMediationSdk::Show(ShowStyle style, const std::string& placement) {
         double length = 0;
         if (auto it = parsed->find("length"); it != parsed->end() && it->is_number()) length = it->get<double>();
         _playing = Playing{style, adId, placement, length > 0 ? length : 0.0};
+        ShowScreen();
         AdRevenueInfo revenue;
         revenue.adType = TextOf(*parsed, "ad_type");
         revenue.networkName = TextOf(*parsed, "network");
@@ -163,6 +183,7 @@ void LocalAdMediationSdk::Close() {
 void LocalAdMediationSdk::End(bool finished) {
     const Playing ended = *_playing;
     _playing.reset();
+    if (_screen) _screen->Hide();
     nlohmann::json body = {{"app_key", _applicationKey}, {"ad_id", ended.adId}, {"finished", finished}};
     Post("/ads/close", body.dump(), [](bool, const std::string&) {});
     if (ended.style == ShowStyle::Interstitial) {
@@ -185,7 +206,11 @@ void LocalAdMediationSdk::OnFrame(double dt) {
     }
     if (!_playing) return;
     _playing->remaining -= dt;
-    if (_playing->remaining <= 0) End(true);
+    if (_playing->remaining <= 0) {
+        End(true);
+        return;
+    }
+    if (_screen) _screen->Tick(_playing->remaining);
 }
 
 }  // namespace platform::ads

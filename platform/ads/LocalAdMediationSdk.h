@@ -10,8 +10,8 @@
 // button, or a test). A show without a loaded ad, or that the network
 // refuses or cannot be asked, reports failed-to-show. A show while another ad
 // plays ends that one without a callback (a second show replaces the
-// first). Headless nothing is drawn; IsShowing and RemainingSeconds let a
-// window draw the ad's panel. An address that is neither https nor http to
+// first). With a screen template the ad is drawn as LocalAdScreen, whose
+// close button is Close; IsShowing and RemainingSeconds serve tests. An address that is neither https nor http to
 // this machine reaches nothing: no ad ever loads. The key is never logged.
 
 #include "platform/ads/AdMediationSdk.h"
@@ -33,11 +33,15 @@ class HttpClient;
 
 namespace platform::ads {
 
+class LocalAdScreen;
+
 struct LocalAdNetworkSettings {
     // "http://127.0.0.1:<port>"; the calls go to <NetworkUrl>/ads/...
     std::string NetworkUrl;
     int TimeoutSeconds = 10;
     double RetrySeconds = 5;
+    // The template of the ad's panel (LocalAdScreen); empty: nothing is drawn.
+    std::string ScreenTemplate;
 };
 
 class LocalAdMediationSdk final : public IAdMediationSdk {
@@ -58,6 +62,8 @@ public:
     std::string ShowingPlacement() const { return _playing ? _playing->placement : std::string(); }
     // Closes the ad on screen before its end; nothing when none plays.
     void Close();
+    // The panel of the ad, made at the first ad shown with a screen template.
+    LocalAdScreen* Screen() const { return _screen.get(); }
 
 private:
     struct Slot {
@@ -81,6 +87,7 @@ private:
     Slot& SlotOf(ShowStyle style) { return style == ShowStyle::Interstitial ? _interstitial : _rewarded; }
     const Slot& SlotOf(ShowStyle style) const { return style == ShowStyle::Interstitial ? _interstitial : _rewarded; }
     bool Started(ShowStyle style) const;
+    void ShowScreen();
 
     engine::Host& _host;
     dispatch::MainThreadDispatcher& _dispatcher;
@@ -96,6 +103,8 @@ private:
     Slot _interstitial;
     Slot _rewarded;
     std::optional<Playing> _playing;
+    std::unique_ptr<LocalAdScreen> _screen;
+    bool _screenFailed = false;
     engine::CallbackToken _frame;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

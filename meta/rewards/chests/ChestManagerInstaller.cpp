@@ -3,7 +3,6 @@
 #include "meta/rewards/chests/ChestManager.h"
 #include "meta/rewards/chests/ChestSignals.h"
 #include "meta/rewards/chests/ChestWinStarChest.h"
-#include "meta/store/ads/IAdChestSettings.h"
 #include "platform/di/DiContainer.h"
 
 namespace meta {
@@ -13,7 +12,6 @@ void ChestManagerInstaller::InstallBindings() {
     if (!c.Bus().IsDeclared<ChestOpenSignal>()) c.DeclareSignal<ChestOpenSignal>();
     if (!c.Bus().IsDeclared<ChestGetSignal>()) c.DeclareSignal<ChestGetSignal>();
     if (!c.Bus().IsDeclared<StarChestCountChangedSignal>()) c.DeclareSignal<StarChestCountChangedSignal>();
-    c.Bind<IAdChestSettings>().To<AdChestSettingsStandIn>().AsSingle();
     c.BindInterfacesAndSelfTo<ChestManager>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<ChestWinStarChest>().AsSingle();
 }

@@ -232,6 +232,11 @@ bool AdSystem::DivisorRefused(int divisor, std::string_view rule, Readiness test
 
 // ---- readiness --------------------------------------------------------------
 
+AdChestSettings AdSystem::GetAdChestSettings() const {
+    const AdSettings& active = GetSettings();
+    return AdChestSettings{active.AdChestEnabled, active.AdChestMinimumLevel, active.AdChestIntervalInMinutes};
+}
+
 bool AdSystem::IsAdChestPlacementReady() const {
     return IsAllowedByCount(&AdSettings::AdChestHasCountInDay, &AdSettings::AdChestCountInDay,
                             &AdSettings::AdChestCountInDayForPayers, _adsCounterData.AdChestCount) &&
@@ -469,7 +474,7 @@ Promise<AdShowResult> AdSystem::ShowRewarded(EAdPlacement placement,
     if (save::ISaveStorage* profile = Profile()) profile->SetLastTimeAdInterstitial(Now());
     if (_mediationSettings == nullptr) {
         Trace("[Ads] Show Rewarded ads with result: Failed");
-        _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}});
+        _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}, {}});
         return Promise<AdShowResult>::Resolved(AdShowResult::Failed);
     }
     std::weak_ptr<bool> alive = _alive;
@@ -479,10 +484,11 @@ Promise<AdShowResult> AdSystem::ShowRewarded(EAdPlacement placement,
             Trace("[Ads] Show Rewarded ads with result: " + ResultName(result));
             if (result == AdShowResult::Success) {
                 _saveManager.Save(true);
-                _signalBus.Fire(AdSignal{EAdType::RewardedVideo, placement, EAdState::Showed, reward});
+                _signalBus.Fire(AdSignal{EAdType::RewardedVideo, placement, EAdState::Showed, reward,
+                                         _adSystem.GetImpressionData(EAdType::RewardedVideo)});
                 if (save::ISaveStorage* profile = Profile()) profile->SetLastLevelWhenAdShowed(profile->GetCurrentLevel());
             }
-            _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}});
+            _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}, {}});
             return result;
         });
 }
@@ -573,9 +579,10 @@ Promise<AdShowResult> AdSystem::ShowInterstitial() {
             Trace("[Ads] Show interstitial ads with result: " + ResultName(result));
             if (result == AdShowResult::Success) {
                 _saveManager.Save(true);
-                _signalBus.Fire(AdSignal{EAdType::Interstitial, EAdPlacement::Interstitial, EAdState::Showed, {}});
+                _signalBus.Fire(AdSignal{EAdType::Interstitial, EAdPlacement::Interstitial, EAdState::Showed, {},
+                                         _adSystem.GetImpressionData(EAdType::Interstitial)});
             }
-            _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}});
+            _signalBus.Fire(AdSignal{EAdType::Banner, EAdPlacement::AdChest, EAdState::End, {}, {}});
             return result;
         });
 }

@@ -32,6 +32,7 @@
 #include "meta/store/ads/AdSettings.h"
 #include "meta/store/ads/AdTypes.h"
 #include "meta/store/ads/AdsCounterData.h"
+#include "meta/store/ads/IAdChestSettings.h"
 #include "meta/store/ads/IAdProvider.h"
 #include "online/remote/IRemoteAdSettingsTarget.h"
 #include "platform/di/IDisposable.h"
@@ -79,13 +80,14 @@ class IBackendProfileAge;
 class IMediationSettings;
 
 class AdSystem final : public IAdSystem,
+                       public IAdChestSettings,
                        public ui::IRewardedAds,
                        public online::IRemoteAdSettingsTarget,
                        public platform::di::IInitializable,
                        public platform::di::IDisposable {
 public:
     using Reward = std::map<analytics::EAnalyticsItemType, int>;
-    using Interfaces = platform::di::Interfaces<IAdSystem, ui::IRewardedAds, online::IRemoteAdSettingsTarget,
+    using Interfaces = platform::di::Interfaces<IAdSystem, IAdChestSettings, ui::IRewardedAds, online::IRemoteAdSettingsTarget,
                                                 platform::di::IInitializable, platform::di::IDisposable>;
     using Inject =
         platform::di::Inject<platform::di::Id<"AdSettingsV1", AdSettings>, platform::di::Id<"AdSettingsV2", AdSettings>,
@@ -113,6 +115,8 @@ public:
     bool IsSystemReady() const override;
     AdSettings& GetSettings() override { return *_active; }
     const AdSettings& GetSettings() const { return *_active; }
+    // The chests' view of the active record.
+    AdChestSettings GetAdChestSettings() const override;
     IMediationSettings* GetAdSettings() const { return _mediationSettings; }
     bool IsOnlyRewardedAds() const;
     bool IsOnlyRewardedAdsNow() const { return _onlyRewardedAds; }

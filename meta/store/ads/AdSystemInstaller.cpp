@@ -54,6 +54,7 @@ void AdSystemInstaller::BindAppLovin() {
     platform::ads::LocalAdNetworkSettings network;
     network.NetworkUrl = settings.AdNetworkUrl;
     network.TimeoutSeconds = settings.TimeoutSeconds;
+    network.ScreenTemplate = settings.AdScreenTemplate;
     container.Bind<platform::ads::IAdMediationSdk, platform::ads::LocalAdMediationSdk>()
         .FromMethod([network] {
             platform::engine::Host* host = platform::engine::Host::TryCurrent();

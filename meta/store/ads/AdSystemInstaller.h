@@ -3,7 +3,7 @@
 // "AdSettingsV1" to "AdSettingsV4", for AdSystem only), the first Android
 // record of PlatformSettings as IMediationSettings (none bound without one:
 // a content error AdSystem logs, and no ad is offered), the ad SDK over the
-// local ad network (AdNetworkUrl), its provider AppodealMonetization (with
+// local ad network (AdNetworkUrl, drawn as AdScreenTemplate), its provider AppodealMonetization (with
 // the build's application key), the backend profile's age, and AdSystem,
 // made at once, under its interfaces (the game flow's IAdSystem, the level
 // windows' IRewardedAds, the remote ad settings' target).
@@ -29,6 +29,9 @@ struct AdSystemInstallerSettings {
     // ever loads.
     std::string AdNetworkUrl;
     int TimeoutSeconds = 10;
+    // The template of the panel a playing ad is drawn as ("ui/AdScreen");
+    // empty: nothing is drawn.
+    std::string AdScreenTemplate;
 };
 
 class AdSystemInstaller : public platform::di::SettingsInstaller<AdSystemInstallerSettings> {
@@ -50,5 +53,5 @@ public:
 
 namespace meta {
 PLATFORM_JSON_RECORD(AdSystemInstallerSettings, AdSettingsV1, AdSettingsV2, AdSettingsV3, AdSettingsV4,
-                     PlatformSettings, AdNetworkUrl, TimeoutSeconds)
+                     PlatformSettings, AdNetworkUrl, TimeoutSeconds, AdScreenTemplate)
 }  // namespace meta

@@ -1,8 +1,7 @@
 #pragma once
 // The ad chest's settings as the chest manager reads them from the ad
-// system's active record. Until the ads are built, AdChestSettingsStandIn
-// answers with the record's defaults (bound by ChestManagerInstaller when
-// nothing else is).
+// system's active record (AdSystem answers; the remote ad settings change
+// them in place). Without an ad system the chests take these defaults.
 
 namespace meta {
 
@@ -18,12 +17,6 @@ class IAdChestSettings {
 public:
     virtual ~IAdChestSettings() = default;
     virtual AdChestSettings GetAdChestSettings() const = 0;
-};
-
-class AdChestSettingsStandIn final : public IAdChestSettings {
-public:
-    AdChestSettings GetAdChestSettings() const override { return settings; }
-    AdChestSettings settings;
 };
 
 }  // namespace meta

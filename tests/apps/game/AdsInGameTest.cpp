@@ -2,14 +2,23 @@
 // whose backend profile is a day old wins the first level, and the return to
 // the menu is followed by an interstitial that the ad rules allow, played on
 // the network at the interstitial placement and announced; the level windows
-// ask the same ad system.
+// ask the same ad system. In the game's window a person closes a playing ad
+// with the mouse on its panel's close button.
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
+#include "tests/apps/game/WindowMouse.h"
 
 #include "meta/store/AdSignal.h"
 #include "meta/store/IAdSystem.h"
 #include "meta/store/ads/AdSystem.h"
+#include "meta/store/ads/IAdChestSettings.h"
+#include "meta/store/ads/IAdProvider.h"
+#include "platform/ads/LocalAdMediationSdk.h"
+#include "platform/ads/LocalAdScreen.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/graphics/Text.h"
+#include "platform/window/DesktopWindow.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "tests/support/BackendDevice.h"
 #include "tests/support/BackendServerFixture.h"
@@ -18,10 +27,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -37,6 +48,7 @@ std::string ReadAll(const fs::path& path) {
 
 class AdsInGameTest : public ::testing::Test {
 protected:
+    explicit AdsInGameTest(apps::play::RoadMode mode = apps::play::RoadMode::Harness) : road(mode) {}
     void SetUp() override {
         online::BrainCloudInitializer::Reset();
         server.SetClock(kCreatedMs);
@@ -80,6 +92,8 @@ TEST_F(AdsInGameTest, TheReturnToTheMenuAfterAWonLevelPlaysAnInterstitialThrough
     EXPECT_EQ(&road.Project().Resolve<meta::IAdSystem>(), static_cast<meta::IAdSystem*>(&ads));
     EXPECT_EQ(&road.Project().Resolve<ui::IRewardedAds>(), static_cast<ui::IRewardedAds*>(&ads))
         << "the level windows' ads are the ad system";
+    EXPECT_EQ(&road.Project().Resolve<meta::IAdChestSettings>(), static_cast<meta::IAdChestSettings*>(&ads))
+        << "the chests read the ad chest's settings from the ad system";
     ASSERT_TRUE(FramesUntil([] { return online::BrainCloudInitializer::IsAuthenticated; }));
     ASSERT_TRUE(FramesUntil([&] { return ads.IsInitialized(); })) << "the SDK started on the local network";
     std::vector<meta::AdSignal> signals;
@@ -109,6 +123,68 @@ TEST_F(AdsInGameTest, TheReturnToTheMenuAfterAWonLevelPlaysAnInterstitialThrough
     ASSERT_TRUE(FramesUntil([&] { return Impressions()[0]["closed"].get<bool>(); }));
     EXPECT_TRUE(Impressions()[0]["finished"].get<bool>());
     EXPECT_GT(road.Profile().GetLastTimeAdInterstitial(), 0.0);
+}
+
+// The game's own window on SDL's offscreen driver, its input from the window.
+class AdsInTheWindowTest : public AdsInGameTest {
+protected:
+    AdsInTheWindowTest() : AdsInGameTest(apps::play::RoadMode::Game) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        road.OnHostMade([this](platform::engine::Host& host) {
+            platform::window::DesktopWindowOptions options;
+            options.width = 360;
+            options.height = 640;
+            options.textureFolder = road.Content() / "textures";
+            options.resourceFolder = road.Content() / "resources";
+            options.fontFolder = road.Content() / "fonts";
+            options.sound = false;
+            window = std::make_unique<platform::window::DesktopWindow>(host, std::move(options));
+        });
+        road.OnEachFrame([this] {
+            mouse.Frame();
+            return window == nullptr || window->PumpEvents();
+        });
+    }
+    ~AdsInTheWindowTest() override {
+        road.OnEachFrame({});
+        window.reset();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    std::unique_ptr<platform::window::DesktopWindow> window;
+    game_test::WindowMouse mouse;
+};
+
+TEST_F(AdsInTheWindowTest, APlayingAdShowsItsPanelAndAClickOnItsCloseButtonEndsItWithoutReward) {
+    server.TestCall("/test/ads/fill", {{"type", "rewarded_video"}, {"length", 60.0}});
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(road.ToMenu(60000));
+    auto& ads = road.Project().Resolve<meta::AdSystem>();
+    auto& provider = road.Project().Resolve<meta::IAdProvider>();
+    ASSERT_TRUE(FramesUntil([&] { return ads.IsInitialized() && provider.IsReady(meta::AdTypes::Rewarded, "rewardedVideo"); }));
+
+    auto show = provider.ShowRewarded(meta::AdTypes::Rewarded, "rewardedVideo", {});
+    auto& sdk = road.Project().Resolve<platform::ads::LocalAdMediationSdk>();
+    ASSERT_TRUE(FramesUntil([&] { return sdk.IsShowing(); }));
+    road.Step(30);
+    platform::ads::LocalAdScreen* screen = sdk.Screen();
+    ASSERT_NE(screen, nullptr) << "the shipped settings name the panel";
+    ASSERT_TRUE(screen->Visible());
+    platform::engine::SceneObject* close = screen->Root()->Find("Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->activeInHierarchy());
+    EXPECT_EQ(screen->Root()->Find("Countdown")->GetComponent<platform::ui::Text>()->text(), "60 s");
+
+    mouse.Click(*game_test::WindowMouse::CentreOf(*close));
+    ASSERT_TRUE(FramesUntil([&] { return !show.IsPending(); }));
+    EXPECT_EQ(show.Value(), meta::AdShowResult::Failed) << "closed early: no reward";
+    EXPECT_FALSE(screen->Visible());
+    EXPECT_FALSE(sdk.IsShowing());
+    ASSERT_TRUE(FramesUntil([&] {
+        const nlohmann::json shown = Impressions();
+        return !shown.empty() && shown.back()["closed"].get<bool>();
+    }));
+    EXPECT_FALSE(Impressions().back()["finished"].get<bool>());
 }
 
 }  // namespace

@@ -276,13 +276,13 @@ TEST_F(BoosterManagerTest, SpentBoostersAndStartedBonusesAreReportedAndAnAdOrAPa
     state.state = save::GameState::Menu;
     Step(4, 0.25f);
     EXPECT_FLOAT_EQ(quick.Settings().InfinityTime, 99.0f);
-    Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::Start, {}});
+    Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::Start, {}, {}});
     Step(4, 0.25f);
     EXPECT_FLOAT_EQ(quick.Settings().InfinityTime, 99.0f) << "stands still while the ad plays";
     EXPECT_TRUE(quick.IsTimePaused());
-    Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::Showed, {}});
+    Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::Showed, {}, {}});
     EXPECT_TRUE(quick.IsTimePaused()) << "Showed changes nothing";
-    Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::End, {}});
+    Bus().Fire(meta::AdSignal{meta::EAdType::RewardedVideo, meta::EAdPlacement::RandomBooster, meta::EAdState::End, {}, {}});
     Step(4, 0.25f);
     EXPECT_FLOAT_EQ(quick.Settings().InfinityTime, 98.0f);
 

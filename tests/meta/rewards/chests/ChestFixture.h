@@ -80,6 +80,12 @@ public:
     meta::Economy economy;
 };
 
+// The ad system's chest settings as a test sets them.
+struct FixedAdChestSettings final : meta::IAdChestSettings {
+    meta::AdChestSettings GetAdChestSettings() const override { return settings; }
+    meta::AdChestSettings settings;
+};
+
 // The chest patch: a list is "available" when the test set it.
 class TestRemoteChests final : public online::IRemoteChestSets {
 public:
@@ -192,7 +198,7 @@ protected:
     TestCheats cheats;
     TestBonuses bonuses;
     test_support::FakeBoosterManager boosters;
-    meta::AdChestSettingsStandIn adSettings;
+    FixedAdChestSettings adSettings;
     ChestRandoms randoms;
     level::LevelCompletedManager completed{saves, bus};
     std::shared_ptr<test_support::LogRecorder> log = std::make_shared<test_support::LogRecorder>();

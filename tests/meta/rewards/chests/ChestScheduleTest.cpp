@@ -210,7 +210,7 @@ TEST_F(ChestScheduleTest, TheInstallerDeclaresTheSignalsAndMakesTheManagerAtOnce
     EXPECT_EQ(cheats.cheats.size(), 2u) << "made when the container was built";
     auto& manager = c.Resolve<meta::ChestManager>();
     EXPECT_EQ(&c.Resolve<meta::IChestManager>(), &manager);
-    EXPECT_EQ(manager.GetAdChestMinimumLevel(), 15) << "the ad settings' stand-in";
+    EXPECT_EQ(manager.GetAdChestMinimumLevel(), 15) << "without an ad system, the defaults";
     Settings().AdChestSets = {ChestSetContainer{{Coins(3)}}};
     EXPECT_EQ(manager.GetAdChest(0), (std::vector<ChestSetItem>{Item(ChestSetItemType::Coin, 3)}))
         << "an unpredictable generator of its own";

@@ -5,6 +5,11 @@
 #include "tests/meta/store/ads/AdsWorld.h"
 
 #include "meta/store/ads/DummyMonetization.h"
+#include "platform/ads/LocalAdScreen.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,48 @@ TEST_F(AdProviderTest, AnInterstitialClosedIsASuccessAndItsFailureAFailure) {
     Fill({{"type", "interstitial"}, {"fail_to_show", true}});
     ASSERT_TRUE(FramesUntil([&] { return provider->IsReady(AdTypes::Interstitial, "video"); }));
     EXPECT_EQ(Settle(provider->ShowInterstitial(AdTypes::Interstitial, "video")), AdShowResult::Failed);
+}
+
+TEST_F(AdProviderTest, TheAdPlaysOnAPanelThatCountsDownAndWhoseCloseButtonEndsItEarly) {
+    platform::ui::RegisterComponents(host().Components());
+    screenTemplate = "ui/AdScreen";
+    Fill({{"type", "rewarded_video"}, {"length", 30.0}});
+    Start();
+    auto show = provider->ShowRewarded(AdTypes::Rewarded, "rewardedVideo", {});
+    ASSERT_TRUE(FramesUntil([&] { return sdk->IsShowing(); }));
+    platform::ads::LocalAdScreen* screen = sdk->Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->Visible());
+    platform::engine::SceneObject& root = *screen->Root();
+    auto text = [&](const char* name) { return root.Find(name)->GetComponent<platform::ui::Text>()->text(); };
+    EXPECT_EQ(text("Placement"), "rewardedVideo");
+    EXPECT_EQ(text("Countdown"), "30 s");
+    StepSeconds(2.5f);
+    EXPECT_EQ(text("Countdown"), "28 s") << "whole seconds left, rounded up";
+
+    root.Find("Close")->GetComponent<platform::ui::Button>()->Press();
+    EXPECT_EQ(Settle(show), AdShowResult::Failed) << "closed before its end: no reward";
+    EXPECT_FALSE(screen->Visible());
+
+    Fill({{"type", "rewarded_video"}, {"length", 0.5}});
+    ASSERT_TRUE(FramesUntil([&] { return provider->IsReady(AdTypes::Rewarded, "rewardedVideo"); }));
+    auto watched = provider->ShowRewarded(AdTypes::Rewarded, "rewardedVideo", {});
+    ASSERT_TRUE(FramesUntil([&] { return sdk->IsShowing(); }));
+    EXPECT_EQ(sdk->Screen()->Root(), &root) << "one panel for every ad";
+    EXPECT_TRUE(screen->Visible());
+    EXPECT_EQ(Settle(watched, 0.25f), AdShowResult::Success);
+    EXPECT_FALSE(screen->Visible()) << "hidden when the ad has played";
+}
+
+TEST_F(AdProviderTest, AMissingPanelTemplateIsLoggedAndTheAdStillPlays) {
+    screenTemplate = "ui/NoSuchAdScreen";
+    Fill({{"type", "rewarded_video"}, {"length", 0.5}});
+    Start();
+    EXPECT_EQ(Settle(provider->ShowRewarded(AdTypes::Rewarded, "rewardedVideo", {}), 0.25f), AdShowResult::Success);
+    EXPECT_EQ(sdk->Screen(), nullptr);
+    bool logged = false;
+    for (const auto& entry : log->entries) logged = logged || entry.message.find("ad screen") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(AdProviderTest, TheNetworkRefusesAMalformedKeyAndAnUnknownApp) {

@@ -83,6 +83,8 @@ TEST_F(AdShowsTest, EachRewardedPlacementCountsOnlyAWatchedAdAndStampsItsWaitBef
                 EXPECT_EQ(signals[1].AdPlacement, c.placement) << c.what;
                 ASSERT_TRUE(ads->GetImpressionData().has_value()) << c.what;
                 EXPECT_EQ(ads->GetImpressionData()->AdFormat, "REWARDED_VIDEO");
+                EXPECT_EQ(signals[1].ImpressionData, ads->GetImpressionData()) << c.what << ": the signal carries it";
+                EXPECT_FALSE(signals.front().ImpressionData.has_value()) << "Start carries no values";
                 EXPECT_EQ(saves.saves.back(), true) << c.what << ": saved at once";
                 EXPECT_EQ(Profile().GetLastLevelWhenAdShowed(), 17) << c.what;
             }

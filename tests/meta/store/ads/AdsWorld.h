@@ -123,8 +123,9 @@ protected:
     void Start(bool waitForAds = true) {
         clock = std::make_unique<online::NetworkTimeManager>(bus, &devMode, &saves, time);
         clock->SetDeviceClock([this] { return static_cast<double>(time.ms) / 1000.0; });
-        sdk = std::make_unique<platform::ads::LocalAdMediationSdk>(host(),
-                                                                  platform::ads::LocalAdNetworkSettings{server->BaseUrl()});
+        platform::ads::LocalAdNetworkSettings network{server->BaseUrl()};
+        network.ScreenTemplate = screenTemplate;
+        sdk = std::make_unique<platform::ads::LocalAdMediationSdk>(host(), network);
         provider = std::make_unique<meta::AppodealMonetization>(*sdk, kKey);
         ads = std::make_unique<meta::AdSystem>(v1, v2, v3, v4, profileAge, nullptr, saves, *clock, bus, *provider,
                                                abTests.get(), withoutMediation ? nullptr : &mediation, nullptr);
@@ -194,6 +195,8 @@ protected:
     meta::AdSettings v1, v2, v3, v4;
     meta::MediationPlatformSettings mediation;
     bool withoutMediation = false;
+    // The ad's panel (LocalAdScreen); empty: none.
+    std::string screenTemplate;
     std::unique_ptr<online::NetworkTimeManager> clock;
     std::unique_ptr<platform::ads::LocalAdMediationSdk> sdk;
     std::unique_ptr<meta::AppodealMonetization> provider;
