@@ -119,7 +119,7 @@
 #include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
-#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/store/PremiumMarketFullWindow.h"

@@ -1,9 +1,6 @@
 #include "ui/windows/store/PremiumMarketItem.h"
 
 #include "analytics/core/IGameAnalyticsGroup.h"
-#include "app/text/LocalizationChangedSignal.h"
-#include "meta/store/PremiumMarketSignals.h"
-#include "online/network/NetworkSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
@@ -38,21 +35,14 @@ void PremiumMarketItem::Construct(meta::IPremiumMarketShop& premiumMarket, platf
     _saveManager = &saveManager;
     _analyticsSystems = analyticsSystems;
     _logSystem = logSystem;
-    _canvasGroup = &AlphaGroupOn(gameObject());
-    _canvasGroup->SetAlpha(0);
+    _canvasGroup = &JoinStoreView(gameObject(), signalBus, _subscriptions, [this] { UpdateItem(); });
     if (UIButton2022* button = _buyButton.Get()) _buyClick = button->onClick().Add([this] { OnBuyButton(); });
-    _subscriptions.push_back(signalBus.Subscribe<app::LocalizationChangedSignal>([this](const auto&) { UpdateItem(); }));
-    _subscriptions.push_back(
-        signalBus.Subscribe<meta::PremiumMarketIAPPurchaseSignal>([this](const auto&) { UpdateItem(); }));
-    _subscriptions.push_back(signalBus.Subscribe<online::NetworkStatusChangedSignal>([this](const auto&) { UpdateItem(); }));
-    _subscriptions.push_back(
-        signalBus.Subscribe<meta::PremiumMarketInitializedSignal>([this](const auto&) { UpdateItem(); }));
     UpdateItem();
 }
 
 void PremiumMarketItem::Reinitialize(ProductPtr product, platform::engine::Transform* parent) {
     _product = std::move(product);
-    gameObject().SetParent(parent != nullptr ? &parent->gameObject() : nullptr, false);
+    PlaceUnder(gameObject(), parent);
     UpdateItem();
 }
 

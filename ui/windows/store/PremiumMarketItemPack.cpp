@@ -1,19 +1,18 @@
 #include "ui/windows/store/PremiumMarketItemPack.h"
 
 #include "analytics/core/IGameAnalyticsGroup.h"
-#include "app/text/LocalizationChangedSignal.h"
 #include "app/text/LocalizationSystem.h"
 #include "core/logging/LogSystem.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/IBoosterManager.h"
-#include "meta/store/PremiumMarketSignals.h"
-#include "online/network/NetworkSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "ui/framework/controls/UIButton2022.h"
@@ -60,21 +59,14 @@ void PremiumMarketItemPack::Construct(platform::signals::SignalBus& signalBus, c
     for (auto* badge : {&_noAdsBanner, &_bestDealBanner, &_playersChoiceBanner, &_notAvailableObject}) {
         SetObjectActive(*badge, false);
     }
-    _canvasGroup = &AlphaGroupOn(gameObject());
-    _canvasGroup->SetAlpha(0);
+    _canvasGroup = &JoinStoreView(gameObject(), signalBus, _subscriptions, [this] { UpdateItem(); });
     if (UIButton2022* button = _buyButton.Get()) _buyClick = button->onClick().Add([this] { OnBuyButton(); });
-    _subscriptions.push_back(signalBus.Subscribe<app::LocalizationChangedSignal>([this](const auto&) { UpdateItem(); }));
-    _subscriptions.push_back(
-        signalBus.Subscribe<meta::PremiumMarketIAPPurchaseSignal>([this](const auto&) { UpdateItem(); }));
-    _subscriptions.push_back(signalBus.Subscribe<online::NetworkStatusChangedSignal>([this](const auto&) { UpdateItem(); }));
-    _subscriptions.push_back(
-        signalBus.Subscribe<meta::PremiumMarketInitializedSignal>([this](const auto&) { UpdateItem(); }));
     UpdateItem();
 }
 
 void PremiumMarketItemPack::Reinitialize(ProductPtr product, platform::engine::Transform* parent) {
     _product = std::move(product);
-    gameObject().SetParent(parent != nullptr ? &parent->gameObject() : nullptr, false);
+    PlaceUnder(gameObject(), parent);
     UpdateItem();
 }
 
@@ -145,7 +137,11 @@ void PremiumMarketItemPack::Draw(bool withCapImage, const std::string& name) {
                        "x" + std::to_string(bonus.Count));
         }
         slots.Activate();
-        FitItemsAtContainer(_itemsContainer.Get());
+        if (platform::engine::SceneObject* container = _itemsContainer.Get()) {
+            if (_gridLayoutGroup == nullptr) _gridLayoutGroup = container->GetComponent<platform::ui::GridLayoutGroup>();
+            if (_rectTransform == nullptr) _rectTransform = container->GetComponent<platform::ui::RectTransform>();
+            FitItemsAtContainer(container, _gridLayoutGroup, _rectTransform);
+        }
         if (auto* price = _buyPrice.Get()) price->SetText(product.PriceTitle);
     }
     SetObjectActive(_notAvailableObject, !_product);

@@ -47,6 +47,8 @@ class SignalBus;
 }
 namespace platform::ui {
 class CanvasGroup;
+class GridLayoutGroup;
+class RectTransform;
 class Image;
 class Text;
 }  // namespace platform::ui
@@ -134,6 +136,8 @@ protected:
     save::ISaveManager* _saveManager = nullptr;
     analytics::IGameAnalyticsGroup* _gameAnalyticsGroup = nullptr;
     platform::ui::CanvasGroup* _canvasGroup = nullptr;
+    platform::ui::GridLayoutGroup* _gridLayoutGroup = nullptr;
+    platform::ui::RectTransform* _rectTransform = nullptr;
 
     platform::engine::CallbackToken _buyClick;
     std::vector<platform::signals::SubscriptionToken> _subscriptions;

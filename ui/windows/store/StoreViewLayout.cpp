@@ -1,6 +1,10 @@
 #include "ui/windows/store/StoreViewLayout.h"
 
+#include "app/text/LocalizationChangedSignal.h"
+#include "meta/store/PremiumMarketSignals.h"
+#include "online/network/NetworkSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
@@ -59,12 +63,17 @@ void SlotFiller::Activate() const {
 
 void FitItemsAtContainer(platform::engine::SceneObject* container) {
     if (container == nullptr) return;
+    FitItemsAtContainer(container, container->GetComponent<platform::ui::GridLayoutGroup>(),
+                        container->GetComponent<platform::ui::RectTransform>());
+}
+
+void FitItemsAtContainer(platform::engine::SceneObject* container, platform::ui::GridLayoutGroup* grid,
+                         platform::ui::RectTransform* rect) {
+    if (container == nullptr) return;
     int active = 0;
     for (int i = 0; i < container->childCount(); ++i) {
         if (container->GetChild(i).activeSelf()) ++active;
     }
-    auto* grid = container->GetComponent<platform::ui::GridLayoutGroup>();
-    auto* rect = container->GetComponent<platform::ui::RectTransform>();
     if (grid != nullptr && rect != nullptr) {
         const float cell = grid->cellSize().y;
         const float spacing = grid->spacing().y;
@@ -87,6 +96,22 @@ platform::ui::CanvasGroup* NearestAlphaGroup(platform::engine::SceneObject& obje
         if (auto* group = at->GetComponent<platform::ui::CanvasGroup>()) return group;
     }
     return nullptr;
+}
+
+platform::ui::CanvasGroup& JoinStoreView(platform::engine::SceneObject& view, platform::signals::SignalBus& signalBus,
+                                         std::vector<platform::signals::SubscriptionToken>& tokens,
+                                         const std::function<void()>& redraw) {
+    platform::ui::CanvasGroup& group = AlphaGroupOn(view);
+    group.SetAlpha(0);
+    tokens.push_back(signalBus.Subscribe<app::LocalizationChangedSignal>([redraw](const auto&) { redraw(); }));
+    tokens.push_back(signalBus.Subscribe<meta::PremiumMarketIAPPurchaseSignal>([redraw](const auto&) { redraw(); }));
+    tokens.push_back(signalBus.Subscribe<online::NetworkStatusChangedSignal>([redraw](const auto&) { redraw(); }));
+    tokens.push_back(signalBus.Subscribe<meta::PremiumMarketInitializedSignal>([redraw](const auto&) { redraw(); }));
+    return group;
+}
+
+void PlaceUnder(platform::engine::SceneObject& view, platform::engine::Transform* parent) {
+    view.SetParent(parent != nullptr ? &parent->gameObject() : nullptr, false);
 }
 
 void SetPlainText(platform::ui::Text* label, const std::string& text) {

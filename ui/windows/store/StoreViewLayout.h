@@ -5,17 +5,25 @@
 // which follows the number of active slots.
 
 #include "platform/engine/objects/ObjectRef.h"
+#include "platform/signals/SubscriptionToken.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform::engine {
 class FieldVisitor;
 class SceneObject;
+class Transform;
 }  // namespace platform::engine
+namespace platform::signals {
+class SignalBus;
+}
 namespace platform::ui {
 class CanvasGroup;
+class GridLayoutGroup;
+class RectTransform;
 class Image;
 class Text;
 }  // namespace platform::ui
@@ -56,11 +64,23 @@ private:
 // height stays; active exactly with an active child. The container's grid
 // and rectangle are looked up on each call.
 void FitItemsAtContainer(platform::engine::SceneObject* container);
+// The same with the container's grid and rectangle given (either may be null).
+void FitItemsAtContainer(platform::engine::SceneObject* container, platform::ui::GridLayoutGroup* grid,
+                         platform::ui::RectTransform* rect);
 
 // The alpha group on the object, added when missing.
 platform::ui::CanvasGroup& AlphaGroupOn(platform::engine::SceneObject& object);
 // The nearest alpha group at or above the object; nullptr when none.
 platform::ui::CanvasGroup* NearestAlphaGroup(platform::engine::SceneObject& object);
+
+// What every product view does when made: its alpha group (added when
+// missing) goes to 0, and `redraw` runs on every language change, purchase,
+// network change and store start while `tokens` live. The alpha group.
+platform::ui::CanvasGroup& JoinStoreView(platform::engine::SceneObject& view, platform::signals::SignalBus& signalBus,
+                                         std::vector<platform::signals::SubscriptionToken>& tokens,
+                                         const std::function<void()>& redraw);
+// Moves a view under `parent` (none: to the top) keeping its local values.
+void PlaceUnder(platform::engine::SceneObject& view, platform::engine::Transform* parent);
 
 // Shows `text` in a rich-text label as it is: its tags are escaped.
 void SetPlainText(platform::ui::Text* label, const std::string& text);

@@ -41,7 +41,7 @@
 #include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
-#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 
 #include <gtest/gtest.h>
@@ -161,22 +161,22 @@ TEST_F(WindowInstallersTest, AStandInShowsAndPausesThroughItsManagerAndItsCloseH
     std::vector<std::string> shown;
     tokens.push_back(project->Bus().Subscribe<ui::WindowShowSignal>(
         [&shown](const ui::WindowShowSignal& s) { shown.push_back(NameOf(s.Window)); }));
-    Menu().Show<ui::SaleWindow>({std::string("any arguments")});
+    Menu().Show<ui::DailyRewardsWindow>({std::string("any arguments")});
     Common().Show<ui::ChatInputWindow>();
     Step(2);
-    auto& sale = menu->Resolve<ui::SaleWindow>();
-    EXPECT_TRUE(Menu().IsShowingWindow<ui::SaleWindow>());
-    EXPECT_TRUE(sale.gameObject().activeSelf());
+    auto& daily = menu->Resolve<ui::DailyRewardsWindow>();
+    EXPECT_TRUE(Menu().IsShowingWindow<ui::DailyRewardsWindow>());
+    EXPECT_TRUE(daily.gameObject().activeSelf());
     EXPECT_TRUE(Pause().IsPaused());
-    EXPECT_EQ(shown, (std::vector<std::string>{"SaleWindow(Clone)", "ChatInputWindow(Clone)"}));
-    EXPECT_EQ(Menu().FindStandInWindow(ui::SaleWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
+    EXPECT_EQ(shown, (std::vector<std::string>{"DailyRewardsWindow(Clone)", "ChatInputWindow(Clone)"}));
+    EXPECT_EQ(Menu().FindStandInWindow(ui::DailyRewardsWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
 
-    sale.OnCloseClick();
+    daily.OnCloseClick();
     menu->Resolve<ui::ChatInputWindow>().OnCloseClick();
     StepSeconds(1.0f);
     EXPECT_FALSE(Menu().IsShowingAny());
     EXPECT_FALSE(Common().IsShowingWindow<ui::ChatInputWindow>());
-    EXPECT_FALSE(sale.gameObject().activeSelf());
+    EXPECT_FALSE(daily.gameObject().activeSelf());
     EXPECT_FALSE(Pause().IsPaused()) << "the last window a manager opened closed in Gameplay";
 }
 

@@ -156,7 +156,9 @@ TEST_F(PremiumMarketWindowTest, APackShowsLivesSlotsAndBadgesByItsProduct) {
         product->EnergyHours = c.hours;
         PremiumMarketItemPack& pack = SpawnPack(product);
         EXPECT_EQ(ActiveAt(pack, "Lives"), c.shown) << c.hours;
-        if (c.shown) EXPECT_EQ(TextAt(pack, "Lives/Value"), c.text) << c.hours;
+        if (c.shown) {
+            EXPECT_EQ(TextAt(pack, "Lives/Value"), c.text) << c.hours;
+        }
     }
 
     bonuses.icons = {{core::BonusType::Acceleration, "bonus_acceleration"}};

@@ -97,6 +97,23 @@ struct IconBonuses final : meta::IBonusManager {
     std::map<core::BonusType, std::string> icons;
 };
 
+// The sale manager as the windows see it: the refusals asked for.
+struct CountingSales final : meta::ISaleManager {
+    void SaveSales() override {}
+    std::shared_ptr<meta::SaleV2> GetActiveSale() const override { return active; }
+    void Skip() override { ++skips; }
+    std::shared_ptr<meta::SaleV2> active;
+    int skips = 0;
+};
+
+inline app::LocalizationSystem::LocalizationAssetParams EnglishTexts() {
+    app::LocalizationSystem::LocalizationAssetParams params;
+    params.Asset.Id = "en";
+    params.Asset.Keys = {"ui.common.countdown.days", "ui.common.countdown.hours", "ui.common.countdown.minutes"};
+    params.Asset.Values = {"{0} d", "{0} h", "{0} m"};
+    return params;
+}
+
 class StoreWindowFixture : public WindowFixture {
 protected:
     StoreWindowFixture() {
@@ -139,6 +156,7 @@ protected:
         c.Bind<online::INetworkManager>().FromInstance(network);
         c.Bind<meta::ICoinManager>().FromInstance(wallet);
         c.Bind<meta::IBonusManager>().FromInstance(bonuses);
+        c.Bind<meta::ISaleManager>().FromInstance(sales);
         c.Bind<meta::IBoosterManager>().FromInstance(boosters);
         c.Bind<save::ISaveManager>().FromInstance(saves);
         c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analytics.Group());
@@ -182,10 +200,11 @@ protected:
     SwitchableNetwork network;
     store_test::Wallet wallet;
     IconBonuses bonuses;
+    CountingSales sales;
     test_support::FakeBoosterManager boosters;
     test_support::ProfileSaveManager saves;
     test_support::AnalyticsWire analytics;
-    app::LocalizationSystem localization{core::ELanguage::EN, {}};
+    app::LocalizationSystem localization{core::ELanguage::EN, {EnglishTexts()}};
     app::AsyncManager* async = nullptr;
 };
 
