@@ -36,12 +36,16 @@ void PremiumMarketItem::Construct(meta::IPremiumMarketShop& premiumMarket, platf
     _analyticsSystems = analyticsSystems;
     _logSystem = logSystem;
     _canvasGroup = &JoinStoreView(gameObject(), signalBus, _subscriptions, [this] { UpdateItem(); });
-    if (UIButton2022* button = _buyButton.Get()) _buyClick = button->onClick().Add([this] { OnBuyButton(); });
     UpdateItem();
 }
 
 void PremiumMarketItem::Reinitialize(ProductPtr product, platform::engine::Transform* parent) {
     _product = std::move(product);
+    // The button's own injection (after this view's) makes its click list anew: wire it at the first spawn.
+    if (UIButton2022* button = _buyButton.Get(); button != nullptr && !_clickWired) {
+        _buyClick = button->onClick().Add([this] { OnBuyButton(); });
+        _clickWired = true;
+    }
     PlaceUnder(gameObject(), parent);
     UpdateItem();
 }

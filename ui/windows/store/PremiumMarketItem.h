@@ -94,6 +94,7 @@ private:
     platform::ui::CanvasGroup* _canvasGroup = nullptr;
 
     platform::engine::CallbackToken _buyClick;
+    bool _clickWired = false;
     std::vector<platform::signals::SubscriptionToken> _subscriptions;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };

@@ -140,6 +140,7 @@ protected:
     platform::ui::RectTransform* _rectTransform = nullptr;
 
     platform::engine::CallbackToken _buyClick;
+    bool _clickWired = false;
     std::vector<platform::signals::SubscriptionToken> _subscriptions;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -195,14 +196,24 @@ void PremiumMarketWindow::ReBuildPacks() {
     _buildPacksRoutine = platform::routines::StartRoutine(*_asyncManager, BuildPacks());
 }
 
+namespace {
+
+// A view that dies with the window (its children go first) is not handed back.
+template <class TPool, class TView>
+void GiveBack(TPool& pool, TView* view) {
+    if (view != nullptr && !view->gameObject().IsBeingDestroyed()) pool.Despawn(view);
+}
+
+}  // namespace
+
 void PremiumMarketWindow::DespawnAllListElements() {
-    for (PremiumMarketItemPack* pack : _packs) _premiumMarketItemPackPool->Despawn(pack);
-    for (PremiumMarketItem* item : _items) _premiumMarketItemPool->Despawn(item);
-    if (_sale != nullptr) _premiumMarketItemSalePool->Despawn(_sale);
+    for (PremiumMarketItemPack* pack : _packs) GiveBack(*_premiumMarketItemPackPool, pack);
     _packs.clear();
+    for (PremiumMarketItem* item : _items) GiveBack(*_premiumMarketItemPool, item);
     _items.clear();
+    PremiumMarketSaleItem* sale = std::exchange(_sale, nullptr);
+    GiveBack(*_premiumMarketItemSalePool, sale);
     _isInitialized = false;
-    _sale = nullptr;
 }
 
 void PremiumMarketWindow::DoItemFadeInSequence(platform::engine::Transform& view, platform::ui::CanvasGroup& alphaGroup) {

@@ -229,8 +229,8 @@ TEST_F(PremiumMarketWindowTest, ABuyFromTheStoreEndsWithItsResultWindow) {
         ShowStore();
         ui::PremiumMarketItem& item = *Store().Items().at(0);
         ui::UIButton2022& buy = Button(item, "Buy");
-        item.OnBuyButton();
-        item.OnBuyButton();  // a second press while the first runs starts nothing
+        buy.onClick().Invoke();
+        buy.onClick().Invoke();  // a second press while the first runs starts nothing
         EXPECT_FALSE(buy.Interactable() && c.network);
         if (c.network) {
             ASSERT_EQ(shop.started.size(), 1u);
