@@ -27,6 +27,7 @@
 #include "core/runtime/GameVersion.h"
 #include "meta/store/BuyResultArgs.h"
 #include "meta/store/IPremiumMarket.h"
+#include "meta/store/IPremiumMarketShop.h"
 #include "meta/store/PremiumProduct.h"
 #include "meta/store/StoreRecords.h"
 #include "meta/store/purchases/BuyRequestFailureReason.h"
@@ -92,11 +93,14 @@ class ISaleManager;
 struct DefereedProductAdded;
 struct ReceiptCheck;
 
-class PremiumMarket final : public IPremiumMarket, public platform::di::IInitializable, public platform::di::IDisposable {
+class PremiumMarket final : public IPremiumMarket,
+                            public IPremiumMarketShop,
+                            public platform::di::IInitializable,
+                            public platform::di::IDisposable {
 public:
-    using ProductPtr = std::shared_ptr<PremiumProduct>;
-    using Success = std::function<void()>;
-    using Failure = std::function<void(BuyRequestFailureReason)>;
+    using ProductPtr = IPremiumMarketShop::ProductPtr;
+    using Success = IPremiumMarketShop::Success;
+    using Failure = IPremiumMarketShop::Failure;
 
     static constexpr const char* kCheatId = "font_currency_check";
     static constexpr const char* kCheatTextKey = "ui.windows.dev_menu.cheat.window.font_currency_check";
@@ -109,7 +113,8 @@ public:
     static constexpr int kMaxGrantCount = 1000000;
     static constexpr int kMaxEnergyHours = 24 * 365;
 
-    using Interfaces = platform::di::Interfaces<IPremiumMarket, platform::di::IInitializable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<IPremiumMarket, IPremiumMarketShop, platform::di::IInitializable,
+                                                platform::di::IDisposable>;
     using Inject = platform::di::Inject<
         app::AsyncManager&, IBonusManager&, IBoosterManager&, ICoinManager&, fx::FXDroppableItemManager*,
         analytics::IGameAnalyticsGroup&, app::IGameStateSource&, core::GameVersion, InAppManager&,
@@ -132,8 +137,8 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    bool IsInitialized() const { return _isInitialized; }
-    const std::vector<ProductPtr>& GetProducts() const { return _products; }
+    bool IsInitialized() const override { return _isInitialized; }
+    const std::vector<ProductPtr>& GetProducts() const override { return _products; }
     const std::vector<HardProduct>& GetHardProducts() const override { return _hardProducts; }
     // nullptr when none.
     PremiumProduct* GetProduct(const std::string& id) const;
@@ -141,10 +146,10 @@ public:
     const HardProduct& GetHardProduct(const std::string& id) const;
 
     void PurchaseProduct(platform::engine::Vector3 position, const ProductPtr& product, Success success,
-                         Failure failure);
+                         Failure failure) override;
     void PurchaseProduct(platform::engine::Vector3 position, const std::shared_ptr<SaleV2>& sale,
                          const std::shared_ptr<SaleManager::Sale>& saleProduct, bool fromMarket, Success success,
-                         Failure failure);
+                         Failure failure) override;
     // Records and grants one completed purchase.
     void ProcessPurchasing(PremiumProduct& product, const BuyResultArgs& args, platform::engine::Vector3 position,
                            const std::string& saleName, bool fromMarket, bool deferred);

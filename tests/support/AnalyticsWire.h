@@ -134,6 +134,9 @@ public:
     }
 
     void ScreenVisit(analytics::EScreenType screenType) override { Report("ScreenVisit", screenType); }
+    void ClickBuyButton(const std::string& productId, const std::string& saleName, const std::string& placement) override {
+        Report("ClickBuyButton", productId, saleName, placement);
+    }
     void ScreenSpentTime(analytics::EScreenType screenType, int screenTime) override {
         Report("ScreenSpentTime", screenType, screenTime);
     }

@@ -152,12 +152,12 @@ public:
     void Tick() override;
     void Dispose() override;
 
-    std::shared_ptr<SaleV2> GetActiveSale() const { return _activeSale; }
+    std::shared_ptr<SaleV2> GetActiveSale() const override { return _activeSale; }
     std::shared_ptr<Sale> GetActiveProduct() const;
     const std::vector<std::shared_ptr<SaleV2>>& GetSales() const { return _sales; }
     void SaveSales() override;
     void CheckForStarting();
-    void Skip();
+    void Skip() override;
     void ResetTimerBetweenSales();
     void UpdatePrices();
 

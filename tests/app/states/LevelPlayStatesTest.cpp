@@ -23,7 +23,7 @@
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/windows/base/ITutorialWindow.h"
 
 #include <gmock/gmock.h>

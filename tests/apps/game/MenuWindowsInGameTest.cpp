@@ -25,7 +25,7 @@
 #include "ui/windows/standins/DailyRewardsWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
-#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/sales/SaleWindow.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -12,9 +12,15 @@
 #include "meta/store/sales/SaleConfigV2.h"
 #include "meta/store/sales/SaleV2.h"
 #include "online/backend/BrainCloudInitializer.h"
+#include "online/backend/INetworkManager.h"
 #include "tests/support/BackendDevice.h"
 #include "tests/support/BackendServerFixture.h"
 #include "tests/support/Paths.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
+#include "ui/windows/store/PurchaseResultWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +94,48 @@ TEST_F(StoreInGameTest, ANewPlayerBuysAPackInTheMenuAndItArrivesOnce) {
     ASSERT_TRUE(bought) << "failed with " << static_cast<int>(failed.value_or(meta::BuyRequestFailureReason::Unknown));
     EXPECT_EQ(coins.GetCount(), before + 500);
     EXPECT_TRUE(road.Profile().GetIsPayUser());
+}
+
+// From the store window, as a new player would: the window shows the coin
+// items (no pack: the shipped store has one), the smallest one's buy button
+// (pressed once the opening's network check has ended) buys it, and the
+// purchase ends with the result window and the coins counted.
+TEST_F(StoreInGameTest, ANewPlayerBuysCoinsFromTheStoreWindowAndSeesTheResult) {
+    // The connectivity check asks the local server's content side.
+    const auto settings = road.Content() / "settings" / "PackManagerInstaller.json";
+    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
+    packs["URLSettings"]["UrlGcdnPackServer"] = server.BaseUrl() + "/cdn/";
+    road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(road.ToMenu(60000));
+    auto& market = road.Project().Resolve<meta::PremiumMarket>();
+    ASSERT_TRUE(FramesUntil([&] { return market.IsInitialized(); })) << "the store starts";
+    ASSERT_TRUE(FramesUntil([] { return online::BrainCloudInitializer::IsAuthenticated; }));
+    auto& windows = road.Project().Resolve<ui::WindowManager>();
+    auto& store = road.Project().Resolve<ui::PremiumMarketWindow>();
+    windows.Show<ui::PremiumMarketWindow>();
+    ASSERT_TRUE(FramesUntil([&] { return store.IsInitialized() && !store.IsFadingIn(); }));
+    EXPECT_TRUE(store.Packs().empty()) << "a new player with one pack sees none";
+    ui::PremiumMarketItem* small = nullptr;
+    for (ui::PremiumMarketItem* item : store.Items()) {
+        if (item->Product()->Id == "coins_small") small = item;
+    }
+    ASSERT_NE(small, nullptr);
+
+    auto& network = road.Project().Resolve<online::INetworkManager>();
+    ASSERT_TRUE(FramesUntil([&] { return network.IsNetworkAviability(); })) << "the store's opening check ends";
+    const int before = road.Project().Resolve<meta::ICoinManager>().GetCount();
+    auto* buy = small->gameObject().Find("Buy")->GetComponent<ui::UIButton2022>();
+    ASSERT_TRUE(buy->Interactable());
+    buy->onClick().Invoke();
+    EXPECT_FALSE(road.Project().Resolve<ui::GenericDialogWindow>().IsShowing()) << "no error dialog";
+    auto& coins = road.Project().Resolve<meta::ICoinManager>();
+    auto& result = road.Project().Resolve<ui::PurchaseResultWindow>();
+    ASSERT_TRUE(FramesUntil([&] { return result.IsShowing(); }));
+    EXPECT_EQ(result.CurrentState(), ui::PurchaseResultWindow::WindowState::Success);
+    EXPECT_EQ(coins.GetCount(), before + 500);
+    ASSERT_TRUE(FramesUntil([&] { return !store.IsShowing(); })) << "a purchase closes the store";
+    EXPECT_TRUE(buy->Interactable());
 }
 
 // The shipped sale configuration on the content server: the assembled game

@@ -22,6 +22,8 @@ namespace store_test {
 class SaleSaves final : public meta::ISaleManager {
 public:
     void SaveSales() override { ++saves; }
+    std::shared_ptr<meta::SaleV2> GetActiveSale() const override { return nullptr; }
+    void Skip() override {}
     int saves = 0;
 };
 

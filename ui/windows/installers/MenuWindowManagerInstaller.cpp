@@ -97,7 +97,7 @@
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
-#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 
 namespace ui {

@@ -134,11 +134,18 @@
 #include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
-#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
-#include "ui/windows/standins/PremiumMarketFullWindow.h"
-#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/store/PremiumMarketFullWindow.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
+#include "ui/windows/store/PremiumMarketPromoButton.h"
+// The store window's and its views' services, complete for their injection.
+#include "meta/economy/ICoinManager.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "meta/store/IPremiumMarketShop.h"
+#include "meta/store/sales/ISaleManager.h"
+#include "online/remote/IABTestManager.h"
 #include "ui/windows/level/ResourcesChestWindow.h"
 
 namespace ui {
@@ -193,6 +200,10 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     // Stand-ins of the windows not built yet, for their least templates.
     platform::di::RegisterComponentOnce<PremiumMarketWindow>(registry, "PremiumMarketWindow");
     platform::di::RegisterComponentOnce<PremiumMarketFullWindow>(registry, "PremiumMarketFullWindow");
+    platform::di::RegisterComponentOnce<PremiumMarketItem>(registry, "PremiumMarketItem");
+    platform::di::RegisterComponentOnce<PremiumMarketItemPack>(registry, "PremiumMarketItemPack");
+    platform::di::RegisterComponentOnce<PremiumMarketSaleItem>(registry, "PremiumMarketSaleItem");
+    platform::di::RegisterComponentOnce<PremiumMarketPromoButton>(registry, "PremiumMarketPromoButton");
     platform::di::RegisterComponentOnce<ChestWindow>(registry, "ChestWindow");
     platform::di::RegisterComponentOnce<ChestWindowVan>(registry, "ChestWindowVan");
     // The chest window's template draws its chest with one.

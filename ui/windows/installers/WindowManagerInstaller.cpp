@@ -24,8 +24,8 @@
 #include "ui/framework/canvases/UIGlobalCanvas.h"
 #include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/managers/MenuWindowManager.h"
-#include "ui/windows/standins/PremiumMarketFullWindow.h"
-#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/store/PremiumMarketFullWindow.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
 #include "ui/windows/installers/WindowInstallerSignals.h"
 #include "ui/windows/managers/WindowManager.h"
@@ -72,6 +72,31 @@ SceneObject* GlobalCanvasChild(DiContainer& container, const std::string& path, 
     return parent;
 }
 
+template <class TPool>
+void BindStorePool(DiContainer& c, const std::string& templateName, int initialSize, const WindowPlacement& placement) {
+    if (templateName.empty()) {
+        throw platform::di::DiException(placement.Installer + ": the store window needs its view templates");
+    }
+    c.BindMemoryPool<TPool>()
+        .WithInitialSize(initialSize)
+        .FromComponentInNewPrefab(platform::engine::Template::Load(templateName))
+        .UnderTransform([placement](DiContainer& container) -> SceneObject* {
+            return placement.Lookup(container, placement.ParentPath, placement.Installer);
+        })
+        .NonLazy();
+}
+
+// The store window with its views' pools; the full-screen store shares them.
+const WindowManagerInstallerSettings* gStoreTemplates = nullptr;
+void BindStoreWindowRow(DiContainer& c, const platform::engine::Template& windowTemplate,
+                        const WindowPlacement& placement) {
+    const WindowManagerInstallerSettings& s = *gStoreTemplates;
+    BindStorePool<PremiumMarketItem::Pool>(c, s.PremiumMarketItem, 5, placement);
+    BindStorePool<PremiumMarketItemPack::Pool>(c, s.PremiumMarketItemPack, 5, placement);
+    BindStorePool<PremiumMarketSaleItem::Pool>(c, s.PremiumMarketSaleItem, 1, placement);
+    BindWindowRow<PremiumMarketWindow>(c, windowTemplate, placement);
+}
+
 // The briefing initialises its own booster slots (they need its state), so
 // they get no binding of their own.
 const WindowRow<S> kWindows[] = {
@@ -84,7 +109,7 @@ const WindowRow<S> kWindows[] = {
     {&S::GenericDialogBigWindow, "UI2022/Windows/Generic", &BindWindowRow<GenericDialogBigWindow>},
     {&S::InfinityLoadingWindow, "UI2022/Load", &BindWindowRow<InfinityLoadingWindow>},
     {&S::LoadingLevelWindow, "UI2022/Load", &BindWindowRow<LoadingLevelWindow>},
-    {&S::PremiumMarketWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PremiumMarketWindow>},
+    {&S::PremiumMarketWindow, "UI2022/Windows/PremiumMarket", &BindStoreWindowRow},
     {&S::PremiumMarketFullWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PremiumMarketFullWindow>},
     {&S::PurchaseResultWindow, "UI2022/Windows/PremiumMarket", &BindWindowRow<PurchaseResultWindow>},
     // MenuTutorialWindow: made by the menu tutorial queue's installer (meta).
@@ -112,7 +137,9 @@ void WindowManagerInstaller::InstallBindings() {
     c.DeclareSignal<UIGamePauseButtonToggleSignal>();
     c.BindInterfacesAndSelfTo<WindowManager>().AsSingle().NonLazy();
 
+    gStoreTemplates = &Settings();
     BindWindowRows(c, Settings(), kWindows, kAssetName, &GlobalCanvasChild);
+    gStoreTemplates = nullptr;
 
     // HideAllHintSignal and the level-time signal stay the level's (their
     // level installers declare them); DialogueWindowChangedSignal is the

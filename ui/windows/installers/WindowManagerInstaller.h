@@ -6,7 +6,9 @@
 // under its parent on UIGlobalCanvas, and the two scene-manager mirrors.
 // The windows bind in the order of the table in the .cpp (a base class
 // before its derived ones); an empty template reference binds no window of
-// that row, so tests install it with only the windows they need. Windows of
+// that row, so tests install it with only the windows they need. The store
+// window's view pools (5 coin items, 5 packs, 1 sale item) are bound with
+// the first store window row, under the store windows' parent. Windows of
 // subsystems not built yet are least stand-ins under their class names
 // (ui/windows/standins/).
 
@@ -29,11 +31,15 @@ struct WindowManagerInstallerSettings {
     std::string PremiumMarketFullWindow;
     std::string PurchaseResultWindow;
     std::string CrossPromoWindow;
+    // The store window's view templates (their pools are bound with the window).
+    std::string PremiumMarketItem;
+    std::string PremiumMarketItemPack;
+    std::string PremiumMarketSaleItem;
 };
 PLATFORM_JSON_RECORD_WITH_DEFAULT(WindowManagerInstallerSettings, BonusBoosterWindow, BriefingWindow, ChestWindow,
                                   FastMessageWindow, GenericDialogWindow, GenericDialogBigWindow, InfinityLoadingWindow,
                                   LoadingLevelWindow, PremiumMarketWindow, PremiumMarketFullWindow, PurchaseResultWindow,
-                                  CrossPromoWindow)
+                                  CrossPromoWindow, PremiumMarketItem, PremiumMarketItemPack, PremiumMarketSaleItem)
 
 class WindowManagerInstaller : public platform::di::SettingsInstaller<WindowManagerInstallerSettings> {
 public:

@@ -1,5 +1,7 @@
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
 
+#include "core/logging/LogSystem.h"
+
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/di/IDisposable.h"

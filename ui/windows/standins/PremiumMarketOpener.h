@@ -5,7 +5,7 @@
 #include "platform/di/Inject.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
 #include "ui/windows/managers/WindowManager.h"
-#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
 
 namespace ui {
 

@@ -36,12 +36,12 @@
 #include "ui/windows/standins/LifeStorageWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
-#include "ui/windows/standins/PremiumMarketFullWindow.h"
-#include "ui/windows/standins/PremiumMarketWindow.h"
+#include "ui/windows/store/PremiumMarketFullWindow.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/standins/SaleCustomWindow.h"
-#include "ui/windows/standins/SaleWindow.h"
+#include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 
 #include <gtest/gtest.h>
@@ -161,22 +161,22 @@ TEST_F(WindowInstallersTest, AStandInShowsAndPausesThroughItsManagerAndItsCloseH
     std::vector<std::string> shown;
     tokens.push_back(project->Bus().Subscribe<ui::WindowShowSignal>(
         [&shown](const ui::WindowShowSignal& s) { shown.push_back(NameOf(s.Window)); }));
-    Menu().Show<ui::SaleWindow>({std::string("any arguments")});
+    Menu().Show<ui::DailyRewardsWindow>({std::string("any arguments")});
     Common().Show<ui::ChatInputWindow>();
     Step(2);
-    auto& sale = menu->Resolve<ui::SaleWindow>();
-    EXPECT_TRUE(Menu().IsShowingWindow<ui::SaleWindow>());
-    EXPECT_TRUE(sale.gameObject().activeSelf());
+    auto& daily = menu->Resolve<ui::DailyRewardsWindow>();
+    EXPECT_TRUE(Menu().IsShowingWindow<ui::DailyRewardsWindow>());
+    EXPECT_TRUE(daily.gameObject().activeSelf());
     EXPECT_TRUE(Pause().IsPaused());
-    EXPECT_EQ(shown, (std::vector<std::string>{"SaleWindow(Clone)", "ChatInputWindow(Clone)"}));
-    EXPECT_EQ(Menu().FindStandInWindow(ui::SaleWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
+    EXPECT_EQ(shown, (std::vector<std::string>{"DailyRewardsWindow(Clone)", "ChatInputWindow(Clone)"}));
+    EXPECT_EQ(Menu().FindStandInWindow(ui::DailyRewardsWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
 
-    sale.OnCloseClick();
+    daily.OnCloseClick();
     menu->Resolve<ui::ChatInputWindow>().OnCloseClick();
     StepSeconds(1.0f);
     EXPECT_FALSE(Menu().IsShowingAny());
     EXPECT_FALSE(Common().IsShowingWindow<ui::ChatInputWindow>());
-    EXPECT_FALSE(sale.gameObject().activeSelf());
+    EXPECT_FALSE(daily.gameObject().activeSelf());
     EXPECT_FALSE(Pause().IsPaused()) << "the last window a manager opened closed in Gameplay";
 }
 
@@ -251,16 +251,11 @@ protected:
 };
 
 TEST_F(ProjectWindowInstallerTest, ABaseWindowIsBoundBeforeItsDerivedOneSoAskingForTheBaseGivesItsOwnWindow) {
-    ui::WindowManagerInstallerSettings templates = test_support::ShippedWindowTemplates();
-    templates.PremiumMarketWindow = "ui/windows/standins/PremiumMarketWindow";
-    templates.PremiumMarketFullWindow = "ui/windows/standins/PremiumMarketFullWindow";
-    BuildOwn(templates);
+    BuildOwn(test_support::ShippedWindowTemplates());
     EXPECT_EQ(typeid(OwnCommon().GetWindow<ui::GenericDialogWindow>()), typeid(ui::GenericDialogWindow));
-    EXPECT_EQ(typeid(OwnCommon().GetWindow<ui::PremiumMarketWindow>()), typeid(ui::PremiumMarketWindow));
-    OwnCommon().Show<ui::PremiumMarketWindow>({ui::PremiumMarketWindow::PremiumMarketType::HardGems});
-    EXPECT_TRUE(own->Resolve<ui::PremiumMarketWindow>().IsShowing());
-    EXPECT_FALSE(own->Resolve<ui::PremiumMarketFullWindow>().IsShowing());
-    EXPECT_EQ(OwnCommon().FindStandInWindow(ui::PremiumMarketWindow::ClassName), nullptr);
+    OwnCommon().Show<ui::GenericDialogWindow>({ui::GenericDialogWindow::WindowParams{}});
+    EXPECT_TRUE(own->Resolve<ui::GenericDialogWindow>().IsShowing());
+    EXPECT_FALSE(own->Resolve<ui::GenericDialogBigWindow>().IsShowing());
 }
 
 TEST_F(ProjectWindowInstallerTest, TheShippedAssetMakesEveryProjectWindowOnceWithTheCommonManager) {
@@ -272,14 +267,17 @@ TEST_F(ProjectWindowInstallerTest, TheShippedAssetMakesEveryProjectWindowOnceWit
     auto templates = platform::json::FromJsonText<ui::WindowManagerInstallerSettings>(text.str(), "WindowManagerInstaller.json");
     EXPECT_FALSE(templates.BriefingWindow.empty());
     EXPECT_FALSE(templates.BonusBoosterWindow.empty());
+    EXPECT_FALSE(templates.PremiumMarketItemPack.empty());
+    // The store windows need the store's services (their own tests build them).
     templates.BriefingWindow.clear();
     templates.BonusBoosterWindow.clear();
+    templates.PremiumMarketWindow.clear();
+    templates.PremiumMarketFullWindow.clear();
     BuildOwn(templates);
     for (ui::IWindow* window :
          std::initializer_list<ui::IWindow*>{&own->Resolve<ui::ChestWindow>(), &own->Resolve<ui::FastMessageWindow>(),
                                              &own->Resolve<ui::GenericDialogWindow>(), &own->Resolve<ui::GenericDialogBigWindow>(),
                                              &own->Resolve<ui::InfinityLoadingWindow>(), &own->Resolve<ui::LoadingLevelWindow>(),
-                                             &own->Resolve<ui::PremiumMarketWindow>(), &own->Resolve<ui::PremiumMarketFullWindow>(),
                                              &own->Resolve<ui::PurchaseResultWindow>(),
                                              &own->Resolve<ui::CrossPromoWindow>()}) {
         EXPECT_TRUE(OwnCommon().IsRegistered(*window)) << NameOf(window);
