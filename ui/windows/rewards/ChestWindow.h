@@ -18,7 +18,7 @@
 
 #include "core/enums/ChestSetItemType.h"
 #include "core/enums/EChestType.h"
-#include "meta/rewards/IEvent.h"
+#include "meta/events/EventEnums.h"
 #include "meta/rewards/chests/ChestSetItem.h"
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/transform/Vector3.h"
