@@ -84,7 +84,7 @@
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "story/comics/ComicsBubbleWindowInstaller.h"
-#include "meta/rewards/MenuTutorialManagerInstaller.h"
+#include "meta/rewards/tutorials/MenuTutorialManagerInstaller.h"
 #include "story/comics/ComicsManagerInstaller.h"
 #include "story/tutorials/TutorialWindowInstaller.h"
 #include "story/dialogues/DialogueSystemInstaller.h"
