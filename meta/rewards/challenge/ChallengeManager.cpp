@@ -80,7 +80,7 @@ platform::routines::Routine ChallengeManager::Downloading(std::string url, std::
     if (text) {
         _script = std::move(*text);
     } else {
-        core::LogSystem::Info("[ChallengeManager] Challenge config not loaded: ", url);
+        core::LogSystem::Info("[ChallengeManager] Challenge config not loaded: " + url);
     }
 }
 
@@ -101,7 +101,7 @@ ChallengeTimeResult ChallengeManager::GetChallengeTime(float defaultTime, int le
                     ", not a finite number of seconds above 0";
         }
     }
-    core::LogSystem::Error("[ChallengeManager] Challenge config broken, clear local data. Exception: ", error);
+    core::LogSystem::Error("[ChallengeManager] Challenge config broken, clear local data. Exception: " + error);
     _downloader.ClearCache();
     return {};
 }

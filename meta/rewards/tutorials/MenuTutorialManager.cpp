@@ -53,8 +53,8 @@ void MenuTutorialManager::ShowTutorial() {
     if (_order.empty()) return;
     story::MenuTutorialWindow* window = Window();
     if (window == nullptr) {
-        core::LogSystem::Error("[MenuTutorialManager] No menu tutorial window is registered; ",
-                               _order.front()->IdTutorial, " waits");
+        core::LogSystem::Error("[MenuTutorialManager] No menu tutorial window is registered; " + _order.front()->IdTutorial +
+                               " waits");
         return;
     }
     if (window->IsShowing()) return;

@@ -109,10 +109,14 @@ TEST_F(ChallengeManagerTest, TheOptionsScriptIsDownloadedWhenTheListArrivesAndEv
 
 TEST_F(ChallengeManagerTest, AFailedDownloadIsLoggedAndKeepsTheTextHeld) {
     StartWith("function getchallengetime(t) return t end");
-    fs::remove(Common() / "challenge_settings.txt");
+    world->option.Set(0);  // "CL1", which the server does not have
     world->manager->DownloadConfiguration();
     const std::string line = "[ChallengeManager] Challenge config not loaded: " + world->manager->ConfigurationUrl();
-    ASSERT_TRUE(world->FramesUntil([&] { return !world->Lines(line).empty(); }));
+    ASSERT_TRUE(world->FramesUntil([&] { return !world->Lines(line).empty(); })) << [&] {
+        std::string all;
+        for (const auto& l : world->Lines("")) all += l + "\n";
+        return all;
+    }();
     EXPECT_EQ(world->manager->ScriptText(), "function getchallengetime(t) return t end");
     EXPECT_TRUE(world->manager->GetChallengeTime(90.0f, 3).Success);
 }
