@@ -60,6 +60,7 @@ TEST_F(ChallengeTimeInGameTest, AChallengeLevelTakesItsTimeFromTheServersScript)
     // The challenge road: the fifth challenge level of this version, on level 1 (designer time 200).
     road.Profile().SetTypeLevel(save::ELevelType::Random);
     road.Profile().SetRandomLevel(1);
+    road.Profile().SetCurrentLevel(1);  // the road loads the current level's scene
     for (int i = 0; i < 5; ++i) road.Profile().IncreaseChallengeLevelSerialNumber("1.0");
     ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
     ASSERT_TRUE(road.StartLevel());
