@@ -31,13 +31,23 @@ public:
     static constexpr bool IsEditor = false;
     static constexpr bool IsWebGL = false;
 
+    // The three store flags as code that must also run on a store build
+    // reads them: the constants above unless a test set others.
+    struct StoreFlags {
+        bool AppStore = IsAppStore;
+        bool Amazon = IsAmazon;
+        bool Google = IsGoogle;
+    };
+    static const StoreFlags& Stores() { return Values().Stores; }
+    static void SetStoresForTests(StoreFlags flags) { Values().Stores = flags; }
+
     // Reads {"AmplitudeApiKey", "CustomAnalyticsEndpoint",
     // "CustomAnalyticsAppId", "CustomAnalyticsApiKey"} (each optional).
     // AmplitudeApiKey: 32 lower-case hex digits; CustomAnalyticsApiKey: the
     // 8-4-4-4-12 hex form; the endpoint an https:// address. A missing or bad
     // file throws std::runtime_error and leaves the values as they were.
     static void Load(const std::filesystem::path& file);
-    // Back to the empty keys (tests).
+    // Back to the empty keys and the built store flags (tests).
     static void Reset();
 
 private:
@@ -46,6 +56,7 @@ private:
         std::string CustomAnalyticsEndpoint;
         std::string CustomAnalyticsAppId = "Lorvane_QA";
         std::string CustomAnalyticsApiKey;
+        StoreFlags Stores;
     };
     static Settings& Values();
 };

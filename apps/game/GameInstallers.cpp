@@ -67,6 +67,7 @@
 #include "meta/store/ads/AdSystemInstaller.h"
 #include "meta/store/sales/SaleManagerInstaller.h"
 #include "meta/economy/wallet/StarManagerInstaller.h"
+#include "meta/rewards/achievements/AchievementSystemInstaller.h"
 #include "meta/rewards/chests/ChestManagerInstaller.h"
 #include "meta/rewards/daily/DailyRewardsManagerInstaller.h"
 #include "meta/rewards/promo/CrossPromoButtonManagerInstaller.h"
@@ -113,6 +114,7 @@
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/installers/GameWindowManagerInstaller.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
+#include "ui/windows/rewards/AchievementWindowInstaller.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
 
 namespace apps::game {
@@ -142,6 +144,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::ChestManagerInstaller>("ChestManagerInstaller");
     installers.Register<meta::CrossPromoButtonManagerInstaller>("CrossPromoButtonManagerInstaller");
     installers.Register<meta::DailyRewardsManagerInstaller>("DailyRewardsManagerInstaller");
+    installers.Register<meta::AchievementSystemInstaller>("AchievementSystemInstaller");
     installers.Register<GameStateLogInstaller>("GameStateLogInstaller");
     installers.Register<app::GameManagerInstaller>("GameManagerInstaller");
     installers.Register<app::BackButtonHandlerInstaller>("BackButtonHandlerInstaller");
@@ -258,6 +261,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // The menu scene's context.
     installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
     installers.Register<ui::CircleFadeUppergroundInstaller>("CircleFadeUppergroundInstaller");
+    installers.Register<ui::AchievementWindowInstaller>("AchievementWindowInstaller");
     installers.Register("MenuWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(
             std::make_unique<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{}));

@@ -1,5 +1,10 @@
 #pragma once
-// An achievement-relevant event of the game.
+// A fact for the achievement system: its kind, how much progress it is worth
+// and the qualifiers that achievements with CheckParam compare. Declared
+// project-wide by AchievementSystemInstaller; every reporter fires it with
+// TryFire or Fire.
+
+#include "core/text/EnumInfo.h"
 
 #include <string>
 #include <vector>
@@ -49,3 +54,11 @@ struct AchievementEventSignal {
 };
 
 }  // namespace meta
+
+CORE_ENUM_MEMBERS(meta::EAchievementEventType, LevelComplete, ChallengeLevelComplete, LevelFailed, EventStarted,
+                  EventLosed, EventWon, JoinTeam, CreateTeam, ResourceOver100, EnergyDrinkCollected, TaskCompleted,
+                  TaskCancelled, BonusUsed, BoosterUsed, EnergyStorageIsFull, EnergyStorageIsEmpty, SendTeamHelp,
+                  ReceiveTeamHelp, MedalCountIncreased, ResourceChestReceived, AllBoostersUsedSimultaneously,
+                  SendTeamMessage, DailyRewardReceived, ExtraTimeUsed, OneSecondRestLevelComplete,
+                  LevelPassedFor30Seconds, CoinRewardReceived, SuperHardLevelComplete, HardLevelComplete, TaskCreated,
+                  SuperHardLevelCompleteWithoutBoosters, FacebookConnected)

@@ -1,8 +1,8 @@
 #pragma once
-// Counts the "rich stock" achievement: once per level, as soon as the stock
-// holds more than 99 Food or more than 99 Wood, it fires AchievementEventSignal
-// with event type 8. Listens to ResourceChangedSignal from construction to
-// Dispose.
+// Once per level, as soon as the stock holds more than 99 Food or more than
+// 99 Wood, the fact ResourceOver100. Bound by the level's
+// ResourceManagerInstaller (a new level, a new flag). Listens to
+// ResourceChangedSignal from construction to Dispose.
 
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
@@ -15,7 +15,6 @@ namespace meta {
 
 class ResourceManagerAchivementHandler : public platform::di::IDisposable {
 public:
-    static constexpr int kRichStockEvent = 8;
     static constexpr int kThreshold = 99;
 
     using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
@@ -39,7 +38,7 @@ private:
         }
         _fired = true;
         AchievementEventSignal signal;
-        signal.EventType = static_cast<EAchievementEventType>(kRichStockEvent);
+        signal.EventType = EAchievementEventType::ResourceOver100;
         signal.Count = 1;
         _signalBus.TryFire(signal);
     }

@@ -7,6 +7,7 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "meta/rewards/AchievementEventSignal.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/CountingAdSystem.h"
 #include "tests/support/FakeBoosters.h"
@@ -67,6 +68,7 @@ public:
         c.Bind<save::ISaveManager>().FromInstance(_saves);
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        c.DeclareSignal<meta::AchievementEventSignal>();
         test_support::InstallAnalyticsWire(c);
         c.Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();
         test_support::InstallFakeBoosters(c);

@@ -99,6 +99,10 @@
 #include "ui/windows/settings/RateWindow.h"
 #include "ui/windows/settings/RateWindowFakeNative.h"
 #include "ui/windows/settings/UpdateWindow.h"
+#include "devtools/ICheatSystem.h"
+#include "meta/rewards/achievements/IAchievementSystem.h"
+#include "ui/windows/rewards/AchievementListItem.h"
+#include "ui/windows/rewards/AchievementWindow.h"
 #include "platform/locale/DeviceDateTime.h"
 #include "ui/windows/settings/SaveResolveWindow.h"
 #include "ui/windows/settings/SaveResolveWindowItem.h"
@@ -165,6 +169,8 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FeedbackWindow>(registry, "FeedbackWindow");
     platform::di::RegisterComponentOnce<FeedbackInputWindow>(registry, "FeedbackInputWindow");
     platform::di::RegisterComponentOnce<UpdateWindow>(registry, "UpdateWindow");
+    platform::di::RegisterComponentOnce<AchievementWindow>(registry, "AchievementWindow");
+    platform::di::RegisterComponentOnce<AchievementListItem>(registry, "AchievementListItem");
     platform::di::RegisterComponentOnce<SaveResolveWindowItem>(registry, "SaveResolveWindowItem");
     platform::di::RegisterComponentOnce<SaveResolveWindow>(registry, "SaveResolveWindow");
     platform::di::RegisterComponentOnce<PreGameplayWindow>(registry, "PreGameplayWindow");

@@ -8,6 +8,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "meta/rewards/AchievementEventSignal.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/CountingAdSystem.h"
 #include "tests/support/ReadyBundleProvider.h"
@@ -144,6 +145,7 @@ public:
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerInstaller>();
         c.Install<app::LevelFlowStandInsInstaller>();
+        c.DeclareSignal<meta::AchievementEventSignal>();
         test_support::InstallAnalyticsWire(c);
         c.Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();
         test_support::InstallFakeBoosters(c);

@@ -6,6 +6,7 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/LevelFlowStandInsInstaller.h"
+#include "meta/rewards/AchievementEventSignal.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/CountingAdSystem.h"
 #include "tests/support/ReadyBundleProvider.h"
@@ -232,6 +233,7 @@ public:
         project->Install<app::AsyncProcessorInstaller>();
         project->Install<ui::WindowManagerInstaller>();
         project->Install<app::LevelFlowStandInsInstaller>();
+        project->DeclareSignal<meta::AchievementEventSignal>();
         test_support::InstallAnalyticsWire(*project);
         project->Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();
         test_support::InstallFakeBoosters(*project);
