@@ -25,6 +25,8 @@
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/timer/TimeRestoreSettings.h"
+#include "core/runtime/GameVersion.h"
+#include "meta/rewards/challenge/IChallengeManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -54,11 +56,7 @@ class AudioManager;
 class IAudioLoader;
 class PlayableAudio;
 }  // namespace fx
-namespace core {
-struct GameVersion;
-}
 namespace meta {
-class IChallengeManager;
 class IChestManager;
 class EventManager;
 class IEvent;
