@@ -87,7 +87,10 @@
 #include "online/web/DatabaseManagerInstaller.h"
 #include "save/SaveManagerInstaller.h"
 #include "story/comics/ComicsBubbleWindowInstaller.h"
-#include "meta/rewards/MenuTutorialManagerInstaller.h"
+#include "meta/rewards/tutorials/MenuTutorialManagerInstaller.h"
+#include "meta/rewards/challenge/ChallengeManagerInstaller.h"
+#include "meta/rewards/rate/RateManagerInstaller.h"
+#include "meta/rewards/desktop/SteamDlcManagerInstaller.h"
 #include "story/comics/ComicsManagerInstaller.h"
 #include "story/tutorials/TutorialWindowInstaller.h"
 #include "story/dialogues/DialogueSystemInstaller.h"
@@ -205,6 +208,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<story::MenuDialogueSystemInstaller>("MenuDialogueSystemInstaller");
     installers.Register<story::ComicsManagerInstaller>("ComicsManagerInstaller");
     installers.Register<meta::MenuTutorialManagerInstaller>("MenuTutorialManagerInstaller");
+    installers.Register<meta::ChallengeManagerInstaller>("ChallengeManagerInstaller");
+    installers.Register<meta::RateManagerInstaller>("RateManagerInstaller");
+    installers.Register<meta::SteamDlcManagerInstaller>("SteamDlcManagerInstaller");
     installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {

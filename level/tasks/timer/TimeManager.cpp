@@ -4,6 +4,8 @@
 #include "core/logging/LogSystem.h"
 #include "fx/audio/AudioManager.h"
 #include "fx/audio/IAudioLoader.h"
+#include "core/runtime/GameVersion.h"
+#include "meta/rewards/challenge/IChallengeManager.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/records/ResourceDescription.h"
 #include "level/tasks/timer/LeveltimeSettingsJson.h"
@@ -33,7 +35,8 @@ TimeManager::TimeManager(platform::signals::SignalBus& signalBus, LevelSettingsM
                          analytics::AnalyticsGlobalContext* analyticsGlobalContext,
                          analytics::AnalyticsLevelContext* analyticsLevelContext, meta::IEventManager* eventManager,
                          meta::IChestManager* chestManager, online::IRemoteSettingsManager* remoteSettingsManager,
-                         fx::AudioManager* audioManager, fx::IAudioLoader* audioLoader)
+                         fx::AudioManager* audioManager, fx::IAudioLoader* audioLoader,
+                         meta::IChallengeManager* challengeManager, core::GameVersion* gameVersion)
     : _signalBus(signalBus),
       _levelSettingsManager(levelSettingsManager),
       _resourceManager(resourceManager),
@@ -49,6 +52,8 @@ TimeManager::TimeManager(platform::signals::SignalBus& signalBus, LevelSettingsM
       _chestManager(chestManager),
       _remoteSettingsManager(remoteSettingsManager),
       _audioManager(audioManager),
+      _challengeManager(challengeManager),
+      _majorVersion(gameVersion != nullptr ? gameVersion->MajorVersion() : std::string()),
       _settings(settings ? *settings : Settings{}),
       _timeRestoreSettings(timeRestoreSettings ? *timeRestoreSettings : TimeRestoreSettings{}),
       _hiddenTime(_timeRestoreSettings.HiddenTime) {
@@ -126,10 +131,17 @@ void TimeManager::OnLevelSettingsInitialized() {
     _silverTime = std::min(_fullTime - 1.0f, 30.0f);
     _goldTime = std::min(_fullTime - 1.0f, 31.0f);
     if (profile && profile->GetTypeLevel() == save::ELevelType::Random) {
-        // The challenge script's own times come with the challenge manager.
-        const int serial = profile->GetChallengeLevelSerialNumber("");
-        _fullTime = ChallengeFullTime(settings.ChallengeTime, serial, _settings.ChallengeLevelDecrease);
-        core::LogSystem::Error("[ChallengeManager] ChallengeTime set by default");
+        const int serial = profile->GetChallengeLevelSerialNumber(_majorVersion);
+        const meta::ChallengeTimeResult scripted =
+            _challengeManager != nullptr
+                ? _challengeManager->GetChallengeTime(static_cast<float>(settings.ChallengeTime), serial)
+                : meta::ChallengeTimeResult{};
+        if (scripted.Success) {
+            _fullTime = scripted.Time;
+        } else {
+            _fullTime = ChallengeFullTime(settings.ChallengeTime, serial, _settings.ChallengeLevelDecrease);
+            core::LogSystem::Error("[ChallengeManager] ChallengeTime set by default");
+        }
         _silverTime = std::min(_fullTime - 1.0f, 30.0f);
         _goldTime = std::min(_fullTime - 1.0f, 31.0f);
     }

@@ -25,6 +25,8 @@
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/timer/TimeRestoreSettings.h"
+#include "core/runtime/GameVersion.h"
+#include "meta/rewards/challenge/IChallengeManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -88,7 +90,8 @@ public:
                                         Settings*, TimeRestoreSettings*, DifficultyManager*, GoalManager*,
                                         analytics::IGameAnalyticsGroup*, analytics::AnalyticsGlobalContext*,
                                         analytics::AnalyticsLevelContext*, meta::IEventManager*, meta::IChestManager*,
-                                        online::IRemoteSettingsManager*, fx::AudioManager*, fx::IAudioLoader*>;
+                                        online::IRemoteSettingsManager*, fx::AudioManager*, fx::IAudioLoader*,
+                                        meta::IChallengeManager*, core::GameVersion*>;
     // Everything after the designer records is optional: without analytics
     // nothing is reported (the difficulty record still is), without the audio
     // loader nothing plays, without the goal manager the reported coins are 0.
@@ -101,7 +104,8 @@ public:
                 analytics::AnalyticsLevelContext* analyticsLevelContext = nullptr,
                 meta::IEventManager* eventManager = nullptr, meta::IChestManager* chestManager = nullptr,
                 online::IRemoteSettingsManager* remoteSettingsManager = nullptr,
-                fx::AudioManager* audioManager = nullptr, fx::IAudioLoader* audioLoader = nullptr);
+                fx::AudioManager* audioManager = nullptr, fx::IAudioLoader* audioLoader = nullptr,
+                meta::IChallengeManager* challengeManager = nullptr, core::GameVersion* gameVersion = nullptr);
     ~TimeManager() override;
 
     void Tick() override;
@@ -140,6 +144,8 @@ public:
     void IncreasePlatformTime(float seconds) { _platformTime += seconds; }
     void IncreaseEmittedTime(int seconds) { _emittedTime += static_cast<float>(seconds); }
 
+    // A challenge level's time comes from the challenge script when it
+    // answers; otherwise this default rule applies.
     // Full time of a challenge level without a scripted time: x1.1 below
     // serial 6, x1.05 up to 10, and every fifth one shorter.
     static float ChallengeFullTime(int challengeTime, int serialNumber, float challengeLevelDecrease);
@@ -189,6 +195,9 @@ private:
     meta::IChestManager* _chestManager;
     online::IRemoteSettingsManager* _remoteSettingsManager;
     fx::AudioManager* _audioManager;
+    meta::IChallengeManager* _challengeManager;
+    // The challenge level numbers are counted per major version.
+    std::string _majorVersion;
     std::shared_ptr<Clips> _clips = std::make_shared<Clips>();
     fx::PlayableAudioRef _playableAudio;
     Settings _settings;

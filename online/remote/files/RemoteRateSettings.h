@@ -8,7 +8,7 @@
 // number; anything else rejects the file. The record is kept and reported
 // by the version queries; the rate prompt keeps its own settings.
 
-#include "meta/rewards/RateManager.h"
+#include "meta/rewards/rate/RateManager.h"
 #include "platform/json/JsonFwd.h"
 
 #include <memory>

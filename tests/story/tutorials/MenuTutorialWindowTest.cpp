@@ -10,8 +10,8 @@
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
 #include "fx/audio/AudioSignals.h"
-#include "meta/rewards/MenuTutorialManager.h"
-#include "meta/rewards/MenuTutorialManagerInstaller.h"
+#include "meta/rewards/tutorials/MenuTutorialManager.h"
+#include "meta/rewards/tutorials/MenuTutorialManagerInstaller.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/UiComponents.h"
@@ -298,6 +298,42 @@ TEST_F(MenuTutorialWindowTest, TheQueueShowsOneAtATimeNewestFirstAndGoesOnPastAM
     EXPECT_TRUE(queue->Order().empty());
     EXPECT_FALSE(window->IsShowing());
     EXPECT_FALSE(Common().IsShowingAny()) << "no window left open";
+}
+
+TEST_F(MenuTutorialWindowTest, TurnsGoNewestFirstAndEndOnlyWithTheirOwnRecord) {
+    auto ids = [this] {
+        std::vector<std::string> order;
+        for (const auto& record : queue->Order()) order.push_back(record->IdTutorial);
+        return order;
+    };
+    auto close = [this] {
+        StepSeconds(1.0f);
+        TapClose();
+        StepSeconds(0.3f);
+    };
+    const auto a = Record("tutorial.play");
+    queue->AddTutorialToOrder(a);
+    ASSERT_TRUE(window->IsShowing());
+    EXPECT_EQ(window->GetTutorialWindowParams(), a) << "a free window shows the request at once";
+    queue->AddTutorialToOrder(Record("tutorial.shop"));
+    queue->AddTutorialToOrder(Record("tutorial.third"));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"tutorial.third", "tutorial.shop", "tutorial.play"}));
+    // Requests with a queued id, the one on screen included, change nothing.
+    queue->AddTutorialToOrder(Record("tutorial.play"));
+    queue->AddTutorialToOrder(Record("tutorial.shop"));
+    EXPECT_EQ(ids().size(), 3u);
+    // A completion of an equal record that is another object removes nothing.
+    project->Bus().Fire(story::TutorialCompleteSignal{Record("tutorial.play")});
+    EXPECT_EQ(ids().size(), 3u);
+    EXPECT_EQ(window->GetTutorialWindowParams(), a);
+    close();
+    EXPECT_EQ(window->GetTutorialWindowParams()->IdTutorial, "tutorial.third") << "the last request first";
+    EXPECT_EQ(ids(), (std::vector<std::string>{"tutorial.third", "tutorial.shop"}));
+    close();
+    EXPECT_EQ(window->GetTutorialWindowParams()->IdTutorial, "tutorial.shop");
+    close();
+    EXPECT_TRUE(queue->Order().empty());
+    EXPECT_FALSE(window->IsShowing()) << "the last completion shows nothing";
 }
 
 }  // namespace

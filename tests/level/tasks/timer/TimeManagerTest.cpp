@@ -17,6 +17,9 @@
 #include "level/tasks/timer/TimeManagerInstaller.h"
 #include "level/tasks/timer/TimerSignals.h"
 #include "meta/rewards/AchievementEventSignal.h"
+#include "meta/rewards/challenge/IChallengeManager.h"
+#include "tests/support/LogRecorder.h"
+#include "platform/log/Debug.h"
 #include "platform/di/DiContainer.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/support/HostFixture.h"
@@ -105,6 +108,58 @@ TEST(TimeManagerRulesTest, ChallengeTimeWithoutScript) {
         EXPECT_FLOAT_EQ(level::TimeManager::ChallengeFullTime(100, c.serial, 15.0f), c.expected) << c.serial;
     }
 }
+
+// The challenge script as the timer asks it: a fixed answer, and what it was asked.
+class ScriptedChallengeTime final : public meta::IChallengeManager {
+public:
+    meta::ChallengeTimeResult GetChallengeTime(float defaultTime, int levelNumber) override {
+        asked.push_back({defaultTime, levelNumber});
+        return answer;
+    }
+    meta::ChallengeTimeResult answer;
+    std::vector<std::pair<float, int>> asked;
+};
+
+struct ChallengeTimeCase {
+    meta::ChallengeTimeResult answer;
+    float fullTime;
+    bool defaultLogged;
+};
+
+class ChallengeTimerTest : public TimeManagerTest, public ::testing::WithParamInterface<ChallengeTimeCase> {};
+
+TEST_P(ChallengeTimerTest, ChallengeLevelsTakeTheScriptedTimeOrTheDefaultRule) {
+    const ChallengeTimeCase& c = GetParam();
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope{log};
+    ScriptedChallengeTime script;
+    script.answer = c.answer;
+    saves.profile.SetTypeLevel(save::ELevelType::Random);
+    for (int i = 0; i < 5; ++i) saves.profile.IncreaseChallengeLevelSerialNumber("1.0");
+    saves.profile.IncreaseChallengeLevelSerialNumber("");  // another version's count is not read
+    container.Bind<meta::IChallengeManager>().FromInstance(script);
+    container.BindInstance(core::GameVersion{"1.0.0.1"});
+    auto& timer = Start({240});
+    level::LevelSettings settings;
+    settings.FullTime = {240};
+    settings.ChallengeTime = 100;
+    container.Resolve<level::LevelSettingsManager>().SetLevelSettings(settings);
+    EXPECT_FLOAT_EQ(timer.GetFullTime(), c.fullTime);
+    ASSERT_FALSE(script.asked.empty());
+    EXPECT_EQ(script.asked.back(), (std::pair<float, int>{100.0f, 5}));
+    bool logged = false;
+    for (const auto& entry : log->entries) {
+        logged |= entry.message.find("[ChallengeManager] ChallengeTime set by default") != std::string::npos;
+    }
+    EXPECT_EQ(logged, c.defaultLogged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ChallengeTimerTest,
+                         ::testing::Values(ChallengeTimeCase{{true, 77.5f}, 77.5f, false},
+                                           // The designer time answered stays as it is: no rule on top.
+                                           ChallengeTimeCase{{true, 100.0f}, 100.0f, false},
+                                           // Serial 5: x1.1, less min(15, 10).
+                                           ChallengeTimeCase{{false, 0.0f}, 100.0f, true}));
 
 TEST_F(TimeManagerTest, ThresholdsFollowTheFullTime) {
     auto& timer = Start({120});

@@ -1,4 +1,4 @@
-#include "meta/rewards/MenuTutorialManagerInstaller.h"
+#include "meta/rewards/tutorials/MenuTutorialManagerInstaller.h"
 
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
@@ -15,7 +15,7 @@
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/rewards/MenuTutorialHandler.h"
-#include "meta/rewards/MenuTutorialManager.h"
+#include "meta/rewards/tutorials/MenuTutorialManager.h"
 #include "story/tutorials/MenuTutorialWindow.h"
 #include "story/tutorials/TutorialCompleteSignal.h"
 #include "ui/framework/canvases/UIGlobalCanvas.h"

@@ -1,14 +1,17 @@
 #pragma once
-// The menu tutorial queue, in its least form: menu widgets add their
-// tutorials, the menu tutorial window shows them one at a time. A record
-// goes to the front unless one with its IdTutorial is queued; the first
-// queued record is shown whenever the window is not showing. When the window
-// reports a record complete (its hide has finished, or it could not show
-// it), that record leaves the queue and the next one is shown.
+// The menu tutorials take turns: screens add their tutorials, the menu
+// tutorial window shows them one at a time. A record goes to the front
+// unless one with its IdTutorial is queued (the one on screen included); the
+// first queued record is shown whenever the window is not showing. When the
+// window reports a record complete (the very object, not an equal one), that
+// record leaves the queue and the next one is shown. Without a registered
+// menu tutorial window nothing is shown and an error is logged. Nothing is
+// saved.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/signals/SubscriptionToken.h"
 
 #include <deque>
@@ -18,6 +21,7 @@ namespace platform::signals {
 class SignalBus;
 }
 namespace story {
+class MenuTutorialWindow;
 struct MenuTutorialWindowParams;
 struct TutorialCompleteSignal;
 }  // namespace story
@@ -31,22 +35,24 @@ class MenuTutorialManager : public platform::di::IInitializable, public platform
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, ui::WindowManager&>;
-    MenuTutorialManager(platform::signals::SignalBus& signalBus, ui::WindowManager& windowManager)
-        : _signalBus(signalBus), _windowManager(windowManager) {}
+    MenuTutorialManager(platform::signals::SignalBus& signalBus, ui::WindowManager& windowManager);
 
     void Initialize() override;
     void Dispose() override;
 
     void AddTutorialToOrder(std::shared_ptr<story::MenuTutorialWindowParams> params);
+    void OnTutorialComplete(const story::TutorialCompleteSignal& signal);
+    void ShowTutorial();
     const std::deque<std::shared_ptr<story::MenuTutorialWindowParams>>& Order() const { return _order; }
 
 private:
-    void OnTutorialComplete(const story::TutorialCompleteSignal& signal);
-    void ShowFirst();
+    story::MenuTutorialWindow* Window();
 
     platform::signals::SignalBus& _signalBus;
     ui::WindowManager& _windowManager;
     std::deque<std::shared_ptr<story::MenuTutorialWindowParams>> _order;
+    // Looked up once: the window list is walked (and copied) only then.
+    platform::engine::ObjectRef<story::MenuTutorialWindow> _window;
     platform::signals::SubscriptionToken _complete;
 };
 
