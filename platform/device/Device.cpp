@@ -30,11 +30,12 @@ std::string& DeviceIdentifier() {
     return id;
 }
 
-// No store platform on this machine: the service is there but cannot help.
-class UnsupportedReferrerClient final : public InstallReferrerClient {
+// No store platform on this machine: the install came from no store link,
+// so the service answers but has no referrer to give.
+class NoStoreLinkReferrerClient final : public InstallReferrerClient {
 public:
     void startConnection(std::shared_ptr<InstallReferrerStateListener> listener) override {
-        if (listener) listener->onInstallReferrerSetupFinished(InstallReferrerResponse::FEATURE_NOT_SUPPORTED);
+        if (listener) listener->onInstallReferrerSetupFinished(InstallReferrerResponse::OK);
     }
     std::optional<ReferrerDetails> getInstallReferrer() override { return std::nullopt; }
     void endConnection() override {}
@@ -82,7 +83,7 @@ std::unique_ptr<InstallReferrerClient> InstallReferrerService::NewClient() {
         factory = ReferrerFactory();
     }
     if (factory) return factory();
-    return std::make_unique<UnsupportedReferrerClient>();
+    return std::make_unique<NoStoreLinkReferrerClient>();
 }
 
 void InstallReferrerService::SetFactory(Factory factory) {

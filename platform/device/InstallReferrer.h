@@ -7,7 +7,8 @@
 //
 // InstallReferrerService::NewClient makes the client of the current device;
 // on this machine there is no store platform, so the default client
-// answers FEATURE_NOT_SUPPORTED. Tests set their own factory.
+// answers OK with no referrer details (an install from no store link).
+// Tests set their own factory.
 
 #include <cstdint>
 #include <functional>

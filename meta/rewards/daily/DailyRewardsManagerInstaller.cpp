@@ -2,6 +2,8 @@
 
 #include "meta/rewards/daily/DailyRewardsManager.h"
 #include "meta/rewards/daily/DailyRewardsNotificationHandler.h"
+#include "online/network/NetworkTimeManager.h"
+#include "save/ISaveManager.h"
 #include "platform/di/DiContainer.h"
 
 namespace meta {
