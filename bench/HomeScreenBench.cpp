@@ -1,7 +1,7 @@
 // The home screen on the assembled game's menu: a visibility change of 12
-// hiding items (one combined sequence; the sequence is completed untimed),
-// an idle menu frame (badges unchanged) with its allocations, and a chest
-// window show (draw, six slots, animation set; hidden again untimed).
+// hiding items (one combined sequence; the sequence is completed and a frame
+// stepped untimed), an idle menu frame (badges unchanged) with its
+// allocations, and a chest window show (draw, six slots, animation set; hidden again untimed).
 
 #include "BenchAllocations.h"
 
@@ -63,6 +63,10 @@ void BM_HomeScreenVisibilityChange12Items(benchmark::State& state) {
         home->SetUIVisibility(visible, nullptr);
         state.PauseTiming();
         platform::tween::KillAll(true);
+        // A frame between two changes, as in the game: the tween manager
+        // drops the killed tweens in its pass, else every change would scan
+        // all the ones before it.
+        road.Step(1);
         state.ResumeTiming();
     }
     state.counters["items"] = 12;
