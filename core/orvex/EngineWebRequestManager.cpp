@@ -16,10 +16,11 @@ namespace {
 
 using platform::net::HttpRequest;
 
-platform::routines::Routine Run(std::shared_ptr<platform::net::HttpClient> client, HttpRequest request,
+platform::routines::Routine Run(platform::dispatch::MainThreadDispatcher& dispatcher, HttpRequest request,
                                 std::shared_ptr<EngineRequest> state, ResponseHandler responseHandler,
                                 Init::LogExceptionCallback logException) {
-    state->Response = co_await core::SendRequest(*client, std::move(request));
+    platform::net::HttpClient client(dispatcher);
+    state->Response = co_await core::SendRequest(client, std::move(request));
     if (!responseHandler) co_return;
     try {
         responseHandler(WebResponse(state));
@@ -76,13 +77,7 @@ WebRequest EngineWebRequestManager::Send(const std::string& url, HttpMethod meth
     platform::engine::Behaviour* context = _context.Get();
     if (context == nullptr) throw core::InvalidOperationException("The web requests' host component is gone");
     auto state = std::make_shared<EngineRequest>(EngineRequest{url, Mode, std::nullopt});
-    // A client per request started a transfer thread for each one.
-    std::shared_ptr<platform::net::HttpClient> client = _client.lock();
-    if (!client) {
-        client = std::make_shared<platform::net::HttpClient>(context->gameObject().host().Dispatcher());
-        _client = client;
-    }
-    platform::routines::StartRoutine(*context, Run(std::move(client), std::move(request), state,
+    platform::routines::StartRoutine(*context, Run(context->gameObject().host().Dispatcher(), std::move(request), state,
                                                    std::move(responseHandler), _logException));
     return WebRequest(state);
 }

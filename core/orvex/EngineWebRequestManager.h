@@ -15,21 +15,13 @@
 // frame the response is seen, and what it throws goes to `logException`. A
 // method outside HttpMethod throws InvalidOperationException before anything
 // is sent. A body on a GET is not sent (the client sends GETs without one).
-// Requests in flight share one HTTP client (one transfer thread): each keeps
-// it alive until its answer, and it goes with the last of them (so never
-// after the context's host).
 
 #include "core/orvex/IWebRequestManagerImpl.h"
 #include "core/orvex/LogCallbacks.h"
 #include "platform/engine/objects/ObjectRef.h"
 
-#include <memory>
-
 namespace platform::engine {
 class Behaviour;
-}
-namespace platform::net {
-class HttpClient;
 }
 
 namespace Orvex::Web {
@@ -48,7 +40,6 @@ private:
     platform::engine::ObjectRef<platform::engine::Behaviour> _context;
     Init::LogFormatCallback _logFormat;
     Init::LogExceptionCallback _logException;
-    std::weak_ptr<platform::net::HttpClient> _client;
 };
 
 }  // namespace Orvex::Web
