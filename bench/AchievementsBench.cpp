@@ -24,6 +24,7 @@
 #include "ui/windows/rewards/AchievementListItem.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
+#include "core/text/ILocalizationSystem.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,6 +11,7 @@
 #include "analytics/sinks/AppsFlyerTrackerCallbacks.h"
 #include "analytics/sinks/FacebookAnalyticsSystem.h"
 #include "analytics/sinks/GooglePlayInstallReferrer.h"
+#include "app/flow/GameManager.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/ICoinManager.h"
@@ -23,7 +24,10 @@
 #include "platform/device/AdvertisingId.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Application.h"
+#include "platform/social/SocialNetworkSdk.h"
+#include "platform/storage/PreferenceStore.h"
 #include "save/ISaveManager.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #ifndef GAME_ATTRIBUTION_DEV_KEY
 #define GAME_ATTRIBUTION_DEV_KEY ""

@@ -14,6 +14,7 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "save/SaveSignals.h"
+#include "online/packs/IPackCollector.h"
 
 #include <algorithm>
 #include <exception>

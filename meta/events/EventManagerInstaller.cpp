@@ -2,6 +2,8 @@
 
 #include "meta/events/EventManager.h"
 #include "platform/di/DiContainer.h"
+#include "save/ISaveManager.h"
+#include "app/async/AsyncManager.h"
 
 namespace meta {
 

@@ -4,6 +4,8 @@
 #include "meta/rewards/chests/ChestSignals.h"
 #include "meta/rewards/chests/ChestWinStarChest.h"
 #include "platform/di/DiContainer.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
 
 namespace meta {
 

@@ -2,6 +2,8 @@
 
 #include "meta/rewards/promo/CrossPromoButtonManager.h"
 #include "platform/di/DiContainer.h"
+#include "online/remote/RemoteSettingsManager.h"
+#include "save/ISaveManager.h"
 
 namespace meta {
 

@@ -1,6 +1,9 @@
 // The home screen and its buttons from a small menu template, through
 // frames: the blur and the hiding items with the windows of both managers,
 // the ignore lists, the badge, the landing shake and the drop-down list.
+#include "app/flow/GameManager.h"
+#include "app/input/InputSignals.h"
+#include "core/logging/BaseLogHandler.h"
 #include "devtools/DevModeChangedSignal.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/tween/TweenManager.h"
@@ -9,6 +12,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/di/ComponentRegistration.h"
+#include "tests/support/HostFixture.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/HSDropListButton.h"

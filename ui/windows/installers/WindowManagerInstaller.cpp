@@ -54,6 +54,8 @@
 #include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/installers/WindowRows.h"
 #include "app/scenes/LoadingLevelSignals.h"
+#include "online/backend/INetworkManager.h"
+#include "app/text/LocalizationSystem.h"
 
 namespace ui {
 

@@ -12,6 +12,8 @@
 #include "ui/framework/canvases/UISubCanvas.h"
 #include "ui/windows/rewards/AchievementListItem.h"
 #include "ui/windows/rewards/AchievementWindow.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/managers/MenuWindowManager.h"
 
 namespace ui {
 

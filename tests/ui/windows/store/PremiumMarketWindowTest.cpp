@@ -9,6 +9,7 @@
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "ui/windows/store/StoreViewLayout.h"
+#include "devtools/ICheatSystem.h"
 
 #include <gtest/gtest.h>
 
