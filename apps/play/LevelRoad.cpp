@@ -172,8 +172,12 @@ bool LevelRoad::Boot(int maxFrames) {
     apps::game::RegisterSceneComponents(*_host);
     _launcher = std::make_unique<apps::game::ProjectContextLauncher>(*_host, Content() / "settings", "boot", _services);
     platform::engine::Scenes::LoadScene("boot");
+    // The start-up's network answers come in wall time while its timeouts
+    // count frames: paced, a busy machine's slow server cannot make the
+    // frames outrun the sign-in and the boot give up while it is answering.
     for (int i = 0; i < maxFrames && !_launcher->built() && !_closed; ++i) {
         if (!_launcher->error().empty()) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
         Step();
     }
     if (!_launcher->built()) return false;
