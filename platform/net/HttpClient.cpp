@@ -66,8 +66,10 @@ void Complete(platform::dispatch::MainThreadDispatcher& dispatcher, const AliveF
 
 void RunWorker(HttpWorker& worker, platform::dispatch::MainThreadDispatcher& dispatcher, AliveFlag alive,
                std::filesystem::path trusted, bool oneAtATime) {
+    // Made once: a deque allocates even when empty.
+    std::deque<std::shared_ptr<Job>> incoming;
     for (;;) {
-        std::deque<std::shared_ptr<Job>> incoming;
+        incoming.clear();
         {
             std::lock_guard lock(worker.mutex);
             if (worker.stopping) break;

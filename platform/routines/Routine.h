@@ -26,6 +26,7 @@
 //   the name of the owner; other routines go on.
 
 #include "platform/promise/Promise.h"
+#include "platform/routines/detail/FramePool.h"
 #include "platform/routines/detail/Wait.h"
 
 #include <concepts>
@@ -78,6 +79,10 @@ private:
 
 class RoutinePromise {
 public:
+    // Frames of ended routines are reused (detail/FramePool.h).
+    static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { detail::ReleaseRoutineFrame(frame, size); }
+
     using Handle = std::coroutine_handle<RoutinePromise>;
 
     Routine get_return_object() noexcept;

@@ -80,7 +80,25 @@ public:
     CallbackList& operator=(const CallbackList&) = delete;
 
     [[nodiscard]] CallbackToken Add(Callback callback) {
-        auto entry = std::make_unique<Entry>();
+        // Dead entries at the end (a subscription just ended) make room
+        // first: a subscribe-unsubscribe cycle then reuses one entry.
+        while (_core->depth == 0 && !_core->entries.empty() && !_core->entries.back()->alive) {
+            std::unique_ptr<Entry> last = std::move(_core->entries.back());
+            _core->entries.pop_back();
+            --_core->dead;
+            if (_core->spare.size() < Core::kSpareLimit) {
+                last->callback = nullptr;
+                _core->spare.push_back(std::move(last));
+            }
+        }
+        std::unique_ptr<Entry> entry;
+        if (!_core->spare.empty()) {
+            entry = std::move(_core->spare.back());
+            _core->spare.pop_back();
+            entry->alive = true;
+        } else {
+            entry = std::make_unique<Entry>();
+        }
         entry->id = ++_core->nextId;
         entry->callback = std::move(callback);
         std::uint64_t id = entry->id;
@@ -134,6 +152,10 @@ private:
     };
     struct Core final : detail::CallbackListCoreBase {
         std::vector<std::unique_ptr<Entry>> entries;  // stable addresses while a callback runs
+        // Swept entries kept for the next Add (a list that is subscribed and
+        // unsubscribed over and over then allocates nothing).
+        std::vector<std::unique_ptr<Entry>> spare;
+        static constexpr std::size_t kSpareLimit = 4;
         std::uint64_t nextId = 0;
         std::size_t dead = 0;  // entries marked dead and not yet swept
         int depth = 0;
@@ -154,7 +176,12 @@ private:
         }
         void Compact() {
             if (!dirty) return;
-            std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
+            for (std::unique_ptr<Entry>& e : entries) {
+                if (e->alive || spare.size() >= kSpareLimit) continue;
+                e->callback = nullptr;
+                spare.push_back(std::move(e));
+            }
+            std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return e == nullptr || !e->alive; });
             dirty = false;
             dead = 0;
         }

@@ -77,7 +77,13 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine, RoutineLifetim
         return {};
     }
 
-    auto cold = std::make_unique<Cold>();
+    std::unique_ptr<Cold> cold;
+    if (!_spareCold.empty()) {
+        cold = std::move(_spareCold.back());
+        _spareCold.pop_back();
+    } else {
+        cold = std::make_unique<Cold>();
+    }
     cold->owner = &owner;
     cold->ownerName = object.name();
     cold->enableCount = owner.enableCount();
@@ -265,13 +271,27 @@ Scheduler::Entry* Scheduler::FindEntry(std::uint64_t id) const {
 
 void Scheduler::Compact() {
     if (_dirty) {
+        for (Entry& entry : _entries) {
+            if (!entry.alive) Recycle(std::move(entry.cold));
+        }
         std::erase_if(_entries, [](const Entry& entry) { return !entry.alive; });
         _dirty = false;
     }
     for (Entry& entry : _started) {
-        if (entry.alive) _entries.push_back(std::move(entry));
+        if (entry.alive) {
+            _entries.push_back(std::move(entry));
+        } else {
+            Recycle(std::move(entry.cold));
+        }
     }
     _started.clear();
+}
+
+void Scheduler::Recycle(std::unique_ptr<Cold> cold) {
+    if (cold == nullptr || _spareCold.size() >= kSpareColdLimit) return;
+    cold->destroyToken.Reset();
+    cold->owner = nullptr;
+    _spareCold.push_back(std::move(cold));
 }
 
 }  // namespace platform::routines::detail

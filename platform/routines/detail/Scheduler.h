@@ -107,6 +107,10 @@ private:
     void FreeFrame(Entry& entry);
     Entry* FindEntry(std::uint64_t id) const;
     void Compact();
+    // Keeps the cold part of an ended entry for the next start (a start then
+    // allocates nothing for it).
+    void Recycle(std::unique_ptr<Cold> cold);
+    static constexpr std::size_t kSpareColdLimit = 64;
 
     static RoutinePromise::Handle Leaf(RoutinePromise::Handle root) {
         while (root.promise()._child) root = root.promise()._child;
@@ -117,6 +121,7 @@ private:
     std::vector<Entry> _entries;
     // Started since the depth was last zero; their ids follow _entries'.
     std::deque<Entry> _started;
+    std::vector<std::unique_ptr<Cold>> _spareCold;
     std::uint64_t _nextId = 0;
     int _depth = 0;
     bool _dirty = false;

@@ -79,10 +79,7 @@ public:
     template <class T>
     bool IsRegistered() const {
         if constexpr (kIsStandInWindowClass<T>) return FindStandInWindow(T::ClassName) != nullptr;
-        for (IWindow* window : LiveWindows()) {
-            if (dynamic_cast<T*>(window) != nullptr) return true;
-        }
-        return false;
+        return FindLive<T>() != nullptr;
     }
 
     // The first registered T (or a window derived from T); else a T bound in
@@ -95,9 +92,7 @@ public:
             if (auto* standIn = dynamic_cast<T*>(&GetStandInWindow<T>())) return *standIn;
             throw std::runtime_error(NotRegisteredMessage(typeid(T)));  // a plain stand-in took the name first
         }
-        for (IWindow* window : LiveWindows()) {
-            if (auto* found = dynamic_cast<T*>(window)) return *found;
-        }
+        if (T* found = FindLive<T>()) return *found;
         if (T* bound = ResolveOptional<T>()) {
             RegisterWindow(*bound);
             return *bound;
@@ -128,8 +123,8 @@ public:
             const StandInWindow* standIn = FindStandInWindow(T::ClassName);
             return standIn != nullptr && standIn->IsShowing();
         }
-        for (IWindow* window : LiveWindows()) {
-            if (dynamic_cast<T*>(window) != nullptr && window->IsShowing()) return true;
+        for (const Entry& entry : _windowList) {
+            if (entry.Alive() && dynamic_cast<T*>(entry.window) != nullptr && entry.window->IsShowing()) return true;
         }
         if constexpr (requires { T::ClassName; }) {
             const StandInWindow* standIn = FindStandInWindow(T::ClassName);
@@ -179,6 +174,16 @@ private:
         bool Alive() const { return !life.expired(); }
     };
 
+    // The first live registered T, without copying the list (a lookup runs
+    // at every show).
+    template <class T>
+    T* FindLive() const {
+        for (const Entry& entry : _windowList) {
+            if (!entry.Alive()) continue;
+            if (auto* found = dynamic_cast<T*>(entry.window)) return found;
+        }
+        return nullptr;
+    }
     template <class T>
     T* ResolveOptional();
     template <class T>
