@@ -1,0 +1,44 @@
+#include "ui/windows/events/EventWindowComponents.h"
+
+#include "app/text/LocalizationSystem.h"
+#include "meta/rewards/IEventManager.h"
+#include "meta/rewards/chests/ChestManager.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/ICoinManager.h"
+#include "meta/economy/IEnergyManager.h"
+#include "online/backend/INetworkManager.h"
+#include "online/backend/INetworkTimeManager.h"
+#include "online/packs/IBundleProvider.h"
+#include "online/packs/IFreeSpaceManager.h"
+#include "online/packs/PackManager.h"
+#include "platform/di/ComponentRegistration.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/windows/events/EventChestSet.h"
+#include "ui/windows/events/EventCollectWindow.h"
+#include "ui/windows/events/EventWindowSkin.h"
+#include "ui/windows/events/RewardItem.h"
+#include "ui/windows/events/strike5/EventStrike5MapWindow.h"
+#include "ui/windows/events/strike5/EventStrike5Window.h"
+#include "ui/windows/events/strike5/LevelStrike5Button.h"
+#include "ui/windows/events/strike5/Strike5Slot.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
+
+namespace ui {
+
+void RegisterEventWindowComponents(platform::engine::ComponentRegistry& registry) {
+    platform::di::RegisterComponentOnce<RewardItem>(registry, "RewardItem");
+    platform::di::RegisterComponentOnce<EventChestSetSlot>(registry, "EventChestSetSlot");
+    platform::di::RegisterComponentOnce<EventChestSet>(registry, "EventChestSet");
+    platform::di::RegisterComponentOnce<EventWindowSkin>(registry, "EventWindowSkin");
+    platform::di::RegisterComponentOnce<EventCollectWindow>(registry, "EventCollectWindow");
+    platform::di::RegisterComponentOnce<EventStrike5Window>(registry, "EventStrike5Window");
+    platform::di::RegisterComponentOnce<EventStrike5MapWindow>(registry, "EventStrike5MapWindow");
+    platform::di::RegisterComponentOnce<LevelStrike5Button>(registry, "LevelStrike5Button");
+    platform::di::RegisterComponentOnce<Strike5Slot>(registry, "Strike5Slot");
+}
+
+}  // namespace ui
