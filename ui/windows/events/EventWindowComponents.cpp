@@ -1,6 +1,8 @@
 #include "ui/windows/events/EventWindowComponents.h"
 
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/text/LocalizationSystem.h"
+#include "core/logging/LogSystem.h"
 #include "meta/rewards/IEventManager.h"
 #include "meta/rewards/chests/ChestManager.h"
 #include "meta/economy/IBonusManager.h"
@@ -24,6 +26,14 @@
 #include "ui/windows/events/strike5/EventStrike5Window.h"
 #include "ui/windows/events/strike5/LevelStrike5Button.h"
 #include "ui/windows/events/strike5/Strike5Slot.h"
+#include "ui/windows/events/story/DialogueSubWindow.h"
+#include "ui/windows/events/story/EventHalloweenBriefingWindow.h"
+#include "ui/windows/events/story/EventHalloweenChooseCharacterWindow.h"
+#include "ui/windows/events/story/EventHalloweenWinWindow.h"
+#include "ui/windows/events/story/HalloweenEvidanceView.h"
+#include "ui/windows/level/IBeforeLevelDialogue.h"
+#include "online/community/LeaderboardManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -39,6 +49,11 @@ void RegisterEventWindowComponents(platform::engine::ComponentRegistry& registry
     platform::di::RegisterComponentOnce<EventStrike5MapWindow>(registry, "EventStrike5MapWindow");
     platform::di::RegisterComponentOnce<LevelStrike5Button>(registry, "LevelStrike5Button");
     platform::di::RegisterComponentOnce<Strike5Slot>(registry, "Strike5Slot");
+    platform::di::RegisterComponentOnce<EventHalloweenBriefingWindow>(registry, "EventHalloweenBriefingWindow");
+    platform::di::RegisterComponentOnce<EventHalloweenChooseCharacterWindow>(registry, "EventHalloweenChooseCharacterWindow");
+    platform::di::RegisterComponentOnce<EventHalloweenWinWindow>(registry, "EventHalloweenWinWindow");
+    platform::di::RegisterComponentOnce<DialogueSubWindow>(registry, "DialogueSubWindow");
+    platform::di::RegisterComponentOnce<HalloweenEvidanceView>(registry, "HalloweenEvidanceView");
 }
 
 }  // namespace ui
