@@ -112,7 +112,6 @@ void EventWindow::OnShowBegin(const std::vector<std::any>& args) {
 }
 
 void EventWindow::Update() {
-    BaseWindow::Update();
     if (!_isShowing || !_isTimerTicking || !_currentParams || !_currentParams->CurrentEvent) return;
     const meta::IEvent& event = *_currentParams->CurrentEvent;
     if (IsEventFinished(event)) {

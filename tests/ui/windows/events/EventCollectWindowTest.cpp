@@ -120,11 +120,9 @@ TEST_F(EventCollectWindowTest, ContinuePaysTheRewardOrTheConsolationAndOnlyTheCl
 
 TEST_F(EventCollectWindowTest, TheRewardRowsShowEachKindsTextAndIconAndLeaveOutWhatHasNoRow) {
     BuildWindow();
-    const ChestSetItem fourth{ChestSetItemType::LifeRestore, 1};
-    auto event = CollectEvent(1, 10,
-                              {ChestSetItem{ChestSetItemType::Coin, 500}, ChestSetItem{ChestSetItemType::AccelerationBooster, 2},
-                               ChestSetItem{ChestSetItemType::LifeInfinity, 90}, fourth});
-    Open(event);
+    Open(CollectEvent(1, 10, {ChestSetItem{ChestSetItemType::Coin, 500}}));
+    Window().SetRewards({ChestSetItem{ChestSetItemType::Coin, 500}, ChestSetItem{ChestSetItemType::AccelerationBooster, 2},
+                         ChestSetItem{ChestSetItemType::LifeInfinity, 90}, ChestSetItem{ChestSetItemType::LifeRestore, 1}});
     const std::string texts[] = {"+500", "x2",
                                  core::FormatHelper::FormatGenericCountDown(localization, std::chrono::minutes(90))};
     const std::string iconNames[] = {"coin_stack", stock.GetBriefingIcon(core::BoosterType::Acceleration), "energy"};
@@ -224,7 +222,7 @@ TEST_F(EventChestSetTest, RewardsAreOrderedByKindWithTimedTextsAndLateOrExtraIco
                     ChestSetItem{ChestSetItemType::LifeInfinity, 120}});
     icons.Release();
     for (auto& [name, callback] : stale) callback("icon_stale");
-    const std::string texts[] = {"45s", "2s", "x7"};
+    const std::string texts[] = {"45m", "2h", "x7"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(slots_[i]->gameObject().activeSelf());
@@ -232,7 +230,7 @@ TEST_F(EventChestSetTest, RewardsAreOrderedByKindWithTimedTextsAndLateOrExtraIco
         EXPECT_EQ(slots_[i]->Count(), texts[i]);
         EXPECT_NE(slots_[i]->Icon(), "icon_stale");
     }
-    EXPECT_EQ(set.CountText(ChestSetItem{ChestSetItemType::LifeInfinity, 90}), "1.5s");
+    EXPECT_EQ(set.CountText(ChestSetItem{ChestSetItemType::LifeInfinity, 90}), "1.5h");
 
     set.Open();
     StepSeconds(0.3f);

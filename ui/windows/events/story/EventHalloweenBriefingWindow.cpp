@@ -54,7 +54,6 @@ std::string EventHalloweenBriefingWindow::RemainingText() const {
 }
 
 void EventHalloweenBriefingWindow::Update() {
-    BaseWindow::Update();
     const auto* event = dynamic_cast<const meta::IEvent*>(_event.get());
     platform::ui::Text* remaining = _remainingTime.Get();
     if (event == nullptr || remaining == nullptr) return;

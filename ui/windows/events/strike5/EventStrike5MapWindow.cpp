@@ -166,7 +166,6 @@ bool EventStrike5MapWindow::IsEventFinished(const meta::IEvent& event) const {
 }
 
 void EventStrike5MapWindow::Update() {
-    BaseWindow::Update();
     if (!_isShowing || !_isTimerTicking || !_currentParams || !_currentParams->Strike5Event) return;
     const meta::IEvent& event = *_currentParams->Strike5Event;
     if (IsEventFinished(event)) {

@@ -46,7 +46,8 @@ void EventStrike5Window::Construct(online::PackManager* packManager, online::IFr
     _packManager = packManager;
     _freeSpaceManager = freeSpaceManager;
     // The base registered the window with the menu manager already.
-    if (_signalBus != nullptr) {
+    // A context without pack downloads declares no pack signal.
+    if (_signalBus != nullptr && _signalBus->IsDeclared<LoadingPackSignal>()) {
         _packLoaded = _signalBus->Subscribe<LoadingPackSignal>([this](const LoadingPackSignal& s) { OnPackLoaded(s); });
     }
 }
