@@ -57,8 +57,12 @@ void FloatingEventLevelChest::Construct(platform::signals::SignalBus* signalBus,
         _subscriptions.push_back(_signalBus->Subscribe<app::LocalizationChangedSignal>(
             [this](const app::LocalizationChangedSignal&) { LocalizeHalloween(); }));
     }
-    if (UIButton2022* button = _getButton.Get()) _click = button->onClick().Add([this] { OnOpenClick(); });
     LocalizeHalloween();
+}
+
+// The game's button makes its click list when it is injected, after this widget.
+void FloatingEventLevelChest::Start() {
+    if (UIButton2022* button = _getButton.Get()) _click = button->onClick().Add([this] { OnOpenClick(); });
 }
 
 void FloatingEventLevelChest::Dispose() {

@@ -77,6 +77,7 @@ public:
     ChestPosition Position = ChestPosition::Left;
 
 protected:
+    void Start() override;
     void OnDestroy() override { Dispose(); }
 
 private:

@@ -19,9 +19,11 @@ void ResourcesFloatingChest::Construct(save::ISaveManager* saveManager, meta::IC
     Initialize();
 }
 
-void ResourcesFloatingChest::Initialize() {
+void ResourcesFloatingChest::Initialize() { UpdateState(); }
+
+// The game's button makes its click list when it is injected, after this widget.
+void ResourcesFloatingChest::Start() {
     if (UIButton2022* button = _getButton.Get()) _click = button->onClick().Add([this] { OnOpenClick(); });
-    UpdateState();
 }
 
 void ResourcesFloatingChest::UpdateState() {

@@ -47,6 +47,7 @@ public:
     ChestPosition Position = ChestPosition::Right;
 
 protected:
+    void Start() override;
     void OnDestroy() override { _click = {}; }
 
 private:

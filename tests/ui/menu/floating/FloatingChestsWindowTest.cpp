@@ -32,6 +32,7 @@ protected:
         Build([](DiContainer&) {},
               [this](DiContainer& c) {
                   c.Bind<meta::IChestManager>().FromInstance(*chestManager);
+                  c.Bind<ui::IUIIconLocator>().FromInstance(icons);
                   c.Install<ui::FloatingChestsWindowInstaller>(
                       ui::FloatingChestsWindowInstallerSettings{"ui/menu/FloatingChestsWindow"});
               });
@@ -156,8 +157,9 @@ TEST_F(FloatingChestsWindowTest, ATapShowsTheRewardsOrOpensTheEventChestWhichPay
         StepSeconds(1.0f);
     }
     // Initialising while the event is over opens its chest at once.
-    clock.now = start + 49h;
+    clock.now = start;
     Collect("late", 7);
+    clock.now = start + 49h;
     ShowIn(nullptr);
     EXPECT_TRUE(Chest().IsShowing());
 }

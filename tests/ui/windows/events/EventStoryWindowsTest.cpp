@@ -26,30 +26,6 @@ using meta::ChestSetItem;
 using Character = meta::EEventHalloweenCharacter;
 using Choice = meta::EEventChooseCharacterState;
 
-class StoryPacks final : public online::IPackCollector {
-public:
-    bool IsLoadedCurrentLevelPack(online::EPackType) override { return loaded; }
-    online::ECheckingPackState TryLoadNextLevelPack(online::EPackType) override { return online::ECheckingPackState::Load; }
-    online::ECheckingPackState TryLoadLevelPack(int, online::EPackType) override { return online::ECheckingPackState::Load; }
-    bool IsLoadedAllLevelPacks() override { return false; }
-    bool IsLoadingAllLevelPacks() override { return false; }
-    void LoadAllLevelPacks() override {}
-    void SaveSettings() override {}
-    bool IsLoadedLevelPackForLevel(int, online::EPackType) override { return loaded; }
-    void RemoveAllPack() override {}
-    std::map<std::string, std::string> GetLastLoadInfo() override { return {}; }
-    bool loaded = true;
-};
-
-class IdleLoader final : public online::ILoader {
-public:
-    float GetDownloadProgress() override { return 0; }
-    float GetDownloadSize() override { return 0; }
-    bool IsLoadingLevelPack() override { return false; }
-    bool IsLoadingCurrentLevelPack(int) override { return false; }
-    double GetPackDownloadTime() override { return 0; }
-};
-
 // The story dialogues: the ids asked for; each ends when the test says.
 class Dialogues final : public ui::IBeforeLevelDialogue {
 public:
@@ -115,8 +91,8 @@ protected:
     }
     std::string Text(ui::BaseWindow& window, const std::string& path) { return TextOf(window.gameObject(), "Window/" + path)->text(); }
 
-    StoryPacks collector;
-    IdleLoader loader;
+    EventPackCollector collector;
+    IdlePackLoader loader;
     std::optional<online::PackManager> storyPacks;
     Dialogues dialogues;
     ui::EvidenceCharacterPairs evidence;
@@ -211,7 +187,9 @@ TEST_F(EventStoryWindowsTest, EveryAccusationStoresItsChoiceReportsItAndPlaysIts
         EXPECT_EQ(panel.CurrentParam().Yes, "ui.window.generic.yes");
         ASSERT_TRUE(Press(Accusation().gameObject(), "Window/Panel/Yes"));
         EXPECT_EQ(story->ChooseCharacterState, c.choice);
-        EXPECT_EQ(analyticsGroup.CallsOf("GuiltyWindow").back(), std::vector<std::string>{c.reported});
+        const auto reported = analyticsGroup.EventsNamed("guilty_window");
+        ASSERT_FALSE(reported.empty());
+        EXPECT_EQ(test_support::AnalyticsWire::EventLine(reported.back()), std::string("guilty_window choice=") + c.reported);
         ASSERT_EQ(dialogues.ids, std::vector<std::string>{c.dialogue});
         EXPECT_FALSE(Outcome().IsShowing()) << "the outcome waits for the dialogue";
         dialogues.ends.back()();

@@ -31,35 +31,6 @@ using ui::EventStrike5MapWindow;
 using ui::EventStrike5Window;
 using State = ui::LevelStrike5Button::ButtonState;
 
-class Collector final : public online::IPackCollector {
-public:
-    bool IsLoadedCurrentLevelPack(online::EPackType) override { return loaded; }
-    online::ECheckingPackState TryLoadNextLevelPack(online::EPackType) override {
-        ++tries;
-        return answer;
-    }
-    online::ECheckingPackState TryLoadLevelPack(int, online::EPackType) override { return answer; }
-    bool IsLoadedAllLevelPacks() override { return false; }
-    bool IsLoadingAllLevelPacks() override { return false; }
-    void LoadAllLevelPacks() override {}
-    void SaveSettings() override {}
-    bool IsLoadedLevelPackForLevel(int, online::EPackType) override { return loaded; }
-    void RemoveAllPack() override {}
-    std::map<std::string, std::string> GetLastLoadInfo() override { return {}; }
-    bool loaded = true;
-    online::ECheckingPackState answer = online::ECheckingPackState::Load;
-    int tries = 0;
-};
-
-class NoLoader final : public online::ILoader {
-public:
-    float GetDownloadProgress() override { return 0; }
-    float GetDownloadSize() override { return 0; }
-    bool IsLoadingLevelPack() override { return false; }
-    bool IsLoadingCurrentLevelPack(int) override { return false; }
-    double GetPackDownloadTime() override { return 0; }
-};
-
 struct Space final : online::IFreeSpaceManager {
     bool IsAviabilityFreeSpace() const override { return free; }
     bool free = true;
@@ -145,8 +116,8 @@ protected:
         Step(30);
     }
 
-    Collector collector;
-    NoLoader loader;
+    EventPackCollector collector;
+    IdlePackLoader loader;
     std::optional<online::PackManager> packs;
     Space space;
     HeldAtlases atlases;

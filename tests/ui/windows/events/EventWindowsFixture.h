@@ -28,6 +28,8 @@
 #include "meta/rewards/chests/ChestSignals.h"
 #include "online/backend/INetworkManager.h"
 #include "online/backend/INetworkTimeManager.h"
+#include "online/packs/ILoader.h"
+#include "online/packs/IPackCollector.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/scene/Template.h"
@@ -57,6 +59,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +79,33 @@ public:
 struct EventNetwork final : online::INetworkManager {
     bool IsNetworkAviability() const override { return available; }
     bool available = true;
+};
+
+// The level packs as the event windows ask for them: loaded or not, and
+// what a load attempt answers.
+class EventPackCollector final : public online::IPackCollector {
+public:
+    bool IsLoadedCurrentLevelPack(online::EPackType) override { return loaded; }
+    online::ECheckingPackState TryLoadNextLevelPack(online::EPackType) override { return answer; }
+    online::ECheckingPackState TryLoadLevelPack(int, online::EPackType) override { return answer; }
+    bool IsLoadedAllLevelPacks() override { return false; }
+    bool IsLoadingAllLevelPacks() override { return false; }
+    void LoadAllLevelPacks() override {}
+    void SaveSettings() override {}
+    bool IsLoadedLevelPackForLevel(int, online::EPackType) override { return loaded; }
+    void RemoveAllPack() override {}
+    std::map<std::string, std::string> GetLastLoadInfo() override { return {}; }
+    bool loaded = true;
+    online::ECheckingPackState answer = online::ECheckingPackState::Load;
+};
+
+class IdlePackLoader final : public online::ILoader {
+public:
+    float GetDownloadProgress() override { return 0; }
+    float GetDownloadSize() override { return 0; }
+    bool IsLoadingLevelPack() override { return false; }
+    bool IsLoadingCurrentLevelPack(int) override { return false; }
+    double GetPackDownloadTime() override { return 0; }
 };
 
 class EventEconomy final : public meta::IEconomicSystem {

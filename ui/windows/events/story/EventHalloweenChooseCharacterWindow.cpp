@@ -82,7 +82,7 @@ void CharacterView::DoOut() {
     if (CharacterBacklightCanvasGroup != nullptr) platform::tween::DOFade(*CharacterBacklightCanvasGroup, 0.0f, TweenTime);
 }
 
-void EventHalloweenChooseCharacterWindow::Construct(meta::ChestManager* chestManager, IBeforeLevelDialogue* dialogues) {
+void EventHalloweenChooseCharacterWindow::SubSubConstruct(meta::ChestManager* chestManager, IBeforeLevelDialogue* dialogues) {
     _chestManager = chestManager;
     _dialogues = dialogues;
     for (CharacterView& view : _characterViews) {

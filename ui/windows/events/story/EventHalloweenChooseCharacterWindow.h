@@ -46,7 +46,10 @@ public:
     static constexpr std::string_view ClassName = "EventHalloweenChooseCharacterWindow";
 
     using InjectBase = EventHalloweenWindow;
-    void Construct(meta::ChestManager* chestManager, IBeforeLevelDialogue* dialogues);
+    void Construct(meta::ChestManager* chestManager, IBeforeLevelDialogue* dialogues) {
+        SubSubConstruct(chestManager, dialogues);
+    }
+    void SubSubConstruct(meta::ChestManager* chestManager, IBeforeLevelDialogue* dialogues);
 
     void Show(std::vector<std::any> args) override;
     void SelectCharacter(CharacterView& view);

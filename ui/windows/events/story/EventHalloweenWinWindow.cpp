@@ -29,7 +29,7 @@ namespace ui {
 using core::ChestSetItemType;
 using Clip = fx::AudioUIHandler::EUIAudioClip;
 
-void EventHalloweenWinWindow::Construct(online::LeaderboardManager* leaderboardManager,
+void EventHalloweenWinWindow::SubSubConstruct(online::LeaderboardManager* leaderboardManager,
                                         meta::IBoosterManager* boosterManager, meta::IEnergyManager* energyManager,
                                         meta::IBonusManager* bonusManager, meta::ICoinManager* coinManager,
                                         meta::IEventManager* eventManager) {

@@ -38,7 +38,12 @@ public:
     using InjectBase = EventHalloweenWindow;
     void Construct(online::LeaderboardManager* leaderboardManager, meta::IBoosterManager* boosterManager,
                    meta::IEnergyManager* energyManager, meta::IBonusManager* bonusManager,
-                   meta::ICoinManager* coinManager, meta::IEventManager* eventManager);
+                   meta::ICoinManager* coinManager, meta::IEventManager* eventManager) {
+        SubSubConstruct(leaderboardManager, boosterManager, energyManager, bonusManager, coinManager, eventManager);
+    }
+    void SubSubConstruct(online::LeaderboardManager* leaderboardManager, meta::IBoosterManager* boosterManager,
+                         meta::IEnergyManager* energyManager, meta::IBonusManager* bonusManager,
+                         meta::ICoinManager* coinManager, meta::IEventManager* eventManager);
 
     void Show(std::vector<std::any> args) override;
     void Hide() override { BaseWindow::Hide(); }
