@@ -1,13 +1,6 @@
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
 
 #include "core/logging/LogSystem.h"
-#include "meta/rewards/achievements/IAchievementSystem.h"
-#include "devtools/ICheatSystem.h"
-#include "analytics/core/IGameAnalyticsGroup.h"
-#include "core/text/ILocalizationSystem.h"
-#include "ui/windows/managers/GameWindowManager.h"
-#include "save/ISaveManager.h"
-#include "platform/signals/SignalBus.h"
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
