@@ -29,7 +29,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-ui::MenuWindowManager* MenuOf(game_test::LevelRoad& road, benchmark::State& state) {
+ui::MenuWindowManager* EventBenchMenu(game_test::LevelRoad& road, benchmark::State& state) {
     if (!road.Boot() || !road.ToMenu()) {
         state.SkipWithError("the game does not reach the menu");
         return nullptr;
@@ -41,7 +41,7 @@ ui::MenuWindowManager* MenuOf(game_test::LevelRoad& road, benchmark::State& stat
 }
 
 // A running collect event of a year from now.
-std::shared_ptr<meta::EventCollectItemOnLevel> Collect(const std::string& id) {
+std::shared_ptr<meta::EventCollectItemOnLevel> EventBenchCollect(const std::string& id) {
     auto event = std::make_shared<meta::EventCollectItemOnLevel>();
     event->Id = id;
     event->EventType = meta::EEventType::CollectItemOnLevel;
@@ -56,10 +56,10 @@ std::shared_ptr<meta::EventCollectItemOnLevel> Collect(const std::string& id) {
 
 void BM_EventWindowFrameWithCountdown(benchmark::State& state) {
     game_test::LevelRoad road;
-    ui::MenuWindowManager* menu = MenuOf(road, state);
+    ui::MenuWindowManager* menu = EventBenchMenu(road, state);
     if (menu == nullptr) return;
     auto params = std::make_shared<ui::EventCollectWindow::WindowParams>();
-    params->CurrentEvent = Collect("bench_keys");
+    params->CurrentEvent = EventBenchCollect("bench_keys");
     menu->Show<ui::EventCollectWindow>({std::any(params)});
     road.Step(60);
     auto& window = menu->GetWindow<ui::EventCollectWindow>();
@@ -70,7 +70,7 @@ BENCHMARK(BM_EventWindowFrameWithCountdown);
 
 void BM_Strike5MapSetParamsFiveButtons(benchmark::State& state) {
     game_test::LevelRoad road;
-    ui::MenuWindowManager* menu = MenuOf(road, state);
+    ui::MenuWindowManager* menu = EventBenchMenu(road, state);
     if (menu == nullptr) return;
     auto& map = menu->GetWindow<ui::EventStrike5MapWindow>();
     for (auto _ : state) {
@@ -91,9 +91,9 @@ BENCHMARK(BM_Strike5MapSetParamsFiveButtons)->Unit(benchmark::kMicrosecond);
 
 void BM_FloatingChestsInitialiseThreeEvents(benchmark::State& state) {
     game_test::LevelRoad road;
-    if (MenuOf(road, state) == nullptr) return;
+    if (EventBenchMenu(road, state) == nullptr) return;
     test_support::FakeEventManager events;
-    events.SetCurrentEvents({Collect("a"), Collect("b"), Collect("c")});
+    events.SetCurrentEvents({EventBenchCollect("a"), EventBenchCollect("b"), EventBenchCollect("c")});
     platform::di::DiContainer overlay(&road.Project());
     overlay.Bind<meta::IEventManager>().FromInstance(events);
     overlay.Bind<meta::IChestManager>().FromInstance(road.Project().Resolve<meta::ChestManager>());

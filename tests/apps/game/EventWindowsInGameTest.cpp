@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,10 +38,10 @@ namespace {
 namespace fs = std::filesystem;
 using platform::engine::SceneObject;
 
-constexpr const char* kCollect = "collect_keys_winter";
+constexpr const char* kSampleCollectEvent = "collect_keys_winter";
 
-struct ServedEvents {
-    ServedEvents() { fs::copy(test_support::ContentDir() / "remote", folder.path(), fs::copy_options::recursive); }
+struct ServedEventFiles {
+    ServedEventFiles() { fs::copy(test_support::ContentDir() / "remote", folder.path(), fs::copy_options::recursive); }
     server::BackendServerOptions Options() const {
         server::BackendServerOptions options;
         options.contentDir = folder.path();
@@ -101,6 +102,10 @@ protected:
         }
         return nullptr;
     }
+    static bool Ended(meta::EventManager& events, const std::string& id) {
+        const auto& ids = events.GetEndedEventsIds();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
     static bool Current(meta::EventManager& events, const std::string& id) {
         const auto list = events.GetCurrentEvents();
         if (!list) return false;
@@ -110,7 +115,7 @@ protected:
         return false;
     }
 
-    ServedEvents served;
+    ServedEventFiles served;
     test_support::BackendServerFixture server{served.Options()};
     std::unique_ptr<platform::window::DesktopWindow> window;
     game_test::WindowMouse mouse;
@@ -124,12 +129,18 @@ TEST_F(EventWindowsInGameTest, TheWonCollectEventsChestIsClaimedOnceAndTheEventS
         ASSERT_TRUE(road->Boot(60000)) << road->BootError();
         ASSERT_TRUE(road->ToMenu(60000));
         auto& events = road->Project().Resolve<meta::EventManager>();
-        ASSERT_TRUE(game_test::FramesUntil(*road, [&] { return Current(events, kCollect); })) << "the sample event is loaded";
+        ASSERT_TRUE(game_test::FramesUntil(*road, [&] { return Find(events, kSampleCollectEvent) != nullptr; }))
+            << "the sample event is loaded";
+        // The player's start of the event, as the event life cycle makes it.
+        if (Find(events, kSampleCollectEvent)->GetEventState() == meta::EEventState::Planned) {
+            events.ActivateEvent(kSampleCollectEvent);
+        }
         std::shared_ptr<meta::IEvent> collect;
-        for (const auto& event : *events.GetCurrentEvents()) {
-            if (event->GetId() == kCollect) collect = event;
+        for (const auto& event : events.GetAllEvents()) {
+            if (event->GetId() == kSampleCollectEvent) collect = event;
         }
         ASSERT_NE(collect, nullptr);
+        ASSERT_EQ(collect->GetEventState(), meta::EEventState::Active);
         road->Step(60);
         ui::MenuWindowManager* menu = road->Project().Resolve<ui::MenuWindowManagerMirror>().GetManager();
         ASSERT_NE(menu, nullptr);
@@ -143,7 +154,7 @@ TEST_F(EventWindowsInGameTest, TheWonCollectEventsChestIsClaimedOnceAndTheEventS
         EXPECT_EQ(window.gameObject().Find("Window/Item/Count")->GetComponent<platform::ui::Text>()->text(), "0/50");
 
         // The player collects every key while the window is open: it switches to continue.
-        events.CollectItems(kCollect, 50);
+        events.CollectItems(kSampleCollectEvent, 50);
         road->Step(2);
         Click(*road, window.gameObject(), "Window/Continue");
         if (HasFatalFailure()) return;
@@ -152,7 +163,7 @@ TEST_F(EventWindowsInGameTest, TheWonCollectEventsChestIsClaimedOnceAndTheEventS
         ASSERT_TRUE(chest.IsShowing());
         EXPECT_FALSE(chest.gameObject().Find("Window/Close")->activeSelf()) << "an event chest cannot be dismissed";
         ASSERT_FALSE(chest.Rewards().empty());
-        EXPECT_NE(Find(events, kCollect)->GetEventState(), meta::EEventState::Closed) << "not before the claim";
+        EXPECT_NE(Find(events, kSampleCollectEvent)->GetEventState(), meta::EEventState::Closed) << "not before the claim";
 
         auto& coins = road->Project().Resolve<meta::ICoinManager>();
         const int before = coins.GetCount();
@@ -162,9 +173,10 @@ TEST_F(EventWindowsInGameTest, TheWonCollectEventsChestIsClaimedOnceAndTheEventS
         road->Step(120);
         EXPECT_FALSE(chest.IsShowing());
         EXPECT_GE(coins.GetCount(), before);
-        ASSERT_NE(Find(events, kCollect), nullptr);
-        EXPECT_EQ(Find(events, kCollect)->GetEventState(), meta::EEventState::Closed);
-        EXPECT_FALSE(Current(events, kCollect));
+        const meta::IEvent* closed = Find(events, kSampleCollectEvent);
+        if (closed != nullptr) EXPECT_EQ(closed->GetEventState(), meta::EEventState::Closed);
+        EXPECT_FALSE(Current(events, kSampleCollectEvent));
+        EXPECT_TRUE(Ended(events, kSampleCollectEvent)) << "the closed id is kept";
         fs::copy(road->Data(), kept.path() / "data", fs::copy_options::recursive);
         data = kept.path() / "data";
         EndRoad(road);
@@ -174,8 +186,9 @@ TEST_F(EventWindowsInGameTest, TheWonCollectEventsChestIsClaimedOnceAndTheEventS
     ASSERT_TRUE(road->ToMenu(60000));
     road->Step(120);
     auto& events = road->Project().Resolve<meta::EventManager>();
-    EXPECT_FALSE(Current(events, kCollect)) << "a claimed event never comes back";
-    const meta::IEvent* collect = Find(events, kCollect);
+    EXPECT_FALSE(Current(events, kSampleCollectEvent)) << "a claimed event never comes back";
+    EXPECT_TRUE(Ended(events, kSampleCollectEvent));
+    const meta::IEvent* collect = Find(events, kSampleCollectEvent);
     if (collect != nullptr) EXPECT_EQ(collect->GetEventState(), meta::EEventState::Closed);
     EndRoad(road);
 }

@@ -122,7 +122,8 @@ TEST_F(EventCollectWindowTest, TheRewardRowsShowEachKindsTextAndIconAndLeaveOutW
     BuildWindow();
     Open(CollectEvent(1, 10, {ChestSetItem{ChestSetItemType::Coin, 500}}));
     Window().SetRewards({ChestSetItem{ChestSetItemType::Coin, 500}, ChestSetItem{ChestSetItemType::AccelerationBooster, 2},
-                         ChestSetItem{ChestSetItemType::LifeInfinity, 90}, ChestSetItem{ChestSetItemType::LifeRestore, 1}});
+                         ChestSetItem{ChestSetItemType::LifeInfinity, 90}, ChestSetItem{ChestSetItemType::Medal, 1},
+                         ChestSetItem{ChestSetItemType::LifeRestore, 1}});
     const std::string texts[] = {"+500", "x2",
                                  core::FormatHelper::FormatGenericCountDown(localization, std::chrono::minutes(90))};
     const std::string iconNames[] = {"coin_stack", stock.GetBriefingIcon(core::BoosterType::Acceleration), "energy"};
@@ -133,7 +134,7 @@ TEST_F(EventCollectWindowTest, TheRewardRowsShowEachKindsTextAndIconAndLeaveOutW
         EXPECT_EQ(Text(row + "/Text"), texts[i]);
         EXPECT_EQ(Root().Find("Window/" + row + "/Icon")->GetComponent<platform::ui::Image>()->sprite(), iconNames[i]);
     }
-    EXPECT_EQ(CountLogged("[EventWindow] No free item slots. Max items = 3, current rewards = 4"), 1);
+    EXPECT_EQ(CountLogged("[EventWindow] No free item slots. Max items = 4, current rewards = 5"), 1);
     EXPECT_FALSE(On("Rewards")) << "the pop-up starts hidden";
     ASSERT_TRUE(Press(Root(), "Window/RewardsButton"));
     EXPECT_TRUE(On("Rewards"));
