@@ -118,6 +118,8 @@
 #include "ui/menu/HomeScreenInstaller.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
+#include "ui/menu/floating/FloatingChestsWindowInstaller.h"
+#include "ui/windows/events/story/EventHalloweenInstallers.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
 
 namespace apps::game {
@@ -272,6 +274,12 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     });
     installers.Register<ui::HomeScreenInstaller>("HomeScreenInstaller");
     installers.Register<online::LeaderboardManagerInstaller>("LeaderboardManagerInstaller");
+    // The live events' story windows; the floating chests, which no shipped scene lists.
+    installers.Register<ui::EventHalloweenEvidenceInstaller>("EventHalloweenEvidenceInstaller");
+    installers.Register<ui::EventHalloweenBriefingWindowInstaller>("EventHalloweenBriefingWindowInstaller");
+    installers.Register<ui::EventHalloweenChooseCharacterWindowInstaller>("EventHalloweenChooseCharacterWindowInstaller");
+    installers.Register<ui::EventHalloweenWinWindowInstaller>("EventHalloweenWinWindowInstaller");
+    installers.Register<ui::FloatingChestsWindowInstaller>("FloatingChestsWindowInstaller");
     return installers;
 }
 

@@ -141,7 +141,7 @@ public:
     std::shared_ptr<IEvent> GetEventForType(EEventType type) const override;
     const std::string& GetCurrentConfigVersion() const { return _currentConfigVersion; }
     void ActivateEvent(const std::string& id);
-    void CloseEvent(const std::string& id);
+    void CloseEvent(const std::string& id) override;
     void ActualizeEvent(bool atStart);
     Events MergeEvents(const Events& saved, Events downloaded) const;
     Events FilterExpiredEvents(const Events& events, core::DateTime time);

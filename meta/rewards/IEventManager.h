@@ -1,11 +1,12 @@
 #pragma once
 // What the level, its windows and the packs ask of the live events: the
 // current events, the running event of a kind, the five-streak's won level;
-// the event A/B test resets them. meta::EventManager (meta/events) answers it.
+// the event A/B test resets them; a paid event chest closes its event. meta::EventManager (meta/events) answers it.
 
 #include "meta/events/IEvent.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace meta {
@@ -22,6 +23,9 @@ public:
     virtual void Strike5LevelDone() = 0;
     // Drops every live event; they are loaded again from their configurations.
     virtual void Reset() = 0;
+    // The event of that id is over for good (saved at once); nothing when
+    // there is none or it is already closed.
+    virtual void CloseEvent(const std::string& id) = 0;
 };
 
 }  // namespace meta

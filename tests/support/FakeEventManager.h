@@ -135,12 +135,20 @@ public:
         ++resets;
         current = std::make_shared<const Events>();
     }
+    void CloseEvent(const std::string& id) override {
+        closed.push_back(id);
+        if (!current) return;
+        for (const auto& event : *current) {
+            if (event != nullptr && event->GetId() == id) event->SetEventState(meta::EEventState::Closed);
+        }
+    }
     void SetCurrentEvents(Events events) { current = std::make_shared<const Events>(std::move(events)); }
 
     // None: the list is not loaded.
     std::shared_ptr<const Events> current;
     int strike5Done = 0;
     int resets = 0;
+    std::vector<std::string> closed;
 };
 
 }  // namespace test_support

@@ -27,6 +27,9 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     int fontSize() const { return _fontSize; }
     void SetFontSize(int size) { _fontSize = size; }
+    // The font's material (outline, glow) by name; empty for the font's own.
+    const std::string& fontMaterial() const { return _fontMaterial; }
+    void SetFontMaterial(std::string name) { _fontMaterial = std::move(name); }
     bool enableAutoSizing() const { return _enableAutoSizing; }
     void SetEnableAutoSizing(bool value) { _enableAutoSizing = value; }
     int fontSizeMin() const { return _fontSizeMin; }
@@ -61,6 +64,7 @@ public:
 
 private:
     std::string _text;
+    std::string _fontMaterial;
     int _fontSize = 14;
     bool _enableAutoSizing = false;
     int _fontSizeMin = 18;

@@ -124,9 +124,7 @@
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/standins/DailyRewardsWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
-#include "ui/windows/standins/EventCollectWindow.h"
-#include "ui/windows/standins/EventStrike5MapWindow.h"
-#include "ui/windows/standins/EventStrike5Window.h"
+#include "ui/windows/events/EventWindowComponents.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
 #include "ui/windows/standins/InboxMessageWindow.h"
 #include "ui/windows/standins/LifeStorageWindow.h"
@@ -213,9 +211,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
     platform::di::RegisterComponentOnce<DailyRewardsWindow>(registry, "DailyRewardsWindow");
     platform::di::RegisterComponentOnce<DevMenuWindow>(registry, "DevMenuWindow");
-    platform::di::RegisterComponentOnce<EventCollectWindow>(registry, "EventCollectWindow");
-    platform::di::RegisterComponentOnce<EventStrike5Window>(registry, "EventStrike5Window");
-    platform::di::RegisterComponentOnce<EventStrike5MapWindow>(registry, "EventStrike5MapWindow");
+    RegisterEventWindowComponents(registry);
     platform::di::RegisterComponentOnce<InboxMessageWindow>(registry, "InboxMessageWindow");
     platform::di::RegisterComponentOnce<LifeStorageWindow>(registry, "LifeStorageWindow");
     platform::di::RegisterComponentOnce<MainMenuWindow>(registry, "MainMenuWindow");

@@ -17,6 +17,7 @@
 #include "meta/economy/lives/EnergyStorage.h"
 #include "meta/economy/lives/EnergyStorageGuid.h"
 #include "meta/rewards/AchievementEventSignal.h"
+#include "meta/rewards/IEventManager.h"
 #include "meta/rewards/chests/ChestManager.h"
 #include "meta/rewards/chests/ChestSignals.h"
 #include "meta/rewards/promo/CrossPromoButtonManager.h"
@@ -120,7 +121,7 @@ void ChestWindow::Construct(WindowManager& windowManager, app::AsyncManager* asy
                             meta::IEnergyManager* energyManager, meta::IBonusManager* bonusManager,
                             meta::IBoosterManager* boosterManager, online::INetworkTimeManager* networkTimeManager,
                             fx::FXDroppableItemManager* droppableItemManager,
-                            meta::CrossPromoButtonManager* crossPromoManager) {
+                            meta::CrossPromoButtonManager* crossPromoManager, meta::IEventManager* eventManager) {
     _asyncManager = asyncManager;
     _chestManager = chestManager;
     _coinManager = coinManager;
@@ -130,6 +131,7 @@ void ChestWindow::Construct(WindowManager& windowManager, app::AsyncManager* asy
     _networkTimeManager = networkTimeManager;
     _droppableItemManager = droppableItemManager;
     _crossPromoManager = crossPromoManager;
+    _eventManager = eventManager;
     windowManager.RegisterWindow(*this);
 }
 
@@ -183,8 +185,14 @@ core::EChestType ChestWindow::ChestTypeOf(ChestWindowType type) {
 
 void ChestWindow::Show(std::vector<std::any> args) {
     if (!Prepare(args)) return;
+    if (UIButton2022* close = _clsButton.Get()) close->gameObject().SetActive(_closeButtonExists && !IsEventChest());
     BaseWindow::Show(std::move(args));
     SetContinueInteractable(true);
+}
+
+void ChestWindow::OnCloseClick() {
+    if (IsEventChest()) return;
+    BaseWindow::OnCloseClick();
 }
 
 bool ChestWindow::Prepare(const std::vector<std::any>& args) {
@@ -464,6 +472,11 @@ void ChestWindow::ClaimChest() {
         case ChestWindowType::Event: break;
     }
     GrantRewards();
+    if (IsEventChest() && _eventManager != nullptr) {
+        if (const auto* event = dynamic_cast<const ChestWindowEventParams*>(_params.AdditionalParams.get())) {
+            _eventManager->CloseEvent(event->EventId);
+        }
+    }
     if (profile != nullptr) {
         if (_params.WindowType == ChestWindowType::Level) profile->IncreaseCurrentLevelChestNumber();
         if (_params.WindowType == ChestWindowType::Advertisement) profile->IncreaseCurrentAdChestNumber();

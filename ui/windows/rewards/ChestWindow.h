@@ -13,7 +13,9 @@
 // the counters only show the grant. The continue button stays
 // non-interactable from a tap until the step it started has ended. Closing
 // by the close button grants nothing and changes nothing: the next show
-// draws anew. Medals need the menu scene's leaderboard manager, looked up
+// draws anew. An event chest is the event's only payment: it has no close
+// button, ignores the back key, and its claim closes the event in the same
+// save, so the event's reward is paid once and never lost. Medals need the menu scene's leaderboard manager, looked up
 // on every scene load; without it a medal line is logged and skipped.
 
 #include "core/enums/ChestSetItemType.h"
@@ -46,6 +48,7 @@ namespace meta {
 class ChestManager;
 class CrossPromoButtonManager;
 class IBonusManager;
+class IEventManager;
 class IBoosterManager;
 class ICoinManager;
 class IEnergyManager;
@@ -114,11 +117,13 @@ public:
                    meta::ICoinManager* coinManager, meta::IEnergyManager* energyManager,
                    meta::IBonusManager* bonusManager, meta::IBoosterManager* boosterManager,
                    online::INetworkTimeManager* networkTimeManager, fx::FXDroppableItemManager* droppableItemManager,
-                   meta::CrossPromoButtonManager* crossPromoManager);
+                   meta::CrossPromoButtonManager* crossPromoManager, meta::IEventManager* eventManager);
 
     void Initialize() override;
     void Dispose() override;
     void Show(std::vector<std::any> args) override;
+    bool OnBackButton() override { return !IsEventChest(); }
+    void OnCloseClick() override;
 
     void OnContinueClick();
 
@@ -161,6 +166,7 @@ private:
     void FlyIcons(const platform::engine::Vector3& from, int count, const std::string& icon, bool showTime,
                   float seconds, int target);
     void SetContinueInteractable(bool value);
+    bool IsEventChest() const { return _params.WindowType == ChestWindowType::Event; }
     void StopItemRoutine();
     platform::engine::Vector3 ChestPosition() const;
     void LookUpLeaderboard(bool inMenu);
@@ -174,6 +180,7 @@ private:
     online::INetworkTimeManager* _networkTimeManager = nullptr;
     fx::FXDroppableItemManager* _droppableItemManager = nullptr;
     meta::CrossPromoButtonManager* _crossPromoManager = nullptr;
+    meta::IEventManager* _eventManager = nullptr;
     online::LeaderboardManager* _leaderboardManager = nullptr;
     std::weak_ptr<const void> _leaderboardLife;
 

@@ -35,6 +35,7 @@
 #include "tests/app/RecordedLog.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/FakeBoosters.h"
+#include "tests/support/FakeEventManager.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/EconomyFakes.h"
@@ -109,6 +110,7 @@ protected:
             c.Bind<meta::ICoinManager>().FromInstance(coins);
             c.Bind<meta::IEnergyManager>().FromInstance(lives);
             c.Bind<meta::IBoosterManager>().FromInstance(stock);
+            c.Bind<meta::IEventManager>().FromInstance(events);
             c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup.Group());
             c.Bind<Chest, platform::di::IInitializable, platform::di::IDisposable>()
                 .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/rewards/ChestWindow"))
@@ -185,6 +187,7 @@ protected:
     std::optional<meta::ChestManager> chestManager;
     FakeCoins coins;
     FakeLives lives;
+    test_support::FakeEventManager events;
     test_support::AnalyticsWire analyticsGroup{&saves};
     app::AsyncManager* async = nullptr;
     std::vector<UIClip> sounds;
@@ -258,6 +261,29 @@ TEST_F(ChestWindowTest, ClosingWithoutAClaimGrantsAndBooksNothingAndTheNextShowD
     EXPECT_TRUE(opened.empty());
     Show(Kind::Advertisement);
     EXPECT_FALSE(Window().IsOpened()) << "a new chest";
+}
+
+TEST_F(ChestWindowTest, AnEventChestCannotBeDismissedAndItsClaimClosesTheEventOnce) {
+    Build({ChestSetItem{ChestSetItemType::Coin, 10}});
+    auto event = std::make_shared<test_support::StubEvent>(meta::EEventType::CollectItemOnLevel, meta::EEventState::Ended);
+    event->id = "spring";
+    events.SetCurrentEvents({event});
+    Show(Kind::Event, Event({ChestSetItem{ChestSetItemType::Coin, 7}}));
+    EXPECT_FALSE(Part("Window/Close").activeSelf());
+    EXPECT_FALSE(Window().OnBackButton()) << "the back key leaves it open";
+    Window().OnCloseClick();
+    Step(60);
+    ASSERT_TRUE(Window().IsShowing());
+    EXPECT_TRUE(events.closed.empty()) << "nothing paid yet, the event stays";
+    OpenAndClaim();
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(coins.coins, 7);
+    EXPECT_EQ(events.closed, std::vector<std::string>{"spring"});
+    EXPECT_EQ(event->state, meta::EEventState::Closed);
+
+    Show(Kind::Advertisement);
+    EXPECT_TRUE(Part("Window/Close").activeSelf()) << "other chests keep their close button";
+    EXPECT_TRUE(Window().OnBackButton());
 }
 
 TEST_F(ChestWindowTest, RewardsBeyondTheSlotsAreNeitherShownNorGranted) {

@@ -1,0 +1,48 @@
+#pragma once
+// The story's evidence strip: one image per piece of evidence, the real
+// culprit's picture for each piece found, the default picture otherwise;
+// redrawn each time it is enabled from the first current story event.
+
+#include "meta/events/EventEnums.h"
+#include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/ObjectRef.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace meta {
+class IEventManager;
+}
+namespace platform::ui {
+class Image;
+}
+
+namespace ui {
+
+struct EvidenceCharacterPair {
+    meta::EEventHalloweenCharacter Character = meta::EEventHalloweenCharacter::Gardener;
+    std::vector<std::string> EvidanceSprites;
+};
+using EvidenceCharacterPairs = std::vector<EvidenceCharacterPair>;
+
+class HalloweenEvidanceView : public platform::engine::Behaviour {
+public:
+    static constexpr std::string_view ClassName = "HalloweenEvidanceView";
+
+    void Construct(const EvidenceCharacterPairs* evidanceCharacterPairs, meta::IEventManager* eventManager);
+    void Refresh();
+
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
+
+protected:
+    void OnEnable() override { Refresh(); }
+
+private:
+    std::vector<platform::engine::ObjectRef<platform::ui::Image>> _evidanceImages;
+    std::string _defaultEvidanceSprite;
+    const EvidenceCharacterPairs* _evidanceCharacterPairs = nullptr;
+    meta::IEventManager* _eventManager = nullptr;
+};
+
+}  // namespace ui
