@@ -5,8 +5,8 @@
 
 #include "analytics/core/AnalyticsGlobalContext.h"
 #include "tests/support/AnalyticsWire.h"
-#include "analytics/AnalyticsLevelContext.h"
-#include "analytics/CustomLevelAnalytics.h"
+#include "analytics/core/AnalyticsLevelContext.h"
+#include "analytics/reports/CustomLevelAnalytics.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"

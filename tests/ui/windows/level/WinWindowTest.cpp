@@ -23,7 +23,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/support/FakeAudioLoader.h"
 #include "tests/support/WalletInstall.h"
-#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/core/AnalyticsLevelContext.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameManager.h"
 #include "app/pause/GamePauseManager.h"
