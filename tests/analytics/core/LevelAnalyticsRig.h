@@ -25,7 +25,9 @@
 #include "level/tasks/goals/GoalTask.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
+#include "level/tasks/registry/InteractableManager.h"
 #include "level/tasks/registry/InteractableSignals.h"
+#include "level/tasks/sublevels/SubLevelChangedSignal.h"
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "level/tasks/resources/ResourceManagerInstaller.h"
@@ -204,6 +206,18 @@ public:
         c.Install<analytics::AnalyticsLevelContextInstaller>();
     }
     ~LevelAnalyticsRig() { container->Dispose(); }
+
+    // What designer metrics listen to besides the context's signals: the
+    // interactable registry and the signals of drops, enemies, interactions,
+    // goals and floors (call before Build).
+    void AddMetricsServices() {
+        container->BindInterfacesAndSelfTo<level::InteractableManager>().AsSingle().NonLazy();
+        container->DeclareSignal<level::DroppedResourcesCollectedSignal>();
+        container->DeclareSignal<level::SpawnEnemySignal>();
+        container->DeclareSignal<level::InteractionFinishedGlobalSignal>();
+        container->DeclareSignal<level::GoalEventSignalPtr>();
+        container->DeclareSignal<level::SubLevelChangedSignal>();
+    }
 
     // Loads the level settings (unless told not to) and builds the container.
     void Build(bool withSettings = true, std::vector<int> fullTime = {100}) {

@@ -37,12 +37,7 @@ struct MapObject {
 class CustomLevelAnalyticsTest : public test_support::HostFixture {
 protected:
     CustomLevelAnalyticsTest() {
-        rig.container->BindInterfacesAndSelfTo<level::InteractableManager>().AsSingle().NonLazy();
-        rig.container->DeclareSignal<level::DroppedResourcesCollectedSignal>();
-        rig.container->DeclareSignal<level::SpawnEnemySignal>();
-        rig.container->DeclareSignal<level::InteractionFinishedGlobalSignal>();
-        rig.container->DeclareSignal<level::GoalEventSignalPtr>();
-        rig.container->DeclareSignal<level::SubLevelChangedSignal>();
+        rig.AddMetricsServices();
     }
     // The component unsubscribes before the scene that holds it goes.
     void TearDown() override {
