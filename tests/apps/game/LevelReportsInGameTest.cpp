@@ -4,6 +4,9 @@
 // sending the app to the background in the middle of the level.
 
 #include "analytics/core/RecordingAnalyticsSystem.h"
+#include "online/backend/records/LocationDescriptionJson.h"
+#include "platform/engine/input/InputDevice.h"
+#include "platform/engine/input/KeyCode.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "ui/framework/controls/UIButton2022.h"
@@ -12,6 +15,8 @@
 #include "ui/windows/managers/GameWindowManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -26,6 +31,10 @@ protected:
         ASSERT_TRUE(road.Boot());
         ASSERT_TRUE(road.ToMenu());
         road.Step(120);
+        // A tier-1 player: every event passes the send gate.
+        online::LocationDescription location;
+        location.tier = 1;
+        road.Profile().Set("location_for_analytics", location);
         road.Profile().SetCurrentLevel(1);
         ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
         Sink().Clear();
@@ -88,11 +97,16 @@ TEST_F(LevelReportsInGameTest, TheLevelStartsAndIsWonInItsNumberedFormWithTheDes
 }
 
 TEST_F(LevelReportsInGameTest, ALevelLeftFromThePauseWindowIsQuitToTheMenu) {
-    road.host().Input().QueueKey(platform::engine::KeyCode::Escape, true);
-    road.Step();
-    road.host().Input().QueueKey(platform::engine::KeyCode::Escape, false);
-    road.Step(90);
-    ASSERT_TRUE(Tap(LevelWindows().GetWindow<ui::PauseWindow>(), "Window/Mid/Exit"));
+    // The back key closes what the level's script opened first, then pauses.
+    auto& pause = LevelWindows().GetWindow<ui::PauseWindow>();
+    for (int i = 0; i < 6 && !pause.IsShowing(); ++i) {
+        road.host().Input().QueueKey(platform::engine::KeyCode::Escape, true);
+        road.Step();
+        road.host().Input().QueueKey(platform::engine::KeyCode::Escape, false);
+        road.Step(90);
+    }
+    ASSERT_TRUE(pause.IsShowing());
+    ASSERT_TRUE(Tap(pause, "Window/Mid/Exit"));
     road.Step(30);
     ASSERT_TRUE(Tap(LevelWindows().GetWindow<ui::ExitWindow>(), "Window/Yes"));
     ASSERT_TRUE(road.StepUntil(GameState::Menu, 600));
