@@ -84,7 +84,7 @@ public:
     BoosterUsedInfo GetBoosterUsedInfo() const;
     TimeBoosterUsedInfo GetTimeBoosterUsedInfo() const;
     int GetUsedBoostersCount() const { return static_cast<int>(_boostersUsed.size()); }
-    // The live use counts, not a copy.
+    // The use counts of the bonuses and their worth in coins.
     BonusUsedInfo GetBonusUsedInfo() const;
     int GetUsedBonusesCount() const;
     int GetBoosterAndBonusUsedCount() const;
