@@ -45,7 +45,8 @@ void Application::Quit() {
 
 std::uint64_t Application::AddQuittingListener(std::function<void()> listener) {
     detail::HostImpl& impl = Impl();
-    const std::uint64_t id = impl.nextQuittingListener++;
+    static std::uint64_t nextId = 1;
+    const std::uint64_t id = nextId++;
     impl.quittingListeners.emplace_back(id, std::move(listener));
     return id;
 }
