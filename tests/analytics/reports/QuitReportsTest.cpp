@@ -67,7 +67,9 @@ TEST_F(QuitReportsTest, LeavingTheAppReportsTheLevelsKindWithCloseApp) {
         rig.state.state = c.state;
         rig.Bus().Fire(core::ApplicationPauseSignal{true});
         EXPECT_EQ(Names(rig), c.events);
-        if (!c.events.empty()) EXPECT_EQ(Reason(rig), "CloseApp");
+        if (!c.events.empty()) {
+            EXPECT_EQ(Reason(rig), "CloseApp");
+        }
     }
 }
 
@@ -126,7 +128,9 @@ TEST_F(QuitReportsTest, LeavingForTheMenuFromPlayReportsTheLevelsKindWithQuitToM
         rig.Build();
         rig.Enter(GameState::Menu, c.from);
         EXPECT_EQ(Names(rig), c.events);
-        if (!c.events.empty()) EXPECT_EQ(Reason(rig), "QuitToMenu");
+        if (!c.events.empty()) {
+            EXPECT_EQ(Reason(rig), "QuitToMenu");
+        }
     }
 }
 
