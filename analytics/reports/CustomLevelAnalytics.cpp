@@ -221,6 +221,7 @@ void CustomLevelAnalytics::Validate() {
 // ---- values ----
 
 int CustomLevelAnalytics::LevelTimeMs() const {
+    if (_timeManager == nullptr) return 0;
     return static_cast<int>(std::trunc(_timeManager->GetLevelRealTime() * 1000.0));
 }
 
@@ -241,6 +242,8 @@ void CustomLevelAnalytics::TimeGeneral(EGeneralEvent event) {
 
 int CustomLevelAnalytics::CountFreeResourceSources() {
     _resourcesOnScene.clear();
+    // Not injected yet (a report asked before the level's objects were): nothing counted.
+    if (_interactableManager == nullptr) return 0;
     for (level::IInteractableTarget* target : _interactableManager->GetInteractableTargets()) {
         if (IsFreeResourceSource(target)) _resourcesOnScene.push_back(target);
     }
@@ -439,7 +442,7 @@ void CustomLevelAnalytics::OnGoalEvent(const level::GoalEventSignalPtr& signal) 
 void CustomLevelAnalytics::OnSubLevelChanged(const level::SubLevelChangedSignal&) {
     for (AnalyticsEvent& event : _events) {
         if (event.Action != EAnalyticsAction::FirstFloorChangeCollectedResourceCount || event.IsEventComplete) continue;
-        SetTo(event, _resourceManager->GetResourceCount(event.ResourceType));
+        SetTo(event, _resourceManager != nullptr ? _resourceManager->GetResourceCount(event.ResourceType) : 0);
         event.IsEventComplete = true;
     }
 }
