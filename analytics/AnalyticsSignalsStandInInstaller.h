@@ -22,6 +22,7 @@ public:
         Container().DeclareSignal<AnalyticsMessageCountIncreaseSignal>();
         Container().DeclareSignal<AppsFlyerConversionDataReceived>();
         Container().DeclareSignal<RemoteMessageReceived>();
+        Container().DeclareSignal<LocalNotificationReceived>();
         Container().DeclareSignal<FirebaseInitializedSignal>();
         Container().DeclareSignal<AdWatchedCountUpdated>();
         Container().DeclareSignal<LowOnCoinsSignal>();

@@ -23,6 +23,12 @@ struct RemoteMessageReceived {
     std::string NotificationData;
     std::string NotificationTag;
 };
+// The player opened the app from a local notification (its intent data).
+// The local-notification system fires it; until that system exists no
+// component does.
+struct LocalNotificationReceived {
+    std::string NotificationId;
+};
 struct FirebaseInitializedSignal {};
 // The user properties counted a shown ad.
 struct AdWatchedCountUpdated {};

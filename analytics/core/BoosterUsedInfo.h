@@ -8,9 +8,16 @@
 
 namespace analytics {
 
+class ParameterMap;
+
 struct BoosterUsedInfo {
     std::set<core::BoosterType> Info;
     int Price = 0;
+
+    // "boost_{item}_used" 1 per booster (boosters of one item add up), then
+    // the always-reported boosters with 0.
+    ParameterMap ToAnalyticsDictionary() const;
+    void AppendTo(ParameterMap& parameters) const;
 };
 
 }  // namespace analytics

@@ -101,73 +101,10 @@ void GenericAnalyticsSystem::SetUserGender(EUserGender) {
 }
 
 // The operations the base sends nothing for: the sinks that act on them
-// replace them. The level reports (slots 9 to 35) come with their catalogue.
+// replace them. The level reports are in GenericAnalyticsLevelEvents.cpp.
 void GenericAnalyticsSystem::UpdateUserProperties(const ParameterMap&) {}
 void GenericAnalyticsSystem::Flush() {}
 void GenericAnalyticsSystem::ScreenVisit(EScreenType) {}
 void GenericAnalyticsSystem::ScreenSpentTime(EScreenType, int) {}
-void GenericAnalyticsSystem::DownloadWindowOpened(ui::LevelPackType, const std::string&) {}
-void GenericAnalyticsSystem::DownloadWindowClosed(const std::string&, ui::LevelPackType, const std::string&,
-                                                  const std::string&) {}
-void GenericAnalyticsSystem::DownloadFinished(double, ui::LevelPackType, online::EPackSource, const std::string&,
-                                              const std::string&) {}
-void GenericAnalyticsSystem::DownloadQuit(ui::LevelPackType, double, const std::string&, online::EPackSource,
-                                          const std::string&, const std::string&) {}
-void GenericAnalyticsSystem::ChallengeLevelStart(int, int, const BoosterUsedInfo&, int, int,
-                                                 EUsedRecommendedBoosterStatus, bool, int, bool, bool,
-                                                 const TimeBoosterUsedInfo&, int, int) {}
-void GenericAnalyticsSystem::ChallengeLevelWon(int, int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int,
-                                               int, int, int, int, int, int, bool, int, int, int, int, int, bool, bool,
-                                               const TimeBoosterUsedInfo&, int, int, int, int, int, bool) {}
-void GenericAnalyticsSystem::ChallengeLevelLosed(int, int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int,
-                                                 int, int, int, int, bool, int, int, int, bool, bool, int,
-                                                 const TimeBoosterUsedInfo&, int, int, int) {}
-void GenericAnalyticsSystem::ChallengeLevelQuit(int, int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int,
-                                                ELevelQuitReason, int, int, int, bool, int, int, int, bool, bool, int,
-                                                const TimeBoosterUsedInfo&, int, int, int) {}
-void GenericAnalyticsSystem::LevelStart(int, const BoosterUsedInfo&, int, EUsedRecommendedBoosterStatus, bool, int, int,
-                                        int, int, bool, bool, const TimeBoosterUsedInfo&) {}
-void GenericAnalyticsSystem::ClickBuyButton(const std::string&, const std::string&, const std::string&) {}
-void GenericAnalyticsSystem::EventLevelStart(int, const BoosterUsedInfo&, int, EUsedRecommendedBoosterStatus, bool, int,
-                                             int, const std::string&, const std::string&, int, int, int, int, bool,
-                                             bool, bool, int) {}
-void GenericAnalyticsSystem::LevelWon(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int, int,
-                                      int, int, int, bool, int, int, int, float, int, int, int, int, bool, bool,
-                                      const TimeBoosterUsedInfo&, int, int, int, int, bool) {}
-void GenericAnalyticsSystem::LevelCustomWon(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int,
-                                            int, int, int, int, bool, int, int, int, float, int, int, int, int, bool,
-                                            bool, const TimeBoosterUsedInfo&, const ParameterMap&, int, int, int,
-                                            bool) {}
-void GenericAnalyticsSystem::EventLevelWon(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int,
-                                           int, int, int, bool, int, int, int, float, const std::string&,
-                                           const std::string&, int, int, int, int, int, bool, bool, bool, int, int, int,
-                                           int, bool) {}
-void GenericAnalyticsSystem::LevelLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int, int,
-                                        bool, int, float, int, int, int, int, bool, bool, int,
-                                        const TimeBoosterUsedInfo&, int) {}
-void GenericAnalyticsSystem::LevelCustomLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int,
-                                              int, int, bool, int, float, int, int, int, int, bool, bool, int,
-                                              const TimeBoosterUsedInfo&, const ParameterMap&) {}
-void GenericAnalyticsSystem::EventLevelLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int, int,
-                                             int, bool, int, float, int, const std::string&, const std::string&, int,
-                                             int, int, int, bool, bool, int, bool, int, int) {}
-void GenericAnalyticsSystem::LevelQuit(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, ELevelQuitReason,
-                                       int, int, bool, int, int, int, int, int, bool, bool, int,
-                                       const TimeBoosterUsedInfo&, int) {}
-void GenericAnalyticsSystem::LevelCustomQuit(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int,
-                                             ELevelQuitReason, int, int, bool, int, int, int, int, int, bool, bool, int,
-                                             const TimeBoosterUsedInfo&, const ParameterMap&) {}
-void GenericAnalyticsSystem::EventLevelQuit(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int,
-                                            ELevelQuitReason, int, int, bool, int, int, const std::string&,
-                                            const std::string&, int, int, int, int, bool, bool, int, bool, int, int) {}
-void GenericAnalyticsSystem::PreviousLevelStart(int) {}
-void GenericAnalyticsSystem::PreviousLevelWon(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int, int,
-                                              int, int, int, bool) {}
-void GenericAnalyticsSystem::PreviousLevelLosed(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int, int) {}
-void GenericAnalyticsSystem::PreviousLevelQuit(int, const BoosterUsedInfo&, const BonusUsedInfo&, int, int,
-                                               ELevelQuitReason) {}
-void GenericAnalyticsSystem::LevelDeadlockDetected(int, level::EResourceType) {}
-void GenericAnalyticsSystem::FirstInteractionLoaded() {}
-void GenericAnalyticsSystem::FirstInteractionLevelStarted() {}
 
 }  // namespace analytics

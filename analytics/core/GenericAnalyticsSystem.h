@@ -62,6 +62,18 @@ public:
     // others under "{item}_added"; counts below 1 are skipped.
     static ParameterMap& MergeItemsAddedDictionary(ParameterMap& dict1, const AnalyticsItemMap& dict2);
 
+    // The parameters of "level_won" (the sinks that send it their own way
+    // send this map).
+    static ParameterMap LevelWonParameters(int levelNumber, const BoosterUsedInfo& boosterUsedInfo,
+                                           const BonusUsedInfo& bonusUsedInfo, int boostsExtraTimeUsed, int timeLeft,
+                                           int levelTime, int actions, int hard, int baseBuildingState,
+                                           int currencyAdded, bool adBoostUsed, int attempt, int userTime,
+                                           int platformTime, float firstBoosterTime, int firstBoosterCloseness,
+                                           int boostPreLevelUsed, int boostOnLevelUsed, int boostUsed,
+                                           bool eventStrike5, bool eventKeys,
+                                           const TimeBoosterUsedInfo& timeBoosterUsedInfo, int extraTimeTotalPrice,
+                                           int star, int foods, int tools, bool isLike);
+
 protected:
     // Whether LogEvent would pass an event of that name now.
     bool WillSend(std::string_view eventName) const;

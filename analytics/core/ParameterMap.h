@@ -23,6 +23,9 @@ public:
     ParameterMap(std::initializer_list<Entry> entries);
 
     void Set(std::string_view key, AnalyticsValue value);
+    // Adds an entry without looking for the key: for builders whose keys are
+    // known to be new (the fixed keys of an event).
+    void Append(std::string_view key, AnalyticsValue value) { _entries.emplace_back(std::string(key), std::move(value)); }
     // The value under `key`, or nullptr.
     const AnalyticsValue* Find(std::string_view key) const;
     AnalyticsValue* Find(std::string_view key);

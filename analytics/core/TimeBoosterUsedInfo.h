@@ -8,8 +8,14 @@
 
 namespace analytics {
 
+class ParameterMap;
+
 struct TimeBoosterUsedInfo {
     std::set<core::BoosterType> Info;
+
+    // As BoosterUsedInfo's, under "time_boost_{item}_used".
+    ParameterMap ToAnalyticsDictionary() const;
+    void AppendTo(ParameterMap& parameters) const;
 };
 
 }  // namespace analytics

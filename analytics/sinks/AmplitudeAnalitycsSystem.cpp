@@ -5,7 +5,6 @@
 #include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/core/RevenueEventData.h"
 #include "analytics/publisher/AnalyticsFacade.h"
-#include "analytics/sinks/LevelWonParameters.h"
 #include "app/context/GameContext.h"
 
 namespace analytics {
@@ -58,35 +57,11 @@ void AmplitudeAnalitycsSystem::LevelWon(int levelNumber, const BoosterUsedInfo& 
                                         const TimeBoosterUsedInfo& timeBoosterUsedInfo, int extraTimeTotalPrice,
                                         int star, int foods, int tools, bool isLike) {
     LogBuilt("level_won", [&] {
-        LevelWonFigures figures;
-        figures.levelNumber = levelNumber;
-        figures.boosterUsedInfo = &boosterUsedInfo;
-        figures.bonusUsedInfo = &bonusUsedInfo;
-        figures.timeBoosterUsedInfo = &timeBoosterUsedInfo;
-        figures.boostsExtraTimeUsed = boostsExtraTimeUsed;
-        figures.timeLeft = timeLeft;
-        figures.levelTime = levelTime;
-        figures.actions = actions;
-        figures.hard = hard;
-        figures.baseBuildingState = baseBuildingState;
-        figures.currencyAdded = currencyAdded;
-        figures.adBoostUsed = adBoostUsed;
-        figures.attempt = attempt;
-        figures.userTime = userTime;
-        figures.platformTime = platformTime;
-        figures.firstBoosterTime = firstBoosterTime;
-        figures.firstBoosterCloseness = firstBoosterCloseness;
-        figures.boostPreLevelUsed = boostPreLevelUsed;
-        figures.boostOnLevelUsed = boostOnLevelUsed;
-        figures.boostUsed = boostUsed;
-        figures.eventStrike5 = eventStrike5;
-        figures.eventKeys = eventKeys;
-        figures.extraTimeTotalPrice = extraTimeTotalPrice;
-        figures.star = star;
-        figures.foods = foods;
-        figures.tools = tools;
-        figures.isLike = isLike;
-        return LevelWonParameters(figures);
+        return LevelWonParameters(levelNumber, boosterUsedInfo, bonusUsedInfo, boostsExtraTimeUsed, timeLeft,
+                                  levelTime, actions, hard, baseBuildingState, currencyAdded, adBoostUsed, attempt,
+                                  userTime, platformTime, firstBoosterTime, firstBoosterCloseness, boostPreLevelUsed,
+                                  boostOnLevelUsed, boostUsed, eventStrike5, eventKeys, timeBoosterUsedInfo,
+                                  extraTimeTotalPrice, star, foods, tools, isLike);
     });
 }
 

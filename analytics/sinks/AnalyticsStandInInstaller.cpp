@@ -3,6 +3,12 @@
 #include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/core/GameAnalyticsGroup.h"
 #include "analytics/core/RecordingAnalyticsSystem.h"
+#include "analytics/reports/AnalyticsRetentionHandler.h"
+#include "analytics/reports/AnalyticsSessionBeginHandler.h"
+#include "analytics/reports/ApplicationQuitHandler.h"
+#include "analytics/reports/UtcClock.h"
+#include "app/async/AsyncManager.h"
+#include "online/backend/INetworkTimeManager.h"
 #include "analytics/sinks/AmplitudeAnalitycsSystem.h"
 #include "analytics/sinks/AmplitudeAnalyticsPreInitializer.h"
 #include "analytics/sinks/AmplitudeCrashHandler.h"
@@ -59,6 +65,10 @@ void AnalyticsStandInInstaller::InstallBindings() {
     container.Bind<IGameAnalytics, AmplitudeAnalitycsSystem>().To<AmplitudeAnalitycsSystem>().AsSingle().NonLazy();
     container.Bind<IGameAnalytics, RecordingAnalyticsSystem>().To<RecordingAnalyticsSystem>().AsSingle();
     container.Bind<IGameAnalyticsGroup, GameAnalyticsGroup>().To<GameAnalyticsGroup>().AsSingle().NonLazy();
+    // The session, retention and quit reports of the run.
+    container.BindInterfacesAndSelfTo<AnalyticsSessionBeginHandler>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<AnalyticsRetentionHandler>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ApplicationQuitHandler>().AsSingle().NonLazy();
 
     container.Bind<std::string>().WithId("AndroidPackageName").FromInstance(platform::engine::Application::identifier()).WhenInjectedInto<AppsFlyerInitializer>();
     container.Bind<std::string>().WithId("AppleId").FromInstance(std::string()).WhenInjectedInto<AppsFlyerInitializer>();

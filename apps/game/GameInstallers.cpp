@@ -24,6 +24,7 @@
 #include "app/version/UpdateMessageManagerInstaller.h"
 #include "app/version/VersionManagerInstaller.h"
 #include "analytics/AnalyticsSignalsStandInInstaller.h"
+#include "analytics/core/AnalyticsLevelContextInstaller.h"
 #include "analytics/sinks/AnalyticsStandInInstaller.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/BotSystemStandInInstaller.h"
@@ -234,6 +235,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<level::InteractableManagerInstaller>("InteractableManagerInstaller");
     installers.Register<level::ResourceManagerInstaller>("ResourceManagerInstaller");
     installers.Register<level::TimeManagerInstaller>("TimeManagerInstaller");
+    installers.Register<analytics::AnalyticsLevelContextInstaller>("AnalyticsLevelContextInstaller");
     installers.Register<level::GoalManagerInstaller>("GoalManagerInstaller");
     installers.Register<level::TaskManagerInstaller>("TaskManagerInstaller");
     installers.Register<level::CancelManagerInstaller>("CancelManagerInstaller");

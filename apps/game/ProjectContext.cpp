@@ -14,6 +14,7 @@
 #include "meta/economy/lives/EnergyComponent.h"
 #include "app/scenes/ContentFileName.h"
 #include "analytics/sinks/AmplitudeAnalyticsPreInitializer.h"
+#include "analytics/reports/CustomLevelAnalytics.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "core/logging/LogSystem.h"
 #include "core/logging/LogSystemInstaller.h"
@@ -102,6 +103,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     meta::RegisterLivesComponents(host.Components());
     story::RegisterStoryComponents(host.Components());
     analytics::RegisterAnalyticsSinkComponents(host.Components());
+    analytics::RegisterAnalyticsReportComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder,

@@ -49,7 +49,7 @@ WORKER_PREFAB = "Worker"
 INSTALLERS = ["GameWindowManagerInstaller", "EffectsInstaller", "AmbientManagerInstaller",
               "SubLevelManagerInstaller", "LightSystemInstaller", "AlignManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
               "InteractableManagerInstaller", "BoosterSceneHandlerInstaller",
-              "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller",
+              "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller", "AnalyticsLevelContextInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
               "LevelContentCheckInstaller", "UIGameCanvasInstaller",
               "GoalAttentionManagerInstaller",

@@ -4,6 +4,7 @@
 // component.
 
 #include "level/tasks/tasks/ITaskTarget.h"
+#include "level/workers/worker/EWorkerType.h"
 #include "platform/engine/objects/SceneObject.h"
 
 #include <cstdint>

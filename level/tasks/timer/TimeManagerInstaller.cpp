@@ -1,7 +1,7 @@
 #include "level/tasks/timer/TimeManagerInstaller.h"
 
 #include "analytics/core/AnalyticsGlobalContext.h"
-#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/core/AnalyticsLevelContext.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "fx/audio/AudioManager.h"
 #include "fx/audio/IAudioLoader.h"

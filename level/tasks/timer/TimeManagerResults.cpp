@@ -5,9 +5,11 @@
 #include "level/tasks/timer/TimeManager.h"
 
 #include "analytics/core/AnalyticsGlobalContext.h"
-#include "analytics/AnalyticsLevelContext.h"
-#include "analytics/CustomLevelAnalytics.h"
+#include "analytics/core/AnalyticsLevelContext.h"
+#include "analytics/reports/CustomLevelAnalytics.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
+#include "analytics/core/LevelEventEntries.h"
+#include "analytics/core/ParameterMap.h"
 #include "app/flow/GameSignals.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/records/ResourceDescription.h"
@@ -26,10 +28,6 @@ namespace level {
 
 namespace {
 
-const analytics::AnalyticsLevelContext& LevelContextOr(const analytics::AnalyticsLevelContext* context) {
-    static const analytics::AnalyticsLevelContext empty;
-    return context != nullptr ? *context : empty;
-}
 // The global context's answers; 0 and false when the level runs without one.
 class GlobalFacts {
 public:
@@ -126,7 +124,7 @@ int TimeManager::Coins(int hard) const {
 int TimeManager::StockCount(EResourceType type) const { return _resourceManager.GetResourceCount(type); }
 
 int TimeManager::CurrentSpentProgress() const {
-    return LevelContextOr(_analyticsLevelContext).GetCurrentSpentProgress();
+    return _analyticsLevelContext != nullptr ? _analyticsLevelContext->GetCurrentSpentProgress() : 0;
 }
 
 void TimeManager::OnGameStateChanged(const std::shared_ptr<app::GameStateChangedSignal>& signal) {
@@ -136,7 +134,12 @@ void TimeManager::OnGameStateChanged(const std::shared_ptr<app::GameStateChanged
 }
 
 void TimeManager::ReportLost() {
-    const auto& lc = LevelContextOr(_analyticsLevelContext);
+    // Without the level's analytics context only the difficulty record is kept.
+    if (_analyticsLevelContext == nullptr) {
+        if (_difficultyManager != nullptr) _difficultyManager->OnLevelFailed(_levelSettingsManager.GetCurrentLevel(), 0);
+        return;
+    }
+    const auto& lc = *_analyticsLevelContext;
     const GlobalFacts gc(_analyticsGlobalContext);
     const int hard = Hard();
     const int allBoosts = lc.GetBoosterAndBonusUsedCount();
@@ -144,19 +147,19 @@ void TimeManager::ReportLost() {
     if (lc.IsPreviousLevelPlaying()) {
         if (sink) {
             sink->PreviousLevelLosed(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
-                                     lc._additionalTimeUsed, lc.GetCurrentSpentProgress(), TimeAssist());
+                                     lc.GetBoostExtraTimeUsed(), lc.GetCurrentSpentProgress(), TimeAssist());
         }
         return;
     }
     const bool strike5 = HasEventKind(IsStrikeFive);
     const bool keys = HasEventKind(IsCollectItem);
-    const int levelTime = static_cast<int>(_fullTime);
+    const int levelTime = analytics::LevelTimeSeconds(_fullTime);
     if (lc.IsRandomLevelPlaying()) {
         if (sink) {
             sink->ChallengeLevelLosed(gc.GetCurrentChallengeLevel(), gc.GetCurrentChallengeLevelSerial(),
-                                      lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(), lc._additionalTimeUsed,
-                                      lc.GetCurrentSpentProgress(), TimeAssist(), lc._finishedTasksCount,
-                                      gc.GetChallengeLevelDifficulty(), hard, lc._baseBuildingState, gc.GetAdBoostUsed(),
+                                      lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(), lc.GetBoostExtraTimeUsed(),
+                                      lc.GetCurrentSpentProgress(), TimeAssist(), lc.GetTotalTaskCount(),
+                                      gc.GetChallengeLevelDifficulty(), hard, lc.GetBaseBuildingState(), gc.GetAdBoostUsed(),
                                       lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
                                       lc.GetGoalsLeftCount(), lc.GetTimeBoosterUsedInfo(), levelTime,
                                       lc.GetExtraTimeUsedPrice(), gc.GetAttemptForCurrentLevel());
@@ -171,16 +174,16 @@ void TimeManager::ReportLost() {
         case save::ELevelType::Current:
             if (auto* custom = FindCustomAnalytics()) {
                 sink->LevelCustomLosed(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
-                                       lc._additionalTimeUsed, lc.GetCurrentSpentProgress(), TimeAssist(),
-                                       lc._finishedTasksCount, hard, lc._baseBuildingState, gc.GetAdBoostUsed(),
+                                       lc.GetBoostExtraTimeUsed(), lc.GetCurrentSpentProgress(), TimeAssist(),
+                                       lc.GetTotalTaskCount(), hard, lc.GetBaseBuildingState(), gc.GetAdBoostUsed(),
                                        gc.GetAttemptForCurrentLevel(), _bonusFirstApplied,
                                        _bonusFirstAppliedCloseness, lc.GetUsedBoostersCount(),
                                        lc.GetUsedBonusesCount(), allBoosts, strike5, keys, lc.GetGoalsLeftCount(),
-                                       lc.GetTimeBoosterUsedInfo(), custom->GetEventParameters());
+                                       lc.GetTimeBoosterUsedInfo(), custom->GetEventData());
             } else {
                 sink->LevelLosed(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
-                                 lc._additionalTimeUsed, lc.GetCurrentSpentProgress(), TimeAssist(),
-                                 lc._finishedTasksCount, hard, lc._baseBuildingState, gc.GetAdBoostUsed(),
+                                 lc.GetBoostExtraTimeUsed(), lc.GetCurrentSpentProgress(), TimeAssist(),
+                                 lc.GetTotalTaskCount(), hard, lc.GetBaseBuildingState(), gc.GetAdBoostUsed(),
                                  gc.GetAttemptForCurrentLevel(), _bonusFirstApplied, _bonusFirstAppliedCloseness,
                                  lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
                                  lc.GetGoalsLeftCount(), lc.GetTimeBoosterUsedInfo(), lc.GetExtraTimeUsedPrice());
@@ -190,8 +193,8 @@ void TimeManager::ReportLost() {
         case save::ELevelType::Halloween:
             if (const meta::IEvent* event = FindEvent()) {
                 sink->EventLevelLosed(event->GetCurrentLevelIndex() + 1, lc.GetBoosterUsedInfo(),
-                                      lc.GetBonusUsedInfo(), lc._additionalTimeUsed, lc.GetCurrentSpentProgress(),
-                                      TimeAssist(), lc._finishedTasksCount, hard, lc._baseBuildingState,
+                                      lc.GetBonusUsedInfo(), lc.GetBoostExtraTimeUsed(), lc.GetCurrentSpentProgress(),
+                                      TimeAssist(), lc.GetTotalTaskCount(), hard, lc.GetBaseBuildingState(),
                                       gc.GetAdBoostUsed(), gc.GetAttemptForCurrentLevel(), _bonusFirstApplied,
                                       _bonusFirstAppliedCloseness, EventConfig(), event->GetId(),
                                       event->GetEventAttempt(), lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(),
@@ -205,19 +208,30 @@ void TimeManager::ReportLost() {
 }
 
 void TimeManager::ReportWon() {
-    const auto& lc = LevelContextOr(_analyticsLevelContext);
+    StopWarningLoop();
+    // Without the level's analytics context only the difficulty record is kept.
+    if (_analyticsLevelContext == nullptr) {
+        if (_difficultyManager != nullptr) {
+            const int userTime =
+                _levelSettingsManager.IsInitialized() ? _levelSettingsManager.GetLevelSettings().UserTime : 0;
+            _difficultyManager->OnLevelPassed(_levelSettingsManager.GetCurrentLevel(), 0, IsStarWithResources(),
+                                              static_cast<int>(_fullTime - static_cast<float>(GetRestTime())),
+                                              userTime);
+        }
+        return;
+    }
+    const auto& lc = *_analyticsLevelContext;
     const GlobalFacts gc(_analyticsGlobalContext);
     const int hard = Hard();
-    StopWarningLoop();
     const int allBoosts = lc.GetBoosterAndBonusUsedCount();
     auto* sink = _analyticsSystems;
-    const int levelTime = static_cast<int>(_fullTime);
+    const int levelTime = analytics::LevelTimeSeconds(_fullTime);
     if (lc.IsPreviousLevelPlaying()) {
         if (sink) {
             sink->PreviousLevelWon(gc.GetCurrentLevel(), lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(),
-                                   lc._additionalTimeUsed, GetStarCountWithResources(), GetRestTime(),
+                                   lc.GetBoostExtraTimeUsed(), GetStarCountWithResources(), GetRestTime(),
                                    GetRestTimeWithResources(), GetRestTimeToStarWithResources(), TimeAssist(),
-                                   levelTime, lc._isLikeLevel);
+                                   levelTime, lc.GetLikeLevel());
         }
         return;
     }
@@ -229,14 +243,14 @@ void TimeManager::ReportWon() {
     if (lc.IsRandomLevelPlaying()) {
         if (sink) {
             sink->ChallengeLevelWon(gc.GetCurrentChallengeLevel(), gc.GetCurrentChallengeLevelSerial(),
-                                    lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(), lc._additionalTimeUsed,
+                                    lc.GetBoosterUsedInfo(), lc.GetBonusUsedInfo(), lc.GetBoostExtraTimeUsed(),
                                     GetRestTime(), GetRestTimeWithResources(), TimeAssist(), levelTime,
-                                    lc._finishedTasksCount, gc.GetChallengeLevelDifficulty(), hard,
-                                    lc._baseBuildingState, gc.GetAdBoostUsed(), GetUserTime(), GetPlatformTime(),
+                                    lc.GetTotalTaskCount(), gc.GetChallengeLevelDifficulty(), hard,
+                                    lc.GetBaseBuildingState(), gc.GetAdBoostUsed(), GetUserTime(), GetPlatformTime(),
                                     lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
                                     lc.GetTimeBoosterUsedInfo(), lc.GetExtraTimeUsedPrice(),
                                     gc.GetAttemptForCurrentLevel(), GetWinStarsCount(currentLevel), foods, tools,
-                                    lc._isLikeLevel);
+                                    lc.GetLikeLevel());
         }
         return;
     }
@@ -248,7 +262,7 @@ void TimeManager::ReportWon() {
     }
     const auto bonuses = lc.GetBonusUsedInfo();
     const auto boosters = lc.GetBoosterUsedInfo();
-    if (bonuses.Info.empty() && boosters.Info.empty() && lc._additionalTimeUsed == 0 && hard == 2) {
+    if (bonuses.Info.empty() && boosters.Info.empty() && lc.GetBoostExtraTimeUsed() == 0 && hard == 2) {
         _signalBus.Fire(meta::AchievementEventSignal{
             meta::EAchievementEventType::SuperHardLevelCompleteWithoutBoosters, 1, {}});
     }
@@ -257,35 +271,35 @@ void TimeManager::ReportWon() {
         case save::ELevelType::Current: {
             const int level = gc.GetCurrentLevel();
             if (auto* custom = FindCustomAnalytics()) {
-                sink->LevelCustomWon(level, boosters, bonuses, lc._additionalTimeUsed, GetRestTime(),
-                                     GetRestTimeWithResources(), TimeAssist(), levelTime, lc._finishedTasksCount, hard,
-                                     lc._baseBuildingState, Coins(hard), gc.GetAdBoostUsed(),
+                sink->LevelCustomWon(level, boosters, bonuses, lc.GetBoostExtraTimeUsed(), GetRestTime(),
+                                     GetRestTimeWithResources(), TimeAssist(), levelTime, lc.GetTotalTaskCount(), hard,
+                                     lc.GetBaseBuildingState(), Coins(hard), gc.GetAdBoostUsed(),
                                      gc.GetAttemptForCurrentLevel(), GetUserTime(), GetPlatformTime(),
                                      _bonusFirstApplied, _bonusFirstAppliedCloseness, lc.GetUsedBoostersCount(),
                                      lc.GetUsedBonusesCount(), allBoosts, strike5, keys, lc.GetTimeBoosterUsedInfo(),
-                                     custom->GetEventParameters(), GetWinStarsCount(level), foods, tools, lc._isLikeLevel);
+                                     custom->GetEventData(), GetWinStarsCount(level), foods, tools, lc.GetLikeLevel());
             } else {
-                sink->LevelWon(level, boosters, bonuses, lc._additionalTimeUsed, GetRestTime(),
-                               GetRestTimeWithResources(), TimeAssist(), levelTime, lc._finishedTasksCount, hard,
-                               lc._baseBuildingState, Coins(hard), gc.GetAdBoostUsed(), gc.GetAttemptForCurrentLevel(),
+                sink->LevelWon(level, boosters, bonuses, lc.GetBoostExtraTimeUsed(), GetRestTime(),
+                               GetRestTimeWithResources(), TimeAssist(), levelTime, lc.GetTotalTaskCount(), hard,
+                               lc.GetBaseBuildingState(), Coins(hard), gc.GetAdBoostUsed(), gc.GetAttemptForCurrentLevel(),
                                GetUserTime(), GetPlatformTime(), _bonusFirstApplied, _bonusFirstAppliedCloseness,
                                lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(), allBoosts, strike5, keys,
                                lc.GetTimeBoosterUsedInfo(), lc.GetExtraTimeUsedPrice(), GetWinStarsCount(level),
-                               foods, tools, lc._isLikeLevel);
+                               foods, tools, lc.GetLikeLevel());
             }
             break;
         }
         case save::ELevelType::Strike5:
         case save::ELevelType::Halloween:
             if (const meta::IEvent* event = FindEvent()) {
-                sink->EventLevelWon(event->GetCurrentLevelIndex() + 1, boosters, bonuses, lc._additionalTimeUsed,
-                                    GetRestTime(), TimeAssist(), levelTime, lc._finishedTasksCount, hard,
-                                    lc._baseBuildingState, Coins(hard), gc.GetAdBoostUsed(),
+                sink->EventLevelWon(event->GetCurrentLevelIndex() + 1, boosters, bonuses, lc.GetBoostExtraTimeUsed(),
+                                    GetRestTime(), TimeAssist(), levelTime, lc.GetTotalTaskCount(), hard,
+                                    lc.GetBaseBuildingState(), Coins(hard), gc.GetAdBoostUsed(),
                                     gc.GetAttemptForCurrentLevel(), GetUserTime(), GetPlatformTime(),
                                     _bonusFirstApplied, EventConfig(), event->GetId(), _bonusFirstAppliedCloseness,
                                     event->GetEventAttempt(), lc.GetUsedBoostersCount(), lc.GetUsedBonusesCount(),
                                     allBoosts, strike5, keys, HasEventKind(IsHalloween), lc.GetExtraTimeUsedPrice(),
-                                    GetWinStarsCount(currentLevel), foods, tools, lc._isLikeLevel);
+                                    GetWinStarsCount(currentLevel), foods, tools, lc.GetLikeLevel());
             }
             break;
         default:

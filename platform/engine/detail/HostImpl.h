@@ -94,6 +94,9 @@ struct HostImpl {
     bool focused = true;
     bool quitRequested = false;
     bool shuttingDown = false;
+    // The app-quitting listeners of objects that are not behaviours, by id
+    // (ids are unique across hosts).
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> quittingListeners;
     std::array<std::string, 32> layerNames;
 
     // Scenes. `scenes` keeps a record of every scene ever made (index = handle).

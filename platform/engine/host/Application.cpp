@@ -1,6 +1,10 @@
 #include "platform/engine/host/Application.h"
 
 #include "platform/engine/detail/HostImpl.h"
+#include "platform/log/Debug.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace platform::engine {
 
@@ -23,6 +27,36 @@ void Application::Quit() {
     impl.ForEachActiveBehaviour([&impl](Behaviour& behaviour) {
         impl.CallHook(behaviour, [&behaviour] { detail::HostImpl::CallQuit(behaviour); });
     });
+    std::vector<std::uint64_t> ids;
+    ids.reserve(impl.quittingListeners.size());
+    for (const auto& [id, listener] : impl.quittingListeners) ids.push_back(id);
+    for (std::uint64_t id : ids) {
+        auto& listeners = impl.quittingListeners;
+        auto found = std::find_if(listeners.begin(), listeners.end(), [id](const auto& entry) { return entry.first == id; });
+        if (found == listeners.end()) continue;
+        const std::function<void()> listener = found->second;
+        try {
+            listener();
+        } catch (const std::exception& error) {
+            platform::log::Debug::LogException(error, "Application.Quit");
+        }
+    }
+}
+
+std::uint64_t Application::AddQuittingListener(std::function<void()> listener) {
+    detail::HostImpl& impl = Impl();
+    static std::uint64_t nextId = 1;
+    const std::uint64_t id = nextId++;
+    impl.quittingListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Application::RemoveQuittingListener(std::uint64_t id) {
+    Host* host = Host::TryCurrent();
+    if (host == nullptr) return;
+    auto& listeners = host->Internal().quittingListeners;
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), [id](const auto& entry) { return entry.first == id; }),
+                    listeners.end());
 }
 
 const std::filesystem::path& Application::persistentDataPath() { return Impl().app.persistentDataPath; }

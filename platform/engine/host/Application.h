@@ -3,7 +3,9 @@
 // by the host owner), and the app's own controls: target frame rate, run in
 // background, Quit.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace platform::engine {
@@ -20,6 +22,13 @@ public:
     // behaviours of active objects, once; the program loop stops stepping.
     static void Quit();
     static bool quitRequested();
+    // The quitting notification for objects that are not behaviours: each
+    // listener is called once by Quit, after the behaviours, in the order
+    // added; one removed meanwhile is not called, one that throws is logged.
+    // The id removes it; removing an unknown id, or after the host is gone,
+    // does nothing.
+    static std::uint64_t AddQuittingListener(std::function<void()> listener);
+    static void RemoveQuittingListener(std::uint64_t id);
 
     static const std::filesystem::path& persistentDataPath();
     // The read-only content folder.

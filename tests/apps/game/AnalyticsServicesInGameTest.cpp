@@ -91,7 +91,7 @@ TEST_F(AnalyticsServicesInGameTest, FirstStartOnceAndAWonLevelReachTheThreeServi
         EXPECT_FALSE(event["event_properties"].contains("non-target")) << "a tier-1 player";
     }
     const auto social = Names(received["social"], "event_name");
-    for (const auto& name : social) EXPECT_EQ(name.find("level_"), std::string::npos) << name;
+    for (const auto& name : social) EXPECT_NE(name.rfind("level_", 0), 0u) << name;
     EXPECT_EQ(Count(Names(received["attribution"], "event_name"), "level_won"), 0);
     EXPECT_EQ(Count(Names(received["product"], "event_type"), "level_1_won"), 0);
 }

@@ -16,7 +16,7 @@
 #include "level/tasks/timer/TimeManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "analytics/core/AnalyticsGlobalContext.h"
-#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/core/AnalyticsLevelContext.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"

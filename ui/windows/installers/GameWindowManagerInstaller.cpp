@@ -22,7 +22,7 @@
 #include "online/backend/INetworkManager.h"
 #include "online/remote/IRemoteSettingsManager.h"
 #include "analytics/core/AnalyticsGlobalContext.h"
-#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/core/AnalyticsLevelContext.h"
 #include "app/async/AsyncManager.h"
 #include "ui/hud/panels/GamePlayPanel.h"
 #include "level/tasks/goals/GoalManager.h"
@@ -70,13 +70,12 @@ SceneObject* GameCanvasChild(DiContainer& container, const std::string& path, co
 
 constexpr const char* kWindowsPath = "UI2022/Windows";
 
-// The win window comes with the win collection it runs, the level's
-// analytics context (what it notes there); the win-star chest comes from
-// the project context (the chest manager).
+// The win window comes with the win collection it runs; the level's
+// analytics context (what it notes there) is the level analytics
+// installer's, the win-star chest the project context's (the chest manager).
 void BindWinWindowRow(DiContainer& c, const platform::engine::Template& windowTemplate, const WindowPlacement& placement) {
     BindWindowRow<WinWindow>(c, windowTemplate, placement);
     c.Bind<fx::FXWin>().AsSingle().NonLazy();
-    c.Bind<analytics::AnalyticsLevelContext>().AsSingle();
 }
 
 // ComicsBubbleWindow (first): the story's comics installer binds it.

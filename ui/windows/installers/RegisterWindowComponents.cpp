@@ -1,6 +1,6 @@
 #include "ui/windows/installers/RegisterWindowComponents.h"
 
-#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/core/AnalyticsLevelContext.h"
 #include "meta/rewards/IEventLevelHandler.h"
 #include "meta/rewards/IEventManager.h"
 #include "analytics/core/AnalyticsGlobalContext.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/level/WinWindow.h"
 
 #include "analytics/core/AnalyticsGlobalContext.h"
-#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/core/AnalyticsLevelContext.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "core/logging/LogSystem.h"
@@ -778,8 +778,8 @@ void WinWindow::OnCollectStarsComplete() {
         _gameCanvas->GetGamePlayPanel()->SetVisibility(false, true);
     }
     if (_analyticsLevelContext != nullptr) {
-        _analyticsLevelContext->winStarsCount = static_cast<int>(
-            std::count_if(_stars.begin(), _stars.end(), [](const StarDescription& star) { return star.IsFull(); }));
+        _analyticsLevelContext->SetWinStarsCount(static_cast<int>(
+            std::count_if(_stars.begin(), _stars.end(), [](const StarDescription& star) { return star.IsFull(); })));
     }
     if (_asyncManager->IsRunning(_chestRoutine)) _asyncManager->StopRoutine(_chestRoutine);
     _chestRoutine = _asyncManager->StartRoutine(CollectWinChest());
@@ -1106,7 +1106,7 @@ void WinWindow::OnDoubleCoinsClick() {
 }
 
 void WinWindow::OnRateButtonClick(bool like) {
-    if (_analyticsLevelContext != nullptr) _analyticsLevelContext->_isLikeLevel = like;
+    if (_analyticsLevelContext != nullptr) _analyticsLevelContext->SetLikeLevel(like);
     OnCloseClick();
 }
 

@@ -5,8 +5,9 @@
 
 #include "analytics/core/AnalyticsGlobalContext.h"
 #include "tests/support/AnalyticsWire.h"
-#include "analytics/AnalyticsLevelContext.h"
-#include "analytics/CustomLevelAnalytics.h"
+#include "analytics/core/AnalyticsLevelContext.h"
+#include "analytics/reports/CustomLevelAnalytics.h"
+#include "tests/analytics/core/LevelAnalyticsRig.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
@@ -110,6 +111,8 @@ protected:
     // A new level: a fresh profile, context and report list.
     void Fresh() {
         container->Dispose();
+        rig.reset();
+        consumers.clear();
         tokens.clear();
         container = std::make_unique<platform::di::DiContainer>();
         wire = std::make_unique<test_support::AnalyticsWire>();
@@ -120,6 +123,7 @@ protected:
 
     level::TimeManager& Start(ELevelType type = ELevelType::Current, int hard = 1) {
         saves->profile.SetTypeLevel(type);
+        PrepareContext(type);
         auto& container = *this->container;
         container.DeclareSignal<level::ResourceChangedSignal>();
         container.DeclareSignal<level::LevelSettingsInitializedSignal>();
@@ -138,7 +142,7 @@ protected:
         container.Bind<ui::GameWindowManager>().FromInstance(windows.level);
         container.Bind<analytics::IGameAnalyticsGroup>().FromInstance(wire->Group());
         container.Bind<analytics::AnalyticsGlobalContext>().FromInstance(wire->context);
-        container.Bind<analytics::AnalyticsLevelContext>().FromInstance(context);
+        container.Bind<analytics::AnalyticsLevelContext>().FromInstance(Context());
         container.Bind<meta::IEventManager>().FromInstance(events);
         container.Bind<meta::IChestManager>().FromInstance(chests);
         container.Bind<meta::IEconomicSystem>().FromInstance(economy);
@@ -178,12 +182,36 @@ protected:
         return container->Resolve<level::DifficultyManager>().GetLevelDifficultyData(0).Records;
     }
 
+    // The level's analytics context lives in a level rig of its own; tests
+    // set its figures with the level's signals on the rig's bus.
+    void PrepareContext(ELevelType type) {
+        if (rig != nullptr && rig->wire.saves.profile.GetTypeLevel() == type) return;
+        rig = std::make_unique<analytics_test::LevelAnalyticsRig>(type);
+        rig->Build();
+    }
+    analytics::AnalyticsLevelContext& Context() {
+        PrepareContext(saves->profile.GetTypeLevel());
+        return rig->Context();
+    }
+    platform::signals::SignalBus& RigBus() {
+        PrepareContext(saves->profile.GetTypeLevel());
+        return rig->Bus();
+    }
+    // Tasks committing `units` of the rig's 100 wood: progress 0.7 per unit, raised.
+    void Commit(int units) {
+        auto& consumer = consumers.empty() ? rig->Create({{100, EResourceType::Wood}}) : *consumers.front();
+        if (consumers.empty()) consumers.push_back(&consumer);
+        consumer.current = {{units, EResourceType::Wood}};
+        RigBus().Fire(level::TaskCreatedSignal{rig->TaskOn(consumer)});
+    }
+
+    std::unique_ptr<analytics_test::LevelAnalyticsRig> rig;
+    std::vector<analytics_test::RigObject*> consumers;
     // The profile is the wire's: the global context reads it.
     std::unique_ptr<test_support::AnalyticsWire> wire = std::make_unique<test_support::AnalyticsWire>();
     test_support::ProfileSaveManager* saves = &wire->saves;
     GameplayState state;
     test_support::StandaloneWindows windows;
-    analytics::AnalyticsLevelContext context;
     test_support::FakeEventManager events;
     test_support::FakeChestManager chests;
     FortyCoinEconomy economy;
@@ -201,17 +229,20 @@ TEST_F(LevelResultTest, WonLevelReportsItsFiguresInOrder) {
     saves->profile.SetCurrentLevel(4);
     saves->profile.SetFailLevelCount(4, 2, ELevelType::Current);
     wire->context.SetAdBoostUsed(true);
-    context.BoosterUsed.Info = {core::BoosterType::Acceleration};
-    context.BonusUsed.Info = {{core::BonusType::MultifunctionalHammer, 2}};
-    context.TimeBoosterUsed.Info = {core::BoosterType::SuperWorker};
-    context._additionalTimeUsed = 1;
-    context._finishedTasksCount = 7;
-    context._baseBuildingState = 2;
-    context._isLikeLevel = true;
-    context.UsedBoostersCount = 1;
-    context.UsedBonusesCount = 2;
-    context.ExtraTimeUsedPrice = 15;
-    context.CurrentSpentProgress = 12;
+    PrepareContext(ELevelType::Current);
+    meta::BoosterSettings superWorker;
+    superWorker.PlayerSettings.Type = core::BoosterType::SuperWorker;
+    superWorker.PlayerSettings.InfinityTime = 600;  // in its unlimited mode
+    rig->boosters.boosters.emplace_back(superWorker);
+    RigBus().Fire(meta::BoosterAppliedSignal{core::BoosterType::Acceleration});
+    RigBus().Fire(meta::BoosterAppliedSignal{core::BoosterType::SuperWorker});
+    RigBus().Fire(meta::StartBonusSignal{core::BonusType::MultifunctionalHammer});
+    RigBus().Fire(meta::StartBonusSignal{core::BonusType::MultifunctionalHammer});
+    RigBus().Fire(ui::IncreaseLevelTimeSignal{30, true});
+    for (int i = 0; i < 7; ++i) RigBus().Fire(level::TaskStatusChangedSignal{nullptr, level::ETaskStatus::Finished});
+    RigBus().Fire(level::BaseBuildingUpgrade{2});
+    Context().SetLikeLevel(true);
+    Commit(17);  // progress 12
     events.SetCurrentEvents({std::make_shared<KeysEvent>()});
     chests.WinStarCapacities[4] = {20, 30, 20};
     auto& timer = Start();
@@ -219,7 +250,7 @@ TEST_F(LevelResultTest, WonLevelReportsItsFiguresInOrder) {
 
     Step(25, 1.0f);  // 100 -> 75
     container->Bus().Fire(meta::StartBonusSignal{core::BonusType::MultifunctionalHammer});
-    context.CurrentSpentProgress = 40;
+    Commit(40);  // 57 units: progress 40
     Step(10, 1.0f);
     container->Bus().Fire(meta::StartBonusSignal{core::BonusType::Acceleration});  // only the first counts
     Step(5, 1.0f);  // 60 left
@@ -227,15 +258,15 @@ TEST_F(LevelResultTest, WonLevelReportsItsFiguresInOrder) {
 
     ASSERT_EQ(Operations(), (Values{"LevelWon"}));
     EXPECT_EQ(wire->reports()[0].Values,
-              (Values{"5", "{Acceleration}", "{MultifunctionalHammer:2}", "1", "60", "69", "1", "100", "7", "1", "2",
-                      "80", "true", "3", "100", "0", "0.25", "12", "1", "2", "3", "false", "true", "{SuperWorker}",
-                      "15", "2", "3", "2", "true"}));
+              (Values{"5", "{Acceleration} $100", "{MultifunctionalHammer:2} $50", "1", "60", "69", "1", "100", "7",
+                      "1", "2", "80", "true", "3", "100", "0", "0.25", "12", "2", "2", "5", "false", "true",
+                      "{SuperWorker}", "40", "2", "3", "2", "true"}));
     const auto records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Flags, 7);  // victory, boost used, star
     EXPECT_EQ(records[0].LevelTime, 40);
     EXPECT_EQ(records[0].UserTime, 90);
-    EXPECT_EQ(records[0].BoostUsed, 3);
+    EXPECT_EQ(records[0].BoostUsed, 5);
     EXPECT_TRUE(achievements.empty());
     EXPECT_EQ(timer.GetRestTime(), 60);
 }
@@ -262,8 +293,6 @@ TEST_F(LevelResultTest, LostLevelIsRecordedAndReportedAsItsKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        context.PreviousLevelPlaying = c.previous;
-        context.RandomLevelPlaying = c.challenge;
         if (c.event) events.SetCurrentEvents({c.event});
         Start(c.type);
         Enter(GameState::GameOver);
@@ -304,8 +333,6 @@ TEST_F(LevelResultTest, WonLevelOfEachKind) {
          }) {
         SCOPED_TRACE(c.name);
         Fresh();
-        context.PreviousLevelPlaying = c.previous;
-        context.RandomLevelPlaying = c.challenge;
         events.SetCurrentEvents({std::make_shared<StrikeFiveEvent>(false)});
         Start(c.type);
         Enter(GameState::Victory);
@@ -341,7 +368,7 @@ TEST_F(LevelResultTest, SuperHardLevelWonWithoutHelpEarnsTheAchievementOnce) {
 }
 
 TEST_F(LevelResultTest, OneBonusUsedForfeitsTheAchievement) {
-    context.BonusUsed.Info = {{core::BonusType::CancelTask, 1}};
+    RigBus().Fire(meta::StartBonusSignal{core::BonusType::CancelTask});
     Start(ELevelType::Current, 2);
     Enter(GameState::Victory);
     EXPECT_TRUE(achievements.empty());
@@ -349,13 +376,16 @@ TEST_F(LevelResultTest, OneBonusUsedForfeitsTheAchievement) {
 
 TEST_F(LevelResultTest, CustomAnalyticsObjectReportsTheCustomKindWithItsData) {
     auto& object = platform::engine::SceneObject::Create("LevelAnalytics");
-    object.AddComponent<analytics::CustomLevelAnalytics>().EventData = {{"stage", "boss"}};
+    analytics::AnalyticsEvent stage;
+    stage.Action = analytics::EAnalyticsAction::TaskCancelCount;
+    stage.EventID = "stage";
+    object.AddComponent<analytics::CustomLevelAnalytics>().Events() = {stage};
     Start();
     Enter(GameState::Victory);
     Enter(GameState::GameOver);
     ASSERT_EQ(Operations(), (Values{"LevelCustomWon", "LevelCustomLosed"}));
-    EXPECT_EQ(wire->reports()[0].Values[24], "{stage=boss}");
-    EXPECT_EQ(wire->reports()[1].Values[20], "{stage=boss}");
+    EXPECT_EQ(wire->reports()[0].Values[24], "{stage=0}");
+    EXPECT_EQ(wire->reports()[1].Values[20], "{stage=0}");
 }
 
 TEST_F(LevelResultTest, OtherStatesReportNothing) {

@@ -23,7 +23,8 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/support/FakeAudioLoader.h"
 #include "tests/support/WalletInstall.h"
-#include "analytics/AnalyticsLevelContext.h"
+#include "analytics/core/AnalyticsLevelContext.h"
+#include "tests/analytics/core/LevelAnalyticsRig.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameManager.h"
 #include "app/pause/GamePauseManager.h"
@@ -224,7 +225,7 @@ protected:
                 c.DeclareSignal<meta::PushEnergyToStorageSignal>();
                 c.Bind<meta::IEnergyManager>().FromInstance(static_cast<meta::IEnergyManager&>(lives));
             }
-            c.Bind<analytics::AnalyticsLevelContext>().FromInstance(levelContext);
+            c.Bind<analytics::AnalyticsLevelContext>().FromInstance(LevelContext());
             c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup.Group());
             c.Bind<meta::IEventManager>().FromInstance(static_cast<meta::IEventManager&>(events));
             c.Bind<meta::IEventLevelHandler>().FromInstance(static_cast<meta::IEventLevelHandler&>(eventLevel));
@@ -259,7 +260,15 @@ protected:
     OnlineNetwork network;
     FullLives lives;
     bool withLives = false;
-    analytics::AnalyticsLevelContext levelContext;
+    // The level's analytics context, in a level rig of its own.
+    analytics::AnalyticsLevelContext& LevelContext() {
+        if (!levelRig) {
+            levelRig = std::make_unique<analytics_test::LevelAnalyticsRig>();
+            levelRig->Build();
+        }
+        return levelRig->Context();
+    }
+    std::unique_ptr<analytics_test::LevelAnalyticsRig> levelRig;
     test_support::AnalyticsWire analyticsGroup{&saves};
     test_support::FakeEventManager events;
     FakeEventLevelHandler eventLevel;
@@ -274,7 +283,7 @@ TEST_F(WinWindowTest, ALaterLevelPaysItsCoinsFillsItsStarsFromTimeAndStockAndCon
     EXPECT_EQ(Coins().GetCount(), 100) << "the reward is credited at once";
     ASSERT_TRUE(StepUntil(WinStep::Hide)) << "the chest (10) is not full after two stars";
     EXPECT_EQ(Full(), 2);
-    EXPECT_EQ(levelContext.winStarsCount, 2);
+    EXPECT_EQ(LevelContext().GetWinStarsCount(), 2);
     EXPECT_EQ(Win().WinChestItemsCount(), 2);
     EXPECT_EQ(saves.GetActiveStorage()->GetWinStarChestItemsCount(), 2);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 0);
@@ -540,21 +549,21 @@ TEST_F(WinWindowTest, TheRateLayoutStaysHiddenUntilAskedThenFadesInOverTheGroups
 
     ASSERT_EQ(Win().CurrentStep(), WinStep::CollectStars) << "closes from any step";
     Tap(Win(), "Window/Rate/Like");
-    EXPECT_TRUE(levelContext._isLikeLevel);
+    EXPECT_TRUE(LevelContext().GetLikeLevel());
     Step(60, 1.0f / 60.0f);
     EXPECT_FALSE(Win().IsShowing());
     EXPECT_EQ(flow.changes.back(), GameState::Menu);
 }
 
 TEST_F(WinWindowTest, DislikeNotesTheAnswerAndClosesTheWindow) {
-    levelContext._isLikeLevel = true;
+    LevelContext().SetLikeLevel(true);
     BuildWin(30, {});
     Show(3, 0);
     ASSERT_EQ(Win().CurrentStep(), WinStep::Show);
     Win().ShowRateLayout();
     Step(40, 1.0f / 60.0f);
     Tap(Win(), "Window/Rate/Dislike");
-    EXPECT_FALSE(levelContext._isLikeLevel);
+    EXPECT_FALSE(LevelContext().GetLikeLevel());
     Step(60, 1.0f / 60.0f);
     EXPECT_FALSE(Win().IsShowing());
     EXPECT_EQ(flow.changes.back(), GameState::Menu);
