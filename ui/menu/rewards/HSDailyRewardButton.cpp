@@ -66,19 +66,23 @@ void HSDailyRewardButton::UpdateState() {
     save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
     if (profile == nullptr || profile->GetIsTutorialAlreadyVisible(kTutorialId) || !IsAvailable()) return;
     if (!_dailyRewardsManager->TryDayOpened(_dailyRewardsManager->GetDay())) return;
-    if (_menuWindowManager == nullptr) return;
-    story::MenuTutorialWindowParams params;
-    params.IdTutorial = kTutorialId;
-    params.Object = platform::engine::ObjectRef<platform::ui::RectTransform>(gameObject().GetComponent<platform::ui::RectTransform>());
-    params.Offset = {50, 0, 0};
-    params.SizeHole = 1;
+    // The menu tutorial window registers with the common manager in the menu scene.
+    WindowManager* manager = _menuWindowManager != nullptr && _menuWindowManager->IsRegistered<story::MenuTutorialWindow>()
+                                 ? static_cast<WindowManager*>(_menuWindowManager)
+                                 : _windowManager;
+    if (manager == nullptr || !manager->IsRegistered<story::MenuTutorialWindow>()) return;
+    auto params = std::make_shared<story::MenuTutorialWindowParams>();
+    params->IdTutorial = kTutorialId;
+    params->Object = platform::engine::ObjectRef<platform::ui::RectTransform>(gameObject().GetComponent<platform::ui::RectTransform>());
+    params->Offset = {50, 0, 0};
+    params->SizeHole = 1;
     platform::engine::ObjectRef<HSDailyRewardButton> self(this);
-    params.Callback = [self] {
+    params->Callback = [self] {
         if (HSDailyRewardButton* button = self.Get()) button->OnButtonClick();
     };
-    params.WithoutOk = true;
-    params.Align = story::EAlign::RightUp;
-    _menuWindowManager->Show<story::MenuTutorialWindow>({std::any(params)});
+    params->WithoutOk = true;
+    params->Align = story::EAlign::RightUp;
+    manager->Show<story::MenuTutorialWindow>({std::any(params)});
 }
 
 }  // namespace ui

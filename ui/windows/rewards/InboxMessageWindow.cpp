@@ -48,7 +48,7 @@ void InboxMessageWindow::Construct(MenuWindowManager& menuWindowManager, meta::I
                                    meta::IBoosterManager* boosterManager, meta::ICoinManager* coinManager,
                                    meta::IEnergyManager* energyManager, online::MailManager* mailManager,
                                    fx::FXDroppableItemManager* droppableItemManager,
-                                   InboxMessageRewardItem::Pool& pool) {
+                                   platform::di::Lazy<InboxMessageRewardItem::Pool> pool) {
     _menu = &menuWindowManager;
     _bonusManager = bonusManager;
     _boosterManager = boosterManager;
@@ -56,7 +56,7 @@ void InboxMessageWindow::Construct(MenuWindowManager& menuWindowManager, meta::I
     _energyManager = energyManager;
     _mailManager = mailManager;
     _droppableItemManager = droppableItemManager;
-    _pool = &pool;
+    _pool = std::move(pool);
     if (auto* view = _rewardsView.Get()) _scroll = view->GetComponent<platform::ui::ScrollRect>();
     if (auto* left = _leftArrow.Get()) _leftGroup = left->gameObject().GetComponent<platform::ui::CanvasGroup>();
     if (auto* right = _rightArrow.Get()) _rightGroup = right->gameObject().GetComponent<platform::ui::CanvasGroup>();
@@ -135,9 +135,9 @@ void InboxMessageWindow::OnHideComplete() {
 
 void InboxMessageWindow::ClearItems() {
     for (InboxMessageRewardItem* item : _items) {
-        if (_pool != nullptr && item != nullptr) {
+        if (item != nullptr) {
             try {
-                _pool->Despawn(item);
+                _pool.Get().Despawn(item);
             } catch (const std::exception& error) {
                 core::LogSystem::Warning(std::string("[InboxMessageWindow] ") + error.what());
             }
@@ -157,8 +157,7 @@ void InboxMessageWindow::SetRewards(const std::vector<online::InboxMessageGift>&
     platform::engine::Transform* content = nullptr;
     if (_scroll != nullptr && _scroll->content() != nullptr) content = &_scroll->content()->transform();
     for (const online::InboxMessageGift& gift : gifts) {
-        if (_pool == nullptr) break;
-        _items.push_back(_pool->Spawn(GetRewardIcon(gift.Type), GetRewardCountString(gift), content));
+        _items.push_back(_pool.Get().Spawn(GetRewardIcon(gift.Type), GetRewardCountString(gift), content));
     }
     const bool scrolls = gifts.size() > 2;
     if (auto* left = _leftArrow.Get()) left->gameObject().SetActive(scrolls);

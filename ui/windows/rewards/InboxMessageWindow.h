@@ -14,6 +14,7 @@
 #include "core/enums/ChestSetItemType.h"
 #include "online/community/InboxMessage.h"
 #include "online/community/MailManager.h"
+#include "platform/di/Lazy.h"
 #include "platform/engine/objects/ObjectRef.h"
 #include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/rewards/InboxMessageRewardItem.h"
@@ -48,7 +49,8 @@ public:
     void Construct(MenuWindowManager& menuWindowManager, meta::IBonusManager* bonusManager,
                    meta::IBoosterManager* boosterManager, meta::ICoinManager* coinManager,
                    meta::IEnergyManager* energyManager, online::MailManager* mailManager,
-                   fx::FXDroppableItemManager* droppableItemManager, InboxMessageRewardItem::Pool& pool);
+                   fx::FXDroppableItemManager* droppableItemManager,
+                   platform::di::Lazy<InboxMessageRewardItem::Pool> pool);
 
     void Initialize() override;
     void Dispose() override;
@@ -84,7 +86,8 @@ private:
     meta::IEnergyManager* _energyManager = nullptr;
     online::MailManager* _mailManager = nullptr;
     fx::FXDroppableItemManager* _droppableItemManager = nullptr;
-    InboxMessageRewardItem::Pool* _pool = nullptr;
+    // Lazy: the pool makes its items under this window.
+    platform::di::Lazy<InboxMessageRewardItem::Pool> _pool;
     MenuWindowManager* _menu = nullptr;
 
     platform::engine::ObjectRef<platform::ui::Text> _titleText;

@@ -51,14 +51,15 @@ LifeStorageWindow::LifeStorageWindow() { _isBlurOnShow = true; }
 void LifeStorageWindow::Construct(MenuWindowManager& menuWindowManager, app::AsyncManager* asyncManager,
                                   meta::IEnergyManager* energyManager, meta::IEnergyStorageManager* energyStorageManager,
                                   IEnergyAds* adSystem, meta::IEnergyMarket* energyMarket,
-                                  LifeStorageListItem::Pool& pool, IPremiumMarketOpener* premiumMarketOpener) {
+                                  platform::di::Lazy<LifeStorageListItem::Pool> pool,
+                                  IPremiumMarketOpener* premiumMarketOpener) {
     _menu = &menuWindowManager;
     _asyncManager = asyncManager;
     _energyManager = energyManager;
     _energyStorageManager = energyStorageManager;
     _adSystem = adSystem;
     _energyMarket = energyMarket;
-    _pool = &pool;
+    _pool = std::move(pool);
     _premiumMarketOpener = premiumMarketOpener;
     menuWindowManager.RegisterWindow(*this);
     if (_windowTabsController.Get() == nullptr) throw std::runtime_error("[LifeStorageWindow] WindowTabController missing!");
@@ -153,7 +154,7 @@ void LifeStorageWindow::Update() {
 void LifeStorageWindow::DespawnRows() {
     for (LifeStorageListItem* item : _listItems) {
         try {
-            _pool->Despawn(item);
+            _pool.Get().Despawn(item);
         } catch (const std::exception& error) {
             core::LogSystem::Warning(std::string("[LifeStorageWindow] ") + error.what());
         }
@@ -204,7 +205,7 @@ platform::routines::Routine LifeStorageWindow::RowsRoutine() {
     const std::vector<meta::EnergyStorage> packs = _energyStorageManager->GetStoredEnergy();
     const int n = static_cast<int>(packs.size());
     for (int i = 0; i < n; ++i) {
-        _listItems.push_back(_pool->Spawn(parent, packs[i]));
+        _listItems.push_back(_pool.Get().Spawn(parent, packs[i]));
         if (auto* percent = _loadingPercent.Get()) percent->SetText(std::to_string((i + 1) * 100 / n) + "%");
         co_await platform::routines::WaitForSeconds(0.1f);
         if (self.Get() == nullptr) co_return;

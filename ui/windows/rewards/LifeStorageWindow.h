@@ -13,6 +13,7 @@
 // active; a frame between two redraws allocates nothing.
 
 #include "core/time/Timer.h"
+#include "platform/di/Lazy.h"
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/transform/Vector3.h"
 #include "platform/routines/Routine.h"
@@ -56,7 +57,7 @@ public:
     using InjectBase = BaseWindow;
     void Construct(MenuWindowManager& menuWindowManager, app::AsyncManager* asyncManager,
                    meta::IEnergyManager* energyManager, meta::IEnergyStorageManager* energyStorageManager,
-                   IEnergyAds* adSystem, meta::IEnergyMarket* energyMarket, LifeStorageListItem::Pool& pool,
+                   IEnergyAds* adSystem, meta::IEnergyMarket* energyMarket, platform::di::Lazy<LifeStorageListItem::Pool> pool,
                    IPremiumMarketOpener* premiumMarketOpener);
 
     void Initialize() override;
@@ -99,7 +100,8 @@ private:
     meta::IEnergyStorageManager* _energyStorageManager = nullptr;
     IEnergyAds* _adSystem = nullptr;
     meta::IEnergyMarket* _energyMarket = nullptr;
-    LifeStorageListItem::Pool* _pool = nullptr;
+    // Lazy: the pool makes its rows under this window.
+    platform::di::Lazy<LifeStorageListItem::Pool> _pool;
     IPremiumMarketOpener* _premiumMarketOpener = nullptr;
 
     platform::engine::ObjectRef<WindowTabsController> _windowTabsController;

@@ -8,7 +8,15 @@
 #include "devtools/DevModeCommandSignal.h"
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/IEconomicSystem.h"
+#include "level/tasks/completed/LevelCompletedManager.h"
+#include "meta/economy/IBonusManager.h"
 #include "meta/rewards/chests/ChestManager.h"
+#include "meta/rewards/chests/IChestRandomFactory.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "meta/store/ads/IAdChestSettings.h"
+#include "online/backend/INetworkTimeManager.h"
+#include "online/remote/IABTestManager.h"
+#include "online/remote/IRemoteChestSets.h"
 #include "meta/rewards/chests/ChestSetSettingsJson.h"
 #include "meta/rewards/daily/DailyRewardsSettingsJson.h"
 #include "online/backend/IServiceTimeBackend.h"
@@ -16,6 +24,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "save/SaveSignals.h"
+#include "tests/ui/windows/rewards/DailyClockRig.h"
 #include "tests/ui/windows/rewards/RewardWindowFixture.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
@@ -32,19 +41,6 @@ using core::EDay;
 using meta::ChestSetItem;
 using meta::DailyRewardsManager;
 using Clip = fx::AudioUIHandler::EUIAudioClip;
-
-constexpr double kNoon = 1773144000.0;  // 2026-03-10 12:00 UTC
-
-class DailyServerTime final : public online::IServiceTimeBackend {
-public:
-    platform::promise::Promise<std::string> GetNtpTime() override {
-        if (!seconds1970) return platform::promise::Promise<std::string>::Rejected(std::runtime_error("offline"));
-        const auto ms = static_cast<long long>(*seconds1970 * 1000.0);
-        return platform::promise::Promise<std::string>::Resolved(R"({"data":{"response":{"data":")" +
-                                                                 std::to_string(ms) + R"("}}})");
-    }
-    std::optional<double> seconds1970;
-};
 
 class DailyEconomy final : public meta::IEconomicSystem {
 public:
@@ -70,8 +66,7 @@ protected:
     void SetUp() override { saves.profile.SetCurrentLevel(20); }
     ~DailyRewardsWindowTest() override {
         if (menu != nullptr && !menu->IsDisposed()) menu->Dispose();
-        if (daily) daily->Dispose();
-        if (clock) clock->Dispose();
+        rig.Stop();
     }
 
     // The day's rewards; `day` is the manager's current day, due unless `closed`.
@@ -81,28 +76,14 @@ protected:
                            &chests.RewardDay5Sets, &chests.RewardDay6Sets, &chests.RewardDay7Sets}) {
             *sets = Sets(rewards);
         }
-        saves.profile.SetDailyRewardsSettings(DailyRewardsManager::Settings{
-            closed ? kNoon + 3600 : kNoon - 3600, kNoon - 86400, day,
-            closed ? meta::EDailyRewardsState::Close : meta::EDailyRewardsState::Open});
-        server.seconds1970 = trusted ? std::optional<double>(kNoon) : std::nullopt;
+        saves.profile.SetDailyRewardsSettings(DailyClockRig::Record(day, closed));
         chestManager.emplace(nullptr, &stock, saves, nullptr, nullptr, nullptr, nullptr, economy, nullptr, chestBus,
                              nullptr, nullptr);
         BuildWorld(
-            [this](DiContainer& c) {
-                c.DeclareSignal<app::ApplicationPauseSignal>();
-                c.DeclareSignal<online::NetworkTimeReloadedSignal>();
-                c.DeclareSignal<save::SaveReloadSignal>();
-                c.DeclareSignal<devtools::DevModeCommandSignal>();
+            [this, trusted](DiContainer& c) {
+                rig.Install(c, saves, trusted);
                 c.Bind<meta::ChestManager>().FromInstance(*chestManager);
                 c.Bind<devtools::ICheatSystem>().FromInstance(cheats);
-                c.Bind<DailyRewardsManager>().FromMethod([this](DiContainer& container) -> DailyRewardsManager& {
-                    clock = std::make_unique<online::NetworkTimeManager>(container.Bus(), nullptr, nullptr, server);
-                    clock->SetZoneHours(0);
-                    clock->SetDeviceClock([] { return kNoon; });
-                    clock->Initialize();
-                    daily = std::make_unique<DailyRewardsManager>(container.Bus(), saves, *clock, 14);
-                    return *daily;
-                }).AsSingle();
             },
             [](DiContainer& c) {
                 c.Bind<ui::DailyRewardsWindow, platform::di::IInitializable, platform::di::IDisposable>()
@@ -127,13 +108,11 @@ protected:
     }
     ui::UIButton2022& Claim() { return *Window().ClaimButton(); }
 
-    DailyServerTime server;
+    DailyClockRig rig;
     DailyEconomy economy;
     platform::signals::SignalBus chestBus;
     std::optional<meta::ChestManager> chestManager;
     NotedCheats cheats;
-    std::unique_ptr<online::NetworkTimeManager> clock;
-    std::unique_ptr<DailyRewardsManager> daily;
 };
 
 TEST_F(DailyRewardsWindowTest, TilesShowTakenDaysFromTheProfileAndLaterDaysAsDrawnWithTheirAmounts) {
@@ -166,7 +145,7 @@ TEST_F(DailyRewardsWindowTest, TheOpeningEndsWithTheClaimButtonAndOneClaimGrants
     EXPECT_FALSE(Claim().Interactable());
     Window().OnClaimClick();  // a second tap while the window hides
     EXPECT_EQ(coins.coins, 100) << "granted at the claim, once";
-    EXPECT_EQ(daily->GetDay(), EDay::Day2) << "the cycle moved once";
+    EXPECT_EQ(rig.daily->GetDay(), EDay::Day2) << "the cycle moved once";
     EXPECT_EQ(opened, (std::vector<core::EChestType>{core::EChestType::DailyReward}));
     EXPECT_EQ(saves.profile.GetReceivedDailyRewards<ChestSetItem>(EDay::Day1),
               (std::vector<ChestSetItem>{{ChestSetItemType::Coin, 100, 1}}));
@@ -203,30 +182,31 @@ TEST_F(DailyRewardsWindowTest, TheLastDayFlashesSalutesAndStopsItsSoundOnTheClai
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), Clip::DailyRewardSalute), sounds.end());
     Window().OnClaimClick();
     EXPECT_EQ(stopped, (std::vector<Clip>{Clip::DailyRewardSalute}));
-    EXPECT_EQ(daily->GetDay(), EDay::Day1);
+    EXPECT_EQ(rig.daily->GetDay(), EDay::Day1);
     Settle();
     for (auto& tile : Window().Days()) EXPECT_FALSE(tile.Get()->IsOpened()) << "a new week";
 }
 
-TEST_F(DailyRewardsWindowTest, WithoutATrustedClockOrBeforeTheDayNothingIsDue) {
-    for (bool trusted : {false, true}) {
-        Build({{ChestSetItemType::Coin, 5, 1}}, EDay::Day3, trusted, /*closed=*/trusted);
-        ShowAndOpen();
-        EXPECT_FALSE(Window().MustOpenDay()) << trusted;
-        EXPECT_TRUE(Window().gameObject().Find("Window/Description")->activeSelf());
-        EXPECT_FALSE(Claim().gameObject().activeSelf());
-        Window().OnClaimClick();
-        EXPECT_EQ(coins.coins, 0);
-        EXPECT_EQ(daily->GetDay(), EDay::Day3);
-        Menu().Hide<ui::DailyRewardsWindow>();
-        Settle();
-        menu->Dispose();
-        project->Dispose();
-        daily->Dispose();
-        clock->Dispose();
-        daily.reset();
-        clock.reset();
-    }
+TEST_F(DailyRewardsWindowTest, AnUntrustedClockClaimsNoDay) {
+    Build({{ChestSetItemType::Coin, 5, 1}}, EDay::Day3, /*trusted=*/false);
+    ShowAndOpen();
+    EXPECT_FALSE(Window().MustOpenDay()) << "the offline device clock is not the trusted one";
+    EXPECT_TRUE(Window().gameObject().Find("Window/Description")->activeSelf());
+    EXPECT_FALSE(Claim().gameObject().activeSelf());
+    Window().OnClaimClick();
+    EXPECT_EQ(coins.coins, 0);
+    EXPECT_EQ(rig.daily->GetDay(), EDay::Day3);
+}
+
+TEST_F(DailyRewardsWindowTest, BeforeTheDayOpensNothingIsDue) {
+    Build({{ChestSetItemType::Coin, 5, 1}}, EDay::Day3, /*trusted=*/true, /*closed=*/true);
+    ShowAndOpen();
+    EXPECT_FALSE(Window().MustOpenDay());
+    EXPECT_TRUE(Window().gameObject().Find("Window/Description")->activeSelf());
+    EXPECT_FALSE(Claim().gameObject().activeSelf());
+    Window().OnClaimClick();
+    EXPECT_EQ(coins.coins, 0);
+    EXPECT_EQ(rig.daily->GetDay(), EDay::Day3);
 }
 
 TEST_F(DailyRewardsWindowTest, TheOpeningStopsWithTheWindow) {
@@ -246,7 +226,7 @@ TEST_F(DailyRewardsWindowTest, TheCheatClaimsRestoresAndResets) {
     ASSERT_EQ(cheats.cheats.count("daily_rewards"), 1u);
     auto& action = cheats.cheats.at("daily_rewards").Actions.at(0);
     action(std::string("Reset Chests"));
-    EXPECT_EQ(daily->GetDay(), EDay::Day1);
+    EXPECT_EQ(rig.daily->GetDay(), EDay::Day1);
     ShowAndOpen();
     action(std::string("Get Day"));
     EXPECT_EQ(coins.coins, 5);

@@ -6,6 +6,7 @@
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/community/InboxMessageJson.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/ScrollRect.h"
 #include "tests/ui/windows/rewards/RewardWindowFixture.h"
@@ -20,6 +21,13 @@ namespace {
 using core::ChestSetItemType;
 using online::InboxMessage;
 using online::InboxMessageGift;
+
+InboxMessageGift Gift(ChestSetItemType type, int count) {
+    InboxMessageGift gift;
+    gift.Type = type;
+    gift.Count = count;
+    return gift;
+}
 
 InboxMessage Mail(std::string id, std::vector<InboxMessageGift> gifts) {
     InboxMessage message;
@@ -67,14 +75,14 @@ protected:
 TEST_F(InboxMessageWindowTest, TheGiftListShowsAmountsAndArrowsOnlyBeyondTwoGifts) {
     Build();
     lives.perGame = 1;
-    Open(Mail("m1", {{ChestSetItemType::Coin, 100}, {ChestSetItemType::LifeRestore, 2}}));
+    Open(Mail("m1", {Gift(ChestSetItemType::Coin, 100), Gift(ChestSetItemType::LifeRestore, 2)}));
     EXPECT_EQ(Counts(), (std::vector<std::string>{"+100", "+2"}));
     EXPECT_FALSE(Part("Window/Left").activeSelf());
     EXPECT_FALSE(Part("Window/Rewards").GetComponent<platform::ui::ScrollRect>()->horizontal());
     Window().OnContinueClick();
     Settle();
 
-    Open(Mail("m2", {{ChestSetItemType::AccelerationBonus, 3}, {ChestSetItemType::Medal, 5}, {ChestSetItemType::LifeInfinity, 90}}));
+    Open(Mail("m2", {Gift(ChestSetItemType::AccelerationBonus, 3), Gift(ChestSetItemType::Medal, 5), Gift(ChestSetItemType::LifeInfinity, 90)}));
     EXPECT_EQ(Counts().size(), 3u) << "the earlier mail's items went back to the pool";
     EXPECT_EQ(Counts()[0], "x3");
     EXPECT_EQ(Counts()[1], "+5");
@@ -93,10 +101,10 @@ TEST_F(InboxMessageWindowTest, AClaimGrantsEveryKindOnceReportsTheLetterAndKeeps
     Build();
     lives.current = 5;
     lives.maximum = 5;
-    mails->AddMessageIntoInbox(Mail("m1", {{ChestSetItemType::Coin, 100},
-                                           {ChestSetItemType::LifeRestore, 2},
-                                           {ChestSetItemType::LifeInfinity, 90},
-                                           {ChestSetItemType::Medal, 5}}));
+    mails->AddMessageIntoInbox(Mail("m1", {Gift(ChestSetItemType::Coin, 100),
+                                           Gift(ChestSetItemType::LifeRestore, 2),
+                                           Gift(ChestSetItemType::LifeInfinity, 90),
+                                           Gift(ChestSetItemType::Medal, 5)}));
     Open(mails->Inbox().front());
     ASSERT_TRUE(Window().ContinueButton()->Interactable()) << "after the fade";
     Window().OnContinueClick();
@@ -124,7 +132,7 @@ TEST_F(InboxMessageWindowTest, AClaimGrantsEveryKindOnceReportsTheLetterAndKeeps
 TEST_F(InboxMessageWindowTest, AMessageBuiltInPlaceGrantsRunsItsCallbackAndMarksNothing) {
     Build();
     int called = 0;
-    InboxMessage message = Mail("", {{ChestSetItemType::SuperWorkerBooster, 2}});
+    InboxMessage message = Mail("", {Gift(ChestSetItemType::SuperWorkerBooster, 2)});
     message.Callback = [&] { ++called; };
     Open(message);
     Window().OnContinueClick();

@@ -153,7 +153,9 @@ TEST_F(LifeStorageWindowTest, OnlyAWatchedAdPaysLives) {
         Step();
         EXPECT_EQ(lives.current, c.lives) << c.name;
         EXPECT_EQ(DialogShows(), c.errorDialog) << c.name;
-        if (c.errorDialog) EXPECT_EQ(DialogText(), "ui.common.error.ad");
+        if (c.errorDialog) {
+            EXPECT_EQ(DialogText(), "ui.common.error.ad");
+        }
         Settle();
         EXPECT_EQ(Window().IsShowing(), c.stillShowing) << c.name;
         if (DialogShows()) Common().Hide<ui::GenericDialogWindow>();

@@ -28,9 +28,11 @@
 #include "tests/ui/windows/EconomyFakes.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "tests/ui/windows/level/LevelWindowFakes.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/tabs/TabsManager.h"
 #include "ui/windows/rewards/RewardWindowRows.h"
 
 #include <functional>
@@ -103,6 +105,7 @@ protected:
         }));
         menu = std::make_unique<DiContainer>(project.get());
         menu->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
+        menu->BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
         if (window) window(*menu);
         menu->Build();
     }
