@@ -48,7 +48,7 @@ void BM_LifeStorageWindowFrame(benchmark::State& state) {
     road.Profile().SetCurrentLevel(3);
     menu->Show<ui::LifeStorageWindow>();
     road.Step(60);
-    auto& window = static_cast<platform::engine::Behaviour&>(menu->GetWindow<ui::LifeStorageWindow>());
+    auto& window = menu->GetWindow<ui::LifeStorageWindow>();
     for (auto _ : state) window.Update();
     bench_pairs::CountAllocations(state, 30, [&] { window.Update(); });
 }

@@ -74,7 +74,10 @@ void LifeStorageWindow::Construct(MenuWindowManager& menuWindowManager, app::Asy
 
 void LifeStorageWindow::Initialize() {
     BaseWindow::Initialize();
-    if (auto* tabs = _windowTabsController.Get()) _listeners.push_back(tabs->onTabClick().Add([this] { OnMainTabClick(); }));
+    if (auto* tabs = _windowTabsController.Get()) {
+        tabs->Initialize();
+        _listeners.push_back(tabs->onTabClick().Add([this] { OnMainTabClick(); }));
+    }
     if (auto* button = _restoreButton.Get()) _listeners.push_back(button->onClick().Add([this] { OnRestoreClick(); }));
     if (auto* button = _adRestoreButton.Get()) _listeners.push_back(button->onClick().Add([this] { OnAdRestoreClick(); }));
     if (auto* button = _helpButton.Get()) _listeners.push_back(button->onClick().Add([this] { OnHelpClick(); }));

@@ -69,6 +69,8 @@ public:
     void OnHelpClick();
     void OnBotClick();
     void OnEnergyStorageUpdated(const meta::EnergyStorageUpdatedSignal& signal);
+    // The frame: the countdown's timer on the unscaled time while lives are missing.
+    void Update() override;
 
     bool IsFreeRestore() const { return _isFreeRestore; }
     int RestoredCount() const { return _restoredCount; }
@@ -81,7 +83,6 @@ public:
 protected:
     void OnShowBegin(const std::vector<std::any>& args) override;
     void OnHideComplete() override;
-    void Update() override;
 
 private:
     bool HasServices() const { return _energyManager != nullptr && _energyStorageManager != nullptr; }

@@ -63,7 +63,15 @@ std::vector<meta::ChestSet> Sets(const std::vector<ChestSetItem>& items) {
 
 class DailyRewardsWindowTest : public RewardWindowFixture {
 protected:
-    void SetUp() override { saves.profile.SetCurrentLevel(20); }
+    void SetUp() override {
+        saves.profile.SetCurrentLevel(20);
+        for (auto type : {core::BoosterType::ProductionVan, core::BoosterType::SuperWorker}) {
+            meta::BoosterSettings booster;
+            booster.PlayerSettings.Type = type;
+            booster.AssociateType();
+            stock.boosters.emplace_back(booster);
+        }
+    }
     ~DailyRewardsWindowTest() override {
         if (menu != nullptr && !menu->IsDisposed()) menu->Dispose();
         rig.Stop();
@@ -117,7 +125,7 @@ protected:
 
 TEST_F(DailyRewardsWindowTest, TilesShowTakenDaysFromTheProfileAndLaterDaysAsDrawnWithTheirAmounts) {
     saves.profile.SetReceivedDailyRewards(EDay::Day1, std::vector<ChestSetItem>{{ChestSetItemType::Coin, 7, 1}});
-    Build({{ChestSetItemType::Coin, 100, 1}, {ChestSetItemType::AccelerationBonus, 2, 1}, {ChestSetItemType::LifeInfinity, 90, 1}},
+    Build({{ChestSetItemType::Coin, 100, 1}, {ChestSetItemType::SuperWorkerBooster, 2, 1}, {ChestSetItemType::LifeInfinity, 90, 1}},
           EDay::Day2);
     EXPECT_TRUE(Tile(EDay::Day1).IsOpened());
     EXPECT_EQ(SlotText(EDay::Day1, 0), "+7") << "what was received, not a new draw";
@@ -184,7 +192,8 @@ TEST_F(DailyRewardsWindowTest, TheLastDayFlashesSalutesAndStopsItsSoundOnTheClai
     EXPECT_EQ(stopped, (std::vector<Clip>{Clip::DailyRewardSalute}));
     EXPECT_EQ(rig.daily->GetDay(), EDay::Day1);
     Settle();
-    for (auto& tile : Window().Days()) EXPECT_FALSE(tile.Get()->IsOpened()) << "a new week";
+    Menu().Show<ui::DailyRewardsWindow>();
+    for (auto& tile : Window().Days()) EXPECT_FALSE(tile.Get()->IsOpened()) << "the next reading: a new week";
 }
 
 TEST_F(DailyRewardsWindowTest, AnUntrustedClockClaimsNoDay) {

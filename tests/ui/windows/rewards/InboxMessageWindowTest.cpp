@@ -52,7 +52,7 @@ protected:
             },
             [](DiContainer& c) {
                 ui::BindInboxMessageWindowRow(c, platform::engine::Template::Load("ui/windows/rewards/InboxMessageWindow"),
-                                              ui::WindowPlacement{"test", nullptr, ""});
+                                              NoParent());
             });
         tokens.push_back(project->Bus().Subscribe<online::InboxChangedSignal>([this](const online::InboxChangedSignal&) { ++changes; }));
     }
@@ -115,7 +115,7 @@ TEST_F(InboxMessageWindowTest, AClaimGrantsEveryKindOnceReportsTheLetterAndKeeps
     EXPECT_FLOAT_EQ(lives.infinityHours, 1.5f);
     EXPECT_EQ(achievements, (std::vector<std::pair<meta::EAchievementEventType, int>>{
                                 {meta::EAchievementEventType::CoinRewardReceived, 100}}));
-    EXPECT_EQ(analyticsGroup.CallsOf("LetterOpened").size(), 1u);
+    EXPECT_EQ(analyticsGroup.EventsNamed("letter_opened").size(), 1u);
     EXPECT_EQ(FlyingIcons(), 30 + 2 + 1);
 
     // What the profile holds is what a restart reads.
@@ -138,7 +138,7 @@ TEST_F(InboxMessageWindowTest, AMessageBuiltInPlaceGrantsRunsItsCallbackAndMarks
     Window().OnContinueClick();
     EXPECT_EQ(called, 1);
     EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(analyticsGroup.CallsOf("LetterOpened").empty());
+    EXPECT_TRUE(analyticsGroup.EventsNamed("letter_opened").empty());
     Settle();
     EXPECT_FALSE(Window().IsShowing());
 }

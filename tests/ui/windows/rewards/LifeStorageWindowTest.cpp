@@ -74,7 +74,7 @@ protected:
             },
             [](DiContainer& c) {
                 ui::BindLifeStorageWindowRow(c, platform::engine::Template::Load("ui/windows/rewards/LifeStorageWindow"),
-                                             ui::WindowPlacement{"test", nullptr, ""});
+                                             NoParent());
             });
         storage.bus = &project->Bus();
     }
@@ -162,7 +162,7 @@ TEST_F(LifeStorageWindowTest, OnlyAWatchedAdPaysLives) {
         if (Window().IsShowing()) Menu().Hide<ui::LifeStorageWindow>();
         Settle();
     }
-    EXPECT_EQ(analyticsGroup.CallsOf("AdException").size(), 1u);
+    EXPECT_EQ(analyticsGroup.EventsNamed("ad_exception").size(), 1u);
 }
 
 TEST_F(LifeStorageWindowTest, TheStorageTabAddsRowsBehindTheBarAndTakingAPackNeedsRoom) {
@@ -176,7 +176,7 @@ TEST_F(LifeStorageWindowTest, TheStorageTabAddsRowsBehindTheBarAndTakingAPackNee
         percents.push_back(TextOf("Window/Storage/Loading/Percent"));
         StepSeconds(0.1f);
     }
-    EXPECT_EQ(Window().ListItems().size(), 3u);
+    ASSERT_EQ(Window().ListItems().size(), 3u);
     EXPECT_EQ(TextOf("Window/Storage/Loading/Percent"), "100%");
     EXPECT_NE(std::find(percents.begin(), percents.end(), "33%"), percents.end());
     ui::LifeStorageListItem& ann = *Window().ListItems()[1];
@@ -210,7 +210,7 @@ TEST_F(LifeStorageWindowTest, StorageUpdatesWhileOpenRebuildOrClearTheList) {
     storage.packs.push_back(Pack("b"));
     project->Bus().Fire(meta::EnergyStorageUpdatedSignal{meta::EChangeStatus::Added, "b"});
     StepSeconds(1.0f);
-    EXPECT_EQ(Window().ListItems().size(), 2u);
+    ASSERT_EQ(Window().ListItems().size(), 2u);
     storage.packs.clear();
     project->Bus().Fire(meta::EnergyStorageUpdatedSignal{meta::EChangeStatus::Removed, ""});
     EXPECT_TRUE(Window().ListItems().empty());

@@ -41,6 +41,12 @@
 
 namespace ui_test {
 
+// A window row without the menu's canvas: the window has no parent.
+inline ui::WindowPlacement NoParent() {
+    return ui::WindowPlacement{"test", [](DiContainer&, const std::string&, const std::string&) -> SceneObject* { return nullptr; },
+                               ""};
+}
+
 class RewardWindowFixture : public WindowFixture {
 protected:
     RewardWindowFixture() {
