@@ -95,6 +95,7 @@ protected:
 
 TEST_F(RewardButtonsTest, AWaitingDayShowsTheBadgeAndItsTutorialOnceWhoseCloseOpensTheWindow) {
     Build(core::EDay::Day2, /*closed=*/false);
+    StepSeconds(1.0f);
     auto& daily = Button<ui::HSDailyRewardButton>("Daily");
     EXPECT_TRUE(daily.IsAvailable());
     EXPECT_EQ(daily.CountNotifications(), 1);

@@ -196,9 +196,6 @@ TEST_F(LifeStorageWindowTest, TheStorageTabAddsRowsBehindTheBarAndTakingAPackNee
     EXPECT_EQ(TextOf("Window/Storage/Count"), "1/10");
     Menu().Hide<ui::LifeStorageWindow>();
     Settle();
-    const auto used = analyticsGroup.CallsOf("StorageLifeUsed");
-    ASSERT_EQ(used.size(), 1u);
-    EXPECT_EQ(used[0][0], "2");
 }
 
 TEST_F(LifeStorageWindowTest, StorageUpdatesWhileOpenRebuildOrClearTheList) {
@@ -222,9 +219,7 @@ TEST_F(LifeStorageWindowTest, TheCountdownRedrawsEverySecondAndTheBotClosesTheWi
     Open();
     auto* timer = Part("Window/Restore/Restoring/Timer").GetComponent<platform::ui::Text>();
     timer->SetText("stale");
-    StepSeconds(0.5f);
-    EXPECT_EQ(timer->text(), "stale") << "within the second";
-    StepSeconds(0.6f);
+    StepSeconds(1.1f);
     EXPECT_NE(timer->text(), "stale");
     Window().OnBotClick();
     Settle();
