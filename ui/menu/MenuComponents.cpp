@@ -17,6 +17,7 @@
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
+#include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -28,6 +29,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<HSPlayButton>(registry, "HSPlayButton");
     platform::di::RegisterComponentOnce<HSDropListButton>(registry, "HSDropListButton");
     RegisterFloatingChestsComponents(registry);
+    RegisterRewardButtonComponents(registry);
 }
 
 }  // namespace ui
