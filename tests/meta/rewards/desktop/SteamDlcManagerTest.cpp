@@ -1,12 +1,13 @@
 // Desktop add-on grants over the store against the local server: the saved
 // list's reading and writing, one grant across restarts (the id saved at
 // once with its grant), the message of what it brought, and a retry when a
-// purchase result window hides.
+// purchase result window hides (an add-on bought while the game runs).
 
 #include "core/enums/ChestSetItemType.h"
 #include "core/text/ILocalizationSystem.h"
 #include "meta/rewards/desktop/SteamDlcManager.h"
 #include "online/community/InboxMessage.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/log/Debug.h"
 #include "platform/services/desktopstore/DesktopStore.h"
 #include "tests/meta/store/StoreFixture.h"
@@ -14,6 +15,7 @@
 #include "tests/support/TestWindows.h"
 #include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/rewards/InboxMessageWindow.h"
+#include "ui/windows/store/PurchaseResultWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -136,15 +138,29 @@ TEST_F(SteamDlcManagerTest, AnOwnedAddOnIsGrantedOnceAcrossRestartsWithItsMessag
     EndMenu();
 }
 
-TEST_F(SteamDlcManagerTest, AHiddenPurchaseResultWindowTriesAgain) {
+TEST_F(SteamDlcManagerTest, AHiddenPurchaseResultWindowTriesAgainAndGrantsOnce) {
+    wallet.coins = 0;
     StartMenu();
     EXPECT_FALSE(Saved().has_value()) << "nothing owned, nothing granted";
-    desktop.SetOwned(12);
+    desktop.SetOwned(12);  // bought while the game runs
     bus.Fire(ui::WindowHideSignal{&Inbox()});  // another window: no retry
     EXPECT_FALSE(Saved().has_value());
-    manager->TryReceiveDlc();
+    EXPECT_EQ(wallet.coins, 0);
+
+    auto& result = platform::engine::SceneObject::Create("PurchaseResult").AddComponent<ui::PurchaseResultWindow>();
+    bus.Fire(ui::WindowHideSignal{&result});
     EXPECT_EQ(Saved(), "12");
     EXPECT_EQ(wallet.coins, 500);
+    EXPECT_EQ(Events("purchase_dlc"), 1);
+    EXPECT_TRUE(windows.menu.IsShowingWindow<ui::InboxMessageWindow>()) << "what it brought";
+    windows.menu.HideAll();
+
+    // The next hide finds it granted.
+    bus.Fire(ui::WindowHideSignal{&result});
+    EXPECT_EQ(Saved(), "12");
+    EXPECT_EQ(wallet.coins, 500);
+    EXPECT_EQ(Events("purchase_dlc"), 1);
+    EXPECT_FALSE(windows.menu.IsShowingWindow<ui::InboxMessageWindow>());
     EndMenu();
 }
 
