@@ -1,17 +1,23 @@
 // The small reward managers' hot paths: one challenge-time evaluation (a
 // fresh sandbox running the shipped 30-line sample script; limit 300 us) and
 // the rate prompt's rules at a menu start (construction, the level rule and
-// its subscription; limit 20 us).
+// its subscription; limit 20 us), and a menu tutorial's turn while another
+// is on screen (its request and its completion; limit 1 us, no allocation
+// beyond the queue's own blocks).
 
 #include "app/async/AsyncManager.h"
 #include "bench/BenchAllocations.h"
 #include "meta/rewards/chests/ChestSignals.h"
 #include "meta/rewards/rate/RateManager.h"
+#include "meta/rewards/tutorials/MenuTutorialManager.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/lua/LuaSandbox.h"
 #include "platform/services/review/ReviewClient.h"
 #include "platform/signals/SignalBus.h"
+#include "story/tutorials/MenuTutorialWindow.h"
+#include "story/tutorials/MenuTutorialWindowParams.h"
+#include "story/tutorials/TutorialCompleteSignal.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
@@ -22,6 +28,8 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -75,5 +83,39 @@ void BM_RateRuleAtMenuStart(benchmark::State& state) {
     host.DestroyScenes();
 }
 BENCHMARK(BM_RateRuleAtMenuStart)->Unit(benchmark::kMicrosecond);
+
+// The menu tutorial window busy with the tutorial that came first.
+class TutorialOnScreen final : public story::MenuTutorialWindow {
+public:
+    bool IsShowing() const override { return true; }
+};
+
+void BM_MenuTutorialAddAndCompletion(benchmark::State& state) {
+    test_support::HostHarness host;
+    platform::signals::SignalBus bus;
+    bus.DeclareSignal<story::TutorialCompleteSignal>();
+    test_support::StandaloneWindows windows;
+    auto& window = platform::engine::SceneObject::Create("MenuTutorialWindow").AddComponent<TutorialOnScreen>();
+    windows.common.RegisterWindow(window);
+    meta::MenuTutorialManager queue(bus, windows.common);
+    queue.Initialize();
+    auto onScreen = std::make_shared<story::MenuTutorialWindowParams>();
+    onScreen->IdTutorial = "tutorial.play";
+    queue.AddTutorialToOrder(onScreen);
+    auto record = std::make_shared<story::MenuTutorialWindowParams>();
+    record->IdTutorial = "tutorial.shop";
+    auto turn = [&] {
+        queue.AddTutorialToOrder(record);
+        bus.Fire(story::TutorialCompleteSignal{record});
+    };
+    for (auto _ : state) turn();
+    bench_pairs::CountAllocations(state, 100, turn);
+    if (queue.Order().size() != 1 || queue.Order().front() != onScreen) {
+        throw std::logic_error("the tutorial on screen should be the only one queued");
+    }
+    queue.Dispose();
+    host.DestroyScenes();
+}
+BENCHMARK(BM_MenuTutorialAddAndCompletion)->Unit(benchmark::kNanosecond);
 
 }  // namespace
