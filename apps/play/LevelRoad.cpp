@@ -122,8 +122,16 @@ void LevelRoad::ServeContent() {
     options.database = _folder / "content-server.sqlite";
     options.contentDir = cdn;
     options.quiet = true;
+    options.testMode = _serveBackend && _backendTestCalls;
     _contentServer = std::make_unique<server::BackendServer>(std::move(options));
     _contentServer->Start();
+    if (_serveBackend) {
+        // The analytics services' addresses follow the backend's.
+        const auto backend = Content() / "settings" / "BackendClientSettings.json";
+        nlohmann::ordered_json client = nlohmann::ordered_json::parse(ReadText(backend));
+        client["ServerUrl"] = _contentServer->BaseUrl();
+        std::ofstream(backend, std::ios::binary | std::ios::trunc) << client.dump(2);
+    }
     const auto settings = Content() / "settings" / "PackManagerInstaller.json";
     nlohmann::ordered_json packs = nlohmann::ordered_json::parse(ReadText(settings));
     packs["URLSettings"]["UrlGcdnPackServer"] = _contentServer->BaseUrl() + "/cdn/";

@@ -94,6 +94,14 @@ public:
     // The local content server's address ("http://127.0.0.1:<port>") once
     // Boot started it; empty when the caller serves its own content.
     std::string ContentServerUrl() const;
+    // Before Boot: the road's local server is the game's backend too (sign-in
+    // and the analytics services), as `make run`'s is; `testCalls` opens its
+    // test-only calls (what the analytics services received). Not for a
+    // caller that serves its own content.
+    void ServeBackend(bool testCalls = false) {
+        _serveBackend = true;
+        _backendTestCalls = testCalls;
+    }
     // Before Boot: starts from a copy of the preference store (the profile
     // and the save) of a player's data folder, so the road boots on that
     // player's progress; the player's folder is only read (its lock held
@@ -201,6 +209,8 @@ private:
     std::unique_ptr<devtools::GameSimulationController> _simulation;
     std::function<void(platform::engine::Host&)> _hostMade;
     bool _serveContent = true;
+    bool _serveBackend = false;
+    bool _backendTestCalls = false;
     std::unique_ptr<server::BackendServer> _contentServer;
     // The project's asset system, looked up once the project context stands.
     platform::assets::RemoteAssetSystem* _assets = nullptr;

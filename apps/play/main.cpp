@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
             services.clipboard = std::make_shared<platform::window::SdlClipboard>();
         }
         road.UseServices(services);
+        // The level's sign-in and analytics reach the road's local server, as the game's do in `make run`.
+        road.ServeBackend();
         LevelPlay play(road, options.level, std::cout);
         using Clock = std::chrono::steady_clock;
         const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(LevelRoad::kFrame));

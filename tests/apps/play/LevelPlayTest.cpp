@@ -12,6 +12,7 @@
 #include "platform/log/Debug.h"
 #include "platform/storage/FolderLock.h"
 #include "save/ISaveManager.h"
+#include "tests/support/BackendServerFixture.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,28 @@ TEST_F(LevelPlayByHandTest, PressesOnTheTreesWinTheFirstLevel) {
     const auto summary = play.Run();
     EXPECT_EQ(summary.Outcome, PlayOutcome::WonInTime) << out.str();
     EXPECT_GT(Count(R"(play: goal 1 \(Wood\): [1-4] of 4 at)"), 0) << out.str();
+}
+
+// As `make play` runs it: the road's own server is the backend, and the
+// won level's report reaches its analytics services.
+TEST_F(LevelPlayTest, AWonLevelReachesTheAnalyticsServicesOfTheRoadsServer) {
+    road.ServeBackend(/*testCalls=*/true);
+    ASSERT_EQ(Play(1).Outcome, PlayOutcome::WonInTime) << out.str();
+    const std::string url = road.ContentServerUrl();
+    const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    auto received = [port] {
+        return test_support::BackendHttpClient(port).Send("GET", "/test/analytics/received").Json();
+    };
+    auto count = [](const nlohmann::json& records, const char* field, const std::string& name) {
+        int found = 0;
+        for (const auto& record : records) found += record.value(field, std::string()) == name ? 1 : 0;
+        return found;
+    };
+    ASSERT_TRUE(road.StepUntilAnswered([&] {
+        const nlohmann::json now = received();
+        return count(now["product"], "event_type", "level_won") == 1 &&
+               count(now["attribution"], "event_name", "level_1_won") == 1;
+    })) << received().dump();
 }
 
 TEST_F(LevelPlayTest, ALevelWonOnlyWithExtraTimeIsReportedAsSuch) {
