@@ -145,10 +145,11 @@ TEST_F(LevelPlayByHandTest, PressesOnTheTreesWinTheFirstLevel) {
 }
 
 // As `make play` runs it: the road's own server is the backend, and the
-// won level's report reaches its analytics services.
+// won level's report reaches its analytics services (product analytics takes
+// a level only from a tier-1 or paying player: this new player's session).
 TEST_F(LevelPlayTest, AWonLevelReachesTheAnalyticsServicesOfTheRoadsServer) {
     road.ServeBackend(/*testCalls=*/true);
-    ASSERT_EQ(Play(1).Outcome, PlayOutcome::WonInTime) << out.str();
+    ASSERT_EQ(Play(0).Outcome, PlayOutcome::WonInTime) << out.str();
     const std::string url = road.ContentServerUrl();
     const auto port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
     auto received = [port] {
@@ -161,7 +162,8 @@ TEST_F(LevelPlayTest, AWonLevelReachesTheAnalyticsServicesOfTheRoadsServer) {
     };
     ASSERT_TRUE(road.StepUntilAnswered([&] {
         const nlohmann::json now = received();
-        return count(now["product"], "event_type", "level_won") == 1 &&
+        return count(now["product"], "event_type", "start_session") == 1 &&
+               count(now["social"], "event_name", "start_session") == 1 &&
                count(now["attribution"], "event_name", "level_1_won") == 1;
     })) << received().dump();
 }
