@@ -226,6 +226,11 @@ void EventManager::CommonGenericParse(const Json& common, GenericEvent& event) {
     const Json& levels = Child(common, "player_level");
     event.MinLevel = Parse::TryParseInt(levels, "min", 0);
     event.MaxLevel = Parse::TryParseInt(levels, "max", 0);
+    for (const int level : {event.MinLevel, event.MaxLevel}) {
+        if (level < 0 || level > kMaxPlayerLevel) {
+            throw EventParseException("\"player_level\" " + std::to_string(level) + " is out of range");
+        }
+    }
     event.PushDatas.clear();
     if (const Json* pushes = BoundedArray(common, "push_data", kMaxEntriesPerList)) {
         for (const Json& push : *pushes) {

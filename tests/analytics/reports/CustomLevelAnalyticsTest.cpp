@@ -226,6 +226,25 @@ TEST_F(CustomLevelAnalyticsTest, GeneralEventsCountSourcesAndTimeTheMainBuilding
     EXPECT_EQ(Data()[0], "resources_start=2");
 }
 
+TEST_F(CustomLevelAnalyticsTest, AReportAskedBeforeInjectionCountsNothing) {
+    rig.Build();
+    Make("Bush", {{2, EResourceType::Food}});
+    auto& object = SceneObject::Create("LevelAnalytics");
+    custom = &object.AddComponent<analytics::CustomLevelAnalytics>();
+    custom->Events() = {Event(EAnalyticsAction::StateUseCount, "uses")};
+    custom->GeneralEvents() = {EGeneralEvent::resources_start, EGeneralEvent::resources_end};
+    // The second report finds the general events the first one listed.
+    for (int report = 0; report < 2; ++report) {
+        SCOPED_TRACE(report);
+        EXPECT_EQ(Data(), (std::vector<std::string>{"uses=0", "resources_start=0", "resources_end=0"}));
+    }
+    custom->Construct(rig.Bus(), rig.container->Resolve<level::TimeManager>(),
+                      rig.container->Resolve<level::InteractableManager>(),
+                      rig.container->Resolve<level::ResourceManager>());
+    EXPECT_EQ(Data(), (std::vector<std::string>{"uses=0", "resources_start=0", "resources_end=1"}))
+        << "counted once injected";
+}
+
 TEST_F(CustomLevelAnalyticsTest, TheFirstFloorChangeTakesTheStockOnce) {
     AnalyticsEvent stock = Event(EAnalyticsAction::FirstFloorChangeCollectedResourceCount, "wood_at_floor");
     stock.ResourceType = EResourceType::Wood;

@@ -187,8 +187,11 @@ TEST_F(SessionReportsTest, ADamagedFirstStartDateIsLoggedKeptAndReportsNothing) 
     analytics::AnalyticsRetentionHandler(group, wire.saves, &device).Initialize();
     EXPECT_TRUE(sink.returns.empty());
     EXPECT_EQ(wire.saves.profile.Get<std::string>("retention_handler_date", std::string()), "2024-01-10");
-    ASSERT_FALSE(log->entries.empty());
-    EXPECT_NE(log->entries.back().message.find("2024-01-10"), std::string::npos);
+    int lines = 0;
+    for (const auto& entry : log->entries) lines += entry.message.find("2024-01-10") != std::string::npos;
+    EXPECT_EQ(lines, 1) << "logged once";
+    EXPECT_NE(log->entries.back().message.find("The first-start date \"2024-01-10\" does not read as MM/dd/yyyy"),
+              std::string::npos);
 }
 
 TEST_F(SessionReportsTest, TheLastExitIsTheServerClockAtEachLeave) {

@@ -6,6 +6,7 @@
 // restart.
 
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/ServedEventFiles.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/apps/game/WindowMouse.h"
 
@@ -39,16 +40,6 @@ namespace fs = std::filesystem;
 using platform::engine::SceneObject;
 
 constexpr const char* kSampleCollectEvent = "collect_keys_winter";
-
-struct ServedEventFiles {
-    ServedEventFiles() { fs::copy(test_support::ContentDir() / "remote", folder.path(), fs::copy_options::recursive); }
-    server::BackendServerOptions Options() const {
-        server::BackendServerOptions options;
-        options.contentDir = folder.path();
-        return options;
-    }
-    test_support::TempDir folder;
-};
 
 class EventWindowsInGameTest : public ::testing::Test {
 protected:
@@ -115,7 +106,7 @@ protected:
         return false;
     }
 
-    ServedEventFiles served;
+    game_test::ServedEventFiles served;
     test_support::BackendServerFixture server{served.Options()};
     std::unique_ptr<platform::window::DesktopWindow> window;
     game_test::WindowMouse mouse;

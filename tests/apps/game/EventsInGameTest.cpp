@@ -1,9 +1,11 @@
 // The live events as the assembled game runs them against the local content
-// server serving the shipped remote files (no backend: the player plays
-// without signing in): a new player reaching the menu gets the sample events
-// of both files, and a restart keeps them with their progress.
+// server serving the shipped remote files, their events moved to start
+// yesterday (no backend: the player plays without signing in): a new player
+// reaching the menu gets the sample events of both files, and a restart keeps
+// them with their progress.
 
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/ServedEventFiles.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "meta/events/EventKinds.h"
 #include "meta/events/EventManager.h"
@@ -31,17 +33,6 @@ namespace fs = std::filesystem;
 constexpr const char* kCollect = "collect_keys_winter";
 constexpr const char* kStreak = "strike5_winter";
 
-// The shipped remote files (with the network probe) on the content server.
-struct RemoteContent {
-    RemoteContent() { fs::copy(test_support::ContentDir() / "remote", folder.path(), fs::copy_options::recursive); }
-    server::BackendServerOptions Options() const {
-        server::BackendServerOptions options;
-        options.contentDir = folder.path();
-        return options;
-    }
-    test_support::TempDir folder;
-};
-
 class EventsInGameTest : public ::testing::Test {
 protected:
     void SetUp() override { online::BrainCloudInitializer::Reset(); }
@@ -64,7 +55,7 @@ protected:
         return nullptr;
     }
 
-    RemoteContent served;
+    game_test::ServedEventFiles served;
     test_support::BackendServerFixture server{served.Options()};
 };
 

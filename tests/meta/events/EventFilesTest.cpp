@@ -91,8 +91,35 @@ TEST_F(EventFilesTest, ValuesReadTheirDefaults) {
     EXPECT_TRUE(Logged("Events config not found in available configs list."));
 }
 
+// `count` copies of `element`, comma-separated, for the size bounds.
+std::string Repeated(const std::string& element, std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) list += (i ? "," : "") + element;
+    return list;
+}
+
+// A five-streak file of one event over pack "p" with these common values and levels.
+std::string StreakWith(const std::string& common, const std::string& levels) {
+    return R"({"common": {)" + common + R"(}, "events": [{"id": "s", "duration_h": 1, "pack": "p"}],
+              "packs": [{"name": "p", "skin": "streak_skin", "levels": [)" + levels + "]}]}";
+}
+
+// A collect file of one event `id` with these player levels.
+std::string CollectForPlayers(const std::string& levels, const std::string& id = "k") {
+    return R"({"common": {"player_level": {)" + levels + R"(}},
+              "events": [{"id": ")" + id + R"(", "duration_h": 1, "target": "t"}],
+              "targets": [{"name": "t", "skin": "keys_skin"}]})";
+}
+
 TEST_F(EventFilesTest, ABrokenFileIsRejectedWholeAndClearsTheCache) {
-    const std::vector<std::pair<std::string, std::string>> broken = {
+    using meta::EventManager;
+    const auto streak = meta::EEventType::StrikeFive;
+    struct Case {
+        std::string what;
+        std::string text;
+        meta::EEventType kind = meta::EEventType::CollectItemOnLevel;
+    };
+    const std::vector<Case> broken = {
         {"not json", "{"},
         {"unknown target", CollectFile(Event("k1", "01-06-2025", 24, R"("target": "none")"))},
         {"unknown skin", R"({"events": [{"id": "k", "duration_h": 1, "target": "t"}],
@@ -111,19 +138,92 @@ TEST_F(EventFilesTest, ABrokenFileIsRejectedWholeAndClearsTheCache) {
          R"({"events": [{"id": "k", "duration_h": 1, "target": "t"}],
              "targets": [{"name": "t", "skin": "keys_skin", "probablitity": [{"condition": "energy>=3"}]}]})"},
         {"duration beyond a year", CollectFile(Event("k1", "01-06-2025", 9000))},
+        {"too many events",
+         CollectFile(Repeated(Event("k", "01-06-2025", 0), EventManager::kMaxEventsPerFile + 1))},
+        {"too many closed ids",
+         CollectFile(Event("k1"), R"(, "force_closed": [)" +
+                                      Repeated(R"("x")", EventManager::kMaxEntriesPerList + 1) + "]")},
+        {"too many probabilities",
+         R"({"events": [{"id": "k", "duration_h": 1, "target": "t"}],
+             "targets": [{"name": "t", "skin": "keys_skin", "probablitity": [)" +
+             Repeated(R"({"condition": "energy >= 3", "probability": 1})", EventManager::kMaxEntriesPerList + 1) +
+             "]}]}"},
+        {"too many levels",
+         StreakWith(R"("levels_count": 5)", Repeated("1", EventManager::kMaxLevelsPerEvent + 1)), streak},
+        {"levels_count below 0", StreakWith(R"("levels_count": -1)", "1"), streak},
+        {"levels_count above the bound",
+         StreakWith(R"("levels_count": )" + std::to_string(EventManager::kMaxLevelsPerEvent + 1), "1"), streak},
+        {"player level below 0", CollectForPlayers(R"("min": -1, "max": 100)")},
+        {"player level above the bound",
+         CollectForPlayers(R"("min": 0, "max": )" + std::to_string(EventManager::kMaxPlayerLevel + 1))},
     };
     configs.names = {"events_collect"};
     PutCollect(CollectFile(Event("kept")));
     StartRun();
     ASSERT_TRUE(FramesUntil([&] { return Find("kept") != nullptr; }));
-    for (const auto& [what, text] : broken) {
+    for (const auto& [what, text, kind] : broken) {
         SCOPED_TRACE(what);
         const int before = CountLogged("Event config broken, clear local data. Exception:");
-        events->OnConfigurationLoaded(text, meta::EEventType::CollectItemOnLevel);
+        events->OnConfigurationLoaded(text, kind);
         EXPECT_EQ(CountLogged("Event config broken, clear local data. Exception:"), before + 1);
         EXPECT_EQ(AllIds(), (std::vector<std::string>{"kept"}));
     }
     EXPECT_TRUE(saves.profile.GetETags<online::Cache>().empty());
+}
+
+TEST_F(EventFilesTest, AFileAtItsBoundsIsRead) {
+    using meta::EventManager;
+    StartRun();
+    const std::string levels = Repeated("1", EventManager::kMaxLevelsPerEvent);
+    struct Case {
+        std::string what;
+        std::string text;
+        meta::EEventType kind;
+        std::string id;
+    };
+    const std::vector<Case> cases = {
+        {"as many events as allowed",
+         CollectFile(Repeated(Event("many", "01-07-2025", 0), EventManager::kMaxEventsPerFile),
+                     R"(, "force_closed": [)" + Repeated(R"("x")", EventManager::kMaxEntriesPerList) + "]"),
+         meta::EEventType::CollectItemOnLevel, "many"},
+        {"the highest player level",
+         CollectForPlayers(R"("min": )" + std::to_string(EventManager::kMaxPlayerLevel) + R"(, "max": )" +
+                           std::to_string(EventManager::kMaxPlayerLevel),
+                           "high"),
+         meta::EEventType::CollectItemOnLevel, "high"},
+        {"as many levels as allowed",
+         StreakWith(R"("levels_count": )" + std::to_string(EventManager::kMaxLevelsPerEvent), levels),
+         meta::EEventType::StrikeFive, "s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events->OnConfigurationLoaded(c.text, c.kind);
+        EXPECT_FALSE(Logged("Event config broken")) << "refused at the bound";
+        EXPECT_NE(Find(c.id), nullptr);
+    }
+    auto* five = dynamic_cast<meta::EventStrikeFive*>(Find("s"));
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->LevelList.size(), EventManager::kMaxLevelsPerEvent);
+}
+
+TEST_F(EventFilesTest, TheDevelopmentFolderIsReadOnlyForItsOwnFiles) {
+    test_support::TempDir assets;
+    const fs::path folder = assets.path() / std::string(meta::EventManager::kProjectConfigFolder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "events_collect.json", std::ios::binary) << CollectFile(Event("local"));
+    // A link in the folder that leads out of it is not followed.
+    std::ofstream(assets.path() / "elsewhere.json", std::ios::binary)
+        << StreakFile(Event("outside", "01-06-2025", 240, R"("pack": "p")"));
+    fs::create_symlink(assets.path() / "elsewhere.json", folder / "events_strike5.json");
+    host().Application().isEditor = true;
+    host().Application().streamingAssetsPath = assets.path();
+    settings.UseProjectConfig = true;
+    configs.loaded = false;  // nothing comes from the server in this mode
+    StartRun();
+    ASSERT_TRUE(FramesUntil([&] { return Find("local") != nullptr; }));
+    Settle();
+    EXPECT_EQ(AllIds(), (std::vector<std::string>{"local"}));
+    EXPECT_TRUE(Logged("[EventManager] Editor mode! Config not found on path: " + (folder / "events_strike5.json").string()));
 }
 
 TEST_F(EventFilesTest, OverlappingEventsOfOneFileAreDropped) {

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 #include <optional>
@@ -203,6 +204,42 @@ TEST_F(FrameLoopTest, QuitCallsQuitHooksOnceAndSetsTheFlag) {
     Application::Quit();
     EXPECT_THAT(journal, ElementsAre("P.Quit"));
     EXPECT_TRUE(host().quitRequested());
+}
+
+TEST_F(FrameLoopTest, QuittingListenersAreCalledOnceInOrderAfterTheBehaviours) {
+    SceneObject& object = SceneObject::Create("object");
+    AddProbe(object, "P");
+    journal.clear();
+    std::uint64_t second = 0;
+    Application::AddQuittingListener([&] {
+        journal.push_back("first");
+        Application::RemoveQuittingListener(second);  // a later one removed meanwhile
+    });
+    second = Application::AddQuittingListener([&] { journal.push_back("second"); });
+    Application::AddQuittingListener([] { throw std::runtime_error("listener broke"); });
+    const std::uint64_t removed = Application::AddQuittingListener([&] { journal.push_back("removed"); });
+    Application::AddQuittingListener([&] { journal.push_back("last"); });
+    Application::RemoveQuittingListener(removed);
+    Application::RemoveQuittingListener(987654);  // unknown: nothing
+
+    Application::Quit();
+    Application::Quit();
+    EXPECT_THAT(journal, ElementsAre("P.Quit", "first", "last"));
+    ASSERT_EQ(logRecorder->Exceptions().size(), 1u);
+    EXPECT_EQ(logRecorder->Exceptions()[0].first, "listener broke");
+}
+
+TEST_F(FrameLoopTest, RemovingAListenerOfAnEndedHostLeavesTheNextHostsListeners) {
+    std::uint64_t old = 0;
+    {
+        Host ended;
+        old = Application::AddQuittingListener([&] { journal.push_back("ended"); });
+    }
+    Host next;
+    Application::AddQuittingListener([&] { journal.push_back("next"); });
+    Application::RemoveQuittingListener(old);
+    Application::Quit();
+    EXPECT_THAT(journal, ElementsAre("next"));
 }
 
 TEST_F(FrameLoopTest, HostSettingsReachTheFacades) {

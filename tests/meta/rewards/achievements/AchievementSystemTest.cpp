@@ -1,10 +1,14 @@
 // Counting facts into the saved record, the announcements at the crossing,
 // and the save reload.
 #include "tests/meta/rewards/achievements/AchievementRig.h"
+#include "tests/support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -71,8 +75,17 @@ TEST_F(AchievementSystemTest, ADamagedSavedRecordIsMendedOnRead) {
     damaged.AchievementIds = {"a", "b", "a", "c"};
     damaged.AchievementCounts = {1, 2, 7};
     rig.saves.profile.SetAchievementsData(damaged);
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
     auto& system = rig.Make({Achievement(EAchievementEventType::BoosterUsed, "a", 9),
                              Achievement(EAchievementEventType::BoosterUsed, "c", 9)});
+    std::vector<std::string> warnings;
+    for (const auto& entry : log->entries) {
+        if (entry.type == platform::log::LogType::Warning) warnings.push_back(entry.message);
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "[Warning] [ACHIEVEMENTS] Saved counts mended: 4 ids against 3 counts, cut to the shorter; "
+                            "1 repeated ids dropped, their first entries kept"}));
     EXPECT_EQ(system.SaveData().AchievementIds, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(system.SaveData().AchievementCounts, (std::vector<std::int32_t>{1, 2}));
     rig.Fire(EAchievementEventType::BoosterUsed, 1);
