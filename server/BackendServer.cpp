@@ -138,6 +138,7 @@ void BackendServer::Start() {
 
 void BackendServer::Stop() {
     if (!_impl->http) return;
+    if (_impl->analytics) _impl->analytics->Stop();
     _impl->http->Stop();
     _impl->http.reset();
     _impl->appStore.reset();

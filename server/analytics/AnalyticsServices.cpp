@@ -69,7 +69,9 @@ AnalyticsServices::AnalyticsServices(ReceiptCheck receiptCheck)
 AnalyticsServices::~AnalyticsServices() = default;
 
 HttpResponse AnalyticsServices::Handle(const HttpRequest& request) {
+    if (request.path == "/analytics/ip" && request.method == "GET") return HttpResponse::Text(200, request.remote);
     if (request.method != "POST") return HttpResponse::Text(405, "POST only");
+    if (request.path == "/analytics/EventReceiver/batch") return _receiver.Batch(request);
     if (request.path == "/analytics/2/httpapi") return ProductAnalytics(request);
     if (request.path == "/social/network/app_events") return AppEvents(request);
     if (request.path.starts_with("/attribution/")) return Attribution(request);
@@ -166,7 +168,10 @@ HttpResponse AnalyticsServices::HandleTest(const HttpRequest& request) {
     std::lock_guard guard(s.lock);
     if (request.path == "/test/analytics/received" && request.method == "GET") {
         return HttpResponse::Json(
-            200, Json{{"product", ListOf(s.product)}, {"attribution", ListOf(s.attribution)}, {"social", ListOf(s.social)}}
+            200, Json{{"product", ListOf(s.product)},
+                      {"attribution", ListOf(s.attribution)},
+                      {"social", ListOf(s.social)},
+                      {"receiver", _receiver.Received()}}
                      .dump());
     }
     if (request.method != "POST") return HttpResponse::Text(404, "not found");
@@ -175,8 +180,10 @@ HttpResponse AnalyticsServices::HandleTest(const HttpRequest& request) {
         s.attribution.clear();
         s.social.clear();
         s.started.clear();
+        _receiver.Reset();
         return HttpResponse::Json(200, Json{{"reset", true}}.dump());
     }
+    if (request.path == "/test/analytics/receiver") return _receiver.SetFaults(request);
     if (request.path == "/test/analytics/conversion") {
         Json body = Json::parse(request.body, nullptr, false);
         if (body.is_discarded() || !body.is_object() || !body.contains("data")) {

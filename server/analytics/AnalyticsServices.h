@@ -7,13 +7,17 @@
 //   developer key (22 letters and digits), events, additional data, the
 //   sharing filter, purchase validation against the local store's signed
 //   receipts, and the install's conversion data (set by a test-only call);
-// - the social network's app-event log, "POST /social/network/app_events".
+// - the social network's app-event log, "POST /social/network/app_events";
+// - the publisher's event receiver, "POST /analytics/EventReceiver/batch"
+//   (EventReceiver), and its public-address echo, "GET /analytics/ip".
 // "GET /test/analytics/received" lists what each one received, oldest first
 // (the newest 1000 each); "POST /test/analytics/conversion" sets the
-// conversion data; "POST /test/analytics/reset" forgets everything. Keys are
+// conversion data; "POST /test/analytics/receiver" sets the receiver's
+// faults; "POST /test/analytics/reset" forgets everything. Keys are
 // kept as digests and never logged or listed; receipts and signatures are
 // not kept. In memory, behind one lock of its own.
 
+#include "server/analytics/EventReceiver.h"
 #include "server/http/HttpMessage.h"
 
 #include <functional>
@@ -31,6 +35,8 @@ public:
     ~AnalyticsServices();
 
     HttpResponse Handle(const HttpRequest& request);
+    // Wakes the receiver's slow answers, before the transport joins its threads.
+    void Stop() { _receiver.Stop(); }
     // "/test/analytics/..." (test mode only).
     HttpResponse HandleTest(const HttpRequest& request);
 
@@ -41,6 +47,7 @@ private:
 
     struct State;
     std::unique_ptr<State> _state;
+    EventReceiver _receiver;
     ReceiptCheck _receiptCheck;
 };
 

@@ -33,6 +33,8 @@ struct HttpResponse {
     std::string body;
     // HEAD: the headers of the GET, Content-Length included, and no body.
     bool headOnly = false;
+    // The connection is closed without any reply (a test-only fault).
+    bool dropConnection = false;
 
     static HttpResponse Json(int status, std::string body) {
         HttpResponse response;

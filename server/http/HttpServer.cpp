@@ -437,6 +437,12 @@ private:
     }
 
     void Write(HttpResponse response, bool keepAlive, unsigned version, bool head) {
+        if (response.dropConnection) {
+            beast::error_code ignored;
+            _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+            _stream.socket().close(ignored);
+            return;
+        }
         auto message = std::make_shared<http::response<http::string_body>>();
         message->version(version);
         message->result(static_cast<unsigned>(response.status));
