@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "analytics/publisher/custom/CustomAnalytics.h"
 #include "platform/log/Debug.h"
 #include "platform/os/Guid.h"
 
@@ -44,35 +45,75 @@ void AnalyticsFacade::Guarded(F&& call) noexcept {
     }
 }
 
+void AnalyticsFacade::PropertyToPipeline(std::string_view name,
+                                         const std::optional<analytics::AnalyticsValue>& value) {
+    Guarded([&] { if (_customAnalytics) _customAnalytics->SetUserProperty(name, value); });
+}
+
+void AnalyticsFacade::ToPipeline(std::string_view eventName, const EventParameters* parameters,
+                                 const std::string& correlationId) {
+    Guarded([&] {
+        if (!_customAnalytics) return;
+        if (eventName == "start_session" || eventName == "end_session") {
+            const analytics::AnalyticsValue* time = parameters ? parameters->Find("time") : nullptr;
+            const core::DateTime at = time != nullptr && std::holds_alternative<core::DateTime>(*time)
+                                          ? std::get<core::DateTime>(*time)
+                                          : _customAnalytics->StateManager().UtcNow();
+            if (eventName == "end_session") {
+                _customAnalytics->EndPreviousSession(at, correlationId);
+            } else {
+                _customAnalytics->StartNewSession(at, correlationId);
+                _customAnalytics->TryLogUpdateVersion();
+            }
+            return;
+        }
+        _customAnalytics->LogEvent(eventName, parameters, {}, correlationId);
+    });
+}
+
 void AnalyticsFacade::SetUserProperty(std::string_view name, std::int32_t value) {
     Guarded([&] { if (_amplitude) _amplitude->SetUserProperty(name, value); });
+    PropertyToPipeline(name, analytics::AnalyticsValue(value));
 }
 
 void AnalyticsFacade::SetUserProperty(std::string_view name, std::string_view value) {
     Guarded([&] { if (_amplitude) _amplitude->SetUserProperty(name, value); });
+    PropertyToPipeline(name, analytics::AnalyticsValue(std::string(value)));
 }
 
 void AnalyticsFacade::SetUserProperty(std::string_view name, const std::optional<analytics::AnalyticsValue>& value) {
     Guarded([&] { if (_amplitude) _amplitude->SetUserProperty(name, value); });
+    PropertyToPipeline(name, value);
 }
 
 void AnalyticsFacade::LogEvent(std::string_view eventName, const EventParameters* parameters) {
+    const std::string correlationId = platform::os::NewGuid();
     Guarded([&] {
         if (!_amplitude) return;
         std::optional<EventParameters> copy;
         if (parameters) copy = *parameters;
-        _amplitude->LogEvent(eventName, std::move(copy), platform::os::NewGuid());
+        _amplitude->LogEvent(eventName, std::move(copy), correlationId);
     });
+    ToPipeline(eventName, parameters, correlationId);
 }
 
 void AnalyticsFacade::LogEvent(const IAnalyticsEvent& event) {
-    Guarded([&] { if (_amplitude) _amplitude->LogEvent(event, platform::os::NewGuid()); });
+    const std::string correlationId = platform::os::NewGuid();
+    Guarded([&] { if (_amplitude) _amplitude->LogEvent(event, correlationId); });
+    Guarded([&] {
+        if (!_customAnalytics) return;
+        const std::optional<EventParameters> properties = event.EventProperties();
+        ToPipeline(event.EventName(), properties ? &*properties : nullptr, correlationId);
+    });
 }
 
 void AnalyticsFacade::LogRevenue(std::string_view productId, std::int32_t quantity, float price,
                                  std::string_view receipt, std::string_view signature, bool verified) {
     Guarded([&] {
         if (_amplitude) _amplitude->LogRevenue(productId, quantity, price, receipt, signature, verified, std::nullopt);
+    });
+    Guarded([&] {
+        if (_customAnalytics) _customAnalytics->LogRevenue(productId, quantity, price, receipt, signature, "", nullptr, verified);
     });
 }
 
@@ -84,6 +125,12 @@ void AnalyticsFacade::LogRevenue(std::string_view productId, std::int32_t quanti
         if (_amplitude) {
             _amplitude->LogRevenue(productId, quantity, price, receipt, signature, revenueType, eventProperties,
                                    verified, resource);
+        }
+    });
+    Guarded([&] {
+        if (_customAnalytics) {
+            _customAnalytics->LogRevenue(productId, quantity, price, receipt, signature, revenueType, &eventProperties,
+                                         verified);
         }
     });
 }

@@ -2,8 +2,12 @@
 // The publisher's analytics entry point, built once by the process context
 // from the two settings records and kept for the whole run. It drives one
 // product-analytics client (AmplitudeWrapper) and keeps the event pipeline's
-// settings for their log callbacks and the user-id switch; it neither builds
-// that pipeline nor feeds it.
+// settings for their log callbacks and the user-id switch. The pipeline
+// itself is owned by the process context, which hands it over with
+// SetCustomAnalytics: from then on every event, user property and revenue
+// report the facade sends goes to the pipeline too, under the same
+// correlation id; "start_session" starts the pipeline's session (and checks
+// the version), "end_session" ends the previous one.
 //
 // Every call into the client is guarded: a failure goes to the custom
 // settings' LogExceptionCallback, never to the caller. Each event gets a new
@@ -22,6 +26,10 @@
 
 namespace Orvex::Analytics {
 
+namespace Custom {
+class CustomAnalytics;
+}
+
 class AnalyticsFacade final {
 public:
     AnalyticsFacade(AmplitudeSettings amplitudeSettings, Custom::CustomAnalyticsSettings customSettings);
@@ -34,6 +42,9 @@ public:
     const AmplitudeSettings& Settings() const { return _amplitudeSettings; }
     const Custom::CustomAnalyticsSettings& CustomSettings() const { return _customSettings; }
     AmplitudeWrapper& Amplitude() { return *_amplitude; }
+    // Not owned; nullptr stops the hand-over.
+    void SetCustomAnalytics(Custom::CustomAnalytics* pipeline) { _customAnalytics = pipeline; }
+    Custom::CustomAnalytics* CustomAnalytics() const { return _customAnalytics; }
 
     void SetUserProperty(std::string_view name, std::int32_t value);
     void SetUserProperty(std::string_view name, std::string_view value);
@@ -73,10 +84,13 @@ private:
     template <class F>
     void Guarded(F&& call) noexcept;
     void LogSession(std::string_view name, std::int64_t time, std::int32_t sessionIndex);
+    void ToPipeline(std::string_view eventName, const EventParameters* parameters, const std::string& correlationId);
+    void PropertyToPipeline(std::string_view name, const std::optional<analytics::AnalyticsValue>& value);
 
     AmplitudeSettings _amplitudeSettings;
     Custom::CustomAnalyticsSettings _customSettings;
     std::unique_ptr<AmplitudeWrapper> _amplitude;
+    Custom::CustomAnalytics* _customAnalytics = nullptr;
 };
 
 }  // namespace Orvex::Analytics

@@ -43,9 +43,16 @@ AmplitudeSettings MakeAmplitudeSettings(std::shared_ptr<const core::TypedJsonSer
     return settings;
 }
 
+// The settings' address, else the local server's receiver; empty when neither.
+std::string CustomAnalyticsEndpoint() {
+    if (!Configs::CustomAnalyticsEndpoint().empty()) return Configs::CustomAnalyticsEndpoint();
+    const std::string server = online::LoadBackendClientSettings().ServerUrl;
+    return server.empty() ? std::string() : server + "/analytics";
+}
+
 CustomAnalyticsSettings MakeCustomSettings(EngineContext& host) {
     return CustomAnalyticsSettings(&host.gameObject(), std::string(StoreDetector::CurrentStore()),
-                                   Configs::CustomAnalyticsEndpoint(), Configs::CustomAnalyticsAppId(),
+                                   CustomAnalyticsEndpoint(), Configs::CustomAnalyticsAppId(),
                                    Configs::CustomAnalyticsApiKey(), Application::version(), [] { return true; },
                                    LogInitializer::LogCallback(), LogInitializer::LogFormatCallback(),
                                    LogInitializer::LogExceptionCallback(),
@@ -63,8 +70,17 @@ GameContext::GameContext() {
     _jsonSerializer = std::make_shared<const core::TypedJsonSerializer>();
     _analytics = std::make_unique<Orvex::Analytics::AnalyticsFacade>(
         MakeAmplitudeSettings(_jsonSerializer, _requestManager), MakeCustomSettings(host));
+    if (!_analytics->CustomSettings().Endpoint.empty()) {
+        Orvex::Analytics::AnalyticsFacade* facade = _analytics.get();
+        _customAnalytics = std::make_unique<Orvex::Analytics::Custom::CustomAnalytics>(
+            _analytics->CustomSettings(), [facade](const std::string& userId) { facade->OnCustomUserIdChanged(userId); });
+        _analytics->SetCustomAnalytics(_customAnalytics.get());
+    }
 }
 
-GameContext::~GameContext() = default;
+GameContext::~GameContext() {
+    if (_analytics) _analytics->SetCustomAnalytics(nullptr);
+    _customAnalytics.reset();
+}
 
 }  // namespace app

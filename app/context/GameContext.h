@@ -4,8 +4,10 @@
 // serializer they use. The first Instance() builds them, in this order: the
 // EngineContext host (created on first use, so a live Host is needed), the
 // request manager hosted on it, the serializer, the two analytics settings
-// records, the facade. They live until the process ends (tests start afresh
-// with RecreateInstance after making their Host).
+// records, the facade, and the publisher's event pipeline, which the facade
+// feeds from then on (built only when it has an address: the settings' or
+// the local server's "/analytics"). They live until the process ends (tests
+// start afresh with RecreateInstance after making their Host).
 //
 // The analytics keys of Configs go into the settings records only; nothing
 // here logs them or puts them in an error text. HostContext() is weak: it is
@@ -14,6 +16,7 @@
 #include <memory>
 
 #include "analytics/publisher/AnalyticsFacade.h"
+#include "analytics/publisher/custom/CustomAnalytics.h"
 #include "app/context/EngineContext.h"
 #include "core/orvex/SingleInstance.h"
 #include "core/orvex/WebRequestManager.h"
@@ -33,6 +36,8 @@ public:
     GameContext& operator=(const GameContext&) = delete;
 
     Orvex::Analytics::AnalyticsFacade& Analytics() { return *_analytics; }
+    // nullptr when no address is known.
+    Orvex::Analytics::Custom::CustomAnalytics* CustomAnalytics() const { return _customAnalytics.get(); }
     EngineContext* HostContext() const { return _hostContext.Get(); }
     Orvex::Web::WebRequestManager& RequestManager() { return *_requestManager; }
     const core::TypedJsonSerializer& JsonSerializer() const { return *_jsonSerializer; }
@@ -42,6 +47,7 @@ private:
     std::shared_ptr<Orvex::Web::WebRequestManager> _requestManager;
     std::shared_ptr<const core::TypedJsonSerializer> _jsonSerializer;
     std::unique_ptr<Orvex::Analytics::AnalyticsFacade> _analytics;
+    std::unique_ptr<Orvex::Analytics::Custom::CustomAnalytics> _customAnalytics;
 };
 
 }  // namespace app
