@@ -60,6 +60,12 @@ CustomAnalytics::CustomAnalytics(CustomAnalyticsSettings settings, UserIdChanged
         trigger.Init(this);
         _trigger = &trigger;
         _eventScheduler = std::make_unique<EventScheduler>(_settings, trigger, *_stateManager, *_queue, *_logger);
+        if (_settings.UseObsoleteIpResolver) {
+            std::string url = options.IpEchoUrl.empty() ? _settings.Endpoint + "/ip" : options.IpEchoUrl;
+            _ipResolver = std::make_unique<IpResolver>(
+                _settings, trigger, [this](const std::string& address) { OnIpDetected(address); }, std::move(url),
+                std::move(options.IpEnvironment));
+        }
     } else {
         LogLine(_settings, LogType::Error, "CustomAnalytics: no context object, events are kept but not sent");
     }
@@ -90,6 +96,7 @@ std::int32_t CustomAnalytics::QueueSize() {
 
 void CustomAnalytics::Update() {
     if (_eventScheduler) _eventScheduler->Update();
+    if (_ipResolver) _ipResolver->Update();
 }
 
 void CustomAnalytics::SetUserProperty(std::string_view name, const std::optional<analytics::AnalyticsValue>& value) {

@@ -24,6 +24,7 @@
 #include "analytics/core/ParameterMap.h"
 #include "analytics/publisher/CustomAnalyticsSettings.h"
 #include "analytics/publisher/custom/AnalyticsStateManager.h"
+#include "analytics/publisher/custom/IpResolver.h"
 #include "analytics/publisher/custom/StringSerializer.h"
 #include "core/time/TimeSpan.h"
 #include "platform/engine/objects/ObjectRef.h"
@@ -51,6 +52,10 @@ public:
         // The preference integer "CustomAnalytics_ServerUsage" (inside the
         // editor, at most 0 picks the empty logger); empty: 0.
         std::function<int()> ServerUsage;
+        // The public-address echo (with UseObsoleteIpResolver); empty: the
+        // endpoint + "/ip", the local server's echo.
+        std::string IpEchoUrl;
+        IpResolver::Environment IpEnvironment;
     };
 
     CustomAnalytics(CustomAnalyticsSettings settings, UserIdChangedCallback onUserIdChanged);
@@ -83,6 +88,7 @@ public:
     AnalyticsStateManager& StateManager() { return *_stateManager; }
     EventQueue& Queue() { return *_queue; }
     bool UsesEmptyLogger() const { return _usesEmptyLogger; }
+    IpResolver* Resolver() const { return _ipResolver.get(); }
 
 private:
     void CompleteUserProperties();
@@ -96,6 +102,7 @@ private:
     platform::engine::ObjectRef<AnalyticsUpdateTrigger> _trigger;
     std::unique_ptr<IEventLogger> _logger;
     std::unique_ptr<EventScheduler> _eventScheduler;
+    std::unique_ptr<IpResolver> _ipResolver;
     bool _usesEmptyLogger = false;
 };
 

@@ -12,12 +12,75 @@ namespace Orvex::Analytics::Custom::DTO {
 namespace {
 
 using nlohmann::json;
-using nlohmann::ordered_json;
 
-ordered_json MapJson(const PropertyMap& map) {
-    ordered_json object = ordered_json::object();
-    for (const auto& [key, value] : map) object[key] = value;
-    return object;
+// The length of the UTF-8 sequence at `at`; 0 when it is not well formed.
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length;
+    std::uint32_t code;
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; }
+    else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; }
+    else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; }
+    else return 0;
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    static constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// A JSON string; text that is not UTF-8 throws, as the JSON library does.
+void AppendString(std::string& out, std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = SequenceLength(text, i);
+            if (length == 0) throw std::runtime_error("a text of the batch is not UTF-8");
+            out.append(text, i, length);
+            i += length;
+            continue;
+        }
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+void AppendMap(std::string& out, const PropertyMap& map) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : map) {
+        if (!first) out += ',';
+        first = false;
+        AppendString(out, key);
+        out += ':';
+        AppendString(out, value);
+    }
+    out += '}';
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -68,27 +131,45 @@ RawEventResponse ReadResult(const json& object) {
 }  // namespace
 
 std::string Serialize(const RawEventBatchRequest& request, bool hideApiKey) {
-    ordered_json body;
-    body["AppId"] = request.AppId;
-    body["ApiKey"] = hideApiKey ? std::string("(hidden)") : request.ApiKey;
-    ordered_json events = ordered_json::array();
+    // Written straight into one text: a batch of 30 events is about 45 KB.
+    std::string out;
+    out.reserve(1024 + request.Events.size() * 1600);
+    out += "{\"AppId\":";
+    AppendString(out, request.AppId);
+    out += ",\"ApiKey\":";
+    AppendString(out, hideApiKey ? std::string_view("(hidden)") : std::string_view(request.ApiKey));
+    out += ",\"Events\":[";
+    bool first = true;
     for (const RawEventRequest& event : request.Events) {
-        ordered_json item;
-        item["Id"] = event.Id;
-        item["EventName"] = event.EventName;
-        item["Version"] = event.Version;
-        item["SessionId"] = event.SessionId.empty() ? Json::EmptyGuid : event.SessionId;
-        item["UserId"] = event.UserId ? ordered_json(*event.UserId) : ordered_json(nullptr);
-        item["IsUserIdDirty"] = event.IsUserIdDirty;
-        item["UserIdRevision"] = event.UserIdRevision;
-        item["ClientEventTime"] = Json::FormatTime(event.ClientEventTime, false);
-        item["ClientUploadTime"] = Json::FormatTime(event.ClientUploadTime, false);
-        item["EventProperties"] = MapJson(event.EventProperties);
-        item["UserProperties"] = MapJson(event.UserProperties);
-        events.push_back(std::move(item));
+        if (!first) out += ',';
+        first = false;
+        out += "{\"Id\":";
+        AppendString(out, event.Id);
+        out += ",\"EventName\":";
+        AppendString(out, event.EventName);
+        out += ",\"Version\":";
+        out += std::to_string(event.Version);
+        out += ",\"SessionId\":";
+        AppendString(out, event.SessionId.empty() ? Json::EmptyGuid : event.SessionId);
+        out += ",\"UserId\":";
+        if (event.UserId) AppendString(out, *event.UserId);
+        else out += "null";
+        out += ",\"IsUserIdDirty\":";
+        out += event.IsUserIdDirty ? "true" : "false";
+        out += ",\"UserIdRevision\":";
+        out += std::to_string(event.UserIdRevision);
+        out += ",\"ClientEventTime\":";
+        AppendString(out, Json::FormatTime(event.ClientEventTime, false));
+        out += ",\"ClientUploadTime\":";
+        AppendString(out, Json::FormatTime(event.ClientUploadTime, false));
+        out += ",\"EventProperties\":";
+        AppendMap(out, event.EventProperties);
+        out += ",\"UserProperties\":";
+        AppendMap(out, event.UserProperties);
+        out += '}';
     }
-    body["Events"] = std::move(events);
-    return body.dump();
+    out += "]}";
+    return out;
 }
 
 std::optional<RawEventBatchResponse> ParseResponse(std::string_view body) {

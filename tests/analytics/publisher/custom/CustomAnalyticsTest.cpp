@@ -77,6 +77,7 @@ TEST_F(CustomAnalyticsTest, UserPropertiesOfTheRun) {
     Run();
     pipeline->SetUserProperty("language", AnalyticsValue(std::string("Klingon")));
     pipeline->SetUserProperty("paying", AnalyticsValue(false));
+    pipeline->OnIpDetected("203.0.113.7");
     pipeline->SetUserProperty("", AnalyticsValue(1));
     EXPECT_TRUE(rig.Logged("CustomAnalytics.SetUserProperty: trying to set property with empty name"));
     pipeline->LogEvent("a", nullptr);
@@ -89,6 +90,7 @@ TEST_F(CustomAnalyticsTest, UserPropertiesOfTheRun) {
     const auto& first = events[0].UserProperties;
     EXPECT_EQ(first.at("language"), "Klingon") << "the owner's value stays";
     EXPECT_EQ(first.at("paying"), "False");
+    EXPECT_EQ(first.at("ip"), "203.0.113.7");
     EXPECT_EQ(first.at("library_version"), "2.4.0");
     EXPECT_EQ(first.at("version"), "1.2");
     EXPECT_EQ(first.at("start_version"), "1.2");
