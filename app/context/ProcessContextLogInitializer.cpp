@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/logging/LogSystem.h"
+
 namespace app {
 namespace {
 
@@ -13,7 +15,9 @@ void Write(LogType type, std::string_view message) {
     switch (type) {
         case LogType::Error: Debug::LogError(line); break;
         case LogType::Warning: Debug::LogWarning(line); break;
-        case LogType::Log: Debug::Log(line); break;
+        // The game's log at its Trace level, so a Prod build's limit holds for
+        // the publisher's plain lines too ("[Trace] " is that level's tag).
+        case LogType::Log: core::LogSystem::Trace(std::string(message)); break;
         default: break;
     }
 }
