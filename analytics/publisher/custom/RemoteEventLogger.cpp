@@ -34,12 +34,11 @@ struct RemoteEventLogger::Batch {
 
 namespace {
 
-platform::routines::Routine LogEventRoutine(RemoteEventLogger* logger, std::weak_ptr<bool> alive,
+platform::routines::Routine LogEventRoutine(std::weak_ptr<bool> alive,
                                             const CustomAnalyticsSettings* settings, platform::net::HttpClient* client,
                                             std::shared_ptr<void> batchHolder,
                                             std::function<void(int, long, const std::string&)> handle,
                                             std::string url, std::string body, std::string shown) {
-    (void)logger;
     LogLine(*settings, LogType::Log, "EventLogger.LogEventRoutine: started, url = {0}, data = {1}", {url, shown});
     auto pending = std::make_shared<Pending>();
     platform::net::HttpTransfer transfer;
@@ -69,7 +68,7 @@ platform::routines::Routine LogEventRoutine(RemoteEventLogger* logger, std::weak
         LogException(*settings, error);
     }
     LogLine(*settings, LogType::Log, "EventLogger.LogEventRoutine: finished, url = {0}, data = {1}", {url, shown});
-    (void)batchHolder;
+    batchHolder.reset();  // the batch the handler reads lives until here
 }
 
 }  // namespace
@@ -135,7 +134,7 @@ void RemoteEventLogger::LogEvents(const std::vector<AnalyticsEventState>& events
     auto handle = [this, raw](int outcome, long status, const std::string& body) {
         HandleRequestResult(*raw, outcome, status, body);
     };
-    platform::routines::StartRoutine(context, LogEventRoutine(this, _alive, &_settings, _client.get(), batch,
+    platform::routines::StartRoutine(context, LogEventRoutine(_alive, &_settings, _client.get(), batch,
                                                               std::move(handle), batch->Url, batch->Body,
                                                               batch->Shown));
 }
