@@ -256,6 +256,8 @@ TEST_F(PlayButtonTapTest, TheMainLinePackCheckAsksTheNetworkFirstThenTheSpaceThe
         bool space;
         const char* dialog;
         bool loading;
+        bool loadedAfterCheck = false;  // Complete: the pack counts as loaded now
+        save::ELevelType type = save::ELevelType::Random;  // left alone unless the briefing opens
     };
     const Case cases[] = {
         {"missing and offline", ECheckingPackState::Load, false, true, "ui.common.error.network", false},
@@ -263,12 +265,17 @@ TEST_F(PlayButtonTapTest, TheMainLinePackCheckAsksTheNetworkFirstThenTheSpaceThe
         {"missing without space", ECheckingPackState::Load, true, false, "ui.common.error.no_free_space", false},
         {"missing: its download shows", ECheckingPackState::Load, true, true, "", true},
         {"no packs at all", ECheckingPackState::None, true, true, "", false},
+        {"complete but still not on the device", ECheckingPackState::Complete, false, false, "", false},
+        {"complete and loaded: towards the briefing", ECheckingPackState::Complete, false, false, "", false, true,
+         save::ELevelType::Current},
     };
     Build(6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         saves.profile.SetTypeLevel(save::ELevelType::Random);
         packs.answer = c.answer;
+        packs.loaded = false;
+        packs.loadedAfterCheck = c.loadedAfterCheck;
         network.online = c.online;
         space.enough = c.space;
         ASSERT_TRUE(Tap());
@@ -288,7 +295,7 @@ TEST_F(PlayButtonTapTest, TheMainLinePackCheckAsksTheNetworkFirstThenTheSpaceThe
             EXPECT_EQ(std::any_cast<int>(args[0]), 6);
             EXPECT_EQ(std::any_cast<ui::LevelPackType>(args[1]), ui::LevelPackType::LineLevels);
         }
-        EXPECT_EQ(saves.profile.GetTypeLevel(), save::ELevelType::Random) << "the level type is left alone";
+        EXPECT_EQ(saves.profile.GetTypeLevel(), c.type);
         CloseAll();
     }
 }
