@@ -90,6 +90,7 @@
 #include "meta/rewards/tutorials/MenuTutorialManagerInstaller.h"
 #include "meta/rewards/challenge/ChallengeManagerInstaller.h"
 #include "meta/rewards/rate/RateManagerInstaller.h"
+#include "meta/events/EventLifecycleHandlerInstaller.h"
 #include "meta/rewards/desktop/SteamDlcManagerInstaller.h"
 #include "story/comics/ComicsManagerInstaller.h"
 #include "story/tutorials/TutorialWindowInstaller.h"
@@ -211,6 +212,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::ChallengeManagerInstaller>("ChallengeManagerInstaller");
     installers.Register<meta::RateManagerInstaller>("RateManagerInstaller");
     installers.Register<meta::SteamDlcManagerInstaller>("SteamDlcManagerInstaller");
+    installers.Register<meta::EventLifecycleHandlerInstaller>("EventLifecycleHandlerInstaller");
     installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
@@ -222,9 +224,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
     installers.Register<fx::LightSystemInstaller>("LightSystemInstaller");
     installers.Register("BoosterSceneHandlerInstaller", [] {
-        // The fireworks strike's and the vans' tap resource.
-        return std::unique_ptr<platform::di::Installer>(
-            std::make_unique<meta::BoosterSceneHandlerInstaller>(platform::engine::Template::Load("TapResource")));
+        // The fireworks strike's and the vans' tap resource; the live events' item and evidence.
+        return std::unique_ptr<platform::di::Installer>(std::make_unique<meta::BoosterSceneHandlerInstaller>(
+            platform::engine::Template::Load("TapResource"), platform::engine::Template::Load("EventItemTap"),
+            platform::engine::Template::Load("EvidenceTap")));
     });
     installers.Register<level::AlignManagerInstaller>("AlignManagerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");

@@ -334,10 +334,13 @@ void EventLevelHandler::DropItem(level::StateController& controller, bool eviden
         tap->SetResourceStack({}, false);
         if (!evidence) {
             std::weak_ptr<bool> alive = _alive;
-            static_cast<level::EventItemTap*>(tap)->SetEvent(GetItemType(), [this, alive, pulse, highlight] {
+            auto counted = std::make_shared<bool>(false);
+            static_cast<level::EventItemTap*>(tap)->SetEvent(GetItemType(), [this, alive, pulse, highlight, counted] {
                 pulse->Kill();
                 highlight->Kill();
-                if (alive.expired()) return;
+                // One item counts once, however often its interaction ends.
+                if (alive.expired() || *counted) return;
+                *counted = true;
                 ++_collectCount;
                 _signalBus.Fire(EventLevelUpdatedSignal{});
             });

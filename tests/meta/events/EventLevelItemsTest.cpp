@@ -108,8 +108,8 @@ protected:
         return *keys;
     }
     // A corridor: the home on waypoint 0, then the given objects one per waypoint.
-    void Corridor(const std::vector<std::pair<std::string, bool>>& rocks, int extra = 1) {
-        level = std::make_unique<meta_test::StrikeLevel>(host(), static_cast<int>(rocks.size()) + 1 + extra, 2);
+    void Corridor(const std::vector<std::pair<std::string, bool>>& rocks, int rows = 2) {
+        level = std::make_unique<meta_test::StrikeLevel>(host(), static_cast<int>(rocks.size()) + 2, rows);
         level->Place(meta_test::StrikeLevel::Home(), 0);
         for (std::size_t i = 0; i < rocks.size(); ++i) {
             objects[rocks[i].first] = &level->Place(Rock(rocks[i].first, rocks[i].second), static_cast<int>(i) + 1);
@@ -122,6 +122,7 @@ protected:
             c.Bind<save::ISaveManager>().FromInstance(static_cast<save::ISaveManager&>(saves));
             c.Bind<ui::IUIIconLocator>().FromInstance(static_cast<ui::IUIIconLocator&>(icons));
             c.DeclareSignal<meta::EventUpdatedSignal>();
+            c.Bind<meta::EvidenceCharacterPairs>().WithId("EvidanceCharacterPairs").FromInstance(evidence);
         });
         tokens.push_back(level->container.Bus().Subscribe<meta::EventLevelUpdatedSignal>([this] { ++collected; }));
     }
@@ -137,7 +138,28 @@ protected:
     }
     void Clear(const std::string& name) { level->Controller(*objects.at(name)).SafeDestroy(); }
 
+    // A running seasonal story of nine levels and three pieces, at level index `index`, `found` pieces found.
+    void RunningStory(int index, int found) {
+        auto story = std::make_shared<meta::EventHalloween>();
+        story->Id = "halloween_1";
+        story->SkinName = "keys_skin";
+        story->EventType = meta::EEventType::Halloween;
+        story->Coverage = 100;
+        story->StartDate = core::DateTime{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1}};
+        story->ActivateDate = story->StartDate;
+        story->TimeDuration = 240h;
+        story->EventState = meta::EEventState::Active;
+        story->LevelList = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+        story->CurrentLevel = index;
+        story->TargetCharacter = meta::EEventHalloweenCharacter::Butler;
+        for (int i = 0; i < found; ++i) story->EvidanceProgress[static_cast<std::size_t>(i)] = true;
+        Saved({story});
+        saves.profile.SetTypeLevel(save::ELevelType::Halloween);
+    }
+
     Lives lives;
+    meta::EvidenceCharacterPairs evidence{{meta::EEventHalloweenCharacter::Gardener, {"g0", "g1", "g2"}},
+                                          {meta::EEventHalloweenCharacter::Butler, {"b0", "b1"}}};
     ui::UIIconLocatorResource icons;
     std::unique_ptr<meta_test::StrikeLevel> level;
     std::map<std::string, SceneObject*> objects;
@@ -194,17 +216,16 @@ TEST_F(EventLevelItemsTest, AFractionOfLivesIsAChanceOfOneMoreItem) {
 
 TEST_F(EventLevelItemsTest, CandidatesComeFromTheGoalsPathsHomeElseFromTheWholeMap) {
     RunningKeys(0.0f);
-    Corridor({{"Near", true}, {"Plain", false}, {"Goal", true}, {"Far", true}});
+    Corridor({{"Near", true}, {"Plain", false}, {"Goal", true}, {"Far", true}}, 1);
     auto& goalTarget = level->Controller(*objects.at("Goal"));
     TargetsGoal goal({&goalTarget});
     std::vector<std::string> names;
     for (level::StateController* c : Handler().CollectCandidates({&goal})) names.push_back(c->gameObject().name());
     EXPECT_EQ(names, (std::vector<std::string>{"Goal", "Near"})) << "on the path from the goal home, flagged";
 
-    auto& plain = level->Controller(*objects.at("Plain"));
-    TargetsGoal nothingFlagged({&plain});
+    TargetsGoal noTargets({});
     names.clear();
-    for (level::StateController* c : Handler().CollectCandidates({&nothingFlagged})) {
+    for (level::StateController* c : Handler().CollectCandidates({&noTargets})) {
         names.push_back(c->gameObject().name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Near", "Goal", "Far"})) << "every flagged object, in registry order";
@@ -220,13 +241,14 @@ TEST_F(EventLevelItemsTest, AClearedChosenObjectDropsAnItemThatIsCollectedOnTap)
     EXPECT_TRUE(Handler().EventTargets().empty());
     auto items = Items();
     ASSERT_EQ(items.size(), 1u);
-    // It flies to the waypoint linked to its object's that is off the path home.
-    StepSeconds(3.5f);
+    // It flies in 0.3 s to the first waypoint linked to its object's that is off the path home.
+    const auto expected = level->points[level->Point(2, 0)]->transform().position();
+    StepSeconds(0.15f);
+    EXPECT_GT(items[0]->transform().position().y, spawn.y) << "the flight's middle point is raised";
+    StepSeconds(0.2f);
     const auto landed = items[0]->transform().position();
-    const auto expected = level->points[level->Point(1, 1)]->transform().position();
     EXPECT_NEAR(landed.x, expected.x, 1e-3);
     EXPECT_NEAR(landed.y, expected.y, 1e-3);
-    EXPECT_NE(landed.y, spawn.y);
 
     items[0]->OnInteractionFinished(1);
     EXPECT_EQ(Handler().GetCount(), 1);
@@ -235,7 +257,7 @@ TEST_F(EventLevelItemsTest, AClearedChosenObjectDropsAnItemThatIsCollectedOnTap)
 
 TEST_F(EventLevelItemsTest, ABlockedPathDropsNothingAndForgetsTheObject) {
     RunningKeys(3.0f);
-    Corridor({{"Blocker", false}, {"Behind", true}});
+    Corridor({{"Blocker", false}, {"Behind", true}}, 1);
     ASSERT_EQ(Chosen(), (std::vector<std::string>{"Behind"}));
     Clear("Behind");
     Step();
@@ -259,7 +281,9 @@ TEST_F(EventLevelItemsTest, TheCountGoesToTheEventOnlyWhenAWonLevelIsLeft) {
         Corridor({{"A", true}});
         Clear("A");
         Step();
+        ASSERT_EQ(Items().size(), 1u);
         Items().at(0)->OnInteractionFinished(1);
+        EXPECT_EQ(Handler().GetCount(), 1);
         level->ChangeState(end);
         level->ChangeState(save::GameState::Menu);
         auto* keys = dynamic_cast<meta::EventCollectItemOnLevel*>(Find("keys"));
@@ -275,6 +299,45 @@ TEST_F(EventLevelItemsTest, NoItemsOnAStreakLevel) {
     Corridor({{"A", true}});
     EXPECT_TRUE(Handler().EventTargets().empty());
     EXPECT_FALSE(Handler().IsInitialized());
+}
+
+TEST_F(EventLevelItemsTest, TwoRunningCollectEventsStartOneCollection) {
+    auto first = Keys("first");
+    auto second = Keys("second");
+    for (auto& keys : {first, second}) {
+        keys->EventState = meta::EEventState::Active;
+        keys->ActivateDate = keys->StartDate;
+    }
+    first->ProbabilityEvents = {meta::ConditionProbabilityPair{"energy >= 0", 1.0f}.Parse()};
+    second->ProbabilityEvents = {meta::ConditionProbabilityPair{"energy >= 0", 3.0f}.Parse()};
+    Saved({first, second});
+    ASSERT_NO_THROW(Corridor({{"A", true}, {"B", true}, {"C", true}}));
+    EXPECT_TRUE(Handler().IsInitialized());
+    EXPECT_EQ(Handler().EventTargets().size(), 1u) << "the first running event's lives";
+}
+
+TEST_F(EventLevelItemsTest, EvidenceOnEveryThirdStoryLevelWhileAPictureIsLeft) {
+    struct Case {
+        int index;
+        int found;
+        std::size_t placed;
+    };
+    // Level numbers equal their indices here: 2 places, 0 and 3 never; the
+    // butler has two pictures, so with two pieces found nothing is left to place.
+    for (const Case& c : {Case{2, 0, 1}, Case{5, 1, 1}, Case{0, 0, 0}, Case{3, 0, 0}, Case{2, 2, 0}}) {
+        SCOPED_TRACE(std::to_string(c.index) + " " + std::to_string(c.found));
+        RunningStory(c.index, c.found);
+        Corridor({{"A", true}, {"B", true}});
+        EXPECT_EQ(Handler().EventTargets().size(), c.placed);
+        EXPECT_FALSE(Handler().IsInitialized()) << "evidence is not a collection";
+        if (c.placed == 1) {
+            Clear(Handler().EventTargets().front()->gameObject().name());
+            Step();
+            EXPECT_TRUE(Items().empty()) << "evidence is no event item";
+            EXPECT_EQ(platform::engine::Object::FindObjectsOfType<level::ResourceTap>().size(), 1u);
+        }
+        ResetLevel();
+    }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@
 #include "tests/support/FakeChestManager.h"
 #include "tests/support/FakeEventManager.h"
 #include "meta/rewards/IEventLevelHandler.h"
-#include "ui/menu/EventWheel.h"
+#include "ui/menu/events/EventWheel.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "ui/framework/canvases/UIGameCanvas.h"
 #include "ui/hud/panels/GamePlayPanel.h"
