@@ -24,6 +24,7 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "ui/framework/locators/IUIIconLocator.h"
+#include "ui/menu/events/BriefingWindowChest.h"
 #include "ui/menu/events/EventWheel.h"
 #include "ui/windows/level/EventResultBubble.h"
 #include "ui/framework/controls/UIButton2022.h"
@@ -166,6 +167,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<WinWindow>(registry, "WinWindow");
     platform::di::RegisterComponentOnce<EventWheel>(registry, "EventWheel");
     platform::di::RegisterComponentOnce<EventResultBubble>(registry, "EventResultBubble");
+    platform::di::RegisterComponentOnce<BriefingWindowChest>(registry, "BriefingWindowChest");
     // The win window's star and chest bars.
     platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
     platform::di::RegisterComponentOnce<WindowTabsController>(registry, "WindowTabsController");

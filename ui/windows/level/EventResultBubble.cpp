@@ -25,28 +25,54 @@ void EventResultBubble::Construct(platform::signals::SignalBus* signalBus, meta:
         body->gameObject().SetActive(true);
     }
     _rectTransform = gameObject().GetComponent<platform::ui::RectTransform>();
-    _defaultLocalPosition = transform().localPosition();
+    // The interface places a rectangle by its anchored position; a plain object by its local one.
+    if (_rectTransform != nullptr) {
+        const auto anchored = _rectTransform->anchoredPosition();
+        _defaultLocalPosition = {anchored.x, anchored.y, 0.0f};
+    } else {
+        _defaultLocalPosition = transform().localPosition();
+    }
     const float width = _rectTransform != nullptr ? _rectTransform->rect().width : 0.0f;
     _hidedLocalPosition = {_defaultLocalPosition.x - width, _defaultLocalPosition.y, _defaultLocalPosition.z};
     Hide();
 }
 
+void EventResultBubble::Place(const platform::engine::Vector3& position) {
+    if (_rectTransform != nullptr) {
+        _rectTransform->SetAnchoredPosition({position.x, position.y});
+    } else {
+        transform().SetLocalPosition(position);
+    }
+}
+
+platform::engine::Vector3 EventResultBubble::Position() const {
+    if (_rectTransform == nullptr) return transform().localPosition();
+    const auto anchored = _rectTransform->anchoredPosition();
+    return {anchored.x, anchored.y, 0.0f};
+}
+
 void EventResultBubble::Hide() {
     ToggleBubble(false, false);
     gameObject().SetActive(false);
-    transform().SetLocalPosition(_hidedLocalPosition);
+    platform::tween::Kill(platform::tween::TweenTarget(&transform()));
+    Place(_hidedLocalPosition);
 }
 
 void EventResultBubble::Show(bool animated) {
     gameObject().SetActive(true);
     platform::tween::Complete(platform::tween::TweenTarget(&transform()));
     if (!animated) {
-        transform().SetLocalPosition(_defaultLocalPosition);
+        Place(_defaultLocalPosition);
         ToggleBubble(true, false);
         return;
     }
+    platform::tween::Tween move =
+        _rectTransform != nullptr
+            ? platform::tween::DOAnchorPos(*_rectTransform, {_defaultLocalPosition.x, _defaultLocalPosition.y},
+                                           _showAnimationTime)
+            : platform::tween::DOLocalMove(transform(), _defaultLocalPosition, _showAnimationTime);
     platform::tween::Tween::Sequence()
-        .Append(platform::tween::DOLocalMove(transform(), _defaultLocalPosition, _showAnimationTime).SetEase(_ease))
+        .Append(move.SetEase(_ease))
         .OnComplete([this] { ToggleBubble(true, true); })
         .SetTarget(&transform());
 }

@@ -45,11 +45,15 @@ public:
     bool IsReadyToShow() const;
     bool IsShowing() const;
 
+    // Where it rests and hides: its anchored position when it is a rectangle.
     const platform::engine::Vector3& DefaultLocalPosition() const { return _defaultLocalPosition; }
+    platform::engine::Vector3 Position() const;
     const platform::engine::Vector3& HidedLocalPosition() const { return _hidedLocalPosition; }
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 private:
+    void Place(const platform::engine::Vector3& position);
+
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _bubbleCanvasGroup;
     float _showAnimationTime = 0.5f;
     platform::tween::Ease _ease = platform::tween::Ease::Linear;

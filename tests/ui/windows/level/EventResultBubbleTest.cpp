@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "ui/windows/level/EventResultBubble.h"
@@ -29,12 +30,14 @@ public:
 class EventResultBubbleTest : public test_support::HostFixture {
 protected:
     ui::EventResultBubble& Bubble() {
+        if (!host().Components().Contains("RectTransform")) platform::ui::RegisterComponents(host().Components());
         platform::di::RegisterComponentOnce<ui::EventResultBubble>(host().Components(), "EventResultBubble");
-        const auto prefab = platform::engine::Template::Parse(R"({"objects": [{"name": "EventBubble", "active": false,
-            "components": [{"type": "RectTransform", "sizeDelta": [280, 140]}, {"type": "CanvasGroup"},
-                           {"type": "EventResultBubble", "_bubbleCanvasGroup": "EventBubble"}]}]})",
+        const auto prefab = platform::engine::Template::Parse(R"({"objects": [{"name": "Canvas",
+          "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [{"name": "EventBubble", "active": false,
+            "components": [{"type": "RectTransform", "anchoredPosition": [100, 50], "sizeDelta": [280, 140]}, {"type": "CanvasGroup"},
+                           {"type": "EventResultBubble", "_bubbleCanvasGroup": "Canvas/EventBubble"}]}]}]})",
                                                               "bubble");
-        auto& object = platform::engine::Object::Instantiate(prefab, nullptr, platform::engine::Vector3(100, 50, 0));
+        auto& object = *platform::engine::Object::Instantiate(prefab).Find("EventBubble");
         body = object.GetComponent<platform::ui::CanvasGroup>();
         auto& bubble = *object.GetComponent<ui::EventResultBubble>();
         bubble.Construct(nullptr, &items, &saves);
@@ -68,25 +71,25 @@ TEST_F(EventResultBubbleTest, HiddenOutsideToTheLeftThenSlidesInAndFades) {
     auto& bubble = Bubble();
     EXPECT_FALSE(bubble.IsShowing());
     EXPECT_EQ(body->alpha(), 0.0f);
-    const auto hidden = bubble.transform().localPosition();
+    const auto hidden = bubble.Position();
     EXPECT_FLOAT_EQ(hidden.x, 100.0f - 280.0f);
     EXPECT_FLOAT_EQ(hidden.y, 50.0f);
 
     bubble.Show(true);
     EXPECT_TRUE(bubble.IsShowing()) << "a press during the slide proceeds";
     StepSeconds(0.25f);
-    EXPECT_GT(bubble.transform().localPosition().x, hidden.x);
-    EXPECT_LT(bubble.transform().localPosition().x, 100.0f);
+    EXPECT_GT(bubble.Position().x, hidden.x);
+    EXPECT_LT(bubble.Position().x, 100.0f);
     EXPECT_EQ(body->alpha(), 0.0f) << "the fade follows the slide";
     StepSeconds(0.3f);
-    EXPECT_FLOAT_EQ(bubble.transform().localPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(bubble.Position().x, 100.0f);
     StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(body->alpha(), 1.0f);
 
     bubble.Hide();
     EXPECT_FALSE(bubble.IsShowing());
     EXPECT_EQ(body->alpha(), 0.0f);
-    EXPECT_FLOAT_EQ(bubble.transform().localPosition().x, hidden.x);
+    EXPECT_FLOAT_EQ(bubble.Position().x, hidden.x);
 }
 
 }  // namespace
