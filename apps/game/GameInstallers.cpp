@@ -91,6 +91,7 @@
 #include "meta/rewards/challenge/ChallengeManagerInstaller.h"
 #include "meta/rewards/rate/RateManagerInstaller.h"
 #include "meta/events/EventLifecycleHandlerInstaller.h"
+#include "ui/menu/events/MenuEventsInstaller.h"
 #include "meta/rewards/desktop/SteamDlcManagerInstaller.h"
 #include "story/comics/ComicsManagerInstaller.h"
 #include "story/tutorials/TutorialWindowInstaller.h"
@@ -213,6 +214,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::RateManagerInstaller>("RateManagerInstaller");
     installers.Register<meta::SteamDlcManagerInstaller>("SteamDlcManagerInstaller");
     installers.Register<meta::EventLifecycleHandlerInstaller>("EventLifecycleHandlerInstaller");
+    installers.Register<ui::MenuEventsInstaller>("MenuEventsInstaller");
     installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {

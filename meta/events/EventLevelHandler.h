@@ -106,6 +106,8 @@ public:
     static int ItemCount(float probability, float draw);
     // The objects still to drop, in pick order.
     std::vector<level::StateController*> EventTargets() const;
+    // One drop from the object: the path from the workers' home, the item, its sequences and flight.
+    void DropItem(level::StateController& controller, bool evidence);
 
 private:
     using Ref = platform::engine::ObjectRef<level::StateController>;
@@ -115,7 +117,6 @@ private:
     void StartEvidence(const IEvent& event);
     void Subscribe();
     void OnInteractableGone(level::StateController* controller);
-    void DropItem(level::StateController& controller, bool evidence);
     level::WayPoint* HomeWayPoint(level::StateController& controller) const;
 
     EventManager& _eventManager;

@@ -129,6 +129,7 @@ void UIEventChest::UpdateState() {
         Hide();
         return;
     }
+    if (_currentEvent != event) _shownSeconds = -2;
     _currentEvent = event;
     gameObject().SetActive(true);
     save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
@@ -180,17 +181,23 @@ std::string UIEventChest::FormatRemaining(const core::ILocalizationSystem* local
     return days + " " + counted;
 }
 
-void UIEventChest::Update() {
+void UIEventChest::Update() { RefreshCountdown(); }
+
+void UIEventChest::RefreshCountdown() {
     if (_currentEvent == nullptr) return;
     platform::ui::Text* text = RemainingTime.Get();
     if (text == nullptr) return;
     const core::DateTime now = EventNow(_networkTimeManager);
     if (_currentEvent->IsFinished(now)) {
+        if (_shownSeconds == -1) return;
+        _shownSeconds = -1;
         text->SetText(_localizationSystem != nullptr ? _localizationSystem->_("ui.window.event.open")
                                                      : std::string("ui.window.event.open"));
         return;
     }
     const auto left = std::chrono::duration_cast<std::chrono::seconds>(_currentEvent->GetLastTime(now)).count();
+    if (left == _shownSeconds) return;
+    _shownSeconds = left;
     text->SetText(FormatRemaining(_localizationSystem, left));
 }
 

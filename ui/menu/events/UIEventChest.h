@@ -87,6 +87,8 @@ public:
     // The countdown's text for the time left (hours:minutes:seconds below a day).
     static std::string FormatRemaining(const core::ILocalizationSystem* localization, std::int64_t secondsLeft);
 
+    // The countdown of this frame; the text changes only when its second does.
+    void RefreshCountdown();
     const meta::IEvent* CurrentEvent() const { return _currentEvent.get(); }
     int ShownCount() const { return _count; }
     int ShownMaximum() const { return _maximum; }
@@ -125,6 +127,8 @@ private:
     bool _initialized = false;
     int _count = 0;
     int _maximum = 1;
+    // The second the countdown shows (-1: the open text; none yet below that).
+    std::int64_t _shownSeconds = -2;
     platform::ui::RectTransform* _rectTransform = nullptr;
     platform::engine::ObjectRef<platform::engine::SceneObject> _savedParent;
     platform::engine::Vector3 _savedScale{1, 1, 1};
