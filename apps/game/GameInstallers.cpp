@@ -90,6 +90,7 @@
 #include "meta/rewards/tutorials/MenuTutorialManagerInstaller.h"
 #include "meta/rewards/challenge/ChallengeManagerInstaller.h"
 #include "meta/rewards/rate/RateManagerInstaller.h"
+#include "meta/events/EventHalloweenEvidenceInstaller.h"
 #include "meta/events/EventLifecycleHandlerInstaller.h"
 #include "ui/menu/events/MenuEventsInstaller.h"
 #include "meta/rewards/desktop/SteamDlcManagerInstaller.h"
@@ -214,6 +215,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::RateManagerInstaller>("RateManagerInstaller");
     installers.Register<meta::SteamDlcManagerInstaller>("SteamDlcManagerInstaller");
     installers.Register<meta::EventLifecycleHandlerInstaller>("EventLifecycleHandlerInstaller");
+    installers.Register<meta::EventHalloweenEvidenceInstaller>("EventHalloweenEvidenceInstaller");
     installers.Register<ui::MenuEventsInstaller>("MenuEventsInstaller");
     installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).

@@ -5,6 +5,10 @@
 // event chest while its second stays (limit 1 µs, no allocation).
 
 #include "app/async/AsyncManager.h"
+#include "app/flow/GameSignals.h"
+#include "app/version/UpdateManager.h"
+#include "online/packs/LoadedLevelPackSignal.h"
+#include "save/SaveSignals.h"
 #include "bench/BenchAllocations.h"
 #include "core/runtime/GameVersion.h"
 #include "devtools/ICheatSystem.h"
@@ -106,6 +110,19 @@ platform::engine::Template ItemTemplate() {
                                              "bench event item");
 }
 
+// The signals the event manager and its downloads hear, declared before they are made.
+struct EventsBus {
+    EventsBus() {
+        bus.DeclareSignal<meta::EventUpdatedSignal>();
+        bus.DeclareSignal<app::GameStateChangedSignalPtr>();
+        bus.DeclareSignal<app::ApplicationPauseSignal>();
+        bus.DeclareSignal<save::SaveReloadSignal>();
+        bus.DeclareSignal<app::GameVersionChangedSignal>();
+        bus.DeclareSignal<online::LoadedLevelPackSignal>();
+    }
+    platform::signals::SignalBus bus;
+};
+
 // The busy level with the live events' level part; the host goes first.
 struct BusyEventLevel {
     BusyEventLevel()
@@ -134,7 +151,8 @@ struct BusyEventLevel {
 
     std::unique_ptr<platform::engine::Host> host;
     test_support::ProfileSaveManager saves;
-    platform::signals::SignalBus bus;
+    EventsBus declared;
+    platform::signals::SignalBus& bus = declared.bus;
     app::AsyncManager* async;
     online::CacheableDownloadHandler downloads;
     online::UrlSettings urls;
@@ -171,12 +189,16 @@ void BM_EventItemDrop(benchmark::State& state) {
     BusyEventLevel busy;
     auto& handler = busy.Handler();
     auto& source = *busy.rocks[150]->GetComponent<level::StateController>();
+    int dropped = 0;
     for (auto _ : state) {
         handler.DropItem(source, false);
+        // The items go in batches, outside the timing, so few stand at once.
+        if (++dropped % 32 != 0) continue;
         state.PauseTiming();
         for (auto* item : platform::engine::Object::FindObjectsOfType<level::EventItemTap>()) {
             platform::engine::Object::DestroyImmediate(&item->gameObject());
         }
+        busy.host->Step(1.0f / 60.0f);  // the frame that retires the gone items' tweens
         state.ResumeTiming();
     }
 }

@@ -7,6 +7,7 @@
 #include "level/interactables/kinds/droppable/EventItemTap.h"
 #include "level/tasks/goals/IGoal.h"
 #include "meta/economy/IEnergyManager.h"
+#include "meta/events/EventHalloweenEvidenceInstaller.h"
 #include "meta/events/EventLevelHandler.h"
 #include "platform/engine/scene/Template.h"
 #include "tests/meta/fireworks/StrikeLevel.h"
@@ -337,6 +338,15 @@ TEST_F(EventLevelItemsTest, EvidenceOnEveryThirdStoryLevelWhileAPictureIsLeft) {
             EXPECT_EQ(platform::engine::Object::FindObjectsOfType<level::ResourceTap>().size(), 1u);
         }
         ResetLevel();
+    }
+}
+
+TEST(EventHalloweenEvidence, TheShippedPicturesOfEachSuspect) {
+    const auto asset = platform::di::LoadSettingsAsset<meta::EventHalloweenEvidenceSettings>("EventHalloweenEvidenceInstaller");
+    ASSERT_EQ(asset.EvidanceCharacterPairs.size(), 3u);
+    EXPECT_EQ(asset.EvidanceCharacterPairs[2].Character, meta::EEventHalloweenCharacter::Butler);
+    for (const auto& pair : asset.EvidanceCharacterPairs) {
+        EXPECT_EQ(pair.EvidanceSprites.size(), static_cast<std::size_t>(meta::EventHalloween::kEvidenceCount));
     }
 }
 

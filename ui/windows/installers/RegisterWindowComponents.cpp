@@ -26,6 +26,7 @@
 #include "ui/framework/locators/IUIIconLocator.h"
 #include "ui/menu/events/BriefingWindowChest.h"
 #include "ui/menu/events/EventWheel.h"
+#include "ui/menu/events/FixShaderAxis.h"
 #include "ui/windows/level/EventResultBubble.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/animations/ButtonAttentionAnimationComponent.h"
@@ -168,6 +169,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<EventWheel>(registry, "EventWheel");
     platform::di::RegisterComponentOnce<EventResultBubble>(registry, "EventResultBubble");
     platform::di::RegisterComponentOnce<BriefingWindowChest>(registry, "BriefingWindowChest");
+    platform::di::RegisterComponentOnce<FixShaderAxis>(registry, "FixShaderAxis");
     // The win window's star and chest bars.
     platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
     platform::di::RegisterComponentOnce<WindowTabsController>(registry, "WindowTabsController");
