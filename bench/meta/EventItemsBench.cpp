@@ -34,6 +34,8 @@
 #include "platform/ui/UiComponents.h"
 #include "tests/meta/fireworks/StrikeLevel.h"
 #include "tests/support/FakeEventManager.h"
+#include "tests/support/FixedLives.h"
+#include "tests/support/TargetsGoal.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "ui/menu/MenuComponents.h"
 #include "ui/menu/events/UIEventChest.h"
@@ -60,40 +62,6 @@ struct ItemsNetwork final : online::INetworkManager {
 struct ItemsEconomy final : meta::IEconomicSystem {
     const meta::Economy& CurrentEconomy() const override { return economy; }
     meta::Economy economy;
-};
-struct ItemsLives final : meta::IEnergyManager {
-    bool IsFull() const override { return false; }
-    bool IsInfinity() const override { return false; }
-    std::int32_t GetCurrentEnergy() const override { return 5; }
-    std::int32_t GetMaximumEnergy() const override { return 5; }
-    std::int32_t EnergyPerGame() const override { return 1; }
-    void RestoreEnergy(std::int32_t) override {}
-    void IncreaseMaximumEnergy() override {}
-    void AddInfinityEnergy(float) override {}
-    std::int32_t NotEnoughEnergy() const override { return 0; }
-    const std::string& EnergyIcon() const override { return icon; }
-    std::string icon;
-};
-// The goal of the far corner: its path home crosses the map.
-class FarGoal final : public level::IGoal {
-public:
-    explicit FarGoal(level::IGoalTarget* target) : _target(target) {}
-    int GetTotalCount() override { return 1; }
-    int GetCurrentCount() override { return 0; }
-    bool IsComplete() override { return false; }
-    bool IsCompleteTarget(level::IGoalTarget*) override { return false; }
-    bool HasTarget(level::IGoalTarget*) override { return false; }
-    bool RemoveTarget(platform::engine::SceneObject*) override { return false; }
-    std::vector<level::IGoalTarget*> GetAliveGoalTargets() override { return {_target}; }
-    std::vector<level::IGoalTarget*> GetGoalTargets() override { return {_target}; }
-    std::string GetGoalIcon() override { return {}; }
-    std::string GetId() override { return {}; }
-    level::EGoalMultiplier GetGoalMultiplier() override { return {}; }
-    bool IsHidden() override { return false; }
-    void Visible(bool) override {}
-
-private:
-    level::IGoalTarget* _target;
 };
 
 std::string FlaggedRock(const std::string& name) {
@@ -160,7 +128,7 @@ struct BusyEventLevel {
     ItemsConfigs configs;
     ItemsNetwork network;
     ItemsEconomy economy;
-    ItemsLives lives;
+    test_support::FixedLives lives;
     meta::EventManagerSettings settings;
     meta::EventManager events;
     std::unique_ptr<meta_test::StrikeLevel> level;
@@ -170,7 +138,8 @@ struct BusyEventLevel {
 void BM_EventItemCandidates300Interactables(benchmark::State& state) {
     BusyEventLevel busy;
     auto& handler = busy.Handler();
-    FarGoal far(busy.rocks.back()->GetComponent<level::StateController>());
+    // The goal of the far corner: its path home crosses the map.
+    test_support::TargetsGoal far({busy.rocks.back()->GetComponent<level::StateController>()});
     const std::vector<level::IGoal*> goals{&far};
     const std::vector<level::IGoal*> none;
     const bool fromGoals = state.range(0) == 1;

@@ -11,6 +11,8 @@
 #include "meta/events/EventLevelHandler.h"
 #include "platform/engine/scene/Template.h"
 #include "tests/meta/fireworks/StrikeLevel.h"
+#include "tests/support/FixedLives.h"
+#include "tests/support/TargetsGoal.h"
 #include "ui/framework/locators/UIIconLocatorResource.h"
 
 namespace event_test {
@@ -18,43 +20,8 @@ namespace {
 
 using platform::engine::SceneObject;
 
-class Lives final : public meta::IEnergyManager {
-public:
-    bool IsFull() const override { return false; }
-    bool IsInfinity() const override { return false; }
-    std::int32_t GetCurrentEnergy() const override { return energy; }
-    std::int32_t GetMaximumEnergy() const override { return 5; }
-    std::int32_t EnergyPerGame() const override { return 1; }
-    void RestoreEnergy(std::int32_t) override {}
-    void IncreaseMaximumEnergy() override {}
-    void AddInfinityEnergy(float) override {}
-    std::int32_t NotEnoughEnergy() const override { return 0; }
-    const std::string& EnergyIcon() const override { return icon; }
-    std::int32_t energy = 5;
-    std::string icon;
-};
 
-// A goal over the given targets; only its targets are read.
-class TargetsGoal final : public level::IGoal {
-public:
-    explicit TargetsGoal(std::vector<level::IGoalTarget*> targets) : _targets(std::move(targets)) {}
-    int GetTotalCount() override { return 1; }
-    int GetCurrentCount() override { return 0; }
-    bool IsComplete() override { return false; }
-    bool IsCompleteTarget(level::IGoalTarget*) override { return false; }
-    bool HasTarget(level::IGoalTarget*) override { return false; }
-    bool RemoveTarget(SceneObject*) override { return false; }
-    std::vector<level::IGoalTarget*> GetAliveGoalTargets() override { return _targets; }
-    std::vector<level::IGoalTarget*> GetGoalTargets() override { return _targets; }
-    std::string GetGoalIcon() override { return {}; }
-    std::string GetId() override { return {}; }
-    level::EGoalMultiplier GetGoalMultiplier() override { return {}; }
-    bool IsHidden() override { return false; }
-    void Visible(bool) override {}
-
-private:
-    std::vector<level::IGoalTarget*> _targets;
-};
+using test_support::TargetsGoal;
 
 // An obstacle that may or may not drop an event item.
 std::string Rock(const std::string& name, bool flagged) {
@@ -158,7 +125,7 @@ protected:
         saves.profile.SetTypeLevel(save::ELevelType::Halloween);
     }
 
-    Lives lives;
+    test_support::FixedLives lives;
     meta::EvidenceCharacterPairs evidence{{meta::EEventHalloweenCharacter::Gardener, {"g0", "g1", "g2"}},
                                           {meta::EEventHalloweenCharacter::Butler, {"b0", "b1"}}};
     ui::UIIconLocatorResource icons;
