@@ -12,7 +12,14 @@
 #include "online/packs/PackManager.h"
 #include "platform/di/ComponentRegistration.h"
 #include "save/ISaveManager.h"
+#include "core/text/ILocalizationSystem.h"
+#include "meta/rewards/IEventManager.h"
+#include "online/backend/INetworkTimeManager.h"
+#include "online/packs/IPackCollector.h"
+#include "ui/framework/canvases/CircleFadeUpperground.h"
 #include "ui/menu/HSDropListButton.h"
+#include "ui/menu/UILevelChest.h"
+#include "ui/menu/events/UIEventChest.h"
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
@@ -28,6 +35,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<HSPlayButton>(registry, "HSPlayButton");
     platform::di::RegisterComponentOnce<HSDropListButton>(registry, "HSDropListButton");
     RegisterFloatingChestsComponents(registry);
+    platform::di::RegisterComponentOnce<UILevelChest>(registry, "UILevelChest");
+    platform::di::RegisterComponentOnce<UIEventChest>(registry, "UIEventChest");
 }
 
 }  // namespace ui
