@@ -1,9 +1,10 @@
 #include "online/web/WebReplyReader.h"
 
+#include "online/community/InboxMessageJson.h"
+
 namespace online {
 PLATFORM_JSON_RECORD_WITH_DEFAULT(MailProperties, start_version, version, level_progress, user_id, user_team, country,
                                   language)
-PLATFORM_JSON_RECORD_WITH_DEFAULT(InboxMessageGift, Type, Count)
 }  // namespace online
 
 namespace online::web_reply {

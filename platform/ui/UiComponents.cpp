@@ -9,6 +9,7 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/ScrollRect.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
@@ -36,6 +37,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterOnce<GridLayoutGroup>(registry, "GridLayoutGroup");
     RegisterOnce<ContentSizeFitter>(registry, "ContentSizeFitter");
     RegisterOnce<LayoutElement>(registry, "LayoutElement");
+    RegisterOnce<ScrollRect>(registry, "ScrollRect");
     RegisterOnce<CanvasScaler>(registry, "CanvasScaler");
     RegisterOnce<Image>(registry, "Image");
     RegisterOnce<Button>(registry, "Button");

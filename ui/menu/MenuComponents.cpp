@@ -24,6 +24,7 @@
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
+#include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -37,6 +38,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     RegisterFloatingChestsComponents(registry);
     platform::di::RegisterComponentOnce<UILevelChest>(registry, "UILevelChest");
     platform::di::RegisterComponentOnce<UIEventChest>(registry, "UIEventChest");
+    RegisterRewardButtonComponents(registry);
 }
 
 }  // namespace ui

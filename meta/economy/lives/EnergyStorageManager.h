@@ -13,6 +13,7 @@
 // asks for a save at the end of the frame and fires
 // EnergyStorageUpdatedSignal.
 
+#include "meta/economy/lives/IEnergyStorageManager.h"
 #include "meta/economy/lives/EnergyStorage.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -32,12 +33,14 @@ namespace meta {
 
 class EnergyManager;
 
-class EnergyStorageManager final : public platform::di::IInitializable, public platform::di::IDisposable {
+class EnergyStorageManager final : public IEnergyStorageManager,
+                                   public platform::di::IInitializable,
+                                   public platform::di::IDisposable {
 public:
     static constexpr std::size_t MAX_SIZE = 10;
     static constexpr const char* kInitialSourceName = "ui.energystorage.initial.source";
 
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<IEnergyStorageManager, platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::signals::SignalBus&, save::ISaveManager&, EnergyManager&,
                                         platform::di::Id<"StartCount", std::int32_t*>>;
     EnergyStorageManager(platform::signals::SignalBus& signalBus, save::ISaveManager& saveManager,
@@ -46,11 +49,12 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    std::vector<EnergyStorage> GetStoredEnergy() const;
+    std::vector<EnergyStorage> GetStoredEnergy() const override;
     bool HasEnergy() const { return !GetStoredEnergy().empty(); }
+    std::size_t Capacity() const override { return MAX_SIZE; }
     bool IsFull() const { return GetStoredEnergy().size() == MAX_SIZE; }
     static std::size_t MaxCount() { return MAX_SIZE; }
-    void ConsumeEnergy(std::string_view id);
+    void ConsumeEnergy(std::string_view id) override;
     void Reset();
 
 private:

@@ -70,6 +70,8 @@ public:
 
     core::EDay GetDay() const { return _settings.CurrentDay; }
     bool IsUnlocked() const;
+    // The server clock has been trusted since construction.
+    bool IsInitialized() const { return _initialized; }
     bool IsOpen() const { return _settings.State == EDailyRewardsState::Open; }
     bool TryDayOpened(core::EDay day) const { return day == _settings.CurrentDay && IsOpen(); }
     // NextDay minus now in seconds (negative once the opening has passed).

@@ -12,7 +12,7 @@
 #include "save/ISaveStorage.h"
 #include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/managers/MenuWindowManager.h"
-#include "ui/windows/standins/InboxMessageWindow.h"
+#include "ui/windows/rewards/InboxMessageWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
 
 #include <algorithm>

@@ -10,7 +10,9 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
 
 #include <stdexcept>
 
@@ -89,20 +91,42 @@ void CrossPromoButtonManager::SetState(EState state) {
 
 void CrossPromoButtonManager::ProcessAction(ESource source) {
     if (source != ESource::Main && source != ESource::Shop) throw std::invalid_argument("unknown promotion source");
-    if (!_settings) return;
     if (_state == EState::NotClicked) SetState(EState::RewardReady);
-    // Only https pages of the allowed hosts are left in the record.
-    const std::string& url = source == ESource::Shop ? _settings->UrlShop() : _settings->UrlMain();
+    // The remote settings keep only https pages of the allowed hosts; an
+    // emptied link opens nothing.
+    const std::string url = !_settings ? std::string() : source == ESource::Shop ? _settings->UrlShop() : _settings->UrlMain();
     if (url.empty()) {
-        core::LogSystem::Trace("[CrossPromo] No page to open");
+        core::LogSystem::Warning("[CrossPromo] No allowed page to open");
     } else if (_urlOpener) {
         _urlOpener->OpenURL(url);
     }
+    if (_settings && _analytics) _analytics->PromoButtonClickPlay(_settings->PromoId, kProjectCode, SourceName(source));
 }
 
 void CrossPromoButtonManager::ProcessClick(ESource source) {
-    if (_state == EState::NotInitialized || _state == EState::RewardReady || !_windowManager) return;
-    _windowManager->Show<ui::CrossPromoWindow>({std::any(ui::CrossPromoWindow::WindowParams{source})});
+    switch (_state) {
+        case EState::NotInitialized: return;
+        case EState::NotClicked:
+        case EState::Finished:
+            if (_windowManager) _windowManager->Show<ui::CrossPromoWindow>({std::any(ui::CrossPromoWindow::WindowParams{source})});
+            break;
+        case EState::RewardReady:
+            if (_windowManager) {
+                if (_windowManager->IsRegistered<ui::PremiumMarketWindow>()) _windowManager->Hide<ui::PremiumMarketWindow>();
+                _windowManager->Show<ui::ChestWindow>(
+                    {std::any(ui::ChestWindow::WindowParams{ui::ChestWindow::ChestWindowType::Promo, nullptr})});
+            }
+            break;
+    }
+    if (_settings && _analytics) _analytics->PromoButtonClick(_settings->PromoId, kProjectCode, SourceName(source));
+}
+
+std::string CrossPromoButtonManager::SourceName(ESource source) {
+    switch (source) {
+        case ESource::Main: return "Main";
+        case ESource::Shop: return "Shop";
+    }
+    return std::to_string(static_cast<int>(source));
 }
 
 }  // namespace meta

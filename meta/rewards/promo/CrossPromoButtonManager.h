@@ -11,9 +11,10 @@
 // holds promotion settings they are taken, the state of their id read (a
 // first sighting becomes NotClicked, is saved and reported) and
 // CrossPromoButtonUpdatedSignal fired. SetState and ClaimReward save and
-// announce. ProcessClick opens the invitation window, ProcessAction (its
-// OK) makes a waiting promotion RewardReady and opens the page of the
-// source. Dispose unsubscribes.
+// announce. ProcessClick opens the invitation window, or the reward chest
+// once the page was opened; ProcessAction (its OK) makes a waiting
+// promotion RewardReady and opens the page of the source; both report the
+// tap when settings are there. Dispose unsubscribes.
 
 #include "ui/windows/store/ICrossPromoActions.h"
 
@@ -87,6 +88,8 @@ public:
     void ClaimReward() { SetState(EState::Finished); }
     void ProcessAction(ESource source) override;
     void ProcessClick(ESource source);
+    // The source as analytics names it.
+    static std::string SourceName(ESource source);
 
 private:
     PromoSource _promo;

@@ -42,6 +42,7 @@
 #include "platform/signals/SubscriptionToken.h"
 #include "save/enums/GameState.h"
 #include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/rewards/IEnergyAds.h"
 
 #include <array>
 #include <cstddef>
@@ -82,12 +83,13 @@ class IMediationSettings;
 class AdSystem final : public IAdSystem,
                        public IAdChestSettings,
                        public ui::IRewardedAds,
+                       public ui::IEnergyAds,
                        public online::IRemoteAdSettingsTarget,
                        public platform::di::IInitializable,
                        public platform::di::IDisposable {
 public:
     using Reward = std::map<analytics::EAnalyticsItemType, int>;
-    using Interfaces = platform::di::Interfaces<IAdSystem, IAdChestSettings, ui::IRewardedAds, online::IRemoteAdSettingsTarget,
+    using Interfaces = platform::di::Interfaces<IAdSystem, IAdChestSettings, ui::IRewardedAds, ui::IEnergyAds, online::IRemoteAdSettingsTarget,
                                                 platform::di::IInitializable, platform::di::IDisposable>;
     using Inject =
         platform::di::Inject<platform::di::Id<"AdSettingsV1", AdSettings>, platform::di::Id<"AdSettingsV2", AdSettings>,
@@ -131,8 +133,8 @@ public:
     // ---- placements ----
     bool IsAdChestPlacementReady() const;
     platform::promise::Promise<AdShowResult> ShowAdChestAds(const Reward& reward);
-    bool IsAdEnergyRewardReadyToShow() const;
-    platform::promise::Promise<AdShowResult> ShowAdEnergyReward(const Reward& reward);
+    bool IsAdEnergyRewardReadyToShow() const override;
+    platform::promise::Promise<AdShowResult> ShowAdEnergyReward(const Reward& reward) override;
     bool IsAdBoosterRewardReadyToShow(int level, const level::LevelSettings& settings) const override;
     platform::promise::Promise<AdShowResult> ShowAdBoosterReward(const Reward& reward);
     void OnAdBoosterSkip() override {}

@@ -22,7 +22,7 @@
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/settings/UpdateWindow.h"
 #include "ui/windows/standins/ChatInputWindow.h"
-#include "ui/windows/standins/DailyRewardsWindow.h"
+#include "ui/windows/rewards/DailyRewardsWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/sales/SaleWindow.h"

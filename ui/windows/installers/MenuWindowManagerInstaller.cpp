@@ -86,7 +86,6 @@
 #include "ui/windows/installers/WindowRows.h"
 #include "ui/windows/standins/ChatInputWindow.h"
 #include "ui/windows/standins/ClanInfoWindow.h"
-#include "ui/windows/standins/DailyRewardsWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
 #include "meta/rewards/IEventManager.h"
 #include "meta/rewards/chests/ChestManager.h"
@@ -98,8 +97,7 @@
 #include "ui/windows/events/strike5/EventStrike5MapWindow.h"
 #include "ui/windows/events/strike5/EventStrike5Window.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
-#include "ui/windows/standins/InboxMessageWindow.h"
-#include "ui/windows/standins/LifeStorageWindow.h"
+#include "ui/windows/rewards/RewardWindowRows.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
 #include "platform/engine/scene/Template.h"
@@ -137,9 +135,9 @@ const WindowRow<MenuSettings> kMenuWindowRows[] = {
     {&MenuSettings::EventStrike5Window, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5Window>},
     {&MenuSettings::EventStrike5MapWindow, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5MapWindow>},
     {&MenuSettings::FacebookLoginWindow, kMenuWindowsPath, &BindWindowRow<FacebookLoginWindow>},
-    {&MenuSettings::InboxMessageWindow, kMenuWindowsPath, &BindWindowRow<InboxMessageWindow>},
+    {&MenuSettings::InboxMessageWindow, kMenuWindowsPath, &BindInboxMessageWindowRow},
     {&MenuSettings::LanguageChangeWindow, kMenuWindowsPath, &BindWindowRow<LanguageChangeWindow>},
-    {&MenuSettings::LifeStorageWindow, kMenuWindowsPath, &BindWindowRow<LifeStorageWindow>},
+    {&MenuSettings::LifeStorageWindow, kMenuWindowsPath, &BindLifeStorageWindowRow},
     {&MenuSettings::LoadingPackWindow, kMenuWindowsPath, &BindWindowRow<LoadingPackWindow>},
     {&MenuSettings::LoginResultWindow, kMenuWindowsPath, &BindWindowRow<LoginResultWindow>},
     {&MenuSettings::MainMenuWindow, kMenuWindowsPath, &BindWindowRow<MainMenuWindow>},

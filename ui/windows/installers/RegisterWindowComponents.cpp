@@ -125,12 +125,10 @@
 #include "online/backend/INetworkTimeManager.h"
 #include "ui/windows/standins/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
-#include "ui/windows/standins/DailyRewardsWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
 #include "ui/windows/events/EventWindowComponents.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
-#include "ui/windows/standins/InboxMessageWindow.h"
-#include "ui/windows/standins/LifeStorageWindow.h"
+#include "ui/windows/rewards/RewardWindowsComponents.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
@@ -215,11 +213,9 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::anim::RegisterAnimInterfaceComponents(registry);
     platform::di::RegisterComponentOnce<PurchaseResultWindow>(registry, "PurchaseResultWindow");
     platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
-    platform::di::RegisterComponentOnce<DailyRewardsWindow>(registry, "DailyRewardsWindow");
+    RegisterRewardWindowsComponents(registry);
     platform::di::RegisterComponentOnce<DevMenuWindow>(registry, "DevMenuWindow");
     RegisterEventWindowComponents(registry);
-    platform::di::RegisterComponentOnce<InboxMessageWindow>(registry, "InboxMessageWindow");
-    platform::di::RegisterComponentOnce<LifeStorageWindow>(registry, "LifeStorageWindow");
     platform::di::RegisterComponentOnce<MainMenuWindow>(registry, "MainMenuWindow");
     platform::di::RegisterComponentOnce<ChatInputWindow>(registry, "ChatInputWindow");
     platform::di::RegisterComponentOnce<ClanInfoWindow>(registry, "ClanInfoWindow");

@@ -1,6 +1,13 @@
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
 
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "devtools/ICheatSystem.h"
+#include "meta/rewards/achievements/IAchievementSystem.h"
+#include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"

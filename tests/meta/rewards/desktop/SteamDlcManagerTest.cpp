@@ -13,7 +13,7 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/base/WindowSignals.h"
-#include "ui/windows/standins/InboxMessageWindow.h"
+#include "ui/windows/rewards/InboxMessageWindow.h"
 
 #include <gtest/gtest.h>
 

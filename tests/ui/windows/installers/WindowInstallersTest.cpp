@@ -26,14 +26,14 @@
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/standins/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
-#include "ui/windows/standins/DailyRewardsWindow.h"
+#include "ui/windows/rewards/DailyRewardsWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
 #include "ui/windows/events/EventCollectWindow.h"
 #include "ui/windows/events/strike5/EventStrike5MapWindow.h"
 #include "ui/windows/events/strike5/EventStrike5Window.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
-#include "ui/windows/standins/InboxMessageWindow.h"
-#include "ui/windows/standins/LifeStorageWindow.h"
+#include "ui/windows/rewards/InboxMessageWindow.h"
+#include "ui/windows/rewards/LifeStorageWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/store/PremiumMarketFullWindow.h"
@@ -161,15 +161,15 @@ TEST_F(WindowInstallersTest, AStandInShowsAndPausesThroughItsManagerAndItsCloseH
     std::vector<std::string> shown;
     tokens.push_back(project->Bus().Subscribe<ui::WindowShowSignal>(
         [&shown](const ui::WindowShowSignal& s) { shown.push_back(NameOf(s.Window)); }));
-    Menu().Show<ui::DailyRewardsWindow>({std::string("any arguments")});
+    Menu().Show<ui::MainMenuWindow>({std::string("any arguments")});
     Common().Show<ui::ChatInputWindow>();
     Step(2);
-    auto& daily = menu->Resolve<ui::DailyRewardsWindow>();
-    EXPECT_TRUE(Menu().IsShowingWindow<ui::DailyRewardsWindow>());
+    auto& daily = menu->Resolve<ui::MainMenuWindow>();
+    EXPECT_TRUE(Menu().IsShowingWindow<ui::MainMenuWindow>());
     EXPECT_TRUE(daily.gameObject().activeSelf());
     EXPECT_TRUE(Pause().IsPaused());
-    EXPECT_EQ(shown, (std::vector<std::string>{"DailyRewardsWindow(Clone)", "ChatInputWindow(Clone)"}));
-    EXPECT_EQ(Menu().FindStandInWindow(ui::DailyRewardsWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
+    EXPECT_EQ(shown, (std::vector<std::string>{"MainMenuWindow(Clone)", "ChatInputWindow(Clone)"}));
+    EXPECT_EQ(Menu().FindStandInWindow(ui::MainMenuWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
 
     daily.OnCloseClick();
     menu->Resolve<ui::ChatInputWindow>().OnCloseClick();
