@@ -32,6 +32,8 @@ public:
     platform::promise::Promise<void> CheckServerMails(const std::string& language);
     void AddMessageIntoInbox(InboxMessage message) override;
     void RemoveWithId(const std::string& id) override;
+    int GetUnreadCount() const override;
+    InboxMessage GetLastUnreadMessage() const override;
 
     const std::vector<InboxMessage>& Inbox() const { return _inbox; }
     static InboxMessage FromMail(const MailDescription& mail);

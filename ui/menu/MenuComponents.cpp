@@ -16,6 +16,7 @@
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
+#include "ui/menu/counters/MenuCounterComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -26,6 +27,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<HomeScreenButton>(registry, "HomeScreenButton");
     platform::di::RegisterComponentOnce<HSPlayButton>(registry, "HSPlayButton");
     platform::di::RegisterComponentOnce<HSDropListButton>(registry, "HSDropListButton");
+    RegisterMenuCounterComponents(registry);
 }
 
 }  // namespace ui

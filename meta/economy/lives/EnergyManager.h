@@ -101,7 +101,7 @@ public:
     std::int32_t NotEnoughEnergyPerGame() const;
     std::int32_t EnergyPerGame() const override { return _settings.EnergyPerGame; }
     const std::string& EnergyIcon() const override { return _energyIcon; }
-    float TimeToRestore() const;
+    float TimeToRestore() const override;
     // Loads the record first.
     float GetLastInfinityTime();
     // Local date and time when the lives are full / when one level can be

@@ -1,6 +1,12 @@
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
 
 #include "core/logging/LogSystem.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
+#include "core/text/ILocalizationSystem.h"
+#include "devtools/ICheatSystem.h"
+#include "save/ISaveManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "meta/rewards/achievements/IAchievementSystem.h"
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
