@@ -16,7 +16,9 @@
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
+#include "ui/menu/chests/MenuChestComponents.h"
 #include "ui/menu/counters/MenuCounterComponents.h"
+#include "ui/menu/tabs/MenuTabComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -28,6 +30,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<HSPlayButton>(registry, "HSPlayButton");
     platform::di::RegisterComponentOnce<HSDropListButton>(registry, "HSDropListButton");
     RegisterMenuCounterComponents(registry);
+    RegisterMenuTabComponents(registry);
+    RegisterMenuChestComponents(registry);
 }
 
 }  // namespace ui

@@ -13,11 +13,15 @@
 #include "online/community/IProfileManager.h"
 #include "platform/di/ComponentRegistration.h"
 #include "save/ISaveManager.h"
+#include "app/access/GameAccessManager.h"
+#include "core/runtime/GameVersion.h"
+#include "online/remote/IRemoteSettingsManager.h"
 #include "ui/menu/counters/HSCoinsButton.h"
 #include "ui/menu/counters/HSLifesButton.h"
 #include "ui/menu/counters/HSNavigationButtons.h"
 #include "ui/menu/counters/HSProfileButton.h"
 #include "ui/menu/counters/HSPromoButton.h"
+#include "ui/menu/overlays/MenuOverlays.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -35,6 +39,9 @@ void RegisterMenuCounterComponents(platform::engine::ComponentRegistry& registry
     RegisterComponentOnce<HSExitButton>(registry, "HSExitButton");
     RegisterComponentOnce<HSCloudSaveButton>(registry, "HSCloudSaveButton");
     RegisterComponentOnce<HSPromoButton>(registry, "HSPromoButton");
+    RegisterComponentOnce<UIVersionDisplay>(registry, "UIVersionDisplay");
+    RegisterComponentOnce<UIUserIdDisplay>(registry, "UIUserIdDisplay");
+    RegisterComponentOnce<UIGameAccessSwitch>(registry, "UIGameAccessSwitch");
 }
 
 }  // namespace ui
