@@ -1,12 +1,18 @@
 // The store window on the assembled game in the menu: one show (the choice,
 // the views from their pools, the start of the fade-in), then, untimed, its
-// hide to the end, which returns every view. And one redraw of a pack view
-// holding the shipped bundle (two boosters, two bonuses, lives).
+// hide to the end, which returns every view. One redraw of a pack view
+// holding the shipped bundle (two boosters, two bonuses, lives). And one
+// rebuild of the custom sale window for a sale of three products whose art
+// has arrived (the packs made from their template, placed and drawn).
 
 #include "BenchAllocations.h"
 #include "meta/store/PremiumMarket.h"
 #include "tests/apps/game/LevelRoad.h"
+#include "meta/store/sales/CustomSaleSettings.h"
+#include "meta/store/sales/SaleV2.h"
+#include "platform/engine/objects/Object.h"
 #include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/sales/SaleCustomWindow.h"
 #include "ui/windows/store/PremiumMarketItemPack.h"
 #include "ui/windows/store/PremiumMarketWindow.h"
 
@@ -67,5 +73,57 @@ void BM_StorePackViewRedraw(benchmark::State& state) {
     pool.Despawn(pack);
 }
 BENCHMARK(BM_StorePackViewRedraw)->Unit(benchmark::kMicrosecond);
+
+std::shared_ptr<meta::SaleCustomArt> BenchArt(const std::string& id, int width, int height) {
+    auto art = std::make_shared<meta::SaleCustomArt>(id);
+    art->CustomArtTexture2D = std::make_shared<platform::image::Texture2D>();
+    art->CustomArtTexture2D->width = width;
+    art->CustomArtTexture2D->height = height;
+    art->CustomArtTexture2D->pixels.assign(static_cast<std::size_t>(width * height * 4), 255);
+    return art;
+}
+
+void BM_CustomSaleWindowRebuildOfThreeProducts(benchmark::State& state) {
+    game_test::LevelRoad road;
+    if (!ToMenu(road, state)) return;
+    auto* window = platform::engine::Object::FindObjectOfType<ui::SaleCustomWindow>(true);
+    if (window == nullptr) {
+        state.SkipWithError("the menu has no custom sale window");
+        return;
+    }
+    auto sale = std::make_shared<meta::SaleV2>();
+    sale->IsCustomSale = true;
+    sale->Duration = std::chrono::hours(2);
+    sale->CustomSaleSettings = meta::CustomSaleSettings("spring", "en", true, BenchArt("close.png", 90, 90),
+                                                        {300, 400, 90, 90}, BenchArt("window.png", 700, 900),
+                                                        {0, 0, 700, 900});
+    for (int i = 0; i < 3; ++i) {
+        auto product = std::make_shared<meta::SaleManager::Sale>();
+        product->Id = "custom_" + std::to_string(i);
+        product->PriceTitle = "$1.99";
+        auto pack = std::make_shared<meta::CustomPackSettings>();
+        pack->PackImage = BenchArt("pack_" + std::to_string(i) + ".png", 180, 400);
+        pack->BuyImage = BenchArt("buy_" + std::to_string(i) + ".png", 180, 80);
+        pack->PremiumMarketImage = BenchArt("store_" + std::to_string(i) + ".png", 64, 64);
+        pack->TextSize = 40;
+        product->CustomPackSettings = pack;
+        sale->Products.push_back(product);
+    }
+    window->Show({std::any(ui::SaleCustomWindow::WindowParam{sale, sale->Products[0], false})});
+    window->Hide();
+    road.Step(60);
+    int rebuilds = 0;
+    for (auto _ : state) {
+        window->OnSaleCustomArtUpdated();
+        // The packs of the rebuild before go at the end of a frame.
+        if (++rebuilds % 16 == 0) {
+            state.PauseTiming();
+            road.Step();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["packs"] = static_cast<double>(window->Packs().size());
+}
+BENCHMARK(BM_CustomSaleWindowRebuildOfThreeProducts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

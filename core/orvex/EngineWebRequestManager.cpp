@@ -16,10 +16,9 @@ namespace {
 
 using platform::net::HttpRequest;
 
-platform::routines::Routine Run(platform::dispatch::MainThreadDispatcher& dispatcher, HttpRequest request,
+platform::routines::Routine Run(platform::net::HttpClient& client, HttpRequest request,
                                 std::shared_ptr<EngineRequest> state, ResponseHandler responseHandler,
                                 Init::LogExceptionCallback logException) {
-    platform::net::HttpClient client(dispatcher);
     state->Response = co_await core::SendRequest(client, std::move(request));
     if (!responseHandler) co_return;
     try {
@@ -47,6 +46,8 @@ EngineWebRequestManager::EngineWebRequestManager(platform::engine::Behaviour& co
                                                  Init::LogFormatCallback logFormat,
                                                  Init::LogExceptionCallback logException)
     : _context(&context), _logFormat(std::move(logFormat)), _logException(std::move(logException)) {}
+
+EngineWebRequestManager::~EngineWebRequestManager() = default;
 
 WebRequest EngineWebRequestManager::Send(const std::string& url, HttpMethod method, ResponseHandler responseHandler,
                                          const SettingsInit& init) {
@@ -76,9 +77,14 @@ WebRequest EngineWebRequestManager::Send(const std::string& url, HttpMethod meth
 
     platform::engine::Behaviour* context = _context.Get();
     if (context == nullptr) throw core::InvalidOperationException("The web requests' host component is gone");
+    if (_client == nullptr) {
+        platform::net::HttpClient::Options options;
+        options.OneAtATime = true;
+        _client = std::make_unique<platform::net::HttpClient>(context->gameObject().host().Dispatcher(), options);
+    }
     auto state = std::make_shared<EngineRequest>(EngineRequest{url, Mode, std::nullopt});
-    platform::routines::StartRoutine(*context, Run(context->gameObject().host().Dispatcher(), std::move(request), state,
-                                                   std::move(responseHandler), _logException));
+    platform::routines::StartRoutine(*context,
+                                     Run(*_client, std::move(request), state, std::move(responseHandler), _logException));
     return WebRequest(state);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The web library's implementation on the platform's HTTP client: each
-// request runs as a routine on the context component and stops with it (the
-// handler is then never called).
+// request's answer is awaited by a routine on the context component, and once
+// that component is gone its handler is never called. The requests share one
+// client (it stops with the manager) that sends them one after another, in
+// the order of Send: an event log's peer sees its events in order, and a
+// request starts without a transfer thread of its own.
 //
 // Send: settings from `init` (or the default); GET, POST (an empty form body
 // unless Body is set) or PUT carrying Body; every header but Content-Length
@@ -20,8 +23,13 @@
 #include "core/orvex/LogCallbacks.h"
 #include "platform/engine/objects/ObjectRef.h"
 
+#include <memory>
+
 namespace platform::engine {
 class Behaviour;
+}
+namespace platform::net {
+class HttpClient;
 }
 
 namespace Orvex::Web {
@@ -32,6 +40,7 @@ public:
 
     EngineWebRequestManager(platform::engine::Behaviour& context, Init::LogFormatCallback logFormat,
                             Init::LogExceptionCallback logException);
+    ~EngineWebRequestManager() override;
 
     WebRequest Send(const std::string& url, HttpMethod method, ResponseHandler responseHandler,
                     const SettingsInit& init) override;
@@ -40,6 +49,8 @@ private:
     platform::engine::ObjectRef<platform::engine::Behaviour> _context;
     Init::LogFormatCallback _logFormat;
     Init::LogExceptionCallback _logException;
+    // Made at the first request, on the context's dispatcher.
+    std::unique_ptr<platform::net::HttpClient> _client;
 };
 
 }  // namespace Orvex::Web

@@ -4,6 +4,7 @@
 #include "platform/net/detail/CurlTransfer.h"
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -31,8 +32,11 @@ struct Job {
 struct HttpWorker {
     std::mutex mutex;
     CURLM* multi = nullptr;
-    std::vector<std::shared_ptr<Job>> incoming;
+    std::deque<std::shared_ptr<Job>> incoming;
     bool stopping = false;
+    // Set by an abort, so a worker that runs one at a time looks through its
+    // line for aborted ones only then.
+    std::atomic<bool> aborts{false};
     std::map<CURL*, std::shared_ptr<Job>> jobs;
     std::thread thread;
 
@@ -61,13 +65,29 @@ void Complete(platform::dispatch::MainThreadDispatcher& dispatcher, const AliveF
 }
 
 void RunWorker(HttpWorker& worker, platform::dispatch::MainThreadDispatcher& dispatcher, AliveFlag alive,
-               std::filesystem::path trusted) {
+               std::filesystem::path trusted, bool oneAtATime) {
     for (;;) {
-        std::vector<std::shared_ptr<Job>> incoming;
+        std::deque<std::shared_ptr<Job>> incoming;
         {
             std::lock_guard lock(worker.mutex);
             if (worker.stopping) break;
-            incoming.swap(worker.incoming);
+            if (!oneAtATime) {
+                incoming.swap(worker.incoming);
+            } else {
+                // Aborted ones in the line end now; the first live one starts
+                // once the running transfer has ended.
+                if (worker.aborts.exchange(false)) {
+                    std::erase_if(worker.incoming, [&](std::shared_ptr<Job>& job) {
+                        if (!job->state->aborted) return false;
+                        incoming.push_back(std::move(job));
+                        return true;
+                    });
+                }
+                if (worker.jobs.empty() && !worker.incoming.empty()) {
+                    incoming.push_back(std::move(worker.incoming.front()));
+                    worker.incoming.pop_front();
+                }
+            }
         }
         for (auto& job : incoming) {
             if (job->state->aborted) {
@@ -104,7 +124,12 @@ void RunWorker(HttpWorker& worker, platform::dispatch::MainThreadDispatcher& dis
             Complete(dispatcher, alive, *it->second, it->second->transfer->Finish(result));
             worker.jobs.erase(it);
         }
-        curl_multi_poll(worker.multi, nullptr, 0, 1000, nullptr);
+        bool nextInLine = false;
+        if (oneAtATime && worker.jobs.empty()) {
+            std::lock_guard lock(worker.mutex);
+            nextInLine = !worker.incoming.empty();
+        }
+        if (!nextInLine) curl_multi_poll(worker.multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& [handle, job] : worker.jobs) curl_multi_remove_handle(worker.multi, handle);
 }
@@ -114,7 +139,10 @@ void RunWorker(HttpWorker& worker, platform::dispatch::MainThreadDispatcher& dis
 void HttpTransfer::Abort() {
     if (!_state) return;
     _state->aborted = true;
-    if (auto worker = _state->worker.lock()) worker->Wake();
+    if (auto worker = _state->worker.lock()) {
+        worker->aborts = true;
+        worker->Wake();
+    }
 }
 
 HttpClient::HttpClient(platform::dispatch::MainThreadDispatcher& dispatcher) : HttpClient(dispatcher, Options{}) {}
@@ -128,7 +156,8 @@ HttpClient::HttpClient(platform::dispatch::MainThreadDispatcher& dispatcher, Opt
     _worker->multi = curl_multi_init();
     if (!_worker->multi) throw std::runtime_error("Cannot create the HTTP transfer pool");
     _worker->thread =
-        std::thread(RunWorker, std::ref(*_worker), std::ref(_dispatcher), _alive, _options.TrustedCertificates);
+        std::thread(RunWorker, std::ref(*_worker), std::ref(_dispatcher), _alive, _options.TrustedCertificates,
+                    _options.OneAtATime);
 }
 
 HttpClient::~HttpClient() {

@@ -53,6 +53,10 @@ public:
         // A PEM bundle of trusted certificate authorities used instead of the
         // system's (a private content server); empty: the system's.
         std::filesystem::path TrustedCertificates;
+        // Transfers run one after another, in the order sent: for a peer that
+        // must see the requests in that order (an event log). An aborted one
+        // waiting its turn ends at once.
+        bool OneAtATime = false;
     };
     using Callback = std::function<void(const HttpResponse&)>;
 

@@ -1,6 +1,7 @@
 #include "platform/window/TextureCache.h"
 
 #include "platform/image/ImageDecoder.h"
+#include "platform/image/RuntimeTextures.h"
 #include "platform/log/Debug.h"
 
 #include <SDL.h>
@@ -59,6 +60,20 @@ std::vector<std::string> TextureCache::missing() const {
     return names;
 }
 
+TextureCache::Entry TextureCache::Upload(const image::Texture2D& image, const std::string& source) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        platform::log::Debug::LogError("[window] texture " + source + ": " + SDL_GetError());
+        return {};
+    }
+    bool opaque = true;
+    for (std::size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return {texture, image.width, image.height, opaque};
+}
+
 int TextureCache::loadedCount() const {
     int count = 0;
     for (const auto& [name, entry] : _entries) count += entry.texture ? 1 : 0;
@@ -66,6 +81,14 @@ int TextureCache::loadedCount() const {
 }
 
 TextureCache::Entry TextureCache::Load(const std::string& name) {
+    if (image::RuntimeTextures::IsRuntimeName(name)) {
+        const std::shared_ptr<const image::Texture2D> made = image::RuntimeTextures::Find(name);
+        if (made == nullptr) {
+            platform::log::Debug::LogWarning("[window] no texture \"" + name + "\" made at run time");
+            return {};
+        }
+        return Upload(*made, name);
+    }
     const bool plain = IsPlainName(name);
     if (!plain && (_resourceFolder.empty() || !IsResourcePath(name))) {
         platform::log::Debug::LogWarning("[window] texture name refused: \"" + name + "\"");
@@ -82,18 +105,7 @@ TextureCache::Entry TextureCache::Load(const std::string& name) {
         if (!file) continue;
         const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         try {
-            const image::Texture2D image = image::DecodeImage(bytes);
-            SDL_Texture* texture =
-                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-            if (!texture || SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
-                if (texture) SDL_DestroyTexture(texture);
-                platform::log::Debug::LogError("[window] texture " + path.string() + ": " + SDL_GetError());
-                return {};
-            }
-            bool opaque = true;
-            for (std::size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            return {texture, image.width, image.height, opaque};
+            return Upload(image::DecodeImage(bytes), path.string());
         } catch (const image::ImageDecodeError& error) {
             platform::log::Debug::LogError("[window] texture " + path.string() + ": " + error.what());
             return {};

@@ -6,8 +6,9 @@
 // reads the disk twice for it. A plain file name is looked up in the folder,
 // then in the resource folder (the engine's built-in resources) when one is
 // given; a relative path ("Icons/Resources/Wood") in the resource folder only. An empty name, an absolute path,
-// a "..", a backslash or a path without a resource folder is missing. The
-// cache must die before its renderer.
+// a "..", a backslash or a path without a resource folder is missing. A
+// name of a picture made at run time (platform/image/RuntimeTextures.h) is
+// taken from there. The cache must die before its renderer.
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,10 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+
+namespace platform::image {
+struct Texture2D;
+}
 
 namespace platform::window {
 
@@ -41,6 +46,7 @@ private:
         bool opaque = false;
     };
     Entry Load(const std::string& name);
+    Entry Upload(const image::Texture2D& image, const std::string& source);
 
     SDL_Renderer* _renderer;
     std::filesystem::path _folder;

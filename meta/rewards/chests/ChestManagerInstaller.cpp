@@ -6,6 +6,15 @@
 #include "platform/di/DiContainer.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/economy/IBoosterManager.h"
+#include "save/ISaveManager.h"
+#include "online/remote/IRemoteChestSets.h"
+#include "online/remote/IABTestManager.h"
+#include "meta/store/ads/IAdChestSettings.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "meta/rewards/chests/IChestRandomFactory.h"
+#include "meta/economy/IEconomicSystem.h"
+#include "level/tasks/completed/LevelCompletedManager.h"
+#include "devtools/ICheatSystem.h"
 
 namespace meta {
 

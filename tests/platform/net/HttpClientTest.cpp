@@ -103,6 +103,26 @@ TEST_F(HttpClientTest, ManyTransfersRunTogether) {
     EXPECT_EQ(bodies, std::vector<std::string>(5, "delayed"));
 }
 
+TEST_F(HttpClientTest, OneAtATimeSendsInOrderAndAnAbortedOneInLineEndsWithoutBeingSent) {
+    client.emplace(dispatcher, HttpClient::Options{{}, true});
+    std::vector<std::string> answered;
+    const auto record = [&](std::string name) {
+        return [&answered, name](const HttpResponse& r) { answered.push_back(name + " " + r.Error()); };
+    };
+    client->Send(HttpRequest::Get(server.Url("/delay/300")), record("slow"));
+    client->Send(HttpRequest::Get(server.Url("/hello.txt")), record("hello"));
+    auto dropped = client->Send(HttpRequest::Get(server.Url("/status/404")), record("dropped"));
+    client->Send(HttpRequest::Get(server.Url("/status/204")), record("empty"));
+    dropped.Abort();
+    ASSERT_TRUE(net_test::DrainUntil(dispatcher, [&] { return !answered.empty(); }));
+    EXPECT_EQ(answered.front(), "dropped Request aborted") << "it ends at once, ahead of the slow one";
+    ASSERT_TRUE(net_test::DrainUntil(dispatcher, [&] { return answered.size() == 4; }));
+    EXPECT_EQ(answered, (std::vector<std::string>{"dropped Request aborted", "slow ", "hello ", "empty "}));
+    std::vector<std::string> paths;
+    for (const auto& request : server.Requests()) paths.push_back(request.Path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/delay/300", "/hello.txt", "/status/204"}));
+}
+
 TEST_F(HttpClientTest, AbortEndsTheTransferWithAConnectionFailure) {
     std::vector<HttpResponse> responses;
     auto transfer = client->Send(HttpRequest::Get(server.Url("/delay/10000")),

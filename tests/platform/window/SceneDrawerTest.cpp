@@ -16,6 +16,7 @@
 #include "platform/window/OffscreenCanvas.h"
 #include "platform/window/SceneDrawer.h"
 #include "platform/window/TextureCache.h"
+#include "platform/image/RuntimeTextures.h"
 #include "tests/platform/window/GoldenImage.h"
 #include "tests/support/HostFixture.h"
 
@@ -298,6 +299,19 @@ TEST_F(SceneDrawerTest, LoadsEachTextureOnceAndRefusesPaths) {
     EXPECT_EQ(width, 16) << "the texture folder comes first";
     for (const char* name : {"Icons/../Icons/Wood", "/Icons/Wood", "Icons\\Wood", "Icons/", "Icons//Wood", "Wood"})
         EXPECT_EQ(withResources.Get(name), nullptr) << name;
+
+    // A picture made at run time is found by its registered name only.
+    auto made = std::make_shared<platform::image::Texture2D>();
+    made->width = 3;
+    made->height = 2;
+    made->pixels.assign(3 * 2 * 4, 255);
+    const std::string name = platform::image::RuntimeTextures::Register("sale/window.png", made);
+    bool opaque = false;
+    EXPECT_NE(cache.Get(name, &width, &height, &opaque), nullptr);
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 2);
+    EXPECT_TRUE(opaque);
+    EXPECT_EQ(cache.Get("runtime:never-made"), nullptr);
 }
 
 TEST_F(SceneDrawerTest, RotatedAndScaledSpritesFollowTheirTransform) {

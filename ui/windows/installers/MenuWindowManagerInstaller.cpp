@@ -96,7 +96,9 @@
 #include "ui/windows/standins/LifeStorageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
-#include "ui/windows/standins/SaleCustomWindow.h"
+#include "platform/engine/scene/Template.h"
+#include "ui/windows/sales/CustomSalePack.h"
+#include "ui/windows/sales/SaleCustomWindow.h"
 #include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 
@@ -155,6 +157,11 @@ void MenuWindowManagerInstaller::InstallBindings() {
     DiContainer& c = Container();
     c.BindInterfacesAndSelfTo<MenuWindowManager>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<TabsManager>().AsSingle();
+    // The custom sale window's buy areas, made by it from their template.
+    if (!Settings().CustomSalePack.empty()) {
+        c.BindFactory<CustomSalePack::Factory>().FromComponentInNewPrefab(
+            platform::engine::Template::Load(Settings().CustomSalePack));
+    }
     BindWindowRows(c, Settings(), kMenuWindowRows, kAssetName, &SubCanvasChild);
 }
 

@@ -36,6 +36,7 @@ struct MenuWindowManagerInstallerSettings {
     std::string RateWindowFakeNative;
     std::string SaleWindow;
     std::string SaleCustomWindow;
+    std::string CustomSalePack;
     std::string SettingsWindow;
     std::string SaveResolveWindow;
     std::string UpdateWindow;
@@ -44,7 +45,7 @@ PLATFORM_JSON_RECORD_WITH_DEFAULT(MenuWindowManagerInstallerSettings, DailyRewar
                                   EventStrike5Window, EventStrike5MapWindow, FacebookLoginWindow, InboxMessageWindow,
                                   LanguageChangeWindow, LifeStorageWindow, LoadingPackWindow, LoginResultWindow,
                                   MainMenuWindow, ChatInputWindow, ClanInfoWindow, SetNameWindow, ProfileWindow,
-                                  RateWindow, RateWindowFakeNative, SaleWindow, SaleCustomWindow, SettingsWindow,
+                                  RateWindow, RateWindowFakeNative, SaleWindow, SaleCustomWindow, CustomSalePack, SettingsWindow,
                                   SaveResolveWindow, UpdateWindow)
 
 class MenuWindowManagerInstaller : public platform::di::SettingsInstaller<MenuWindowManagerInstallerSettings> {

@@ -133,7 +133,8 @@
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
-#include "ui/windows/standins/SaleCustomWindow.h"
+#include "ui/windows/sales/CustomSalePack.h"
+#include "ui/windows/sales/SaleCustomWindow.h"
 #include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
@@ -222,6 +223,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<ClanInfoWindow>(registry, "ClanInfoWindow");
     platform::di::RegisterComponentOnce<SaleWindow>(registry, "SaleWindow");
     platform::di::RegisterComponentOnce<SaleCustomWindow>(registry, "SaleCustomWindow");
+    platform::di::RegisterComponentOnce<CustomSalePack>(registry, "CustomSalePack");
 }
 
 }  // namespace ui

@@ -56,6 +56,12 @@
 #include "app/scenes/LoadingLevelSignals.h"
 #include "online/backend/INetworkManager.h"
 #include "app/text/LocalizationSystem.h"
+#include "online/backend/INetworkTimeManager.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "meta/rewards/chests/ChestManager.h"
+#include "meta/economy/IEnergyManager.h"
+#include "meta/economy/ICoinManager.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
 
 namespace ui {
 

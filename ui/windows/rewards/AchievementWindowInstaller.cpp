@@ -20,6 +20,12 @@
 #include "ui/windows/rewards/AchievementWindow.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/GameWindowManager.h"
+#include "save/ISaveManager.h"
+#include "meta/rewards/achievements/IAchievementSystem.h"
+#include "devtools/ICheatSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 
 namespace ui {
 

@@ -11,9 +11,9 @@
 #include "platform/ui/graphics/Text.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/framework/text/TextLocalization.h"
-#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/sales/SaleRefusal.h"
 #include "ui/windows/store/StoreBuyFlow.h"
 
 namespace ui {
@@ -128,32 +128,8 @@ void SaleWindow::OnBuyButton() {
 }
 
 void SaleWindow::OnCloseClick() {
-    const bool momentary = _currentParam && _currentParam->Sale && _currentParam->Sale->IsMomentary();
-    if (!momentary || _windowManager == nullptr) {
-        BaseWindow::OnCloseClick();
-        return;
-    }
-    GenericDialogWindow::WindowParams params;
-    params.HeaderText = "ui.common.confirm.request";
-    params.DescriptionText = "ui.window.sale.momentary_refuse";
-    params.LocalizeText = true;
-    params.AllowCloseButton = false;
-    GenericDialogWindow::ButtonParams yes;
-    yes.Text = "ui.common.yes";
-    yes.LocalizeText = true;
-    yes.State = GenericDialogWindow::ButtonState::Red;
-    std::weak_ptr<int> life = _life;
-    yes.ClickAction = [this, life] {
-        if (life.expired()) return;
-        if (_saleManager != nullptr) _saleManager->Skip();
-        BaseWindow::OnCloseClick();
-    };
-    GenericDialogWindow::ButtonParams no;
-    no.Text = "ui.common.no";
-    no.LocalizeText = true;
-    no.State = GenericDialogWindow::ButtonState::Green;
-    params.Buttons = {std::move(yes), std::move(no)};
-    _windowManager->Show<GenericDialogWindow>({std::any(std::make_shared<GenericDialogWindow::WindowParams>(std::move(params)))});
+    CloseOrAskToRefuse(_currentParam ? _currentParam->Sale : nullptr, _windowManager, _saleManager, _life,
+                       [this] { BaseWindow::OnCloseClick(); });
 }
 
 void SaleWindow::DescribeFields(platform::engine::FieldVisitor& fields) {

@@ -40,7 +40,7 @@
 #include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
-#include "ui/windows/standins/SaleCustomWindow.h"
+#include "ui/windows/sales/SaleCustomWindow.h"
 #include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 

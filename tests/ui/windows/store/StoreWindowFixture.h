@@ -109,8 +109,9 @@ struct CountingSales final : meta::ISaleManager {
 inline app::LocalizationSystem::LocalizationAssetParams EnglishTexts() {
     app::LocalizationSystem::LocalizationAssetParams params;
     params.Asset.Id = "en";
-    params.Asset.Keys = {"ui.common.countdown.days", "ui.common.countdown.hours", "ui.common.countdown.minutes"};
-    params.Asset.Values = {"{0} d", "{0} h", "{0} m"};
+    params.Asset.Keys = {"ui.common.countdown.days", "ui.common.countdown.hours", "ui.common.countdown.minutes",
+                         "ui.window.sale.bought"};
+    params.Asset.Values = {"{0} d", "{0} h", "{0} m", "Bought"};
     return params;
 }
 
@@ -147,6 +148,7 @@ protected:
         c.DeclareSignal<meta::PremiumMarketUpdatedSignal>();
         c.DeclareSignal<meta::PremiumMarketIAPPurchaseSignal>();
         c.DeclareSignal<meta::SaleManagerUpdatedSignal>();
+        c.DeclareSignal<meta::SaleCustomArtUpdated>();
         c.DeclareSignal<online::NetworkStatusChangedSignal>();
         c.DeclareSignal<online::NetworkForceCheckSignal>();
         c.Bind<app::IGameStateSource>().FromInstance(gameState);
