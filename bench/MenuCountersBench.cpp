@@ -68,12 +68,6 @@ void BM_TabSwitchTwoTabs(benchmark::State& state) {
 }
 BENCHMARK(BM_TabSwitchTwoTabs)->Unit(benchmark::kMicrosecond);
 
-// A profile whose stars flag reads false and whose first arrival was shown.
-class StarsShownProfile final : public save::GenericTextSaveStorage {
-public:
-    bool GetIsStarsABTest() const override { return false; }
-};
-
 class StarSaves final : public save::ISaveManager {
 public:
     const save::SaveStorageReference& CreateStorage(std::string_view) override { return _reference; }
@@ -92,7 +86,7 @@ public:
     std::string ValidateSaveData(save::ISaveStorage& storage) override { return save::ValidatedSaveText(storage.GetJson()); }
     bool IsActiveStorageRecovered() const override { return false; }
     void ClearActiveStorageRecovered() override {}
-    StarsShownProfile profile;
+    save::GenericTextSaveStorage profile;
     save::GenericTextSaveStorage common;
 
 private:
@@ -113,6 +107,7 @@ void BM_StarChestRefresh(benchmark::State& state) {
     saves.profile.SetStarCount(4);
     meta::StarManager stars(road.Project().Bus(), saves);
     ui::UIStarChest* chest = shipped;
+    chest->SetStarsTestFlag([](const save::ISaveStorage&) { return false; });
     chest->Construct(stars, road.Project().Bus(), road.Project().Resolve<ui::WindowManager>(), nullptr, saves, nullptr,
                      nullptr);
     chest->UpdateState();

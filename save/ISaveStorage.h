@@ -198,7 +198,7 @@ public:
     bool GetIsReturnHome();
     void SetIsReturnHome(bool flag);
     // Always true; the setters store the A/B choices all the same.
-    virtual bool GetIsStarsABTest() const { return true; }
+    bool GetIsStarsABTest() const { return true; }
     void SetIsStarsABTest(bool flag);
     bool GetIsEventABTest() const { return true; }
     void SetIsEventABTest(bool flag);

@@ -2,6 +2,8 @@
 
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
+#include "fx/audio/AudioSignals.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Image.h"
@@ -54,6 +56,20 @@ void ChestWidgetParts::ShowCount(std::int64_t n, std::int64_t m, bool withRaycas
 void ChestWidgetParts::ShowOpenCaption(const core::ILocalizationSystem* localization) {
     if (auto* text = Count.Get()) {
         text->SetText(localization != nullptr ? localization->_("ui.window.chest.open") : "ui.window.chest.open");
+    }
+}
+
+void ChestWidgetParts::Listen(platform::signals::SignalBus& bus, std::function<void()> onPopup,
+                              std::function<void()> onOpen, platform::engine::CallbackToken& popupClick,
+                              platform::engine::CallbackToken& openClick) {
+    if (UIButton2022* popup = PopupButton.Get()) popupClick = popup->onClick().Add(std::move(onPopup));
+    if (UIButton2022* open = OpenButton.Get()) {
+        openClick = open->onClick().Add([&bus, onOpen = std::move(onOpen)] {
+            onOpen();
+            fx::UIAudioPlaySignal sound;
+            sound.AudioClip = fx::AudioUIHandler::EUIAudioClip::ButtonClick;
+            bus.TryFire(sound);
+        });
     }
 }
 

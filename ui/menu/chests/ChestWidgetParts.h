@@ -4,7 +4,10 @@
 // open or the explanation button), the capacity read as at least 1 and the
 // explanation dialog.
 
+#include "platform/engine/objects/CallbackList.h"
 #include "platform/engine/objects/ObjectRef.h"
+
+#include <functional>
 
 #include <cstdint>
 #include <string>
@@ -17,6 +20,9 @@ namespace platform::engine {
 class FieldVisitor;
 class SceneObject;
 }  // namespace platform::engine
+namespace platform::signals {
+class SignalBus;
+}
 namespace platform::ui {
 class Image;
 class Text;
@@ -42,6 +48,9 @@ struct ChestWidgetParts {
     // input catcher too when `withRaycast`.
     void ShowCount(std::int64_t n, std::int64_t m, bool withRaycast);
     void ShowOpenCaption(const core::ILocalizationSystem* localization);
+    // The popup button calls `onPopup`; the open button `onOpen`, then the click sound.
+    void Listen(platform::signals::SignalBus& bus, std::function<void()> onPopup, std::function<void()> onOpen,
+                platform::engine::CallbackToken& popupClick, platform::engine::CallbackToken& openClick);
 };
 
 // A designer capacity below 1 would divide by zero: it reads as 1, with an

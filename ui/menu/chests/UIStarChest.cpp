@@ -49,17 +49,13 @@ void UIStarChest::Construct(meta::StarManager& starManager, platform::signals::S
     if (signalBus.IsDeclared<meta::StarsUpdatedSignal>()) {
         _starsUpdated = signalBus.Subscribe<meta::StarsUpdatedSignal>([this](const auto&) { UpdateState(); });
     }
-    if (UIButton2022* popup = _parts.PopupButton.Get()) _popupClick = popup->onClick().Add([this] { OnPopupClick(); });
-    if (UIButton2022* open = _parts.OpenButton.Get()) {
-        _openClick = open->onClick().Add([this] {
-            OnOpenClick();
-            fx::UIAudioPlaySignal sound;
-            sound.AudioClip = fx::AudioUIHandler::EUIAudioClip::ButtonClick;
-            _signalBus->TryFire(sound);
-        });
-    }
+    _parts.Listen(signalBus, [this] { OnPopupClick(); }, [this] { OnOpenClick(); }, _popupClick, _openClick);
     save::ISaveStorage* profile = saveManager.GetActiveStorage();
-    gameObject().SetActive(profile == nullptr || !profile->GetIsStarsABTest());
+    gameObject().SetActive(profile == nullptr || !StarsTest(*profile));
+}
+
+bool UIStarChest::StarsTest(const save::ISaveStorage& profile) const {
+    return _starsTestFlag ? _starsTestFlag(profile) : profile.GetIsStarsABTest();
 }
 
 void UIStarChest::Initialize() {
@@ -78,7 +74,7 @@ void UIStarChest::OnGameStateChanged(const std::shared_ptr<app::GameStateChanged
 
 void UIStarChest::UpdateState() {
     save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
-    if (profile != nullptr && profile->GetIsStarsABTest()) {
+    if (profile != nullptr && StarsTest(*profile)) {
         gameObject().SetActive(false);
         return;
     }
@@ -237,13 +233,7 @@ void UIStarChest::DescribeFields(platform::engine::FieldVisitor& fields) {
 }
 
 void UIStarChestInstaller::InstallBindings() {
-    Container()
-        .BindInterfacesAndSelfTo<UIStarChest>()
-        .FromMethod([](platform::di::DiContainer& container) -> UIStarChest& {
-            return SubCanvasComponent<UIStarChest>(container, "Safe/StarChest", "UIStarChestInstaller");
-        })
-        .AsSingle()
-        .NonLazy();
+    BindSubCanvasComponent<UIStarChest>(Container(), "Safe/StarChest", "UIStarChestInstaller");
 }
 
 }  // namespace ui

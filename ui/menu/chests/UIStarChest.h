@@ -25,6 +25,7 @@
 #include "ui/menu/chests/ChestWidgetParts.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,7 @@ class RectTransform;
 }
 namespace save {
 class ISaveManager;
+class ISaveStorage;
 }
 
 namespace ui {
@@ -71,6 +73,11 @@ public:
     void Construct(meta::StarManager& starManager, platform::signals::SignalBus& signalBus,
                    WindowManager& windowManager, core::ILocalizationSystem* localizationSystem,
                    save::ISaveManager& saveManager, fx::FXWinStarManager* winStarManager, core::LogSystem* logSystem);
+
+    // The profile's stars-test flag as the widget reads it (the profile
+    // answers it as always set); a test may read it from elsewhere.
+    using StarsTestFlag = std::function<bool(const save::ISaveStorage&)>;
+    void SetStarsTestFlag(StarsTestFlag flag) { _starsTestFlag = std::move(flag); }
 
     void Initialize() override;
     void UpdateState();
@@ -104,7 +111,10 @@ private:
     void EnablePlayButtons(bool flag);
     void PlayChestAvailable();
 
+    bool StarsTest(const save::ISaveStorage& profile) const;
+
     ChestWidgetParts _parts;
+    StarsTestFlag _starsTestFlag;
     meta::StarManager* _starManager = nullptr;
     platform::signals::SignalBus* _signalBus = nullptr;
     WindowManager* _windowManager = nullptr;

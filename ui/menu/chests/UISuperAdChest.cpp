@@ -54,15 +54,7 @@ void UISuperAdChest::Construct(platform::signals::SignalBus& signalBus, WindowMa
         _subscriptions.push_back(signalBus.Subscribe<meta::ChestOpenSignal>(
             [this](const meta::ChestOpenSignal& signal) { OnChestOpenedSignal(static_cast<int>(signal.ChestType)); }));
     }
-    if (UIButton2022* popup = _parts.PopupButton.Get()) _popupClick = popup->onClick().Add([this] { OnPopupClick(); });
-    if (UIButton2022* open = _parts.OpenButton.Get()) {
-        _openClick = open->onClick().Add([this] {
-            OnOpenClick();
-            fx::UIAudioPlaySignal sound;
-            sound.AudioClip = fx::AudioUIHandler::EUIAudioClip::ButtonClick;
-            _signalBus->TryFire(sound);
-        });
-    }
+    _parts.Listen(signalBus, [this] { OnPopupClick(); }, [this] { OnOpenClick(); }, _popupClick, _openClick);
 }
 
 void UISuperAdChest::Initialize() {
@@ -125,13 +117,7 @@ void UISuperAdChest::DescribeFields(platform::engine::FieldVisitor& fields) {
 }
 
 void UISuperAdChestInstaller::InstallBindings() {
-    Container()
-        .BindInterfacesAndSelfTo<UISuperAdChest>()
-        .FromMethod([](platform::di::DiContainer& container) -> UISuperAdChest& {
-            return SubCanvasComponent<UISuperAdChest>(container, "Safe/SuperAdChest", "UISuperAdChestInstaller");
-        })
-        .AsSingle()
-        .NonLazy();
+    BindSubCanvasComponent<UISuperAdChest>(Container(), "Safe/SuperAdChest", "UISuperAdChestInstaller");
 }
 
 }  // namespace ui

@@ -34,15 +34,15 @@ void BasePromoButton::Construct(platform::signals::SignalBus& signalBus,
     if (UIButton2022* button = TargetButton.Get()) _click = button->onClick().Add([this] { OnClick(); });
     if (signalBus.IsDeclared<meta::CrossPromoButtonUpdatedSignal>()) {
         _subscriptions.push_back(
-            signalBus.Subscribe<meta::CrossPromoButtonUpdatedSignal>([this](const auto&) { Refresh(); }));
+            signalBus.Subscribe<meta::CrossPromoButtonUpdatedSignal>([this](const auto&) { OnStateUpdated(); }));
     }
     if (signalBus.IsDeclared<level::LevelSettingsUpdatedSignal>()) {
-        _subscriptions.push_back(signalBus.Subscribe<level::LevelSettingsUpdatedSignal>([this](const auto&) { Refresh(); }));
+        _subscriptions.push_back(signalBus.Subscribe<level::LevelSettingsUpdatedSignal>([this](const auto&) { OnStateUpdated(); }));
     }
-    Refresh();
+    OnStateUpdated();
 }
 
-void BasePromoButton::Refresh() {
+void BasePromoButton::OnStateUpdated() {
     UpdateState(CrossPromoButtonManager != nullptr ? CrossPromoButtonManager->GetState() : EState::NotInitialized);
 }
 

@@ -44,7 +44,7 @@ public:
 
 protected:
     void OnDestroy() override;
-    void Refresh();
+    void OnStateUpdated();
 
     platform::engine::ObjectRef<UIButton2022> TargetButton;
     std::vector<PromoButtonState> StateObjects;

@@ -94,13 +94,7 @@ void MenuBackground::DescribeFields(platform::engine::FieldVisitor& fields) {
 }
 
 void MenuBackgroundInstaller::InstallBindings() {
-    Container()
-        .BindInterfacesAndSelfTo<MenuBackground>()
-        .FromMethod([](platform::di::DiContainer& container) -> MenuBackground& {
-            return SubCanvasComponent<MenuBackground>(container, "MenuBackground", "MenuBackgroundInstaller");
-        })
-        .AsSingle()
-        .NonLazy();
+    BindSubCanvasComponent<MenuBackground>(Container(), "MenuBackground", "MenuBackgroundInstaller");
 }
 
 }  // namespace ui

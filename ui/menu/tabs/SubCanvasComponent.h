@@ -25,4 +25,14 @@ T& SubCanvasComponent(platform::di::DiContainer& container, const std::string& p
     return *component;
 }
 
+// Binds that component with its interfaces as the one instance, made at once.
+template <class T>
+void BindSubCanvasComponent(platform::di::DiContainer& container, std::string path, std::string installer) {
+    container.BindInterfacesAndSelfTo<T>()
+        .FromMethod([path = std::move(path), installer = std::move(installer)](
+                        platform::di::DiContainer& c) -> T& { return SubCanvasComponent<T>(c, path, installer); })
+        .AsSingle()
+        .NonLazy();
+}
+
 }  // namespace ui

@@ -41,12 +41,6 @@
 namespace ui_test {
 namespace {
 
-// A profile whose stars-test flag reads as the test sets it.
-class StarsProfile final : public save::GenericTextSaveStorage {
-public:
-    bool GetIsStarsABTest() const override { return starsTest; }
-    bool starsTest = false;
-};
 
 class Saves final : public save::ISaveManager {
 public:
@@ -66,7 +60,7 @@ public:
     std::string ValidateSaveData(save::ISaveStorage& storage) override { return save::ValidatedSaveText(storage.GetJson()); }
     bool IsActiveStorageRecovered() const override { return false; }
     void ClearActiveStorageRecovered() override {}
-    StarsProfile profile;
+    save::GenericTextSaveStorage profile;
     save::GenericTextSaveStorage common;
 
 private:
@@ -144,6 +138,8 @@ protected:
             .NonLazy();
         scene->Build();
         star = &scene->Resolve<ui::UIStarChest>();
+        // The shipped profile answers the stars flag as set; the others read it false.
+        if (!shippedStarsFlag) star->SetStarsTestFlag([](const save::ISaveStorage&) { return false; });
         ad = star->gameObject().parent()->Find("SuperAdChest")->GetComponent<ui::UISuperAdChest>();
         ad->SetSettingsSource([this] { return adSettings; });
     }
@@ -171,6 +167,7 @@ protected:
     KeyLocalization localization;
     Saves saves;
     std::int32_t capacity = 10;
+    bool shippedStarsFlag = false;
     ui::UISuperAdChest::ChestSettings adSettings;
     ui::UIStarChest* star = nullptr;
     ui::UISuperAdChest* ad = nullptr;
@@ -182,7 +179,7 @@ private:
 };
 
 TEST_F(MenuChestsTest, TheShippedStarsFlagHidesTheStarChestWhateverTheCount) {
-    saves.profile.starsTest = true;
+    shippedStarsFlag = true;
     Profile().SetStarCount(4);
     Build();
     EXPECT_FALSE(star->gameObject().activeSelf());
