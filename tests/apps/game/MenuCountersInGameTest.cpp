@@ -81,7 +81,7 @@ TEST_F(MenuCountersInGameTest, CountersShowTheWalletAndLivesAndTheLivesOpenTheLi
     ToMenu();
     if (HasFatalFailure()) return;
     auto& coins = road.Project().Resolve<meta::ICoinManager>();
-    coins.SetCoins(1234);
+    coins.Increase(1234 - coins.GetCount());  // announced, as a reward or a purchase is
     road.Step(2);
     EXPECT_EQ(TextAt("Counters/Coins/Value"), "1 234");
     EXPECT_FALSE(TextAt("Counters/Lifes/Value").empty());
