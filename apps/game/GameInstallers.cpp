@@ -120,6 +120,9 @@
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/installers/GameWindowManagerInstaller.h"
 #include "ui/menu/HomeScreenInstaller.h"
+#include "ui/menu/chests/UIStarChest.h"
+#include "ui/menu/chests/UISuperAdChest.h"
+#include "ui/menu/tabs/MenuBackground.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
@@ -282,6 +285,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
             std::make_unique<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{}));
     });
     installers.Register<ui::HomeScreenInstaller>("HomeScreenInstaller");
+    // The menu's background and its star and super ad chests.
+    installers.Register<ui::MenuBackgroundInstaller>("MenuBackgroundInstaller");
+    installers.Register<ui::UIStarChestInstaller>("UIStarChestInstaller");
+    installers.Register<ui::UISuperAdChestInstaller>("UISuperAdChestInstaller");
     installers.Register<online::LeaderboardManagerInstaller>("LeaderboardManagerInstaller");
     // The live events' story windows; the floating chests, which no shipped scene lists.
     installers.Register<ui::EventHalloweenBriefingWindowInstaller>("EventHalloweenBriefingWindowInstaller");

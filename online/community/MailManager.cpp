@@ -1,5 +1,7 @@
 #include "online/community/MailManager.h"
 
+#include <stdexcept>
+
 #include "core/logging/LogSystem.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
@@ -156,6 +158,21 @@ platform::promise::Promise<void> MailManager::CheckServerMails(const std::string
             });
         }
     });
+}
+
+int MailManager::GetUnreadCount() const {
+    int count = 0;
+    for (const InboxMessage& message : _inbox) count += message.IsUnread ? 1 : 0;
+    return count;
+}
+
+InboxMessage MailManager::GetLastUnreadMessage() const {
+    const InboxMessage* best = nullptr;
+    for (const InboxMessage& message : _inbox) {
+        if (message.IsUnread && (best == nullptr || message.Priority >= best->Priority)) best = &message;
+    }
+    if (best == nullptr) throw std::out_of_range("no unread mail");
+    return *best;
 }
 
 }  // namespace online

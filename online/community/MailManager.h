@@ -53,6 +53,8 @@ public:
     platform::promise::Promise<void> CheckServerMails(const std::string& language);
     void AddMessageIntoInbox(InboxMessage message) override;
     void RemoveWithId(const std::string& id) override;
+    int GetUnreadCount() const override;
+    InboxMessage GetLastUnreadMessage() const override;
 
     int GetUnreadCount() const;
     // The unread mail of the highest priority (the last among equals);

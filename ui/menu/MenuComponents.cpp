@@ -25,6 +25,9 @@
 #include "ui/menu/HomeScreenButton.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
 #include "ui/menu/rewards/RewardButtonsComponents.h"
+#include "ui/menu/chests/MenuChestComponents.h"
+#include "ui/menu/counters/MenuCounterComponents.h"
+#include "ui/menu/tabs/MenuTabComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -39,6 +42,9 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<UILevelChest>(registry, "UILevelChest");
     platform::di::RegisterComponentOnce<UIEventChest>(registry, "UIEventChest");
     RegisterRewardButtonComponents(registry);
+    RegisterMenuCounterComponents(registry);
+    RegisterMenuTabComponents(registry);
+    RegisterMenuChestComponents(registry);
 }
 
 }  // namespace ui
