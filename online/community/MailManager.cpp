@@ -101,7 +101,7 @@ int MailManager::GetUnreadCount() const {
     return static_cast<int>(std::count_if(_inbox.begin(), _inbox.end(), [](const InboxMessage& m) { return m.IsUnread; }));
 }
 
-const InboxMessage& MailManager::GetLastUnreadMessage() const {
+InboxMessage MailManager::GetLastUnreadMessage() const {
     Load();
     const InboxMessage* best = nullptr;
     for (const InboxMessage& message : _inbox) {
@@ -158,21 +158,6 @@ platform::promise::Promise<void> MailManager::CheckServerMails(const std::string
             });
         }
     });
-}
-
-int MailManager::GetUnreadCount() const {
-    int count = 0;
-    for (const InboxMessage& message : _inbox) count += message.IsUnread ? 1 : 0;
-    return count;
-}
-
-InboxMessage MailManager::GetLastUnreadMessage() const {
-    const InboxMessage* best = nullptr;
-    for (const InboxMessage& message : _inbox) {
-        if (message.IsUnread && (best == nullptr || message.Priority >= best->Priority)) best = &message;
-    }
-    if (best == nullptr) throw std::out_of_range("no unread mail");
-    return *best;
 }
 
 }  // namespace online

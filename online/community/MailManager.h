@@ -54,12 +54,9 @@ public:
     void AddMessageIntoInbox(InboxMessage message) override;
     void RemoveWithId(const std::string& id) override;
     int GetUnreadCount() const override;
-    InboxMessage GetLastUnreadMessage() const override;
-
-    int GetUnreadCount() const;
     // The unread mail of the highest priority (the last among equals);
     // throws std::out_of_range when no mail is unread.
-    const InboxMessage& GetLastUnreadMessage() const;
+    InboxMessage GetLastUnreadMessage() const override;
     void MarkRead(const std::string& id);
     void MarkGet(const std::string& id);
     void OnInboxMessageWindowClosed();

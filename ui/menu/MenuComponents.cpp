@@ -10,6 +10,7 @@
 #include "online/backend/INetworkManager.h"
 #include "online/packs/IFreeSpaceManager.h"
 #include "online/packs/PackManager.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/di/ComponentRegistration.h"
 #include "save/ISaveManager.h"
 #include "core/text/ILocalizationSystem.h"
@@ -34,6 +35,8 @@
 namespace ui {
 
 void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
+    // The event chest's and the chests' animated icons.
+    platform::anim::RegisterAnimInterfaceComponents(registry);
     platform::di::RegisterComponentOnce<HomeScreen>(registry, "HomeScreen");
     platform::di::RegisterComponentOnce<HomeScreenButton>(registry, "HomeScreenButton");
     platform::di::RegisterComponentOnce<HSPlayButton>(registry, "HSPlayButton");

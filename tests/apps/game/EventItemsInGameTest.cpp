@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using save::GameState;
 
-constexpr const char* kSampleCollectEvent = "collect_keys_winter";
+constexpr const char* kItemsSampleEvent = "collect_keys_winter";
 
 struct ServedEvents {
     ServedEvents() { fs::copy(test_support::ContentDir() / "remote", folder.path(), fs::copy_options::recursive); }
@@ -46,7 +46,7 @@ protected:
 
     meta::EventCollectItemOnLevel* Collect(meta::EventManager& events) {
         for (const auto& event : events.GetAllEvents()) {
-            if (event->GetId() == kSampleCollectEvent) return dynamic_cast<meta::EventCollectItemOnLevel*>(event.get());
+            if (event->GetId() == kItemsSampleEvent) return dynamic_cast<meta::EventCollectItemOnLevel*>(event.get());
         }
         return nullptr;
     }
@@ -69,7 +69,7 @@ TEST_F(EventItemsInGameTest, TheSampleEventsItemsDropOnALevelAndAWonLevelAddsThe
     // The file arrives after the menu's lifecycle handler made its start-up
     // pass, so the handler of the next menu context would start the event;
     // here it is started at once.
-    if (Collect(events)->GetEventState() == meta::EEventState::Planned) events.ActivateEvent(kSampleCollectEvent);
+    if (Collect(events)->GetEventState() == meta::EEventState::Planned) events.ActivateEvent(kItemsSampleEvent);
     ASSERT_EQ(Collect(events)->GetEventState(), meta::EEventState::Active);
     if (ui::MenuWindowManager* menu = road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager()) menu->HideAll();
     road.Step(10);

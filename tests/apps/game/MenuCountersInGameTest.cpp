@@ -14,7 +14,7 @@
 #include "ui/menu/tabs/UITabButtons.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/MenuWindowManagerMirror.h"
-#include "ui/windows/standins/LifeStorageWindow.h"
+#include "ui/windows/rewards/LifeStorageWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "online/network/NetworkTimeManager.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/TestWindows.h"
-#include "ui/windows/standins/EventCollectWindow.h"
-#include "ui/windows/standins/EventStrike5Window.h"
+#include "ui/windows/events/EventCollectWindow.h"
+#include "ui/windows/events/strike5/EventStrike5Window.h"
 
 namespace event_test {
 namespace {
@@ -39,7 +39,7 @@ protected:
         auto& window = platform::engine::SceneObject::Create(name).AddComponent<W>();
         window.BaseWindow::Construct(bus, nullptr, windows.common, &windows.menu, nullptr, nullptr,
                                      nullptr, nullptr);
-        window.Construct(windows.menu);
+        window.EventWindow::Construct(windows.menu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         return window;
     }
     meta::EventLifecycleHandler& Handler(bool withMenu = true) {

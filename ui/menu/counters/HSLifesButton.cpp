@@ -11,7 +11,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "save/NeighbourSignals.h"
 #include "ui/windows/managers/MenuWindowManager.h"
-#include "ui/windows/standins/LifeStorageWindow.h"
+#include "ui/windows/rewards/LifeStorageWindow.h"
 
 #include <chrono>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
-#include "ui/windows/standins/InboxMessageWindow.h"
+#include "ui/windows/rewards/InboxMessageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 
 #include <any>

@@ -57,7 +57,7 @@ protected:
         collectWindow = &object.AddComponent<ui::EventCollectWindow>();
         collectWindow->BaseWindow::Construct(bus, nullptr, windows.common, &windows.menu, nullptr, nullptr, nullptr,
                                              nullptr);
-        collectWindow->Construct(windows.menu);
+        collectWindow->EventWindow::Construct(windows.menu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         skin.Animation.IconAnimationName = "open";
     }
     ui::UIEventChest& Chest(int number, bool animated = true) {

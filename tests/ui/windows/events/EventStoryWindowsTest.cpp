@@ -96,7 +96,7 @@ protected:
     IdlePackLoader loader;
     std::optional<online::PackManager> storyPacks;
     Dialogues dialogues;
-    ui::EvidenceCharacterPairs evidence;
+    meta::EvidenceCharacterPairs evidence;
 };
 
 TEST_F(EventStoryWindowsTest, TheBriefingGreetsFirstThenShowsTheCulpritsEvidenceAndTheTimeLeft) {
