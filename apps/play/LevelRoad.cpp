@@ -258,7 +258,11 @@ bool LevelRoad::ToMenu(int maxFrames) {
     if (_mode == RoadMode::Harness) Game().ChangeState(save::GameState::Menu);
     auto& scenes = Project().Resolve<app::SceneManager>();
     auto shown = [&scenes] { return scenes.IsReady() && platform::engine::Scenes::GetActiveScene().name() == "menu"; };
-    for (int i = 0; i < maxFrames && !_closed && !shown(); ++i) Step();
+    // Paced as the boot is: the menu's start may wait on answers in wall time.
+    for (int i = 0; i < maxFrames && !_closed && !shown(); ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        Step();
+    }
     return shown() && Game().GetCurrentState() == save::GameState::Menu;
 }
 
