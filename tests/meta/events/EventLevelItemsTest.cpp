@@ -15,11 +15,13 @@
 #include "tests/support/TargetsGoal.h"
 #include "ui/framework/locators/UIIconLocatorResource.h"
 
+#include <set>
+#include <string>
+
 namespace event_test {
 namespace {
 
 using platform::engine::SceneObject;
-
 
 using test_support::TargetsGoal;
 
@@ -308,12 +310,20 @@ TEST_F(EventLevelItemsTest, EvidenceOnEveryThirdStoryLevelWhileAPictureIsLeft) {
     }
 }
 
-TEST(EventHalloweenEvidence, TheShippedPicturesOfEachSuspect) {
+// The asset is read from the host's content folder.
+using EventHalloweenEvidence = test_support::HostFixture;
+
+TEST_F(EventHalloweenEvidence, TheShippedPicturesOfEachSuspect) {
     const auto asset = platform::di::LoadSettingsAsset<meta::EventHalloweenEvidenceSettings>("EventHalloweenEvidenceInstaller");
     ASSERT_EQ(asset.EvidanceCharacterPairs.size(), 3u);
     EXPECT_EQ(asset.EvidanceCharacterPairs[2].Character, meta::EEventHalloweenCharacter::Butler);
+    // The player tells the pieces, and so the suspects, apart by their pictures.
+    std::set<std::string> pictures;
     for (const auto& pair : asset.EvidanceCharacterPairs) {
         EXPECT_EQ(pair.EvidanceSprites.size(), static_cast<std::size_t>(meta::EventHalloween::kEvidenceCount));
+        for (const auto& sprite : pair.EvidanceSprites) {
+            EXPECT_TRUE(pictures.insert(sprite).second) << sprite << " shows two pieces of evidence";
+        }
     }
 }
 

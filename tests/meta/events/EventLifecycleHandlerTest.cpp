@@ -9,9 +9,13 @@
 #include "meta/rewards/chests/ChestManager.h"
 #include "online/network/NetworkTimeManager.h"
 #include "tests/support/AnalyticsWire.h"
+#include "tests/support/EventWindowsByHand.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/events/EventCollectWindow.h"
 #include "ui/windows/events/strike5/EventStrike5Window.h"
+
+#include <optional>
+#include <string>
 
 namespace event_test {
 namespace {
@@ -26,21 +30,20 @@ protected:
         bus.DeclareSignal<meta::AchievementEventSignal>();
         tokens.push_back(bus.Subscribe<meta::AchievementEventSignal>(
             [this](const meta::AchievementEventSignal& s) { facts.push_back({s.EventType, s.Param.at(0)}); }));
-        collectWindow = &Window<ui::EventCollectWindow>("Collect");
-        streakWindow = &Window<ui::EventStrike5Window>("Strike5");
+        eventWindows.emplace(host(), bus, windows, &clock);
+        collectWindow = eventWindows->collect;
+        streakWindow = eventWindows->streak;
     }
     void TearDown() override {
         for (auto& handler : handlers) handler->Dispose();
         handlers.clear();
+        eventWindows.reset();
         EventWorld::TearDown();
     }
-    template <class W>
-    W& Window(const char* name) {
-        auto& window = platform::engine::SceneObject::Create(name).AddComponent<W>();
-        window.BaseWindow::Construct(bus, nullptr, windows.common, &windows.menu, nullptr, nullptr,
-                                     nullptr, nullptr);
-        window.EventWindow::Construct(windows.menu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        return window;
+    // The event a window was last shown with.
+    static std::string ShownWith(const ui::EventWindow& window) {
+        const auto& params = window.CurrentParams();
+        return params && params->CurrentEvent ? params->CurrentEvent->GetId() : "<none>";
     }
     meta::EventLifecycleHandler& Handler(bool withMenu = true) {
         handlers.push_back(std::make_unique<meta::EventLifecycleHandler>(
@@ -59,6 +62,7 @@ protected:
     }
 
     test_support::StandaloneWindows windows;
+    std::optional<test_support::EventWindowsByHand> eventWindows;
     test_support::AnalyticsWire wire{&saves};
     meta::ChestManager chests{nullptr, nullptr, saves,   nullptr, nullptr, nullptr, nullptr,
                               economy, nullptr, bus,     nullptr, nullptr};
@@ -77,6 +81,7 @@ TEST_F(EventLifecycleHandlerTest, OneInstanceStartsOnePlannedEventAndShowsItsWin
     EXPECT_EQ(Last("event_started", "event_id"), "keys");
     EXPECT_EQ(facts, (std::vector<std::pair<Kind, std::string>>{{Kind::EventStarted, "keys"}}));
     EXPECT_TRUE(collectWindow->IsShowing());
+    EXPECT_EQ(ShownWith(*collectWindow), "keys");
     EXPECT_EQ(OpenWindows(), 1u);
 
     // Later updates start nothing; a running event is not shown again.
@@ -88,6 +93,7 @@ TEST_F(EventLifecycleHandlerTest, OneInstanceStartsOnePlannedEventAndShowsItsWin
     Handler();
     EXPECT_EQ(Find("streak")->GetEventState(), meta::EEventState::Active);
     EXPECT_TRUE(streakWindow->IsShowing());
+    EXPECT_EQ(ShownWith(*streakWindow), "streak");
     EXPECT_EQ(Sent("event_started"), 2u);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "tests/support/EventWindowsByHand.h"
 #include "tests/support/FakeEventManager.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/HostFixture.h"
@@ -23,6 +24,8 @@
 #include "ui/windows/events/EventCollectWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -53,11 +56,8 @@ protected:
             platform::anim::RegisterAnimInterfaceComponents(host().Components());
         }
         bus.DeclareSignal<meta::EventUpdatedSignal>();
-        auto& object = SceneObject::Create("Collect");
-        collectWindow = &object.AddComponent<ui::EventCollectWindow>();
-        collectWindow->BaseWindow::Construct(bus, nullptr, windows.common, &windows.menu, nullptr, nullptr, nullptr,
-                                             nullptr);
-        collectWindow->EventWindow::Construct(windows.menu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        eventWindows.emplace(host(), bus, windows, &clock);
+        collectWindow = eventWindows->collect;
         skin.Animation.IconAnimationName = "open";
     }
     ui::UIEventChest& Chest(int number, bool animated = true) {
@@ -101,6 +101,7 @@ protected:
 
     platform::signals::SignalBus bus;
     test_support::StandaloneWindows windows;
+    std::optional<test_support::EventWindowsByHand> eventWindows;
     test_support::FakeEventManager events;
     test_support::ProfileSaveManager saves;
     ChestClock clock;
@@ -187,7 +188,6 @@ TEST_F(UIEventChestTest, AFinishedIncompleteEventDoesNotOpenButACompleteOneDoes)
 TEST_F(UIEventChestTest, ATutorialLiftsTheWidgetAndPutsItBack) {
     events.SetCurrentEvents({Keys(3)});
     auto& parent = SceneObject::Create("Home");
-    root->SetParent(&parent);
     auto& chest = Chest(0);
     root->SetParent(&parent);
     root->transform().SetLocalScale({0.8f, 0.8f, 1});
