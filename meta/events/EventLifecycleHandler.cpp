@@ -107,11 +107,15 @@ void EventLifecycleHandler::ActivateEvent(IEvent& event) {
     _signalBus.TryFire(AchievementEventSignal{EAchievementEventType::EventStarted, 1, {id}});
 }
 
+// Whoever opened it (this handler, the menu's event chest, the player), a
+// window showing this very event is left as it is: showing it again would
+// restart its show under the player's finger.
 template <class Window>
-void EventLifecycleHandler::ShowWindowOnce(const std::shared_ptr<IEvent>& event, std::string& shownId) {
-    const std::string id = event->GetId();
-    if (shownId == id && _menuWindowManager->IsShowingWindow<Window>()) return;
-    shownId = id;
+void EventLifecycleHandler::ShowWindowOnce(const std::shared_ptr<IEvent>& event) {
+    if (_menuWindowManager->IsShowingWindow<Window>()) {
+        const auto& params = _menuWindowManager->GetWindow<Window>().CurrentParams();
+        if (params && params->CurrentEvent && params->CurrentEvent->GetId() == event->GetId()) return;
+    }
     _menuWindowManager->Show<Window>({ui::EventWindowArgument<Window>(event)});
 }
 
@@ -122,9 +126,9 @@ void EventLifecycleHandler::ShowEventWindow(const std::shared_ptr<IEvent>& event
         return;
     }
     if (dynamic_cast<IEventCollectItemOnLevel*>(event.get()) != nullptr) {
-        ShowWindowOnce<ui::EventCollectWindow>(event, _collectWindowEvent);
+        ShowWindowOnce<ui::EventCollectWindow>(event);
     } else if (dynamic_cast<IEventStrikeFive*>(event.get()) != nullptr) {
-        ShowWindowOnce<ui::EventStrike5Window>(event, _strike5WindowEvent);
+        ShowWindowOnce<ui::EventStrike5Window>(event);
     }
     // The seasonal story's briefing window is not part of the menu yet.
 }

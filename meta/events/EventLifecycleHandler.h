@@ -12,8 +12,8 @@
 //   runs over the new list before the outer walk goes on; both change the
 //   same event objects.
 // - An ended event's window is asked for at every evaluation until the
-//   player closes the event, but a window already showing that event is not
-//   shown again.
+//   player closes the event, but a window already showing that event (opened
+//   by anyone) is not shown again.
 
 #include "meta/events/IEvent.h"
 #include "platform/di/IDisposable.h"
@@ -67,7 +67,7 @@ public:
 
 private:
     template <class Window>
-    void ShowWindowOnce(const std::shared_ptr<IEvent>& event, std::string& shownId);
+    void ShowWindowOnce(const std::shared_ptr<IEvent>& event);
 
     platform::signals::SignalBus& _signalBus;
     EventManager& _eventManager;
@@ -80,9 +80,6 @@ private:
     bool _alreadyActivateEventInCurrentIteration = false;
     bool _isNeedUpdateOnTimeReload = false;
     bool _subscribed = false;
-    // The event each window kind was last shown with.
-    std::string _collectWindowEvent;
-    std::string _strike5WindowEvent;
 };
 
 }  // namespace meta

@@ -11,6 +11,7 @@
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/EventWindowsByHand.h"
 #include "tests/support/TestWindows.h"
+#include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/events/EventCollectWindow.h"
 #include "ui/windows/events/strike5/EventStrike5Window.h"
 
@@ -181,6 +182,31 @@ TEST_F(EventLifecycleHandlerTest, TheNestedWalkEndsTheEventTheOuterWalkThenOnlyS
         << "the end is reported inside the start";
     EXPECT_TRUE(collectWindow->IsShowing());
     EXPECT_EQ(OpenWindows(), 1u) << "the window of the start, the end and the outer walk is listed once";
+}
+
+TEST_F(EventLifecycleHandlerTest, AWindowOpenedElsewhereOnItsEventIsNotShownAgainWhenTheEventEnds) {
+    auto keys = Keys("keys");
+    keys->EventState = meta::EEventState::Active;
+    keys->ActivateDate = keys->StartDate;
+    Saved({keys});
+    Handler();
+    ASSERT_FALSE(collectWindow->IsShowing()) << "a running event opens nothing by itself";
+    std::shared_ptr<meta::IEvent> running;
+    for (const auto& event : events->GetAllEvents()) {
+        if (event->GetId() == "keys") running = event;
+    }
+    // The player opens it from the menu's event chest, then the last keys arrive.
+    windows.menu.Show<ui::EventCollectWindow>({ui::EventWindowArgument<ui::EventCollectWindow>(running)});
+    ASSERT_TRUE(collectWindow->IsShowing());
+    int shows = 0;
+    tokens.push_back(bus.Subscribe<ui::WindowShowSignal>([&](const ui::WindowShowSignal& s) {
+        if (s.Window == collectWindow) ++shows;
+    }));
+    events->CollectItems("keys", 20);
+    EXPECT_EQ(Find("keys")->GetEventState(), meta::EEventState::Ended);
+    EXPECT_EQ(shows, 0) << "its show is not started again under the player's finger";
+    EXPECT_TRUE(collectWindow->IsShowing());
+    EXPECT_EQ(OpenWindows(), 1u);
 }
 
 TEST_F(EventLifecycleHandlerTest, WithoutAMenuWindowManagerStatesChangeAndEachEvaluationLogs) {

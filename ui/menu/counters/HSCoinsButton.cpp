@@ -32,8 +32,9 @@ void HSCoinsButton::OnCreated() {
     HomeScreenButton::OnCreated();
     UpdateState();
     _flyIn.Register(_signalBus, transform().position(), [this] { DoShake(); });
-    if (_signalBus != nullptr && _signalBus->IsDeclared<meta::CoinsUpdatedSignal>()) {
-        _coinsUpdated = _signalBus->Subscribe<meta::CoinsUpdatedSignal>([this](const auto&) { UpdateState(); });
+    // The wallet announces each change as a shared record.
+    if (_signalBus != nullptr && _signalBus->IsDeclared<meta::CoinsUpdatedSignalPtr>()) {
+        _coinsUpdated = _signalBus->Subscribe<meta::CoinsUpdatedSignalPtr>([this](const auto&) { UpdateState(); });
     }
 }
 

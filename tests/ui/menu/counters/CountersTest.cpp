@@ -132,7 +132,7 @@ protected:
             c.DeclareSignal<app::InputUIBlockedSignal>();
             c.DeclareSignal<app::InputUIUnblockedSignal>();
             c.DeclareSignal<devtools::DevModeChangedSignal>();
-            c.DeclareSignal<meta::CoinsUpdatedSignal>();
+            c.DeclareSignal<meta::CoinsUpdatedSignalPtr>();
             c.DeclareSignal<save::EnergyCountChangedSignal>();
             c.DeclareSignal<online::ProfileChangedSignal>();
             c.DeclareSignal<fx::UIDisplayEffectRegisterSignal>();
@@ -198,7 +198,7 @@ TEST_F(CountersTest, CoinsShowInGroupsOfThreeAndFollowTheWallet) {
     Build();
     EXPECT_EQ(TextOf("Coins/Value"), "1 000");
     coins.coins = 999;
-    project->Bus().Fire(meta::CoinsUpdatedSignal{999});
+    project->Bus().Fire(std::make_shared<meta::CoinsUpdatedSignal>(meta::CoinsUpdatedSignal{999}));  // as the wallet fires it
     EXPECT_EQ(TextOf("Coins/Value"), "999");
     ButtonOf<ui::HSCoinsButton>("Coins").Click();
     EXPECT_TRUE(Common().FindStandInWindow("PremiumMarketWindow")->IsShowing()) << "the store on the common manager";
