@@ -1,7 +1,12 @@
 // The play button's tap before any level opens: a forced update read from a
-// loopback content server, and the answers of the pack check with the
-// network and the free space, for the main line and a challenge level.
+// loopback content server, the answers of the pack check with the network
+// and the free space, for the main line and a challenge level, and the
+// challenge introduction on the way to the shipped briefing window.
 #include "app/version/UpdateManager.h"
+#include "level/tasks/goals/GoalSignals.h"
+#include "level/tasks/levelsettings/ILevelSettingsProvider.h"
+#include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "online/backend/INetworkManager.h"
@@ -12,11 +17,15 @@
 #include "online/packs/IPackCollector.h"
 #include "online/packs/PackManager.h"
 #include "online/remote/IAvailableConfigsManager.h"
+#include "save/NeighbourSignals.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/ui/menu/LevelGroupsRig.h"
 #include "tests/ui/windows/rewards/RewardWindowFixture.h"
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/MenuComponents.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/level/EnablePlayButtonSignal.h"
+#include "ui/windows/level/IncreaseLevelTimeSignal.h"
 #include "ui/windows/level/LoadingPackWindow.h"
 #include "ui/windows/settings/UpdateWindow.h"
 
@@ -97,6 +106,21 @@ struct PlayMail final : online::IMailManager {
 struct PlayClock final : online::INetworkTimeManager {
     std::chrono::system_clock::time_point GetUTCDateTimeWithTimeZone() const override { return {}; }
 };
+// Every level has a record, handed over at once.
+struct PlayLevels final : level::ILevelSettingsProvider {
+    void GetLevelSettings(int level, core::GameLevelGroup, Callback callback) override {
+        asked.push_back(level);
+        level::LevelSettings settings;
+        settings.Level = level;
+        settings.FullTime = {60};
+        settings.GoalDefinitions = {"type=count\nresource=Wood\ncount=5"};
+        settings.ResourcesOnStart = {{3, level::EResourceType::Wood}};
+        callback(&settings);
+    }
+    void GetStrikeLevelSettings(int, core::GameLevelGroup, Callback) override {}
+    void GetHalloweenLevelSettings(int, core::GameLevelGroup, Callback) override {}
+    std::vector<int> asked;
+};
 struct PlayEconomy final : meta::IEconomicSystem {
     const meta::Economy& CurrentEconomy() const override { return economy; }
     meta::Economy economy;
@@ -107,9 +131,13 @@ protected:
     PlayButtonTapTest() {
         ui::RegisterMenuComponents(host().Components());
         version.Version = "2.0.0.0";
+        levelSettingsBus.DeclareSignal<level::LevelSettingsInitializedSignal>();
+        levelSettings.emplace(levelSettingsBus, &levels, &saves);
     }
     ~PlayButtonTapTest() override {
         if (menu != nullptr && !menu->IsDisposed()) menu->Dispose();
+        // The briefing holds this test's fakes.
+        if (project != nullptr && !project->IsDisposed()) project->Dispose();
     }
 
     // The menu at `level`; with `minVersion` the content server asks that
@@ -122,6 +150,7 @@ protected:
                 c.DeclareSignal<level::LevelSettingsUpdatedSignal>();
                 groups.emplace(c.Bus(), saves, kPlayMaxLevel, Challenges());
                 c.Bind<app::GameManager>().FromInstance(*groups->game);
+                BindBriefing(c);
             },
             [&](DiContainer& c) {
                 packManager.emplace(&project->Bus(), packs, packs);
@@ -137,6 +166,33 @@ protected:
         Step(2);
         button = object.GetComponent<ui::HSPlayButton>();
     }
+    // The shipped briefing and the big dialog of the common manager, with
+    // what the briefing takes.
+    void BindBriefing(DiContainer& c) {
+        c.DeclareSignal<save::BoosterCountChangedSignal>();
+        c.DeclareSignal<ui::IncreaseLevelTimeSignal>();
+        c.DeclareSignal<level::GoalCreatedSignal>();
+        c.DeclareSignal<ui::EnablePlayButtonSignal>();
+        c.Bind<level::LevelSettingsManager>().FromInstance(*levelSettings);
+        c.Bind<ui::IBriefingBoosterManager>().FromInstance(briefingBoosters);
+        c.Bind<ui::IEnergyCheck>().FromInstance(energy);
+        c.Bind<ui::IGameFlow>().FromInstance(flow);
+        Shipped<ui::GenericDialogBigWindow>(c, "GenericDialogBigWindow");
+        Shipped<ui::BriefingWindow>(c, "BriefingWindow");
+    }
+    template <class T>
+    static void Shipped(DiContainer& c, const char* name) {
+        c.Bind<T, platform::di::IInitializable, platform::di::IDisposable>()
+            .FromComponentInNewPrefab(platform::engine::Template::Load(std::string("ui/windows/") + name))
+            .AsSingle()
+            .NonLazy();
+    }
+    ui::BriefingWindow& Briefing() { return project->Resolve<ui::BriefingWindow>(); }
+    ui::GenericDialogBigWindow& Intro() { return project->Resolve<ui::GenericDialogBigWindow>(); }
+    bool PressIntroOk() {
+        return Intro().gameObject().Find("Window/Slot0")->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press();
+    }
+
     static app::GameManager::ChallengeSettings Challenges() {
         app::GameManager::ChallengeSettings challenge;
         challenge.PointForGift = 3;
@@ -180,6 +236,8 @@ protected:
             if (MenuShows(name)) Menu().Hide(*Menu().FindStandInWindow(name));
         }
         if (DialogShows()) Common().Hide<ui::GenericDialogWindow>();
+        if (Intro().IsShowing()) Common().Hide<ui::GenericDialogBigWindow>();
+        if (Briefing().IsShowing()) Common().Hide<ui::BriefingWindow>();
         Settle();
         packs.checks = 0;
         updatesAsked = 0;
@@ -204,6 +262,12 @@ protected:
     PlayMail mail;
     PlayClock clock;
     PlayEconomy economy;
+    PlayLevels levels;
+    platform::signals::SignalBus levelSettingsBus;
+    std::optional<level::LevelSettingsManager> levelSettings;
+    FakeBoosters briefingBoosters{stock};
+    FakeEnergy energy;
+    FakeFlow<FixedGameState> flow{gameState};
     core::GameVersion version;
     online::UrlSettings urls;
     test_support::LoopbackServer server;
@@ -321,6 +385,63 @@ TEST_F(PlayButtonTapTest, AChallengeLevelWhosePackIsMissingStaysChosenAndLoadsAs
     const auto& args = Menu().FindStandInWindow(ui::LoadingPackWindow::ClassName)->Args();
     EXPECT_EQ(std::any_cast<int>(args[0]), chosen);
     EXPECT_EQ(std::any_cast<ui::LevelPackType>(args[1]), ui::LevelPackType::ChallengeLevels);
+}
+
+TEST_F(PlayButtonTapTest, TheFirstChallengeIsIntroducedItsOkLeadsToTheBriefingAndLaterTapsGoStraightThere) {
+    Build(kPlayMaxLevel);
+    packs.answer = ECheckingPackState::Complete;
+    ASSERT_TRUE(Tap());
+    Settle();
+    ASSERT_TRUE(Intro().IsShowing());
+    const auto& intro = Intro().CurrentParams();
+    EXPECT_EQ(intro.HeaderText, "ui.common.challenge_intro.header");
+    EXPECT_EQ(intro.DescriptionText, "ui.common.challenge_intro.description");
+    EXPECT_TRUE(intro.LocalizeText);
+    EXPECT_FALSE(intro.AllowCloseButton);
+    ASSERT_EQ(intro.Buttons.size(), 1u);
+    EXPECT_EQ(intro.Buttons[0].Text, "ui.common.ok");
+    EXPECT_EQ(intro.Buttons[0].State, ui::GenericDialogWindow::ButtonState::Green);
+    EXPECT_FALSE(Briefing().IsShowing()) << "the briefing waits for the ok";
+    EXPECT_TRUE(levels.asked.empty()) << "no level settings before the ok";
+    EXPECT_EQ(saves.profile.GetTypeLevel(), save::ELevelType::Random);
+    EXPECT_TRUE(saves.profile.GetChallengeFirstEvent());
+
+    ASSERT_TRUE(PressIntroOk());
+    Settle();
+    EXPECT_FALSE(Intro().IsShowing());
+    ASSERT_TRUE(Briefing().IsShowing());
+    EXPECT_TRUE(Briefing().CurrentParams().IsChallenge);
+    EXPECT_EQ(levels.asked, std::vector<int>{4}) << "the chosen challenge level's record";
+    CloseAll();
+
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        levels.asked.clear();
+        ASSERT_TRUE(Tap());
+        Settle();
+        EXPECT_FALSE(Intro().IsShowing()) << "offered once";
+        ASSERT_TRUE(Briefing().IsShowing());
+        EXPECT_TRUE(Briefing().CurrentParams().IsChallenge);
+        EXPECT_EQ(levels.asked, std::vector<int>{4}) << "the same level until it is won";
+        CloseAll();
+    }
+}
+
+TEST_F(PlayButtonTapTest, AFirstChallengeTapThatMustDownloadUsesUpTheIntroduction) {
+    Build(kPlayMaxLevel);
+    packs.answer = ECheckingPackState::Load;
+    ASSERT_TRUE(Tap());
+    Settle();
+    EXPECT_TRUE(MenuShows(ui::LoadingPackWindow::ClassName));
+    EXPECT_FALSE(Intro().IsShowing());
+    CloseAll();
+
+    packs.answer = ECheckingPackState::Complete;
+    ASSERT_TRUE(Tap());
+    Settle();
+    EXPECT_FALSE(Intro().IsShowing()) << "the flag was stored before the pack check";
+    ASSERT_TRUE(Briefing().IsShowing());
+    EXPECT_TRUE(Briefing().CurrentParams().IsChallenge);
 }
 
 }  // namespace
