@@ -77,7 +77,17 @@ void BM_MenuIdleFrame(benchmark::State& state) {
     game_test::LevelRoad road;
     if (!ToSettledMenu(road, state)) return;
     for (auto _ : state) road.Step(1);
-    bench_pairs::CountAllocations(state, 300, [&] { road.Step(1); });
+    // The frames that allocate at all: a music track that ends or an ad
+    // request of the simulated network is work of that frame, not of every one.
+    int allocating = 0;
+    long last = 0;
+    bench_pairs::CountAllocations(state, 600, [&] {
+        road.Step(1);
+        const long now = bench_pairs::g_allocations.load();
+        if (now != last) ++allocating;
+        last = now;
+    });
+    state.counters["allocating_frames"] = allocating / 600.0;
 }
 BENCHMARK(BM_MenuIdleFrame)->Unit(benchmark::kMicrosecond);
 

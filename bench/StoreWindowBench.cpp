@@ -1,6 +1,8 @@
 // The store window on the assembled game in the menu: one show (the choice,
 // the views from their pools, the start of the fade-in), then, untimed, its
-// hide to the end, which returns every view. One redraw of a pack view
+// hide to the end, which returns every view; once on the shipped store (a new
+// player sees two coin items) and once on a store of four packs and four coin
+// items, where a new player's show places five views. One redraw of a pack view
 // holding the shipped bundle (two boosters, two bonuses, lives). And one
 // rebuild of the custom sale window for a sale of three products whose art
 // has arrived (the packs made from their template, placed and drawn).
@@ -11,6 +13,8 @@
 #include "meta/store/sales/CustomSaleSettings.h"
 #include "meta/store/sales/SaleV2.h"
 #include "platform/engine/objects/Object.h"
+#include "platform/json/Json.h"
+#include "tests/support/Paths.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/sales/SaleCustomWindow.h"
 #include "ui/windows/store/PremiumMarketItemPack.h"
@@ -29,9 +33,8 @@ bool ToMenu(game_test::LevelRoad& road, benchmark::State& state) {
     return true;
 }
 
-void BM_StoreWindowShow(benchmark::State& state) {
-    game_test::LevelRoad road;
-    if (!ToMenu(road, state)) return;
+// Shows and hides the store window: timed from the show to its return.
+void MeasureStoreShows(game_test::LevelRoad& road, benchmark::State& state) {
     auto& windows = road.Project().Resolve<ui::WindowManager>();
     auto& store = road.Project().Resolve<ui::PremiumMarketWindow>();
     const auto showAndClose = [&](bool timed) {
@@ -42,8 +45,11 @@ void BM_StoreWindowShow(benchmark::State& state) {
         if (timed) state.ResumeTiming();
     };
     showAndClose(false);  // the first show fills the pools
-    for (auto _ : state) showAndClose(true);
+    windows.Show<ui::PremiumMarketWindow>();
     state.counters["views"] = static_cast<double>(store.Items().size() + store.Packs().size());
+    windows.Hide<ui::PremiumMarketWindow>();
+    road.Step(60);
+    for (auto _ : state) showAndClose(true);
     bench_pairs::CountAllocations(state, 20, [&] {
         windows.Show<ui::PremiumMarketWindow>();
         bench_pairs::g_countingAllocations = false;
@@ -52,7 +58,50 @@ void BM_StoreWindowShow(benchmark::State& state) {
         bench_pairs::g_countingAllocations = true;
     });
 }
+
+void BM_StoreWindowShow(benchmark::State& state) {
+    game_test::LevelRoad road;
+    if (!ToMenu(road, state)) return;
+    MeasureStoreShows(road, state);
+}
 BENCHMARK(BM_StoreWindowShow)->Unit(benchmark::kMicrosecond);
+
+// The shipped economy with three more packs and two more coin items in every
+// table: a new player's show then takes two packs and three coin items.
+std::string EconomyOfEightProducts() {
+    platform::json::Json economy =
+        platform::json::LoadFile(test_support::ContentDir() / "settings/EconomicSystemInstaller.json");
+    for (auto& [name, table] : economy["Economics"].items()) {
+        (void)name;
+        platform::json::Json& products = table["PremiumMarketSettings"]["Products"];
+        platform::json::Json pack;
+        platform::json::Json item;
+        for (const auto& product : products) {
+            (product["Type"] == 0 ? pack : item) = product;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            platform::json::Json more = pack;
+            more["Id"] = "bench_bundle_" + std::to_string(i);
+            more["Coins"] = 1000 * (i + 1);
+            products.push_back(more);
+        }
+        for (int i = 1; i <= 2; ++i) {
+            platform::json::Json more = item;
+            more["Id"] = "bench_coins_" + std::to_string(i);
+            more["Coins"] = 5000 * i;
+            products.push_back(more);
+        }
+    }
+    return economy.dump();
+}
+
+void BM_StoreWindowShowFiveViews(benchmark::State& state) {
+    game_test::LevelRoad road;
+    road.Write("settings/EconomicSystemInstaller.json", EconomyOfEightProducts());
+    if (!ToMenu(road, state)) return;
+    MeasureStoreShows(road, state);
+}
+BENCHMARK(BM_StoreWindowShowFiveViews)->Unit(benchmark::kMicrosecond);
 
 void BM_StorePackViewRedraw(benchmark::State& state) {
     game_test::LevelRoad road;

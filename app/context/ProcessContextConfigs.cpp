@@ -35,7 +35,12 @@ bool IsUuidForm(std::string_view key) {
 #define GAME_PRODUCT_ANALYTICS_KEY ""
 #endif
 
+#ifndef GAME_PIPELINE_API_KEY
+#define GAME_PIPELINE_API_KEY ""
+#endif
+
 std::string Configs::BuildAmplitudeApiKey() { return GAME_PRODUCT_ANALYTICS_KEY; }
+std::string Configs::BuildCustomAnalyticsApiKey() { return GAME_PIPELINE_API_KEY; }
 
 Configs::Settings& Configs::Values() {
     static Settings values;

@@ -3,8 +3,9 @@
 //
 // The analytics keys and the endpoint are secrets of the build: they come
 // from the build's settings or a settings file (Load), never from content, and are never logged; an
-// error names the file and field, not the value. Until Load the product-analytics key is
-// the build's own and the others are empty. The store and platform flags
+// error names the file and field, not the value. Until Load the product-analytics and
+// pipeline keys are the build's own (GAME_PRODUCT_ANALYTICS_KEY, GAME_PIPELINE_API_KEY)
+// and the endpoint is empty. The store and platform flags
 // are all false in this build.
 
 #include <filesystem>
@@ -52,13 +53,16 @@ public:
     // The build's own product-analytics key (a build setting), until a
     // settings file says otherwise.
     static std::string BuildAmplitudeApiKey();
+    // The build's own event pipeline key (a build setting, empty when the
+    // build names none), until a settings file says otherwise.
+    static std::string BuildCustomAnalyticsApiKey();
 
 private:
     struct Settings {
         std::string AmplitudeApiKey = BuildAmplitudeApiKey();
         std::string CustomAnalyticsEndpoint;
         std::string CustomAnalyticsAppId = "Lorvane_QA";
-        std::string CustomAnalyticsApiKey;
+        std::string CustomAnalyticsApiKey = BuildCustomAnalyticsApiKey();
         StoreFlags Stores;
     };
     static Settings& Values();

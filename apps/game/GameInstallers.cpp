@@ -91,6 +91,9 @@
 #include "meta/rewards/tutorials/MenuTutorialManagerInstaller.h"
 #include "meta/rewards/challenge/ChallengeManagerInstaller.h"
 #include "meta/rewards/rate/RateManagerInstaller.h"
+#include "meta/events/EventHalloweenEvidenceInstaller.h"
+#include "meta/events/EventLifecycleHandlerInstaller.h"
+#include "ui/menu/events/MenuEventsInstaller.h"
 #include "meta/rewards/desktop/SteamDlcManagerInstaller.h"
 #include "story/comics/ComicsManagerInstaller.h"
 #include "story/tutorials/TutorialWindowInstaller.h"
@@ -117,6 +120,9 @@
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/installers/GameWindowManagerInstaller.h"
 #include "ui/menu/HomeScreenInstaller.h"
+#include "ui/menu/chests/UIStarChest.h"
+#include "ui/menu/chests/UISuperAdChest.h"
+#include "ui/menu/tabs/MenuBackground.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
@@ -214,6 +220,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::ChallengeManagerInstaller>("ChallengeManagerInstaller");
     installers.Register<meta::RateManagerInstaller>("RateManagerInstaller");
     installers.Register<meta::SteamDlcManagerInstaller>("SteamDlcManagerInstaller");
+    installers.Register<meta::EventLifecycleHandlerInstaller>("EventLifecycleHandlerInstaller");
+    installers.Register<meta::EventHalloweenEvidenceInstaller>("EventHalloweenEvidenceInstaller");
+    installers.Register<ui::MenuEventsInstaller>("MenuEventsInstaller");
     installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
@@ -225,9 +234,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<level::SubLevelManagerInstaller>("SubLevelManagerInstaller");
     installers.Register<fx::LightSystemInstaller>("LightSystemInstaller");
     installers.Register("BoosterSceneHandlerInstaller", [] {
-        // The fireworks strike's and the vans' tap resource.
-        return std::unique_ptr<platform::di::Installer>(
-            std::make_unique<meta::BoosterSceneHandlerInstaller>(platform::engine::Template::Load("TapResource")));
+        // The fireworks strike's and the vans' tap resource; the live events' item and evidence.
+        return std::unique_ptr<platform::di::Installer>(std::make_unique<meta::BoosterSceneHandlerInstaller>(
+            platform::engine::Template::Load("TapResource"), platform::engine::Template::Load("EventItemTap"),
+            platform::engine::Template::Load("EvidenceTap")));
     });
     installers.Register<level::AlignManagerInstaller>("AlignManagerInstaller");
     installers.Register<level::BuildingManagerInstaller>("BuildingManagerInstaller");
@@ -275,9 +285,12 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
             std::make_unique<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{}));
     });
     installers.Register<ui::HomeScreenInstaller>("HomeScreenInstaller");
+    // The menu's background and its star and super ad chests.
+    installers.Register<ui::MenuBackgroundInstaller>("MenuBackgroundInstaller");
+    installers.Register<ui::UIStarChestInstaller>("UIStarChestInstaller");
+    installers.Register<ui::UISuperAdChestInstaller>("UISuperAdChestInstaller");
     installers.Register<online::LeaderboardManagerInstaller>("LeaderboardManagerInstaller");
     // The live events' story windows; the floating chests, which no shipped scene lists.
-    installers.Register<ui::EventHalloweenEvidenceInstaller>("EventHalloweenEvidenceInstaller");
     installers.Register<ui::EventHalloweenBriefingWindowInstaller>("EventHalloweenBriefingWindowInstaller");
     installers.Register<ui::EventHalloweenChooseCharacterWindowInstaller>("EventHalloweenChooseCharacterWindowInstaller");
     installers.Register<ui::EventHalloweenWinWindowInstaller>("EventHalloweenWinWindowInstaller");

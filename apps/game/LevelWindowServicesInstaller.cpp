@@ -6,7 +6,6 @@
 #include "meta/economy/lives/EnergyManager.h"
 #include "meta/economy/wallet/CoinMarket.h"
 #include "meta/events/EventFailProgress.h"
-#include "meta/rewards/EventLevelHandler.h"
 #include "core/text/ILocalizationSystem.h"
 #include "online/packs/HintManager.h"
 #include "platform/di/DiContainer.h"
@@ -138,8 +137,6 @@ void LevelWindowServicesInstaller::InstallBindings() {
     c.Bind<ui::IGameFlow>().To<GameFlow>().AsSingle();
     c.Bind<ui::IPremiumMarketOpener>().To<ui::PremiumMarketOpener>().AsSingle();
     c.Bind<ui::IFailEventProgress>().To<meta::EventFailProgress>().AsSingle();
-    // The level part of the collect-item events' stand-in (no level part running) until it is built.
-    c.Bind<meta::IEventLevelHandler>().To<meta::EventLevelHandler>().AsSingle();
     // The loading screens' hints (the window installer cannot name the
     // content packs' class: they come after the windows).
     c.BindInterfacesTo<online::HintManager>().AsSingle().NonLazy();

@@ -22,7 +22,8 @@ public:
     // Lives missing to the maximum.
     virtual std::int32_t NotEnoughEnergy() const = 0;
     virtual const std::string& EnergyIcon() const = 0;
-    // Seconds until the next life comes back.
+    // Seconds until the next life (or, with infinite lives, until they end);
+    // 0 where nothing counts down.
     virtual float TimeToRestore() const { return 0.0f; }
 };
 

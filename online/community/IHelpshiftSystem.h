@@ -9,6 +9,9 @@
 
 namespace online {
 
+// The unread reply count of the support service changed.
+struct HelpshiftNotificationUpdatedSignal {};
+
 class IHelpshiftSystem {
 public:
     virtual ~IHelpshiftSystem() = default;

@@ -1,5 +1,7 @@
 #include "online/community/MailManager.h"
 
+#include <stdexcept>
+
 #include "core/logging/LogSystem.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
@@ -99,7 +101,7 @@ int MailManager::GetUnreadCount() const {
     return static_cast<int>(std::count_if(_inbox.begin(), _inbox.end(), [](const InboxMessage& m) { return m.IsUnread; }));
 }
 
-const InboxMessage& MailManager::GetLastUnreadMessage() const {
+InboxMessage MailManager::GetLastUnreadMessage() const {
     Load();
     const InboxMessage* best = nullptr;
     for (const InboxMessage& message : _inbox) {

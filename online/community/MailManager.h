@@ -53,11 +53,10 @@ public:
     platform::promise::Promise<void> CheckServerMails(const std::string& language);
     void AddMessageIntoInbox(InboxMessage message) override;
     void RemoveWithId(const std::string& id) override;
-
-    int GetUnreadCount() const;
+    int GetUnreadCount() const override;
     // The unread mail of the highest priority (the last among equals);
     // throws std::out_of_range when no mail is unread.
-    const InboxMessage& GetLastUnreadMessage() const;
+    InboxMessage GetLastUnreadMessage() const override;
     void MarkRead(const std::string& id);
     void MarkGet(const std::string& id);
     void OnInboxMessageWindowClosed();

@@ -21,6 +21,7 @@
 #include "app/async/AsyncManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/community/FacebookLoginSettings.h"
+#include "online/community/IProfileManager.h"
 #include "online/community/ProfileSettings.h"
 #include "online/community/RandomNameBuilder.h"
 #include "platform/di/IDisposable.h"
@@ -50,13 +51,13 @@ namespace online {
 struct FacebookLoginChangedSignal;
 struct SocialSystemLoginChangedSignal;
 
-class ProfileManager final : public platform::di::IInitializable, public platform::di::IDisposable {
+class ProfileManager final : public IProfileManager, public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     static constexpr const char* kAvatarFileName = "FBAvatar.png";
     static constexpr std::size_t kMaxAvatarBytes = 1024 * 1024;
     static constexpr int kMaxAvatarSide = 1024;
 
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<IProfileManager, platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<RandomNameBuilder&, save::ISaveManager&, platform::signals::SignalBus&,
                                         app::AsyncManager&, core::LogSystem*, BackendManager&, ProfileBalanceSettings>;
     ProfileManager(RandomNameBuilder& nameBuilder, save::ISaveManager& saveManager,
@@ -71,9 +72,9 @@ public:
     void Dispose() override;
 
     // The backend's live user record (the local one before the first sign-in).
-    const UserDescription& GetUser();
+    const UserDescription& GetUser() override;
     // One sprite per picture: the same object until the picture changes.
-    bool TryGetAvatar(std::shared_ptr<const platform::engine::Sprite>& sprite);
+    bool TryGetAvatar(std::shared_ptr<const platform::engine::Sprite>& sprite) override;
     void SetAvatar(std::string_view bytes);
     platform::promise::Promise<void> SetUsername(const std::string& name);
     bool IsCustomName() const { return _settings.IsCustomName; }

@@ -39,6 +39,8 @@ KINDS = [("tree", 150), ("bush", 100), ("sawmill", 30), ("store", 20),
          ("orchard", 16), ("mushroom", 12), ("hive", 8), ("well", 8)]
 # Works a source gives before it is spent: more than one level's play needs.
 REPEATS = 1000
+# The first bushes may drop a live event's item when cleared.
+EVENT_TARGET_BUSHES = 9
 SEED = 20261227
 
 WOOD, FOOD, LOG = 1, 0, 24
@@ -96,6 +98,14 @@ def interactable(name, position, controller, states, collider):
             "components": [{"type": "ObjectContext"}, {"type": "InteractableInstaller"}, controller,
                            {"type": "BoxCollider2D", "size": collider}],
             "children": states}
+
+
+def flag_event_target(thing):
+    """Marks `thing` as a candidate for a live event's item drop (its controller's flag)."""
+    controller = thing["components"][2]
+    flagged = {"type": controller.pop("type"), "IsItemEventTargetObject": True}
+    flagged.update(controller)
+    thing["components"][2] = flagged
 
 
 def repeating(name, record, repeats, spent):
@@ -275,7 +285,10 @@ def build(columns=COLUMNS, rows=ROWS, homes=HOME_NODES, workers=WORKERS_PER_HOME
     counters = {}
     for spot, kind in zip(chosen, kinds):
         counters[kind] = counters.get(kind, 0) + 1
-        objects.append(make_kind(kind, "%s%03d" % (kind.capitalize(), counters[kind]), position(spot), rng))
+        thing = make_kind(kind, "%s%03d" % (kind.capitalize(), counters[kind]), position(spot), rng)
+        if kind == "bush" and counters[kind] <= EVENT_TARGET_BUSHES:
+            flag_event_target(thing)
+        objects.append(thing)
     return {"objects": objects}
 
 

@@ -10,26 +10,44 @@
 #include "online/backend/INetworkManager.h"
 #include "online/packs/IFreeSpaceManager.h"
 #include "online/packs/PackManager.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/di/ComponentRegistration.h"
 #include "save/ISaveManager.h"
+#include "core/text/ILocalizationSystem.h"
+#include "meta/rewards/IEventManager.h"
+#include "online/backend/INetworkTimeManager.h"
+#include "online/packs/IPackCollector.h"
+#include "ui/framework/canvases/CircleFadeUpperground.h"
 #include "ui/menu/HSDropListButton.h"
+#include "ui/menu/UILevelChest.h"
+#include "ui/menu/events/UIEventChest.h"
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
 #include "ui/menu/rewards/RewardButtonsComponents.h"
+#include "ui/menu/chests/MenuChestComponents.h"
+#include "ui/menu/counters/MenuCounterComponents.h"
+#include "ui/menu/tabs/MenuTabComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
 namespace ui {
 
 void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
+    // The event chest's and the chests' animated icons.
+    platform::anim::RegisterAnimInterfaceComponents(registry);
     platform::di::RegisterComponentOnce<HomeScreen>(registry, "HomeScreen");
     platform::di::RegisterComponentOnce<HomeScreenButton>(registry, "HomeScreenButton");
     platform::di::RegisterComponentOnce<HSPlayButton>(registry, "HSPlayButton");
     platform::di::RegisterComponentOnce<HSDropListButton>(registry, "HSDropListButton");
     RegisterFloatingChestsComponents(registry);
+    platform::di::RegisterComponentOnce<UILevelChest>(registry, "UILevelChest");
+    platform::di::RegisterComponentOnce<UIEventChest>(registry, "UIEventChest");
     RegisterRewardButtonComponents(registry);
+    RegisterMenuCounterComponents(registry);
+    RegisterMenuTabComponents(registry);
+    RegisterMenuChestComponents(registry);
 }
 
 }  // namespace ui

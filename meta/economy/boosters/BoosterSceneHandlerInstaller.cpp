@@ -14,6 +14,12 @@
 #include "meta/economy/bonuses/SuperWorkerHandler.h"
 #include "meta/economy/boosters/BoosterSceneShow.h"
 #include "meta/economy/fireworks/FireworksStrikeHandler.h"
+#include "meta/economy/IEnergyManager.h"
+#include "meta/events/EventLevelHandler.h"
+#include "meta/events/EventManager.h"
+#include "app/flow/IGameStateSource.h"
+#include "save/ISaveManager.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 #include "fx/effects/rockets/FXFireworkRocketManager.h"
 #include "fx/effects/rockets/FXFireworkRocketManagerInstaller.h"
 #include "fx/effects/rockets/FXFireworkRocketSignals.h"
@@ -49,6 +55,12 @@ void BoosterSceneHandlerInstaller::InstallBindings() {
         c.Bind<platform::engine::Template>()
             .FromInstance(*_tapResourcePrefab)
             .WhenInjectedInto<level::SuperVan, level::SuperVanSublevelHandler>();
+    }
+    if (_eventItemPrefab.has_value() && _evidencePrefab.has_value()) {
+        c.DeclareSignal<EventLevelUpdatedSignal>();
+        c.Bind<platform::engine::Template>().WithId("EventItemTemplate").FromInstance(*_eventItemPrefab);
+        c.Bind<platform::engine::Template>().WithId("EvidenceTemplate").FromInstance(*_evidencePrefab);
+        c.BindInterfacesAndSelfTo<EventLevelHandler>().AsSingle().NonLazy();
     }
 }
 

@@ -8,6 +8,8 @@
 // tap-resource template, when given, goes to the strike (as "TapResource"),
 // the production van and its sub-level handler. Declares the upgrade
 // flights' FXUpgradeBuildingSignal, which the interaction bars follow.
+// With the live events' two item templates it also binds the level's
+// EventLevelHandler and declares EventLevelUpdatedSignal.
 
 #include "platform/di/Installer.h"
 #include "platform/engine/scene/Template.h"
@@ -22,11 +24,18 @@ public:
     BoosterSceneHandlerInstaller() = default;
     explicit BoosterSceneHandlerInstaller(platform::engine::Template tapResourcePrefab)
         : _tapResourcePrefab(std::move(tapResourcePrefab)) {}
+    BoosterSceneHandlerInstaller(platform::engine::Template tapResourcePrefab, platform::engine::Template eventItemPrefab,
+                                 platform::engine::Template evidencePrefab)
+        : _tapResourcePrefab(std::move(tapResourcePrefab)),
+          _eventItemPrefab(std::move(eventItemPrefab)),
+          _evidencePrefab(std::move(evidencePrefab)) {}
 
     void InstallBindings() override;
 
 private:
     std::optional<platform::engine::Template> _tapResourcePrefab;
+    std::optional<platform::engine::Template> _eventItemPrefab;
+    std::optional<platform::engine::Template> _evidencePrefab;
 };
 
 }  // namespace meta

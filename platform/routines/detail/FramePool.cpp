@@ -1,22 +1,15 @@
 #include "platform/routines/detail/FramePool.h"
+#include "platform/routines/detail/FramePoolLimits.h"
 
 #include <array>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ROUTINE_FRAMES_FROM_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROUTINE_FRAMES_FROM_HEAP 1
-#endif
-#endif
-
 namespace platform::routines::detail {
 namespace {
 
-constexpr std::size_t kStep = 64;
-constexpr std::size_t kClasses = 32;  // up to 2 KiB
-constexpr int kKeptPerClass = 32;
+constexpr std::size_t kStep = kFrameSizeStep;
+constexpr std::size_t kClasses = kLargestPooledFrame / kFrameSizeStep;
+constexpr int kKeptPerClass = kFramesKeptPerSize;
 
 struct FreeFrame {
     FreeFrame* next;

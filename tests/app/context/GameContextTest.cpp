@@ -152,6 +152,38 @@ TEST_F(GameContextTest, TheKeysNeverReachTheLog) {
     }
 }
 
+// The shipped game loads no settings file: its keys are the build's.
+class GameContextWithBuildKeysTest : public test_support::HostFixture {
+protected:
+    void SetUp() override {
+        app::Configs::Reset();
+        host().Application().version = "2.15.3.1";
+        GameContext::RecreateInstance();
+    }
+    void TearDown() override { app::Configs::Reset(); }
+    std::shared_ptr<test_support::LogRecorder> _log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler _logScope{_log};
+};
+
+TEST_F(GameContextWithBuildKeysTest, ThePipelineKeyOfTheBuildReachesThePipelineAndNeverTheLog) {
+    const std::string key = GAME_PIPELINE_API_KEY;
+    const auto& custom = GameContext::Instance().Analytics().CustomSettings();
+    EXPECT_EQ(custom.ApiKey, key);
+    EXPECT_EQ(GameContext::Instance().Analytics().Settings().ApiKey, app::Configs::BuildAmplitudeApiKey());
+    const analytics::ParameterMap parameters{{"level", 3}};
+    GameContext::Instance().Analytics().LogEvent("level_start", &parameters);
+    GameContext::Instance().Analytics().LogFirstInteraction();
+    Step(5);
+    GameContext::RecreateInstance();
+    Step(2);
+    // An empty key (a build that names none) cannot be looked for.
+    if (key.empty()) return;
+    for (const auto& entry : _log->entries) {
+        EXPECT_EQ(entry.message.find(key), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.context.find(key), std::string::npos) << entry.context;
+    }
+}
+
 TEST(GameContextWithoutHostTest, FailsWithoutShowingTheKeys) {
     test_support::TempDir dir;
     const auto file = dir.path() / "Configs.json";

@@ -57,6 +57,17 @@ TEST_F(ConfigsTest, KeysComeFromSettingsOnly) {
     EXPECT_FALSE(app::Configs::IsProd || app::Configs::IsEditor || app::Configs::IsSteam);
 }
 
+TEST_F(ConfigsTest, ThePipelineKeyStartsAsTheBuildSettingAndComesBackToItOnReset) {
+    EXPECT_EQ(app::Configs::BuildCustomAnalyticsApiKey(), GAME_PIPELINE_API_KEY);
+    EXPECT_EQ(app::Configs::CustomAnalyticsApiKey(), GAME_PIPELINE_API_KEY) << "the build's own until loaded";
+    app::Configs::Load(Write(R"({"CustomAnalyticsApiKey":"01234567-89ab-cdef-0123-456789abcdef"})"));
+    EXPECT_EQ(app::Configs::CustomAnalyticsApiKey(), "01234567-89ab-cdef-0123-456789abcdef");
+    app::Configs::Load(Write(R"({"AmplitudeApiKey":"0123456789abcdef0123456789abcdef"})"));
+    EXPECT_EQ(app::Configs::CustomAnalyticsApiKey(), "01234567-89ab-cdef-0123-456789abcdef") << "kept when not named";
+    app::Configs::Reset();
+    EXPECT_EQ(app::Configs::CustomAnalyticsApiKey(), GAME_PIPELINE_API_KEY);
+}
+
 TEST_F(ConfigsTest, BadValuesAreRejectedWithoutShowingThem) {
     const std::vector<std::string> bad = {
         R"({"AmplitudeApiKey":"SECRET0123456789ABCDEF0123456789"})",

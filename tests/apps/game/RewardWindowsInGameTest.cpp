@@ -1,6 +1,6 @@
 // The reward windows in the assembled game: a player at the daily reward's
 // unlock level claims the day's reward with the mouse from the menu's
-// daily-reward button and the device keeps it; the life storage window
+// daily-reward button and keeps it across a restart; the life storage window
 // switches to its storage tab; a mail the local backend sends is claimed
 // once from the inbox, its marks kept by the profile.
 
@@ -113,7 +113,7 @@ protected:
     test_support::BackendPlayer player{server};
 };
 
-TEST_F(BackendRoadTest, ThePlayerClaimsTheDaysRewardFromTheMenuButtonAndTheDeviceKeepsIt) {
+TEST_F(BackendRoadTest, ThePlayerClaimsTheDaysRewardFromTheMenuButtonAndKeepsItAcrossARestart) {
     ASSERT_TRUE(road.Boot(60000)) << road.BootError();
     road.Profile().SetCurrentLevel(14);
     road.Profile().SetIsTutorialAlreadyVisible(ui::HSDailyRewardButton::kTutorialId);
@@ -125,23 +125,52 @@ TEST_F(BackendRoadTest, ThePlayerClaimsTheDaysRewardFromTheMenuButtonAndTheDevic
     const int coinsBefore = road.Project().Resolve<meta::ICoinManager>().GetCount();
 
     Click(HomeScreen("DailyRewardButton"));
-    auto& window = Menu().GetWindow<ui::DailyRewardsWindow>();
-    ASSERT_TRUE(window.IsShowing());
+    auto& days = Menu().GetWindow<ui::DailyRewardsWindow>();
+    ASSERT_TRUE(days.IsShowing());
     road.Step(60 * 5);
-    ASSERT_TRUE(window.ClaimButton()->Interactable()) << "the opening sequence ended";
-    const auto rewards = window.CurrentDay()->Rewards();
-    Click(window.ClaimButton()->gameObject());
+    ASSERT_TRUE(days.ClaimButton()->Interactable()) << "the opening sequence ended";
+    const auto rewards = days.CurrentDay()->Rewards();
+    Click(days.ClaimButton()->gameObject());
     road.Step(120);
-    EXPECT_FALSE(window.IsShowing());
+    EXPECT_FALSE(days.IsShowing());
     EXPECT_EQ(daily.GetDay(), core::EDay::Day2);
 
     int coins = 0;
     for (const auto& item : rewards) coins += item.ItemType == core::ChestSetItemType::Coin ? item.Count : 0;
-    EXPECT_EQ(road.Project().Resolve<meta::ICoinManager>().GetCount(), coinsBefore + coins);
-    // What a restart reads: the device's profile.
+    const int coinsAfter = coinsBefore + coins;
+    EXPECT_EQ(road.Project().Resolve<meta::ICoinManager>().GetCount(), coinsAfter);
     const nlohmann::json stored = road.StoredProfile();
     EXPECT_TRUE(stored.contains("received_daily_rewards_day1"));
     EXPECT_TRUE(stored.contains("daily_rewards"));
+
+    // The process ends after its last frame; the next start on the same
+    // device and server finds the day taken and offers nothing more.
+    window.reset();
+    road.Kill();
+    online::BrainCloudInitializer::Reset();
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(road.ToMenu(60000));
+    auto& again = road.Project().Resolve<meta::DailyRewardsManager>();
+    ASSERT_TRUE(game_test::FramesUntil(road, [&] { return again.IsInitialized(); })) << "the server clock trusted again";
+    road.Step(120);
+    auto& wallet = road.Project().Resolve<meta::ICoinManager>();
+    EXPECT_EQ(wallet.GetCount(), coinsAfter);
+    EXPECT_EQ(again.GetDay(), core::EDay::Day2);
+    EXPECT_FALSE(again.TryDayOpened(again.GetDay())) << "today's reward was taken";
+    SceneObject& button = HomeScreen("DailyRewardButton");
+    ASSERT_NE(button.GetComponent<ui::HSDailyRewardButton>(), nullptr);
+    EXPECT_EQ(button.GetComponent<ui::HSDailyRewardButton>()->CountNotifications(), 0) << "no badge";
+
+    Click(button);
+    auto& shown = Menu().GetWindow<ui::DailyRewardsWindow>();
+    ASSERT_TRUE(shown.IsShowing());
+    road.Step(60 * 5);
+    EXPECT_FALSE(shown.MustOpenDay());
+    EXPECT_FALSE(shown.ClaimButton()->gameObject().activeSelf()) << "no claim offered";
+    shown.OnClaimClick();
+    road.Step(60);
+    EXPECT_EQ(again.GetDay(), core::EDay::Day2) << "nothing claimed";
+    EXPECT_EQ(wallet.GetCount(), coinsAfter) << "nothing granted";
 }
 
 TEST_F(BackendRoadTest, AMailOfTheLocalBackendIsClaimedOnceFromTheInbox) {

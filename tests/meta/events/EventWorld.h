@@ -13,6 +13,7 @@
 #include "app/version/UpdateManager.h"
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/IEconomicSystem.h"
+#include "meta/events/EventKinds.h"
 #include "meta/events/EventManager.h"
 #include "meta/events/EventSaveTypes.h"
 #include "online/backend/INetworkManager.h"
@@ -227,6 +228,41 @@ protected:
         int n = 0;
         for (const auto& entry : log->entries) n += entry.message.find(part) != std::string::npos;
         return n;
+    }
+
+    // A running manager over these saved events (their version already current).
+    void Saved(std::vector<std::shared_ptr<meta::IEvent>> list) {
+        EndRun();
+        saves.profile.Set<bool>("event_version_1_0_reset", true);
+        saves.profile.SetRunningEvent(list);
+        configs.names.clear();
+        StartRun();
+    }
+    static std::shared_ptr<meta::EventCollectItemOnLevel> Keys(const std::string& id, int minLevel = 0,
+                                                               int maxLevel = 4000, int coverage = 100) {
+        auto event = std::make_shared<meta::EventCollectItemOnLevel>();
+        event->Id = id;
+        event->SkinName = "keys_skin";
+        event->EventType = meta::EEventType::CollectItemOnLevel;
+        event->MinLevel = minLevel;
+        event->MaxLevel = maxLevel;
+        event->Coverage = coverage;
+        event->StartDate = core::DateTime{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1}};
+        event->TimeDuration = 240h;
+        event->TargetCount = 20;
+        return event;
+    }
+    static std::shared_ptr<meta::EventStrikeFive> Streak(const std::string& id) {
+        auto event = std::make_shared<meta::EventStrikeFive>();
+        event->Id = id;
+        event->SkinName = "streak_skin";
+        event->EventType = meta::EEventType::StrikeFive;
+        event->Coverage = 100;
+        event->StartDate = core::DateTime{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1}};
+        event->TimeDuration = 240h;
+        event->LevelCount = 3;
+        event->LevelList = {4, 5, 6};
+        return event;
     }
 
     std::shared_ptr<test_support::LogRecorder> log = std::make_shared<test_support::LogRecorder>();

@@ -47,6 +47,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,7 @@ public:
 
     StrikeLevel(platform::engine::Host& host, int width, int height) : _width(width) {
         if (!host.Components().Contains("ObjectContext")) platform::di::RegisterContextComponents(host.Components());
-        if (!host.Components().Contains("WayPoint")) level::RegisterWorkerComponents(host.Components());
+        if (!host.Components().Contains("WorkerInstaller")) level::RegisterWorkerComponents(host.Components());
         if (!host.Components().Contains("ForwardStateController")) {
             level::RegisterInteractableComponents(host.Components());
         }
@@ -193,7 +194,12 @@ public:
         c.Bind<std::vector<meta::BoosterSceneHandler::Settings>>().WithId("BoostersSettings").FromInstance(
             std::vector<meta::BoosterSceneHandler::Settings>{});
         if (more) more(c);
-        c.Install<meta::BoosterSceneHandlerInstaller>(TapResource());
+        if (eventItemTemplates) {
+            c.Install<meta::BoosterSceneHandlerInstaller>(TapResource(), eventItemTemplates->first,
+                                                          eventItemTemplates->second);
+        } else {
+            c.Install<meta::BoosterSceneHandlerInstaller>(TapResource());
+        }
         c.Build();
         for (platform::engine::SceneObject* object : _placed) {
             object->SetActive(true);
@@ -228,6 +234,8 @@ public:
     meta::FireworksStrikeSettings strike;
     meta::FireworksStrikeSettings booster;
     std::vector<meta::TapResourceTypeSpritePair> icons;
+    // The live events' item and evidence templates, when the level has them.
+    std::optional<std::pair<platform::engine::Template, platform::engine::Template>> eventItemTemplates;
     level::TaskManagerInstaller tasks{level::TaskManagerInstallerSettings{1.0f}};
     platform::di::DiContainer container;
 

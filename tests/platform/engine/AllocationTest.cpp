@@ -3,6 +3,7 @@
 
 #include "EngineTestSupport.h"
 
+#include "platform/engine/objects/CallbackList.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,24 @@ TEST_F(AllocationTest, SwitchingTreesOnAndOffAllocatesNothingOnceWarmAndKeepsThe
         recorder->log = nullptr;
         recorder->follower = nullptr;
     }
+}
+
+TEST(CallbackListAllocationTest, SubscribingAndUnsubscribingOverAndOverAllocatesNothingAfterTheFirstTime) {
+    CallbackList<int> list;
+    int sum = 0;
+    CallbackToken standing = list.Add([&sum](int value) { sum += value; });
+    const auto cycle = [&] {
+        CallbackToken brief = list.Add([&sum](int value) { sum -= value; });
+        list.Invoke(1);
+        brief.Reset();
+        list.Invoke(1);
+    };
+    cycle();
+    EXPECT_EQ(test_support::AllocationsDuring([&] {
+                  for (int i = 0; i < 10; ++i) cycle();
+              }),
+              0);
+    EXPECT_EQ(sum, 11);
 }
 
 }  // namespace

@@ -36,6 +36,47 @@ TEST(CallbackListTest, AddsAndRemovesDuringAPassFollowTheirRules) {
     EXPECT_EQ(list.size(), 2u);
 }
 
+TEST(CallbackListTest, AnEntryFreedByAnEndedSubscriptionIsReusedWithoutFiringTwiceOrLosingACallback) {
+    CallbackList<int> list;
+    std::vector<std::string> calls;
+    const auto note = [&calls](const char* name) {
+        return [&calls, name](int pass) { calls.push_back(name + std::to_string(pass)); };
+    };
+    CallbackToken once;
+    CallbackToken next;
+    // Removes itself while it runs and subscribes another: the new one waits for the next pass.
+    once = list.Add([&](int pass) {
+        calls.push_back("once" + std::to_string(pass));
+        once.Reset();
+        next = list.Add(note("next"));
+    });
+    CallbackToken kept = list.Add(note("kept"));
+    list.Invoke(1);
+    list.Invoke(2);
+
+    // Outside a pass: the last entry ends (too few dead ones to sweep) and a
+    // new subscription takes its place.
+    CallbackToken last = list.Add(note("last"));
+    last.Reset();
+    CallbackToken reused = list.Add(note("reused"));
+    list.Invoke(3);
+
+    // Cleared: the old tokens still hold ids; ending them later spares the new callbacks.
+    list.Clear();
+    CallbackToken fresh = list.Add(note("fresh"));
+    CallbackToken fresher = list.Add(note("fresher"));
+    kept.Reset();
+    next.Reset();
+    reused.Reset();
+    list.Invoke(4);
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"once1", "kept1", "kept2", "next2", "kept3", "next3", "reused3", "fresh4",
+                                               "fresher4"}));
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_FALSE(once.active());
+    EXPECT_TRUE(fresh.active());
+}
+
 TEST(CallbackListTest, RemovingInAnyOrderLeavesTheRestCalledAndAnEmptyListAtTheEnd) {
     CallbackList<> list;
     constexpr int kCount = 200;

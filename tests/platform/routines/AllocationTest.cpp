@@ -5,6 +5,8 @@
 #include "RoutineTestSupport.h"
 
 #include "platform/routines/Waits.h"
+#include "platform/routines/detail/FramePool.h"
+#include "platform/routines/detail/FramePoolLimits.h"
 
 #include "tests/support/AllocationCounter.h"
 
@@ -37,6 +39,38 @@ TEST_F(RoutineAllocation, SteadyResumptionAllocatesNothing) {
 
     EXPECT_EQ(test_support::AllocationsDuring([&] { Step(5); }), 0);
     EXPECT_GT(resumptions, 0);
+}
+
+Routine BlinksOnce(int& blinks) {
+    co_await NextFrame();
+    ++blinks;
+}
+
+TEST_F(RoutineAllocation, ARoutineStartedAgainAfterOneEndedAllocatesNothing) {
+    if (!platform::routines::detail::kRoutineFramesPooled) GTEST_SKIP() << "frames come from the heap in this build";
+    int blinks = 0;
+    runner.StartRoutine(BlinksOnce(blinks));
+    Step(2);  // ended, its frame and records kept
+
+    EXPECT_EQ(test_support::AllocationsDuring([&] {
+                  runner.StartRoutine(BlinksOnce(blinks));
+                  Step(2);
+              }),
+              0);
+    EXPECT_EQ(blinks, 2);
+}
+
+TEST(RoutineFrameAllocation, AFrameLargerThanTheListsKeepComesFromTheHeapEachTime) {
+    if (!platform::routines::detail::kRoutineFramesPooled) GTEST_SKIP() << "frames come from the heap in this build";
+    const auto cycle = [](std::size_t size) {
+        return test_support::AllocationsDuring([size] {
+            platform::routines::detail::ReleaseRoutineFrame(platform::routines::detail::AllocateRoutineFrame(size), size);
+            platform::routines::detail::ReleaseRoutineFrame(platform::routines::detail::AllocateRoutineFrame(size), size);
+        });
+    };
+    cycle(platform::routines::detail::kLargestPooledFrame);
+    EXPECT_EQ(cycle(platform::routines::detail::kLargestPooledFrame), 0) << "kept after its first use";
+    EXPECT_EQ(cycle(platform::routines::detail::kLargestPooledFrame + 1), 2);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/windows/events/EventRewardRows.h"
 
 #include <cstdint>
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -124,5 +125,13 @@ private:
 // The event of an event window's first argument: a WindowParams (or a
 // record derived from it) given by value or shared; throws std::bad_any_cast.
 std::shared_ptr<EventWindow::WindowParams> EventWindowParamsOf(const std::vector<std::any>& args);
+
+// The show argument of a TWindow about `event`.
+template <class TWindow>
+std::any EventWindowArgument(std::shared_ptr<meta::IEvent> event) {
+    typename TWindow::WindowParams params;
+    params.CurrentEvent = std::move(event);
+    return std::any(std::move(params));
+}
 
 }  // namespace ui

@@ -24,7 +24,10 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "ui/framework/locators/IUIIconLocator.h"
-#include "ui/menu/EventWheel.h"
+#include "ui/menu/events/BriefingWindowChest.h"
+#include "ui/menu/events/EventWheel.h"
+#include "ui/menu/events/FixShaderAxis.h"
+#include "ui/windows/level/EventResultBubble.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/animations/ButtonAttentionAnimationComponent.h"
 #include "ui/windows/animations/ButtonAttentionRotationComponent.h"
@@ -161,6 +164,9 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FailWindow>(registry, "FailWindow");
     platform::di::RegisterComponentOnce<WinWindow>(registry, "WinWindow");
     platform::di::RegisterComponentOnce<EventWheel>(registry, "EventWheel");
+    platform::di::RegisterComponentOnce<EventResultBubble>(registry, "EventResultBubble");
+    platform::di::RegisterComponentOnce<BriefingWindowChest>(registry, "BriefingWindowChest");
+    platform::di::RegisterComponentOnce<FixShaderAxis>(registry, "FixShaderAxis");
     // The win window's star and chest bars.
     platform::di::RegisterComponentOnce<UIProgressBar>(registry, "UIProgressBar");
     platform::di::RegisterComponentOnce<WindowTabsController>(registry, "WindowTabsController");

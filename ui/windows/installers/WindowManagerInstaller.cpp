@@ -1,5 +1,12 @@
 #include "ui/windows/installers/WindowManagerInstaller.h"
 
+// What the windows bound here inject, complete for the container.
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "meta/economy/ICoinManager.h"
+#include "meta/economy/IEnergyManager.h"
+#include "meta/rewards/chests/ChestManager.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "online/backend/INetworkTimeManager.h"
 #include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"

@@ -1,5 +1,10 @@
 #include "ui/windows/level/BriefingWindow.h"
 
+#include "meta/events/IEvent.h"
+#include "meta/rewards/IEventManager.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "ui/menu/events/BriefingWindowChest.h"
+
 #include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
@@ -88,7 +93,8 @@ void BriefingWindow::Construct(WindowManager& windowManager, app::AsyncManager* 
                                IRewardedAds* adSystem, analytics::AnalyticsGlobalContext* analyticsGlobalContext,
                                IEnergyCheck& energyManager, IGameFlow& gameFlow,
                                level::LevelSettingsManager& levelSettingsManager, IUIIconLocator* uiIconLocator,
-                               IBeforeLevelDialogue* dialogueSystem) {
+                               IBeforeLevelDialogue* dialogueSystem, meta::IEventManager* eventManager) {
+    _eventManager = eventManager;
     _asyncManager = asyncManager;
     _boosterManager = &boosterManager;
     _boosters = &boosters;
@@ -145,8 +151,34 @@ void BriefingWindow::Show(std::vector<std::any> args) {
         }
     }
     SetWindowState(_currentParams.IsChallenge);
+    SetEventChests();
     BaseWindow::Show(std::move(args));
     if (_signalBus != nullptr) _signalBus->TryFire(EnablePlayButtonSignal{false});
+}
+
+void BriefingWindow::SetEventChests() {
+    std::vector<std::shared_ptr<meta::IEvent>> running;
+    if (_eventManager != nullptr) {
+        if (const auto current = _eventManager->GetCurrentEvents()) {
+            for (const auto& event : *current) {
+                if (event != nullptr && event->GetEventState() == meta::EEventState::Active &&
+                    dynamic_cast<const meta::IEventCollectItemOnLevel*>(event.get()) != nullptr) {
+                    running.push_back(event);
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < _eventChests.size(); ++i) {
+        BriefingWindowChest* chest = _eventChests[i].Get();
+        if (chest == nullptr) continue;
+        const bool shown = i < running.size();
+        chest->gameObject().SetActive(shown);
+        chest->SetVisibility(shown, false);
+        if (!shown) continue;
+        const auto* collect = dynamic_cast<const meta::IEventCollectItemOnLevel*>(running[i].get());
+        if (const meta::EventSkin* skin = running[i]->GetSkin()) chest->SetAnimation(skin->Animation);
+        chest->SetProgress(collect->GetCurrentCount(), collect->GetMaximumCount());
+    }
 }
 
 void BriefingWindow::SetWindowState(bool isChallenge) {
@@ -588,6 +620,7 @@ void BriefingWindow::OnHideComplete() {
 
 void BriefingWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     BaseWindow::DescribeFields(fields);
+    fields.Field("_eventChests", _eventChests);
     fields.Field("_loadingBar", _loadingBar);
     fields.Field("_goalIcons", _goalIcons);
     fields.Field("_boosterSlots", _boosterSlots);

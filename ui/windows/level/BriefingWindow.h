@@ -13,6 +13,7 @@
 // locks. Whether the advised booster was used is recorded once, when start
 // is tapped, before the hide resets the slots.
 
+#include "meta/rewards/IEventManager.h"
 #include "core/enums/BoosterType.h"
 #include "platform/engine/objects/CallbackList.h"
 #include "platform/engine/transform/Vector2.h"
@@ -47,6 +48,8 @@ class Text;
 }  // namespace platform::ui
 
 namespace ui {
+
+class BriefingWindowChest;
 
 class BriefingBoosterSlot;
 class IBeforeLevelDialogue;
@@ -85,7 +88,8 @@ public:
                    meta::IBoosterManager& boosterManager, IBriefingBoosterManager& boosters, IRewardedAds* adSystem,
                    analytics::AnalyticsGlobalContext* analyticsGlobalContext, IEnergyCheck& energyManager,
                    IGameFlow& gameFlow, level::LevelSettingsManager& levelSettingsManager,
-                   IUIIconLocator* uiIconLocator, IBeforeLevelDialogue* dialogueSystem);
+                   IUIIconLocator* uiIconLocator, IBeforeLevelDialogue* dialogueSystem,
+                   meta::IEventManager* eventManager = nullptr);
 
     void Initialize() override;
     void Dispose() override;
@@ -165,6 +169,10 @@ private:
     level::LevelSettingsManager* _levelSettingsManager = nullptr;
     IUIIconLocator* _uiIconLocator = nullptr;
     IBeforeLevelDialogue* _dialogueSystem = nullptr;
+    meta::IEventManager* _eventManager = nullptr;
+    // One chest per running collect-item event, in the manager's order; the rest hidden.
+    std::vector<platform::engine::ObjectRef<BriefingWindowChest>> _eventChests;
+    void SetEventChests();
 
     WindowParams _currentParams;
     save::ELevelType _levelType = save::ELevelType::Current;

@@ -1,5 +1,7 @@
 #include "ui/windows/level/ExitWindow.h"
 
+#include "ui/windows/level/EventResultBubble.h"
+
 #include "app/config/IniFile.h"
 #include "app/flow/GameManager.h"
 #include "level/tasks/LevelSettings.h"
@@ -74,9 +76,13 @@ void ExitWindow::OnShowBegin(const std::vector<std::any>& args) {
     SetActive(_simpleDescription, true);
     SetActive(_infinityDescription, false);
     SetGoals();
+    if (EventResultBubble* bubble = _eventResultBubble.Get()) bubble->Hide();
 }
 
-void ExitWindow::OnHideBegin() { BaseWindow::OnHideBegin(); }
+void ExitWindow::OnHideBegin() {
+    BaseWindow::OnHideBegin();
+    if (EventResultBubble* bubble = _eventResultBubble.Get()) bubble->Hide();
+}
 
 void ExitWindow::SetGoals() {
     SetLoading(true);
@@ -129,7 +135,12 @@ void ExitWindow::SetLoading(bool loading) {
 }
 
 void ExitWindow::OnYesClick() {
-    // The live-event warning and the five-streak reset come with the events.
+    // First the warning that leaving loses the level's live-event progress.
+    if (EventResultBubble* bubble = _eventResultBubble.Get(); bubble != nullptr && !bubble->IsShowing() &&
+                                                              bubble->IsReadyToShow()) {
+        bubble->Show(true);
+        return;
+    }
     if (_gameWindowManager != nullptr) {
         _gameWindowManager->Hide(*this);
         if (_gameWindowManager->IsShowingWindow<PauseWindow>()) _gameWindowManager->Hide<PauseWindow>();
@@ -153,6 +164,7 @@ void ExitWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_loadingTransform", _loadingTransform);
     fields.Field("_simpleDescription", _simpleDescription);
     fields.Field("_infinityDescription", _infinityDescription);
+    fields.Field("_eventResultBubble", _eventResultBubble);
     fields.Field("_goalSlotSettings", _goalSlotSettings);
 }
 

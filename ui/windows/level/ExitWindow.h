@@ -30,6 +30,8 @@ class Text;
 
 namespace ui {
 
+class EventResultBubble;
+
 class IUIIconLocator;
 
 class ExitWindow : public BaseWindow {
@@ -83,6 +85,7 @@ private:
     platform::engine::ObjectRef<platform::engine::SceneObject> _loadingTransform;
     platform::engine::ObjectRef<platform::engine::SceneObject> _simpleDescription;
     platform::engine::ObjectRef<platform::engine::SceneObject> _infinityDescription;
+    platform::engine::ObjectRef<EventResultBubble> _eventResultBubble;
     std::vector<GoalSlotSettings> _goalSlotSettings;
 
     save::ELevelType _levelType = save::ELevelType::Current;

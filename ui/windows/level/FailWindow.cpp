@@ -31,6 +31,7 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/level/AdFailure.h"
+#include "ui/windows/level/EventResultBubble.h"
 #include "ui/windows/level/IFailEventProgress.h"
 #include "ui/windows/level/IGameFlow.h"
 #include "ui/windows/level/ILevelTimeMarket.h"
@@ -114,7 +115,17 @@ void FailWindow::Dispose() {
 
 bool FailWindow::IsGameplay() const { return _gameFlow->GetCurrentState() == save::GameState::Gameplay; }
 
-void FailWindow::SetBubbleActive(bool active) { SetActive(_eventResultBubble, active); }
+void FailWindow::SetBubbleActive(bool active) {
+    SceneObject* object = _eventResultBubble.Get();
+    EventResultBubble* bubble = object != nullptr ? object->GetComponent<EventResultBubble>() : nullptr;
+    if (bubble == nullptr) {
+        SetActive(_eventResultBubble, active);
+    } else if (active) {
+        bubble->Show(true);
+    } else {
+        bubble->Hide();
+    }
+}
 
 void FailWindow::OnShowBegin(const std::vector<std::any>& args) {
     // Read first: the price and the purchase need the try count.
@@ -299,8 +310,11 @@ void FailWindow::OnBotPromoClick() {
 
 void FailWindow::OnCloseClick() {
     SceneObject* bubble = _eventResultBubble.Get();
+    const EventResultBubble* warning = bubble != nullptr ? bubble->GetComponent<EventResultBubble>() : nullptr;
     const bool bubbleShowing = bubble != nullptr && bubble->activeSelf();
-    if (bubble != nullptr && !bubbleShowing && _eventProgress != nullptr && _eventProgress->IsReadyToShow()) {
+    const bool ready = (warning != nullptr && warning->IsReadyToShow()) ||
+                       (_eventProgress != nullptr && _eventProgress->IsReadyToShow());
+    if (bubble != nullptr && !bubbleShowing && ready) {
         SetBubbleActive(true);
         return;
     }

@@ -55,7 +55,7 @@
 #include "ui/hud/panels/GamePlayPanel.h"
 #include "ui/hud/panels/GamePlayPausePanel.h"
 #include "ui/hud/panels/ServicePanel.h"
-#include "ui/menu/EventWheel.h"
+#include "ui/menu/events/EventWheel.h"
 #include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/OkDialog.h"

@@ -112,14 +112,17 @@ StandInWindow& WindowManager::AddStandInWindow(std::unique_ptr<StandInWindow> wi
     return added;
 }
 
+// The two queries walk the list itself: asked every frame (the menu's
+// swipe input asks both managers), a copy would allocate each time.
 bool WindowManager::IsShowingAny() const {
-    const std::vector<IWindow*> windows = LiveWindows();
-    return std::any_of(windows.begin(), windows.end(), [](const IWindow* window) { return window->IsShowing(); });
+    return std::any_of(_windowList.begin(), _windowList.end(),
+                       [](const Entry& entry) { return entry.Alive() && entry.window->IsShowing(); });
 }
 
 bool WindowManager::IsShowingWindowExcept(const std::vector<const IWindow*>& except) const {
-    for (IWindow* window : LiveWindows()) {
-        if (std::find(except.begin(), except.end(), window) == except.end() && window->IsShowing()) return true;
+    for (const Entry& entry : _windowList) {
+        if (!entry.Alive()) continue;
+        if (std::find(except.begin(), except.end(), entry.window) == except.end() && entry.window->IsShowing()) return true;
     }
     return false;
 }

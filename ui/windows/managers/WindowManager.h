@@ -186,6 +186,10 @@ private:
     }
     template <class T>
     T* ResolveOptional();
+
+protected:
+    // The window of class T, or the stand-in of a class not built or not
+    // installed.
     template <class T>
     IWindow& WindowOf() {
         if constexpr (kIsStandInWindowClass<T>) {
@@ -197,6 +201,8 @@ private:
             return GetWindow<T>();
         }
     }
+
+private:
     StandInWindow& AddStandInWindow(std::unique_ptr<StandInWindow> window);
     void HideWindow(IWindow& window);
     std::vector<IWindow*> LiveWindows() const;

@@ -8,6 +8,7 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "ui/windows/managers/GameWindowManager.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"

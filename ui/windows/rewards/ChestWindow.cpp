@@ -184,10 +184,30 @@ core::EChestType ChestWindow::ChestTypeOf(ChestWindowType type) {
 }
 
 void ChestWindow::Show(std::vector<std::any> args) {
-    if (!Prepare(args)) return;
+    const bool wasShowing = _isShowing;
+    WindowParams shown = _params;
+    if (!Prepare(args)) {
+        // The chest on screen would otherwise be claimed as the one that failed.
+        if (wasShowing) DropShownChest(std::move(shown));
+        return;
+    }
     if (UIButton2022* close = _clsButton.Get()) close->gameObject().SetActive(_closeButtonExists && !IsEventChest());
     BaseWindow::Show(std::move(args));
     SetContinueInteractable(true);
+}
+
+void ChestWindow::DropShownChest(WindowParams shown) {
+    _params = std::move(shown);  // its time on screen is reported for it
+    _rewards.clear();
+    _animation = nullptr;
+    _isOpened = false;
+    if (_windowManager != nullptr && _windowManager->IsRegistered(*this)) {
+        _windowManager->Hide(*this);
+    } else {
+        Hide();
+    }
+    // At once: the failed show must not leave it marked showing.
+    if (_hideSequence.IsActive()) _hideSequence.Complete(true);
 }
 
 void ChestWindow::OnCloseClick() {

@@ -5,8 +5,9 @@
 //
 // Protocol: the show draws the chest (an event chest brings its rewards)
 // and chooses the animation entry; a chest without a usable entry is
-// logged and not shown. The first continue tap plays the opening and flies
-// the rewards into their slots; the second claims: the kind's profile
+// logged and not shown, and a chest already on screen is hidden unclaimed.
+// The first continue tap plays the opening and flies the rewards into
+// their slots; the second claims: the kind's profile
 // changes, the grant of every slotted reward, the counter, the analytics,
 // ChestOpenSignal, all before the hide, and saved at once, so a quit or a
 // scene change after the claim loses nothing. The icons that then fly to
@@ -151,6 +152,7 @@ protected:
 
 private:
     bool Prepare(const std::vector<std::any>& args);
+    void DropShownChest(WindowParams shown);
     std::vector<meta::ChestSetItem> DrawRewards();
     const ChestAnimationSettings* ChooseAnimation() const;
     void FillSlots();

@@ -229,10 +229,16 @@ void InboxMessageWindow::OnScrollValueChanged(float position) {
 }
 
 void InboxMessageWindow::OnContinueClick() {
-    if (_claimed || !_isShowing) return;
+    if (!Claim()) return;
+    FlyClaimedIcons();
+    OnCloseClick();
+}
+
+bool InboxMessageWindow::Claim() {
+    if (_claimed || !_isShowing) return false;
     _claimed = true;
     SetContinue(0.0f, false);
-    if (!_message.IsCoinsGetted) Claim();
+    if (!_message.IsCoinsGetted) GrantGifts();
     if (!_message.MailID.empty() && _mailManager != nullptr) {
         // The taken mark first: the read mark's write stores both.
         _mailManager->MarkGet(_message.MailID);
@@ -240,10 +246,24 @@ void InboxMessageWindow::OnContinueClick() {
     }
     _message.IsCoinsGetted = true;
     if (_message.Callback) _message.Callback();
-    OnCloseClick();
+    return true;
 }
 
-void InboxMessageWindow::Claim() {
+void InboxMessageWindow::FlyClaimedIcons() {
+    for (const IconFlight& flight : _flights) {
+        rewards::FlyIcons(_droppableItemManager, flight.From, flight.Count, flight.Icon, flight.Target, flight.Seconds);
+    }
+    _flights.clear();
+}
+
+void InboxMessageWindow::AddFlight(const platform::engine::Vector3& from, int count, std::string icon,
+                                   fx::UIDisplayElementType target, float seconds) {
+    if (_droppableItemManager == nullptr || count <= 0) return;
+    _flights.push_back(IconFlight{from, count, std::move(icon), target, seconds});
+}
+
+void InboxMessageWindow::GrantGifts() {
+    _flights.clear();
     analytics::AnalyticsItemMap items;
     const platform::engine::Vector3 from = _rewardsView.Get() != nullptr ? _rewardsView.Get()->transform().position()
                                                                          : transform().position();
@@ -257,7 +277,7 @@ void InboxMessageWindow::Claim() {
             case ChestSetItemType::Coin:
                 _signalBus->TryFire(meta::AchievementEventSignal{meta::EAchievementEventType::CoinRewardReceived, gift.Count, {}});
                 if (_coinManager != nullptr) _coinManager->Increase(gift.Count, true);
-                rewards::FlyIcons(_droppableItemManager, from, icons,
+                AddFlight(from, icons,
                                   _coinManager != nullptr ? _coinManager->CoinIcon() : std::string(), InboxTarget::CoinCounter);
                 items.Add(analytics::EAnalyticsItemType::Coin, gift.Count);
                 break;
@@ -265,20 +285,20 @@ void InboxMessageWindow::Claim() {
                 if (_energyManager != nullptr) {
                     rewards::GrantLifePacks(*_energyManager, *_signalBus, gift.Count, meta::EnergyStorage::ESourceType::Mail);
                 }
-                rewards::FlyIcons(_droppableItemManager, from, icons, lifeIcon, InboxTarget::LifeCounter);
+                AddFlight(from, icons, lifeIcon, InboxTarget::LifeCounter);
                 items.Add(analytics::EAnalyticsItemType::LifeRestore, gift.Count);
                 break;
             case ChestSetItemType::LifeIncreaseMax: {
                 if (_energyManager == nullptr) break;
                 const int count = std::max(_energyManager->NotEnoughEnergy(), _energyManager->GetMaximumEnergy());
                 _energyManager->IncreaseMaximumEnergy();
-                rewards::FlyIcons(_droppableItemManager, from, count, lifeIcon, InboxTarget::LifeCounter);
+                AddFlight(from, count, lifeIcon, InboxTarget::LifeCounter);
                 items.Add(analytics::EAnalyticsItemType::LifeIncreaseMax, count);
                 break;
             }
             case ChestSetItemType::LifeInfinity:
                 if (_energyManager != nullptr) _energyManager->AddInfinityEnergy(static_cast<float>(gift.Count) / 60.0f);
-                rewards::FlyIcons(_droppableItemManager, from, 1, lifeIcon, InboxTarget::LifeCounter,
+                AddFlight(from, 1, lifeIcon, InboxTarget::LifeCounter,
                                   static_cast<float>(gift.Count) * 60.0f);
                 items.Add(analytics::EAnalyticsItemType::LifeInfinity, gift.Count);
                 break;
@@ -286,20 +306,20 @@ void InboxMessageWindow::Claim() {
                 if (core::EnumExtensions::GetBonusType(gift.Type, bonus)) {
                     if (_bonusManager != nullptr) {
                         _bonusManager->IncreaseBonusCount(bonus, gift.Count);
-                        rewards::FlyIcons(_droppableItemManager, from, icons, _bonusManager->GetBriefingIcon(bonus), InboxTarget::MainMenu);
+                        AddFlight(from, icons, _bonusManager->GetBriefingIcon(bonus), InboxTarget::MainMenu);
                     }
                     items.Add(analytics::AnalyticsHelper::ConvertType(bonus), gift.Count);
                 } else if (core::EnumExtensions::GetBoosterInfinityType(gift.Type, booster)) {
                     if (_boosterManager != nullptr) {
                         _boosterManager->IncreaseBoosterInfinityTime(booster, static_cast<float>(gift.Count) / 60.0f);
-                        rewards::FlyIcons(_droppableItemManager, from, 1, _boosterManager->GetBriefingIcon(booster),
+                        AddFlight(from, 1, _boosterManager->GetBriefingIcon(booster),
                                           InboxTarget::MainMenu, static_cast<float>(gift.Count) * 60.0f);
                     }
                     items.Add(analytics::AnalyticsHelper::ConvertInfType(booster), gift.Count);
                 } else if (core::EnumExtensions::GetBoosterType(gift.Type, booster)) {
                     if (_boosterManager != nullptr) {
                         _boosterManager->IncreaseBoosterCount(booster, gift.Count);
-                        rewards::FlyIcons(_droppableItemManager, from, icons, _boosterManager->GetBriefingIcon(booster), InboxTarget::MainMenu);
+                        AddFlight(from, icons, _boosterManager->GetBriefingIcon(booster), InboxTarget::MainMenu);
                     }
                     items.Add(analytics::AnalyticsHelper::ConvertType(booster), gift.Count);
                 } else {

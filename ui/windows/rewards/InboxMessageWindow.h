@@ -12,6 +12,8 @@
 // mail manager's opener of autorun mails.
 
 #include "core/enums/ChestSetItemType.h"
+#include "fx/effects/rewards/UIDisplayElementType.h"
+#include "platform/engine/transform/Vector3.h"
 #include "online/community/InboxMessage.h"
 #include "online/community/MailManager.h"
 #include "platform/di/Lazy.h"
@@ -19,6 +21,7 @@
 #include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/rewards/InboxMessageRewardItem.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +61,11 @@ public:
     void ShowInboxMessage(online::InboxMessage message) override;
 
     void OnContinueClick();
+    // The claim without the icons: grants, the letter's report, the marks
+    // and the callback; false when this show was claimed already. The icons
+    // of the grants wait for FlyClaimedIcons.
+    bool Claim();
+    void FlyClaimedIcons();
     void OnScrollValueChanged(float position);
     void ScrollBy(float delta, UIButton2022* arrow);
 
@@ -77,7 +85,9 @@ protected:
 private:
     void SetRewards(const std::vector<online::InboxMessageGift>& gifts);
     void ClearItems();
-    void Claim();
+    void GrantGifts();
+    void AddFlight(const platform::engine::Vector3& from, int count, std::string icon, fx::UIDisplayElementType target,
+                   float seconds = -1.0f);
     void SetContinue(float alpha, bool interactable);
 
     meta::IBonusManager* _bonusManager = nullptr;
@@ -103,6 +113,15 @@ private:
     platform::ui::CanvasGroup* _rightGroup = nullptr;
     platform::ui::CanvasGroup* _continueGroup = nullptr;
 
+    // The icons of the last grant, each group as the flights take it.
+    struct IconFlight {
+        platform::engine::Vector3 From;
+        int Count = 0;
+        std::string Icon;
+        fx::UIDisplayElementType Target = fx::UIDisplayElementType::MainMenu;
+        float Seconds = -1.0f;
+    };
+    std::vector<IconFlight> _flights;
     online::InboxMessage _message;
     std::vector<InboxMessageRewardItem*> _items;
     bool _claimed = false;

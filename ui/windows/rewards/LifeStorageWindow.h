@@ -77,6 +77,9 @@ public:
     const std::vector<LifeStorageListItem*>& ListItems() const { return _listItems; }
     bool IsAddingRows() const { return !_rowsRoutine.IsEmpty(); }
     WindowTabsController* Tabs() const { return _windowTabsController.Get(); }
+    platform::engine::SceneObject* RestoringContent() const { return _restoringContent.Get(); }
+    // Until the countdown's next redraw.
+    float SecondsToRedraw() const { return _secondsTimer.GetRest(); }
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 

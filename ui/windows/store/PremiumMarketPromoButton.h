@@ -2,7 +2,7 @@
 // The store's cross-promotion entry: enabled while the promotion is enabled
 // in the store, and it shows the promotion's reward.
 
-#include "ui/windows/store/BasePromoButton.h"
+#include "ui/menu/overlays/BasePromoButton.h"
 
 namespace platform::ui {
 class Text;

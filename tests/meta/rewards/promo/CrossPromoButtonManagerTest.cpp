@@ -9,11 +9,16 @@
 #include "platform/di/DiContainer.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/links/RecordingUrlOpener.h"
+#include "tests/app/RecordedLog.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +105,50 @@ TEST_F(CrossPromoButtonManagerTest, EnabledFromItsLevelListedInTheStoreUntilClai
     EXPECT_TRUE(manager.IsEnabled());
     EXPECT_EQ(announced, (std::vector<State>{State::NotClicked, State::RewardReady, State::Finished}));
     EXPECT_THROW(manager.ProcessAction(static_cast<CrossPromoButtonManager::ESource>(7)), std::invalid_argument);
+}
+
+// A link the remote settings emptied (not https, or a host not allowed)
+// opens nothing and says so; the acceptance still counts and is reported.
+TEST_F(CrossPromoButtonManagerTest, AnEmptiedLinkOpensNothingAndIsLogged) {
+    using Source = CrossPromoButtonManager::ESource;
+    struct Case {
+        const char* name;
+        const char* main;
+        const char* shop;
+        Source source;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"shop on another host", "https://play.example.com/main", "https://elsewhere.example.org/shop", Source::Shop, {}},
+        {"main over http", "http://play.example.com/main", "https://play.example.com/shop", Source::Main, {}},
+        {"main left empty", "", "https://play.example.com/shop", Source::Main, {}},
+        {"the other page kept", "https://play.example.com/main", "ftp://play.example.com/shop", Source::Main,
+         {"https://play.example.com/main"}},
+    };
+    int reports = 0;
+    for (const Case& c : cases) {
+        app_test::RecordedLog log;
+        const auto before = static_cast<std::ptrdiff_t>(opener.Opened().size());
+        promo = std::make_shared<online::RemotePromoSettings>();
+        promo->Enable = true;
+        promo->PromoId = c.name;
+        promo->UrlMainGooglePlay = c.main;
+        promo->UrlShopGooglePlay = c.shop;
+        promo->KeepLinksTo({"play.example.com"});
+        bus.Fire(online::RemoteSettingsLoadedSignal{});
+        ASSERT_EQ(manager.GetState(), State::NotClicked) << c.name;
+
+        manager.ProcessAction(c.source);
+        EXPECT_EQ(std::vector<std::string>(opener.Opened().begin() + before, opener.Opened().end()), c.opened) << c.name;
+        EXPECT_TRUE(opener.Refused().empty()) << c.name << ": nothing handed to the device";
+        const bool warned = std::any_of(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+            return line.find("[CrossPromo] No allowed page to open") != std::string::npos;
+        });
+        EXPECT_EQ(warned, c.opened.empty()) << c.name;
+        EXPECT_EQ(manager.GetState(), State::RewardReady) << c.name;
+        EXPECT_EQ(saves.profile.GetCrossPromoState(c.name), 2) << c.name;
+        EXPECT_EQ(analytics.EventsNamed("promo_button_click_play").size(), static_cast<std::size_t>(++reports)) << c.name;
+    }
 }
 
 TEST_F(CrossPromoButtonManagerTest, TheStateIsKeptPerPromotionId) {

@@ -5,13 +5,18 @@
 
 #include "tests/meta/store/ads/AdsWorld.h"
 
+#include "tests/support/AnalyticsWire.h"
+
 #include <gtest/gtest.h>
+
+#include <system_error>
 
 namespace {
 
 using meta::AdShowResult;
 using meta::EAdState;
 using analytics::EAnalyticsItemType;
+using save::GameState;
 
 class AdShowsTest : public ads_test::AdsWorld {};
 
@@ -195,6 +200,92 @@ TEST_F(AdShowsTest, TheVariantFollowsTheRunningOptionAndASwitchDropsWhatWasWritt
     bus.Fire(online::LevelGroupChangedSignal{});
     EXPECT_EQ(ads->GetSettings().Label, "one");
     EXPECT_EQ(ads->GetSettings().AdChestCountInDay, 5);
+}
+
+// The real provider, except that its interstitial shows wait for the test,
+// which rejects them (a provider breaking its contract, or a failure in the
+// rules' own follow-up).
+class HeldInterstitials final : public meta::IAdProvider {
+public:
+    explicit HeldInterstitials(meta::IAdProvider& real) : _real(real) {}
+    bool IsReady(meta::AdTypes type, std::string_view placement) const override { return _real.IsReady(type, placement); }
+    platform::promise::Promise<AdShowResult> ShowRewarded(meta::AdTypes type, const std::string& placement,
+                                                          const EventProperties& properties) override {
+        return _real.ShowRewarded(type, placement, properties);
+    }
+    platform::promise::Promise<AdShowResult> ShowInterstitial(meta::AdTypes, const std::string&) override {
+        pending.push_back(platform::promise::Promise<AdShowResult>::Create());
+        return pending.back();
+    }
+    std::optional<meta::AppLovinImpressionData> GetImpressionData(meta::EAdType type) const override {
+        return _real.GetImpressionData(type);
+    }
+    void Initialize(bool onlyRewarded) override { _real.Initialize(onlyRewarded); }
+    bool IsInitialized() const override { return _real.IsInitialized(); }
+    bool IsSystemReady() const override { return _real.IsSystemReady(); }
+
+    std::vector<platform::promise::Promise<AdShowResult>> pending;
+
+private:
+    meta::IAdProvider& _real;
+};
+
+TEST_F(AdShowsTest, ARejectedInterstitialIsReportedAsAnAdExceptionUnlessTheRulesAreGone) {
+    test_support::AnalyticsWire analytics;
+    analyticsGroup = &analytics.Group();
+    std::unique_ptr<HeldInterstitials> held;
+    showThrough = [&held](meta::IAdProvider& real) -> meta::IAdProvider& {
+        held = std::make_unique<HeldInterstitials>(real);
+        return *held;
+    };
+    Fill({{"type", "interstitial"}, {"length", 0.0}});
+    Profile().SetCurrentLevel(8);
+    Start();
+    const std::system_error refused(std::error_code(5, std::generic_category()), "refused");
+    struct Case {
+        const char* what;
+        std::exception_ptr error;
+        std::vector<std::string> reported;
+    };
+    const Case cases[] = {
+        {"a system error keeps its code", std::make_exception_ptr(refused),
+         {"ad_exception ad_placement=Interstitial reason=" + std::string(refused.what()) + " exception_id=5"}},
+        {"any other failure reports 0", std::make_exception_ptr(std::runtime_error("no fill")),
+         {"ad_exception ad_placement=Interstitial reason=no fill exception_id=0"}},
+    };
+    const auto failures = [&analytics] {
+        std::vector<std::string> lines;
+        for (const std::string& line : analytics.EventLines()) {
+            if (line.starts_with("ad_exception")) lines.push_back(line);
+        }
+        return lines;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        analytics.Clear();
+        ChangeState(GameState::Victory, GameState::Menu);
+        ASSERT_TRUE(ads->IsAdInterstitialReadyToShow(9));
+        ads->TryShowInterstitial();
+        ASSERT_EQ(held->pending.size(), 1u);
+        held->pending.front().Reject(c.error);
+        held->pending.clear();
+        Step(2);
+        EXPECT_EQ(failures(), c.reported);
+    }
+    for (const auto& entry : log->entries) {
+        EXPECT_NE(entry.type, platform::log::LogType::Exception) << "handled, not left unhandled: " << entry.message;
+    }
+
+    // The rules go while the show runs: its late rejection reports nothing.
+    analytics.Clear();
+    ChangeState(GameState::Victory, GameState::Menu);
+    ASSERT_TRUE(ads->IsAdInterstitialReadyToShow(9));
+    ads->TryShowInterstitial();
+    ASSERT_EQ(held->pending.size(), 1u);
+    ads.reset();
+    held->pending.front().Reject(std::runtime_error("late"));
+    Step(2);
+    EXPECT_TRUE(failures().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // AdSignals fired, recorded. One server serves the suite; each test resets
 // the network and sets what it fills.
 
+#include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameSignals.h"
 #include "devtools/DevModeCommandSignal.h"
 #include "devtools/DevModeManager.h"
@@ -127,8 +128,9 @@ protected:
         network.ScreenTemplate = screenTemplate;
         sdk = std::make_unique<platform::ads::LocalAdMediationSdk>(host(), network);
         provider = std::make_unique<meta::AppodealMonetization>(*sdk, kKey);
-        ads = std::make_unique<meta::AdSystem>(v1, v2, v3, v4, profileAge, nullptr, saves, *clock, bus, *provider,
-                                               abTests.get(), withoutMediation ? nullptr : &mediation, nullptr);
+        meta::IAdProvider& shown = showThrough ? showThrough(*provider) : *provider;
+        ads = std::make_unique<meta::AdSystem>(v1, v2, v3, v4, profileAge, nullptr, saves, *clock, bus, shown,
+                                               abTests.get(), withoutMediation ? nullptr : &mediation, analyticsGroup);
         ads->Initialize();
         clock->Initialize();
         if (waitForAds) {
@@ -195,6 +197,10 @@ protected:
     meta::AdSettings v1, v2, v3, v4;
     meta::MediationPlatformSettings mediation;
     bool withoutMediation = false;
+    // What the ad system reports to; none by default.
+    analytics::IGameAnalyticsGroup* analyticsGroup = nullptr;
+    // The provider the ad system shows through, given the real one; unset: the real one.
+    std::function<meta::IAdProvider&(meta::IAdProvider&)> showThrough;
     // The ad's panel (LocalAdScreen); empty: none.
     std::string screenTemplate;
     std::unique_ptr<online::NetworkTimeManager> clock;

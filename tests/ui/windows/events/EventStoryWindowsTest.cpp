@@ -3,6 +3,7 @@
 // greetings, countdown forms, evidence strip and continue; every accusation
 // path with its dialogue; the outcome's reward, extra and consolation sets,
 // slot groups and life packs, paid once.
+#include "meta/events/EventHalloweenEvidenceInstaller.h"
 #include "tests/ui/windows/events/EventWindowsFixture.h"
 
 #include "online/packs/ILoader.h"
@@ -48,7 +49,7 @@ protected:
             [this](DiContainer& c) {
                 c.Bind<online::PackManager>().FromInstance(*storyPacks);
                 c.Bind<ui::IBeforeLevelDialogue>().FromInstance(dialogues);
-                c.Install<ui::EventHalloweenEvidenceInstaller>(ui::EventHalloweenEvidenceInstallerSettings{evidence});
+                c.Install<meta::EventHalloweenEvidenceInstaller>(meta::EventHalloweenEvidenceSettings{evidence});
                 c.Install<ui::EventHalloweenBriefingWindowInstaller>(
                     ui::EventHalloweenBriefingWindowInstallerSettings{"ui/windows/events/EventHalloweenBriefingWindow"});
                 c.Install<ui::EventHalloweenChooseCharacterWindowInstaller>(
@@ -95,7 +96,7 @@ protected:
     IdlePackLoader loader;
     std::optional<online::PackManager> storyPacks;
     Dialogues dialogues;
-    ui::EvidenceCharacterPairs evidence;
+    meta::EvidenceCharacterPairs evidence;
 };
 
 TEST_F(EventStoryWindowsTest, TheBriefingGreetsFirstThenShowsTheCulpritsEvidenceAndTheTimeLeft) {

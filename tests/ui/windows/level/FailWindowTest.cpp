@@ -169,6 +169,9 @@ TEST_F(FailWindowTest, AFiveStreakLevelGivenUpResetsTheStreakAndGoesOnToTheMenu)
     saves.profile.SetTypeLevel(save::ELevelType::Strike5);
     ShowFail(1);
     Tap(Fail(), "Window/Close");
+    EXPECT_TRUE(Active(Fail(), "Window/EventBubble")) << "the bubble warns first, with nothing collected";
+    EXPECT_TRUE(flow.changes.empty());
+    Tap(Fail(), "Window/Close");
     EXPECT_EQ(eventProgress.resets, 1);
     EXPECT_EQ(flow.changes, (std::vector<GameState>{GameState::GameOver, GameState::Menu}));
 }

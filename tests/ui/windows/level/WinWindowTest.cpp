@@ -33,7 +33,7 @@
 #include "tests/support/FakeChestManager.h"
 #include "tests/support/FakeEventManager.h"
 #include "meta/rewards/IEventLevelHandler.h"
-#include "ui/menu/EventWheel.h"
+#include "ui/menu/events/EventWheel.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "ui/framework/canvases/UIGameCanvas.h"
 #include "ui/hud/panels/GamePlayPanel.h"
@@ -438,6 +438,7 @@ TEST_F(WinWindowTest, AFiveStreakLevelShowsItsWheelAdvancesItRecordsTheWinAndOne
     EXPECT_EQ(wheel.CurrentState(), 1) << "the streak's index - 1, set at once";
     EXPECT_EQ(wheel.CurrentEvent(), streak.get());
     ASSERT_TRUE(StepUntil(WinStep::Hide));
+    Step(90, 1.0f / 60.0f);  // the wheel's turn ends
     EXPECT_EQ(wheel.CurrentState(), 2);
     EXPECT_EQ(streak->levelsDone, 1);
     EXPECT_EQ(Stock().GetResourceCount(EResourceType::Wood), 5) << "no stars on a five-streak level";
@@ -478,6 +479,7 @@ TEST_F(WinWindowTest, AChallengeLevelSetsItsWheelToTheSavedPointAndAdvancesItOnl
         EXPECT_FALSE(Active(Win(), "Window/Top/Coins"));
         EXPECT_EQ(wheel.CurrentState(), c.shown);
         ASSERT_TRUE(StepUntil(WinStep::CollectStars));
+        Step(90, 1.0f / 60.0f);  // the wheel's turn ends
         EXPECT_EQ(wheel.CurrentState(), c.advanced);
         EXPECT_EQ(profile->GetCurrentChallengePoint(), c.point + 1);
         scene->Resolve<ui::GameWindowManager>().Hide<ui::WinWindow>();
@@ -501,23 +503,6 @@ TEST_F(WinWindowTest, TheCollectEventBlockShowsTheLevelsItemsOnlyWhileTheEventRu
     EXPECT_EQ(Part(Win(), "Window/Top/CollectEvent/Icon").GetComponent<platform::ui::Image>()->sprite(), "icon_ItemKey");
     EXPECT_FALSE(Active(Win(), "Window/Mid/Strike5Wheel"));
     EXPECT_FALSE(Active(Win(), "Window/Mid/ChallengeWheel"));
-}
-
-TEST_F(WinWindowTest, AnEventWheelIgnoresMovesThatAreEqualOutOfRangeOrWhileItTurnsAndWrapsAfterItsLast) {
-    auto& wheel = platform::engine::SceneObject::Create("Wheel").AddComponent<ui::EventWheel>();
-    ASSERT_EQ(wheel.StatesCount(), 5);
-    wheel.SetState(5, false);
-    wheel.SetState(-1, false);
-    EXPECT_EQ(wheel.CurrentState(), 0);
-    wheel.SetState(4, false);
-    wheel.NextState(false);
-    EXPECT_EQ(wheel.CurrentState(), 0) << "wraps to the first";
-    wheel.SetState(3, true);
-    wheel.SetState(1, false);
-    EXPECT_EQ(wheel.CurrentState(), 3) << "ignored while the wheel turns";
-    Step(31, 1.0f / 60.0f);
-    wheel.SetState(1, false);
-    EXPECT_EQ(wheel.CurrentState(), 1);
 }
 
 float AlphaOf(ui::WinWindow& window, const std::string& path) {

@@ -2,7 +2,8 @@
 // profile changes before the grant and its counter after, the slots and
 // their overflow, the grant of every kind with its sounds and the life
 // packs, the continue button's two steps, the close without claim, a chest
-// without its animation entry and medals without the leaderboard.
+// without a usable animation entry, the promotion's chest and medals
+// without the leaderboard.
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "app/input/InputSignals.h"
@@ -16,6 +17,7 @@
 #include "online/backend/INetworkTimeManager.h"
 #include "online/remote/IABTestManager.h"
 #include "online/remote/IRemoteChestSets.h"
+#include "online/remote/RemoteSettingsManager.h"
 #include "fx/audio/AudioSignals.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "meta/economy/lives/EnergyStorage.h"
@@ -23,6 +25,7 @@
 #include "meta/rewards/chests/ChestManager.h"
 #include "meta/rewards/chests/ChestSignals.h"
 #include "online/community/LeaderboardManager.h"
+#include "online/remote/files/RemotePromoSettings.h"
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -46,8 +49,11 @@
 #include "ui/windows/rewards/ChestWindow.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,15 +93,25 @@ protected:
         gameState.state = save::GameState::Menu;
     }
 
-    void Build(std::vector<ChestSetItem> items) {
+    // `edit` changes the shipped template's ChestWindow fields before it is made.
+    void Build(std::vector<ChestSetItem> items, const std::function<void(nlohmann::json&)>& edit = {}) {
         auto& chests = economy.economy.ChestSetSettings;
         chests.ChallengeGiftSets = {Container(items)};
         chests.AdChestSets = {Container(items)};
         chests.LevelChestCycleSets = {meta::ChestSet{items}};
         chests.LevelChestSets = {Container(items)};
         chestManager.emplace(nullptr, &stock, saves, nullptr, nullptr, nullptr, nullptr, economy, nullptr, chestBus,
-                             nullptr, nullptr);
-        BuildProject([this](DiContainer& c) {
+                             promo ? &*promo : nullptr, nullptr);
+        platform::engine::Template shipped = platform::engine::Template::Load("ui/windows/rewards/ChestWindow");
+        if (edit) {
+            std::ifstream file(test_support::ContentDir() / "prefabs/ui/windows/rewards/ChestWindow.json");
+            nlohmann::json document = nlohmann::json::parse(file);
+            for (nlohmann::json& component : document["objects"][0]["components"]) {
+                if (component["type"] == "ChestWindow") edit(component);
+            }
+            shipped = platform::engine::Template::Parse(document.dump(), "edited ChestWindow");
+        }
+        BuildProject([this, &shipped](DiContainer& c) {
             c.DeclareSignal<fx::UIAudioPlaySignal>();
             c.DeclareSignal<meta::AchievementEventSignal>();
             c.DeclareSignal<meta::ChestOpenSignal>();
@@ -112,8 +128,9 @@ protected:
             c.Bind<meta::IBoosterManager>().FromInstance(stock);
             c.Bind<meta::IEventManager>().FromInstance(events);
             c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analyticsGroup.Group());
+            if (promo) c.Bind<meta::CrossPromoButtonManager>().FromInstance(*promo);
             c.Bind<Chest, platform::di::IInitializable, platform::di::IDisposable>()
-                .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/rewards/ChestWindow"))
+                .FromComponentInNewPrefab(shipped)
                 .AsSingle()
                 .NonLazy();
         });
@@ -184,6 +201,7 @@ protected:
     test_support::FakeBoosterManager stock;
     OneEconomy economy;
     platform::signals::SignalBus chestBus;
+    std::optional<meta::CrossPromoButtonManager> promo;
     std::optional<meta::ChestManager> chestManager;
     FakeCoins coins;
     FakeLives lives;
@@ -358,6 +376,114 @@ TEST_F(ChestWindowTest, AnEventKindWithoutItsEntryTakesTheLevelEntryAndNoUsableE
     ASSERT_NE(Window().ChosenAnimation(), nullptr);
     EXPECT_EQ(Window().ChosenAnimation()->WindowType, Kind::Level);
     EXPECT_TRUE(Window().IsShowing());
+}
+
+// Drops the entries of `kinds` from the animation settings.
+std::function<void(nlohmann::json&)> WithoutEntries(std::vector<std::string> kinds) {
+    return [kinds](nlohmann::json& window) {
+        auto& entries = window["_chestAnimationSettings"];
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&](const nlohmann::json& entry) {
+                                         const std::string kind = entry["WindowType"].get<std::string>();
+                                         return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+                                     }),
+                      entries.end());
+    };
+}
+
+struct BrokenEntryCase {
+    const char* what;
+    std::function<void(nlohmann::json&)> edit;
+    Kind kind;
+};
+
+class ChestWindowBrokenEntryTest : public ChestWindowTest, public ::testing::WithParamInterface<BrokenEntryCase> {};
+
+TEST_P(ChestWindowBrokenEntryTest, IsLoggedAndTheWindowStaysHiddenAndPaysNothing) {
+    const BrokenEntryCase& c = GetParam();
+    Build({ChestSetItem{ChestSetItemType::Coin, 5}}, c.edit);
+    std::shared_ptr<Chest::IChestWindowAdditionalParams> extra;
+    if (c.kind == Kind::Event) extra = Event({ChestSetItem{ChestSetItemType::Coin, 5}}, static_cast<meta::EEventType>(9));
+    Show(c.kind, extra);
+    EXPECT_TRUE(Logged("[ChestWindow] Chest animation settings broken!"));
+    EXPECT_FALSE(Window().IsShowing()) << "not marked showing with nothing to close";
+    EXPECT_FALSE(Window().gameObject().activeSelf());
+    EXPECT_FALSE(Common().IsShowingAny());
+    EXPECT_FALSE(project->Resolve<app::GamePauseManager>().IsPaused()) << "nothing left open pauses the game";
+    EXPECT_FALSE(Continue());
+    Step(120);
+    EXPECT_EQ(coins.coins, 0);
+    EXPECT_TRUE(opened.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ChestWindowBrokenEntryTest,
+    ::testing::Values(BrokenEntryCase{"UnknownEventKindAndNoLevelEntry", WithoutEntries({"Level"}), Kind::Event},
+                      BrokenEntryCase{"OwnEntryWithoutItsOpening",
+                                      [](nlohmann::json& window) {
+                                          for (auto& entry : window["_chestAnimationSettings"]) {
+                                              if (entry["WindowType"] == "Advertisement") entry["Opening"] = "";
+                                          }
+                                      },
+                                      Kind::Advertisement},
+                      BrokenEntryCase{"NoEntriesAtAll",
+                                      [](nlohmann::json& window) {
+                                          window["_chestAnimationSettings"] = nlohmann::json::array();
+                                      },
+                                      Kind::Level}),
+    [](const ::testing::TestParamInfo<BrokenEntryCase>& info) { return std::string(info.param.what); });
+
+TEST_F(ChestWindowTest, ABrokenShowOverAnOpenChestHidesItAndClaimsNothing) {
+    Build({ChestSetItem{ChestSetItemType::Coin, 10}}, WithoutEntries({"Level"}));
+    Show(Kind::Advertisement);
+    ASSERT_TRUE(Window().IsShowing());
+    ASSERT_TRUE(Continue());
+    Step(120);
+    ASSERT_TRUE(Window().IsOpened());
+    Show(Kind::Event, Event({ChestSetItem{ChestSetItemType::Coin, 7}}, static_cast<meta::EEventType>(9)));
+    EXPECT_TRUE(Logged("[ChestWindow] Chest animation settings broken!"));
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_FALSE(Common().IsShowingAny());
+    EXPECT_FALSE(Continue());
+    Step(60);
+    EXPECT_EQ(coins.coins, 0) << "neither chest is paid";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Profile().GetCurrentAdChestNumber(), 0);
+}
+
+TEST_F(ChestWindowTest, APromoChestPaysThePromotionsRewardAndFinishesIt) {
+    auto settings = std::make_shared<online::RemotePromoSettings>();
+    settings->Enable = true;
+    settings->PromoId = "farm";
+    settings->Reward = 250;
+    promo.emplace([settings] { return std::shared_ptr<const online::RemotePromoSettings>(settings); }, saves, chestBus,
+                  nullptr, nullptr);
+    promo->OnSettingsLoaded();
+    promo->SetState(meta::CrossPromoButtonManager::EState::RewardReady);
+    Build({});
+    Show(Kind::Promo);
+    ASSERT_TRUE(Window().IsShowing());
+    EXPECT_EQ(SlotText(0), "+250");
+    EXPECT_FALSE(SlotOn(1));
+    EXPECT_EQ(analyticsGroup.CallsOf("ScreenVisit").back().front(), "ChestPromo");
+    ASSERT_TRUE(Continue());
+    Step(120);
+    EXPECT_EQ(promo->GetState(), meta::CrossPromoButtonManager::EState::RewardReady) << "not finished by the opening";
+    const std::size_t savesBefore = saves.saves.size();
+    ASSERT_TRUE(Continue());
+    EXPECT_EQ(promo->GetState(), meta::CrossPromoButtonManager::EState::Finished);
+    EXPECT_EQ(Profile().GetCrossPromoState("farm"), 3);
+    EXPECT_EQ(coins.coins, 250);
+    ASSERT_GT(saves.saves.size(), savesBefore);
+    EXPECT_TRUE(saves.saves.back()) << "the claim is saved at once";
+    Step(60);
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(opened, std::vector<core::EChestType>{core::EChestType::PromoChest});
+    const auto reported = analyticsGroup.EventsNamed("promo_reward_received");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(test_support::AnalyticsWire::EventLine(reported.front()), "promo_reward_received currency_added=250");
+    EXPECT_EQ(Profile().GetCurrentAdChestNumber(), 0) << "no other kind's bookkeeping";
+    EXPECT_EQ(Profile().GetCurrentLevelChestNumber(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <system_error>
+#include <vector>
 
 namespace ui_test {
 namespace {
@@ -49,11 +50,20 @@ public:
     Promise<Result> pending;
 };
 
+// Sells the missing lives for 90 of the wallet's coins.
 class ScriptedMarket final : public meta::IEnergyMarket {
 public:
-    std::int32_t GetEnergyPrice(std::int32_t, float) const override { return 90; }
-    bool PurchaseEnergy(std::int32_t, float) override { return affordable; }
-    bool affordable = true;
+    explicit ScriptedMarket(FakeCoins& coins) : coins(coins) {}
+    std::int32_t GetEnergyPrice(std::int32_t, float) const override { return kPrice; }
+    bool PurchaseEnergy(std::int32_t needed, float) override {
+        asked.push_back(needed);
+        if (!coins.HasCount(kPrice)) return false;
+        coins.Decrease(kPrice);
+        return true;
+    }
+    static constexpr int kPrice = 90;
+    FakeCoins& coins;
+    std::vector<int> asked;
 };
 
 class NotedStore final : public ui::IPremiumMarketOpener {
@@ -96,7 +106,7 @@ protected:
 
     ScriptedStorage storage{lives};
     ScriptedAds ads;
-    ScriptedMarket market;
+    ScriptedMarket market{coins};
     NotedStore store;
 };
 
@@ -116,10 +126,43 @@ TEST_F(LifeStorageWindowTest, TheFreeRefillFillsEveryMissingLifeOnceThenTheRefil
     Open();
     EXPECT_FALSE(Window().IsFreeRestore());
     EXPECT_EQ(TextOf("Window/Restore/Restoring/Refill/Price"), "90");
-    market.affordable = false;
+    coins.coins = ScriptedMarket::kPrice - 1;
     Window().OnRestoreClick();
     EXPECT_EQ(lives.current, 4) << "no coins, no lives";
     EXPECT_TRUE(DialogShows());
+}
+
+TEST_F(LifeStorageWindowTest, ThePaidRefillTakesThePriceAndTheNoCoinsDialogLeadsToTheStore) {
+    Build();
+    storage.packs = {Pack("p1")};  // a stored pack: the refill is paid
+    coins.coins = 100;
+    lives.current = 3;
+    Open();
+    ASSERT_FALSE(Window().IsFreeRestore());
+    Window().OnRestoreClick();
+    EXPECT_EQ(market.asked, std::vector<int>{2});
+    EXPECT_EQ(lives.current, 5);
+    EXPECT_EQ(coins.coins, 100 - ScriptedMarket::kPrice);
+    EXPECT_FALSE(DialogShows());
+    Settle();
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(storage.packs.size(), 1u) << "the refill leaves the stored pack";
+
+    lives.current = 4;
+    Open();
+    Window().OnRestoreClick();
+    EXPECT_EQ(lives.current, 4);
+    EXPECT_EQ(coins.coins, 100 - ScriptedMarket::kPrice) << "too few coins: nothing taken";
+    ASSERT_TRUE(DialogShows());
+    EXPECT_EQ(DialogText(), "ui.popup.nogems.text");
+    EXPECT_TRUE(Window().IsShowing()) << "the window waits behind the dialog";
+    EXPECT_EQ(store.opened, 0);
+    project->Resolve<ui::GenericDialogWindow>().OnClick(0);
+    Settle();
+    EXPECT_EQ(store.opened, 1) << "the store opens on its gems page";
+    EXPECT_FALSE(DialogShows());
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(lives.current, 4);
 }
 
 struct AdCase {

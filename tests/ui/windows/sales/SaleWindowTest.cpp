@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+
 namespace ui_test {
 namespace {
 
@@ -21,12 +24,20 @@ using State = ui::PurchaseResultWindow::WindowState;
 
 class SaleWindowTest : public StoreWindowFixture {
 protected:
-    SaleWindowTest() {
+    // Without the life picture: the template's `_lifeSprite` left empty.
+    explicit SaleWindowTest(bool withLifePicture = true) {
         std::filesystem::create_directories(contentDir() / "prefabs/ui/windows/sales");
         std::ifstream shipped(test_support::ContentDir() / "prefabs/ui/windows/sales/SaleWindow.json");
-        std::stringstream text;
-        text << shipped.rdbuf();
-        WriteContent("prefabs/ui/windows/sales/SaleWindow.json", text.str());
+        std::stringstream read;
+        read << shipped.rdbuf();
+        std::string text = read.str();
+        if (!withLifePicture) {
+            const std::string field = "\"_lifeSprite\": \"energy\"";
+            const auto at = text.find(field);
+            if (at == std::string::npos) throw std::runtime_error("the sale window template names no life picture");
+            text.replace(at, field.size(), "\"_lifeSprite\": \"\"");
+        }
+        WriteContent("prefabs/ui/windows/sales/SaleWindow.json", text);
         Build();
         menu = std::make_unique<DiContainer>(project.get());
         menu->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
@@ -145,6 +156,77 @@ TEST_F(SaleWindowTest, ABuyStartsTheSalePurchaseAndACustomSaleShowsNothing) {
     EXPECT_FALSE(Window().IsShowing());
     Menu().Show<SaleWindow>({std::string("no sale")});
     EXPECT_FALSE(Window().IsShowing());
+}
+
+class SaleWindowWithoutLifePictureTest : public SaleWindowTest {
+protected:
+    SaleWindowWithoutLifePictureTest() : SaleWindowTest(false) {}
+};
+
+TEST_F(SaleWindowWithoutLifePictureTest, TheLivesGetNoSlotAndTheOthersMoveUp) {
+    bonuses.icons = {{core::BonusType::Acceleration, "bonus_acceleration"}};
+    product->EnergyHours = 72;
+    product->Bonuses = {{core::BonusType::Acceleration, 2}, {core::BonusType::Acceleration, 3}};
+    Open();
+    EXPECT_EQ(TextAt("Items/Slot0/Text"), "x2");
+    EXPECT_EQ(TextAt("Items/Slot1/Text"), "x3");
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(ActiveAt("Items/Slot" + std::to_string(k)), k < 2) << k;
+    }
+    auto* items = Window().gameObject().Find("Window/Items");
+    const auto* grid = items->GetComponent<platform::ui::GridLayoutGroup>();
+    EXPECT_FLOAT_EQ(items->GetComponent<platform::ui::RectTransform>()->sizeDelta().y,
+                    2 * grid->cellSize().y + grid->spacing().y);
+}
+
+// The sale window's row past the start of the purchase: success and a
+// failure with the result window, no network with the error; the store
+// windows hide on success and on the error, a failure writes no log line.
+TEST_F(SaleWindowTest, ABuyEndsAsItsRowSays) {
+    struct Case {
+        const char* name;
+        bool network;
+        std::optional<meta::BuyRequestFailureReason> failure;  // none: success
+        std::optional<State> result;                            // none: the network error
+        bool storeOpenAfter;
+    };
+    const Case cases[] = {
+        {"success", true, std::nullopt, State::Success, false},
+        {"declined", true, meta::BuyRequestFailureReason::PaymentDeclined, State::NoConnect, true},
+        {"no network", false, std::nullopt, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shop.started.clear();
+        logHandler.lines.clear();
+        network.available = c.network;
+        Open();
+        Common().Show<ui::PremiumMarketWindow>({ui::PremiumMarketWindow::PremiumMarketType::HardGems});
+        Step(1);
+        ui::UIButton2022& buy = Button(Window(), "Window/Buy");
+        buy.onClick().Invoke();
+        buy.onClick().Invoke();  // one press, one purchase
+        if (c.result) {
+            ASSERT_EQ(shop.started.size(), 1u);
+            EXPECT_FALSE(buy.Interactable());
+            if (c.failure) shop.started[0].failure(*c.failure);
+            else shop.started[0].success();
+            EXPECT_TRUE(Result().IsShowing());
+            EXPECT_EQ(Result().CurrentState(), *c.result);
+        } else {
+            EXPECT_TRUE(shop.started.empty());
+            EXPECT_TRUE(Dialog().IsShowing());
+            EXPECT_EQ(Dialog().CurrentParams().DescriptionText, "ui.common.error.network");
+        }
+        EXPECT_FALSE(logHandler.Holds("FailureReason")) << "this row writes no log line";
+        EXPECT_TRUE(buy.Interactable());
+        StepSeconds(1.0f);
+        EXPECT_EQ(Store().IsShowing(), c.storeOpenAfter);
+        EXPECT_TRUE(Window().IsShowing()) << "the sale window closes only by its own close";
+        Common().HideAll();
+        Window().OnCloseClick();
+        StepSeconds(1.0f);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // 0.6 threshold, the views' drawing, and the buy flow with each outcome.
 #include "tests/ui/windows/store/StoreWindowFixture.h"
 
+#include "platform/engine/objects/Object.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -271,6 +272,122 @@ TEST_F(PremiumMarketWindowTest, ASaleItemBuysTheSaleItWasGiven) {
     EXPECT_EQ(shop.started[0].sale, sale);
     EXPECT_TRUE(shop.started[0].fromMarket);
     EXPECT_EQ(analytics.CallsOf("ClickBuyButton").at(0), (std::vector<std::string>{"sale_2", "welcome", "shop"}));
+}
+
+// The pack and sale item rows of the buy flow: every outcome, and what the
+// row requires missing, each with its window and its follow-up.
+TEST_F(PremiumMarketWindowTest, APackOrSaleItemBuyEndsWithItsResultWindowOrItsError) {
+    shop.Add("coins_small", false, 500);
+    auto bundle = shop.Add("bundle_big", true, 3000);
+    auto sale = std::make_shared<meta::SaleV2>();
+    sale->Name = "welcome";
+    auto saleProduct = std::make_shared<meta::SaleManager::Sale>();
+    saleProduct->Id = "sale_2";
+    saleProduct->Coins = 2000;
+    Build();
+    auto& packs = project->Resolve<PremiumMarketItemPack::Pool>();
+    auto& saleItems = project->Resolve<ui::PremiumMarketSaleItem::Pool>();
+    struct Row {
+        const char* name;
+        // Spawns the view, with what its row requires or without it; returns a despawn.
+        std::function<std::pair<platform::engine::Component*, std::function<void()>>(bool)> spawn;
+        std::string productId;
+        bool withSale;
+    };
+    const Row rows[] = {
+        {"pack",
+         [&](bool required) -> std::pair<platform::engine::Component*, std::function<void()>> {
+             PremiumMarketItemPack* view = packs.Spawn(required ? bundle : nullptr, nullptr);
+             return {view, [&packs, view] { packs.Despawn(view); }};
+         },
+         "bundle_big", false},
+        {"sale item",
+         [&](bool required) -> std::pair<platform::engine::Component*, std::function<void()>> {
+             ui::PremiumMarketSaleItem* view =
+                 saleItems.Spawn(required ? sale : nullptr, saleProduct, saleProduct, nullptr);
+             return {view, [&saleItems, view] { saleItems.Despawn(view); }};
+         },
+         "sale_2", true},
+    };
+    struct Case {
+        const char* name;
+        bool network;
+        bool required;
+        std::optional<meta::BuyRequestFailureReason> failure;  // none: success
+        std::optional<State> result;                            // none: the error dialog
+        std::string error;                                      // the dialog's description
+        bool storeOpenAfter;
+    };
+    const Case cases[] = {
+        {"success", true, true, std::nullopt, State::Success, "", false},
+        {"cancelled", true, true, meta::BuyRequestFailureReason::UserCancelled, State::Cancel, "", true},
+        {"duplicate", true, true, meta::BuyRequestFailureReason::DuplicateTransaction, State::Duplicate, "", true},
+        {"unavailable", true, true, meta::BuyRequestFailureReason::ProductUnavailable, State::NoConnect, "", true},
+        {"no network", false, true, std::nullopt, std::nullopt, "ui.common.error.network", false},
+        {"missing", true, false, std::nullopt, std::nullopt, "ui.common.error.unknown", false},
+    };
+    for (const Row& row : rows) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(row.name) + ", " + c.name);
+            shop.started.clear();
+            logHandler.lines.clear();
+            network.available = c.network;
+            ShowStore();
+            auto [view, despawn] = row.spawn(c.required);
+            ui::UIButton2022& buy = Button(*view, "Buy");
+            buy.onClick().Invoke();
+            buy.onClick().Invoke();  // a second press while the first runs starts nothing
+            if (c.result) {
+                EXPECT_FALSE(buy.Interactable());
+                ASSERT_EQ(shop.started.size(), 1u);
+                EXPECT_EQ(shop.started[0].productId, row.productId);
+                EXPECT_EQ(shop.started[0].sale, row.withSale ? sale : nullptr);
+                EXPECT_EQ(shop.started[0].fromMarket, row.withSale);
+                if (c.failure) shop.started[0].failure(*c.failure);
+                else shop.started[0].success();
+                EXPECT_TRUE(Result().IsShowing());
+                EXPECT_EQ(Result().CurrentState(), *c.result);
+                EXPECT_EQ(logHandler.Holds("[PremiumMarket] FailureReason: "), c.failure.has_value());
+            } else {
+                EXPECT_TRUE(shop.started.empty());
+                EXPECT_TRUE(Dialog().IsShowing());
+                EXPECT_EQ(Dialog().CurrentParams().DescriptionText, c.error);
+            }
+            EXPECT_TRUE(buy.Interactable());
+            StepSeconds(1.0f);
+            EXPECT_EQ(Store().IsShowing(), c.storeOpenAfter);
+            Common().HideAll();
+            StepSeconds(1.0f);
+            despawn();
+        }
+    }
+    const auto clicks = analytics.CallsOf("ClickBuyButton");
+    ASSERT_EQ(clicks.size(), 8u) << "one for each purchase started";
+    EXPECT_EQ(clicks.front(), (std::vector<std::string>{"bundle_big", "", "shop"}));
+    EXPECT_EQ(clicks.back(), (std::vector<std::string>{"sale_2", "welcome", "shop"}));
+}
+
+// Views placed under the store window die with it: none goes back to its
+// pool, and the pools go on handing out live views.
+TEST_F(PremiumMarketWindowTest, ViewsDyingWithTheStoreWindowAreNotHandedBackToTheirPools) {
+    for (int coins : {10, 20, 30}) shop.Add("item" + std::to_string(coins), false, coins);
+    Build();
+    ShowStore();
+    auto& items = project->Resolve<PremiumMarketItem::Pool>();
+    ASSERT_EQ(Store().Items().size(), 3u);
+    const int kept = items.NumInactive();
+    platform::engine::Object::Destroy(&Store().gameObject());
+    Step(2);
+    EXPECT_TRUE(logHandler.exceptions.empty()) << logHandler.exceptions.front();
+    EXPECT_EQ(items.NumInactive(), kept) << "no dead view joined the pool";
+    for (int i = 0; i < kept + 2; ++i) {
+        PremiumMarketItem* item = items.Spawn(shop.products[0], nullptr);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->gameObject().IsBeingDestroyed());
+        EXPECT_TRUE(item->gameObject().activeSelf());
+        EXPECT_EQ(item->Product(), shop.products[0]);
+    }
+    EXPECT_TRUE(logHandler.exceptions.empty());
 }
 
 }  // namespace

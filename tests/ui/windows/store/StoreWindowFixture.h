@@ -39,6 +39,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui_test {
@@ -104,6 +105,26 @@ struct CountingSales final : meta::ISaleManager {
     void Skip() override { ++skips; }
     std::shared_ptr<meta::SaleV2> active;
     int skips = 0;
+};
+
+// The plain handler that also keeps every line and exception message it sees.
+struct KeptLogHandler final : core::BaseLogHandler {
+    void LogFormat(platform::log::LogType type, std::string_view context, std::string_view message) override {
+        lines.emplace_back(message);
+        BaseLogHandler::LogFormat(type, context, message);
+    }
+    void LogException(const std::exception& exception, std::string_view context) override {
+        exceptions.emplace_back(exception.what());
+        BaseLogHandler::LogException(exception, context);
+    }
+    bool Holds(std::string_view text) const {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+    std::vector<std::string> exceptions;
 };
 
 inline app::LocalizationSystem::LocalizationAssetParams EnglishTexts() {
@@ -196,7 +217,7 @@ protected:
         return coins;
     }
 
-    core::BaseLogHandler logHandler;
+    KeptLogHandler logHandler;
     std::optional<core::LogSystem> logSystem;
     FakeShop shop;
     SwitchableNetwork network;

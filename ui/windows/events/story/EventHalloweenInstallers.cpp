@@ -61,10 +61,6 @@ void BindStoryWindow(platform::di::DiContainer& c, const std::string& prefab, co
 
 }  // namespace
 
-void EventHalloweenEvidenceInstaller::InstallBindings() {
-    Container().Bind<EvidenceCharacterPairs>().FromInstance(Settings().EvidanceCharacterPairs);
-}
-
 void EventHalloweenBriefingWindowInstaller::InstallBindings() {
     BindStoryWindow<EventHalloweenBriefingWindow>(Container(), Settings().EventHalloweenBriefingWindowPrefab,
                                                   "EventHalloweenBriefingWindowInstaller");

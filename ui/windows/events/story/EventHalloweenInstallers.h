@@ -1,31 +1,15 @@
 #pragma once
-// Menu scene: the story's evidence pictures (asset
-// content/settings/EventHalloweenEvidenceInstaller.json) and its three
-// windows, each made at once from its template under the menu canvas's
-// "Windows", with the menu canvas as the context's ICanvas.
+// Menu scene: the story's three windows, each made at once from its
+// template under the menu canvas's "Windows", with the menu canvas as the
+// context's ICanvas. Their evidence pictures are the project's
+// (meta/events/EventHalloweenEvidenceInstaller.h).
 
 #include "platform/di/SettingsInstaller.h"
 #include "platform/json/Json.h"
-#include "ui/windows/events/story/HalloweenEvidanceView.h"
 
 #include <string>
 
 namespace ui {
-
-struct EventHalloweenEvidenceInstallerSettings {
-    EvidenceCharacterPairs EvidanceCharacterPairs;
-};
-PLATFORM_JSON_RECORD_WITH_DEFAULT(EvidenceCharacterPair, Character, EvidanceSprites)
-PLATFORM_JSON_RECORD(EventHalloweenEvidenceInstallerSettings, EvidanceCharacterPairs)
-
-class EventHalloweenEvidenceInstaller : public platform::di::SettingsInstaller<EventHalloweenEvidenceInstallerSettings> {
-public:
-    using EvidenceCharacterPair = ui::EvidenceCharacterPair;
-    EventHalloweenEvidenceInstaller() : SettingsInstaller("EventHalloweenEvidenceInstaller") {}
-    explicit EventHalloweenEvidenceInstaller(EventHalloweenEvidenceInstallerSettings settings)
-        : SettingsInstaller("EventHalloweenEvidenceInstaller", std::move(settings)) {}
-    void InstallBindings() override;
-};
 
 struct EventHalloweenBriefingWindowInstallerSettings {
     std::string EventHalloweenBriefingWindowPrefab;

@@ -4,6 +4,7 @@
 // redrawn each time it is enabled from the first current story event.
 
 #include "meta/events/EventEnums.h"
+#include "meta/events/EvidenceCharacterPair.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/ObjectRef.h"
 
@@ -20,11 +21,9 @@ class Image;
 
 namespace ui {
 
-struct EvidenceCharacterPair {
-    meta::EEventHalloweenCharacter Character = meta::EEventHalloweenCharacter::Gardener;
-    std::vector<std::string> EvidanceSprites;
-};
-using EvidenceCharacterPairs = std::vector<EvidenceCharacterPair>;
+// The project-wide designer data (meta/events/EventHalloweenEvidenceInstaller.h).
+using EvidenceCharacterPair = meta::EvidenceCharacterPair;
+using EvidenceCharacterPairs = meta::EvidenceCharacterPairs;
 
 class HalloweenEvidanceView : public platform::engine::Behaviour {
 public:

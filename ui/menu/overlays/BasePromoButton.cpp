@@ -1,4 +1,4 @@
-#include "ui/windows/store/BasePromoButton.h"
+#include "ui/menu/overlays/BasePromoButton.h"
 
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "platform/engine/objects/FieldEnum.h"
@@ -23,7 +23,7 @@ struct platform::engine::FieldEnum<ui::CrossPromoSource> {
 
 namespace ui {
 
-void DescribeFields(platform::engine::FieldVisitor& fields, BasePromoButton::StateObject& stateObject) {
+void DescribeFields(platform::engine::FieldVisitor& fields, BasePromoButton::PromoButtonState& stateObject) {
     fields.Field("State", stateObject.State);
     fields.Field("Object", stateObject.Object);
 }
@@ -34,15 +34,15 @@ void BasePromoButton::Construct(platform::signals::SignalBus& signalBus,
     if (UIButton2022* button = TargetButton.Get()) _click = button->onClick().Add([this] { OnClick(); });
     if (signalBus.IsDeclared<meta::CrossPromoButtonUpdatedSignal>()) {
         _subscriptions.push_back(
-            signalBus.Subscribe<meta::CrossPromoButtonUpdatedSignal>([this](const auto&) { Refresh(); }));
+            signalBus.Subscribe<meta::CrossPromoButtonUpdatedSignal>([this](const auto&) { OnStateUpdated(); }));
     }
     if (signalBus.IsDeclared<level::LevelSettingsUpdatedSignal>()) {
-        _subscriptions.push_back(signalBus.Subscribe<level::LevelSettingsUpdatedSignal>([this](const auto&) { Refresh(); }));
+        _subscriptions.push_back(signalBus.Subscribe<level::LevelSettingsUpdatedSignal>([this](const auto&) { OnStateUpdated(); }));
     }
-    Refresh();
+    OnStateUpdated();
 }
 
-void BasePromoButton::Refresh() {
+void BasePromoButton::OnStateUpdated() {
     UpdateState(CrossPromoButtonManager != nullptr ? CrossPromoButtonManager->GetState() : EState::NotInitialized);
 }
 
@@ -52,10 +52,10 @@ void BasePromoButton::UpdateState(EState state) {
     const bool shown = (state == EState::NotClicked || state == EState::RewardReady || state == EState::Finished) &&
                        IsEnabled();
     gameObject().SetActive(shown);
-    for (const StateObject& entry : StateObjects) {
+    for (const PromoButtonState& entry : StateObjects) {
         if (auto* object = entry.Object.Get()) object->SetActive(false);
     }
-    for (const StateObject& entry : StateObjects) {
+    for (const PromoButtonState& entry : StateObjects) {
         if (auto* object = entry.Object.Get(); object != nullptr && entry.State == state) object->SetActive(true);
     }
 }

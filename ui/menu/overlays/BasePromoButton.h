@@ -1,7 +1,8 @@
 #pragma once
-// A button of the cross-promotion (least form, for the store's entry): it
-// shows the manager's state when created, again on every promotion and
-// level-settings update, and a click hands its Source to the manager.
+// The base of the cross-promotion buttons (the home screen's and the
+// store's): it shows the manager's state when injected, again on every
+// promotion and level-settings update, and a click hands its Source to the
+// manager.
 // UpdateState: the button's object is active only for NotClicked,
 // RewardReady and Finished while IsEnabled holds; every state object is
 // hidden, then those of the state shown.
@@ -29,7 +30,7 @@ class BasePromoButton : public platform::engine::Behaviour {
 public:
     using EState = meta::CrossPromoButtonManager::EState;
     using ESource = meta::CrossPromoButtonManager::ESource;
-    struct StateObject {
+    struct PromoButtonState {
         EState State = EState::NotInitialized;
         platform::engine::ObjectRef<platform::engine::SceneObject> Object;
     };
@@ -43,10 +44,10 @@ public:
 
 protected:
     void OnDestroy() override;
-    void Refresh();
+    void OnStateUpdated();
 
     platform::engine::ObjectRef<UIButton2022> TargetButton;
-    std::vector<StateObject> StateObjects;
+    std::vector<PromoButtonState> StateObjects;
     ESource Source = ESource::Main;
     meta::CrossPromoButtonManager* CrossPromoButtonManager = nullptr;
 
@@ -55,6 +56,6 @@ private:
     std::vector<platform::signals::SubscriptionToken> _subscriptions;
 };
 
-void DescribeFields(platform::engine::FieldVisitor& fields, BasePromoButton::StateObject& stateObject);
+void DescribeFields(platform::engine::FieldVisitor& fields, BasePromoButton::PromoButtonState& stateObject);
 
 }  // namespace ui

@@ -1,0 +1,115 @@
+// The menu's counters and bottom tabs in the assembled game, with a person's
+// mouse on the window (SDL's offscreen driver): the coins and lives show the
+// wallet and the lives, a click on the lives opens the life storage, and a
+// click on a tab of the bottom panel makes it the active tab.
+#include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/WindowMouse.h"
+#include "meta/economy/ICoinManager.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/graphics/Text.h"
+#include "platform/window/DesktopWindow.h"
+#include "ui/framework/canvases/UISubCanvas.h"
+#include "ui/menu/counters/HSLifesButton.h"
+#include "ui/menu/tabs/UITabButtons.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/MenuWindowManagerMirror.h"
+#include "ui/windows/rewards/LifeStorageWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using platform::engine::SceneObject;
+
+class MenuCountersInGameTest : public ::testing::Test {
+protected:
+    MenuCountersInGameTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        road.OnHostMade([this](platform::engine::Host& host) {
+            platform::window::DesktopWindowOptions options;
+            options.width = 360;
+            options.height = 640;
+            options.textureFolder = road.Content() / "textures";
+            options.resourceFolder = road.Content() / "resources";
+            options.fontFolder = road.Content() / "fonts";
+            options.sound = false;
+            window = std::make_unique<platform::window::DesktopWindow>(host, std::move(options));
+        });
+        road.OnEachFrame([this] {
+            mouse.Frame();
+            return window == nullptr || window->PumpEvents();
+        });
+    }
+    ~MenuCountersInGameTest() override {
+        road.OnEachFrame({});
+        window.reset();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    void ToMenu() {
+        ASSERT_TRUE(road.Boot());
+        ASSERT_TRUE(road.ToMenu());
+        road.Step(120);
+        auto* canvas = platform::engine::Object::FindObjectOfType<ui::UISubCanvas>();
+        ASSERT_NE(canvas, nullptr);
+        menu = &canvas->gameObject();
+    }
+    std::string TextAt(const std::string& path) {
+        SceneObject* object = menu->Find(path);
+        return object != nullptr ? object->GetComponent<platform::ui::Text>()->text() : "<none>";
+    }
+    void Click(const std::string& path) {
+        SceneObject* target = menu->Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        ASSERT_TRUE(target->activeInHierarchy()) << path;
+        mouse.Click(*game_test::WindowMouse::CentreOf(*target));
+        road.Step(60);
+    }
+
+    game_test::LevelRoad road{apps::play::RoadMode::Game};
+    std::unique_ptr<platform::window::DesktopWindow> window;
+    game_test::WindowMouse mouse;
+    SceneObject* menu = nullptr;
+};
+
+TEST_F(MenuCountersInGameTest, CountersShowTheWalletAndLivesAndTheLivesOpenTheLifeStorage) {
+    ToMenu();
+    if (HasFatalFailure()) return;
+    auto& coins = road.Project().Resolve<meta::ICoinManager>();
+    coins.Increase(1234 - coins.GetCount());  // announced, as a reward or a purchase is
+    road.Step(2);
+    EXPECT_EQ(TextAt("Counters/Coins/Value"), "1 234");
+    EXPECT_FALSE(TextAt("Counters/Lifes/Value").empty());
+    EXPECT_NE(TextAt("Counters/Lifes/Value"), "<none>");
+
+    ui::MenuWindowManager& menuWindows = *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager();
+    EXPECT_FALSE(menuWindows.IsShowingWindow<ui::LifeStorageWindow>());
+    Click("Counters/Lifes");
+    EXPECT_TRUE(menuWindows.IsShowingWindow<ui::LifeStorageWindow>()) << "a click on the lives counter";
+}
+
+TEST_F(MenuCountersInGameTest, ATabOfTheBottomPanelBecomesActiveOnAClick) {
+    ToMenu();
+    if (HasFatalFailure()) return;
+    auto* cup = menu->Find("DownPanel/Cup")->GetComponent<ui::UICupButton>();
+    auto* energy = menu->Find("DownPanel/Energy")->GetComponent<ui::UIEnergyStorageButton>();
+    ASSERT_TRUE(cup->HasWindow());
+    ASSERT_TRUE(energy->HasWindow());
+    Click("DownPanel/Cup");
+    EXPECT_TRUE(cup->GetWindow().IsShowing());
+    EXPECT_TRUE(menu->Find("DownPanel/Cup/Highlight")->activeSelf());
+    EXPECT_TRUE(menu->Find("DownPanel/Cup/Moving/Caption")->activeSelf());
+    Click("DownPanel/Energy");
+    EXPECT_TRUE(energy->GetWindow().IsShowing());
+    EXPECT_FALSE(cup->GetWindow().IsShowing());
+    EXPECT_FALSE(menu->Find("DownPanel/Cup/Highlight")->activeSelf());
+    EXPECT_FALSE(menu->Find("DownPanel/Cup/Moving/Caption")->activeSelf());
+    EXPECT_TRUE(menu->Find("DownPanel/Energy/Highlight")->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the home screen's counter and navigation buttons by their class
+// names, with their injection.
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace ui {
+
+void RegisterMenuCounterComponents(platform::engine::ComponentRegistry& registry);
+
+}  // namespace ui
