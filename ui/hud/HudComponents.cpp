@@ -26,6 +26,7 @@
 #include "ui/framework/canvases/UIGlobalCanvas.h"
 #include "ui/framework/canvases/UISubCanvas.h"
 #include "ui/hud/panels/UIFpsCounter.h"
+#include "ui/menu/overlays/DevReadoutComponents.h"
 #include "meta/economy/bonuses/BonusAviabilityHandler.h"
 #include "meta/economy/IBonusManager.h"
 #include "meta/rewards/IEventManager.h"
@@ -61,6 +62,7 @@ void RegisterHudComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<UISubCanvas>(registry, "UISubCanvas");
     platform::di::RegisterComponentOnce<CircleFadeUpperground>(registry, "CircleFadeUpperground");
     platform::di::RegisterComponentOnce<UIFpsCounter>(registry, "UIFpsCounter");
+    RegisterDevReadoutComponents(registry);
     platform::di::RegisterComponentOnce<GameCanvasFullScreenFadeEffect>(registry, "GameCanvasFullScreenFadeEffect");
     platform::di::RegisterComponentOnce<GamePlayPanel>(registry, "GamePlayPanel");
     platform::di::RegisterComponentOnce<GamePlayPanelItem>(registry, "GamePlayPanelItem");

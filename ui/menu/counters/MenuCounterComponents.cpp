@@ -16,6 +16,8 @@
 #include "app/access/GameAccessManager.h"
 #include "core/runtime/GameVersion.h"
 #include "online/remote/IRemoteSettingsManager.h"
+#include "online/remote/abtests/ABTestManager.h"
+#include "ui/menu/overlays/DevReadoutComponents.h"
 #include "ui/menu/counters/HSCoinsButton.h"
 #include "ui/menu/counters/HSLifesButton.h"
 #include "ui/menu/counters/HSNavigationButtons.h"
@@ -39,9 +41,11 @@ void RegisterMenuCounterComponents(platform::engine::ComponentRegistry& registry
     RegisterComponentOnce<HSExitButton>(registry, "HSExitButton");
     RegisterComponentOnce<HSCloudSaveButton>(registry, "HSCloudSaveButton");
     RegisterComponentOnce<HSPromoButton>(registry, "HSPromoButton");
+    RegisterComponentOnce<UIABIdentificators>(registry, "UIABIdentificators");
     RegisterComponentOnce<UIVersionDisplay>(registry, "UIVersionDisplay");
     RegisterComponentOnce<UIUserIdDisplay>(registry, "UIUserIdDisplay");
     RegisterComponentOnce<UIGameAccessSwitch>(registry, "UIGameAccessSwitch");
+    RegisterDevReadoutComponents(registry);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "online/backend/BackendSignals.h"
 #include "online/remote/IRemoteSettingsManager.h"
+#include "online/remote/abtests/ABTestManager.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/engine/host/Application.h"
 #include "platform/engine/objects/FieldEnum.h"
@@ -41,6 +42,41 @@ platform::ui::Text* FirstLabel(platform::engine::SceneObject& object) {
 }
 
 }  // namespace
+
+void UIABIdentificators::Construct(const core::GameVersion* gameVersion, platform::signals::SignalBus& signalBus,
+                                   save::ISaveManager*, online::ABTestManager* abTestManager) {
+    _gameVersion = gameVersion;
+    _abTestManager = abTestManager;
+    const auto refresh = [this] { Refresh(); };
+    HearOverlay<online::RemoteSettingsLoadedSignal>(&signalBus, _subscriptions, refresh);
+    HearOverlay<online::ABTestSettingsChangedSignal>(&signalBus, _subscriptions, refresh);
+    Refresh();
+}
+
+void UIABIdentificators::Refresh() {
+    const bool qa = _gameVersion != nullptr && _gameVersion->VersionType == core::GameVersionType::QA;
+    gameObject().SetActive(qa || !ShowOnlyInQA);
+    platform::ui::Text* label = FirstLabel(gameObject());
+    if (label == nullptr) return;
+    std::string text;
+    bool first = true;
+    const auto add = [&](const std::string& option) {
+        if (!first) text += '\n';
+        first = false;
+        text += option;
+    };
+    if (_abTestManager != nullptr) {
+        for (const auto& test : _abTestManager->GetRunningTests()) add(test->GetOptionValue());
+        for (const auto& test : _abTestManager->GetRunningABCTests()) add(test->GetOptionValue());
+        for (const auto& test : _abTestManager->GetRunningMultipleTests()) add(test->GetOptionValue());
+    }
+    label->SetText(platform::ui::RichText::Escape(text));
+}
+
+void UIABIdentificators::DescribeFields(platform::engine::FieldVisitor& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Field("ShowOnlyInQA", ShowOnlyInQA);
+}
 
 void UIVersionDisplay::Construct(const core::GameVersion* gameVersion,
                                  online::IRemoteSettingsManager* remoteSettingsManager,

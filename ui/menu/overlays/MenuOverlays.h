@@ -19,6 +19,7 @@ namespace core {
 struct GameVersion;
 }
 namespace online {
+class ABTestManager;
 class IRemoteSettingsManager;
 }
 namespace platform::signals {
@@ -32,6 +33,29 @@ class ISaveManager;
 }
 
 namespace ui {
+
+// The option values of the running tests (two-option, then ABC, then
+// multiple-option), one a line; shown on QA builds or with ShowOnlyInQA off.
+class UIABIdentificators : public platform::engine::Behaviour {
+public:
+    static constexpr std::string_view ClassName = "UIABIdentificators";
+    UIABIdentificators() = default;
+    UIABIdentificators(const UIABIdentificators&) = delete;
+    UIABIdentificators& operator=(const UIABIdentificators&) = delete;
+    void Construct(const core::GameVersion* gameVersion, platform::signals::SignalBus& signalBus,
+                   save::ISaveManager* saveManager, online::ABTestManager* abTestManager);
+    void Refresh();
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
+
+protected:
+    void OnDestroy() override { _subscriptions.clear(); }
+
+private:
+    bool ShowOnlyInQA = true;
+    const core::GameVersion* _gameVersion = nullptr;
+    online::ABTestManager* _abTestManager = nullptr;
+    std::vector<platform::signals::SubscriptionToken> _subscriptions;
+};
 
 // "v{app version}.{remote settings version}", and " - {login}" for a
 // registered user when ShowID is on; shown on QA builds or with

@@ -18,6 +18,9 @@
 #include "platform/ui/links/IUrlOpener.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/ProfileSaveManager.h"
+#include "tests/support/RunningABTests.h"
+#include "online/remote/abtests/MultipleTestGeneric.h"
+#include "online/remote/RemoteSettingsSignals.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "ui/menu/MenuComponents.h"
 #include "ui/menu/overlays/MenuOverlays.h"
@@ -40,6 +43,8 @@ public:
 };
 
 constexpr const char* kOverlays = R"({"objects": [{"name": "Root", "components": [{"type": "OverlayRoot"}], "children": [
+  {"name": "AB", "components": [{"type": "UIABIdentificators"}],
+   "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
   {"name": "Version", "components": [{"type": "UIVersionDisplay", "ShowID": true}],
    "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
   {"name": "VersionAlways", "components": [{"type": "UIVersionDisplay", "ShowOnlyInQA": false}]},
@@ -66,6 +71,8 @@ protected:
         version = core::GameVersion{"1.2.3.4", type};
         BuildProject([this](DiContainer& c) {
             c.DeclareSignal<online::UserRegisteredOnBackendSignal>();
+            c.DeclareSignal<online::ABTestSettingsChangedSignal>();
+            c.Bind<online::ABTestManager>().FromInstance(abTests.Manager());
             c.DeclareSignal<app::GameAccessTypeChangedSignal>();
             c.Bind<core::GameVersion>().FromInstance(version);
             c.Bind<online::IRemoteSettingsManager>().FromInstance(remote);
@@ -98,13 +105,31 @@ protected:
     core::GameVersion version;
     Remote remote;
     test_support::ProfileSaveManager saves;
+    test_support::RunningABTests abTests{saves};
     Root* root = nullptr;
 };
 
 TEST_F(MenuOverlaysTest, AProductionBuildHidesTheTesterLabelUnlessItsFlagIsOff) {
     Build(core::GameVersionType::Prod);
     EXPECT_FALSE(Part("Version").activeSelf());
+    EXPECT_FALSE(Part("AB").activeSelf());
     EXPECT_TRUE(Part("VersionAlways").activeSelf()) << "ShowOnlyInQA off";
+}
+
+// Two-option tests come before multiple-option ones, whatever the order they started in.
+TEST_F(MenuOverlaysTest, ABLabelListsTheRunningOptionsOneALineAndFollowsTheirChanges) {
+    auto more = std::make_shared<online::MultipleTestGeneric>(online::ABTests::Economy, 0,
+                                                               std::vector<std::string>{"eco_a", "eco_b"}, false);
+    more->SelectedOption = 1;
+    saves.profile.SetRunningMultipleTests<online::IMultipleTest>({more});
+    abTests.SetRunningTest(online::ABTests::Hints, true);
+    Build(core::GameVersionType::QA);
+    EXPECT_TRUE(Part("AB").activeSelf());
+    EXPECT_EQ(TextOf("AB/Label"), "ENABLED\neco_b");
+    abTests.SetRunningTest(online::ABTests::Hints, false);
+    EXPECT_EQ(TextOf("AB/Label"), "ENABLED\neco_b") << "nothing announced yet";
+    project->Bus().Fire(online::ABTestSettingsChangedSignal{});
+    EXPECT_EQ(TextOf("AB/Label"), "DISABLED\neco_b");
 }
 
 TEST_F(MenuOverlaysTest, VersionAndUserIdFollowTheRegistration) {
