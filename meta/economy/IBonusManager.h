@@ -23,6 +23,8 @@ public:
     // The first icon; empty, with an error logged, when there is none.
     virtual std::string GetBriefingIcon(core::BonusType type) const = 0;
     virtual std::string GetMarketIcon(core::BonusType type) const = 0;
+    // GetMarketIcon written into `icon`, whose buffer is kept.
+    virtual void CopyMarketIcon(core::BonusType type, std::string& icon) const { icon = GetMarketIcon(type); }
     virtual void IncreaseBonusCount(core::BonusType type, int count) = 0;
     virtual void DecreaseBonusCount(core::BonusType type, int count) = 0;
 };

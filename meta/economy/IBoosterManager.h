@@ -76,6 +76,9 @@ public:
     virtual void SetBoosterInfinityTime(core::BoosterType type, float seconds) = 0;
     virtual std::string GetBriefingIcon(core::BoosterType type) const = 0;
     virtual std::string GetMarketIcon(core::BoosterType type) const = 0;
+    // GetMarketIcon written into `icon`, whose buffer is kept: a view that
+    // redraws the same slots copies nothing.
+    virtual void CopyMarketIcon(core::BoosterType type, std::string& icon) const { icon = GetMarketIcon(type); }
 };
 
 }  // namespace meta

@@ -152,13 +152,20 @@ std::string BonusManager::GetBriefingIcon(core::BonusType type) const {
 }
 
 std::string BonusManager::GetMarketIcon(core::BonusType type) const {
+    std::string icon;
+    CopyMarketIcon(type, icon);
+    return icon;
+}
+
+void BonusManager::CopyMarketIcon(core::BonusType type, std::string& icon) const {
     const IBonus* bonus = GetBonus(type);
     if (bonus == nullptr || bonus->BalanceSettings().MarketIcons.empty() ||
         bonus->BalanceSettings().MarketIcons.front().empty()) {
         if (_log != nullptr) _log->LogError("[BonusManager] Can't find market icon for bonus " + core::EnumToString(type));
-        return {};
+        icon.clear();
+        return;
     }
-    return bonus->BalanceSettings().MarketIcons.front();
+    icon = bonus->BalanceSettings().MarketIcons.front();
 }
 
 void BonusManager::IncreaseBonusCount(core::BonusType type, int count) {

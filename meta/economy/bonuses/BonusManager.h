@@ -61,6 +61,7 @@ public:
     int GetCountBonuses() const override;
     std::string GetBriefingIcon(core::BonusType type) const override;
     std::string GetMarketIcon(core::BonusType type) const override;
+    void CopyMarketIcon(core::BonusType type, std::string& icon) const override;
     void IncreaseBonusCount(core::BonusType type, int count) override;
     void DecreaseBonusCount(core::BonusType type, int count) override;
     void Reset();

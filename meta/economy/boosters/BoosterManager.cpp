@@ -358,13 +358,20 @@ std::string BoosterManager::GetBriefingIcon(core::BoosterType type) const {
 }
 
 std::string BoosterManager::GetMarketIcon(core::BoosterType type) const {
+    std::string icon;
+    CopyMarketIcon(type, icon);
+    return icon;
+}
+
+void BoosterManager::CopyMarketIcon(core::BoosterType type, std::string& icon) const {
     const IBooster* booster = GetBooster(type);
     if (booster == nullptr || booster->BalanceSettings().MarketIcons.empty() ||
         booster->BalanceSettings().MarketIcons.front().empty()) {
         if (_log != nullptr) _log->LogError("[BoosterManager] Can't find market icon for booster " + core::EnumToString(type));
-        return {};
+        icon.clear();
+        return;
     }
-    return booster->BalanceSettings().MarketIcons.front();
+    icon = booster->BalanceSettings().MarketIcons.front();
 }
 
 void BoosterManager::LogNotFound(const char* verb, core::BoosterType type, int count) const {

@@ -88,6 +88,7 @@ public:
     void SetBoosterInfinityTime(core::BoosterType type, float seconds) override;
     std::string GetBriefingIcon(core::BoosterType type) const override;
     std::string GetMarketIcon(core::BoosterType type) const override;
+    void CopyMarketIcon(core::BoosterType type, std::string& icon) const override;
     void Reset();
     bool IsInitialized() const { return _initialized; }
 

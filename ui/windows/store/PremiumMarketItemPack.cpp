@@ -18,6 +18,8 @@
 #include "ui/framework/controls/UIButton2022.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace ui {
 
@@ -79,17 +81,33 @@ void PremiumMarketItemPack::Despawned() {
 }
 
 void PremiumMarketItemPack::UpdateItem() {
-    Draw(true, _product && _localizationSystem != nullptr
-                   ? _localizationSystem->_(_packNameLocalizationKey + _product->Id)
-                   : std::string());
+    static const std::string kNoName;
+    if (!_product || _localizationSystem == nullptr) {
+        Draw(true, kNoName);
+        return;
+    }
+    const core::ELanguage language = _localizationSystem->CurrentLocalization();
+    if (_name.language != language || _name.productId != _product->Id) {
+        _name.text = _localizationSystem->_(_packNameLocalizationKey + _product->Id);
+        _name.productId = _product->Id;
+        _name.language = language;
+    }
+    Draw(true, _name.text);
 }
 
-std::string PremiumMarketItemPack::LivesText(int hours) const {
+const std::string& PremiumMarketItemPack::LivesText(int hours) {
+    const std::optional<core::ELanguage> language =
+        _localizationSystem != nullptr ? std::optional(_localizationSystem->CurrentLocalization()) : std::nullopt;
+    if (_lives.hours == hours && _lives.language == language && _lives.drawn) return _lives.text;
     const bool days = hours > 24;
     const int number = days ? hours / 24 : hours;
     const std::string& key = days ? _dayLocalizationKey : _hourLocalizationKey;
     const std::string unit = _localizationSystem != nullptr ? _localizationSystem->_(number, key) : key;
-    return std::to_string(number) + " " + unit;
+    _lives.text = std::to_string(number) + " " + unit;
+    _lives.hours = hours;
+    _lives.language = language;
+    _lives.drawn = true;
+    return _lives.text;
 }
 
 void PremiumMarketItemPack::Draw(bool withCapImage, const std::string& name) {
@@ -104,16 +122,11 @@ void PremiumMarketItemPack::Draw(bool withCapImage, const std::string& name) {
             } else {
                 auto found = std::find_if(_capImageSettings.begin(), _capImageSettings.end(),
                                           [&](const CapImageSettings& s) { return s.SpriteName == product.Sprite; });
-                std::string picture;
-                if (found == _capImageSettings.end() || found->Sprite.empty()) {
-                    if (_logSystem != nullptr) {
-                        _logSystem->LogError("[PremiumMarketItemPack] Can't find cap image for product: ", product.Id);
-                    }
-                    picture = _capImageSettings.front().Sprite;
-                } else {
-                    picture = found->Sprite;
+                const bool missing = found == _capImageSettings.end() || found->Sprite.empty();
+                if (missing && _logSystem != nullptr) {
+                    _logSystem->LogError("[PremiumMarketItemPack] Can't find cap image for product: ", product.Id);
                 }
-                if (cap != nullptr) cap->SetSprite(picture);
+                ShowSprite(cap, missing ? _capImageSettings.front().Sprite : found->Sprite);
             }
         }
         if (!product.Label.empty()) {
@@ -126,19 +139,23 @@ void PremiumMarketItemPack::Draw(bool withCapImage, const std::string& name) {
             }
         }
         SetPlainText(_packName.Get(), name);
-        if (auto* coins = _coinsCount.Get()) coins->SetText(FormatCoins(product.Coins));
+        if (auto* coins = _coinsCount.Get()) ShowText(coins, FormatCoins(product.Coins));
         SetParentActive(_coinsCount, product.Coins > 0);
-        if (auto* lives = _lifesCount.Get()) lives->SetText(LivesText(product.EnergyHours));
+        if (auto* lives = _lifesCount.Get()) ShowText(lives, LivesText(product.EnergyHours));
         SetParentActive(_lifesCount, product.EnergyHours > 0);
 
         SlotFiller slots(_itemSlotSettings);
         for (const meta::PremiumBoosterSubProduct& booster : product.Boosters) {
-            slots.Fill(_boosterManager != nullptr ? _boosterManager->GetMarketIcon(booster.BoosterType) : std::string(),
-                       "x" + std::to_string(booster.Count));
+            _slotIcon.clear();
+            if (_boosterManager != nullptr) _boosterManager->CopyMarketIcon(booster.BoosterType, _slotIcon);
+            CountText(booster.Count);
+            slots.Fill(_slotIcon, _slotText);
         }
         for (const meta::PremiumBonusSubProduct& bonus : product.Bonuses) {
-            slots.Fill(_bonusManager != nullptr ? _bonusManager->GetMarketIcon(bonus.BonusType) : std::string(),
-                       "x" + std::to_string(bonus.Count));
+            _slotIcon.clear();
+            if (_bonusManager != nullptr) _bonusManager->CopyMarketIcon(bonus.BonusType, _slotIcon);
+            CountText(bonus.Count);
+            slots.Fill(_slotIcon, _slotText);
         }
         slots.Activate();
         if (platform::engine::SceneObject* container = _itemsContainer.Get()) {
@@ -146,7 +163,7 @@ void PremiumMarketItemPack::Draw(bool withCapImage, const std::string& name) {
             if (_rectTransform == nullptr) _rectTransform = container->GetComponent<platform::ui::RectTransform>();
             FitItemsAtContainer(container, _gridLayoutGroup, _rectTransform);
         }
-        if (auto* price = _buyPrice.Get()) price->SetText(product.PriceTitle);
+        ShowText(_buyPrice.Get(), product.PriceTitle);
     }
     SetObjectActive(_notAvailableObject, !_product);
     if (auto* cap = _capImage.Get()) cap->gameObject().SetActive(_product != nullptr);
@@ -157,8 +174,16 @@ void PremiumMarketItemPack::Draw(bool withCapImage, const std::string& name) {
 
 void PremiumMarketItemPack::Localize() {
     if (!_product) return;
-    if (auto* price = _buyPrice.Get()) price->SetText(_product->PriceTitle);
-    if (auto* lives = _lifesCount.Get()) lives->SetText(LivesText(_product->EnergyHours));
+    ShowText(_buyPrice.Get(), _product->PriceTitle);
+    if (auto* lives = _lifesCount.Get()) ShowText(lives, LivesText(_product->EnergyHours));
+}
+
+void PremiumMarketItemPack::CountText(int count) {
+    // "x{0}" in place: the buffer keeps its room from one slot to the next.
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), count).ptr;
+    _slotText.assign(1, 'x');
+    _slotText.append(digits, end);
 }
 
 StoreBuyFlow::Press PremiumMarketItemPack::StorePress() const {

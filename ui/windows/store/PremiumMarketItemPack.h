@@ -9,6 +9,7 @@
 // drawn only for a sub-product with a market icon; the others go inactive,
 // so a pooled view never keeps an earlier product's picture.
 
+#include "core/enums/ELanguage.h"
 #include "meta/store/IPremiumMarketShop.h"
 #include "platform/di/ComponentMemoryPool.h"
 #include "platform/engine/objects/Behaviour.h"
@@ -19,6 +20,7 @@
 #include "ui/windows/store/StoreViewLayout.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,7 +107,11 @@ protected:
     void Draw(bool withCapImage, const std::string& name);
     // A press of this view's buy button with the store's follow-ups.
     StoreBuyFlow::Press StorePress() const;
-    std::string LivesText(int hours) const;
+    // The lives text (days above 24 hours, else hours), looked up again only
+    // for other hours or another language.
+    const std::string& LivesText(int hours);
+    // "x{count}" into _slotText.
+    void CountText(int count);
 
     platform::engine::ObjectRef<platform::ui::Image> _capImage;
     std::vector<CapImageSettings> _capImageSettings;
@@ -143,6 +149,22 @@ protected:
     bool _clickWired = false;
     std::vector<platform::signals::SubscriptionToken> _subscriptions;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+
+    // What the last drawing looked up, so that a redraw of the same product
+    // in the same language asks the localisation nothing and copies nothing.
+    struct DrawnName {
+        std::string productId;
+        std::optional<core::ELanguage> language;
+        std::string text;
+    } _name;
+    struct DrawnLives {
+        int hours = 0;
+        std::optional<core::ELanguage> language;
+        bool drawn = false;
+        std::string text;
+    } _lives;
+    std::string _slotIcon;
+    std::string _slotText;
 };
 
 void DescribeFields(platform::engine::FieldVisitor& fields, PremiumMarketItemPack::CapImageSettings& settings);

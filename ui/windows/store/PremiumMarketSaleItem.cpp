@@ -18,8 +18,8 @@ void PremiumMarketSaleItem::SetSale(SalePtr sale, SaleProductPtr saleProduct) {
 }
 
 void PremiumMarketSaleItem::UpdateItem() {
-    const std::string name = _sale && _sale->CustomSaleSettings ? _sale->CustomSaleSettings->Name : std::string();
-    Draw(false, name);
+    static const std::string kNoName;
+    Draw(false, _sale && _sale->CustomSaleSettings ? _sale->CustomSaleSettings->Name : kNoName);
     if (!_product) return;
     platform::ui::Text* discount = _discountText.Get();
     if (discount == nullptr) return;

@@ -207,9 +207,11 @@ void GiveBack(TPool& pool, TView* view) {
 }  // namespace
 
 void PremiumMarketWindow::DespawnAllListElements() {
-    for (PremiumMarketItemPack* pack : _packs) GiveBack(*_premiumMarketItemPackPool, pack);
+    // Last first: the pools hand out the last one given back, so the next show
+    // gives each view the product it drew before, and its texts and pictures stand.
+    for (auto pack = _packs.rbegin(); pack != _packs.rend(); ++pack) GiveBack(*_premiumMarketItemPackPool, *pack);
     _packs.clear();
-    for (PremiumMarketItem* item : _items) GiveBack(*_premiumMarketItemPool, item);
+    for (auto item = _items.rbegin(); item != _items.rend(); ++item) GiveBack(*_premiumMarketItemPool, *item);
     _items.clear();
     PremiumMarketSaleItem* sale = std::exchange(_sale, nullptr);
     GiveBack(*_premiumMarketItemSalePool, sale);

@@ -49,8 +49,8 @@ bool IsItemSlotSettingsValid(const std::vector<ItemSlotSettings>& slots) {
 bool SlotFiller::Fill(const std::string& picture, const std::string& text) {
     if (picture.empty() || _drawn >= static_cast<int>(_slots.size())) return false;
     const ItemSlotSettings& slot = _slots[static_cast<std::size_t>(_drawn)];
-    if (platform::ui::Image* icon = slot.Icon.Get()) icon->SetSprite(picture);
-    if (platform::ui::Text* label = slot.Text.Get()) label->SetText(text);
+    ShowSprite(slot.Icon.Get(), picture);
+    ShowText(slot.Text.Get(), text);
     ++_drawn;
     return true;
 }
@@ -115,7 +115,29 @@ void PlaceUnder(platform::engine::SceneObject& view, platform::engine::Transform
 }
 
 void SetPlainText(platform::ui::Text* label, const std::string& text) {
-    if (label != nullptr) label->SetText(platform::ui::RichText::Escape(text));
+    if (label == nullptr) return;
+    // Text without markup characters escapes to itself: compare it as it is.
+    if (text.find_first_of("<>&") == std::string::npos) {
+        ShowText(label, text);
+        return;
+    }
+    std::string escaped = platform::ui::RichText::Escape(text);
+    if (label->text() != escaped) label->SetText(std::move(escaped));
+}
+
+void ShowText(platform::ui::Text* label, const std::string& text) {
+    if (label != nullptr && label->text() != text) label->SetText(text);
+}
+
+void ShowSprite(platform::ui::Image* image, const std::string& name) {
+    if (image == nullptr) return;
+    const platform::engine::Sprite& shown = image->spriteData();
+    const bool nameAlone = shown.texture.empty() && shown.textureRect.x == 0 && shown.textureRect.y == 0 &&
+                           shown.textureRect.width == 0 && shown.textureRect.height == 0 && shown.textureWidth == 0 &&
+                           shown.textureHeight == 0 && shown.border.x == 0 && shown.border.y == 0 &&
+                           shown.border.z == 0 && shown.border.w == 0;
+    if (nameAlone && shown.name == name && !image->spriteLoadPending()) return;
+    image->SetSprite(name);
 }
 
 }  // namespace ui

@@ -46,6 +46,7 @@ bool IsItemSlotSettingsValid(const std::vector<ItemSlotSettings>& slots);
 // Fills slots from the front with a picture and a text; a slot is drawn only
 // for an entry that has its picture. Activate() then leaves exactly the
 // drawn slots active, so a pooled view keeps nothing of an earlier product.
+// A slot that already shows the picture and the text is left as it is.
 class SlotFiller {
 public:
     explicit SlotFiller(const std::vector<ItemSlotSettings>& slots) : _slots(slots) {}
@@ -84,5 +85,12 @@ void PlaceUnder(platform::engine::SceneObject& view, platform::engine::Transform
 
 // Shows `text` in a rich-text label as it is: its tags are escaped.
 void SetPlainText(platform::ui::Text* label, const std::string& text);
+
+// The label's text, set only when it reads otherwise: a redraw of the same
+// text copies nothing.
+void ShowText(platform::ui::Text* label, const std::string& text);
+// The image's sprite by name, set only when the image shows anything but
+// that name alone (SetSprite would change nothing then).
+void ShowSprite(platform::ui::Image* image, const std::string& name);
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // 0.6 threshold, the views' drawing, and the buy flow with each outcome.
 #include "tests/ui/windows/store/StoreWindowFixture.h"
 
+#include "app/text/LocalizationChangedSignal.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
@@ -190,6 +191,44 @@ TEST_F(PremiumMarketWindowTest, APackShowsLivesSlotsAndBadgesByItsProduct) {
     EXPECT_FALSE(ActiveAt(again, "Items/Slot0"));
     EXPECT_FALSE(ActiveAt(again, "Coins"));
     EXPECT_FALSE(ActiveAt(again, "NoAds")) << "a payer never sees it";
+}
+
+// A pack view keeps the texts it drew: another language or another product
+// must still be looked up again.
+TEST_F(PremiumMarketWindowTest, APackRedrawnInAnotherLanguageOrForAnotherProductTakesItsTexts) {
+    app::LocalizationSystem::LocalizationAssetParams english = EnglishTexts();
+    for (const auto& [key, value] : {std::pair{"ui.market.pack.starter", "Starter"}, {"ui.market.pack.big", "Big"},
+                                     {"ui.common.hours_genetiv", "hours"}}) {
+        english.Asset.Keys.push_back(key);
+        english.Asset.Values.push_back(value);
+    }
+    app::LocalizationSystem::LocalizationAssetParams russian;
+    russian.Asset.Id = "ru";
+    russian.Asset.Keys = {"ui.market.pack.starter", "ui.common.hours_genetiv"};
+    russian.Asset.Values = {"Стартовый", "часа"};
+    localization = app::LocalizationSystem(core::ELanguage::EN, {english, russian});
+    Build();
+    auto starter = shop.Add("starter", true, 100);
+    starter->EnergyHours = 2;
+    auto& pool = project->Resolve<PremiumMarketItemPack::Pool>();
+    PremiumMarketItemPack& pack = SpawnPack(starter);
+    EXPECT_EQ(TextAt(pack, "Name/Value"), "Starter");
+    EXPECT_EQ(TextAt(pack, "Lives/Value"), "2 hours");
+    pack.UpdateItem();
+    EXPECT_EQ(TextAt(pack, "Name/Value"), "Starter");
+
+    localization.SelectAsset(core::ELanguage::RU);
+    project->Bus().Fire(app::LocalizationChangedSignal{});
+    EXPECT_EQ(TextAt(pack, "Name/Value"), "Стартовый");
+    EXPECT_EQ(TextAt(pack, "Lives/Value"), "2 часа");
+
+    pool.Despawn(&pack);
+    auto big = shop.Add("big", true, 100);
+    big->EnergyHours = 3;
+    PremiumMarketItemPack& again = SpawnPack(big);
+    ASSERT_EQ(&again, &pack) << "the pool hands the same view out again";
+    EXPECT_EQ(TextAt(again, "Name/Value"), "Big") << "the default language's text";
+    EXPECT_EQ(TextAt(again, "Lives/Value"), "3 часа");
 }
 
 TEST_F(PremiumMarketWindowTest, AViewWithoutAProductShowsNotAvailable) {
