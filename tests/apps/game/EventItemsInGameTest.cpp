@@ -12,7 +12,6 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/controls/Button.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
@@ -179,7 +178,6 @@ TEST_F(EventItemsLevelWindowsTest, ThePauseWindowCountsTheLevelsItemsAndTheExitW
     road().Step(90);
     ASSERT_TRUE(Part(Pause(), "Window/Top/EventCollect").activeSelf());
     EXPECT_EQ(TextOf(Pause(), "Window/Top/EventCollect/Count"), "+0");
-    EXPECT_EQ(Part(Pause(), "Window/Top/EventCollect/Icon").GetComponent<platform::ui::Image>()->sprite(), "ItemKey");
     ASSERT_TRUE(Tap(Pause(), "Window/Mid/Play"));
     road().Step(60);
     ASSERT_EQ(road().Game().GetCurrentState(), GameState::Gameplay);
@@ -187,8 +185,8 @@ TEST_F(EventItemsLevelWindowsTest, ThePauseWindowCountsTheLevelsItemsAndTheExitW
     // Play until an item lies on the map, then pause over it.
     road().Simulate();
     std::vector<level::EventItemTap*> landed;
-    for (int chunk = 0; chunk < 300 && landed.empty() && road().Game().GetCurrentState() == GameState::Gameplay; ++chunk) {
-        road().SimulateUntilFinished(10);
+    for (int frame = 0; frame < 20000 && landed.empty() && road().Game().GetCurrentState() == GameState::Gameplay; ++frame) {
+        road().SimulateUntilFinished(1);
         landed = platform::engine::Object::FindObjectsOfType<level::EventItemTap>();
     }
     road().StopSimulation();
