@@ -63,9 +63,6 @@ namespace meta {
 class EventManager;
 class IEnergyManager;
 
-// An event item was collected in the level.
-struct EventLevelUpdatedSignal {};
-
 class EventLevelHandler final : public IEventLevelHandler,
                                 public platform::di::IInitializable,
                                 public platform::di::IDisposable {

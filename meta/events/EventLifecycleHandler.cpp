@@ -15,6 +15,7 @@
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/events/EventCollectWindow.h"
 #include "ui/windows/events/strike5/EventStrike5Window.h"
+#include "ui/windows/events/story/EventHalloweenBriefingWindow.h"
 
 #include <any>
 
@@ -107,16 +108,38 @@ void EventLifecycleHandler::ActivateEvent(IEvent& event) {
     _signalBus.TryFire(AchievementEventSignal{EAchievementEventType::EventStarted, 1, {id}});
 }
 
+namespace {
+
+const IEvent* ShownEvent(const ui::EventWindow& window) {
+    const auto& params = window.CurrentParams();
+    return params ? params->CurrentEvent.get() : nullptr;
+}
+
+const IEvent* ShownEvent(const ui::EventHalloweenBriefingWindow& window) {
+    return dynamic_cast<const IEvent*>(window.CurrentEvent().get());
+}
+
+std::any ShowArgument(ui::EventHalloweenBriefingWindow*, const std::shared_ptr<IEvent>& event) {
+    return std::any(ui::EventHalloweenWindowParam{std::dynamic_pointer_cast<IEventHalloween>(event)});
+}
+
+template <class Window>
+std::any ShowArgument(Window*, const std::shared_ptr<IEvent>& event) {
+    return ui::EventWindowArgument<Window>(event);
+}
+
+}  // namespace
+
 // Whoever opened it (this handler, the menu's event chest, the player), a
 // window showing this very event is left as it is: showing it again would
 // restart its show under the player's finger.
 template <class Window>
 void EventLifecycleHandler::ShowWindowOnce(const std::shared_ptr<IEvent>& event) {
     if (_menuWindowManager->IsShowingWindow<Window>()) {
-        const auto& params = _menuWindowManager->GetWindow<Window>().CurrentParams();
-        if (params && params->CurrentEvent && params->CurrentEvent->GetId() == event->GetId()) return;
+        const IEvent* shown = ShownEvent(_menuWindowManager->GetWindow<Window>());
+        if (shown != nullptr && shown->GetId() == event->GetId()) return;
     }
-    _menuWindowManager->Show<Window>({ui::EventWindowArgument<Window>(event)});
+    _menuWindowManager->Show<Window>({ShowArgument(static_cast<Window*>(nullptr), event)});
 }
 
 void EventLifecycleHandler::ShowEventWindow(const std::shared_ptr<IEvent>& event) {
@@ -129,8 +152,9 @@ void EventLifecycleHandler::ShowEventWindow(const std::shared_ptr<IEvent>& event
         ShowWindowOnce<ui::EventCollectWindow>(event);
     } else if (dynamic_cast<IEventStrikeFive*>(event.get()) != nullptr) {
         ShowWindowOnce<ui::EventStrike5Window>(event);
+    } else if (dynamic_cast<IEventHalloween*>(event.get()) != nullptr) {
+        ShowWindowOnce<ui::EventHalloweenBriefingWindow>(event);
     }
-    // The seasonal story's briefing window is not part of the menu yet.
 }
 
 }  // namespace meta

@@ -1,10 +1,14 @@
 #pragma once
 // The level's part of a collect-item event: whether it runs in this level,
-// how many items the level collected and which item it is.
+// how many items the level collected and which item it is; the signal of
+// each item collected.
 
 #include "meta/events/EventEnums.h"
 
 namespace meta {
+
+// An event item was collected in the level.
+struct EventLevelUpdatedSignal {};
 
 class IEventLevelHandler {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The menu's live-event windows (the collect-item window, the five-streak
-// window and the map it hands its event to) from their shipped templates,
+// window and the map it hands its event to, the seasonal story's briefing) from their shipped templates,
 // constructed and initialised by hand over a standalone menu manager, for
 // the tests of the code that opens them. The host must read the repository's
 // content folder; the window components are registered when it lacks them.
@@ -18,6 +18,7 @@
 #include "ui/windows/events/EventCollectWindow.h"
 #include "ui/windows/events/strike5/EventStrike5MapWindow.h"
 #include "ui/windows/events/strike5/EventStrike5Window.h"
+#include "ui/windows/events/story/EventHalloweenBriefingWindow.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 
 #include <stdexcept>
@@ -40,6 +41,7 @@ public:
         collect = &Make<ui::EventCollectWindow>("ui/windows/events/EventCollectWindow");
         streak = &Make<ui::EventStrike5Window>("ui/windows/events/EventStrike5Window");
         map = &Make<ui::EventStrike5MapWindow>("ui/windows/events/EventStrike5MapWindow");
+        briefing = &Make<ui::EventHalloweenBriefingWindow>("ui/windows/events/EventHalloweenBriefingWindow");
         for (ui::EventWindow* window : {static_cast<ui::EventWindow*>(collect), static_cast<ui::EventWindow*>(streak)}) {
             window->BaseWindow::Construct(bus, nullptr, windows.common, &windows.menu, nullptr, nullptr, nullptr,
                                           nullptr);
@@ -49,9 +51,13 @@ public:
         streak->Construct(nullptr, nullptr);
         map->BaseWindow::Construct(bus, nullptr, windows.common, &windows.menu, nullptr, nullptr, nullptr, nullptr);
         map->Construct(windows.menu, clock, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        briefing->BaseWindow::Construct(bus, nullptr, windows.common, &windows.menu, nullptr, nullptr, nullptr, nullptr);
+        briefing->EventHalloweenWindow::Construct(windows.menu);
+        briefing->Construct(nullptr, nullptr, nullptr, clock);
         collect->Initialize();
         streak->Initialize();
         map->Initialize();
+        briefing->Initialize();
     }
     ~EventWindowsByHand() {
         for (auto& window : _windows) {
@@ -67,6 +73,7 @@ public:
     ui::EventCollectWindow* collect = nullptr;
     ui::EventStrike5Window* streak = nullptr;
     ui::EventStrike5MapWindow* map = nullptr;
+    ui::EventHalloweenBriefingWindow* briefing = nullptr;
 
 private:
     // The signals the windows hear, where the test's own installers left them out.

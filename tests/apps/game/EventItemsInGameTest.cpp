@@ -1,7 +1,8 @@
 // The collect-item event in the assembled game against the local content
 // server: the sample event runs, its items drop on a played level and are
 // tapped, the won level adds them to the event, and the menu's event chest
-// shows the new count.
+// shows the new count; the pause window counts the level's items and the
+// exit window warns once per opening before they are lost.
 
 #include "level/interactables/kinds/droppable/EventItemTap.h"
 #include "meta/events/EventKinds.h"
@@ -9,11 +10,18 @@
 #include "meta/events/EventManager.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Text.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/support/BackendServerFixture.h"
 #include "tests/support/Paths.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/events/UIEventChest.h"
+#include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/level/PauseWindow.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManagerMirrors.h"
 
@@ -22,6 +30,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,28 +63,39 @@ protected:
         return nullptr;
     }
 
+    // Boots against the served files and makes the sample event run, its
+    // window closed; false (with a failure noted) otherwise.
+    bool BootWithTheSampleEvent(game_test::LevelRoad& road) {
+        const auto settings = road.Content() / "settings" / "PackManagerInstaller.json";
+        nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
+        packs["URLSettings"]["UrlGcdnPackServer"] = server.BaseUrl() + "/cdn/";
+        road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+        game_test::LengthenBootSignInWait(road);
+        if (!road.Boot(60000)) {
+            ADD_FAILURE() << road.BootError();
+            return false;
+        }
+        if (!road.ToMenu(60000)) return false;
+        auto& events = road.Project().Resolve<meta::EventManager>();
+        if (!game_test::FramesUntil(road, [&] { return Collect(events) != nullptr; })) return false;
+        // The file arrives after the menu's lifecycle handler made its start-up
+        // pass, so the handler of the next menu context would start the event;
+        // here it is started at once.
+        if (Collect(events)->GetEventState() == meta::EEventState::Planned) events.ActivateEvent(kItemsSampleEvent);
+        if (Collect(events)->GetEventState() != meta::EEventState::Active) return false;
+        if (ui::MenuWindowManager* menu = road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager()) menu->HideAll();
+        road.Step(10);
+        return true;
+    }
+
     ServedEvents served;
     test_support::BackendServerFixture server{served.Options()};
 };
 
 TEST_F(EventItemsInGameTest, TheSampleEventsItemsDropOnALevelAndAWonLevelAddsThemToTheMenusChest) {
     game_test::LevelRoad road;
-    const auto settings = road.Content() / "settings" / "PackManagerInstaller.json";
-    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
-    packs["URLSettings"]["UrlGcdnPackServer"] = server.BaseUrl() + "/cdn/";
-    road.Write("settings/PackManagerInstaller.json", packs.dump(2));
-    game_test::LengthenBootSignInWait(road);
-    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
-    ASSERT_TRUE(road.ToMenu(60000));
+    ASSERT_TRUE(BootWithTheSampleEvent(road));
     auto& events = road.Project().Resolve<meta::EventManager>();
-    ASSERT_TRUE(game_test::FramesUntil(road, [&] { return Collect(events) != nullptr; }));
-    // The file arrives after the menu's lifecycle handler made its start-up
-    // pass, so the handler of the next menu context would start the event;
-    // here it is started at once.
-    if (Collect(events)->GetEventState() == meta::EEventState::Planned) events.ActivateEvent(kItemsSampleEvent);
-    ASSERT_EQ(Collect(events)->GetEventState(), meta::EEventState::Active);
-    if (ui::MenuWindowManager* menu = road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager()) menu->HideAll();
-    road.Step(10);
     const int before = Collect(events)->CurrentCount;
 
     ASSERT_TRUE(road.LoadLevel());
@@ -106,6 +129,100 @@ TEST_F(EventItemsInGameTest, TheSampleEventsItemsDropOnALevelAndAWonLevelAddsThe
     road.Step(2);
     EXPECT_EQ(chest->ShownCount(), before + tapped) << "the new count, once the last level's items arrived";
     EXPECT_EQ(chest->ShownMaximum(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+class EventItemsLevelWindowsTest : public EventItemsInGameTest {
+protected:
+    // Made after the fixture's set-up, as in the other tests.
+    void SetUp() override {
+        EventItemsInGameTest::SetUp();
+        made.emplace();
+    }
+    void TearDown() override { made.reset(); }
+    ui::GameWindowManager& LevelWindows() { return road().LevelContainer()->Resolve<ui::GameWindowManager>(); }
+    ui::PauseWindow& Pause() { return LevelWindows().GetWindow<ui::PauseWindow>(); }
+    ui::ExitWindow& Exit() { return LevelWindows().GetWindow<ui::ExitWindow>(); }
+    static platform::engine::SceneObject& Part(ui::BaseWindow& window, const std::string& path) {
+        platform::engine::SceneObject* found = window.gameObject().Find(path);
+        if (found == nullptr) throw std::runtime_error("no " + path);
+        return *found;
+    }
+    static std::string TextOf(ui::BaseWindow& window, const std::string& path) {
+        return Part(window, path).GetComponent<platform::ui::Text>()->text();
+    }
+    // A tap on the window's button: true when the button took it.
+    static bool Tap(ui::BaseWindow& window, const std::string& path) {
+        auto* button = Part(window, path).GetComponent<ui::UIButton2022>();
+        return button != nullptr && button->ToolkitButton() != nullptr && button->ToolkitButton()->Press();
+    }
+    bool BubbleShows() { return Part(Exit(), "Window/EventBubble").activeSelf(); }
+
+    game_test::LevelRoad& road() { return *made; }
+    std::optional<game_test::LevelRoad> made;
+};
+
+TEST_F(EventItemsLevelWindowsTest, ThePauseWindowCountsTheLevelsItemsAndTheExitWindowWarnsBeforeTheyAreLost) {
+    ASSERT_TRUE(BootWithTheSampleEvent(road()));
+    auto& events = road().Project().Resolve<meta::EventManager>();
+    const int before = Collect(events)->CurrentCount;
+    ASSERT_TRUE(road().LoadLevel());
+    ASSERT_TRUE(road().StartLevel());
+    auto& handler = road().LevelContainer()->Resolve<meta::EventLevelHandler>();
+
+    // Nothing collected yet: the panel shows the item and +0.
+    LevelWindows().Show<ui::PauseWindow>();
+    road().Step(90);
+    ASSERT_TRUE(Part(Pause(), "Window/Top/EventCollect").activeSelf());
+    EXPECT_EQ(TextOf(Pause(), "Window/Top/EventCollect/Count"), "+0");
+    ASSERT_TRUE(Tap(Pause(), "Window/Mid/Play"));
+    road().Step(60);
+    ASSERT_EQ(road().Game().GetCurrentState(), GameState::Gameplay);
+
+    // Play until an item lies on the map, then pause over it.
+    road().Simulate();
+    std::vector<level::EventItemTap*> landed;
+    for (int frame = 0; frame < 20000 && landed.empty() && road().Game().GetCurrentState() == GameState::Gameplay; ++frame) {
+        road().SimulateUntilFinished(1);
+        landed = platform::engine::Object::FindObjectsOfType<level::EventItemTap>();
+    }
+    road().StopSimulation();
+    ASSERT_FALSE(landed.empty()) << "a cleared chosen object dropped an item";
+    ASSERT_EQ(road().Game().GetCurrentState(), GameState::Gameplay);
+    const int collected = handler.GetCount();
+    LevelWindows().Show<ui::PauseWindow>();
+    road().Step(90);
+    EXPECT_EQ(TextOf(Pause(), "Window/Top/EventCollect/Count"), "+" + std::to_string(collected));
+    landed.front()->OnInteractionFinished(1);
+    ASSERT_EQ(handler.GetCount(), collected + 1);
+    EXPECT_EQ(TextOf(Pause(), "Window/Top/EventCollect/Count"), "+" + std::to_string(collected + 1))
+        << "each collected item refreshes the open panel";
+
+    // Yes first warns; closing and reopening the exit window warns again.
+    ASSERT_TRUE(Tap(Pause(), "Window/Mid/Exit"));
+    road().Step(30);
+    ASSERT_TRUE(Exit().IsShowing());
+    EXPECT_FALSE(BubbleShows());
+    ASSERT_TRUE(Tap(Exit(), "Window/Yes"));
+    road().Step(30);
+    EXPECT_TRUE(BubbleShows());
+    EXPECT_TRUE(Exit().IsShowing()) << "the first yes only warns";
+    ASSERT_TRUE(Tap(Exit(), "Window/No"));
+    road().Step(60);
+    ASSERT_TRUE(Tap(Pause(), "Window/Mid/Exit"));
+    road().Step(30);
+    EXPECT_FALSE(BubbleShows()) << "reopening hides the warning";
+    ASSERT_TRUE(Tap(Exit(), "Window/Yes"));
+    road().Step(30);
+    EXPECT_TRUE(BubbleShows());
+    EXPECT_EQ(road().Game().GetCurrentState(), GameState::Gameplay);
+    ASSERT_TRUE(Tap(Exit(), "Window/Yes"));
+    ASSERT_TRUE(road().StepUntil(GameState::Menu, 600));
+    road().Step(30);
+    EXPECT_EQ(Collect(events)->CurrentCount, before) << "a left level's items are lost";
 }
 
 }  // namespace

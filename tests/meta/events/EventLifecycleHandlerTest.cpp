@@ -14,6 +14,7 @@
 #include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/events/EventCollectWindow.h"
 #include "ui/windows/events/strike5/EventStrike5Window.h"
+#include "ui/windows/events/story/EventHalloweenBriefingWindow.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ protected:
         eventWindows.emplace(host(), bus, windows, &clock);
         collectWindow = eventWindows->collect;
         streakWindow = eventWindows->streak;
+        briefingWindow = eventWindows->briefing;
     }
     void TearDown() override {
         for (auto& handler : handlers) handler->Dispose();
@@ -71,6 +73,7 @@ protected:
     std::vector<std::pair<Kind, std::string>> facts;
     ui::EventCollectWindow* collectWindow = nullptr;
     ui::EventStrike5Window* streakWindow = nullptr;
+    ui::EventHalloweenBriefingWindow* briefingWindow = nullptr;
 };
 
 TEST_F(EventLifecycleHandlerTest, OneInstanceStartsOnePlannedEventAndShowsItsWindowOnce) {
@@ -140,6 +143,8 @@ TEST_F(EventLifecycleHandlerTest, EndingEventsAsWonOrLost) {
         bus.Fire(meta::EventUpdatedSignal{});
         EXPECT_EQ(OpenWindows(), 1u);
         windows.menu.HideAll();
+        StepSeconds(1.0f);
+        ASSERT_FALSE(collectWindow->IsShowing());
         bus.Fire(meta::EventUpdatedSignal{});
         EXPECT_TRUE(collectWindow->IsShowing()) << "shown again until the event is closed";
         windows.menu.HideAll();
@@ -206,6 +211,51 @@ TEST_F(EventLifecycleHandlerTest, AWindowOpenedElsewhereOnItsEventIsNotShownAgai
     EXPECT_EQ(Find("keys")->GetEventState(), meta::EEventState::Ended);
     EXPECT_EQ(shows, 0) << "its show is not started again under the player's finger";
     EXPECT_TRUE(collectWindow->IsShowing());
+    EXPECT_EQ(OpenWindows(), 1u);
+}
+
+TEST_F(EventLifecycleHandlerTest, ASeasonalStoryOpensItsBriefingWhenItStartsAndOnceItEnds) {
+    auto story = std::make_shared<meta::EventHalloween>();
+    story->Id = "story";
+    story->SkinName = "streak_skin";
+    story->EventType = meta::EEventType::Halloween;
+    story->Coverage = 100;
+    story->StartDate = core::DateTime{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1}};
+    story->TimeDuration = 240h;
+    story->LevelList = {100, 101, 102};
+    Saved({story});
+    int shows = 0;
+    tokens.push_back(bus.Subscribe<ui::WindowShowSignal>([&](const ui::WindowShowSignal& s) {
+        if (s.Window == briefingWindow) ++shows;
+    }));
+    Handler();
+    ASSERT_NE(Find("story"), nullptr);
+    EXPECT_EQ(Find("story")->GetEventState(), meta::EEventState::Active);
+    ASSERT_TRUE(briefingWindow->IsShowing());
+    ASSERT_NE(briefingWindow->CurrentEvent(), nullptr);
+    EXPECT_EQ(dynamic_cast<const meta::IEvent&>(*briefingWindow->CurrentEvent()).GetId(), "story");
+    EXPECT_EQ(shows, 1) << "the start's own update leaves the showing briefing alone";
+    EXPECT_EQ(OpenWindows(), 1u);
+
+    // A running story opens nothing more; its time out ends it as lost.
+    windows.menu.HideAll();
+    StepSeconds(1.0f);  // its hide plays out
+    bus.Fire(meta::EventUpdatedSignal{});
+    EXPECT_FALSE(briefingWindow->IsShowing());
+    clock.local += 300h;
+    bus.Fire(meta::EventUpdatedSignal{});
+    EXPECT_EQ(Find("story")->GetEventState(), meta::EEventState::Ended);
+    EXPECT_EQ(Sent("event_losed"), 1u);
+    EXPECT_EQ(Last("event_losed", "max_event_level"), "-") << "only a streak has a level";
+    EXPECT_EQ(facts.back(), (std::pair<Kind, std::string>{Kind::EventLosed, "story"}));
+    EXPECT_TRUE(briefingWindow->IsShowing());
+    EXPECT_EQ(shows, 2);
+    bus.Fire(meta::EventUpdatedSignal{});
+    EXPECT_EQ(shows, 2) << "showing already";
+    windows.menu.HideAll();
+    StepSeconds(1.0f);  // its hide plays out
+    bus.Fire(meta::EventUpdatedSignal{});
+    EXPECT_TRUE(briefingWindow->IsShowing()) << "shown again until the story is closed";
     EXPECT_EQ(OpenWindows(), 1u);
 }
 

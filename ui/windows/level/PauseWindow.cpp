@@ -1,7 +1,10 @@
 #include "ui/windows/level/PauseWindow.h"
 
+#include "core/text/EnumInfo.h"
 #include "devtools/DevModeManager.h"
 #include "fx/audio/AudioSettings.h"
+#include "meta/rewards/IEventLevelHandler.h"
+#include "meta/rewards/IEventManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
@@ -9,11 +12,14 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/UiShortcuts.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/framework/canvases/UIGameCanvas.h"
+#include "ui/framework/locators/IUIIconLocator.h"
 #include "ui/hud/panels/BonusPanel.h"
 #include "ui/hud/panels/GamePlayPanel.h"
 #include "ui/hud/panels/GamePlayPausePanel.h"
@@ -25,16 +31,17 @@
 
 namespace ui {
 
-namespace {
-
-}  // namespace
-
 void PauseWindow::Construct(GameWindowManager& gameWindowManager, fx::AudioSettings* audioSettings,
-                            UIGameCanvas* gameCanvas, devtools::DevModeManager* devModeManager) {
+                            UIGameCanvas* gameCanvas, devtools::DevModeManager* devModeManager,
+                            meta::IEventManager* eventManager, meta::IEventLevelHandler* eventLevelHandler,
+                            IUIIconLocator* uiIconLocator) {
     _gameWindowManager = &gameWindowManager;
     _audioSettings = audioSettings;
     _gameCanvas = gameCanvas;
     _devModeManager = devModeManager;
+    _eventManager = eventManager;
+    _eventLevelHandler = eventLevelHandler;
+    _uiIconLocator = uiIconLocator;
     SetActive(_eventCollectTransform, false);
     gameWindowManager.RegisterWindow(*this);
 }
@@ -65,11 +72,20 @@ void PauseWindow::Initialize() {
     }
     SetLayoutVisibility(false, false);
     ShowSwitchFaces();
+    // Declared with the level's event handler; a scene without one collects nothing.
+    if (_signalBus != nullptr && _signalBus->IsDeclared<meta::EventLevelUpdatedSignal>()) {
+        _signalBus->Subscribe<meta::EventLevelUpdatedSignal>(this, &PauseWindow::OnEventLevelUpdated);
+        _subscribed = true;
+    }
 }
 
 void PauseWindow::Dispose() {
     BaseWindow::Dispose();
     _clicks.clear();
+    if (_subscribed && _signalBus != nullptr) {
+        _signalBus->TryUnsubscribe<meta::EventLevelUpdatedSignal>(this, &PauseWindow::OnEventLevelUpdated);
+    }
+    _subscribed = false;
     if (_layoutSequence.IsActive()) _layoutSequence.Kill();
 }
 
@@ -93,8 +109,7 @@ void PauseWindow::OnShowBegin(const std::vector<std::any>& args) {
     BaseWindow::OnShowBegin(args);
     SetButtonsInteractable(false);
     SetDevPanelsActive(false);
-    // No collect-item event runs in this build: the event panel stays hidden.
-    SetActive(_eventCollectTransform, false);
+    UpdateEventCollectTransform();
     ShowSwitchFaces();
     if (_gameCanvas != nullptr) {
         _gameCanvas->ToggleBlur(true, true);
@@ -186,6 +201,23 @@ void PauseWindow::SwapLayers() {
     effects->transform().SetSiblingIndex(interface->transform().GetSiblingIndex());
 }
 
+void PauseWindow::UpdateEventCollectTransform() {
+    const bool running = _eventManager != nullptr && _eventLevelHandler != nullptr &&
+                         _eventManager->GetEventForType(meta::EEventType::CollectItemOnLevel) != nullptr &&
+                         _eventLevelHandler->isInitialized();
+    SetActive(_eventCollectTransform, running);
+    if (!running) return;
+    if (platform::ui::Text* text = _eventCollectText.Get()) {
+        text->SetText("+" + std::to_string(_eventLevelHandler->collectCount()));
+    }
+    if (_uiIconLocator == nullptr || _eventCollectImage.Get() == nullptr) return;
+    platform::engine::ObjectRef<platform::ui::Image> image = _eventCollectImage;
+    _uiIconLocator->GetIconToStringAsync("Item" + core::EnumToString(_eventLevelHandler->GetItemType()),
+                                         [image](const std::string& sprite) {
+                                             if (platform::ui::Image* icon = image.Get()) icon->SetSprite(sprite);
+                                         });
+}
+
 void PauseWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     BaseWindow::DescribeFields(fields);
     fields.Field("_topLayoutCanvasGroup", _topLayoutCanvasGroup);
@@ -200,6 +232,8 @@ void PauseWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_soundOn", _soundOn);
     fields.Field("_soundOff", _soundOff);
     fields.Field("_eventCollectTransform", _eventCollectTransform);
+    fields.Field("_eventCollectImage", _eventCollectImage);
+    fields.Field("_eventCollectText", _eventCollectText);
     fields.Field("_cheatPanel", _cheatPanel);
     fields.Field("_devPanel", _devPanel);
     fields.Field("_devText", _devText);

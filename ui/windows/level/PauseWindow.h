@@ -11,6 +11,11 @@
 // on top; this window stays open beneath it. In developer mode the cheat and
 // statistics panels show once the parts are in. While it shows, the flying
 // resources ("FXDroppableResources") draw in front of the interface.
+//
+// While a collect-item event runs in the level (the event manager has one
+// and the level's event handler started it), the event panel shows the item's
+// icon and "+N", N the items collected in this level so far; each show and
+// each EventLevelUpdatedSignal refresh it. Otherwise the panel is hidden.
 
 #include "platform/engine/transform/Vector3.h"
 #include "platform/tween/Ease.h"
@@ -26,14 +31,20 @@ class DevModeManager;
 namespace fx {
 class AudioSettings;
 }
+namespace meta {
+class IEventLevelHandler;
+class IEventManager;
+}  // namespace meta
 namespace platform::ui {
 class CanvasGroup;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace platform::ui
 
 namespace ui {
 
+class IUIIconLocator;
 class UIGameCanvas;
 
 class PauseWindow : public BaseWindow {
@@ -48,7 +59,8 @@ public:
 
     using InjectBase = BaseWindow;
     void Construct(GameWindowManager& gameWindowManager, fx::AudioSettings* audioSettings, UIGameCanvas* gameCanvas,
-                   devtools::DevModeManager* devModeManager);
+                   devtools::DevModeManager* devModeManager, meta::IEventManager* eventManager,
+                   meta::IEventLevelHandler* eventLevelHandler, IUIIconLocator* uiIconLocator);
 
     void Initialize() override;
     void Dispose() override;
@@ -57,6 +69,7 @@ public:
     void OnExitClick();
     void OnMusicClick();
     void OnSoundClick();
+    void OnEventLevelUpdated() { UpdateEventCollectTransform(); }
 
     // Whether the sliding parts are in, or going in.
     bool IsLayoutVisible() const { return _isVisible; }
@@ -73,11 +86,15 @@ private:
     void SetDevPanelsActive(bool active);
     void ShowSwitchFaces();
     void SwapLayers();
+    void UpdateEventCollectTransform();
 
     GameWindowManager* _gameWindowManager = nullptr;
     fx::AudioSettings* _audioSettings = nullptr;
     UIGameCanvas* _gameCanvas = nullptr;
     devtools::DevModeManager* _devModeManager = nullptr;
+    meta::IEventManager* _eventManager = nullptr;
+    meta::IEventLevelHandler* _eventLevelHandler = nullptr;
+    IUIIconLocator* _uiIconLocator = nullptr;
 
     // Designer fields.
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _topLayoutCanvasGroup;
@@ -92,6 +109,8 @@ private:
     platform::engine::ObjectRef<platform::engine::SceneObject> _soundOn;
     platform::engine::ObjectRef<platform::engine::SceneObject> _soundOff;
     platform::engine::ObjectRef<platform::ui::RectTransform> _eventCollectTransform;
+    platform::engine::ObjectRef<platform::ui::Image> _eventCollectImage;
+    platform::engine::ObjectRef<platform::ui::Text> _eventCollectText;
     platform::engine::ObjectRef<platform::ui::RectTransform> _cheatPanel;
     platform::engine::ObjectRef<platform::ui::RectTransform> _devPanel;
     platform::engine::ObjectRef<platform::ui::Text> _devText;
@@ -102,6 +121,7 @@ private:
     std::array<AnimationSettings, 2> _animationSettings{};
     platform::tween::Sequence _layoutSequence;
     std::vector<platform::engine::CallbackToken> _clicks;
+    bool _subscribed = false;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // The exit and fail windows' warning: when it is ready, its resting and
-// hidden places, the slide and the fade, and the exit window's two presses.
+// hidden places, the slide and the fade. The two presses of the fail and
+// exit windows are played in their own tests and in the played level.
 #include "meta/rewards/IEventLevelHandler.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/objects/Object.h"

@@ -33,6 +33,8 @@ public:
     core::DateTime GetCurrentDateTime() const;
     // The countdown as shown now.
     std::string RemainingText() const;
+    // The story of the last show.
+    const std::shared_ptr<meta::IEventHalloween>& CurrentEvent() const { return _event; }
     void Update() override;
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
