@@ -61,7 +61,7 @@ TEST_F(ChallengeTimeInGameTest, AChallengeLevelTakesItsTimeFromTheServersScript)
     road.Profile().SetTypeLevel(save::ELevelType::Random);
     road.Profile().SetRandomLevel(1);
     road.Profile().SetCurrentLevel(1);  // the road loads the current level's scene
-    for (int i = 0; i < 5; ++i) road.Profile().IncreaseChallengeLevelSerialNumber("1.0");
+    for (int i = 0; i < 5; ++i) road.Profile().IncreaseChallengeLevelSerialNumber("1_0");
     ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
     ASSERT_TRUE(road.StartLevel());
     auto& timer = road.LevelContainer()->Resolve<level::TimeManager>();
