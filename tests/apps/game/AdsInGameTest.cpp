@@ -7,7 +7,7 @@
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
-#include "tests/apps/game/WindowMouse.h"
+#include "tests/apps/game/OffscreenWindow.h"
 
 #include "meta/store/AdSignal.h"
 #include "meta/store/IAdSystem.h"
@@ -18,7 +18,6 @@
 #include "platform/ads/LocalAdScreen.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
-#include "platform/window/DesktopWindow.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "tests/support/BackendDevice.h"
 #include "tests/support/BackendServerFixture.h"
@@ -27,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -128,31 +126,9 @@ TEST_F(AdsInGameTest, TheReturnToTheMenuAfterAWonLevelPlaysAnInterstitialThrough
 // The game's own window on SDL's offscreen driver, its input from the window.
 class AdsInTheWindowTest : public AdsInGameTest {
 protected:
-    AdsInTheWindowTest() : AdsInGameTest(apps::play::RoadMode::Game) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        road.OnHostMade([this](platform::engine::Host& host) {
-            platform::window::DesktopWindowOptions options;
-            options.width = 360;
-            options.height = 640;
-            options.textureFolder = road.Content() / "textures";
-            options.resourceFolder = road.Content() / "resources";
-            options.fontFolder = road.Content() / "fonts";
-            options.sound = false;
-            window = std::make_unique<platform::window::DesktopWindow>(host, std::move(options));
-        });
-        road.OnEachFrame([this] {
-            mouse.Frame();
-            return window == nullptr || window->PumpEvents();
-        });
-    }
-    ~AdsInTheWindowTest() override {
-        road.OnEachFrame({});
-        window.reset();
-        unsetenv("SDL_VIDEODRIVER");
-    }
+    AdsInTheWindowTest() : AdsInGameTest(apps::play::RoadMode::Game) {}
 
-    std::unique_ptr<platform::window::DesktopWindow> window;
-    game_test::WindowMouse mouse;
+    game_test::OffscreenWindow window{road};
 };
 
 TEST_F(AdsInTheWindowTest, APlayingAdShowsItsPanelAndAClickOnItsCloseButtonEndsItWithoutReward) {
@@ -175,7 +151,7 @@ TEST_F(AdsInTheWindowTest, APlayingAdShowsItsPanelAndAClickOnItsCloseButtonEndsI
     ASSERT_TRUE(close->activeInHierarchy());
     EXPECT_EQ(screen->Root()->Find("Countdown")->GetComponent<platform::ui::Text>()->text(), "60 s");
 
-    mouse.Click(*game_test::WindowMouse::CentreOf(*close));
+    window.mouse.Click(*game_test::WindowMouse::CentreOf(*close));
     ASSERT_TRUE(FramesUntil([&] { return !show.IsPending(); }));
     EXPECT_EQ(show.Value(), meta::AdShowResult::Failed) << "closed early: no reward";
     EXPECT_FALSE(screen->Visible());

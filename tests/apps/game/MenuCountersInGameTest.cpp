@@ -3,12 +3,11 @@
 // wallet and the lives, a click on the lives opens the life storage, and a
 // click on a tab of the bottom panel makes it the active tab.
 #include "tests/apps/game/LevelRoad.h"
-#include "tests/apps/game/WindowMouse.h"
+#include "tests/apps/game/OffscreenWindow.h"
 #include "meta/economy/ICoinManager.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
-#include "platform/window/DesktopWindow.h"
 #include "ui/framework/canvases/UISubCanvas.h"
 #include "ui/menu/counters/HSLifesButton.h"
 #include "ui/menu/tabs/UITabButtons.h"
@@ -18,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -28,29 +26,6 @@ using platform::engine::SceneObject;
 
 class MenuCountersInGameTest : public ::testing::Test {
 protected:
-    MenuCountersInGameTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        road.OnHostMade([this](platform::engine::Host& host) {
-            platform::window::DesktopWindowOptions options;
-            options.width = 360;
-            options.height = 640;
-            options.textureFolder = road.Content() / "textures";
-            options.resourceFolder = road.Content() / "resources";
-            options.fontFolder = road.Content() / "fonts";
-            options.sound = false;
-            window = std::make_unique<platform::window::DesktopWindow>(host, std::move(options));
-        });
-        road.OnEachFrame([this] {
-            mouse.Frame();
-            return window == nullptr || window->PumpEvents();
-        });
-    }
-    ~MenuCountersInGameTest() override {
-        road.OnEachFrame({});
-        window.reset();
-        unsetenv("SDL_VIDEODRIVER");
-    }
-
     void ToMenu() {
         ASSERT_TRUE(road.Boot());
         ASSERT_TRUE(road.ToMenu());
@@ -67,13 +42,12 @@ protected:
         SceneObject* target = menu->Find(path);
         ASSERT_NE(target, nullptr) << path;
         ASSERT_TRUE(target->activeInHierarchy()) << path;
-        mouse.Click(*game_test::WindowMouse::CentreOf(*target));
+        window.mouse.Click(*game_test::WindowMouse::CentreOf(*target));
         road.Step(60);
     }
 
     game_test::LevelRoad road{apps::play::RoadMode::Game};
-    std::unique_ptr<platform::window::DesktopWindow> window;
-    game_test::WindowMouse mouse;
+    game_test::OffscreenWindow window{road};
     SceneObject* menu = nullptr;
 };
 

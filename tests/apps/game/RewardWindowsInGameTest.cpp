@@ -6,7 +6,7 @@
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
-#include "tests/apps/game/WindowMouse.h"
+#include "tests/apps/game/OffscreenWindow.h"
 
 #include "meta/economy/ICoinManager.h"
 #include "meta/rewards/daily/DailyRewardsManager.h"
@@ -14,7 +14,6 @@
 #include "online/backend/BrainCloudInitializer.h"
 #include "online/community/InboxMessageJson.h"
 #include "online/community/MailManager.h"
-#include "platform/window/DesktopWindow.h"
 #include "tests/support/BackendDevice.h"
 #include "tests/support/BackendServerFixture.h"
 #include "ui/framework/controls/UIButton2022.h"
@@ -30,7 +29,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -39,32 +37,10 @@ using platform::engine::SceneObject;
 
 class RewardWindowsInGameTest : public ::testing::Test {
 protected:
-    RewardWindowsInGameTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        road.OnHostMade([this](platform::engine::Host& host) {
-            platform::window::DesktopWindowOptions options;
-            options.width = 360;
-            options.height = 640;
-            options.textureFolder = road.Content() / "textures";
-            options.resourceFolder = road.Content() / "resources";
-            options.fontFolder = road.Content() / "fonts";
-            options.sound = false;
-            window = std::make_unique<platform::window::DesktopWindow>(host, std::move(options));
-        });
-        road.OnEachFrame([this] {
-            mouse.Frame();
-            return window == nullptr || window->PumpEvents();
-        });
-    }
-    ~RewardWindowsInGameTest() override {
-        road.OnEachFrame({});
-        window.reset();
-        unsetenv("SDL_VIDEODRIVER");
-    }
     ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
     void Click(SceneObject& target) {
         ASSERT_TRUE(target.activeInHierarchy()) << target.name();
-        mouse.Click(*game_test::WindowMouse::CentreOf(target));
+        window.mouse.Click(*game_test::WindowMouse::CentreOf(target));
         road.Step(3);
     }
     SceneObject& HomeScreen(const char* path) {
@@ -75,8 +51,7 @@ protected:
     }
 
     game_test::LevelRoad road{apps::play::RoadMode::Game};
-    std::unique_ptr<platform::window::DesktopWindow> window;
-    game_test::WindowMouse mouse;
+    game_test::OffscreenWindow window{road};
 };
 
 TEST_F(RewardWindowsInGameTest, TheLifeStorageWindowSwitchesToItsStorageTab) {
@@ -145,7 +120,7 @@ TEST_F(BackendRoadTest, ThePlayerClaimsTheDaysRewardFromTheMenuButtonAndKeepsItA
 
     // The process ends after its last frame; the next start on the same
     // device and server finds the day taken and offers nothing more.
-    window.reset();
+    window.Close();
     road.Kill();
     online::BrainCloudInitializer::Reset();
     ASSERT_TRUE(road.Boot(60000)) << road.BootError();

@@ -9,7 +9,7 @@
 // transition takes clicks for a moment after the start: the tests wait it out.)
 
 #include "tests/apps/game/LevelRoad.h"
-#include "tests/apps/game/WindowMouse.h"
+#include "tests/apps/game/OffscreenWindow.h"
 
 #include "app/input/InputSignals.h"
 #include "app/pause/GamePauseManager.h"
@@ -19,7 +19,6 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/window/DesktopWindow.h"
 #include "ui/framework/canvases/UIGameCanvas.h"
 #include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
@@ -30,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -41,29 +39,6 @@ using save::GameState;
 
 class WindowButtonsTest : public ::testing::Test {
 protected:
-    WindowButtonsTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        road.OnHostMade([this](platform::engine::Host& host) {
-            platform::window::DesktopWindowOptions options;
-            options.width = 360;
-            options.height = 640;
-            options.textureFolder = road.Content() / "textures";
-            options.resourceFolder = road.Content() / "resources";
-            options.fontFolder = road.Content() / "fonts";
-            options.sound = false;
-            window = std::make_unique<platform::window::DesktopWindow>(host, std::move(options));
-        });
-        road.OnEachFrame([this] {
-            mouse.Frame();
-            return window == nullptr || window->PumpEvents();
-        });
-    }
-    ~WindowButtonsTest() override {
-        road.OnEachFrame({});
-        window.reset();
-        unsetenv("SDL_VIDEODRIVER");
-    }
-
     // Level 0 waiting for the first tap; the taps on the map are counted from then on.
     void ToTheLevel() {
         ASSERT_TRUE(road.Boot());
@@ -79,7 +54,7 @@ protected:
     void TapOnMap(const char* name) {
         SceneObject* object = road.Level().FindObject(name);
         ASSERT_NE(object, nullptr) << name;
-        mouse.Click(*game_test::WindowMouse::OnMap(*object));
+        window.mouse.Click(*game_test::WindowMouse::OnMap(*object));
         road.Step(3);
     }
     // A click in the middle of the element at `path` below `root`, then a second of frames.
@@ -87,15 +62,14 @@ protected:
         SceneObject* target = root.Find(path);
         ASSERT_NE(target, nullptr) << path;
         ASSERT_TRUE(target->activeInHierarchy()) << path;
-        mouse.Click(*game_test::WindowMouse::CentreOf(*target));
+        window.mouse.Click(*game_test::WindowMouse::CentreOf(*target));
         road.Step(60);
     }
     ui::GameWindowManager& LevelWindows() { return road.LevelContainer()->Resolve<ui::GameWindowManager>(); }
     bool Paused() { return road.Project().Resolve<app::GamePauseManager>().IsPaused(); }
 
     game_test::LevelRoad road{apps::play::RoadMode::Game};
-    std::unique_ptr<platform::window::DesktopWindow> window;
-    game_test::WindowMouse mouse;
+    game_test::OffscreenWindow window{road};
     platform::signals::SubscriptionToken taps;
     int mapTaps = 0;
 };
