@@ -36,18 +36,7 @@ namespace fs = std::filesystem;
 class ChallengeFromPlayButtonInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const fs::path shipped = test_support::ContentDir() / "remote" / "1.0.0.1" / "common";
-        const fs::path served = content.folder.path() / "1.0.0.1" / "common";
-        fs::create_directories(served / "Android_GP");
-        for (const auto& file : fs::directory_iterator(shipped)) {
-            if (file.path().filename().string().starts_with("challenge_settings")) {
-                fs::copy_file(file.path(), served / file.path().filename());
-            }
-        }
-        fs::copy_file(shipped / "Android_GP" / "available_configs.json", served / "Android_GP" / "available_configs.json");
-        auto packs = ReadCopy("settings/PackManagerInstaller.json");
-        packs["URLSettings"]["UrlGcdnPackServer"] = server.BaseUrl() + "/cdn/";
-        road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+        game_test::ServeChallengeScripts(content, road, server.BaseUrl());
         auto game = ReadCopy("settings/GameManagerInstaller.json");
         for (auto& settings : game["GameSettings"]) settings["MaxLevel"] = 1;
         for (auto& settings : game["ChallengeSettings"]) {

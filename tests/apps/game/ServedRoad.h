@@ -7,6 +7,8 @@
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/support/Paths.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,26 @@ struct ProbedContent {
     }
     test_support::TempDir folder;
 };
+
+// The shipped challenge-time scripts ("challenge_settings*.txt") and the
+// configuration list that names them, served by `content`; the road takes
+// its packs from `serverUrl`, where the challenge manager downloads them.
+inline void ServeChallengeScripts(const ProbedContent& content, LevelRoad& road, const std::string& serverUrl) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = test_support::ContentDir() / "remote" / "1.0.0.1" / "common";
+    const fs::path served = content.folder.path() / "1.0.0.1" / "common";
+    fs::create_directories(served / "Android_GP");
+    for (const auto& file : fs::directory_iterator(shipped)) {
+        if (file.path().filename().string().starts_with("challenge_settings")) {
+            fs::copy_file(file.path(), served / file.path().filename());
+        }
+    }
+    fs::copy_file(shipped / "Android_GP" / "available_configs.json", served / "Android_GP" / "available_configs.json");
+    const fs::path settings = road.Content() / "settings" / "PackManagerInstaller.json";
+    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
+    packs["URLSettings"]["UrlGcdnPackServer"] = serverUrl + "/cdn/";
+    road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+}
 
 // The road's frames outrun real time: on a loaded machine ten game seconds
 // pass before the boot's sign-in is answered, and with the network probe
