@@ -76,12 +76,7 @@ protected:
         online::BrainCloudInitializer::Reset();
         player.SignInAnonymous();
         test_support::KeepDeviceIdentity(road.Data(), player);
-        const std::string base = server.BaseUrl();
-        road.Write("settings/BackendClientSettings.json",
-                   R"({"ServerUrl": ")" + base + R"(", "RequestTimeoutSeconds": 10})");
-        road.Write("settings/PackManagerInstaller.json",
-                   R"({"URLSettings": {"UrlGcdnPackServer": ")" + base + R"(/cdn/", "UrlBackendServer": ")" + base +
-                       R"(/web", "S3CommonDirectory": "common"}})");
+        game_test::PointAtBackend(road, server.BaseUrl());
     }
     game_test::ProbedContent served;
     test_support::BackendServerFixture server{served.Options()};

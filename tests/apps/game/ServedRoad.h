@@ -34,6 +34,14 @@ struct ProbedContent {
     test_support::TempDir folder;
 };
 
+// The road's backend client and its packs' addresses on the local server at `base`.
+inline void PointAtBackend(LevelRoad& road, const std::string& base) {
+    road.Write("settings/BackendClientSettings.json", R"({"ServerUrl": ")" + base + R"(", "RequestTimeoutSeconds": 10})");
+    road.Write("settings/PackManagerInstaller.json",
+               R"({"URLSettings": {"UrlGcdnPackServer": ")" + base + R"(/cdn/", "UrlBackendServer": ")" + base +
+                   R"(/web", "S3CommonDirectory": "common"}})");
+}
+
 // The shipped challenge-time scripts ("challenge_settings*.txt") and the
 // configuration list that names them, served by `content`; the road takes
 // its packs from `serverUrl`, where the challenge manager downloads them.
