@@ -27,6 +27,7 @@
 #include "ui/hud/panels/ServicePanel.h"
 #include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/level/ExitWindow.h"
+#include "ui/windows/level/LevelEventItems.h"
 #include "ui/windows/base/RefActive.h"
 
 namespace ui {
@@ -202,20 +203,8 @@ void PauseWindow::SwapLayers() {
 }
 
 void PauseWindow::UpdateEventCollectTransform() {
-    const bool running = _eventManager != nullptr && _eventLevelHandler != nullptr &&
-                         _eventManager->GetEventForType(meta::EEventType::CollectItemOnLevel) != nullptr &&
-                         _eventLevelHandler->isInitialized();
-    SetActive(_eventCollectTransform, running);
-    if (!running) return;
-    if (platform::ui::Text* text = _eventCollectText.Get()) {
-        text->SetText("+" + std::to_string(_eventLevelHandler->collectCount()));
-    }
-    if (_uiIconLocator == nullptr || _eventCollectImage.Get() == nullptr) return;
-    platform::engine::ObjectRef<platform::ui::Image> image = _eventCollectImage;
-    _uiIconLocator->GetIconToStringAsync("Item" + core::EnumToString(_eventLevelHandler->GetItemType()),
-                                         [image](const std::string& sprite) {
-                                             if (platform::ui::Image* icon = image.Get()) icon->SetSprite(sprite);
-                                         });
+    ShowLevelEventItems(_eventManager, _eventLevelHandler, _uiIconLocator, _eventCollectTransform, _eventCollectText,
+                        _eventCollectImage);
 }
 
 void PauseWindow::DescribeFields(platform::engine::FieldVisitor& fields) {

@@ -63,6 +63,7 @@
 #include "ui/windows/level/IGameFlow.h"
 #include "ui/windows/level/IRewardedAds.h"
 #include "ui/windows/level/StarChestCountChangedSignal.h"
+#include "ui/windows/level/LevelEventItems.h"
 #include "ui/windows/base/RefActive.h"
 
 #include <algorithm>
@@ -500,18 +501,8 @@ void WinWindow::SetWindowState(WindowState state) {
 }
 
 void WinWindow::ShowCollectEvent() {
-    const bool running = _eventManager != nullptr && _eventLevelHandler != nullptr &&
-                         _eventManager->GetEventForType(meta::EEventType::CollectItemOnLevel) != nullptr &&
-                         _eventLevelHandler->isInitialized();
-    SetActive(_collectEventTransform, running);
-    if (!running) return;
-    SetText(_collectEventItemCount, "+" + std::to_string(_eventLevelHandler->collectCount()));
-    if (_iconLocator == nullptr) return;
-    platform::engine::ObjectRef<platform::ui::Image> image = _collectEventItemIconImage;
-    _iconLocator->GetIconToStringAsync("Item" + core::EnumToString(_eventLevelHandler->GetItemType()),
-                                       [image](const std::string& sprite) {
-                                           if (auto* icon = image.Get()) icon->SetSprite(sprite);
-                                       });
+    ShowLevelEventItems(_eventManager, _eventLevelHandler, _iconLocator, _collectEventTransform, _collectEventItemCount,
+                        _collectEventItemIconImage);
 }
 
 void WinWindow::OnShowBegin(const std::vector<std::any>& args) {
