@@ -1,5 +1,27 @@
 # Helpers that let a folder join the build without editing a central list.
 
+# A batch of eight sources takes up to 2.4 GB to compile with g++ (the
+# interactables' tests, the ui library), less with clang: a machine of 15
+# cores and 24 GB runs out of memory with a batch per core. Compiles share
+# one pool sized by the machine's memory (7 jobs there with g++, 9 with
+# clang), links another.
+cmake_host_system_information(RESULT GAME_MEMORY_MB QUERY TOTAL_PHYSICAL_MEMORY)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(GAME_MB_PER_COMPILE 3072)
+else()
+  set(GAME_MB_PER_COMPILE 2560)
+endif()
+math(EXPR GAME_COMPILE_JOBS "${GAME_MEMORY_MB} / ${GAME_MB_PER_COMPILE}")
+math(EXPR GAME_LINK_JOBS "${GAME_MEMORY_MB} / 8192")
+foreach(jobs GAME_COMPILE_JOBS GAME_LINK_JOBS)
+  if(${jobs} LESS 1)
+    set(${jobs} 1)
+  endif()
+endforeach()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS game_compile=${GAME_COMPILE_JOBS} game_link=${GAME_LINK_JOBS})
+set(CMAKE_JOB_POOL_COMPILE game_compile)
+set(CMAKE_JOB_POOL_LINK game_link)
+
 # Adds every folder below <root> that holds a CMakeLists.txt. Only leaf folders
 # carry one; their parents stay list-free so nothing is added twice.
 function(game_add_subdirectories root)
