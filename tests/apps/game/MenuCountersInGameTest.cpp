@@ -94,7 +94,7 @@ TEST_F(MenuCountersInGameTest, TheEnergyTabShowsTheEnergyPageWithItsRows) {
     auto* energy = menu->Find("DownPanel/Energy")->GetComponent<ui::UIEnergyStorageButton>();
     auto* page = dynamic_cast<ui::EnergyStorageWindow*>(&energy->GetWindow());
     ASSERT_NE(page, nullptr) << "the tab opens the real page";
-    EXPECT_EQ(menu->Find("Tabs/EnergyStorageWindow"), &page->gameObject());
+    EXPECT_EQ(page->gameObject().parent(), menu->Find("Tabs"));
     EXPECT_FALSE(page->IsShowing());
     Click("DownPanel/Energy");
     ASSERT_TRUE(page->IsShowing());
@@ -102,9 +102,9 @@ TEST_F(MenuCountersInGameTest, TheEnergyTabShowsTheEnergyPageWithItsRows) {
     ASSERT_FALSE(rows.empty()) << "a new profile starts with stored packs";
     for (auto* row : rows) {
         EXPECT_TRUE(row->gameObject().activeInHierarchy());
-        EXPECT_EQ(row->gameObject().parent(), menu->Find("Tabs/EnergyStorageWindow/Content/ScrollView/Viewport/Content"));
+        EXPECT_EQ(row->gameObject().parent(), page->gameObject().Find("Content/ScrollView/Viewport/Content"));
     }
-    const std::string count = TextAt("Tabs/EnergyStorageWindow/Count");
+    const std::string count = page->gameObject().Find("Count")->GetComponent<platform::ui::Text>()->text();
     EXPECT_EQ(count.substr(count.find('/')), "/10") << count;
     EXPECT_NE(count, "0/10");
     Click("DownPanel/Cup");
