@@ -35,6 +35,7 @@
 #include "online/backend/records/TeamDescription.h"
 #include "online/network/NetworkTimeManager.h"
 #include "online/community/ClansSignals.h"
+#include "online/community/IClansManager.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -63,7 +64,7 @@ struct LeaderboardUpdatedSignal;
 struct FacebookLoginChangedSignal;
 struct SocialSystemLoginChangedSignal;
 
-class ClansManager final : public platform::di::IInitializable, public platform::di::IDisposable {
+class ClansManager final : public platform::di::IInitializable, public platform::di::IDisposable, public IClansManager {
 public:
     struct Settings {
         std::string AllowedCharactersMask = "[0-9a-zA-Z-_.]";
@@ -85,7 +86,7 @@ public:
     static constexpr double kOwnerAwaySeconds = 30.0 * 24 * 3600;
     static constexpr double kActiveMemberSeconds = 7.0 * 24 * 3600;
 
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable, IClansManager>;
     using Inject = platform::di::Inject<app::AsyncManager&, platform::signals::SignalBus&, Settings, save::ISaveManager&,
                                         INetworkManager&, BackendManager&, core::LogSystem*, meta::IEnergyManager*,
                                         devtools::BotSystem*, analytics::IGameAnalyticsGroup*, NetworkTimeManager*>;
@@ -109,7 +110,7 @@ public:
     const UserDescription* GetUserOnId(std::string_view id) const;
     const Settings& GetSettings() const { return _settings; }
     std::int32_t GetMaxMemberCount() const { return _settings.MaxMemberCount; }
-    std::int32_t GetUnlockLevel() const { return _settings.UnlockLevel; }
+    std::int32_t GetUnlockLevel() const override { return _settings.UnlockLevel; }
     // One UTF-16 code unit against AllowedCharactersMask / ChatMask.
     bool IsMatchChar(char16_t character) const;
     bool IsMatchDescriptionChar(char16_t character) const;

@@ -1,7 +1,8 @@
 // The menu's counters and bottom tabs in the assembled game, with a person's
 // mouse on the window (SDL's offscreen driver): the coins and lives show the
-// wallet and the lives, a click on the lives opens the life storage, and a
-// click on a tab of the bottom panel makes it the active tab.
+// wallet and the lives, a click on the lives opens the life storage, a
+// click on a tab of the bottom panel makes it the active tab, and the
+// energy tab shows the energy page with the new profile's stored packs.
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "meta/economy/ICoinManager.h"
@@ -13,6 +14,7 @@
 #include "ui/menu/tabs/UITabButtons.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/MenuWindowManagerMirror.h"
+#include "ui/windows/rewards/EnergyStorageWindow.h"
 #include "ui/windows/rewards/LifeStorageWindow.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,29 @@ TEST_F(MenuCountersInGameTest, ATabOfTheBottomPanelBecomesActiveOnAClick) {
     EXPECT_FALSE(menu->Find("DownPanel/Cup/Highlight")->activeSelf());
     EXPECT_FALSE(menu->Find("DownPanel/Cup/Moving/Caption")->activeSelf());
     EXPECT_TRUE(menu->Find("DownPanel/Energy/Highlight")->activeSelf());
+}
+
+TEST_F(MenuCountersInGameTest, TheEnergyTabShowsTheEnergyPageWithItsRows) {
+    ToMenu();
+    if (HasFatalFailure()) return;
+    auto* energy = menu->Find("DownPanel/Energy")->GetComponent<ui::UIEnergyStorageButton>();
+    auto* page = dynamic_cast<ui::EnergyStorageWindow*>(&energy->GetWindow());
+    ASSERT_NE(page, nullptr) << "the tab opens the real page";
+    EXPECT_EQ(page->gameObject().parent(), menu->Find("Tabs"));
+    EXPECT_FALSE(page->IsShowing());
+    Click("DownPanel/Energy");
+    ASSERT_TRUE(page->IsShowing());
+    const auto& rows = page->GetItems();
+    ASSERT_FALSE(rows.empty()) << "a new profile starts with stored packs";
+    for (auto* row : rows) {
+        EXPECT_TRUE(row->gameObject().activeInHierarchy());
+        EXPECT_EQ(row->gameObject().parent(), page->gameObject().Find("Content/ScrollView/Viewport/Content"));
+    }
+    const std::string count = page->gameObject().Find("Count")->GetComponent<platform::ui::Text>()->text();
+    EXPECT_EQ(count.substr(count.find('/')), "/10") << count;
+    EXPECT_NE(count, "0/10");
+    Click("DownPanel/Cup");
+    EXPECT_FALSE(page->IsShowing()) << "another tab hides the page";
 }
 
 }  // namespace

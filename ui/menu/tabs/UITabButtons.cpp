@@ -23,6 +23,9 @@
 #include "ui/menu/tabs/MessageItem.h"
 #include "ui/menu/tabs/TabWindow.h"
 #include "ui/windows/managers/MenuWindowManager.h"
+#include "app/access/GameAccessManager.h"
+#include "online/community/IClansManager.h"
+#include "ui/windows/rewards/EnergyStorageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/tabs/TabsManager.h"
 
@@ -100,7 +103,7 @@ void UIEnergyStorageButton::UpdateCount() {
 void UIEnergyStorageButton::Initialize() {
     TakeStartPosition();
     if (_tabsManager != nullptr) {
-        _targetWindow = &_tabsManager->RegisterTab(*this, kPageClass);
+        _targetWindow = &_tabsManager->RegisterTab<EnergyStorageWindow>(*this);
         _registered = true;
     }
 }

@@ -71,8 +71,6 @@ protected:
 class UIEnergyStorageButton : public UILocalizedTabButton, public IUIDisplayEffectProvider {
 public:
     static constexpr std::string_view ClassName = "UIEnergyStorageButton";
-    // The page of this tab, by class name while its class is elsewhere.
-    static constexpr std::string_view kPageClass = "EnergyStorageWindow";
     using InjectBase = UILocalizedTabButton;
     void Construct(meta::EnergyStorageManager* energyStorageManager, meta::IEnergyManager* energyManager);
 

@@ -97,6 +97,10 @@
 #include "ui/windows/events/strike5/EventStrike5MapWindow.h"
 #include "ui/windows/events/strike5/EventStrike5Window.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
+#include "app/access/GameAccessManager.h"
+#include "online/community/IClansManager.h"
+#include "ui/windows/rewards/EnergyStorageWindow.h"
+#include "ui/windows/rewards/EnergyStorageWindowInstaller.h"
 #include "ui/windows/rewards/RewardWindowRows.h"
 #include "ui/windows/standins/MainMenuWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
@@ -161,6 +165,13 @@ void MenuWindowManagerInstaller::InstallBindings() {
     DiContainer& c = Container();
     c.BindInterfacesAndSelfTo<MenuWindowManager>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<TabsManager>().AsSingle();
+    if (!Settings().EnergyStorageWindow.empty()) {
+        c.Bind<EnergyStorageWindow>()
+            .FromSubContainerInstaller<EnergyStorageWindowInstaller>(EnergyStorageWindowInstaller::Layouts{
+                Settings().EnergyStorageWindow, Settings().EnergyStorageListItem, Settings().EnergyStoragePromoItem})
+            .AsSingle()
+            .NonLazy();
+    }
     // The custom sale window's buy areas, made by it from their template.
     if (!Settings().CustomSalePack.empty()) {
         c.BindFactory<CustomSalePack::Factory>().FromComponentInNewPrefab(

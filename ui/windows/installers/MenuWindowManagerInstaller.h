@@ -1,6 +1,7 @@
 #pragma once
 // The menu scene's installer of the window framework: the MenuWindowManager
-// with the tabs manager it hands out, and the menu's windows, each made at
+// with the tabs manager it hands out and the tab pages built so far (the
+// energy page in its own sub-container), and the menu's windows, each made at
 // once from its template (designer data, content/settings/
 // MenuWindowManagerInstaller.json) under its parent on the menu's
 // UISubCanvas, in the order of the table in the .cpp. It declares no
@@ -18,6 +19,10 @@ namespace ui {
 struct MenuWindowManagerInstallerSettings {
     std::string DailyRewardsWindow;
     std::string DevMenuWindow;
+    // The energy page of the bottom tabs, its stored-pack row and its promo row.
+    std::string EnergyStorageWindow;
+    std::string EnergyStorageListItem;
+    std::string EnergyStoragePromoItem;
     std::string EventCollectWindow;
     std::string EventStrike5Window;
     std::string EventStrike5MapWindow;
@@ -41,7 +46,8 @@ struct MenuWindowManagerInstallerSettings {
     std::string SaveResolveWindow;
     std::string UpdateWindow;
 };
-PLATFORM_JSON_RECORD_WITH_DEFAULT(MenuWindowManagerInstallerSettings, DailyRewardsWindow, DevMenuWindow, EventCollectWindow,
+PLATFORM_JSON_RECORD_WITH_DEFAULT(MenuWindowManagerInstallerSettings, DailyRewardsWindow, DevMenuWindow,
+                                  EnergyStorageWindow, EnergyStorageListItem, EnergyStoragePromoItem, EventCollectWindow,
                                   EventStrike5Window, EventStrike5MapWindow, FacebookLoginWindow, InboxMessageWindow,
                                   LanguageChangeWindow, LifeStorageWindow, LoadingPackWindow, LoginResultWindow,
                                   MainMenuWindow, ChatInputWindow, ClanInfoWindow, SetNameWindow, ProfileWindow,

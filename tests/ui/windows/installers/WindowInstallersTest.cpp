@@ -44,6 +44,8 @@
 #include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
 
+#include "ui/windows/rewards/EnergyStorageWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -71,7 +73,7 @@ std::string MenuCanvas(const std::string& without = {}) {
         children += std::string(children.empty() ? "" : ", ") + R"({"name": ")" + path + "\"" + inner + "}";
     }
     return R"({"objects": [{"name": "MenuCanvas", "components": [{"type": "Canvas"}, {"type": "UISubCanvas"}],
-        "children": [{"name": "UI2022", "children": [{"name": "Windows", "children": [)" +
+        "children": [{"name": "Tabs"}, {"name": "UI2022", "children": [{"name": "Windows", "children": [)" +
            children + "]}]}]}]}";
 }
 
@@ -142,6 +144,13 @@ TEST_F(WindowInstallersTest, TheShippedMenuInstallerMakesEachWindowUnderItsPathW
     EXPECT_EQ(&tabs, &menu->Resolve<ui::TabsManager>());
     EXPECT_NE(static_cast<ui::WindowManager*>(&tabs), static_cast<ui::WindowManager*>(&Menu()));
     EXPECT_EQ(project->Resolve<ui::MenuWindowManagerMirror>().GetManager(), &Menu());
+
+    // The energy page, made in its own sub-container under "Tabs", is a page of the tabs manager.
+    auto& page = menu->Resolve<ui::EnergyStorageWindow>();
+    EXPECT_EQ(page.gameObject().parent(), menuCanvas->Find("Tabs"));
+    EXPECT_TRUE(tabs.IsRegistered(page));
+    EXPECT_FALSE(Menu().IsRegistered(page));
+    EXPECT_FALSE(page.IsShowing());
 }
 
 TEST_F(WindowInstallersTest, AMenuCanvasWithoutAParentPathFailsTheContextNamingIt) {
