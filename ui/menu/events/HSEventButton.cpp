@@ -53,9 +53,19 @@ void HSEventButton::Reinitialize(std::shared_ptr<meta::IEvent> event, platform::
     gameObject().SetParent(parent, false);
     _menuWindows.Refresh();
     _currentEvent = std::move(event);
-    _shownSeconds = -2;
     if (_currentEvent == nullptr) return;
+    // The same event again keeps its picture (its id is not read again).
+    if (_iconEvent.lock() != _currentEvent) {
+        _iconEvent = _currentEvent;
+        ShowIcon();
+    }
 
+    platform::routines::StopRoutine(_streakMap);
+    if (HasStreakProgress()) _streakMap = platform::routines::StartRoutine(*this, HandToStreakMap(_currentEvent));
+    _isTimerTicking = true;
+}
+
+void HSEventButton::ShowIcon() {
     const meta::EEventType kind = _currentEvent->GetId().starts_with(kHalloweenPrefix) ? meta::EEventType::Halloween
                                                                                        : _currentEvent->GetEventType();
     const IconSettings* icon = nullptr;
@@ -70,10 +80,6 @@ void HSEventButton::Reinitialize(std::shared_ptr<meta::IEvent> event, platform::
     } else if (platform::ui::Image* background = _backgroundImage.Get()) {
         background->SetSprite(icon->Icon);
     }
-
-    platform::routines::StopRoutine(_streakMap);
-    if (HasStreakProgress()) _streakMap = platform::routines::StartRoutine(*this, HandToStreakMap(_currentEvent));
-    _isTimerTicking = true;
 }
 
 bool HSEventButton::HasStreakProgress() const {

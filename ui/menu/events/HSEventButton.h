@@ -78,6 +78,7 @@ protected:
     void Update() override { RefreshTimer(); }
 
 private:
+    void ShowIcon();
     bool HasStreakProgress() const;
     platform::routines::Routine HandToStreakMap(std::shared_ptr<meta::IEvent> event);
 
@@ -91,7 +92,10 @@ private:
     bool _isTimerTicking = false;
 
     MenuWindowLookup _menuWindows;
-    // The second the countdown shows (-1: the claim text; -2: none yet).
+    // The event whose icon the background shows.
+    std::weak_ptr<meta::IEvent> _iconEvent;
+    // The second the countdown shows (-1: the claim text; -2: none yet). The
+    // text depends on the second only, so a new event keeps it until it differs.
     std::int64_t _shownSeconds = -2;
     platform::routines::RoutineHandle _streakMap;
 };

@@ -105,12 +105,13 @@ void HSEventsScroll::HandleEvents() {
 }
 
 void HSEventsScroll::ClearSales() {
-    for (HSSaleButton* button : _saleButtons) _hsSaleButtonPool->Despawn(button);
+    // Last first: the pool hands them out again in the order they had.
+    for (auto it = _saleButtons.rbegin(); it != _saleButtons.rend(); ++it) _hsSaleButtonPool->Despawn(*it);
     _saleButtons.clear();
 }
 
 void HSEventsScroll::ClearEvents() {
-    for (HSEventButton* button : _eventButtons) _hsEventButtonPool->Despawn(button);
+    for (auto it = _eventButtons.rbegin(); it != _eventButtons.rend(); ++it) _hsEventButtonPool->Despawn(*it);
     _eventButtons.clear();
 }
 

@@ -51,7 +51,6 @@ void HSSaleButton::Reinitialize(std::shared_ptr<meta::SaleV2> sale, platform::en
     gameObject().SetParent(parent, false);
     _menuWindows.Refresh();
     _currentSale = std::move(sale);
-    _shownSeconds = -2;
     if (_currentSale == nullptr) {
         gameObject().SetActive(false);
         return;
@@ -67,12 +66,14 @@ void HSSaleButton::Reinitialize(std::shared_ptr<meta::SaleV2> sale, platform::en
     _finishTime = _currentSale->StartDate + std::chrono::duration_cast<std::chrono::milliseconds>(_currentSale->Duration);
     _isTimerTicking = true;
     platform::ui::Text* text = _timerText.Get();
-    if (_currentSale->IsInfiniteSale && text != nullptr) text->SetText("∞");
+    if (_currentSale->IsInfiniteSale && text != nullptr) {
+        text->SetText("∞");
+        _shownSeconds = -2;
+    }
 
     const bool shown = _currentSale->OfferedProduct() != nullptr;
     gameObject().SetActive(shown);
     if (!shown) return;
-    if (!_currentSale->IsInfiniteSale) ShowCountdown(now);
 
     const bool atStartUp = _gameState != nullptr && _gameState->GetPreviousState() == save::GameState::Empty;
     if (!_currentSale->IsFirstShow && !(atStartUp && _currentSale->Placement != meta::EPlacement::Launch)) {

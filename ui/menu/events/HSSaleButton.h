@@ -88,7 +88,8 @@ private:
     bool _isTimerTicking = false;
 
     MenuWindowLookup _menuWindows;
-    // The second the countdown shows (-2: none yet).
+    // The second the countdown shows (-2: none, or the infinite sign). The
+    // text depends on the second only, so a new sale keeps it until it differs.
     std::int64_t _shownSeconds = -2;
 };
 
