@@ -39,10 +39,7 @@ void HSEventsScroll::Initialize() {
     if (bus.IsDeclared<app::GameStateStartChangeSignalPtr>()) {
         _gameStateStartChange =
             bus.Subscribe<app::GameStateStartChangeSignalPtr>([this](const app::GameStateStartChangeSignalPtr& signal) {
-                if (signal != nullptr && signal->NewGameState == save::GameState::LevelLoading) {
-                    ClearSales();
-                    ClearEvents();
-                }
+                if (signal != nullptr) OnGameStateStartChange(*signal);
             });
     }
     if (bus.IsDeclared<meta::EventUpdatedSignal>()) {
@@ -66,6 +63,12 @@ void HSEventsScroll::Dispose() {
     _saleUpdated = {};
     _saleArtUpdated = {};
     _purchase = {};
+    ClearSales();
+    ClearEvents();
+}
+
+void HSEventsScroll::OnGameStateStartChange(const app::GameStateStartChangeSignal& signal) {
+    if (signal.NewGameState != save::GameState::LevelLoading) return;
     ClearSales();
     ClearEvents();
 }

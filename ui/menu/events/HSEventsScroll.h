@@ -21,6 +21,9 @@
 #include <string_view>
 #include <vector>
 
+namespace app {
+struct GameStateStartChangeSignal;
+}
 namespace meta {
 class IEventManager;
 class ISaleManager;
@@ -63,6 +66,7 @@ public:
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 private:
+    void OnGameStateStartChange(const app::GameStateStartChangeSignal& signal);
     void OnEventUpdated();
     void OnSaleUpdated();
 
