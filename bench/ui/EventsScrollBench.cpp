@@ -4,7 +4,7 @@
 // log limit is Info, as a production build has it: a QA build writes the
 // sale button's debug lines, whose text is allocated.
 
-#include "BenchAllocations.h"
+#include "bench/BenchAllocations.h"
 
 #include "meta/events/EventKinds.h"
 #include "meta/store/sales/ISaleManager.h"
