@@ -443,6 +443,17 @@ TEST_F(EventsScrollTest, ASaleTapReportsAndOpensItsWindowOnlyForAReadyProduct) {
     sales.active->IsCustomSale = true;
     button.Click();
     EXPECT_TRUE(windows.menu.IsShowingWindow<ui::SaleCustomWindow>());
+
+    // A sale that offers no product any more: the tap reports the click and stamps, nothing else.
+    windows.menu.HideAll();
+    analytics.Clear();
+    sales.active->ProductIndex = 5;
+    clock.now += 1min;
+    button.Click();
+    EXPECT_TRUE(analytics.reports().empty()) << "no product: no SaleEnabled";
+    EXPECT_EQ(analytics.EventLines().size(), 1u);
+    EXPECT_EQ(sales.active->LastShowTime, clock.now);
+    EXPECT_FALSE(windows.menu.IsShowingAny());
 }
 
 TEST_F(EventsScrollTest, ALevelAndAMenuThatGoesReturnTheButtonsToTheirPools) {
