@@ -94,6 +94,7 @@
 #include "meta/events/EventHalloweenEvidenceInstaller.h"
 #include "meta/events/EventLifecycleHandlerInstaller.h"
 #include "ui/menu/events/MenuEventsInstaller.h"
+#include "ui/menu/events/HomeScreenPoolsInstaller.h"
 #include "meta/rewards/desktop/SteamDlcManagerInstaller.h"
 #include "story/comics/ComicsManagerInstaller.h"
 #include "story/tutorials/TutorialWindowInstaller.h"
@@ -223,6 +224,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<meta::EventLifecycleHandlerInstaller>("EventLifecycleHandlerInstaller");
     installers.Register<meta::EventHalloweenEvidenceInstaller>("EventHalloweenEvidenceInstaller");
     installers.Register<ui::MenuEventsInstaller>("MenuEventsInstaller");
+    installers.Register<ui::HomeScreenPoolsInstaller>("HomeScreenPoolsInstaller");
     installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {

@@ -140,6 +140,10 @@ public:
     void ScreenSpentTime(analytics::EScreenType screenType, int screenTime) override {
         Report("ScreenSpentTime", screenType, screenTime);
     }
+    void SaleEnabled(const std::string& name, const core::Decimal& price, const std::string& priceCurrency,
+                     const std::string& analyticsPrice, const std::string& productId) override {
+        Report("SaleEnabled", name, price.ToString(), priceCurrency, analyticsPrice, productId);
+    }
     void TutorialStart(const std::string& type) override { Report("TutorialStart", type); }
     void TutorialStep(const std::string& type, int step) override { Report("TutorialStep", type, step); }
     void TutorialComplete(const std::string& type) override { Report("TutorialComplete", type); }

@@ -16,6 +16,9 @@
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
+#include "meta/rewards/IEventManager.h"
+#include "meta/store/sales/ISaleManager.h"
+#include "ui/menu/events/HSEventsScroll.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -24,6 +27,10 @@ namespace ui {
 void HomeScreenInstaller::InstallBindings() {
     Container().BindInterfacesAndSelfTo<HomeScreen>().FromComponentInHierarchy(true).AsSingle().NonLazy();
     Container().Bind<HomeScreenButton, IHomeScreenButton>().FromComponentsInHierarchy(true).NonLazy();
+    Container()
+        .Bind<HSEventsScroll, platform::di::IInitializable, platform::di::IDisposable>()
+        .FromComponentsInHierarchy(true)
+        .NonLazy();
 }
 
 }  // namespace ui

@@ -21,6 +21,12 @@
 #include "ui/menu/HSDropListButton.h"
 #include "ui/menu/UILevelChest.h"
 #include "ui/menu/events/UIEventChest.h"
+#include "ui/menu/events/HSEventButton.h"
+#include "ui/menu/events/HSEventsScroll.h"
+#include "ui/menu/events/HSSaleButton.h"
+#include "app/flow/IGameStateSource.h"
+#include "meta/store/purchases/IPurchaseManager.h"
+#include "meta/store/sales/ISaleManager.h"
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
@@ -44,6 +50,9 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     RegisterFloatingChestsComponents(registry);
     platform::di::RegisterComponentOnce<UILevelChest>(registry, "UILevelChest");
     platform::di::RegisterComponentOnce<UIEventChest>(registry, "UIEventChest");
+    platform::di::RegisterComponentOnce<HSEventsScroll>(registry, "HSEventsScroll");
+    platform::di::RegisterComponentOnce<HSEventButton>(registry, "HSEventButton");
+    platform::di::RegisterComponentOnce<HSSaleButton>(registry, "HSSaleButton");
     RegisterRewardButtonComponents(registry);
     RegisterMenuCounterComponents(registry);
     RegisterMenuTabComponents(registry);

@@ -812,8 +812,10 @@ const std::vector<int>* PathGraph::AttachedAt(const SceneObject* go) const {
     // Not placed through the graph: an object written into ConnectedGameObjects
     // directly is looked for once it is asked about, and kept from then on.
     std::vector<int>* found = nullptr;
+    // Most waypoints hold nothing: a new object asked about walks them all.
     for (int i = 0; i < WayPointCount(); ++i) {
-        if (!_wayPoints[i]->IsAttached(go)) continue;
+        const WayPoint* wp = _wayPoints[i];
+        if (wp->ConnectedGameObjects.empty() || !wp->IsAttached(go)) continue;
         if (found == nullptr) {
             found = &_attachedAt[key];
             found->clear();

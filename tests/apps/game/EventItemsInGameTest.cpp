@@ -12,6 +12,7 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
@@ -178,6 +179,8 @@ TEST_F(EventItemsLevelWindowsTest, ThePauseWindowCountsTheLevelsItemsAndTheExitW
     road().Step(90);
     ASSERT_TRUE(Part(Pause(), "Window/Top/EventCollect").activeSelf());
     EXPECT_EQ(TextOf(Pause(), "Window/Top/EventCollect/Count"), "+0");
+    EXPECT_EQ(Part(Pause(), "Window/Top/EventCollect/Icon").GetComponent<platform::ui::Image>()->sprite(), "ItemKey")
+        << "the item's icon from the content packs' atlas";
     ASSERT_TRUE(Tap(Pause(), "Window/Mid/Play"));
     road().Step(60);
     ASSERT_EQ(road().Game().GetCurrentState(), GameState::Gameplay);
