@@ -3,10 +3,16 @@
 // keys or values of another kind.
 
 #include "analytics/AnalyticsUserProperties.h"
+#include "analytics/reports/UserPropertyValues.h"
+#include "online/community/social/ISocialSystem.h"
+#include "tests/support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +57,54 @@ TEST(UserPropertiesTest, GettersOfAbsentKeysOrOtherKindsGiveTheirDefaults) {
     EXPECT_EQ(properties.SystemTotalRAM(), 0);
     properties.SetInternetConnection("Satellite");
     EXPECT_EQ(properties.InternetConnection(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class GamesService final : public online::ISocialSystem {
+public:
+    platform::promise::Promise<void> Login() override { return platform::promise::Promise<void>::Resolved(); }
+    platform::promise::Promise<void> Logout() override { return platform::promise::Promise<void>::Resolved(); }
+    std::string GetLeaderBoardId() const override { return {}; }
+    void LogStatus() override {}
+    bool IsLogged() const override { return logged; }
+    bool IsAttached() const override { return attached; }
+    online::AuthenticationType GetApiType() const override { return online::AuthenticationType::GooglePlay; }
+    bool logged = true;
+    bool attached = false;
+};
+
+TEST(UserPropertyValuesTest, TheInfiniteLivesTimeIsHeldWithinZeroAndTheLargestInteger) {
+    struct Case {
+        float seconds;
+        std::int32_t held;
+    };
+    for (const Case& c : {Case{std::numeric_limits<float>::infinity(), 0}, Case{12.7f, 12}, Case{0.5f, 0},
+                          Case{-3.0f, 0}, Case{-std::numeric_limits<float>::infinity(), 0},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{3.0e9f, INT32_MAX},
+                          Case{std::numeric_limits<float>::max(), INT32_MAX}, Case{86400.0f, 86400}}) {
+        EXPECT_EQ(analytics::TimeInfiniteLife(c.seconds), c.held) << c.seconds;
+    }
+}
+
+TEST(UserPropertyValuesTest, ALanguageWithoutACodeIsLoggedAndLeavesTheLanguageUnset) {
+    EXPECT_EQ(analytics::LanguageProperty(core::ELanguage::EN), "en");
+    EXPECT_EQ(analytics::LanguageProperty(core::ELanguage::PTBR), "pt-br");
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    EXPECT_EQ(analytics::LanguageProperty(static_cast<core::ELanguage>(99)), std::nullopt);
+    ASSERT_FALSE(log->entries.empty());
+    EXPECT_NE(log->entries.back().message.find("[Analytics] No language property"), std::string::npos);
+}
+
+TEST(UserPropertyValuesTest, WithoutAGamesServiceSystemItIsNotConnected) {
+    EXPECT_FALSE(analytics::GooglePlayConnected(nullptr, true));
+    EXPECT_FALSE(analytics::GooglePlayConnected(nullptr, false));
+    GamesService service;
+    EXPECT_FALSE(analytics::GooglePlayConnected(&service, true)) << "the refresh asks whether it is attached";
+    EXPECT_TRUE(analytics::GooglePlayConnected(&service, false)) << "a log-in change asks whether it is logged in";
 }
 
 }  // namespace
