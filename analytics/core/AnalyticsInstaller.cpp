@@ -7,6 +7,7 @@
 #include "analytics/core/GameAnalyticsGroup.h"
 #include "analytics/core/RecordingAnalyticsSystem.h"
 #include "analytics/reports/AnalyticsLowOnCoinsHandler.h"
+#include "analytics/reports/AnalyticsPropertiesHandler.h"
 #include "analytics/reports/AnalyticsRetentionHandler.h"
 #include "analytics/reports/AnalyticsSessionBeginHandler.h"
 #include "analytics/reports/ApplicationQuitHandler.h"
@@ -20,10 +21,18 @@
 #include "analytics/sinks/FacebookAnalyticsSystem.h"
 #include "online/backend/client/BackendClientSettings.h"
 #include "platform/attribution/LocalAttributionSdk.h"
+#include "platform/crash/CrashMetadataStore.h"
 #include "platform/device/AdvertisingId.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/host/Application.h"
 #include "save/NeighbourSignals.h"
+#include "app/text/LocalizationSystem.h"
+#include "meta/economy/lives/EnergyManager.h"
+#include "meta/economy/lives/IEnergyStorageManager.h"
+#include "online/backend/BackendManager.h"
+#include "online/community/social/FacebookSDK.h"
+#include "online/community/social/ISocialSystem.h"
+#include "online/remote/abtests/ABTestManager.h"
 #include "analytics/reports/UtcClock.h"
 #include "app/async/AsyncManager.h"
 #include "online/backend/INetworkTimeManager.h"
@@ -94,6 +103,8 @@ void AnalyticsInstaller::InstallBindings() {
     container.Bind<IGameAnalyticsGroup, GameAnalyticsGroup>().To<GameAnalyticsGroup>().AsSingle().NonLazy();
 
     container.Bind<AnalyticsUserProperties>().AsSingle().NonLazy();
+    container.Bind<platform::crash::CrashMetadataStore>().AsSingle();
+    container.BindInterfacesAndSelfTo<AnalyticsPropertiesHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<AnalyticsRetentionHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<ApplicationQuitHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<AnalyticsSessionBeginHandler>().AsSingle().NonLazy();

@@ -1,0 +1,152 @@
+#pragma once
+// Keeps the user properties current and pushes them: a full refresh at
+// Initialize and after every backend sign-in, single properties on the
+// signals of the other parts, each change pushed to every sink (only the
+// product-analytics sink forwards them) and mirrored into the crash
+// reports' metadata (never the "ab_test_" keys). It also counts shown ads,
+// reports changed remote-configuration versions and pins the player's
+// analytics location once (its tier then fixes the send gate's tier).
+//
+// Protocol: project-wide; Initialize subscribes and refreshes, Dispose
+// unsubscribes. Every reaction pushes the whole set; nothing is batched. No
+// value read from outside stops a refresh: a language without a code leaves
+// "language" unset (logged), the infinite-lives time is held within 0 and
+// the largest integer, and without a games-service system
+// "save_google_play_connected" is false.
+
+#include "analytics/core/AnalyticsSignals.h"
+#include "analytics/AnalyticsUserSignals.h"
+#include "core/runtime/GameVersion.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
+#include "platform/di/Inject.h"
+#include "save/NeighbourSignals.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+class LocalizationSystem;
+struct GameStateChangedSignal;
+struct LocalizationChangedSignal;
+}  // namespace app
+namespace meta {
+class ICoinManager;
+class EnergyManager;
+class IEnergyStorageManager;
+struct AdSignal;
+struct CoinsUpdatedSignal;
+}  // namespace meta
+namespace online {
+class IRemoteSettingsManager;
+class ABTestManager;
+class ISocialSystem;
+class FacebookSDK;
+class BackendManager;
+struct LocationInfoUpdatedSignal;
+struct ServerApiLoadedSignal;
+struct UserRegisteredOnBackendSignal;
+struct SomeRemoteSettingsLoadedSignal;
+struct FacebookLoginChangedSignal;
+struct SocialSystemLoginChangedSignal;
+}  // namespace online
+namespace platform::crash {
+class CrashMetadataStore;
+}
+namespace platform::signals {
+class SignalBus;
+}
+namespace save {
+class ISaveManager;
+class ISaveStorage;
+}  // namespace save
+
+namespace analytics {
+
+class AnalyticsGlobalContext;
+class AnalyticsUserProperties;
+class IGameAnalyticsGroup;
+
+class AnalyticsPropertiesHandler : public platform::di::IInitializable, public platform::di::IDisposable {
+public:
+    static constexpr const char* AnalyticsStartVersion = "analytics_start_version";
+    static constexpr const char* EmptyStringValue = "-";
+
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, AnalyticsUserProperties&, IGameAnalyticsGroup&,
+                                        save::ISaveManager&, meta::ICoinManager&, meta::EnergyManager&,
+                                        meta::IEnergyStorageManager&, online::IRemoteSettingsManager&,
+                                        online::ABTestManager&, AnalyticsGlobalContext&, core::GameVersion,
+                                        app::LocalizationSystem&, online::FacebookSDK&,
+                                        std::vector<online::ISocialSystem*>, online::BackendManager&,
+                                        platform::crash::CrashMetadataStore&>;
+    AnalyticsPropertiesHandler(platform::signals::SignalBus& signalBus, AnalyticsUserProperties& userProperties,
+                               IGameAnalyticsGroup& analyticsGroup, save::ISaveManager& saveManager,
+                               meta::ICoinManager& coinManager, meta::EnergyManager& energyManager,
+                               meta::IEnergyStorageManager& energyStorageManager,
+                               online::IRemoteSettingsManager& remoteSettingsManager,
+                               online::ABTestManager& abTestManager, AnalyticsGlobalContext& analyticsGlobalContext,
+                               core::GameVersion gameVersion, app::LocalizationSystem& localizationSystem,
+                               online::FacebookSDK& facebookSdk, std::vector<online::ISocialSystem*> socialSystems,
+                               online::BackendManager& backendManager,
+                               platform::crash::CrashMetadataStore& crashMetadata);
+    ~AnalyticsPropertiesHandler() override;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    void RefreshProperties();
+    void SyncProperties();
+    void RefreshAnaliticsLocation();
+    void UpdateTimeInfiniteEnergy();
+    std::string GetFullAppVersion();
+    bool IsGameUpdated();
+
+private:
+    save::ISaveStorage* Profile() const;
+    void UpdateLanguage();
+    void UpdateChallengeMode(save::ISaveStorage& profile);
+
+    void OnServerApiLoaded(const online::ServerApiLoadedSignal&);
+    void OnCoinsUpdated(const std::shared_ptr<meta::CoinsUpdatedSignal>& signal);
+    void OnGameStateChanged(const std::shared_ptr<app::GameStateChangedSignal>& signal);
+    void OnLevelProgress(const save::AnalyticsLevelProgressSignal& signal);
+    void OnEnergyCountChanged(const save::EnergyCountChangedSignal& signal);
+    void OnLocalizationChanged(const app::LocalizationChangedSignal&);
+    void OnUserRegistered(const online::UserRegisteredOnBackendSignal&);
+    void OnAd(const meta::AdSignal& signal);
+    void OnSomeRemoteSettingsLoaded(const online::SomeRemoteSettingsLoadedSignal& signal);
+    void OnTeamInfo(const AnalyticsSetTeamInfoSignal& signal);
+    void OnUserInfo(const AnalyticsSetUserInfoSignal& signal);
+    void OnConversionData(const AppsFlyerConversionDataReceived& signal);
+    void OnLowOnCoins(const LowOnCoinsSignal&);
+    void OnMessageCountIncrease(const AnalyticsMessageCountIncreaseSignal&);
+    void OnMedalUpdated(const MedalUpdatedSignal& signal);
+    void OnLocationInfoUpdated(const online::LocationInfoUpdatedSignal&);
+    void OnLoginChanged();
+    void OnFacebookLoginChanged(const online::FacebookLoginChangedSignal&);
+    void OnSocialLoginChanged(const online::SocialSystemLoginChangedSignal&);
+
+    platform::signals::SignalBus& _signalBus;
+    AnalyticsUserProperties& _userProperties;
+    IGameAnalyticsGroup& _analyticsGroup;
+    save::ISaveManager& _saveManager;
+    meta::ICoinManager& _coinManager;
+    meta::EnergyManager& _energyManager;
+    meta::IEnergyStorageManager& _energyStorageManager;
+    online::IRemoteSettingsManager& _remoteSettingsManager;
+    online::ABTestManager& _abTestManager;
+    AnalyticsGlobalContext& _analyticsGlobalContext;
+    core::GameVersion _gameVersion;
+    app::LocalizationSystem& _localizationSystem;
+    online::FacebookSDK& _facebookSdk;
+    online::ISocialSystem* _socialSystem = nullptr;
+    online::BackendManager& _backendManager;
+    platform::crash::CrashMetadataStore& _crashMetadata;
+    bool _isEventsSynced = false;
+    bool _isClansSynced = false;
+    bool _subscribed = false;
+};
+
+}  // namespace analytics
