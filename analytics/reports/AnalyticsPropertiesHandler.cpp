@@ -10,6 +10,16 @@
 #include "analytics/reports/AppsFlyerData.h"
 #include "analytics/reports/AppsFlyerDataJson.h"
 #include "analytics/reports/UserPropertyValues.h"
+#include "analytics/sinks/GooglePlayInstallReferrer.h"
+#include "app/flow/GameManager.h"
+#include "meta/economy/lives/EnergyStorage.h"
+#include "meta/events/EventEnums.h"
+#include "meta/events/IEvent.h"
+#include "meta/rewards/IEventManager.h"
+#include "meta/rewards/chests/ChestSignals.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "meta/store/PremiumMarketSignals.h"
+#include "meta/events/EventManager.h"
 #include "app/flow/GameSignals.h"
 #include "app/text/LocalizationChangedSignal.h"
 #include "app/text/LocalizationSystem.h"
@@ -56,7 +66,8 @@ AnalyticsPropertiesHandler::AnalyticsPropertiesHandler(
     AnalyticsGlobalContext& analyticsGlobalContext, core::GameVersion gameVersion,
     app::LocalizationSystem& localizationSystem, online::FacebookSDK& facebookSdk,
     std::vector<online::ISocialSystem*> socialSystems, online::BackendManager& backendManager,
-    platform::crash::CrashMetadataStore& crashMetadata)
+    platform::crash::CrashMetadataStore& crashMetadata, meta::IEventManager& eventManager,
+    meta::CrossPromoButtonManager& crossPromoButtonManager, app::GameManager& gameManager)
     : _signalBus(signalBus),
       _userProperties(userProperties),
       _analyticsGroup(analyticsGroup),
@@ -71,7 +82,10 @@ AnalyticsPropertiesHandler::AnalyticsPropertiesHandler(
       _localizationSystem(localizationSystem),
       _facebookSdk(facebookSdk),
       _backendManager(backendManager),
-      _crashMetadata(crashMetadata) {
+      _crashMetadata(crashMetadata),
+      _eventManager(eventManager),
+      _crossPromoButtonManager(crossPromoButtonManager),
+      _gameManager(gameManager) {
     for (online::ISocialSystem* system : socialSystems) {
         if (system != nullptr && system->GetApiType() == online::AuthenticationType::GooglePlay) {
             _socialSystem = system;
@@ -80,7 +94,10 @@ AnalyticsPropertiesHandler::AnalyticsPropertiesHandler(
     }
 }
 
-AnalyticsPropertiesHandler::~AnalyticsPropertiesHandler() { Dispose(); }
+AnalyticsPropertiesHandler::~AnalyticsPropertiesHandler() {
+    *_alive = false;
+    Dispose();
+}
 
 save::ISaveStorage* AnalyticsPropertiesHandler::Profile() const { return _saveManager.GetActiveStorage(); }
 
@@ -105,6 +122,14 @@ void AnalyticsPropertiesHandler::Initialize() {
     bus.Subscribe<online::LocationInfoUpdatedSignal>(this, &Self::OnLocationInfoUpdated);
     bus.Subscribe<online::FacebookLoginChangedSignal>(this, &Self::OnFacebookLoginChanged);
     bus.Subscribe<online::SocialSystemLoginChangedSignal>(this, &Self::OnSocialLoginChanged);
+    bus.Subscribe<AnalyticsChallengeSerialNumberChangedSignal>(this, &Self::OnChallengeSerialNumberChanged);
+    bus.Subscribe<meta::StarChestCountChangedSignal>(this, &Self::OnStarChestCountChanged);
+    bus.Subscribe<online::LevelGroupChangedSignal>(this, &Self::OnLevelGroupChanged);
+    bus.Subscribe<online::RemoteSettingsLoadedSignal>(this, &Self::OnRemoteSettingsLoaded);
+    bus.Subscribe<meta::EnergyStorageUpdatedSignal>(this, &Self::OnEnergyStorageUpdated);
+    bus.Subscribe<meta::PremiumMarketIAPPurchaseSignal>(this, &Self::OnPurchase);
+    bus.Subscribe<meta::EventUpdatedSignal>(this, &Self::OnEventUpdated);
+    bus.Subscribe<meta::CrossPromoButtonUpdatedSignal>(this, &Self::OnCrossPromoUpdated);
     _subscribed = true;
     RefreshProperties();
     RefreshAnaliticsLocation();
@@ -133,6 +158,14 @@ void AnalyticsPropertiesHandler::Dispose() {
     bus.TryUnsubscribe<online::LocationInfoUpdatedSignal>(this, &Self::OnLocationInfoUpdated);
     bus.TryUnsubscribe<online::FacebookLoginChangedSignal>(this, &Self::OnFacebookLoginChanged);
     bus.TryUnsubscribe<online::SocialSystemLoginChangedSignal>(this, &Self::OnSocialLoginChanged);
+    bus.TryUnsubscribe<AnalyticsChallengeSerialNumberChangedSignal>(this, &Self::OnChallengeSerialNumberChanged);
+    bus.TryUnsubscribe<meta::StarChestCountChangedSignal>(this, &Self::OnStarChestCountChanged);
+    bus.TryUnsubscribe<online::LevelGroupChangedSignal>(this, &Self::OnLevelGroupChanged);
+    bus.TryUnsubscribe<online::RemoteSettingsLoadedSignal>(this, &Self::OnRemoteSettingsLoaded);
+    bus.TryUnsubscribe<meta::EnergyStorageUpdatedSignal>(this, &Self::OnEnergyStorageUpdated);
+    bus.TryUnsubscribe<meta::PremiumMarketIAPPurchaseSignal>(this, &Self::OnPurchase);
+    bus.TryUnsubscribe<meta::EventUpdatedSignal>(this, &Self::OnEventUpdated);
+    bus.TryUnsubscribe<meta::CrossPromoButtonUpdatedSignal>(this, &Self::OnCrossPromoUpdated);
 }
 
 std::string AnalyticsPropertiesHandler::GetFullAppVersion() {
@@ -155,6 +188,7 @@ void AnalyticsPropertiesHandler::UpdateChallengeMode(save::ISaveStorage& profile
     std::string version = _gameVersion.MajorVersion();
     std::replace(version.begin(), version.end(), '.', '_');
     _userProperties.SetChallengeSerialNumber(profile.GetChallengeLevelSerialNumber(version));
+    _userProperties.SetChallengeMode(profile.GetCurrentLevel() >= _gameManager.GetGameSettings().MaxLevel);
 }
 
 void AnalyticsPropertiesHandler::RefreshProperties() {
@@ -181,9 +215,7 @@ void AnalyticsPropertiesHandler::RefreshProperties() {
 
     UpdateLanguage();
     p.SetMessageCount(profile->GetMessageCount());
-    const auto stored = _energyStorageManager.GetStoredEnergy();
-    p.SetStorageIsFull(stored.size() >= _energyStorageManager.Capacity());
-    p.SetLifeInStorage(static_cast<std::int32_t>(stored.size()));
+    UpdateStorage();
     p.SetAdRewardedWatched(profile->GetRewardedAdWatchesCount());
     p.SetAdInterstitialWatched(profile->GetInterstitialAdWatchesCount());
     p.SetLowOnCoins(profile->GetLowOnCoinsCount());
@@ -192,11 +224,9 @@ void AnalyticsPropertiesHandler::RefreshProperties() {
     p.SetEventConfigVersion(_remoteSettingsManager.GetStrike5PatchVersion());
     p.SetConfigVersion(_remoteSettingsManager.GetVersion());
     p.SetAdWatchedTotals(profile->GetAdWatchesCount());
-    p.SetTotalRevenue(profile->GetTotalRevenue());
-    p.SetNumberOfPurchase(profile->GetNumberOfPurchase());
-    p.SetMaxPrice(profile->GetMaximumPayUser());
+    UpdateRevenue(*profile);
     p.SetLastSaveConnected(profile->GetLastSaveConnected());
-    p.SetLastPurchase(profile->GetLastPurchase());
+    p.SetPromoEnable(_crossPromoButtonManager.GetProjectForUserProperty());
     p.SetDevicePlatform(std::string(core::GameVersion::GetPlatform()));
 
     UpdateTimeInfiniteEnergy();
@@ -211,6 +241,9 @@ void AnalyticsPropertiesHandler::RefreshProperties() {
 
     p.SetTeamUserName(EmptyStringValue);
     p.SetTeamName(EmptyStringValue);
+    GooglePlayAdvertisingId::GetAdvertisingId([this, alive = _alive](const std::string& id) {
+        if (*alive) _userProperties.SetAdvertisingId(id);
+    });
 
     SyncProperties();
     core::LogSystem::Trace("[Analytics] Refresh && resync user properties");
@@ -320,16 +353,8 @@ void AnalyticsPropertiesHandler::OnAd(const meta::AdSignal& signal) {
 void AnalyticsPropertiesHandler::OnSomeRemoteSettingsLoaded(const online::SomeRemoteSettingsLoadedSignal& signal) {
     save::ISaveStorage* profile = Profile();
     if (profile == nullptr) return;
-    // The first reaction: the versions of the configuration.
-    _userProperties.SetGameVersion(GetFullAppVersion());
-    _userProperties.SetConfigVersion(_remoteSettingsManager.GetVersion());
+    UpdateVersions();
     auto* remote = dynamic_cast<online::RemoteSettingsManager*>(&_remoteSettingsManager);
-    if (remote != nullptr) _userProperties.SetConfigName(remote->GetConfigName());
-    if (profile->GetLatestConfigVersion() != std::optional<std::string>(_remoteSettingsManager.GetVersion())) {
-        profile->SetLatestActiveVersion(_remoteSettingsManager.GetVersion());
-        _saveManager.Save(false);
-    }
-    SyncProperties();
 
     // The second: the configuration update report of the kind.
     using Kind = online::ERemoteSettingsType;
@@ -444,6 +469,76 @@ void AnalyticsPropertiesHandler::OnMedalUpdated(const MedalUpdatedSignal& signal
 
 void AnalyticsPropertiesHandler::OnLocationInfoUpdated(const online::LocationInfoUpdatedSignal&) {
     RefreshAnaliticsLocation();
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::UpdateVersions() {
+    save::ISaveStorage* profile = Profile();
+    if (profile == nullptr) return;
+    _userProperties.SetGameVersion(GetFullAppVersion());
+    _userProperties.SetConfigVersion(_remoteSettingsManager.GetVersion());
+    if (auto* remote = dynamic_cast<online::RemoteSettingsManager*>(&_remoteSettingsManager)) {
+        _userProperties.SetConfigName(remote->GetConfigName());
+    }
+    if (profile->GetLatestConfigVersion() != std::optional<std::string>(_remoteSettingsManager.GetVersion())) {
+        profile->SetLatestActiveVersion(_remoteSettingsManager.GetVersion());
+        _saveManager.Save(false);
+    }
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::UpdateStorage() {
+    const auto stored = _energyStorageManager.GetStoredEnergy();
+    _userProperties.SetStorageIsFull(stored.size() >= _energyStorageManager.Capacity());
+    _userProperties.SetLifeInStorage(static_cast<std::int32_t>(stored.size()));
+}
+
+void AnalyticsPropertiesHandler::UpdateRevenue(save::ISaveStorage& profile) {
+    _userProperties.SetTotalRevenue(profile.GetTotalRevenue());
+    _userProperties.SetNumberOfPurchase(profile.GetNumberOfPurchase());
+    _userProperties.SetMaxPrice(profile.GetMaximumPayUser());
+    _userProperties.SetLastPurchase(profile.GetLastPurchase());
+}
+
+void AnalyticsPropertiesHandler::OnChallengeSerialNumberChanged(const AnalyticsChallengeSerialNumberChangedSignal&) {
+    if (save::ISaveStorage* profile = Profile()) UpdateChallengeMode(*profile);
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnStarChestCountChanged(const meta::StarChestCountChangedSignal&) {
+    if (save::ISaveStorage* profile = Profile()) _userProperties.SetStarCount(profile->GetWinStarChestItemsCount());
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnLevelGroupChanged(const online::LevelGroupChangedSignal&) {
+    if (save::ISaveStorage* profile = Profile()) _userProperties.SetLevelGroup(core::EnumToString(profile->GetLevelGroup()));
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnRemoteSettingsLoaded(const online::RemoteSettingsLoadedSignal&) { UpdateVersions(); }
+
+void AnalyticsPropertiesHandler::OnEnergyStorageUpdated(const meta::EnergyStorageUpdatedSignal&) {
+    UpdateStorage();
+    UpdateTimeInfiniteEnergy();
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnPurchase(const meta::PremiumMarketIAPPurchaseSignal&) {
+    if (save::ISaveStorage* profile = Profile()) UpdateRevenue(*profile);
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnEventUpdated(const meta::EventUpdatedSignal&) {
+    auto event = _eventManager.GetEventForType(meta::EEventType::CollectItemOnLevel);
+    if (auto* collect = dynamic_cast<meta::IEventCollectItemOnLevel*>(event.get())) {
+        _userProperties.SetKeys(collect->GetCurrentCount());
+        _isEventsSynced = true;
+    }
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnCrossPromoUpdated(const meta::CrossPromoButtonUpdatedSignal&) {
+    _userProperties.SetPromoEnable(_crossPromoButtonManager.GetProjectForUserProperty());
     SyncProperties();
 }
 

@@ -27,11 +27,19 @@
 #include <vector>
 
 namespace app {
+class GameManager;
 class LocalizationSystem;
 struct GameStateChangedSignal;
 struct LocalizationChangedSignal;
 }  // namespace app
 namespace meta {
+class CrossPromoButtonManager;
+class IEventManager;
+struct CrossPromoButtonUpdatedSignal;
+struct EnergyStorageUpdatedSignal;
+struct EventUpdatedSignal;
+struct PremiumMarketIAPPurchaseSignal;
+struct StarChestCountChangedSignal;
 class ICoinManager;
 class EnergyManager;
 class IEnergyStorageManager;
@@ -48,6 +56,8 @@ struct LocationInfoUpdatedSignal;
 struct ServerApiLoadedSignal;
 struct UserRegisteredOnBackendSignal;
 struct SomeRemoteSettingsLoadedSignal;
+struct RemoteSettingsLoadedSignal;
+struct LevelGroupChangedSignal;
 struct FacebookLoginChangedSignal;
 struct SocialSystemLoginChangedSignal;
 }  // namespace online
@@ -80,7 +90,8 @@ public:
                                         online::ABTestManager&, AnalyticsGlobalContext&, core::GameVersion,
                                         app::LocalizationSystem&, online::FacebookSDK&,
                                         std::vector<online::ISocialSystem*>, online::BackendManager&,
-                                        platform::crash::CrashMetadataStore&>;
+                                        platform::crash::CrashMetadataStore&, meta::IEventManager&,
+                                        meta::CrossPromoButtonManager&, app::GameManager&>;
     AnalyticsPropertiesHandler(platform::signals::SignalBus& signalBus, AnalyticsUserProperties& userProperties,
                                IGameAnalyticsGroup& analyticsGroup, save::ISaveManager& saveManager,
                                meta::ICoinManager& coinManager, meta::EnergyManager& energyManager,
@@ -90,7 +101,8 @@ public:
                                core::GameVersion gameVersion, app::LocalizationSystem& localizationSystem,
                                online::FacebookSDK& facebookSdk, std::vector<online::ISocialSystem*> socialSystems,
                                online::BackendManager& backendManager,
-                               platform::crash::CrashMetadataStore& crashMetadata);
+                               platform::crash::CrashMetadataStore& crashMetadata, meta::IEventManager& eventManager,
+                               meta::CrossPromoButtonManager& crossPromoButtonManager, app::GameManager& gameManager);
     ~AnalyticsPropertiesHandler() override;
 
     void Initialize() override;
@@ -124,6 +136,17 @@ private:
     void OnMessageCountIncrease(const AnalyticsMessageCountIncreaseSignal&);
     void OnMedalUpdated(const MedalUpdatedSignal& signal);
     void OnLocationInfoUpdated(const online::LocationInfoUpdatedSignal&);
+    void OnChallengeSerialNumberChanged(const AnalyticsChallengeSerialNumberChangedSignal&);
+    void OnStarChestCountChanged(const meta::StarChestCountChangedSignal&);
+    void OnLevelGroupChanged(const online::LevelGroupChangedSignal&);
+    void OnRemoteSettingsLoaded(const online::RemoteSettingsLoadedSignal&);
+    void OnEnergyStorageUpdated(const meta::EnergyStorageUpdatedSignal&);
+    void OnPurchase(const meta::PremiumMarketIAPPurchaseSignal&);
+    void OnEventUpdated(const meta::EventUpdatedSignal&);
+    void OnCrossPromoUpdated(const meta::CrossPromoButtonUpdatedSignal&);
+    void UpdateVersions();
+    void UpdateStorage();
+    void UpdateRevenue(save::ISaveStorage& profile);
     void OnLoginChanged();
     void OnFacebookLoginChanged(const online::FacebookLoginChangedSignal&);
     void OnSocialLoginChanged(const online::SocialSystemLoginChangedSignal&);
@@ -144,6 +167,11 @@ private:
     online::ISocialSystem* _socialSystem = nullptr;
     online::BackendManager& _backendManager;
     platform::crash::CrashMetadataStore& _crashMetadata;
+    meta::IEventManager& _eventManager;
+    meta::CrossPromoButtonManager& _crossPromoButtonManager;
+    app::GameManager& _gameManager;
+    // Cleared on destruction: the advertising id's answer may come later.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _isEventsSynced = false;
     bool _isClansSynced = false;
     bool _subscribed = false;

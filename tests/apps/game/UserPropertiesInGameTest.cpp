@@ -9,6 +9,7 @@
 #include "analytics/core/RecordingAnalyticsSystem.h"
 #include "analytics/reports/AnalyticsPropertiesHandler.h"
 #include "meta/store/AdSignal.h"
+#include "meta/store/PremiumMarketSignals.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/records/LocationDescriptionJson.h"
 #include "online/remote/RemoteSettingsSignals.h"
@@ -67,6 +68,8 @@ TEST_F(UserPropertiesInGameTest, AnEmptyProfilesRefreshStoresTheStartVersionAndM
     EXPECT_EQ(Text("user_team"), "-");
     EXPECT_NE(Text("language"), "(absent)");
     EXPECT_EQ(Text("save_google_play_connected"), "false");
+    EXPECT_EQ(Text("challenge_levels"), "false");
+    EXPECT_EQ(Text("promo_enable"), "") << "no cross-promotion enabled";
 
     Properties().Set("ab_test_timer", "B");
     road.Project().Resolve<analytics::AnalyticsPropertiesHandler>().SyncProperties();
@@ -122,6 +125,16 @@ TEST_F(UserPropertiesInGameTest, AttributionClanAndNameSignalsAndTheConfiguratio
     Bus().Fire(online::ServerApiLoadedSignal{});
     EXPECT_EQ(Text("user_team"), "-");
     EXPECT_EQ(Text("team_leader"), "true");
+
+    // Counters re-read from the profile: a low-coins report, a purchase.
+    const int lowOnCoins = road.Profile().GetLowOnCoinsCount();
+    Bus().Fire(analytics::LowOnCoinsSignal{});
+    EXPECT_EQ(Text("low_on_coins"), std::to_string(lowOnCoins + 1));
+    road.Profile().SetTotalRevenue(4.5f);
+    road.Profile().SetLastPurchase("pack_small");
+    Bus().Fire(meta::PremiumMarketIAPPurchaseSignal{});
+    EXPECT_EQ(Text("total_revenue"), "4.5");
+    EXPECT_EQ(Text("last_purchase"), "pack_small");
 
     Sink().Clear();
     Bus().Fire(online::SomeRemoteSettingsLoadedSignal{online::ERemoteSettingsType::Common});
