@@ -30,6 +30,7 @@
 #include "meta/economy/lives/EnergyManager.h"
 #include "meta/economy/lives/IEnergyStorageManager.h"
 #include "online/backend/BackendManager.h"
+#include "online/network/NetworkManager.h"
 #include "online/community/social/FacebookSDK.h"
 #include "online/community/social/ISocialSystem.h"
 #include "online/remote/abtests/ABTestManager.h"

@@ -31,6 +31,8 @@
 #include "meta/economy/wallet/CoinSignals.h"
 #include "meta/store/AdSignal.h"
 #include "online/backend/BackendManager.h"
+#include "online/network/NetworkManager.h"
+#include "online/network/NetworkSignals.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/records/LocationDescriptionJson.h"
 #include "online/community/SocialSignals.h"
@@ -41,6 +43,7 @@
 #include "online/remote/RemoteSettingsSignals.h"
 #include "online/remote/abtests/ABTestManager.h"
 #include "platform/crash/CrashMetadataStore.h"
+#include "platform/routines/Waits.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
@@ -67,7 +70,8 @@ AnalyticsPropertiesHandler::AnalyticsPropertiesHandler(
     app::LocalizationSystem& localizationSystem, online::FacebookSDK& facebookSdk,
     std::vector<online::ISocialSystem*> socialSystems, online::BackendManager& backendManager,
     platform::crash::CrashMetadataStore& crashMetadata, meta::IEventManager& eventManager,
-    meta::CrossPromoButtonManager& crossPromoButtonManager, app::GameManager& gameManager)
+    meta::CrossPromoButtonManager& crossPromoButtonManager, app::GameManager& gameManager,
+    online::NetworkManager& networkManager)
     : _signalBus(signalBus),
       _userProperties(userProperties),
       _analyticsGroup(analyticsGroup),
@@ -85,7 +89,8 @@ AnalyticsPropertiesHandler::AnalyticsPropertiesHandler(
       _crashMetadata(crashMetadata),
       _eventManager(eventManager),
       _crossPromoButtonManager(crossPromoButtonManager),
-      _gameManager(gameManager) {
+      _gameManager(gameManager),
+      _networkManager(networkManager) {
     for (online::ISocialSystem* system : socialSystems) {
         if (system != nullptr && system->GetApiType() == online::AuthenticationType::GooglePlay) {
             _socialSystem = system;
@@ -130,6 +135,7 @@ void AnalyticsPropertiesHandler::Initialize() {
     bus.Subscribe<meta::PremiumMarketIAPPurchaseSignal>(this, &Self::OnPurchase);
     bus.Subscribe<meta::EventUpdatedSignal>(this, &Self::OnEventUpdated);
     bus.Subscribe<meta::CrossPromoButtonUpdatedSignal>(this, &Self::OnCrossPromoUpdated);
+    bus.Subscribe<online::NetworkStatusChangedSignal>(this, &Self::OnNetworkStatusChanged);
     _subscribed = true;
     RefreshProperties();
     RefreshAnaliticsLocation();
@@ -166,6 +172,7 @@ void AnalyticsPropertiesHandler::Dispose() {
     bus.TryUnsubscribe<meta::PremiumMarketIAPPurchaseSignal>(this, &Self::OnPurchase);
     bus.TryUnsubscribe<meta::EventUpdatedSignal>(this, &Self::OnEventUpdated);
     bus.TryUnsubscribe<meta::CrossPromoButtonUpdatedSignal>(this, &Self::OnCrossPromoUpdated);
+    bus.TryUnsubscribe<online::NetworkStatusChangedSignal>(this, &Self::OnNetworkStatusChanged);
 }
 
 std::string AnalyticsPropertiesHandler::GetFullAppVersion() {
@@ -181,57 +188,57 @@ bool AnalyticsPropertiesHandler::IsGameUpdated() {
 }
 
 void AnalyticsPropertiesHandler::UpdateLanguage() {
-    if (auto code = LanguageProperty(_localizationSystem.CurrentLocalization())) _userProperties.SetLanguage(*code);
+    if (auto code = LanguageProperty(_localizationSystem.CurrentLocalization())) _userProperties.Language(*code);
 }
 
 void AnalyticsPropertiesHandler::UpdateChallengeMode(save::ISaveStorage& profile) {
     std::string version = _gameVersion.MajorVersion();
     std::replace(version.begin(), version.end(), '.', '_');
-    _userProperties.SetChallengeSerialNumber(profile.GetChallengeLevelSerialNumber(version));
-    _userProperties.SetChallengeMode(profile.GetCurrentLevel() >= _gameManager.GetGameSettings().MaxLevel);
+    _userProperties.ChallengeSerialNumber(profile.GetChallengeLevelSerialNumber(version));
+    _userProperties.ChallengeMode(profile.GetCurrentLevel() >= _gameManager.GetGameSettings().MaxLevel);
 }
 
 void AnalyticsPropertiesHandler::RefreshProperties() {
     save::ISaveStorage* profile = Profile();
     if (profile == nullptr) return;
     auto& p = _userProperties;
-    p.SetAdsConfig(profile->GetRemoteAdConfigVersion().value_or(std::string()));
-    p.SetCurrencyInCoins(_coinManager.GetCount());
-    p.SetCurrencyInItems(_analyticsGlobalContext.GetCoinsInItems());
-    p.SetUserID(_backendManager.AuthDescription.userDescription.id);
+    p.AdsConfig(profile->GetRemoteAdConfigVersion().value_or(std::string()));
+    p.CurrencyInCoins(_coinManager.GetCount());
+    p.CurrencyInItems(_analyticsGlobalContext.GetCoinsInItems());
+    p.UserID(_backendManager.AuthDescription.userDescription.id);
 
-    p.SetLifeCount(_energyManager.GetCurrentEnergy());
-    p.SetMaxLifeCount(_energyManager.GetMaximumEnergy());
-    p.SetIsLifeFull(_energyManager.IsFull());
+    p.LifeCount(_energyManager.GetCurrentEnergy());
+    p.MaxLifeCount(_energyManager.GetMaximumEnergy());
+    p.IsLifeFull(_energyManager.IsFull());
 
-    p.SetLevelProgress(profile->GetCurrentLevel() + 1);
+    p.LevelProgress(profile->GetCurrentLevel() + 1);
     UpdateChallengeMode(*profile);
 
-    p.SetLevelGroup(core::EnumToString(profile->GetLevelGroup()));
+    p.LevelGroup(core::EnumToString(profile->GetLevelGroup()));
     const std::string fullVersion = GetFullAppVersion();
-    p.SetGameVersion(fullVersion);
+    p.GameVersion(fullVersion);
     if (!profile->Has(AnalyticsStartVersion)) profile->Set<std::string>(AnalyticsStartVersion, fullVersion);
-    p.SetStartGameVersion(profile->Get<std::string>(AnalyticsStartVersion, fullVersion));
+    p.StartGameVersion(profile->Get<std::string>(AnalyticsStartVersion, fullVersion));
 
     UpdateLanguage();
-    p.SetMessageCount(profile->GetMessageCount());
+    p.MessageCount(profile->GetMessageCount());
     UpdateStorage();
-    p.SetAdRewardedWatched(profile->GetRewardedAdWatchesCount());
-    p.SetAdInterstitialWatched(profile->GetInterstitialAdWatchesCount());
-    p.SetLowOnCoins(profile->GetLowOnCoinsCount());
+    p.AdRewardedWatched(profile->GetRewardedAdWatchesCount());
+    p.AdInterstitialWatched(profile->GetInterstitialAdWatchesCount());
+    p.LowOnCoins(profile->GetLowOnCoinsCount());
 
-    p.SetFacebookConnected(_facebookSdk.IsAttached());
-    p.SetEventConfigVersion(_remoteSettingsManager.GetStrike5PatchVersion());
-    p.SetConfigVersion(_remoteSettingsManager.GetVersion());
-    p.SetAdWatchedTotals(profile->GetAdWatchesCount());
+    p.FacebookConnected(_facebookSdk.IsAttached());
+    p.EventConfigVersion(_remoteSettingsManager.GetStrike5PatchVersion());
+    p.ConfigVersion(_remoteSettingsManager.GetVersion());
+    p.AdWatchedTotals(profile->GetAdWatchesCount());
     UpdateRevenue(*profile);
-    p.SetLastSaveConnected(profile->GetLastSaveConnected());
-    p.SetPromoEnable(_crossPromoButtonManager.GetProjectForUserProperty());
-    p.SetDevicePlatform(std::string(core::GameVersion::GetPlatform()));
+    p.LastSaveConnected(profile->GetLastSaveConnected());
+    p.PromoEnable(_crossPromoButtonManager.GetProjectForUserProperty());
+    p.DevicePlatform(std::string(core::GameVersion::GetPlatform()));
 
     UpdateTimeInfiniteEnergy();
 
-    p.SetGPGSConnected(GooglePlayConnected(_socialSystem, true));
+    p.GPGSConnected(GooglePlayConnected(_socialSystem, true));
     _abTestManager.InitUserProperties(p);
 
     // Only the accepted keys and values of the saved record (outside input).
@@ -239,10 +246,10 @@ void AnalyticsPropertiesHandler::RefreshProperties() {
         AppsFlyerAnalyticsDataHandler::Accepted(profile->GetAppsFlyerData<AppsFlyerData>());
     for (std::size_t i = 0; i < record.Keys.size(); ++i) p.Set(record.Keys[i], record.Values[i]);
 
-    p.SetTeamUserName(EmptyStringValue);
-    p.SetTeamName(EmptyStringValue);
+    p.TeamUserName(EmptyStringValue);
+    p.TeamName(EmptyStringValue);
     GooglePlayAdvertisingId::GetAdvertisingId([this, alive = _alive](const std::string& id) {
-        if (*alive) _userProperties.SetAdvertisingId(id);
+        if (*alive) _userProperties.AdvertisingId(id);
     });
 
     SyncProperties();
@@ -267,7 +274,7 @@ void AnalyticsPropertiesHandler::RefreshAnaliticsLocation() {
     save::ISaveStorage* profile = Profile();
     if (profile == nullptr) return;
     const auto location = profile->GetLocationInfo<online::LocationDescription>();
-    _userProperties.SetTier(location.tier);
+    _userProperties.Tier(location.tier);
     if (!profile->Has("location_for_analytics")) {
         profile->Set<online::LocationDescription>("location_for_analytics", location);
         core::LogSystem::Trace("[Analytics] New location_for_analytics\n", platform::json::ToJsonText(location));
@@ -275,7 +282,7 @@ void AnalyticsPropertiesHandler::RefreshAnaliticsLocation() {
 }
 
 void AnalyticsPropertiesHandler::UpdateTimeInfiniteEnergy() {
-    _userProperties.SetTimeInfiniteLife(TimeInfiniteLife(_energyManager.GetLastInfinityTime()));
+    _userProperties.TimeInfiniteLife(TimeInfiniteLife(_energyManager.GetLastInfinityTime()));
     SyncProperties();
 }
 
@@ -283,7 +290,7 @@ void AnalyticsPropertiesHandler::OnServerApiLoaded(const online::ServerApiLoaded
 
 void AnalyticsPropertiesHandler::OnCoinsUpdated(const std::shared_ptr<meta::CoinsUpdatedSignal>& signal) {
     if (!signal || !signal->UpdateAnalytics) return;
-    _userProperties.SetCurrencyInCoins(signal->Count);
+    _userProperties.CurrencyInCoins(signal->Count);
     SyncProperties();
 }
 
@@ -300,14 +307,14 @@ void AnalyticsPropertiesHandler::OnGameStateChanged(const std::shared_ptr<app::G
 }
 
 void AnalyticsPropertiesHandler::OnLevelProgress(const save::AnalyticsLevelProgressSignal& signal) {
-    _userProperties.SetLevelProgress(signal.Level + 1);
+    _userProperties.LevelProgress(signal.Level + 1);
     SyncProperties();
 }
 
 void AnalyticsPropertiesHandler::OnEnergyCountChanged(const save::EnergyCountChangedSignal& signal) {
-    _userProperties.SetLifeCount(signal.Count);
-    _userProperties.SetMaxLifeCount(signal.MaxCount);
-    _userProperties.SetIsLifeFull(_energyManager.IsFull());
+    _userProperties.LifeCount(signal.Count);
+    _userProperties.MaxLifeCount(signal.MaxCount);
+    _userProperties.IsLifeFull(_energyManager.IsFull());
     UpdateTimeInfiniteEnergy();
     SyncProperties();
 }
@@ -318,7 +325,7 @@ void AnalyticsPropertiesHandler::OnLocalizationChanged(const app::LocalizationCh
 }
 
 void AnalyticsPropertiesHandler::OnUserRegistered(const online::UserRegisteredOnBackendSignal&) {
-    _userProperties.SetUserID(_backendManager.AuthDescription.userDescription.id);
+    _userProperties.UserID(_backendManager.AuthDescription.userDescription.id);
     SyncProperties();
 }
 
@@ -328,10 +335,10 @@ void AnalyticsPropertiesHandler::OnAd(const meta::AdSignal& signal) {
     if (profile == nullptr) return;
     if (signal.AdType == meta::EAdType::RewardedVideo) {
         profile->IncreaseRewardedAdWatchesCount();
-        _userProperties.SetAdRewardedWatched(profile->GetRewardedAdWatchesCount());
+        _userProperties.AdRewardedWatched(profile->GetRewardedAdWatchesCount());
     } else {
         profile->IncreaseInterstitialAdWatchesCount();
-        _userProperties.SetAdInterstitialWatched(profile->GetInterstitialAdWatchesCount());
+        _userProperties.AdInterstitialWatched(profile->GetInterstitialAdWatchesCount());
     }
     if (signal.AdType == meta::EAdType::Interstitial) {
         _analyticsGroup.AdInterstitialWatched(meta::EAdType::Interstitial, signal.AdPlacement, signal.ImpressionData);
@@ -342,7 +349,7 @@ void AnalyticsPropertiesHandler::OnAd(const meta::AdSignal& signal) {
         _analyticsGroup.AdRewardedVideoWatched(signal.AdType, signal.AdPlacement, signal.ImpressionData, reward,
                                                profile->GetAdWatchesCount());
     }
-    _userProperties.SetAdWatchedTotals(profile->GetRewardedAdWatchesCount() + profile->GetInterstitialAdWatchesCount());
+    _userProperties.AdWatchedTotals(profile->GetRewardedAdWatchesCount() + profile->GetInterstitialAdWatchesCount());
     if (signal.ImpressionData && signal.ImpressionData->LifetimeRevenue) {
         profile->SetTotalAdsRevenue(*signal.ImpressionData->LifetimeRevenue);
     }
@@ -397,7 +404,7 @@ void AnalyticsPropertiesHandler::OnSomeRemoteSettingsLoaded(const online::SomeRe
                 name = TextOr(remote->GetAdConfigName(), "none");
                 loaded = TextOr(remote->GetRemoteAdVersion(), "a");
                 store = &save::ISaveStorage::SetRemoteAdConfigVersion;
-                _userProperties.SetAdsConfig(loaded);
+                _userProperties.AdsConfig(loaded);
                 SyncProperties();
                 break;
             default: break;
@@ -411,11 +418,11 @@ void AnalyticsPropertiesHandler::OnSomeRemoteSettingsLoaded(const online::SomeRe
 void AnalyticsPropertiesHandler::OnTeamInfo(const AnalyticsSetTeamInfoSignal& signal) {
     const std::string previous = _userProperties.TeamName();
     if (signal.Team) {
-        _userProperties.SetTeamName(signal.Team->name);
-        _userProperties.SetIsTeamLeader(_userProperties.UserID() == signal.Team->owner);
+        _userProperties.TeamName(signal.Team->name);
+        _userProperties.IsTeamLeader(_userProperties.UserID() == signal.Team->owner);
     } else {
-        _userProperties.SetTeamName(EmptyStringValue);
-        _userProperties.SetIsTeamLeader(false);
+        _userProperties.TeamName(EmptyStringValue);
+        _userProperties.IsTeamLeader(false);
     }
     _isClansSynced = true;
     if (_userProperties.TeamName() != previous) SyncProperties();
@@ -426,10 +433,10 @@ void AnalyticsPropertiesHandler::OnUserInfo(const AnalyticsSetUserInfoSignal& si
     // A user without an id is no user: the profile had nothing to load.
     if (signal.User.id.empty()) {
         core::LogSystem::Trace("[Analytics] User in null, reset name. LastName: ", previous);
-        _userProperties.SetTeamUserName(EmptyStringValue);
+        _userProperties.TeamUserName(EmptyStringValue);
     } else {
         core::LogSystem::Trace("[Analytics] Update user info. LastName: ", previous, ", NewName: ", signal.User.name);
-        _userProperties.SetTeamUserName(signal.User.name);
+        _userProperties.TeamUserName(signal.User.name);
     }
     if (_userProperties.TeamUserName() != previous) {
         core::LogSystem::Trace("[Analytics] Resync");
@@ -451,19 +458,19 @@ void AnalyticsPropertiesHandler::OnLowOnCoins(const LowOnCoinsSignal&) {
     save::ISaveStorage* profile = Profile();
     if (profile == nullptr) return;
     profile->IncreaseLowOnCoinsCount();
-    _userProperties.SetLowOnCoins(profile->GetLowOnCoinsCount());
+    _userProperties.LowOnCoins(profile->GetLowOnCoinsCount());
 }
 
 void AnalyticsPropertiesHandler::OnMessageCountIncrease(const AnalyticsMessageCountIncreaseSignal&) {
     save::ISaveStorage* profile = Profile();
     if (profile == nullptr) return;
     profile->IncreaseMessageCount();
-    _userProperties.SetMessageCount(profile->GetMessageCount());
+    _userProperties.MessageCount(profile->GetMessageCount());
     SyncProperties();
 }
 
 void AnalyticsPropertiesHandler::OnMedalUpdated(const MedalUpdatedSignal& signal) {
-    _userProperties.SetChallengeMedalCount(signal.MedalCount);
+    _userProperties.ChallengeMedalCount(signal.MedalCount);
     SyncProperties();
 }
 
@@ -472,13 +479,35 @@ void AnalyticsPropertiesHandler::OnLocationInfoUpdated(const online::LocationInf
     SyncProperties();
 }
 
+void AnalyticsPropertiesHandler::OnLevelStarted() {
+    UpdateTimeInfiniteEnergy();
+    SyncProperties();
+}
+
+bool AnalyticsPropertiesHandler::IsAllPropertiesSynced() const {
+    return _networkManager.GetNetworkStatus() != online::NetworkManager::ENetworkStatus::None && _isEventsSynced &&
+           _isClansSynced;
+}
+
+platform::routines::Routine AnalyticsPropertiesHandler::LateEventSendCoroutine(std::function<void()> action) {
+    using namespace platform::routines;
+    const auto waiting = [this] { return !IsAllPropertiesSynced(); };
+    co_await WaitWhile(waiting);
+    if (action) action();
+}
+
+void AnalyticsPropertiesHandler::OnNetworkStatusChanged(const online::NetworkStatusChangedSignal&) {
+    _userProperties.InternetConnection(core::EnumToString(_networkManager.GetNetworkStatus()));
+    SyncProperties();
+}
+
 void AnalyticsPropertiesHandler::UpdateVersions() {
     save::ISaveStorage* profile = Profile();
     if (profile == nullptr) return;
-    _userProperties.SetGameVersion(GetFullAppVersion());
-    _userProperties.SetConfigVersion(_remoteSettingsManager.GetVersion());
+    _userProperties.GameVersion(GetFullAppVersion());
+    _userProperties.ConfigVersion(_remoteSettingsManager.GetVersion());
     if (auto* remote = dynamic_cast<online::RemoteSettingsManager*>(&_remoteSettingsManager)) {
-        _userProperties.SetConfigName(remote->GetConfigName());
+        _userProperties.ConfigName(remote->GetConfigName());
     }
     if (profile->GetLatestConfigVersion() != std::optional<std::string>(_remoteSettingsManager.GetVersion())) {
         profile->SetLatestActiveVersion(_remoteSettingsManager.GetVersion());
@@ -489,15 +518,15 @@ void AnalyticsPropertiesHandler::UpdateVersions() {
 
 void AnalyticsPropertiesHandler::UpdateStorage() {
     const auto stored = _energyStorageManager.GetStoredEnergy();
-    _userProperties.SetStorageIsFull(stored.size() >= _energyStorageManager.Capacity());
-    _userProperties.SetLifeInStorage(static_cast<std::int32_t>(stored.size()));
+    _userProperties.StorageIsFull(stored.size() >= _energyStorageManager.Capacity());
+    _userProperties.LifeInStorage(static_cast<std::int32_t>(stored.size()));
 }
 
 void AnalyticsPropertiesHandler::UpdateRevenue(save::ISaveStorage& profile) {
-    _userProperties.SetTotalRevenue(profile.GetTotalRevenue());
-    _userProperties.SetNumberOfPurchase(profile.GetNumberOfPurchase());
-    _userProperties.SetMaxPrice(profile.GetMaximumPayUser());
-    _userProperties.SetLastPurchase(profile.GetLastPurchase());
+    _userProperties.TotalRevenue(profile.GetTotalRevenue());
+    _userProperties.NumberOfPurchase(profile.GetNumberOfPurchase());
+    _userProperties.MaxPrice(profile.GetMaximumPayUser());
+    _userProperties.LastPurchase(profile.GetLastPurchase());
 }
 
 void AnalyticsPropertiesHandler::OnChallengeSerialNumberChanged(const AnalyticsChallengeSerialNumberChangedSignal&) {
@@ -506,12 +535,12 @@ void AnalyticsPropertiesHandler::OnChallengeSerialNumberChanged(const AnalyticsC
 }
 
 void AnalyticsPropertiesHandler::OnStarChestCountChanged(const meta::StarChestCountChangedSignal&) {
-    if (save::ISaveStorage* profile = Profile()) _userProperties.SetStarCount(profile->GetWinStarChestItemsCount());
+    if (save::ISaveStorage* profile = Profile()) _userProperties.StarCount(profile->GetWinStarChestItemsCount());
     SyncProperties();
 }
 
 void AnalyticsPropertiesHandler::OnLevelGroupChanged(const online::LevelGroupChangedSignal&) {
-    if (save::ISaveStorage* profile = Profile()) _userProperties.SetLevelGroup(core::EnumToString(profile->GetLevelGroup()));
+    if (save::ISaveStorage* profile = Profile()) _userProperties.LevelGroup(core::EnumToString(profile->GetLevelGroup()));
     SyncProperties();
 }
 
@@ -531,21 +560,21 @@ void AnalyticsPropertiesHandler::OnPurchase(const meta::PremiumMarketIAPPurchase
 void AnalyticsPropertiesHandler::OnEventUpdated(const meta::EventUpdatedSignal&) {
     auto event = _eventManager.GetEventForType(meta::EEventType::CollectItemOnLevel);
     if (auto* collect = dynamic_cast<meta::IEventCollectItemOnLevel*>(event.get())) {
-        _userProperties.SetKeys(collect->GetCurrentCount());
+        _userProperties.Keys(collect->GetCurrentCount());
         _isEventsSynced = true;
     }
     SyncProperties();
 }
 
 void AnalyticsPropertiesHandler::OnCrossPromoUpdated(const meta::CrossPromoButtonUpdatedSignal&) {
-    _userProperties.SetPromoEnable(_crossPromoButtonManager.GetProjectForUserProperty());
+    _userProperties.PromoEnable(_crossPromoButtonManager.GetProjectForUserProperty());
     SyncProperties();
 }
 
 void AnalyticsPropertiesHandler::OnLoginChanged() {
-    _userProperties.SetFacebookConnected(_facebookSdk.IsLogged());
-    if (save::ISaveStorage* profile = Profile()) _userProperties.SetLastSaveConnected(profile->GetLastSaveConnected());
-    _userProperties.SetGPGSConnected(GooglePlayConnected(_socialSystem, false));
+    _userProperties.FacebookConnected(_facebookSdk.IsLogged());
+    if (save::ISaveStorage* profile = Profile()) _userProperties.LastSaveConnected(profile->GetLastSaveConnected());
+    _userProperties.GPGSConnected(GooglePlayConnected(_socialSystem, false));
     SyncProperties();
 }
 

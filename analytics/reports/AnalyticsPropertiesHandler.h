@@ -20,8 +20,10 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
+#include "platform/routines/Routine.h"
 #include "save/NeighbourSignals.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +54,8 @@ class ABTestManager;
 class ISocialSystem;
 class FacebookSDK;
 class BackendManager;
+class NetworkManager;
+struct NetworkStatusChangedSignal;
 struct LocationInfoUpdatedSignal;
 struct ServerApiLoadedSignal;
 struct UserRegisteredOnBackendSignal;
@@ -91,7 +95,7 @@ public:
                                         app::LocalizationSystem&, online::FacebookSDK&,
                                         std::vector<online::ISocialSystem*>, online::BackendManager&,
                                         platform::crash::CrashMetadataStore&, meta::IEventManager&,
-                                        meta::CrossPromoButtonManager&, app::GameManager&>;
+                                        meta::CrossPromoButtonManager&, app::GameManager&, online::NetworkManager&>;
     AnalyticsPropertiesHandler(platform::signals::SignalBus& signalBus, AnalyticsUserProperties& userProperties,
                                IGameAnalyticsGroup& analyticsGroup, save::ISaveManager& saveManager,
                                meta::ICoinManager& coinManager, meta::EnergyManager& energyManager,
@@ -102,7 +106,8 @@ public:
                                online::FacebookSDK& facebookSdk, std::vector<online::ISocialSystem*> socialSystems,
                                online::BackendManager& backendManager,
                                platform::crash::CrashMetadataStore& crashMetadata, meta::IEventManager& eventManager,
-                               meta::CrossPromoButtonManager& crossPromoButtonManager, app::GameManager& gameManager);
+                               meta::CrossPromoButtonManager& crossPromoButtonManager, app::GameManager& gameManager,
+                               online::NetworkManager& networkManager);
     ~AnalyticsPropertiesHandler() override;
 
     void Initialize() override;
@@ -114,6 +119,14 @@ public:
     void UpdateTimeInfiniteEnergy();
     std::string GetFullAppVersion();
     bool IsGameUpdated();
+    // The infinite-lives time refreshed and the set pushed (no component calls it).
+    void OnLevelStarted();
+    // The network is up and the live events and the clan have been heard of.
+    bool IsAllPropertiesSynced() const;
+    // A routine for the shared runner: waits, a frame at a time, while the
+    // properties are not all synced, then calls `action` once (no component
+    // starts it).
+    platform::routines::Routine LateEventSendCoroutine(std::function<void()> action);
 
 private:
     save::ISaveStorage* Profile() const;
@@ -144,6 +157,7 @@ private:
     void OnPurchase(const meta::PremiumMarketIAPPurchaseSignal&);
     void OnEventUpdated(const meta::EventUpdatedSignal&);
     void OnCrossPromoUpdated(const meta::CrossPromoButtonUpdatedSignal&);
+    void OnNetworkStatusChanged(const online::NetworkStatusChangedSignal&);
     void UpdateVersions();
     void UpdateStorage();
     void UpdateRevenue(save::ISaveStorage& profile);
@@ -170,6 +184,7 @@ private:
     meta::IEventManager& _eventManager;
     meta::CrossPromoButtonManager& _crossPromoButtonManager;
     app::GameManager& _gameManager;
+    online::NetworkManager& _networkManager;
     // Cleared on destruction: the advertising id's answer may come later.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _isEventsSynced = false;

@@ -21,12 +21,12 @@ namespace {
 TEST(UserPropertiesTest, SettersStoreTypedValuesUnderTheirKeysInFirstSetOrder) {
     analytics::AnalyticsUserProperties properties;
     EXPECT_TRUE(properties.GetDictionary().empty());
-    properties.SetLevelProgress(3);
-    properties.SetIsLifeFull(true);
-    properties.SetChallengeMedalCount(5'000'000'000LL);
-    properties.SetTotalRevenue(4.5f);
+    properties.LevelProgress(3);
+    properties.IsLifeFull(true);
+    properties.ChallengeMedalCount(5'000'000'000LL);
+    properties.TotalRevenue(4.5f);
     properties.Set("ab_test_timer", "B");
-    properties.SetLevelProgress(4);  // replaced in place
+    properties.LevelProgress(4);  // replaced in place
 
     std::vector<std::string> keys;
     for (const auto& [key, value] : properties.GetDictionary()) keys.push_back(key);
@@ -49,13 +49,13 @@ TEST(UserPropertiesTest, GettersOfAbsentKeysOrOtherKindsGiveTheirDefaults) {
     EXPECT_EQ(properties.TotalRevenue(), 0.0f);
     EXPECT_EQ(properties.InternetConnection(), 0);
 
-    properties.SetInternetConnection("Mobile");
-    properties.SetTeamName("-");
+    properties.InternetConnection("Mobile");
+    properties.TeamName("-");
     properties.Set("system_total_ram", "lots");  // a free text under a typed key
     EXPECT_EQ(properties.InternetConnection(), 2);
     EXPECT_EQ(properties.TeamName(), "-");
     EXPECT_EQ(properties.SystemTotalRAM(), 0);
-    properties.SetInternetConnection("Satellite");
+    properties.InternetConnection("Satellite");
     EXPECT_EQ(properties.InternetConnection(), 0);
 }
 
