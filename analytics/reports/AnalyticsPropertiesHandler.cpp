@@ -2,6 +2,13 @@
 
 #include "analytics/AnalyticsUserProperties.h"
 #include "analytics/core/AnalyticsGlobalContext.h"
+#include "analytics/core/AnalyticsHelper.h"
+#include "analytics/core/AnalyticsText.h"
+#include "meta/economy/BonusSignals.h"
+#include "meta/economy/IBonus.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/boosters/BoosterSignals.h"
 #include "analytics/core/AnalyticsItemMap.h"
 #include "analytics/core/AnalyticsValue.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
@@ -49,6 +56,7 @@
 #include "save/ISaveStorage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -71,7 +79,7 @@ AnalyticsPropertiesHandler::AnalyticsPropertiesHandler(
     std::vector<online::ISocialSystem*> socialSystems, online::BackendManager& backendManager,
     platform::crash::CrashMetadataStore& crashMetadata, meta::IEventManager& eventManager,
     meta::CrossPromoButtonManager& crossPromoButtonManager, app::GameManager& gameManager,
-    online::NetworkManager& networkManager)
+    online::NetworkManager& networkManager, meta::IBoosterManager& boosterManager, meta::IBonusManager& bonusManager)
     : _signalBus(signalBus),
       _userProperties(userProperties),
       _analyticsGroup(analyticsGroup),
@@ -90,7 +98,9 @@ AnalyticsPropertiesHandler::AnalyticsPropertiesHandler(
       _eventManager(eventManager),
       _crossPromoButtonManager(crossPromoButtonManager),
       _gameManager(gameManager),
-      _networkManager(networkManager) {
+      _networkManager(networkManager),
+      _boosterManager(boosterManager),
+      _bonusManager(bonusManager) {
     for (online::ISocialSystem* system : socialSystems) {
         if (system != nullptr && system->GetApiType() == online::AuthenticationType::GooglePlay) {
             _socialSystem = system;
@@ -136,6 +146,10 @@ void AnalyticsPropertiesHandler::Initialize() {
     bus.Subscribe<meta::EventUpdatedSignal>(this, &Self::OnEventUpdated);
     bus.Subscribe<meta::CrossPromoButtonUpdatedSignal>(this, &Self::OnCrossPromoUpdated);
     bus.Subscribe<online::NetworkStatusChangedSignal>(this, &Self::OnNetworkStatusChanged);
+    bus.Subscribe<meta::BoosterSpentSignal>(this, &Self::OnBoosterSpent);
+    bus.Subscribe<meta::BoosterAcquireSignal>(this, &Self::OnBoosterAcquire);
+    bus.Subscribe<meta::BonusSpentSignal>(this, &Self::OnBonusSpent);
+    bus.Subscribe<meta::BonusAcquireSignal>(this, &Self::OnBonusAcquire);
     _subscribed = true;
     RefreshProperties();
     RefreshAnaliticsLocation();
@@ -173,6 +187,10 @@ void AnalyticsPropertiesHandler::Dispose() {
     bus.TryUnsubscribe<meta::EventUpdatedSignal>(this, &Self::OnEventUpdated);
     bus.TryUnsubscribe<meta::CrossPromoButtonUpdatedSignal>(this, &Self::OnCrossPromoUpdated);
     bus.TryUnsubscribe<online::NetworkStatusChangedSignal>(this, &Self::OnNetworkStatusChanged);
+    bus.TryUnsubscribe<meta::BoosterSpentSignal>(this, &Self::OnBoosterSpent);
+    bus.TryUnsubscribe<meta::BoosterAcquireSignal>(this, &Self::OnBoosterAcquire);
+    bus.TryUnsubscribe<meta::BonusSpentSignal>(this, &Self::OnBonusSpent);
+    bus.TryUnsubscribe<meta::BonusAcquireSignal>(this, &Self::OnBonusAcquire);
 }
 
 std::string AnalyticsPropertiesHandler::GetFullAppVersion() {
@@ -202,6 +220,7 @@ void AnalyticsPropertiesHandler::RefreshProperties() {
     save::ISaveStorage* profile = Profile();
     if (profile == nullptr) return;
     auto& p = _userProperties;
+    InitBoostUserProperties();
     p.AdsConfig(profile->GetRemoteAdConfigVersion().value_or(std::string()));
     p.CurrencyInCoins(_coinManager.GetCount());
     p.CurrencyInItems(_analyticsGlobalContext.GetCoinsInItems());
@@ -476,6 +495,58 @@ void AnalyticsPropertiesHandler::OnMedalUpdated(const MedalUpdatedSignal& signal
 
 void AnalyticsPropertiesHandler::OnLocationInfoUpdated(const online::LocationInfoUpdatedSignal&) {
     RefreshAnaliticsLocation();
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::UpdateBoosterUserProperty(core::BoosterType type) {
+    meta::IBooster* booster = _boosterManager.GetBooster(type);
+    if (booster == nullptr) return;
+    const std::string item = text::Underscore(AnalyticsHelper::ConvertType(type));
+    const meta::BoosterPlayerSettings& settings = booster->Settings();
+    _userProperties.Set("boost_" + item + "_count", std::to_string(settings.CountBooster));
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, settings.InfinityTime).ptr;
+    _userProperties.Set("boost_" + item + "_time", std::string(buffer, end));
+}
+
+void AnalyticsPropertiesHandler::UpdateBonusUserProperty(core::BonusType type) {
+    meta::IBonus* bonus = _bonusManager.GetBonus(type);
+    if (bonus == nullptr) return;
+    const std::string item = text::Underscore(AnalyticsHelper::ConvertType(type));
+    _userProperties.Set("boost_" + item + "_count", std::to_string(bonus->Settings().CountBonus));
+}
+
+void AnalyticsPropertiesHandler::InitBoostUserProperties() {
+    for (meta::IBonus* bonus : _bonusManager.GetBonuses()) {
+        if (bonus != nullptr) UpdateBonusUserProperty(bonus->Settings().Type);
+    }
+    for (meta::IBooster* booster : _boosterManager.GetBonuses()) {
+        if (booster != nullptr) UpdateBoosterUserProperty(booster->Type());
+    }
+}
+
+void AnalyticsPropertiesHandler::OnBoosterSpent(const meta::BoosterSpentSignal& signal) {
+    UpdateBoosterUserProperty(signal.BoosterType);
+    InitBoostUserProperties();
+    _userProperties.CurrencyInItems(_analyticsGlobalContext.GetCoinsInItems());
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnBoosterAcquire(const meta::BoosterAcquireSignal&) {
+    InitBoostUserProperties();
+    _userProperties.CurrencyInItems(_analyticsGlobalContext.GetCoinsInItems());
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnBonusSpent(const meta::BonusSpentSignal& signal) {
+    UpdateBonusUserProperty(signal.BonusType);
+    _userProperties.CurrencyInItems(_analyticsGlobalContext.GetCoinsInItems());
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnBonusAcquire(const meta::BonusAcquireSignal&) {
+    InitBoostUserProperties();
+    _userProperties.CurrencyInItems(_analyticsGlobalContext.GetCoinsInItems());
     SyncProperties();
 }
 

@@ -16,6 +16,8 @@
 
 #include "analytics/core/AnalyticsSignals.h"
 #include "analytics/AnalyticsUserSignals.h"
+#include "core/enums/BonusType.h"
+#include "core/enums/BoosterType.h"
 #include "core/runtime/GameVersion.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -35,6 +37,12 @@ struct GameStateChangedSignal;
 struct LocalizationChangedSignal;
 }  // namespace app
 namespace meta {
+class IBonusManager;
+class IBoosterManager;
+struct BonusAcquireSignal;
+struct BonusSpentSignal;
+struct BoosterAcquireSignal;
+struct BoosterSpentSignal;
 class CrossPromoButtonManager;
 class IEventManager;
 struct CrossPromoButtonUpdatedSignal;
@@ -95,7 +103,8 @@ public:
                                         app::LocalizationSystem&, online::FacebookSDK&,
                                         std::vector<online::ISocialSystem*>, online::BackendManager&,
                                         platform::crash::CrashMetadataStore&, meta::IEventManager&,
-                                        meta::CrossPromoButtonManager&, app::GameManager&, online::NetworkManager&>;
+                                        meta::CrossPromoButtonManager&, app::GameManager&, online::NetworkManager&,
+                                        meta::IBoosterManager&, meta::IBonusManager&>;
     AnalyticsPropertiesHandler(platform::signals::SignalBus& signalBus, AnalyticsUserProperties& userProperties,
                                IGameAnalyticsGroup& analyticsGroup, save::ISaveManager& saveManager,
                                meta::ICoinManager& coinManager, meta::EnergyManager& energyManager,
@@ -107,7 +116,8 @@ public:
                                online::BackendManager& backendManager,
                                platform::crash::CrashMetadataStore& crashMetadata, meta::IEventManager& eventManager,
                                meta::CrossPromoButtonManager& crossPromoButtonManager, app::GameManager& gameManager,
-                               online::NetworkManager& networkManager);
+                               online::NetworkManager& networkManager, meta::IBoosterManager& boosterManager,
+                               meta::IBonusManager& bonusManager);
     ~AnalyticsPropertiesHandler() override;
 
     void Initialize() override;
@@ -158,6 +168,15 @@ private:
     void OnEventUpdated(const meta::EventUpdatedSignal&);
     void OnCrossPromoUpdated(const meta::CrossPromoButtonUpdatedSignal&);
     void OnNetworkStatusChanged(const online::NetworkStatusChangedSignal&);
+    // "boost_" + item + "_count" (and "_time" for a booster: its seconds of
+    // unlimited use) of one booster or bonus, or of all of them.
+    void UpdateBoosterUserProperty(core::BoosterType type);
+    void UpdateBonusUserProperty(core::BonusType type);
+    void InitBoostUserProperties();
+    void OnBoosterSpent(const meta::BoosterSpentSignal& signal);
+    void OnBoosterAcquire(const meta::BoosterAcquireSignal&);
+    void OnBonusSpent(const meta::BonusSpentSignal& signal);
+    void OnBonusAcquire(const meta::BonusAcquireSignal&);
     void UpdateVersions();
     void UpdateStorage();
     void UpdateRevenue(save::ISaveStorage& profile);
@@ -185,6 +204,8 @@ private:
     meta::CrossPromoButtonManager& _crossPromoButtonManager;
     app::GameManager& _gameManager;
     online::NetworkManager& _networkManager;
+    meta::IBoosterManager& _boosterManager;
+    meta::IBonusManager& _bonusManager;
     // Cleared on destruction: the advertising id's answer may come later.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _isEventsSynced = false;

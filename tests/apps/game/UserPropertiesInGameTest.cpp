@@ -8,6 +8,8 @@
 #include "analytics/core/AnalyticsSignals.h"
 #include "analytics/core/RecordingAnalyticsSystem.h"
 #include "analytics/reports/AnalyticsPropertiesHandler.h"
+#include "meta/economy/IBoosterManager.h"
+#include "meta/economy/boosters/BoosterSignals.h"
 #include "meta/store/AdSignal.h"
 #include "meta/store/PremiumMarketSignals.h"
 #include "online/backend/BackendSignals.h"
@@ -164,6 +166,36 @@ TEST(UserPropertiesLocationInGameTest, TheFirstKnownLocationIsPinnedOnceWhileThe
     }
     EXPECT_EQ(tier, std::to_string(current.tier));
     EXPECT_EQ(road.Profile().Get<online::LocationDescription>("location_for_analytics", {}).tier, pinned.tier);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserPropertiesBoostsInGameTest, EveryBoosterAndBonusHasItsCountAndABoughtBoosterUpdatesIt) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot()) << road.BootError();
+    ASSERT_TRUE(road.ToMenu());
+    auto text = [&](const std::string& key) {
+        for (const auto& [k, v] : road.Project().Resolve<analytics::AnalyticsUserProperties>().GetDictionary()) {
+            if (k == key) return analytics::AnalyticsUserProperties::Text(v);
+        }
+        return std::string("(absent)");
+    };
+    auto& boosters = road.Project().Resolve<meta::IBoosterManager>();
+    const int vans = boosters.GetBoosterCount(core::BoosterType::ProductionVan);
+    EXPECT_EQ(text("boost_super_van_count"), std::to_string(vans));
+    EXPECT_NE(text("boost_super_van_time"), "(absent)");
+    std::string keys;
+    for (const auto& [k, v] : road.Project().Resolve<analytics::AnalyticsUserProperties>().GetDictionary()) {
+        if (k.rfind("boost_", 0) == 0) keys += k + " ";
+    }
+    EXPECT_NE(text("boost_accelerator_count"), "(absent)") << "the in-level bonuses too: " << keys;
+    EXPECT_EQ(text("boost_accelerator_time"), "(absent)") << "a bonus has no unlimited time";
+
+    boosters.IncreaseBoosterCount(core::BoosterType::ProductionVan, 2);
+    road.Project().Bus().Fire(meta::BoosterAcquireSignal{core::BoosterType::ProductionVan});
+    EXPECT_EQ(text("boost_super_van_count"), std::to_string(vans + 2));
 }
 
 }  // namespace
