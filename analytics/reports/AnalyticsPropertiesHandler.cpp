@@ -327,6 +327,9 @@ void AnalyticsPropertiesHandler::OnGameStateChanged(const std::shared_ptr<app::G
 
 void AnalyticsPropertiesHandler::OnLevelProgress(const save::AnalyticsLevelProgressSignal& signal) {
     _userProperties.LevelProgress(signal.Level + 1);
+    if (save::ISaveStorage* profile = Profile()) {
+        _userProperties.ChallengeMode(profile->GetCurrentLevel() >= _gameManager.GetGameSettings().MaxLevel);
+    }
     SyncProperties();
 }
 
