@@ -1,7 +1,6 @@
 #pragma once
 // The analytics user properties follow the player's clan and backend user.
-// Declared project-wide by AnalyticsSignalsStandInInstaller until the
-// analytics installer exists.
+// Declared project-wide by AnalyticsInstaller.
 
 #include "online/backend/records/TeamDescription.h"
 #include "online/backend/records/UserDescription.h"

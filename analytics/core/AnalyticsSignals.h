@@ -1,7 +1,7 @@
 #pragma once
 // The analytics signals besides the clan and user ones (AnalyticsUserSignals.h)
 // and the level progress (save/NeighbourSignals.h). Declared project-wide by
-// AnalyticsSignalsStandInInstaller until the analytics installer exists.
+// AnalyticsInstaller.
 
 #include <cstdint>
 #include <map>

@@ -23,6 +23,9 @@ public:
 #include "analytics/core/GameAnalyticsOperations.def"
 #undef ANALYTICS_OPERATION
 
+    // The sinks in fan-out order.
+    const std::vector<IGameAnalytics*>& Sinks() const { return _analyticSystems; }
+
 private:
     std::vector<IGameAnalytics*> _analyticSystems;
 };

@@ -5,6 +5,7 @@ namespace analytics {
 void RecordingAnalyticsSystem::LogEventInternal(std::string_view eventName, const ParameterMap* parameters) {
     RecordedAnalyticsEvent event{std::string(eventName), std::nullopt};
     if (parameters != nullptr) event.Parameters = *parameters;
+    if (_events.size() >= MaxEvents) _events.erase(_events.begin(), _events.begin() + (_events.size() - MaxEvents + 1));
     _events.push_back(std::move(event));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // A sink of the base that keeps every event its gate passed, name and map (no
 // map for an event without parameters), in order: the wire as a sink would
-// hand it to its service. The project's one sink until the outside sinks are
-// built; tests read what was sent from it.
+// hand it to its service. Tests read what was sent from it; the game binds it
+// only when a test asks (AnalyticsInstaller::RecordEvents). It keeps the last
+// MaxEvents events, the oldest dropped.
 
 #include "analytics/core/GenericAnalyticsSystem.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,8 @@ struct RecordedAnalyticsEvent {
 
 class RecordingAnalyticsSystem : public GenericAnalyticsSystem {
 public:
+    static constexpr std::size_t MaxEvents = 10000;
+
     using GenericAnalyticsSystem::GenericAnalyticsSystem;
 
     void LogEventInternal(std::string_view eventName, const ParameterMap* parameters) override;

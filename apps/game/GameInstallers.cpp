@@ -23,9 +23,8 @@
 #include "app/transitions/TransitionManagerInstaller.h"
 #include "app/version/UpdateMessageManagerInstaller.h"
 #include "app/version/VersionManagerInstaller.h"
-#include "analytics/AnalyticsSignalsStandInInstaller.h"
+#include "analytics/core/AnalyticsInstaller.h"
 #include "analytics/core/AnalyticsLevelContextInstaller.h"
-#include "analytics/sinks/AnalyticsStandInInstaller.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/BotSystemStandInInstaller.h"
 #include "devtools/CheatSystemInstaller.h"
@@ -151,7 +150,11 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<fx::AudioSettingsInstaller>("AudioSettingsInstaller");
     installers.Register<fx::AudioManagerInstaller>("AudioManagerInstaller");
     installers.Register<fx::MusicManagerInstaller>("MusicManagerInstaller");
-    installers.Register<analytics::AnalyticsStandInInstaller>("AnalyticsStandInInstaller");
+    installers.Register("AnalyticsInstaller", [record = services.recordAnalytics] {
+        auto installer = std::make_unique<analytics::AnalyticsInstaller>();
+        if (record) installer->RecordEvents();
+        return std::unique_ptr<platform::di::Installer>(std::move(installer));
+    });
     installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
     installers.Register<meta::BoosterManagerInstaller>("BoosterManagerInstaller");
     installers.Register<meta::ChestManagerInstaller>("ChestManagerInstaller");
@@ -198,7 +201,6 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::UpdateMessageManagerInstaller>("UpdateMessageManagerInstaller");
     installers.Register<app::StubManagerInstaller>("StubManagerInstaller");
     // What the project keeps of the levels: their records, the won levels, the assists.
-    installers.Register<analytics::AnalyticsSignalsStandInInstaller>("AnalyticsSignalsStandInInstaller");
     installers.Register<devtools::DevModeSignalsStandInInstaller>("DevModeSignalsStandInInstaller");
     installers.Register<devtools::ProfilerManagerInstaller>("ProfilerManagerInstaller");
     installers.Register<devtools::DevModeUIHandlerInstaller>("DevModeUIHandlerInstaller");

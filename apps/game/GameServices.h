@@ -17,6 +17,9 @@ struct GameServices {
     // Asked for on the command line: the context leak check lists each
     // signal's subscriptions at every level load (ContextLeakDetectionSystem).
     bool signalReport = false;
+    // Tests only: a recording sink hears every analytics operation after the
+    // three outside sinks (analytics::RecordingAnalyticsSystem).
+    bool recordAnalytics = false;
 };
 
 }  // namespace apps::game

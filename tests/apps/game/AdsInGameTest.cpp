@@ -22,6 +22,7 @@
 #include "tests/support/BackendDevice.h"
 #include "tests/support/BackendServerFixture.h"
 #include "ui/windows/level/IRewardedAds.h"
+#include "analytics/AnalyticsUserProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,13 @@ TEST_F(AdsInGameTest, TheReturnToTheMenuAfterAWonLevelPlaysAnInterstitialThrough
     ASSERT_TRUE(FramesUntil([&] { return Impressions()[0]["closed"].get<bool>(); }));
     EXPECT_TRUE(Impressions()[0]["finished"].get<bool>());
     EXPECT_GT(road.Profile().GetLastTimeAdInterstitial(), 0.0);
+    // The shown interstitial is counted in the profile and the user properties.
+    EXPECT_EQ(road.Profile().GetInterstitialAdWatchesCount(), 1);
+    std::string watched;
+    for (const auto& [key, value] : road.Project().Resolve<analytics::AnalyticsUserProperties>().GetDictionary()) {
+        if (key == "ad_interstitial_watched") watched = analytics::AnalyticsUserProperties::Text(value);
+    }
+    EXPECT_EQ(watched, "1");
 }
 
 // The game's own window on SDL's offscreen driver, its input from the window.

@@ -37,6 +37,9 @@ protected:
         text << in.rdbuf();
         road.Write("settings/BoosterManagerInstaller.json",
                    std::regex_replace(text.str(), std::regex(R"("UnlockLevel": (4|6|8))"), R"("UnlockLevel": 0)"));
+        apps::game::GameServices services;
+        services.recordAnalytics = true;
+        road.UseServices(services);
         ASSERT_TRUE(road.Boot());
         ASSERT_TRUE(road.ToMenu());
         online::LocationDescription location;
@@ -105,8 +108,11 @@ TEST_P(AnalyticsInGameTest, ABoosterBoughtInTheBriefingsOfferAndThePrivacyButton
     ASSERT_TRUE(Press(settings, "Window/Pages/Game/Privacy"));
     road.Step(10);
 
+    // The purchase leaves the wallet below 200 coins: the first low-coins report.
+    ASSERT_LT(1000 - product->Price, 200);
     const std::vector<std::string> tier1{"item_purchase item_type=SuperVan count=" + std::to_string(product->Count) +
                                              " price=" + std::to_string(product->Price),
+                                         "low_on_coins level=0 coins=" + std::to_string(1000 - product->Price),
                                          "privacy_button"};
     if (GetParam() == 1) {
         EXPECT_EQ(Events(), tier1);

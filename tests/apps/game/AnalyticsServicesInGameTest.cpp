@@ -89,6 +89,10 @@ TEST_F(AnalyticsServicesInGameTest, FirstStartOnceAndAWonLevelReachTheThreeServi
         if (event["event_type"] != "level_won") continue;
         EXPECT_EQ(event["event_properties"]["level_number"], 1);
         EXPECT_FALSE(event["event_properties"].contains("non-target")) << "a tier-1 player";
+        // The refreshed user properties go with the event.
+        ASSERT_TRUE(event.contains("user_properties")) << event.dump();
+        EXPECT_TRUE(event["user_properties"].contains("level_progress")) << event["user_properties"].dump();
+        EXPECT_EQ(event["user_properties"].value("device_platform", std::string()), "Android_GP");
     }
     const auto social = Names(received["social"], "event_name");
     for (const auto& name : social) EXPECT_NE(name.rfind("level_", 0), 0u) << name;

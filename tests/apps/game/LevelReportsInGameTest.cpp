@@ -28,6 +28,9 @@ using save::GameState;
 class LevelReportsInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        apps::game::GameServices services;
+        services.recordAnalytics = true;
+        road.UseServices(services);
         ASSERT_TRUE(road.Boot());
         ASSERT_TRUE(road.ToMenu());
         road.Step(120);
