@@ -279,8 +279,10 @@ void AnalyticsPropertiesHandler::SyncProperties() {
     ParameterMap properties;
     const auto& dictionary = _userProperties.GetDictionary();
     properties.Reserve(dictionary.size());
-    for (const auto& [key, value] : dictionary) {
-        std::visit([&](const auto& v) { properties.Append(key, AnalyticsValue(v)); }, value);
+    for (const auto& entry : dictionary) {
+        // A structured binding cannot be captured by clang 14's lambdas.
+        const auto& key = entry.first;
+        std::visit([&](const auto& v) { properties.Append(key, AnalyticsValue(v)); }, entry.second);
     }
     _analyticsGroup.UpdateUserProperties(properties);
     for (const auto& [key, value] : dictionary) {
