@@ -9,6 +9,9 @@
 #include "analytics/core/GameAnalyticsGroup.h"
 #include "analytics/core/RecordingAnalyticsSystem.h"
 #include "analytics/reports/AnalyticsPropertiesHandler.h"
+#include "app/async/AsyncManager.h"
+#include "meta/events/EventManager.h"
+#include "online/network/NetworkManager.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/boosters/BoosterSignals.h"
 #include "meta/store/AdSignal.h"
@@ -193,6 +196,23 @@ TEST_F(UserPropertiesInGameTest, EachReactionPushesTheSetOnceToTheSinksAndTheCra
         EXPECT_EQ(Crash().Get(c.key), Text(c.key)) << "mirrored in the same reaction";
     }
     EXPECT_EQ(Crash().Get("low_on_coins"), Text("low_on_coins")) << "carried by the later pushes";
+}
+
+// Without a collect-item event the live events never count as heard: the
+// late send keeps waiting however much else is known.
+TEST_F(UserPropertiesInGameTest, WithoutACollectItemEventTheLateSendKeepsWaiting) {
+    auto& handler = road.Project().Resolve<analytics::AnalyticsPropertiesHandler>();
+    if (road.Project().Resolve<online::NetworkManager>().GetNetworkStatus() ==
+        online::NetworkManager::ENetworkStatus::None) {
+        GTEST_SKIP() << "no network interface";
+    }
+    int acted = 0;
+    road.Project().Resolve<app::AsyncManager>().StartRoutine(handler.LateEventSendCoroutine([&] { ++acted; }));
+    Bus().Fire(analytics::AnalyticsSetTeamInfoSignal{std::nullopt});
+    Bus().Fire(meta::EventUpdatedSignal{});
+    road.Step(30);
+    EXPECT_FALSE(handler.IsAllPropertiesSynced());
+    EXPECT_EQ(acted, 0);
 }
 
 }  // namespace
