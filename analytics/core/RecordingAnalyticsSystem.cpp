@@ -9,6 +9,11 @@ void RecordingAnalyticsSystem::LogEventInternal(std::string_view eventName, cons
     _events.push_back(std::move(event));
 }
 
+void RecordingAnalyticsSystem::UpdateUserProperties(const ParameterMap& properties) {
+    ++_propertyPushes;
+    _lastProperties = properties;
+}
+
 std::vector<RecordedAnalyticsEvent> RecordingAnalyticsSystem::EventsNamed(std::string_view eventName) const {
     std::vector<RecordedAnalyticsEvent> named;
     for (const auto& event : _events) {

@@ -3,7 +3,8 @@
 // map for an event without parameters), in order: the wire as a sink would
 // hand it to its service. Tests read what was sent from it; the game binds it
 // only when a test asks (AnalyticsInstaller::RecordEvents). It keeps the last
-// MaxEvents events, the oldest dropped.
+// MaxEvents events, the oldest dropped, and counts the user-property pushes
+// (bound after the three sinks, it hears each push they heard).
 
 #include "analytics/core/GenericAnalyticsSystem.h"
 
@@ -31,10 +32,19 @@ public:
     const std::vector<RecordedAnalyticsEvent>& Events() const { return _events; }
     // The events of that name, in order.
     std::vector<RecordedAnalyticsEvent> EventsNamed(std::string_view eventName) const;
-    void Clear() { _events.clear(); }
+    void Clear() {
+        _events.clear();
+        _propertyPushes = 0;
+    }
+
+    void UpdateUserProperties(const ParameterMap& properties) override;
+    int PropertyPushes() const { return _propertyPushes; }
+    const ParameterMap& LastProperties() const { return _lastProperties; }
 
 private:
     std::vector<RecordedAnalyticsEvent> _events;
+    int _propertyPushes = 0;
+    ParameterMap _lastProperties;
 };
 
 }  // namespace analytics

@@ -287,7 +287,7 @@ void HSPlayButton::OnChallengeClick() {
         profile->IncreaseChallengeLevelSerialNumber(version);
         profile->SetRandomLevel(level);
         profile->SetChallengeLevelGenerate(true);
-        _signalBus->TryFire(analytics::AnalyticsChallengeSerialNumberChangedSignal{});
+        _signalBus->Fire(analytics::AnalyticsChallengeSerialNumberChangedSignal{});
     }
     const bool introduced = profile->GetChallengeFirstEvent();
     profile->SetChallengeFirstEvent();

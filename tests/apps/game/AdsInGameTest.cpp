@@ -3,7 +3,9 @@
 // the menu is followed by an interstitial that the ad rules allow, played on
 // the network at the interstitial placement and announced; the level windows
 // ask the same ad system. In the game's window a person closes a playing ad
-// with the mouse on its panel's close button.
+// with the mouse on its panel's close button, and a person who wins a level
+// clicks the win window's double-coins ad: the watched ad is counted in the
+// user properties and reaches the attribution service.
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
@@ -19,9 +21,12 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
 #include "online/backend/BrainCloudInitializer.h"
+#include "online/network/NetworkManager.h"
 #include "tests/support/BackendDevice.h"
 #include "tests/support/BackendServerFixture.h"
 #include "ui/windows/level/IRewardedAds.h"
+#include "ui/windows/level/WinWindow.h"
+#include "ui/windows/managers/GameWindowManager.h"
 #include "analytics/AnalyticsUserProperties.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +143,92 @@ protected:
 
     game_test::OffscreenWindow window{road};
 };
+
+// A level won by taps on the map, for the win window's ads: one log of wood.
+class WinWindowAdInTheWindowTest : public AdsInTheWindowTest {
+protected:
+    void SetUp() override {
+        AdsInTheWindowTest::SetUp();
+        road.Write("packs/levels/Level0Settings.json",
+                   R"({"Level": 0, "FullTime": [600, 600], "GoalDefinitions": ["type=count\nresource=wood\ncount=1"]})");
+        // The double-coins ad from the first level on.
+        auto rules = nlohmann::ordered_json::parse(ReadAll(road.Content() / "settings" / "AdSystemInstaller.json"));
+        for (const char* variant : {"AdSettingsV1", "AdSettingsV2", "AdSettingsV3", "AdSettingsV4"}) {
+            rules[variant]["AdDoubleRewardMinLevel"] = 0;
+        }
+        road.Write("settings/AdSystemInstaller.json", rules.dump(2));
+        server.TestCall("/test/ads/fill", {{"type", "rewarded_video"}, {"length", 0.5}});
+    }
+    void TapOnMap(const char* name) {
+        platform::engine::SceneObject* object = road.Level().FindObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        window.mouse.Click(*game_test::WindowMouse::OnMap(*object));
+        road.Step(3);
+    }
+    std::string Property(const std::string& key) {
+        for (const auto& [k, v] : road.Project().Resolve<analytics::AnalyticsUserProperties>().GetDictionary()) {
+            if (k == key) return analytics::AnalyticsUserProperties::Text(v);
+        }
+        return "(absent)";
+    }
+    int AttributionEvents(const std::string& name) {
+        test_support::BackendHttpClient http(server.Port());
+        int count = 0;
+        const nlohmann::json received = http.Send("GET", "/test/analytics/received").Json();
+        for (const auto& record : received["attribution"]) {
+            if (record.value("event_name", std::string()) == name) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(WinWindowAdInTheWindowTest, AClickOnTheWinWindowsDoubleCoinsAdIsCountedAndReachesTheAttributionService) {
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(road.ToMenu(60000));
+    auto& ads = road.Project().Resolve<meta::AdSystem>();
+    ASSERT_TRUE(FramesUntil([] { return online::BrainCloudInitializer::IsAuthenticated; }));
+    ASSERT_TRUE(FramesUntil([&] { return ads.IsInitialized(); }));
+    // The road's content server answers the network probe from now on: the
+    // win window offers its ad only with the network up.
+    const fs::path probe = road.Content().parent_path() / "cdn" / "global";
+    fs::create_directories(probe);
+    std::ofstream(probe / "check.txt") << "ok";
+    auto& network = road.Project().Resolve<online::NetworkManager>();
+    network.ForceCheck();
+    ASSERT_TRUE(FramesUntil([&] { return network.IsNetworkAviability(); }));
+    road.Step(120);
+    ASSERT_TRUE(road.LoadLevel());
+    road.Step(120);
+    TapOnMap("Tree");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(road.StepUntil(GameState::Gameplay, 600));
+    for (int frame = 0; frame < 60 * 90 && road.Game().GetCurrentState() != GameState::Victory; frame += 240) {
+        TapOnMap(frame % 480 == 0 ? "Tree" : "Pine");
+        if (HasFatalFailure()) return;
+        road.StepUntil(GameState::Victory, 237);
+    }
+    ASSERT_EQ(road.Game().GetCurrentState(), GameState::Victory);
+
+    auto& windows = road.LevelContainer()->Resolve<ui::GameWindowManager>();
+    platform::engine::SceneObject* button = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (!windows.IsShowingWindow<ui::WinWindow>()) return false;
+        button = windows.GetWindow<ui::WinWindow>().gameObject().Find("Window/Bottom/DoubleCoins");
+        return button != nullptr && button->activeInHierarchy();
+    })) << "the win window offers its double-coins ad";
+    road.Step(60);
+    const int rewarded = road.Profile().GetRewardedAdWatchesCount();
+    const int sent = AttributionEvents("ad_rewarded_video");
+    window.mouse.Click(*game_test::WindowMouse::CentreOf(*button));
+    ASSERT_TRUE(FramesUntil([&] { return road.Profile().GetRewardedAdWatchesCount() == rewarded + 1; }))
+        << "the ad was not watched";
+    EXPECT_EQ(Property("ad_rewarded_watched"), std::to_string(rewarded + 1));
+    ASSERT_TRUE(FramesUntil([&] { return AttributionEvents("ad_rewarded_video") == sent + 1; }))
+        << "the watched ad did not reach the attribution service";
+    const nlohmann::json shown = Impressions();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back()["type"], "rewarded_video");
+}
 
 TEST_F(AdsInTheWindowTest, APlayingAdShowsItsPanelAndAClickOnItsCloseButtonEndsItWithoutReward) {
     server.TestCall("/test/ads/fill", {{"type", "rewarded_video"}, {"length", 60.0}});

@@ -4,7 +4,11 @@
 // shows the new count; the pause window counts the level's items and the
 // exit window warns once per opening before they are lost.
 
+#include "analytics/core/AnalyticsSignals.h"
+#include "analytics/reports/AnalyticsPropertiesHandler.h"
+#include "app/async/AsyncManager.h"
 #include "level/interactables/kinds/droppable/EventItemTap.h"
+#include "online/network/NetworkManager.h"
 #include "meta/events/EventKinds.h"
 #include "meta/events/EventLevelHandler.h"
 #include "meta/events/EventManager.h"
@@ -226,6 +230,37 @@ TEST_F(EventItemsLevelWindowsTest, ThePauseWindowCountsTheLevelsItemsAndTheExitW
     ASSERT_TRUE(road().StepUntil(GameState::Menu, 600));
     road().Step(30);
     EXPECT_EQ(Collect(events)->CurrentCount, before) << "a left level's items are lost";
+}
+
+}  // namespace
+
+namespace {
+
+// The user properties' late send: it waits, a frame at a time, while the
+// network, the live events or the clan is not yet known, then acts once.
+TEST_F(EventItemsInGameTest, TheLateSendWaitsForTheEventsAndTheClanThenActsOnce) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(BootWithTheSampleEvent(road));
+    auto& properties = road.Project().Resolve<analytics::AnalyticsPropertiesHandler>();
+    auto& network = road.Project().Resolve<online::NetworkManager>();
+    // The status is the device's own interfaces'.
+    if (network.GetNetworkStatus() == online::NetworkManager::ENetworkStatus::None) GTEST_SKIP() << "no network interface";
+    int acted = 0;
+    road.Project().Resolve<app::AsyncManager>().StartRoutine(properties.LateEventSendCoroutine([&] { ++acted; }));
+    road.Step(5);
+    const bool syncedAtBoot = properties.IsAllPropertiesSynced();
+    EXPECT_FALSE(syncedAtBoot) << "no clan has been heard of";
+    EXPECT_EQ(acted, 0);
+
+    road.Project().Bus().Fire(meta::EventUpdatedSignal{});
+    road.Step(5);
+    EXPECT_EQ(acted, 0) << "the clan is still unknown";
+    road.Project().Bus().Fire(analytics::AnalyticsSetTeamInfoSignal{std::nullopt});
+    EXPECT_TRUE(properties.IsAllPropertiesSynced()) << "no clan is an answer too";
+    road.Step(5);
+    EXPECT_EQ(acted, 1);
+    road.Step(30);
+    EXPECT_EQ(acted, 1) << "once";
 }
 
 }  // namespace

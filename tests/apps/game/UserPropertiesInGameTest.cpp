@@ -6,8 +6,12 @@
 
 #include "analytics/AnalyticsUserProperties.h"
 #include "analytics/core/AnalyticsSignals.h"
+#include "analytics/core/GameAnalyticsGroup.h"
 #include "analytics/core/RecordingAnalyticsSystem.h"
 #include "analytics/reports/AnalyticsPropertiesHandler.h"
+#include "app/async/AsyncManager.h"
+#include "meta/events/EventManager.h"
+#include "online/network/NetworkManager.h"
 #include "meta/economy/IBoosterManager.h"
 #include "meta/economy/boosters/BoosterSignals.h"
 #include "meta/store/AdSignal.h"
@@ -21,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +148,71 @@ TEST_F(UserPropertiesInGameTest, AttributionClanAndNameSignalsAndTheConfiguratio
     Bus().Fire(online::SomeRemoteSettingsLoadedSignal{online::ERemoteSettingsType::Common});
     Bus().Fire(online::SomeRemoteSettingsLoadedSignal{online::ERemoteSettingsType::None});
     EXPECT_TRUE(Sink().EventsNamed("config_update").empty());
+}
+
+// One reaction, one push: the set goes once through the sinks (the recorder
+// stands after the three and hears what they heard) and is mirrored into the
+// crash metadata in the same reaction; a low-coins report only re-reads its
+// count, and the next push carries it.
+TEST_F(UserPropertiesInGameTest, EachReactionPushesTheSetOnceToTheSinksAndTheCrashMetadata) {
+    const auto& sinks = road.Project().Resolve<analytics::GameAnalyticsGroup>().Sinks();
+    ASSERT_EQ(sinks.size(), 4u);
+    ASSERT_EQ(sinks.back(), static_cast<analytics::IGameAnalytics*>(&Sink()));
+    online::TeamDescription team;
+    team.name = "Builders";
+    struct Case {
+        const char* name;
+        const char* key;  // the property the reaction changes
+        int pushes;
+        std::function<void()> fire;
+    };
+    const std::vector<Case> cases{
+        {"low on coins", "low_on_coins", 0, [&] { Bus().Fire(analytics::LowOnCoinsSignal{}); }},
+        {"rewarded ad shown", "ad_rewarded_watched", 1, [&] { Ad(meta::EAdType::RewardedVideo, meta::EAdState::Showed); }},
+        {"clan joined", "user_team", 1, [&] { Bus().Fire(analytics::AnalyticsSetTeamInfoSignal{team}); }},
+        {"purchase", "total_revenue", 1,
+         [&] {
+             road.Profile().SetTotalRevenue(2.5f);
+             Bus().Fire(meta::PremiumMarketIAPPurchaseSignal{});
+         }},
+        // The manager fires the acquisition itself.
+        {"booster bought", "boost_super_van_count", 1,
+         [&] { road.Project().Resolve<meta::IBoosterManager>().IncreaseBoosterCount(core::BoosterType::ProductionVan, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = Text(c.key);
+        Sink().Clear();
+        Crash().SetCustomKey(c.key, "stale");
+        c.fire();
+        EXPECT_NE(Text(c.key), before);
+        EXPECT_EQ(Sink().PropertyPushes(), c.pushes);
+        if (c.pushes == 0) {
+            EXPECT_EQ(Crash().Get(c.key), "stale");
+            continue;
+        }
+        ASSERT_NE(Sink().LastProperties().Find(c.key), nullptr);
+        EXPECT_EQ(Sink().LastProperties().size(), Properties().GetDictionary().size()) << "the whole set";
+        EXPECT_EQ(Crash().Get(c.key), Text(c.key)) << "mirrored in the same reaction";
+    }
+    EXPECT_EQ(Crash().Get("low_on_coins"), Text("low_on_coins")) << "carried by the later pushes";
+}
+
+// Without a collect-item event the live events never count as heard: the
+// late send keeps waiting however much else is known.
+TEST_F(UserPropertiesInGameTest, WithoutACollectItemEventTheLateSendKeepsWaiting) {
+    auto& handler = road.Project().Resolve<analytics::AnalyticsPropertiesHandler>();
+    if (road.Project().Resolve<online::NetworkManager>().GetNetworkStatus() ==
+        online::NetworkManager::ENetworkStatus::None) {
+        GTEST_SKIP() << "no network interface";
+    }
+    int acted = 0;
+    road.Project().Resolve<app::AsyncManager>().StartRoutine(handler.LateEventSendCoroutine([&] { ++acted; }));
+    Bus().Fire(analytics::AnalyticsSetTeamInfoSignal{std::nullopt});
+    Bus().Fire(meta::EventUpdatedSignal{});
+    road.Step(30);
+    EXPECT_FALSE(handler.IsAllPropertiesSynced());
+    EXPECT_EQ(acted, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // loopback content server, the answers of the pack check with the network
 // and the free space, for the main line and a challenge level, and the
 // challenge introduction on the way to the shipped briefing window.
+#include "analytics/core/AnalyticsSignals.h"
 #include "app/version/UpdateManager.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/levelsettings/ILevelSettingsProvider.h"
@@ -148,6 +149,7 @@ protected:
             [this](DiContainer& c) {
                 c.DeclareSignal<app::UpdateRequiredSignal>();
                 c.DeclareSignal<level::LevelSettingsUpdatedSignal>();
+                c.DeclareSignal<analytics::AnalyticsChallengeSerialNumberChangedSignal>();
                 groups.emplace(c.Bus(), saves, kPlayMaxLevel, Challenges());
                 c.Bind<app::GameManager>().FromInstance(*groups->game);
                 BindBriefing(c);
