@@ -18,6 +18,7 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/RecordingRoad.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +49,7 @@ TEST(AnalyticsInstallerInGameTest, TheShippedGameFansOutToTheThreeSinksInOrderWi
 
 class AnalyticsInstallerRoadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        apps::game::GameServices services;
-        services.recordAnalytics = true;
-        road.UseServices(services);
-        ASSERT_TRUE(road.Boot()) << road.BootError();
-        ASSERT_TRUE(road.ToMenu());
-        online::LocationDescription location;
-        location.tier = 1;
-        road.Profile().Set("location_for_analytics", location);
-    }
+    void SetUp() override { game_test::BootRecordingTierOnePlayer(road); }
     analytics::RecordingAnalyticsSystem& Sink() { return road.Project().Resolve<analytics::RecordingAnalyticsSystem>(); }
 
     game_test::LevelRoad road;

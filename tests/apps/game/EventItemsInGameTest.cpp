@@ -71,10 +71,7 @@ protected:
     // Boots against the served files and makes the sample event run, its
     // window closed; false (with a failure noted) otherwise.
     bool BootWithTheSampleEvent(game_test::LevelRoad& road) {
-        const auto settings = road.Content() / "settings" / "PackManagerInstaller.json";
-        nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
-        packs["URLSettings"]["UrlGcdnPackServer"] = server.BaseUrl() + "/cdn/";
-        road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+        game_test::ServePacksFrom(road, server.BaseUrl());
         game_test::LengthenBootSignInWait(road);
         if (!road.Boot(60000)) {
             ADD_FAILURE() << road.BootError();

@@ -53,10 +53,7 @@ protected:
     std::unique_ptr<game_test::LevelRoad> Road(const fs::path* data = nullptr) {
         auto road = std::make_unique<game_test::LevelRoad>(apps::play::RoadMode::Game);
         if (data != nullptr) fs::copy(*data, road->Data(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        const auto settings = road->Content() / "settings" / "PackManagerInstaller.json";
-        nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
-        packs["URLSettings"]["UrlGcdnPackServer"] = server.BaseUrl() + "/cdn/";
-        road->Write("settings/PackManagerInstaller.json", packs.dump(2));
+        game_test::ServePacksFrom(*road, server.BaseUrl());
         game_test::LengthenBootSignInWait(*road);
         game_test::LevelRoad* raw = road.get();
         road->OnHostMade([this, raw](platform::engine::Host& host) {

@@ -41,10 +41,7 @@ protected:
         auto road = std::make_unique<game_test::LevelRoad>();
         if (data != nullptr) fs::copy(*data, road->Data(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const std::string base = server.BaseUrl();
-        const auto settings = road->Content() / "settings" / "PackManagerInstaller.json";
-        nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
-        packs["URLSettings"]["UrlGcdnPackServer"] = base + "/cdn/";
-        road->Write("settings/PackManagerInstaller.json", packs.dump(2));
+        game_test::ServePacksFrom(*road, base);
         game_test::LengthenBootSignInWait(*road);
         return road;
     }

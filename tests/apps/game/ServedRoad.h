@@ -42,6 +42,15 @@ inline void PointAtBackend(LevelRoad& road, const std::string& base) {
                    R"(/web", "S3CommonDirectory": "common"}})");
 }
 
+// The road's packs (and the network probe beside them) from the local
+// server at `serverUrl`; the rest of the shipped pack settings stays.
+inline void ServePacksFrom(LevelRoad& road, const std::string& serverUrl) {
+    const std::filesystem::path settings = road.Content() / "settings" / "PackManagerInstaller.json";
+    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
+    packs["URLSettings"]["UrlGcdnPackServer"] = serverUrl + "/cdn/";
+    road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+}
+
 // The shipped challenge-time scripts ("challenge_settings*.txt") and the
 // configuration list that names them, served by `content`; the road takes
 // its packs from `serverUrl`, where the challenge manager downloads them.
@@ -56,10 +65,7 @@ inline void ServeChallengeScripts(const ProbedContent& content, LevelRoad& road,
         }
     }
     fs::copy_file(shipped / "Android_GP" / "available_configs.json", served / "Android_GP" / "available_configs.json");
-    const fs::path settings = road.Content() / "settings" / "PackManagerInstaller.json";
-    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
-    packs["URLSettings"]["UrlGcdnPackServer"] = serverUrl + "/cdn/";
-    road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+    ServePacksFrom(road, serverUrl);
 }
 
 // The road's frames outrun real time: on a loaded machine ten game seconds

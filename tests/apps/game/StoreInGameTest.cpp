@@ -102,10 +102,7 @@ TEST_F(StoreInGameTest, ANewPlayerBuysAPackInTheMenuAndItArrivesOnce) {
 // purchase ends with the result window and the coins counted.
 TEST_F(StoreInGameTest, ANewPlayerBuysCoinsFromTheStoreWindowAndSeesTheResult) {
     // The connectivity check asks the local server's content side.
-    const auto settings = road.Content() / "settings" / "PackManagerInstaller.json";
-    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
-    packs["URLSettings"]["UrlGcdnPackServer"] = server.BaseUrl() + "/cdn/";
-    road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+    game_test::ServePacksFrom(road, server.BaseUrl());
     ASSERT_TRUE(road.Boot(60000)) << road.BootError();
     ASSERT_TRUE(road.ToMenu(60000));
     auto& market = road.Project().Resolve<meta::PremiumMarket>();
@@ -147,10 +144,7 @@ TEST_F(StoreInGameTest, ThePlayerIsOfferedTheLaunchSaleOfTheShippedFile) {
     fs::create_directories(folder);
     fs::copy_file(test_support::ContentDir() / "remote" / "1.0.0.1" / "common" / "Android_GP" / "sale_v2_s1.json",
                   folder / "sale_v2_s1.json");
-    const auto settings = road.Content() / "settings" / "PackManagerInstaller.json";
-    nlohmann::ordered_json packs = nlohmann::ordered_json::parse(std::ifstream(settings, std::ios::binary));
-    packs["URLSettings"]["UrlGcdnPackServer"] = server.BaseUrl() + "/cdn/";
-    road.Write("settings/PackManagerInstaller.json", packs.dump(2));
+    game_test::ServePacksFrom(road, server.BaseUrl());
 
     ASSERT_TRUE(road.Boot(60000)) << road.BootError();
     ASSERT_TRUE(road.ToMenu(60000));

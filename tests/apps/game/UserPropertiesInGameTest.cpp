@@ -22,6 +22,7 @@
 #include "platform/crash/CrashMetadataStore.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/RecordingRoad.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +34,7 @@ namespace {
 
 class UserPropertiesInGameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        apps::game::GameServices services;
-        services.recordAnalytics = true;
-        road.UseServices(services);
-        ASSERT_TRUE(road.Boot()) << road.BootError();
-        ASSERT_TRUE(road.ToMenu());
-        online::LocationDescription location;
-        location.tier = 1;
-        road.Profile().Set("location_for_analytics", location);
-    }
+    void SetUp() override { game_test::BootRecordingTierOnePlayer(road); }
     analytics::AnalyticsUserProperties& Properties() { return road.Project().Resolve<analytics::AnalyticsUserProperties>(); }
     std::string Text(const std::string& key) {
         for (const auto& [k, v] : Properties().GetDictionary()) {

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
+#include "tests/ui/windows/rewards/EnergyStorageDoubles.h"
 #include "tests/ui/windows/rewards/RewardWindowFixture.h"
 #include "ui/menu/UIButtonPressHandler.h"
 #include "ui/windows/rewards/EnergyStorageWindow.h"
@@ -27,35 +28,6 @@ namespace {
 using meta::EnergyStorage;
 using platform::promise::Promise;
 using Result = ui::AdShowResult;
-
-class PageStorage final : public meta::IEnergyStorageManager {
-public:
-    explicit PageStorage(FakeLives& lives) : lives(lives) {}
-    std::vector<EnergyStorage> GetStoredEnergy() const override { return packs; }
-    std::size_t Capacity() const override { return 10; }
-    void ConsumeEnergy(std::string_view id) override {
-        auto it = std::find_if(packs.begin(), packs.end(), [&](const EnergyStorage& p) { return p.Id == id; });
-        if (it == packs.end()) return;
-        lives.RestoreEnergy(it->Count);
-        packs.erase(it);
-        if (bus != nullptr) bus->Fire(meta::EnergyStorageUpdatedSignal{meta::EChangeStatus::Removed, std::string(id)});
-    }
-    FakeLives& lives;
-    platform::signals::SignalBus* bus = nullptr;
-    std::vector<EnergyStorage> packs;
-};
-
-class PageAds final : public ui::IEnergyAds {
-public:
-    bool IsAdEnergyRewardReadyToShow() const override { return ready; }
-    Promise<Result> ShowAdEnergyReward(const Reward& reward) override {
-        asked.push_back(reward);
-        return pending = Promise<Result>::Create();
-    }
-    bool ready = true;
-    std::vector<Reward> asked;
-    Promise<Result> pending;
-};
 
 class FixedClans final : public online::IClansManager {
 public:
@@ -112,8 +84,8 @@ protected:
         return EnergyStorage{std::move(id), source, std::move(name), count};
     }
 
-    PageStorage storage{lives};
-    PageAds ads;
+    ScriptedEnergyStorage storage{lives};
+    ScriptedEnergyAds ads;
     FixedClans clans;
 };
 

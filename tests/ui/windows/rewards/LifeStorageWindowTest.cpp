@@ -5,6 +5,7 @@
 #include "meta/economy/lives/IEnergyStorageManager.h"
 #include "meta/economy/wallet/IEnergyMarket.h"
 #include "platform/ui/graphics/Text.h"
+#include "tests/ui/windows/rewards/EnergyStorageDoubles.h"
 #include "tests/ui/windows/rewards/RewardWindowFixture.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/windows/level/IPremiumMarketOpener.h"
@@ -24,31 +25,6 @@ namespace {
 using meta::EnergyStorage;
 using platform::promise::Promise;
 using Result = ui::AdShowResult;
-
-class ScriptedStorage final : public meta::IEnergyStorageManager {
-public:
-    explicit ScriptedStorage(FakeLives& lives) : lives(lives) {}
-    std::vector<EnergyStorage> GetStoredEnergy() const override { return packs; }
-    std::size_t Capacity() const override { return 10; }
-    void ConsumeEnergy(std::string_view id) override {
-        auto it = std::find_if(packs.begin(), packs.end(), [&](const EnergyStorage& p) { return p.Id == id; });
-        if (it == packs.end()) return;
-        lives.RestoreEnergy(it->Count);
-        packs.erase(it);
-        if (bus != nullptr) bus->Fire(meta::EnergyStorageUpdatedSignal{meta::EChangeStatus::Removed, std::string(id)});
-    }
-    FakeLives& lives;
-    platform::signals::SignalBus* bus = nullptr;
-    std::vector<EnergyStorage> packs;
-};
-
-class ScriptedAds final : public ui::IEnergyAds {
-public:
-    bool IsAdEnergyRewardReadyToShow() const override { return ready; }
-    Promise<Result> ShowAdEnergyReward(const Reward&) override { return pending = Promise<Result>::Create(); }
-    bool ready = true;
-    Promise<Result> pending;
-};
 
 // Sells the missing lives for 90 of the wallet's coins.
 class ScriptedMarket final : public meta::IEnergyMarket {
@@ -104,8 +80,8 @@ protected:
         return EnergyStorage{std::move(id), source, std::move(name), count};
     }
 
-    ScriptedStorage storage{lives};
-    ScriptedAds ads;
+    ScriptedEnergyStorage storage{lives};
+    ScriptedEnergyAds ads;
     ScriptedMarket market{coins};
     NotedStore store;
 };
