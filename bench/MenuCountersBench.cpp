@@ -11,10 +11,8 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/TweenManager.h"
-#include "save/GenericTextSaveStorage.h"
-#include "save/ISaveManager.h"
-#include "save/SaveDataText.h"
 #include "tests/apps/game/LevelRoad.h"
+#include "tests/support/ProfileSaveManager.h"
 #include "ui/menu/chests/UIStarChest.h"
 #include "ui/menu/counters/HSLifesButton.h"
 #include "ui/menu/tabs/UITabButtons.h"
@@ -68,31 +66,6 @@ void BM_TabSwitchTwoTabs(benchmark::State& state) {
 }
 BENCHMARK(BM_TabSwitchTwoTabs)->Unit(benchmark::kMicrosecond);
 
-class StarSaves final : public save::ISaveManager {
-public:
-    const save::SaveStorageReference& CreateStorage(std::string_view) override { return _reference; }
-    const save::SaveStorageReference& CreateStorage(std::string_view, std::string_view) override { return _reference; }
-    void RemoveStorage(std::string_view) override {}
-    void SetActiveStorage(std::string_view) override {}
-    std::vector<save::SaveStorageReference> GetAvailableStorageReferences() const override { return {_reference}; }
-    save::ISaveStorage* GetActiveStorage() override { return &profile; }
-    const save::SaveStorageReference* GetActiveStorageReference() const override { return &_reference; }
-    save::ISaveStorage& GetCommonStorage() override { return common; }
-    void Save(bool) override {}
-    std::vector<std::uint8_t> GetSerializablePrefsAsBytes() override { return {}; }
-    void Reload() override {}
-    void AcceptSaveData(std::string_view) override {}
-    std::string GetSaveChannel() const override { return {}; }
-    std::string ValidateSaveData(save::ISaveStorage& storage) override { return save::ValidatedSaveText(storage.GetJson()); }
-    bool IsActiveStorageRecovered() const override { return false; }
-    void ClearActiveStorageRecovered() override {}
-    save::GenericTextSaveStorage profile;
-    save::GenericTextSaveStorage common;
-
-private:
-    save::SaveStorageReference _reference{"Profile", "Profile.dat"};
-};
-
 void BM_StarChestRefresh(benchmark::State& state) {
     game_test::LevelRoad road;
     if (!ToCountersMenu(road, state)) return;
@@ -102,7 +75,7 @@ void BM_StarChestRefresh(benchmark::State& state) {
         return;
     }
     // The shipped widget, injected again with the profile above.
-    StarSaves saves;
+    test_support::ProfileSaveManager saves;
     saves.profile.SetFirstStarEvent();
     saves.profile.SetStarCount(4);
     meta::StarManager stars(road.Project().Bus(), saves);

@@ -20,9 +20,8 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
-#include "save/GenericTextSaveStorage.h"
-#include "save/SaveDataText.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "tests/ui/windows/level/LevelWindowFakes.h"
 #include "ui/menu/MenuComponents.h"
@@ -40,32 +39,6 @@
 
 namespace ui_test {
 namespace {
-
-
-class Saves final : public save::ISaveManager {
-public:
-    const save::SaveStorageReference& CreateStorage(std::string_view) override { return _reference; }
-    const save::SaveStorageReference& CreateStorage(std::string_view, std::string_view) override { return _reference; }
-    void RemoveStorage(std::string_view) override {}
-    void SetActiveStorage(std::string_view) override {}
-    std::vector<save::SaveStorageReference> GetAvailableStorageReferences() const override { return {_reference}; }
-    save::ISaveStorage* GetActiveStorage() override { return &profile; }
-    const save::SaveStorageReference* GetActiveStorageReference() const override { return &_reference; }
-    save::ISaveStorage& GetCommonStorage() override { return common; }
-    void Save(bool) override {}
-    std::vector<std::uint8_t> GetSerializablePrefsAsBytes() override { return {}; }
-    void Reload() override {}
-    void AcceptSaveData(std::string_view) override {}
-    std::string GetSaveChannel() const override { return {}; }
-    std::string ValidateSaveData(save::ISaveStorage& storage) override { return save::ValidatedSaveText(storage.GetJson()); }
-    bool IsActiveStorageRecovered() const override { return false; }
-    void ClearActiveStorageRecovered() override {}
-    save::GenericTextSaveStorage profile;
-    save::GenericTextSaveStorage common;
-
-private:
-    save::SaveStorageReference _reference{"Profile", "Profile.dat"};
-};
 
 // Keeps the log's lines.
 class Lines final : public core::BaseLogHandler {
@@ -165,7 +138,7 @@ protected:
     Lines logHandler;
     std::optional<core::LogSystem> logSystem;
     KeyLocalization localization;
-    Saves saves;
+    test_support::ProfileSaveManager saves;
     std::int32_t capacity = 10;
     bool shippedStarsFlag = false;
     ui::UISuperAdChest::ChestSettings adSettings;
