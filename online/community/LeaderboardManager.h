@@ -1,19 +1,33 @@
 #pragma once
-// The leaderboard medals, in their least form: AddMedal adds to the
-// profile's medal count, saves at once and sends the increase as the
-// backend statistic the leaderboards read. An increase the backend has not
-// taken stays queued in the profile ("challenge_medal_count_queued") and
-// goes with the next one. MedalIcon is the medal picture of the settings.
+// The leaderboards and the player's medals. AddMedal adds to the profile's
+// total ("challenge_medal_count") at once and queues the increase
+// ("challenge_medal_count_queued") until the backend confirms it; one
+// sending runs at a time, and what was queued meanwhile goes with the next.
+// A profile change merges the saved total with the backend's count. The
+// boards of the world and of the player's country are loaded on demand; the
+// scope the leaderboard screens show is held here (World at start, not
+// saved).
 //
-// Protocol: a single of the menu scene's context (LeaderboardManagerInstaller);
-// main thread only. An answer that comes after the manager has gone is dropped.
+// Protocol: a single of the project context (ClansManagerInstaller), made
+// when the context is built; Initialize subscribes to ProfileChangedSignal,
+// Dispose unsubscribes. Main thread only; the promises settle there.
 
+#include "online/backend/records/FriendDescription.h"
+#include "online/backend/records/LeaderBoardGroupDescription.h"
+#include "online/backend/records/LeaderBoardPlayerDescription.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
+#include "platform/promise/Promise.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+namespace platform::signals {
+class SignalBus;
+}
 namespace save {
 class ISaveManager;
 }
@@ -21,26 +35,60 @@ class ISaveManager;
 namespace online {
 
 class BackendManager;
+class ISocialSystem;
+class ProfileManager;
+struct ProfileChangedSignal;
 
-class LeaderboardManager {
+enum class ELeaderboardType : int { World = 0, Country = 1 };
+
+class LeaderboardManager : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     struct Settings {
+        std::int32_t UnlockLevel = 50;
         std::string MedalIcon = "icon_medal";
     };
 
-    using Inject = platform::di::Inject<save::ISaveManager&, BackendManager*, const Settings&>;
-    LeaderboardManager(save::ISaveManager& saveManager, BackendManager* backendManager, const Settings& settings);
-    ~LeaderboardManager();
+    using Inject = platform::di::Inject<const Settings&, platform::signals::SignalBus&, save::ISaveManager&,
+                                        BackendManager*, ProfileManager*, std::vector<ISocialSystem*>>;
+    LeaderboardManager(const Settings& settings, platform::signals::SignalBus& signalBus,
+                       save::ISaveManager& saveManager, BackendManager* backendManager, ProfileManager* profileManager,
+                       std::vector<ISocialSystem*> socialSystems);
+    ~LeaderboardManager() override;
     LeaderboardManager(const LeaderboardManager&) = delete;
     LeaderboardManager& operator=(const LeaderboardManager&) = delete;
 
+    void Initialize() override;
+    void Dispose() override;
+
     void AddMedal(std::int32_t count);
     const std::string& MedalIcon() const { return _settings.MedalIcon; }
+    std::int32_t GetUnlockLevel() const { return _settings.UnlockLevel; }
+    std::string GetCountryCode() const;
+
+    void SetLeaderboardType(ELeaderboardType type);
+    ELeaderboardType GetLeaderboardType() const { return _type; }
+
+    platform::promise::Promise<LeaderBoardPlayerDescription> GetLeaderUserForWorld();
+    platform::promise::Promise<LeaderBoardPlayerDescription> GetLeaderUserForCountry();
+    platform::promise::Promise<LeaderBoardPlayerDescription> GetMyScoreForWorld();
+    platform::promise::Promise<LeaderBoardPlayerDescription> GetMyScoreForCountry();
+    platform::promise::Promise<LeaderBoardGroupDescription> GetLeaderTeamForWorld();
+    platform::promise::Promise<LeaderBoardGroupDescription> GetLeaderTeamForCountry();
+    // The board of the social-network friends who play, by their ids.
+    platform::promise::Promise<LeaderBoardPlayerDescription> GetLeaderUserForFacebook(
+        const std::vector<std::string>& facebookIds);
 
 private:
+    void OnProfileChanged(const ProfileChangedSignal&);
+
+    Settings _settings;
+    platform::signals::SignalBus& _signalBus;
     save::ISaveManager& _saveManager;
     BackendManager* _backendManager;
-    Settings _settings;
+    ProfileManager* _profileManager;
+    ISocialSystem* _googlePlay = nullptr;
+    ELeaderboardType _type = ELeaderboardType::World;
+    bool _disposed = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
