@@ -3,6 +3,7 @@
 // by the engine's sources. Not for game code.
 
 #include "platform/engine/host/ApplicationInfo.h"
+#include "platform/engine/transform/Rect.h"
 #include "platform/engine/scene/AsyncOperation.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/CallbackList.h"
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,8 @@ struct HostImpl {
     int screenWidth = 1920;
     int screenHeight = 1080;
     float screenDpi = 160.0f;
+    // The part of the screen clear of notches and gesture bars; unset: all of it.
+    std::optional<Rect> safeArea;
     int sleepTimeout = -2;  // SleepTimeout::SystemSetting
     CallbackList<const std::string&, std::function<void(std::shared_ptr<const SpriteAtlas>)>> atlasRequested{"atlasRequested"};
     ApplicationInfo app;

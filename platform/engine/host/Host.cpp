@@ -370,6 +370,11 @@ void Host::SetScreenDpi(float dpi) {
     _impl->screenDpi = dpi;
 }
 
+void Host::SetScreenSafeArea(Rect area) {
+    if (!(area.width > 0.0f) || !(area.height > 0.0f)) throw std::invalid_argument("screen safe area must have a positive size");
+    _impl->safeArea = area;
+}
+
 void Host::SetPaused(bool paused) {
     if (_impl->paused == paused) return;
     _impl->paused = paused;

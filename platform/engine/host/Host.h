@@ -21,6 +21,7 @@
 #include "platform/engine/objects/CallbackList.h"
 #include "platform/engine/host/Clock.h"
 #include "platform/engine/host/FramePhase.h"
+#include "platform/engine/transform/Rect.h"
 
 #include <filesystem>
 #include <functional>
@@ -81,6 +82,8 @@ public:
 
     void SetScreenSize(int width, int height);  // std::invalid_argument unless both > 0
     void SetScreenDpi(float dpi);
+    // std::invalid_argument unless the area has a positive size.
+    void SetScreenSafeArea(Rect area);
 
     // The host driver reports background/foreground and focus; behaviours on
     // active objects get OnApplicationPause/OnApplicationFocus on a change.

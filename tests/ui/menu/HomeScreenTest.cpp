@@ -20,7 +20,7 @@
 #include "ui/menu/HomeScreenButton.h"
 #include "ui/menu/MenuComponents.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 

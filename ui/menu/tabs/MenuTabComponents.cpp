@@ -27,7 +27,7 @@
 #include "ui/menu/tabs/UITimePanel.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 namespace ui {
 

@@ -1,42 +1,48 @@
 #pragma once
-// The base of a bottom tab page (least form): a window of the tabs manager
-// with its order in the pager and its transform; when it shows it announces
-// its page (TabWindowOpenedSignal, where the bus declares it).
+// The base of a bottom tab page: a window of the tabs manager with its order
+// in the strip (scene data "_order"). A page never fades or moves by itself:
+// the strip slides it in and out of view and the page only switches whether
+// it takes input (its canvas group's interactable switch is its showing
+// state). Its object stays active (the strip and the swipes find pages on
+// active objects only), unless the page itself switches it.
+//
+// Protocol: Construct registers the page with the tabs manager; each page
+// implements Show, Hide and IsShowing itself.
 
+#include "ui/menu/tabs/ITabOrderProvider.h"
 #include "ui/windows/base/BaseWindow.h"
-#include "ui/windows/tabs/TabWindowOpenedSignal.h"
-
-namespace platform::engine {
-class Transform;
-}
 
 namespace ui {
 
 class TabsManager;
 
-class TabWindow : public BaseWindow {
+class TabWindow : public BaseWindow, public ITabOrderProvider {
 public:
     using InjectBase = BaseWindow;
     void Construct(TabsManager& tabsManager);
 
-    int GetOrder() const { return _order; }
-    platform::engine::Transform& GetTransform() { return transform(); }
-    ETabType GetTabType() const { return _tabType; }
+    int GetOrder() const override { return _order; }
+    platform::engine::Transform& GetTransform() override { return transform(); }
+
+    // The window's initialisation without its hiding: the page stays in the strip.
+    void Initialize() override;
+
+    bool IsShowing() const override;
+    bool CanBeClosed() const override { return false; }
+    bool OnBackButton() override { return false; }
+    bool IsBlurOnShow() const override { return false; }
+    bool IsHideMenuUIOnShow() const override { return false; }
+    bool IsHideGamePlayUIOnShow() const override { return false; }
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
-    void OnShowBegin(const std::vector<std::any>& args) override;
+    // Input on or off: the canvas group's interactable and blocks-raycasts.
+    void SetTakesInput(bool on);
+    TabsManager* _tabsManager = nullptr;
 
 private:
     int _order = 0;
-    ETabType _tabType = ETabType::Home;
-};
-
-// The leaderboard page, until it is built: an empty page under its class name.
-class LeaderboardWindow : public TabWindow {
-public:
-    static constexpr std::string_view ClassName = "LeaderboardWindow";
 };
 
 }  // namespace ui

@@ -9,7 +9,7 @@
 
 #include "platform/engine/transform/Vector3.h"
 #include "ui/menu/tabs/UIButton.h"
-#include "ui/windows/tabs/ITab.h"
+#include "ui/menu/tabs/ITab.h"
 
 #include <string>
 

@@ -27,7 +27,7 @@
 #include "online/community/IClansManager.h"
 #include "ui/windows/rewards/EnergyStorageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <algorithm>
 

@@ -82,7 +82,7 @@
 #include "ui/windows/level/PreGameplayWindow.h"
 #include "ui/framework/canvases/UISubCanvas.h"
 #include "ui/windows/social/LoginResultWindow.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/installers/WindowRows.h"
 #include "ui/windows/standins/ChatInputWindow.h"
 #include "ui/windows/standins/ClanInfoWindow.h"

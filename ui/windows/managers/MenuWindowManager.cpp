@@ -2,7 +2,7 @@
 
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/managers/WindowRegisterSignals.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 
 #include "platform/di/Lazy.h"
 #include "ui/windows/managers/WindowManager.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 namespace ui {
 

@@ -21,7 +21,7 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "ui/windows/rewards/IEnergyAds.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -22,7 +22,7 @@
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/rewards/EnergyStorageWindow.h"
 #include "ui/windows/rewards/IEnergyAds.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 #include "app/access/GameAccessManager.h"
 #include "online/community/IClansManager.h"
 #include "ui/menu/UIButtonPressHandler.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/rewards/EnergyStorageWindow.h"
 #include "ui/windows/rewards/RewardWindowRows.h"
 

@@ -31,7 +31,7 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 

@@ -32,7 +32,7 @@
 #include "ui/menu/tabs/UITimePanel.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 

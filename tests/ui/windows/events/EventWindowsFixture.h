@@ -54,7 +54,7 @@
 #include "ui/windows/level/LoadingPackWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <algorithm>
 #include <chrono>

@@ -22,7 +22,7 @@
 #include "ui/windows/level/ILevelPackDownloads.h"
 #include "ui/windows/level/LoadingPackWindow.h"
 #include "ui/windows/managers/StandInWindow.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/di/SceneContext.h"
 #include "platform/engine/scene/Scenes.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "ui/windows/sales/CustomSalePack.h"
 #include "ui/windows/sales/SaleCustomWindow.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "ui/windows/sales/SaleWindow.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 #include "devtools/ICheatSystem.h"
 
 #include <gtest/gtest.h>

@@ -33,7 +33,7 @@
 #include "tests/support/Paths.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "ui/framework/controls/UIButton2022.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"

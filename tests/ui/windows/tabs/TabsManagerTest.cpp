@@ -1,7 +1,7 @@
 // The menu's tabs manager: one page shows at a time, shown by reference or
 // by type; the menu manager hands it out.
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/windows/tabs/TabsManager.h"
+#include "ui/menu/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
 
