@@ -120,6 +120,7 @@
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/installers/GameWindowManagerInstaller.h"
 #include "ui/menu/HomeScreenInstaller.h"
+#include "ui/menu/tabs/TabsManagerInstaller.h"
 #include "ui/menu/chests/UIStarChest.h"
 #include "ui/menu/chests/UISuperAdChest.h"
 #include "ui/menu/tabs/MenuBackground.h"
@@ -289,6 +290,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
             std::make_unique<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{}));
     });
     installers.Register<ui::HomeScreenInstaller>("HomeScreenInstaller");
+    installers.Register("TabsManagerInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<ui::TabsManagerInstaller>(ui::TabsManagerInstaller::FromAsset{}));
+    });
     // The menu's background and its star and super ad chests.
     installers.Register<ui::MenuBackgroundInstaller>("MenuBackgroundInstaller");
     installers.Register<ui::UIStarChestInstaller>("UIStarChestInstaller");
