@@ -105,7 +105,7 @@ TEST_F(MenuCountersInGameTest, TheEnergyTabShowsTheEnergyPageWithItsRows) {
         EXPECT_TRUE(row->gameObject().activeInHierarchy());
         EXPECT_EQ(row->gameObject().parent(), page->gameObject().Find(ui::EnergyStorageWindowInstaller::kContentPath));
     }
-    const std::string count = page->gameObject().Find("Count")->GetComponent<platform::ui::Text>()->text();
+    const std::string count = page->gameObject().Find("Frame/Count")->GetComponent<platform::ui::Text>()->text();
     EXPECT_EQ(count.substr(count.find('/')), "/10") << count;
     EXPECT_NE(count, "0/10");
     Click("DownPanel/Cup");
