@@ -47,10 +47,12 @@ protected:
         BackendFacadeFixture::TearDown();
     }
 
-    // The facade without a boot sign-in: its gate waits until a frame starts
-    // its own sign-in, and a game-state change rejects what waits on it.
+    // The facade without a boot sign-in: its gate waits until a frame with
+    // the network probed starts its own sign-in, and a game-state change
+    // rejects what waits on it.
     void MakeUnsignedFacade() {
         online::UrlSettings urls;
+        urls.UrlGcdnPackServer = server->BaseUrl() + "/cdn/";
         network = std::make_unique<online::NetworkManager>(*async, nullptr, nullptr, bus, urls, &reachability);
         manager = std::make_unique<online::BackendManager>(bus, async, nullptr, saves, urls, nullptr, nullptr, *network,
                                                            nullptr, prefs.get(), credentials.get());
