@@ -74,7 +74,6 @@
 #include "meta/rewards/promo/CrossPromoButtonManagerInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
-#include "online/community/LeaderboardManagerInstaller.h"
 #include "online/community/ProfileManagerInstaller.h"
 #include "online/community/social/SocialSystemInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
@@ -298,7 +297,6 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<ui::MenuBackgroundInstaller>("MenuBackgroundInstaller");
     installers.Register<ui::UIStarChestInstaller>("UIStarChestInstaller");
     installers.Register<ui::UISuperAdChestInstaller>("UISuperAdChestInstaller");
-    installers.Register<online::LeaderboardManagerInstaller>("LeaderboardManagerInstaller");
     // The live events' story windows; the floating chests, which no shipped scene lists.
     installers.Register<ui::EventHalloweenBriefingWindowInstaller>("EventHalloweenBriefingWindowInstaller");
     installers.Register<ui::EventHalloweenChooseCharacterWindowInstaller>("EventHalloweenChooseCharacterWindowInstaller");
