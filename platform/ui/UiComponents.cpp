@@ -9,6 +9,7 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RectMask2D.h"
 #include "platform/ui/layout/ScrollRect.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
@@ -40,6 +41,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     RegisterOnce<ScrollRect>(registry, "ScrollRect");
     RegisterOnce<CanvasScaler>(registry, "CanvasScaler");
     RegisterOnce<Image>(registry, "Image");
+    RegisterOnce<RectMask2D>(registry, "RectMask2D");
     RegisterOnce<Button>(registry, "Button");
     RegisterOnce<InputField>(registry, "InputField");
     RegisterOnce<Text>(registry, "Text");

@@ -14,6 +14,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/ImageGeometry.h"
+#include "platform/ui/graphics/RectMask2D.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
@@ -510,12 +511,29 @@ void SceneDrawer::DrawCanvas(ui::Canvas& root, Interface& interface, DrawStats& 
                         static_cast<int>(std::lround(screenHeight - pixels.y - pixels.height)),
                         static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
     SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_Rect clipped = clip;  // the renderer's clip rectangle now
     for (ui::Graphic* graphic : graphics) {
         if (!graphic->isActiveAndEnabled()) continue;
         ui::Canvas* owner = graphic->canvas();
         if (owner == nullptr || &owner->rootCanvas() != &root) continue;
         const std::optional<engine::Rect> rect = graphic->screenRect();
         if (!rect || !(rect->width > 0.0f) || !(rect->height > 0.0f)) continue;
+        // Inside the canvas and every rectangular mask above the graphic.
+        SDL_Rect wanted = clip;
+        if (const std::optional<engine::Rect> mask = ui::RectMask2D::ClipRectOf(graphic->gameObject(), &frames)) {
+            if (!rect->Overlaps(*mask)) continue;  // scrolled out of view
+            const int left = static_cast<int>(std::lround(mask->xMin()));
+            const int right = static_cast<int>(std::lround(mask->xMax()));
+            const int top = static_cast<int>(std::lround(screenHeight - mask->yMax()));
+            const int bottom = static_cast<int>(std::lround(screenHeight - mask->yMin()));
+            const SDL_Rect masked{left, top, right - left, bottom - top};
+            // Nothing of it shows (and an empty clip rectangle would switch clipping off).
+            if (!SDL_IntersectRect(&clip, &masked, &wanted)) continue;
+        }
+        if (!SDL_RectEquals(&wanted, &clipped)) {
+            SDL_RenderSetClipRect(_renderer, &wanted);
+            clipped = wanted;
+        }
         if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
             if (_texts == nullptr) continue;
             if (_texts->Draw(*text, GroupAlpha(text->gameObject()), screenHeight)) ++stats.texts;

@@ -26,7 +26,9 @@
 // upright).
 //
 // The interface: root canvases by sortingOrder (ties in scene order), each
-// clipped to its pixel rectangle. A camera canvas is drawn by its camera:
+// clipped to its pixel rectangle, and each graphic further to the
+// rectangles of the enabled RectMask2D masks above it (intersected; a
+// graphic wholly outside them is not drawn). A camera canvas is drawn by its camera:
 // sorted among that camera's renderers as one of the "Default" layer at its
 // sortingOrder and plane distance, under the camera's effects and under
 // later cameras (its layer and the culling mask are not asked). Overlay

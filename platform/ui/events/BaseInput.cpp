@@ -13,6 +13,10 @@ bool BaseInput::GetMouseButtonDown(int button) const { return engine::Input::Get
 
 bool BaseInput::GetMouseButtonUp(int button) const { return engine::Input::GetMouseButtonUp(button); }
 
+bool BaseInput::GetMouseButton(int button) const { return engine::Input::GetMouseButton(button); }
+
+engine::Vector2 BaseInput::mouseScrollDelta() const { return engine::Input::mouseScrollDelta(); }
+
 int BaseInput::touchCount() const { return engine::Input::touchCount(); }
 
 engine::Touch BaseInput::GetTouch(int index) const { return engine::Input::GetTouch(index); }

@@ -14,6 +14,9 @@ public:
     virtual engine::Vector2 mousePosition() const;
     virtual bool GetMouseButtonDown(int button) const;
     virtual bool GetMouseButtonUp(int button) const;
+    // Held in this frame (pressed in an earlier one or this one, not released).
+    virtual bool GetMouseButton(int button) const;
+    virtual engine::Vector2 mouseScrollDelta() const;
     virtual int touchCount() const;
     virtual engine::Touch GetTouch(int index) const;
 };

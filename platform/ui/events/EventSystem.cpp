@@ -1,5 +1,6 @@
 #include "platform/ui/events/EventSystem.h"
 
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -31,6 +32,11 @@ EventSystem* EventSystem::current() {
         if (system->isActiveAndEnabled() && !system->IsBeingDestroyed()) return system;
     }
     return nullptr;
+}
+
+void EventSystem::DescribeFields(engine::FieldVisitor& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Field("pixelDragThreshold", _pixelDragThreshold, engine::FieldRange{0, 10000});
 }
 
 BaseInputModule* EventSystem::currentInputModule() const {

@@ -15,6 +15,10 @@
 // the game keeps exactly one (its event-system manager). Both answer from
 // the enabled event systems and graphics without a scene walk when the walk
 // cannot change the answer (one system; no graphic under the point).
+//
+// pixelDragThreshold ("pixelDragThreshold" in documents, 10 by default) is
+// how far, in screen pixels, a pressed pointer moves from where it was
+// pressed before the press becomes a drag (StandaloneInputModule.h).
 
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/transform/Vector2.h"
@@ -34,9 +38,18 @@ public:
     // The first enabled input module on this object, or nullptr.
     BaseInputModule* currentInputModule() const;
 
+    int pixelDragThreshold() const { return _pixelDragThreshold; }
+    // At least 0: a threshold of 0 drags at the first move.
+    void SetPixelDragThreshold(int pixels) { _pixelDragThreshold = pixels < 0 ? 0 : pixels; }
+
+    void DescribeFields(engine::FieldVisitor& fields) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    int _pixelDragThreshold = 10;
 };
 
 }  // namespace platform::ui

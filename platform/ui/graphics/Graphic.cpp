@@ -5,6 +5,7 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/events/EnabledBehaviours.h"
+#include "platform/ui/graphics/RectMask2D.h"
 #include "platform/ui/layout/RectTransform.h"
 
 #include <string>
@@ -29,6 +30,7 @@ bool Graphic::IsRaycastHit(engine::Vector2 screenPoint, RectTransform::FrameCach
     const std::optional<RectTransform::Frame> frame = RectTransform::FrameOf(gameObject(), &owner, cache);
     if (!frame || owner == nullptr || !owner->isActiveAndEnabled()) return false;
     if (!RectTransform::ScreenRect(*frame).Contains(screenPoint)) return false;
+    if (!RectMask2D::AllowsPoint(gameObject(), screenPoint, cache)) return false;  // clipped away there
     return CanvasGroup::AllowsRaycasts(gameObject());
 }
 

@@ -2,8 +2,9 @@
 // Something drawn on a canvas: a colour, a material and a rectangle (its
 // object's RectTransform, see RectTransform.h). A graphic with raycastTarget
 // is what the event system's pointer ray cast hits: active and enabled,
-// below an enabled canvas, its rectangle holding the point, and every canvas
-// group above it letting pointers through (CanvasGroup.h). Headless: nothing
+// below an enabled canvas, its rectangle holding the point, not clipped away
+// there by a RectMask2D above it, and every canvas group above it letting
+// pointers through (CanvasGroup.h). Headless: nothing
 // is drawn; the fields are data for a render step.
 
 #include "platform/engine/objects/Behaviour.h"

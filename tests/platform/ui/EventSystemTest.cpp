@@ -13,6 +13,10 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/events/IBeginDragHandler.h"
+#include "platform/ui/events/IDragHandler.h"
+#include "platform/ui/events/IEndDragHandler.h"
+#include "platform/ui/events/IInitializePotentialDragHandler.h"
 #include "platform/ui/events/IPointerClickHandler.h"
 #include "platform/ui/events/IPointerDownHandler.h"
 #include "platform/ui/events/IPointerUpHandler.h"
@@ -391,6 +395,65 @@ TEST_F(EventSystemTest, PointerEventsReachTheTopmostHandler) {
     host().Input().QueueMouseButton(0, false);
     Step();
     EXPECT_THAT(log, ElementsAre("Button down -1"));
+}
+
+struct DragRecorder : Behaviour, IInitializePotentialDragHandler, IBeginDragHandler, IDragHandler, IEndDragHandler {
+    std::vector<std::string>* log = nullptr;
+    void OnInitializePotentialDrag(const PointerEventData& data) override { Note("press", data); }
+    void OnBeginDrag(const PointerEventData& data) override { Note("begin", data); }
+    void OnDrag(const PointerEventData& data) override { Note("drag", data); }
+    void OnEndDrag(const PointerEventData& data) override { Note("end", data); }
+    void Note(const char* what, const PointerEventData& data) {
+        log->push_back(gameObject().name() + " " + what + " " + std::to_string(static_cast<int>(data.position.y)) +
+                       " d" + std::to_string(static_cast<int>(data.delta.y)) + " from " +
+                       std::to_string(static_cast<int>(data.pressPosition.y)));
+    }
+};
+
+// A press that moves the threshold becomes the drag of the nearest drag
+// handler above the hit: the pressed row hears its release when the drag
+// begins and no click; the drag ends at the release.
+TEST_F(EventSystemTest, APressThatMovesFarEnoughBecomesADragAndClicksNothing) {
+    std::vector<std::string> log;
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    Image& list = MakeImage("List", canvas, {0, 0, 400, 400});
+    list.gameObject().AddComponent<DragRecorder>().log = &log;
+    Image& row = MakeImage("Row", list.gameObject(), {0, 100, 400, 100});
+    row.gameObject().AddComponent<Recorder>().log = &log;
+
+    auto frame = [&](Vector2 at, int button) {  // button: 1 down, -1 up, 0 held
+        host().Input().QueueMousePosition(at);
+        if (button != 0) host().Input().QueueMouseButton(0, button > 0);
+        Step();
+    };
+    frame({50, 150}, 1);
+    frame({50, 159}, 0);  // 9 pixels: still a press
+    EXPECT_THAT(log, ElementsAre("Row down -1", "List press 150 d0 from 150"));
+    log.clear();
+    frame({50, 160}, 0);
+    frame({50, 160}, 0);  // no motion, no drag event
+    frame({50, 190}, 0);
+    frame({50, 195}, 1 - 2);
+    EXPECT_THAT(log, ElementsAre("Row up -1", "List begin 160 d1 from 150", "List drag 160 d1 from 150",
+                                 "List drag 190 d30 from 150", "List drag 195 d5 from 150",
+                                 "List end 195 d0 from 150"));
+    log.clear();
+
+    // A larger threshold: the same motion stays a click.
+    events.GetComponent<EventSystem>()->SetPixelDragThreshold(50);
+    frame({50, 150}, 1);
+    frame({50, 190}, 0);
+    frame({50, 190}, -1);
+    EXPECT_THAT(log, ElementsAre("Row down -1", "List press 150 d0 from 150", "Row up -1", "Row click -1"));
+    log.clear();
+
+    // Switching the module off mid-drag ends the drag.
+    events.GetComponent<EventSystem>()->SetPixelDragThreshold(10);
+    frame({50, 150}, 1);
+    frame({50, 180}, 0);
+    log.clear();
+    events.GetComponent<StandaloneInputModule>()->SetEnabled(false);
+    EXPECT_THAT(log, ElementsAre("List end 180 d0 from 150"));
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/StandaloneInputModule.h"
 #include "platform/ui/graphics/IFontMetrics.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RectMask2D.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/ScrollRect.h"
 #include "platform/ui/graphics/TextLayout.h"
 #include "platform/window/DesktopWindow.h"
 #include "platform/window/FontLibrary.h"
@@ -15,6 +22,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +118,105 @@ TEST_F(DesktopWindowTest, PlaysTheHostsAudioWhileOpen) {
     }
     EXPECT_NE(audio.NullOutput(), nullptr);
     unsetenv("SDL_AUDIODRIVER");
+}
+
+namespace ui = platform::ui;
+
+ui::RectTransform& PlaceAt(SceneObject& object, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                           Vector2 at, Vector2 size) {
+    object.SetParent(&parent);
+    ui::RectTransform& rect = object.AddComponent<ui::RectTransform>();
+    rect.SetAnchorMin(anchorMin);
+    rect.SetAnchorMax(anchorMax);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(at);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+// A person's drag in the window scrolls a list, and the list's viewport mask
+// keeps the content's pixels inside it: read back from the window's own renderer.
+TEST_F(DesktopWindowTest, AMouseDragScrollsAListWhoseViewportClipsItsContent) {
+    setenv("SDL_RENDER_DRIVER", "software", 1);  // its pixels stay readable after the present
+    SceneObject::Create("camera").AddComponent<Camera>().SetBackgroundColor(Color::black());
+    SceneObject& events = SceneObject::Create("EventSystem");
+    events.AddComponent<ui::EventSystem>();
+    events.AddComponent<ui::StandaloneInputModule>();
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<ui::Canvas>();
+    SceneObject& view = SceneObject::Create("List");
+    PlaceAt(view, canvas, {0, 0}, {0, 0}, {0, 0}, {20, 20}, {80, 60});  // pixels 20..100 across, 20..80 up
+    auto& scroll = view.AddComponent<ui::ScrollRect>();
+    SceneObject& viewport = SceneObject::Create("Viewport");
+    scroll.SetViewport(&PlaceAt(viewport, view, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+    viewport.AddComponent<ui::RectMask2D>();
+    SceneObject& content = SceneObject::Create("Content");
+    scroll.SetContent(&PlaceAt(content, viewport, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200}));  // down to -120
+    content.AddComponent<ui::Image>().SetColor(Color::red());
+    SceneObject& top = SceneObject::Create("TopRow");
+    PlaceAt(top, content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40});  // 40..80 up at first
+    top.AddComponent<ui::Image>().SetColor(Color::green());
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetMovementType(ui::MovementType::Clamped);
+    scroll.SetInertia(false);
+
+    constexpr int kSize = 120;
+    DesktopWindow window(host(), {.title = "scroll test", .width = kSize, .height = kSize, .textureFolder = {},
+                                  .resourceFolder = {}, .fontFolder = {}, .sound = false});
+    SDL_Renderer* renderer = nullptr;
+    for (Uint32 id = 1; id < 64 && renderer == nullptr; ++id) {
+        SDL_Window* found = SDL_GetWindowFromID(id);
+        if (found != nullptr && std::string(SDL_GetWindowTitle(found)) == "scroll test") renderer = SDL_GetRenderer(found);
+    }
+    ASSERT_NE(renderer, nullptr);
+    // Window coordinates run from the top; the screen's from the bottom.
+    auto mouse = [](Uint32 type, int x, int screenY) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = kSize - 1 - screenY;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = kSize - 1 - screenY;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    };
+    auto frame = [&] {
+        ASSERT_TRUE(window.PumpEvents());
+        Step();
+    };
+    auto pixel = [&](int x, int screenY) {
+        std::vector<Uint8> rgba(4);
+        const SDL_Rect one{x, kSize - 1 - screenY, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba.data(), 4), 0) << SDL_GetError();
+        return std::vector<int>{rgba[0], rgba[1], rgba[2]};
+    };
+    const std::vector<int> red{255, 0, 0}, green{0, 255, 0}, black{0, 0, 0};
+
+    frame();
+    EXPECT_EQ(pixel(60, 60), green);
+    EXPECT_EQ(pixel(60, 30), red);
+    EXPECT_EQ(pixel(60, 10), black) << "the content reaches down here, outside the viewport";
+
+    mouse(SDL_MOUSEBUTTONDOWN, 60, 50);
+    frame();
+    mouse(SDL_MOUSEMOTION, 60, 65);  // past the threshold: the drag begins
+    frame();
+    mouse(SDL_MOUSEMOTION, 60, 95);  // the pointer leaves the list; the drag goes on
+    frame();
+    mouse(SDL_MOUSEBUTTONUP, 60, 95);
+    frame();
+    frame();
+    EXPECT_FLOAT_EQ(scroll.content()->anchoredPosition().y, 30.0f);
+    EXPECT_EQ(pixel(60, 60), red) << "the top row went up 30 pixels";
+    EXPECT_EQ(pixel(60, 75), green);
+    EXPECT_EQ(pixel(60, 90), black) << "the top row is here now, outside the viewport";
+    EXPECT_EQ(pixel(10, 50), black);
+    unsetenv("SDL_RENDER_DRIVER");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RectMask2D.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/render/CameraTarget.h"
 #include "platform/render/Graphics.h"
@@ -674,6 +675,68 @@ TEST_F(SceneDrawerTest, CameraCanvasesAreDrawnAmongTheirCamerasSprites) {
     main.gameObject().SetActive(false);
     drawer.Draw();
     EXPECT_EQ(At(canvas.ReadPixels(), 24, 8), green);
+}
+
+// A scroll view's viewport mask: its images show only inside it (nested
+// masks intersect), one wholly outside is not drawn, and what follows the
+// masked images is drawn unclipped again.
+TEST_F(SceneDrawerTest, RectangularMasksClipTheImagesBelowThem) {
+    AddCamera("main", {0, 0, -10}).SetBackgroundColor(Color::black());
+    // Screen pixels from the bottom left; the images' places are their parents'.
+    auto place = [](SceneObject& object, SceneObject& parent, Vector2 at, Vector2 size) {
+        object.transform().SetParent(&parent.transform());
+        auto& rect = object.AddComponent<platform::ui::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+    };
+    auto image = [&](SceneObject& parent, const char* name, Vector2 at, Vector2 size, Color color) {
+        SceneObject& object = SceneObject::Create(name);
+        place(object, parent, at, size);
+        object.AddComponent<platform::ui::Image>().SetColor(color);
+    };
+    SceneObject& root = SceneObject::Create("canvas");
+    root.AddComponent<platform::ui::Canvas>();
+    SceneObject& viewport = SceneObject::Create("viewport");
+    place(viewport, root, {16, 16}, {32, 32});  // 16..48 both ways
+    viewport.AddComponent<platform::ui::RectMask2D>();
+    image(viewport, "row", {-8, 24}, {48, 16}, Color::red());  // 8..56 across, 40..56 up: past three edges
+    SceneObject& inner = SceneObject::Create("inner");
+    place(inner, viewport, {16, 0}, {32, 32});  // 32..64 across: the two masks share 32..48
+    inner.AddComponent<platform::ui::RectMask2D>();
+    image(inner, "badge", {-16, 0}, {32, 8}, Color::green());  // 16..48 across, 16..24 up
+    image(viewport, "away", {40, 0}, {8, 8}, Color::blue());   // 56..64: wholly outside
+    image(root, "after", {0, 0}, {8, 8}, Color::white());
+
+    const DrawStats stats = drawer.Draw();
+    EXPECT_EQ(stats.images, 3) << "the one outside its mask is not drawn";
+    const auto pixels = canvas.ReadPixels();
+    const Rgba32 black{0, 0, 0, 255};
+    struct Case {
+        const char* what;
+        int x, y;  // screen pixels from the bottom left
+        Rgba32 expected;
+    };
+    const Case cases[] = {
+        {"row inside the viewport", 30, 44, {255, 0, 0, 255}},
+        {"row above the viewport", 30, 52, black},
+        {"row left of the viewport", 10, 44, black},
+        {"row right of the viewport", 52, 44, black},
+        {"badge outside the inner mask", 20, 20, black},
+        {"badge inside both masks", 40, 20, {0, 255, 0, 255}},
+        {"nothing of the image outside", 60, 4, black},
+        {"an unmasked image after them", 4, 4, {255, 255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgba32 got = At(pixels, c.x, kSide - 1 - c.y);
+        EXPECT_EQ(got, c.expected) << c.what << " at " << c.x << "," << c.y << ": " << int(got.r) << " " << int(got.g)
+                                   << " " << int(got.b);
+    }
+    // The edges: the viewport's last row of pixels shows the row, the next does not.
+    EXPECT_EQ(At(pixels, 30, kSide - 1 - 47), (Rgba32{255, 0, 0, 255}));
+    EXPECT_EQ(At(pixels, 30, kSide - 1 - 48), black);
 }
 
 }  // namespace
