@@ -77,7 +77,8 @@ void UIHomeButton::Initialize() {
     if (_tabsManager != nullptr) {
         _targetWindow = &_tabsManager->RegisterTab<HomeTabWindow>(*this);
         _registered = true;
-        UITabButton::OnButtonClick();  // the menu opens on the home page
+        // The menu opens on the home page, unless it was entered for another one.
+        if (_tabsManager->GetCurrentTab() == nullptr) UITabButton::OnButtonClick();
     }
     if (_bus != nullptr && _bus->IsDeclared<app::LocalizationChangedSignal>()) {
         _localizationChanged = _bus->Subscribe<app::LocalizationChangedSignal>([this](const auto&) { OnLocalize(); });
