@@ -1,6 +1,9 @@
 #include "ui/menu/tabs/HomeTabWindowInstaller.h"
 
 #include "platform/di/DiContainer.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Template.h"
+#include "ui/framework/canvases/UISubCanvas.h"
 #include "ui/menu/HomeScreenInstaller.h"
 #include "ui/menu/tabs/HomeTabWindow.h"
 
@@ -15,7 +18,11 @@ void HomeTabWindowInstaller::InstallBindings() {
 void ComingSoonTabWindowInstaller::InstallBindings() {
     Container()
         .Bind<ComingSoonTabWindow, platform::di::IInitializable, platform::di::IDisposable>()
-        .FromComponentOnRoot()
+        .FromComponentInNewPrefab(platform::engine::Template::Load(ComingSoonTabWindowPrefab))
+        .UnderTransform([](platform::di::DiContainer& container) -> platform::engine::SceneObject* {
+            UISubCanvas* canvas = container.TryResolve<UISubCanvas>();
+            return canvas != nullptr ? canvas->gameObject().Find(HomeTabWindowInstaller::kTabsPath) : nullptr;
+        })
         .AsSingle()
         .NonLazy();
 }

@@ -9,6 +9,9 @@
 
 #include "platform/di/Installer.h"
 
+#include <string>
+#include <utility>
+
 namespace ui {
 
 class HomeTabWindowInstaller : public platform::di::Installer {
@@ -17,10 +20,15 @@ public:
     void InstallBindings() override;
 };
 
-// The same for the coming-soon page (nothing installs it in this build).
+// The coming-soon page made from its template under the sub-canvas child
+// "Tabs", with its interfaces, at once (nothing installs it in this build).
 class ComingSoonTabWindowInstaller : public platform::di::Installer {
 public:
+    explicit ComingSoonTabWindowInstaller(std::string comingSoonTabWindowPrefab)
+        : ComingSoonTabWindowPrefab(std::move(comingSoonTabWindowPrefab)) {}
     void InstallBindings() override;
+
+    std::string ComingSoonTabWindowPrefab;
 };
 
 }  // namespace ui
