@@ -48,6 +48,8 @@ void RegisterLeaderboardComponents(platform::engine::ComponentRegistry& registry
     RegisterComponentOnce<LeaderboardItem>(registry, "LeaderboardItem");
     RegisterComponentOnce<LeaderboardTeamItem>(registry, "LeaderboardTeamItem");
     RegisterComponentOnce<LeaderboardItemInstaller>(registry, "LeaderboardItemInstaller");
+    // The page's loading icon (the tab pages' own component).
+    RegisterComponentOnce<LoadingIcon>(registry, "LoadingIcon");
     RegisterComponentOnce<LeaderboardTeamItemInstaller>(registry, "LeaderboardTeamItemInstaller");
 }
 
