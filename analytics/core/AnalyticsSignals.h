@@ -3,6 +3,8 @@
 // and the level progress (save/NeighbourSignals.h). Declared project-wide by
 // AnalyticsInstaller.
 
+#include "online/community/LeaderboardSignals.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -34,8 +36,7 @@ struct FirebaseInitializedSignal {};
 struct AdWatchedCountUpdated {};
 // The player's wallet ran low.
 struct LowOnCoinsSignal {};
-struct MedalUpdatedSignal {
-    std::int64_t MedalCount = 0;
-};
+// Fired by the leaderboard service, which defines it.
+using MedalUpdatedSignal = online::MedalUpdatedSignal;
 
 }  // namespace analytics

@@ -14,6 +14,7 @@ public:
 
     save::GameState GetCurrentState() const override { return _gameManager.GetCurrentState(); }
     save::GameState GetPreviousState() const override { return _gameManager.GetPreviousState(); }
+    GameStateEntity* GetCurrentStateEntity() const override { return _gameManager.GetCurrentStateEntity(); }
 
 private:
     GameManager& _gameManager;

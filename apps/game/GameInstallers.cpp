@@ -74,7 +74,6 @@
 #include "meta/rewards/promo/CrossPromoButtonManagerInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
-#include "online/community/LeaderboardManagerInstaller.h"
 #include "online/community/ProfileManagerInstaller.h"
 #include "online/community/social/SocialSystemInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
@@ -120,6 +119,7 @@
 #include "ui/hud/hints/UIHintManagerInstaller.h"
 #include "ui/windows/installers/GameWindowManagerInstaller.h"
 #include "ui/menu/HomeScreenInstaller.h"
+#include "ui/menu/tabs/TabsManagerInstaller.h"
 #include "ui/menu/chests/UIStarChest.h"
 #include "ui/menu/chests/UISuperAdChest.h"
 #include "ui/menu/tabs/MenuBackground.h"
@@ -289,11 +289,14 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
             std::make_unique<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{}));
     });
     installers.Register<ui::HomeScreenInstaller>("HomeScreenInstaller");
+    installers.Register("TabsManagerInstaller", [] {
+        return std::unique_ptr<platform::di::Installer>(
+            std::make_unique<ui::TabsManagerInstaller>(ui::TabsManagerInstaller::FromAsset{}));
+    });
     // The menu's background and its star and super ad chests.
     installers.Register<ui::MenuBackgroundInstaller>("MenuBackgroundInstaller");
     installers.Register<ui::UIStarChestInstaller>("UIStarChestInstaller");
     installers.Register<ui::UISuperAdChestInstaller>("UISuperAdChestInstaller");
-    installers.Register<online::LeaderboardManagerInstaller>("LeaderboardManagerInstaller");
     // The live events' story windows; the floating chests, which no shipped scene lists.
     installers.Register<ui::EventHalloweenBriefingWindowInstaller>("EventHalloweenBriefingWindowInstaller");
     installers.Register<ui::EventHalloweenChooseCharacterWindowInstaller>("EventHalloweenChooseCharacterWindowInstaller");

@@ -1,6 +1,8 @@
 #include "online/community/ClansManagerInstaller.h"
 
 #include "online/community/HelpManager.h"
+#include "online/community/ProfileManager.h"
+#include "online/community/social/ISocialSystem.h"
 #include "platform/di/DiContainer.h"
 
 namespace online {
@@ -19,6 +21,8 @@ void ClansManagerInstaller::InstallBindings() {
     container.BindInstance(Settings().Settings).WhenInjectedInto<ClansManager>();
     container.BindInterfacesAndSelfTo<ClansManager>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<HelpManager>().AsSingle().NonLazy();
+    container.BindInstance(Settings().LeaderboardSettings).WhenInjectedInto<LeaderboardManager>();
+    container.BindInterfacesAndSelfTo<LeaderboardManager>().AsSingle().NonLazy();
 }
 
 }  // namespace online

@@ -24,13 +24,16 @@
 
 namespace ui {
 
-void HomeScreenInstaller::InstallBindings() {
-    Container().BindInterfacesAndSelfTo<HomeScreen>().FromComponentInHierarchy(true).AsSingle().NonLazy();
-    Container().Bind<HomeScreenButton, IHomeScreenButton>().FromComponentsInHierarchy(true).NonLazy();
-    Container()
-        .Bind<HSEventsScroll, platform::di::IInitializable, platform::di::IDisposable>()
-        .FromComponentsInHierarchy(true)
-        .NonLazy();
+void HomeScreenInstaller::InstallBindings() { BindHomeScreen(Container(), Scope::Scene); }
+
+void HomeScreenInstaller::BindHomeScreen(platform::di::DiContainer& c, Scope scope) {
+    const bool scene = scope == Scope::Scene;
+    auto screen = c.BindInterfacesAndSelfTo<HomeScreen>();
+    (scene ? screen.FromComponentInHierarchy(true) : screen.FromComponentInChildren(true)).AsSingle().NonLazy();
+    auto buttons = c.Bind<HomeScreenButton, IHomeScreenButton>();
+    (scene ? buttons.FromComponentsInHierarchy(true) : buttons.FromComponentsInChildren(true)).NonLazy();
+    auto scrolls = c.Bind<HSEventsScroll, platform::di::IInitializable, platform::di::IDisposable>();
+    (scene ? scrolls.FromComponentsInHierarchy(true) : scrolls.FromComponentsInChildren(true)).NonLazy();
 }
 
 }  // namespace ui

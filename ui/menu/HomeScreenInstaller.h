@@ -7,11 +7,20 @@
 
 #include "platform/di/Installer.h"
 
+namespace platform::di {
+class DiContainer;
+}
+
 namespace ui {
 
 class HomeScreenInstaller : public platform::di::Installer {
 public:
     void InstallBindings() override;
+
+    // The home screen of the whole scene, or the one below the object the
+    // container sits on (the home page's).
+    enum class Scope { Scene, Children };
+    static void BindHomeScreen(platform::di::DiContainer& container, Scope scope);
 };
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/MenuWindowManagerMirror.h"
 #include "ui/windows/rewards/EnergyStorageWindow.h"
+#include "ui/windows/rewards/EnergyStorageWindowInstaller.h"
 #include "ui/windows/rewards/LifeStorageWindow.h"
 
 #include <gtest/gtest.h>
@@ -102,9 +103,9 @@ TEST_F(MenuCountersInGameTest, TheEnergyTabShowsTheEnergyPageWithItsRows) {
     ASSERT_FALSE(rows.empty()) << "a new profile starts with stored packs";
     for (auto* row : rows) {
         EXPECT_TRUE(row->gameObject().activeInHierarchy());
-        EXPECT_EQ(row->gameObject().parent(), page->gameObject().Find("Content/ScrollView/Viewport/Content"));
+        EXPECT_EQ(row->gameObject().parent(), page->gameObject().Find(ui::EnergyStorageWindowInstaller::kContentPath));
     }
-    const std::string count = page->gameObject().Find("Count")->GetComponent<platform::ui::Text>()->text();
+    const std::string count = page->gameObject().Find("Frame/Count")->GetComponent<platform::ui::Text>()->text();
     EXPECT_EQ(count.substr(count.find('/')), "/10") << count;
     EXPECT_NE(count, "0/10");
     Click("DownPanel/Cup");

@@ -21,7 +21,12 @@
 #include "ui/menu/tabs/MenuBackground.h"
 #include "ui/menu/tabs/MenuBadges.h"
 #include "ui/menu/tabs/MessageItem.h"
+#include "ui/menu/tabs/HomeTabWindow.h"
+#include "ui/menu/tabs/LoadingIcon.h"
 #include "ui/menu/tabs/TabWindow.h"
+#include "ui/menu/tabs/TabsController.h"
+#include "app/context/MenuContextLeakDetection.h"
+#include "ui/framework/canvases/UISubCanvas.h"
 #include "ui/menu/tabs/UIMenuButtons.h"
 #include "ui/menu/tabs/UITabButtons.h"
 #include "ui/menu/tabs/UITimePanel.h"
@@ -48,7 +53,11 @@ void RegisterMenuTabComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<UITimePanel>(registry, "UITimePanel");
     RegisterComponentOnce<MenuBackground>(registry, "MenuBackground");
     RegisterComponentOnce<MessageItem>(registry, "MessageItem");
-    RegisterComponentOnce<LeaderboardWindow>(registry, "LeaderboardWindow");
+    RegisterComponentOnce<UIHomeButton>(registry, "UIHomeButton");
+    RegisterComponentOnce<TabsController>(registry, "TabsController");
+    RegisterComponentOnce<HomeTabWindow>(registry, "HomeTabWindow");
+    RegisterComponentOnce<ComingSoonTabWindow>(registry, "ComingSoonTabWindow");
+    RegisterComponentOnce<LoadingIcon>(registry, "LoadingIcon");
 }
 
 }  // namespace ui

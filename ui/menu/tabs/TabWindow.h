@@ -39,6 +39,7 @@ public:
 protected:
     // Input on or off: the canvas group's interactable and blocks-raycasts.
     void SetTakesInput(bool on);
+    void SetOrder(int order) { _order = order; }
     TabsManager* _tabsManager = nullptr;
 
 private:

@@ -16,6 +16,7 @@
 #include "platform/di/Inject.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "ui/menu/tabs/ITab.h"
+#include "ui/menu/tabs/TabsController.h"
 #include "ui/windows/managers/WindowManager.h"
 
 #include <vector>
@@ -25,8 +26,6 @@ struct InputSwipeSignal;
 }
 
 namespace ui {
-
-class TabsController;
 
 class TabsManager : public WindowManager {
 public:
@@ -57,7 +56,7 @@ public:
     }
     void UnregisterTab(ITab& tab);
 
-    IWindow* GetCurrentTab() const { return _currentTab; }
+    IWindow* GetCurrentTab() const { return _currentLife.expired() ? nullptr : _currentTab; }
     TabsController* GetController() const { return _tabsController; }
 
     void OnSwipe(const app::InputSwipeSignal& signal);
@@ -67,6 +66,10 @@ private:
     void ActivateTabsOf(const IWindow& page);
 
     std::vector<ITab*> _tabs;
+    // Scratch lists kept between calls: a page switch allocates nothing once warm.
+    std::vector<ITab*> _tabsWalk;
+    std::vector<IWindow*> _hideWalk;
+    std::vector<IWindow*> _swipeWalk;
     IWindow* _currentTab = nullptr;
     std::weak_ptr<const void> _currentLife;
     TabsController* _tabsController = nullptr;

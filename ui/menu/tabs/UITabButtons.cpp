@@ -21,6 +21,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
 #include "ui/menu/tabs/MessageItem.h"
+#include "ui/menu/tabs/HomeTabWindow.h"
 #include "ui/menu/tabs/TabWindow.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "app/access/GameAccessManager.h"
@@ -53,10 +54,6 @@ void UILocalizedTabButton::ShakeOnce() {
 
 void UICupButton::Initialize() {
     TakeStartPosition();
-    if (_tabsManager != nullptr) {
-        _targetWindow = &_tabsManager->RegisterTab<LeaderboardWindow>(*this);
-        _registered = true;
-    }
     if (_bus != nullptr && _bus->IsDeclared<app::LocalizationChangedSignal>()) {
         _localizationChanged = _bus->Subscribe<app::LocalizationChangedSignal>([this](const auto&) { OnLocalize(); });
     }
@@ -73,6 +70,29 @@ void UICupButton::OnDestroyed() {
 }
 
 platform::engine::Vector3 UICupButton::GetPosition() { return transform().position(); }
+
+// ---- the home page ----
+
+void UIHomeButton::Initialize() {
+    TakeStartPosition();
+    if (_tabsManager != nullptr) {
+        _targetWindow = &_tabsManager->RegisterTab<HomeTabWindow>(*this);
+        _registered = true;
+        UITabButton::OnButtonClick();  // the menu opens on the home page
+    }
+    if (_bus != nullptr && _bus->IsDeclared<app::LocalizationChangedSignal>()) {
+        _localizationChanged = _bus->Subscribe<app::LocalizationChangedSignal>([this](const auto&) { OnLocalize(); });
+    }
+}
+
+void UIHomeButton::OnDestroyed() {
+    UITabButton::OnDestroyed();
+    _localizationChanged = {};
+}
+
+platform::engine::Vector3 UIHomeButton::GetPosition() {
+    return transform().position() + platform::engine::Vector3{0.0f, 50.0f, 0.0f};
+}
 
 // ---- the life storage ----
 

@@ -68,6 +68,19 @@ protected:
     void OnDestroyed() override;
 };
 
+// The home tab: registers the home page and opens it when the menu starts.
+class UIHomeButton : public UILocalizedTabButton, public IUIDisplayEffectProvider {
+public:
+    static constexpr std::string_view ClassName = "UIHomeButton";
+    void Initialize() override;
+    void OnLocalize() override { Caption("home"); }
+    platform::engine::Vector3 GetPosition() override;
+    void DropEffect() override { ShakeOnce(); }
+
+protected:
+    void OnDestroyed() override;
+};
+
 class UIEnergyStorageButton : public UILocalizedTabButton, public IUIDisplayEffectProvider {
 public:
     static constexpr std::string_view ClassName = "UIEnergyStorageButton";

@@ -164,14 +164,6 @@ const WindowRow<MenuSettings> kMenuWindowRows[] = {
 void MenuWindowManagerInstaller::InstallBindings() {
     DiContainer& c = Container();
     c.BindInterfacesAndSelfTo<MenuWindowManager>().AsSingle().NonLazy();
-    c.BindInterfacesAndSelfTo<TabsManager>().AsSingle();
-    if (!Settings().EnergyStorageWindow.empty()) {
-        c.Bind<EnergyStorageWindow>()
-            .FromSubContainerInstaller<EnergyStorageWindowInstaller>(EnergyStorageWindowInstaller::Layouts{
-                Settings().EnergyStorageWindow, Settings().EnergyStorageListItem, Settings().EnergyStoragePromoItem})
-            .AsSingle()
-            .NonLazy();
-    }
     // The custom sale window's buy areas, made by it from their template.
     if (!Settings().CustomSalePack.empty()) {
         c.BindFactory<CustomSalePack::Factory>().FromComponentInNewPrefab(

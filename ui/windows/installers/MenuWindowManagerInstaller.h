@@ -1,7 +1,7 @@
 #pragma once
 // The menu scene's installer of the window framework: the MenuWindowManager
-// with the tabs manager it hands out and the tab pages built so far (the
-// energy page in its own sub-container), and the menu's windows, each made at
+// (the tabs manager it hands out and the pages come from
+// TabsManagerInstaller), and the menu's windows, each made at
 // once from its template (designer data, content/settings/
 // MenuWindowManagerInstaller.json) under its parent on the menu's
 // UISubCanvas, in the order of the table in the .cpp. It declares no
@@ -19,10 +19,6 @@ namespace ui {
 struct MenuWindowManagerInstallerSettings {
     std::string DailyRewardsWindow;
     std::string DevMenuWindow;
-    // The energy page of the bottom tabs, its stored-pack row and its promo row.
-    std::string EnergyStorageWindow;
-    std::string EnergyStorageListItem;
-    std::string EnergyStoragePromoItem;
     std::string EventCollectWindow;
     std::string EventStrike5Window;
     std::string EventStrike5MapWindow;
@@ -47,7 +43,7 @@ struct MenuWindowManagerInstallerSettings {
     std::string UpdateWindow;
 };
 PLATFORM_JSON_RECORD_WITH_DEFAULT(MenuWindowManagerInstallerSettings, DailyRewardsWindow, DevMenuWindow,
-                                  EnergyStorageWindow, EnergyStorageListItem, EnergyStoragePromoItem, EventCollectWindow,
+                                  EventCollectWindow,
                                   EventStrike5Window, EventStrike5MapWindow, FacebookLoginWindow, InboxMessageWindow,
                                   LanguageChangeWindow, LifeStorageWindow, LoadingPackWindow, LoginResultWindow,
                                   MainMenuWindow, ChatInputWindow, ClanInfoWindow, SetNameWindow, ProfileWindow,

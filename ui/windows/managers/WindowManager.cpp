@@ -129,10 +129,22 @@ bool WindowManager::IsShowingWindowExcept(const std::vector<const IWindow*>& exc
 
 std::vector<IWindow*> WindowManager::GetShowingWindows() const {
     std::vector<IWindow*> showing;
-    for (IWindow* window : LiveWindows()) {
-        if (window->IsShowing()) showing.push_back(window);
-    }
+    GetShowingWindows(showing);
     return showing;
+}
+
+void WindowManager::GetShowingWindows(std::vector<IWindow*>& out) const {
+    out.clear();
+    for (const Entry& entry : _windowList) {
+        if (entry.Alive() && entry.window->IsShowing()) out.push_back(entry.window);
+    }
+}
+
+void WindowManager::GetRegisteredWindows(std::vector<IWindow*>& out) const {
+    out.clear();
+    for (const Entry& entry : _windowList) {
+        if (entry.Alive()) out.push_back(entry.window);
+    }
 }
 
 IWindow* WindowManager::GetLastOpenedWindow() const {

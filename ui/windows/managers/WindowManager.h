@@ -135,6 +135,10 @@ public:
     bool IsShowingWindowExcept(const std::vector<const IWindow*>& except) const;
     // The registered windows that are showing, in registration order.
     std::vector<IWindow*> GetShowingWindows() const;
+    // The same into `out` (cleared first), so a caller can keep its buffer.
+    void GetShowingWindows(std::vector<IWindow*>& out) const;
+    // The live registered windows into `out` (cleared first), in registration order.
+    void GetRegisteredWindows(std::vector<IWindow*>& out) const;
     // The last opened window that the back key may close, or nullptr.
     IWindow* GetLastOpenedWindow() const;
     // The window's own answer when it is registered here; true otherwise.

@@ -78,7 +78,7 @@ void EnergyStorageWindow::Construct(TabsManager& tabsManager, meta::IEnergyStora
 }
 
 void EnergyStorageWindow::Initialize() {
-    BaseWindow::Initialize();  // hears the language changes
+    TabWindow::Initialize();  // hears the language changes
     const bool energy =
         _gameAccessManager == nullptr || _gameAccessManager->GetCurrentGameAccess() == app::EGameAccessType::Energy;
     ApplyGameAccess(energy);
@@ -203,7 +203,7 @@ void EnergyStorageWindow::OnEnergyStorageUpdated(const meta::EnergyStorageUpdate
 void EnergyStorageWindow::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    BaseWindow::Dispose();
+    TabWindow::Dispose();
     DespawnRows();
     if (_energyStoragePromoItem != nullptr) {
         try {
@@ -218,7 +218,7 @@ void EnergyStorageWindow::Dispose() {
 
 void EnergyStorageWindow::OnDestroy() {
     _cancelClick.Reset();
-    BaseWindow::OnDestroy();
+    TabWindow::OnDestroy();
 }
 
 void EnergyStorageWindow::DescribeFields(platform::engine::FieldVisitor& fields) {

@@ -9,8 +9,8 @@
 // and rebuilds the rows from the storage (the counter reads lives over "10"
 // packs). A pack added rebuilds the list; a pack taken redraws it softly:
 // the rows stay, a row's button is on exactly while its pack is stored.
-// Hide reports the time on the page and the lives taken. The pager's slide
-// is not built, so a hidden page is also transparent.
+// Hide reports the time on the page and the lives taken; a hidden page is
+// also transparent.
 
 #include "platform/di/Lazy.h"
 #include "platform/engine/objects/CallbackList.h"
@@ -89,7 +89,6 @@ private:
     void ApplyGameAccess(bool energy);
     bool HasServices() const { return _energyStorageManager != nullptr && _energyManager != nullptr; }
 
-    TabsManager* _tabsManager = nullptr;
     meta::IEnergyStorageManager* _energyStorageManager = nullptr;
     // Lazy: the pools make their rows under this page.
     platform::di::Lazy<EnergyStorageListItem::Pool> _pool;

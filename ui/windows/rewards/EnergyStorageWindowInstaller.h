@@ -3,7 +3,7 @@
 // the three layouts: the page made at once under the child "Tabs" of the
 // menu's sub-canvas (no parent without one, in tests), and the pools of its
 // stored-pack rows and of its promo row, made under the page's
-// "Content/ScrollView/Viewport/Content".
+// "Frame/Content/ScrollView/Viewport/Content".
 
 #include "platform/di/Installer.h"
 
@@ -15,7 +15,7 @@ namespace ui {
 class EnergyStorageWindowInstaller : public platform::di::Installer {
 public:
     static constexpr const char* kTabsPath = "Tabs";
-    static constexpr const char* kContentPath = "Content/ScrollView/Viewport/Content";
+    static constexpr const char* kContentPath = "Frame/Content/ScrollView/Viewport/Content";
 
     struct Layouts {
         std::string Window;

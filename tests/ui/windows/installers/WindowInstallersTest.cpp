@@ -14,6 +14,7 @@
 #include "ui/hud/HudComponents.h"
 #include "platform/ui/graphics/Image.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
+#include "ui/menu/tabs/TabsManagerInstaller.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
 #include "ui/windows/level/ILevelPackDownloads.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
@@ -88,6 +89,12 @@ protected:
         menu = std::make_unique<DiContainer>(project.get());
         menu->Install<ui::UISubCanvasInstaller>();
         menu->Install<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{});
+        // The pager with the energy page only: the home page needs the whole home screen.
+        ui::TabsManagerInstallerSettings pages;
+        pages.EnergyStorageWindowPrefab = "ui/windows/rewards/EnergyStorageWindow";
+        pages.EnergyStorageListItemPrefab = "ui/windows/rewards/EnergyStorageListItem";
+        pages.EnergyStorageListPromoPrefab = "ui/windows/rewards/EnergyStoragePromoItem";
+        menu->Install<ui::TabsManagerInstaller>(pages);
         menu->Build();
     }
 

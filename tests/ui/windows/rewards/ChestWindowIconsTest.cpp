@@ -108,7 +108,7 @@ protected:
     std::optional<meta::ChestManager> chestManager;
     test_support::FakeEventManager events;
     online::LeaderboardManager::Settings medalSettings;
-    online::LeaderboardManager leaderboard{saves, nullptr, medalSettings};
+    online::LeaderboardManager leaderboard{medalSettings, chestBus, saves, nullptr, nullptr, {}};
     std::vector<std::shared_ptr<fx::UIDisplayEffectParams>> targets;
     std::map<Target, int> landed;
 };

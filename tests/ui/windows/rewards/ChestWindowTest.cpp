@@ -322,7 +322,7 @@ TEST_F(ChestWindowTest, EveryKindIsGrantedByItsOwnRule) {
     lives.maximum = 5;
     lives.perGame = 1;
     online::LeaderboardManager::Settings medalSettings;
-    online::LeaderboardManager leaderboard(saves, nullptr, medalSettings);
+    online::LeaderboardManager leaderboard(medalSettings, project->Bus(), saves, nullptr, nullptr, {});
     Show(Kind::Event, Event({ChestSetItem{ChestSetItemType::LifeRestore, 2},
                              ChestSetItem{ChestSetItemType::SuperWorkerBoosterInfinity, 120},
                              ChestSetItem{ChestSetItemType::AccelerationBooster, 3},

@@ -61,7 +61,7 @@ protected:
     }
     ui::EnergyStorageWindow& Page() { return menu->Resolve<ui::EnergyStorageWindow>(); }
     ui::TabsManager& Tabs() { return menu->Resolve<ui::TabsManager>(); }
-    SceneObject& Part(const std::string& path) { return *Page().gameObject().Find(path); }
+    SceneObject& Part(const std::string& path) { return *Page().gameObject().Find("Frame/" + path); }
     std::string TextOf(const std::string& path) { return Part(path).GetComponent<platform::ui::Text>()->text(); }
     platform::ui::CanvasGroup& GroupOf(const std::string& path) { return *Part(path).GetComponent<platform::ui::CanvasGroup>(); }
     void Open() {

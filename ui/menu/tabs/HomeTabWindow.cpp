@@ -1,0 +1,58 @@
+#include "ui/menu/tabs/HomeTabWindow.h"
+
+#include "core/text/ILocalizationSystem.h"
+#include "platform/engine/objects/FieldVisitor.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/graphics/Text.h"
+#include "ui/windows/tabs/TabWindowOpenedSignal.h"
+
+namespace ui {
+
+namespace tween = platform::tween;
+
+void HomeTabWindow::Construct(platform::di::DiContainer& container) { _container = &container; }
+
+void HomeTabWindow::Show(std::vector<std::any>) {
+    SetTakesInput(true);
+    if (_canvasGroup != nullptr) tween::Complete(_canvasGroup);
+    // Bound to the page: it does not run once the menu has gone.
+    platform::signals::SignalBus* bus = _signalBus;
+    if (bus == nullptr) return;
+    tween::Tween::DelayedCall(kAnnounceDelaySeconds, [bus] {
+        bus->TryFire(TabWindowOpenedSignal{ETabType::Home});
+    }).SetTarget(gameObject());
+}
+
+void HomeTabWindow::Hide() {
+    if (_canvasGroup != nullptr) tween::Complete(_canvasGroup);
+    SetTakesInput(false);
+}
+
+void ComingSoonTabWindow::Construct() { Localize(); }
+
+void ComingSoonTabWindow::Show(std::vector<std::any>) {
+    SetTakesInput(true);
+    if (_canvasGroup != nullptr) tween::Complete(_canvasGroup);
+}
+
+void ComingSoonTabWindow::Hide() {
+    if (_canvasGroup != nullptr) tween::Complete(_canvasGroup);
+    SetTakesInput(false);
+}
+
+void ComingSoonTabWindow::Localize() {
+    platform::ui::Text* header = _headerText.Get();
+    if (header != nullptr && _localizationSystem != nullptr) {
+        header->SetText(_localizationSystem->_("ui.tabs.comingsoon.after_200"));
+    }
+}
+
+void ComingSoonTabWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
+    TabWindow::DescribeFields(fields);
+    fields.Field("_headerText", _headerText);
+}
+
+}  // namespace ui
