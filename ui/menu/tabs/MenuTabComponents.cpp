@@ -30,7 +30,6 @@
 #include "ui/menu/tabs/UIMenuButtons.h"
 #include "ui/menu/tabs/UITabButtons.h"
 #include "ui/menu/tabs/UITimePanel.h"
-#include "ui/menu/leaderboard/LeaderboardWindow.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/menu/tabs/TabsManager.h"
