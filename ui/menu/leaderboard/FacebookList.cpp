@@ -19,12 +19,13 @@
 
 namespace ui {
 
-void FacebookList::Construct(ILeaderboardServices* leaderboardManager,
+void FacebookList::Construct(platform::signals::SignalBus& signalBus, ILeaderboardServices* leaderboardManager,
                              platform::di::Lazy<LeaderboardItem::FacebookPool> pool) {
+    // The list's own bus pointer is not given by the container: the board takes the bus itself.
+    _signalBus = &signalBus;
     _leaderboardManager = leaderboardManager;
     _pool = std::move(pool);
     Localize();
-    if (_signalBus == nullptr) return;
     leaderboard::SubscribeIfDeclared<app::LocalizationChangedSignal>(*_signalBus, _subscriptions, [this] { Localize(); });
     leaderboard::SubscribeIfDeclared<online::SocialSystemLoginChangedSignal>(*_signalBus, _subscriptions,
                                                                               [this] { UpdateUsers(); });

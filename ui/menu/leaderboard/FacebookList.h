@@ -23,6 +23,10 @@ class ScrollRect;
 class Text;
 }  // namespace platform::ui
 
+namespace platform::signals {
+class SignalBus;
+}
+
 namespace ui {
 
 class ILeaderboardServices;
@@ -34,7 +38,7 @@ public:
     // The board's own construction, after the list's. The social network's
     // log-in state comes with the leaderboard services.
     using InjectBase = ContentList;
-    void Construct(ILeaderboardServices* leaderboardManager, platform::di::Lazy<LeaderboardItem::FacebookPool> pool);
+    void Construct(platform::signals::SignalBus& signalBus, ILeaderboardServices* leaderboardManager, platform::di::Lazy<LeaderboardItem::FacebookPool> pool);
 
     void Show() override;
     void Hide() override;

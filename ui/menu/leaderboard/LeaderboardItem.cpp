@@ -13,9 +13,9 @@ namespace ui {
 
 using namespace ui::leaderboard;
 
-void LeaderboardItem::Construct(platform::signals::SignalBus* signalBus, core::ILocalizationSystem* localizationSystem,
+void LeaderboardItem::Construct(platform::signals::SignalBus& signalBus, core::ILocalizationSystem* localizationSystem,
                                 online::BackendManager* backendManager) {
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _localizationSystem = localizationSystem;
     _backendManager = backendManager;
     Localize();

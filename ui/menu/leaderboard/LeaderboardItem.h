@@ -54,7 +54,7 @@ public:
         }
     };
 
-    void Construct(platform::signals::SignalBus* signalBus, core::ILocalizationSystem* localizationSystem,
+    void Construct(platform::signals::SignalBus& signalBus, core::ILocalizationSystem* localizationSystem,
                    online::BackendManager* backendManager);
 
     void Reinitialize(const online::LeaderBoardPlayerEntry& description);

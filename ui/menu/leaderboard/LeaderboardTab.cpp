@@ -30,9 +30,9 @@ namespace ui {
 
 namespace tween = platform::tween;
 
-void LeaderboardTab::Construct(platform::signals::SignalBus* signalBus, LeaderboardTabsController& tabsController,
+void LeaderboardTab::Construct(platform::signals::SignalBus& signalBus, LeaderboardTabsController& tabsController,
                                core::ILocalizationSystem* localizationSystem, LeaderboardTeamButton* leaderboardTeamButton) {
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _tabsController = &tabsController;
     _localizationSystem = localizationSystem;
     _leaderboardTeamButton = leaderboardTeamButton;

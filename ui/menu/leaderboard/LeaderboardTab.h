@@ -47,7 +47,7 @@ public:
     static constexpr float kLiftSeconds = 0.2f;
     static constexpr float kDropSeconds = 0.1f;
 
-    void Construct(platform::signals::SignalBus* signalBus, LeaderboardTabsController& tabsController,
+    void Construct(platform::signals::SignalBus& signalBus, LeaderboardTabsController& tabsController,
                    core::ILocalizationSystem* localizationSystem, LeaderboardTeamButton* leaderboardTeamButton);
 
     void Localize();

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-void LeaderboardTabsController::Construct(platform::signals::SignalBus* signalBus) {
-    _signalBus = signalBus;
+void LeaderboardTabsController::Construct(platform::signals::SignalBus& signalBus) {
+    _signalBus = &signalBus;
     if (_signalBus != nullptr && _signalBus->IsDeclared<TabWindowOpenedSignal>()) {
         _opened = _signalBus->Subscribe<TabWindowOpenedSignal>(
             [this](const TabWindowOpenedSignal& signal) { OnTabWindowOpened(signal); });

@@ -32,7 +32,7 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
 
     // The page's tabs register themselves; the controller takes no list of them.
-    void Construct(platform::signals::SignalBus* signalBus);
+    void Construct(platform::signals::SignalBus& signalBus);
 
     void RegisterTab(LeaderboardTab& tab);
     void ActivateTab(ELeaderboardTab type);

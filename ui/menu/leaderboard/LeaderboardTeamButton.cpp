@@ -44,11 +44,11 @@ std::optional<Vector3> WorldPivot(const platform::ui::RectTransform& rect) {
 
 }  // namespace
 
-void LeaderboardTeamButton::Construct(ILeaderboardServices* clansManager, platform::signals::SignalBus* signalBus,
+void LeaderboardTeamButton::Construct(ILeaderboardServices* clansManager, platform::signals::SignalBus& signalBus,
                                       core::ILocalizationSystem* localizationSystem,
                                       MenuWindowManagerMirror* menuWindowManagerMirror) {
     _clansManager = clansManager;
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _localizationSystem = localizationSystem;
     _menuWindowManagerMirror = menuWindowManagerMirror;
     if (platform::ui::Button* button = _button.Get()) _click = button->onClick().Add([this] { OnButtonClick(); });

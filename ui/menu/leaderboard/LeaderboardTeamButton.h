@@ -46,7 +46,7 @@ public:
     static constexpr std::string_view ClassName = "LeaderboardTeamButton";
     static constexpr float kFadeSeconds = 0.2f;
 
-    void Construct(ILeaderboardServices* clansManager, platform::signals::SignalBus* signalBus,
+    void Construct(ILeaderboardServices* clansManager, platform::signals::SignalBus& signalBus,
                    core::ILocalizationSystem* localizationSystem, MenuWindowManagerMirror* menuWindowManagerMirror);
 
     void Open(platform::ui::RectTransform* upper, platform::ui::RectTransform* lower,

@@ -15,9 +15,9 @@ namespace ui {
 
 using namespace ui::leaderboard;
 
-void LeaderboardTeamItem::Construct(platform::signals::SignalBus* signalBus, core::ILocalizationSystem* localizationSystem,
+void LeaderboardTeamItem::Construct(platform::signals::SignalBus& signalBus, core::ILocalizationSystem* localizationSystem,
                                     online::BackendManager* backendManager, LeaderboardTeamButton* button) {
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _localizationSystem = localizationSystem;
     _backendManager = backendManager;
     _button = button;

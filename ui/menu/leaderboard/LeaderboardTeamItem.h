@@ -58,7 +58,7 @@ public:
         }
     };
 
-    void Construct(platform::signals::SignalBus* signalBus, core::ILocalizationSystem* localizationSystem,
+    void Construct(platform::signals::SignalBus& signalBus, core::ILocalizationSystem* localizationSystem,
                    online::BackendManager* backendManager, LeaderboardTeamButton* button);
 
     void Reinitialize(const online::LeaderBoardGroupEntry& description, std::int32_t number);

@@ -25,10 +25,10 @@ void ShowSprite(const platform::engine::ObjectRef<platform::ui::Button>& button,
 
 }  // namespace
 
-void LeaderboardTypeController::Construct(platform::signals::SignalBus* signalBus, ILeaderboardServices* leaderboardManager,
+void LeaderboardTypeController::Construct(platform::signals::SignalBus& signalBus, ILeaderboardServices* leaderboardManager,
                                           core::ILocalizationSystem* localizationSystem,
                                           LeaderboardTeamButton* leaderboardTeamButton) {
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _leaderboardManager = leaderboardManager;
     _localizationSystem = localizationSystem;
     _leaderboardTeamButton = leaderboardTeamButton;

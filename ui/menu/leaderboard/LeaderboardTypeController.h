@@ -42,7 +42,7 @@ public:
     static constexpr std::string_view ClassName = "LeaderboardTypeController";
     using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
 
-    void Construct(platform::signals::SignalBus* signalBus, ILeaderboardServices* leaderboardManager,
+    void Construct(platform::signals::SignalBus& signalBus, ILeaderboardServices* leaderboardManager,
                    core::ILocalizationSystem* localizationSystem, LeaderboardTeamButton* leaderboardTeamButton);
 
     void Localize();

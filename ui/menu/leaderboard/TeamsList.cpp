@@ -31,8 +31,10 @@ using online::LeaderBoardGroupDescription;
 using online::LeaderBoardGroupEntry;
 using platform::engine::Vector2;
 
-void TeamsList::Construct(app::AsyncManager* asyncManager, ILeaderboardServices* leaderboardManager,
+void TeamsList::Construct(platform::signals::SignalBus& signalBus, app::AsyncManager* asyncManager, ILeaderboardServices* leaderboardManager,
                           platform::di::Lazy<LeaderboardTeamItem::Pool> pool, LeaderboardTeamButton* leaderboardTeamButton) {
+    // The list's own bus pointer is not given by the container: the board takes the bus itself.
+    _signalBus = &signalBus;
     _asyncManager = platform::engine::ObjectRef<app::AsyncManager>(asyncManager);
     _leaderboardManager = leaderboardManager;
     _pool = std::move(pool);
@@ -42,7 +44,6 @@ void TeamsList::Construct(app::AsyncManager* asyncManager, ILeaderboardServices*
         _scrollRect = scroll->gameObject().GetComponent<platform::ui::RectTransform>();
     }
     Localize();
-    if (_signalBus == nullptr) return;
     leaderboard::SubscribeIfDeclared<online::LeaderboardUpdatedSignal>(*_signalBus, _subscriptions, [this] {
         if (_isShowing) UpdateUsers();
     });

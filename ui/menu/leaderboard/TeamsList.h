@@ -34,6 +34,10 @@ class ScrollRect;
 class Text;
 }  // namespace platform::ui
 
+namespace platform::signals {
+class SignalBus;
+}
+
 namespace ui {
 
 class ILeaderboardServices;
@@ -48,7 +52,7 @@ public:
 
     // The board's own construction, after the list's.
     using InjectBase = ContentList;
-    void Construct(app::AsyncManager* asyncManager, ILeaderboardServices* leaderboardManager,
+    void Construct(platform::signals::SignalBus& signalBus, app::AsyncManager* asyncManager, ILeaderboardServices* leaderboardManager,
                    platform::di::Lazy<LeaderboardTeamItem::Pool> pool, LeaderboardTeamButton* leaderboardTeamButton);
 
     void Show() override;

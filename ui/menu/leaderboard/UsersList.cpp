@@ -29,12 +29,13 @@ using online::LeaderBoardPlayerDescription;
 using online::LeaderBoardPlayerEntry;
 using platform::promise::Promise;
 
-void UsersList::Construct(app::AsyncManager* asyncManager, ILeaderboardServices* leaderboardManager,
+void UsersList::Construct(platform::signals::SignalBus& signalBus, app::AsyncManager* asyncManager, ILeaderboardServices* leaderboardManager,
                           platform::di::Lazy<LeaderboardItem::Pool> pool) {
+    // The list's own bus pointer is not given by the container: the board takes the bus itself.
+    _signalBus = &signalBus;
     _asyncManager = platform::engine::ObjectRef<app::AsyncManager>(asyncManager);
     _leaderboardManager = leaderboardManager;
     _pool = std::move(pool);
-    if (_signalBus == nullptr) return;
     leaderboard::SubscribeIfDeclared<online::LeaderboardUpdatedSignal>(*_signalBus, _subscriptions, [this] {
         if (_isShowing) UpdateUsers();
     });

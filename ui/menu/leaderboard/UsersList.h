@@ -35,6 +35,10 @@ namespace platform::ui {
 class ScrollRect;
 }
 
+namespace platform::signals {
+class SignalBus;
+}
+
 namespace ui {
 
 class ILeaderboardServices;
@@ -46,7 +50,7 @@ public:
 
     // The board's own construction, after the list's.
     using InjectBase = ContentList;
-    void Construct(app::AsyncManager* asyncManager, ILeaderboardServices* leaderboardManager,
+    void Construct(platform::signals::SignalBus& signalBus, app::AsyncManager* asyncManager, ILeaderboardServices* leaderboardManager,
                    platform::di::Lazy<LeaderboardItem::Pool> pool);
 
     void Show() override;

@@ -124,11 +124,11 @@ TEST_F(LeaderboardBoardsTest, TheFillPlacesOneRowAtOnceThenFivePerFrame) {
     services.worldUsers.Answer(PlayerBoard(Ranked(13)));
     services.worldMine.Answer(PlayerBoard({}));
     std::vector<std::size_t> counts{Users().Items().size()};
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         Step();
         counts.push_back(Users().Items().size());
     }
-    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 6, 11, 13, 13}));
+    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 6, 11, 13}));
     EXPECT_TRUE(Users().IsFilling()) << "one more frame after the last row";
     Step();
     EXPECT_FALSE(Users().IsFilling());

@@ -20,6 +20,7 @@
 #include "online/community/SocialSignals.h"
 #include "online/network/NetworkManager.h"
 #include "online/network/NetworkSignals.h"
+#include "platform/di/ComponentRegistration.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/promise/Promise.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "ui/framework/canvases/UISubCanvas.h"
@@ -189,6 +191,8 @@ class LeaderboardFixture : public WindowFixture {
 protected:
     LeaderboardFixture() {
         host().SetScreenSize(1080, 1920);
+        host().Application().streamingAssetsPath = test_support::ContentDir();
+        platform::di::RegisterContextComponents(host().Components());
         platform::ui::RegisterComponents(host().Components());
         ui::RegisterWindowComponents(host().Components());
         ui::RegisterLeaderboardComponents(host().Components());

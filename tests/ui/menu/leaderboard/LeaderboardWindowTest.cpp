@@ -34,7 +34,10 @@ protected:
         services.worldTeams.Answer(ClanBoard(clans));
         Fill();
     }
-    ui::LeaderboardTeamItem& Row(int i) { return *Clans().Items()[static_cast<std::size_t>(i)]; }
+    ui::LeaderboardTeamItem& Row(int i) {
+        if (i >= static_cast<int>(Clans().Items().size())) throw std::out_of_range("no clan row " + std::to_string(i));
+        return *Clans().Items()[static_cast<std::size_t>(i)];
+    }
     static Vector2 ScreenOf(const platform::ui::RectTransform& rect) { return *rect.LocalToScreenPoint({0.0f, 0.0f}); }
     Vector2 InfoAt() { return ScreenOf(*Part("ClanInfo").GetComponent<platform::ui::RectTransform>()); }
     static Vector2 AnchorOf(ui::LeaderboardTeamItem& row, const char* which) {
