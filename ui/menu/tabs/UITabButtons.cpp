@@ -28,7 +28,6 @@
 #include "online/community/IClansManager.h"
 #include "ui/windows/rewards/EnergyStorageWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"
-#include "ui/menu/leaderboard/LeaderboardWindow.h"
 #include "ui/menu/tabs/TabsManager.h"
 
 #include <algorithm>
