@@ -124,14 +124,20 @@ void BM_LeaderboardFillFrameFiveRows(benchmark::State& state) {
         }
         harness.Step(1);
     };
+    long loads = 0;
+    long frames = 0;
     for (auto _ : state) {
         if (!list.IsFilling()) {
             state.PauseTiming();
             list.UpdateUsers();
+            ++loads;
             state.ResumeTiming();
         }
         harness.Step(1);
+        ++frames;
     }
+    // Each load: row 0 at once, ten frames of five rows, one closing frame.
+    state.counters["frames_per_load"] = loads > 0 ? static_cast<double>(frames) / static_cast<double>(loads) : 0.0;
     bench_pairs::CountAllocations(state, 600, frame);
     state.counters["rows"] = kRows;
     harness.DestroyScenes();
