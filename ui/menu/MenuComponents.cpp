@@ -34,6 +34,7 @@
 #include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/menu/chests/MenuChestComponents.h"
 #include "ui/menu/counters/MenuCounterComponents.h"
+#include "ui/menu/leaderboard/LeaderboardComponents.h"
 #include "ui/menu/tabs/MenuTabComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
@@ -56,6 +57,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     RegisterRewardButtonComponents(registry);
     RegisterMenuCounterComponents(registry);
     RegisterMenuTabComponents(registry);
+    RegisterLeaderboardComponents(registry);
     RegisterMenuChestComponents(registry);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
 
