@@ -18,6 +18,8 @@
 #include "platform/engine/scene/Template.h"
 #include "save/ISaveManager.h"
 #include "ui/framework/canvases/UISubCanvas.h"
+#include "ui/menu/leaderboard/LeaderboardWindow.h"
+#include "ui/menu/leaderboard/LeaderboardWindowInstaller.h"
 #include "ui/menu/tabs/HomeTabWindow.h"
 #include "ui/menu/tabs/HomeTabWindowInstaller.h"
 #include "ui/menu/tabs/TabsController.h"
@@ -69,6 +71,13 @@ void TabsManagerInstaller::InstallBindings() {
             .FromSubContainerInstaller<EnergyStorageWindowInstaller>(EnergyStorageWindowInstaller::Layouts{
                 settings.EnergyStorageWindowPrefab, settings.EnergyStorageListItemPrefab,
                 settings.EnergyStorageListPromoPrefab})
+            .AsSingle()
+            .NonLazy();
+    }
+    if (!settings.LeaderboardWindowPrefab.empty()) {
+        c.Bind<LeaderboardWindow>()
+            .FromSubContainerInstaller<LeaderboardWindowInstaller>(LeaderboardWindowInstaller::Layouts{
+                settings.LeaderboardWindowPrefab, settings.LeaderboardItemPrefab, settings.LeaderboardTeamItemPrefab})
             .AsSingle()
             .NonLazy();
     }

@@ -21,6 +21,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
 #include "ui/menu/tabs/MessageItem.h"
+#include "ui/menu/leaderboard/LeaderboardWindow.h"
 #include "ui/menu/tabs/HomeTabWindow.h"
 #include "ui/menu/tabs/TabWindow.h"
 #include "ui/windows/managers/MenuWindowManager.h"
@@ -53,6 +54,10 @@ void UILocalizedTabButton::ShakeOnce() {
 
 void UICupButton::Initialize() {
     TakeStartPosition();
+    if (_tabsManager != nullptr) {
+        _targetWindow = &_tabsManager->RegisterTab<LeaderboardWindow>(*this);
+        _registered = true;
+    }
     if (_bus != nullptr && _bus->IsDeclared<app::LocalizationChangedSignal>()) {
         _localizationChanged = _bus->Subscribe<app::LocalizationChangedSignal>([this](const auto&) { OnLocalize(); });
     }

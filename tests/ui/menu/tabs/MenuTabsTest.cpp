@@ -32,7 +32,9 @@
 #include "ui/menu/tabs/UITimePanel.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/menu/leaderboard/LeaderboardWindow.h"
 #include "ui/menu/tabs/TabsManager.h"
+#include "ui/windows/rewards/EnergyStorageWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,9 @@ protected:
         scene = std::make_unique<DiContainer>(project.get());
         scene->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
         scene->BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
+        // The pages of the cup and the life storage, without their content.
+        BindWindow<ui::LeaderboardWindow>(*scene, "Leaders");
+        BindWindow<ui::EnergyStorageWindow>(*scene, "Energy");
         scene->Bind<ui::DownPanelTabController>()
             .FromComponentInNewPrefab(platform::engine::Template::Load("Panel"))
             .AsSingle()
