@@ -60,8 +60,7 @@ void LeaderboardTab::Localize() {
 void LeaderboardTab::OnButtonClick() {
     if (_leaderboardTeamButton != nullptr) _leaderboardTeamButton->Close();
     if (_tabsController == nullptr || Type == _tabsController->CurrentTab()) return;
-    _tabsController->ActivateTab(Type);
-    _tabsController->SetCurrentTab(Type);
+    _tabsController->SetCurrentTab(Type);  // activates this tab's board once
 }
 
 void LeaderboardTab::Active() {

@@ -211,7 +211,7 @@ void TeamsList::Dispose() {
     _itemClicks.clear();
     // The pool is the container's: it disposes it with the page.
     _items.clear();
-    *_alive = false;
+    _alive.reset();  // answers still on their way find the board gone
 }
 
 void TeamsList::DescribeFields(platform::engine::FieldVisitor& fields) {

@@ -178,7 +178,7 @@ void UsersList::Dispose() {
     _subscriptions.clear();
     // The pool is the container's: it disposes it with the page.
     _items.clear();
-    *_alive = false;
+    _alive.reset();  // answers still on their way find the board gone
 }
 
 void UsersList::DescribeFields(platform::engine::FieldVisitor& fields) {

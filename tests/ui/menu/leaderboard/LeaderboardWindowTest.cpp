@@ -119,6 +119,24 @@ TEST_F(LeaderboardWindowTest, TheAnnouncementIsDroppedWithThePage) {
     EXPECT_TRUE(announced.empty());
 }
 
+TEST_F(LeaderboardWindowTest, AnswersThatComeAfterThePageIsGoneAreDropped) {
+    Build();
+    ShowClans(3);
+    Row(1).OnPointerClick({});
+    StepSeconds(0.25f);
+    ASSERT_TRUE(InfoPress().Press());
+    ASSERT_TRUE(Press("Tabs/Users"));
+    ASSERT_EQ(services.worldUsers.pending.size(), 1u);
+    platform::engine::Object::Destroy(&Page().gameObject());
+    Step();
+    services.worldUsers.Answer(PlayerBoard({Player("me", 1)}));
+    online::TeamDescription team;
+    team.id = "c1";
+    services.teams.Answer(team);
+    Step(3);
+    EXPECT_FALSE(Menu().IsShowingWindow<ui::ClanInfoWindow>());
+}
+
 TEST_F(LeaderboardWindowTest, TheListTabsSwitchTheBoardsAndTheirLabelsFollowTheType) {
     Build();
     EXPECT_EQ(TextOf("Tabs/Users/Moving/Label"), "ui.tabs.leaderboard.tab_label.users");
