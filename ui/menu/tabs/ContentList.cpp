@@ -15,12 +15,12 @@ constexpr float kNotchPixels = 20.0f;
 }  // namespace
 
 void ContentList::Construct(online::ClansManager* clansManager, LoadingIcon* loadingIcon,
-                            platform::signals::SignalBus* signalBus, core::ILocalizationSystem* localizationSystem,
+                            platform::signals::SignalBus& signalBus, core::ILocalizationSystem* localizationSystem,
                             save::ISaveManager* saveManager, online::ProfileManager* profileManager,
                             platform::di::Id<"UiSafeZoneOffset", platform::di::Optional<float, 40.0f>> safeZoneOffset) {
     _clansManager = clansManager;
     _loadingIcon = loadingIcon;
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _localizationSystem = localizationSystem;
     _saveManager = saveManager;
     _profileManager = profileManager;

@@ -42,7 +42,7 @@ class ContentList : public platform::engine::Behaviour, public platform::di::IDi
 public:
     static constexpr std::string_view ClassName = "ContentList";
 
-    void Construct(online::ClansManager* clansManager, LoadingIcon* loadingIcon, platform::signals::SignalBus* signalBus,
+    void Construct(online::ClansManager* clansManager, LoadingIcon* loadingIcon, platform::signals::SignalBus& signalBus,
                    core::ILocalizationSystem* localizationSystem, save::ISaveManager* saveManager,
                    online::ProfileManager* profileManager,
                    platform::di::Id<"UiSafeZoneOffset", platform::di::Optional<float, 40.0f>> safeZoneOffset);

@@ -35,6 +35,15 @@
 #include "ui/menu/leaderboard/LeaderboardWindow.h"
 #include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/rewards/EnergyStorageWindow.h"
+#include "app/access/GameAccessManager.h"
+#include "meta/economy/IEnergyManager.h"
+#include "meta/economy/lives/IEnergyStorageManager.h"
+#include "online/backend/BackendManager.h"
+#include "online/backend/INetworkManager.h"
+#include "online/community/IClansManager.h"
+#include "ui/menu/leaderboard/ILeaderboardServices.h"
+#include "ui/menu/leaderboard/LeaderboardTeamButton.h"
+#include "ui/windows/rewards/IEnergyAds.h"
 
 #include <gtest/gtest.h>
 

@@ -133,6 +133,7 @@ TEST_F(ContentListTest, AListRaisesTheBottomOfItsScrollViewOnlyOnScreensWithASaf
     for (const Case& row : {Case{1920.0f, 0.0f}, Case{1900.0f, 0.0f}, Case{1899.0f, 40.0f}, Case{1800.0f, 40.0f}}) {
         host().SetScreenSize(1080, 1920);
         host().SetScreenSafeArea({0.0f, 1920.0f - row.safeHeight, 1080.0f, row.safeHeight});
+        platform::signals::SignalBus bus;
         SceneObject& object = SceneObject::Create("List");
         SceneObject& scroll = SceneObject::Create("Scroll");
         scroll.SetParent(&object, false);
@@ -143,7 +144,7 @@ TEST_F(ContentListTest, AListRaisesTheBottomOfItsScrollViewOnlyOnScreensWithASaf
         auto& list = object.AddComponent<Scrolled>();
         list.Use(rect);
         const float bottom = rect.offsetMin().y;
-        list.Construct(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 40.0f);
+        list.Construct(nullptr, nullptr, bus, nullptr, nullptr, nullptr, 40.0f);
         EXPECT_FLOAT_EQ(rect.offsetMin().y - bottom, row.bottom) << "safe area " << row.safeHeight;
         list.Hide();
         EXPECT_FALSE(object.activeSelf());
