@@ -6,6 +6,14 @@
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
+#include "tests/apps/game/OffscreenWindow.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "ui/framework/canvases/UISubCanvas.h"
+#include "ui/menu/leaderboard/LeaderboardItem.h"
+#include "ui/menu/leaderboard/LeaderboardWindow.h"
+#include "ui/menu/leaderboard/UsersList.h"
+#include "ui/menu/tabs/TabsController.h"
 
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
@@ -27,6 +35,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +150,47 @@ TEST_F(BackendInGameTest, TheWorldBoardHoldsTheDeviceAndAnotherPlayer) {
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[0], other.profileId) << "the higher score first";
     EXPECT_EQ(ids[1], player.profileId);
+}
+
+// A person on the menu with the mouse: the cup tab slides the strip to the
+// leaderboard page, whose players board ranks another player of the server
+// above the device's own row.
+TEST_F(BackendInGameTest, TheCupTabSlidesToTheLeaderboardPageWhoseBoardRanksAnotherPlayer) {
+    game_test::OffscreenWindow window{road};
+    test_support::BackendPlayer other(server);
+    other.SignInAnonymous();
+    other.Call("playerstatistics/update", {{"statistics", {{"level", "SET#70"}}}});
+    other.Call("leaderboard/post_score", {{"leaderboardId", "2_player_world"}, {"score", 70},
+                                          {"data", {{"level", 70}, {"medals", 0}}}, {"type", "LAST_VALUE"}});
+    Seed({{"current_lvl", "60"}});
+    BootSignedIn();
+    if (HasFatalFailure()) return;
+    auto* canvas = platform::engine::Object::FindObjectOfType<ui::UISubCanvas>();
+    ASSERT_NE(canvas, nullptr);
+    auto* page = platform::engine::Object::FindObjectOfType<ui::LeaderboardWindow>();
+    ASSERT_NE(page, nullptr) << "the menu has its leaderboard page";
+    auto* strip = canvas->gameObject().Find("Tabs")->GetComponent<ui::TabsController>();
+    road.Step(30);
+    ASSERT_FALSE(page->IsShowing()) << "the menu opens on the home page";
+
+    window.mouse.Click(*game_test::WindowMouse::CentreOf(*canvas->gameObject().Find("DownPanel/Cup")));
+    road.Step(30);
+    EXPECT_TRUE(page->IsShowing());
+    EXPECT_FLOAT_EQ(strip->GetScreenX(), static_cast<float>(strip->GetStepOnX() / 2)) << "the page of order 0 is centred";
+
+    auto* players = platform::engine::Object::FindObjectOfType<ui::UsersList>();
+    ASSERT_NE(players, nullptr);
+    auto ranked = [&] {
+        std::vector<std::string> ids;
+        for (auto* row : players->Items()) {
+            if (row->gameObject().activeInHierarchy()) ids.push_back(row->Description().user_id);
+        }
+        return ids;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return ranked().size() >= 2; })) << "the board fills";
+    const std::vector<std::string> ids = ranked();
+    EXPECT_EQ(ids[0], other.profileId) << "the higher score first";
+    EXPECT_NE(std::find(ids.begin(), ids.end(), player.profileId), ids.end()) << "the device's own row";
 }
 
 // The inbox and the clan logic stand in the project context; mails asked for

@@ -7,6 +7,7 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/Shortcuts.h"
+#include "platform/tween/UiShortcuts.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
@@ -41,7 +42,7 @@ void TabsController::Initialize() {
     for (std::size_t i = 0; i < _childTabs.size(); ++i) {
         _childTabs[i]->GetTransform().SetSiblingIndex(static_cast<int>(i) + 1);
     }
-    tween::DOMoveX(transform(), 0.0f, 0.0f).SetTarget(transform());
+    MoveTo(0.0f, 0.0f);
     if (_signalBus != nullptr && _signalBus->IsDeclared<app::ResizeScreenSignal>()) {
         _resize = _signalBus->Subscribe<app::ResizeScreenSignal>([this](const app::ResizeScreenSignal&) { OnResizeScreen(); });
     }
@@ -56,11 +57,29 @@ void TabsController::FitCells() {
 
 void TabsController::SetTargetTab(int order) {
     _currentTab = order;
-    platform::engine::Transform& strip = transform();
-    tween::Complete(strip);
     // The halving drops the fraction before the subtraction.
     const int x = _stepOnX / 2 - _stepOnX * order;
-    tween::DOMoveX(strip, static_cast<float>(x), kSlideSeconds).SetTarget(strip);
+    MoveTo(static_cast<float>(x), kSlideSeconds);
+}
+
+float TabsController::PixelsPerUnit() const {
+    const float scale = _subCanvas != nullptr ? _subCanvas->GetCanvasScale().x : 1.0f;
+    return scale > 0.0f ? scale : 1.0f;
+}
+
+// The interface lays the strip out by its anchored position (in canvas
+// units, from the centre of the screen-wide parent), not by its transform.
+void TabsController::MoveTo(float screenX, float seconds) {
+    if (_rectTransform == nullptr) return;
+    tween::Complete(_rectTransform);
+    platform::engine::Vector2 target = _rectTransform->anchoredPosition();
+    target.x = (screenX - static_cast<float>(_stepOnX) * 0.5f) / PixelsPerUnit();
+    tween::DOAnchorPos(*_rectTransform, target, seconds);
+}
+
+float TabsController::GetScreenX() const {
+    if (_rectTransform == nullptr) return 0.0f;
+    return static_cast<float>(_stepOnX) * 0.5f + _rectTransform->anchoredPosition().x * PixelsPerUnit();
 }
 
 void TabsController::OnResizeScreen() {

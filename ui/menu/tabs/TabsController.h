@@ -1,9 +1,10 @@
 #pragma once
 // The strip of the bottom pager: the pages side by side, one screen width
 // each (a grid whose cell is the canvas size), slid so the current page is
-// centred. The page of order n is centred when the strip's world x is half a
-// page width minus n page widths (the scene keeps the strip's pivot at the
-// centre of the first cell).
+// centred. The page of order n is centred when the strip's pivot is half a
+// screen width minus n screen widths from the screen's left edge, in pixels
+// (the scene keeps the pivot at the centre of the first cell; the strip is
+// moved by its anchored position, which the interface lays out by).
 //
 // Protocol: bound from the menu scene and initialised by the container,
 // after the pages on active objects exist (it sorts them once, by order,
@@ -51,6 +52,8 @@ public:
     void SetTargetTab(int order);
     int GetCurrentTab() const { return _currentTab; }
     int GetStepOnX() const { return _stepOnX; }
+    // Where the strip's pivot is, in screen pixels from the left.
+    float GetScreenX() const;
     const std::vector<ITabOrderProvider*>& GetChildTabs() const { return _childTabs; }
 
     void OnResizeScreen();
@@ -61,6 +64,8 @@ protected:
 
 private:
     void FitCells();
+    void MoveTo(float screenX, float seconds);
+    float PixelsPerUnit() const;
     void ReturnToCurrentLater();
 
     platform::engine::ObjectRef<platform::ui::GridLayoutGroup> _gridLayoutGroup;

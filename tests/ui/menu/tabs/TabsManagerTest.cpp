@@ -117,7 +117,7 @@ protected:
         }
         return moves;
     }
-    float StripX() { return strip->transform().position().x; }
+    float StripX() { return Strip().GetScreenX(); }
     void Swipe(app::ESwipe swipe) { project->Bus().Fire(app::InputSwipeSignal{swipe}); }
 
     SceneObject* strip = nullptr;
@@ -242,15 +242,15 @@ TEST_F(TabsManagerTest, AfterAResizeOrAReturnFromTheBackgroundTheStripComesBackT
     StepSeconds(0.25f);
     ASSERT_FLOAT_EQ(StripX(), -1620.0f);
 
-    strip->transform().SetPosition({0.0f, 0.0f, 0.0f});
+    strip->GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
     host().SetScreenSize(1000, 1920);
     project->Bus().Fire(app::ResizeScreenSignal{});
     StepSeconds(0.1f);
-    EXPECT_FLOAT_EQ(StripX(), 0.0f) << "not before 0.15 s";
+    EXPECT_FLOAT_EQ(StripX(), 500.0f) << "not before 0.15 s";
     StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(StripX(), 500.0f - 2000.0f);
 
-    strip->transform().SetPosition({0.0f, 0.0f, 0.0f});
+    strip->GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
     host().SetPaused(true);
     host().SetPaused(false);
     StepSeconds(0.4f);
