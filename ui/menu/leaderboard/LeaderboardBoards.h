@@ -13,6 +13,7 @@
 #include "ui/menu/leaderboard/ILeaderboardServices.h"
 
 #include <utility>
+#include <limits>
 #include <vector>
 
 namespace ui::leaderboard {
@@ -34,6 +35,22 @@ void SubscribeIfDeclared(platform::signals::SignalBus& bus, std::vector<platform
     if (!bus.IsDeclared<TSignal>()) return;
     tokens.push_back(bus.Subscribe<TSignal>([handler = std::forward<F>(handler)](const TSignal&) { handler(); }));
 }
+
+// The boards' one-second guard on Show: a Show within a second of the last
+// accepted one shows the board as it is, without loading it.
+class ShowGuard {
+public:
+    static constexpr float kSeconds = 1.0f;
+    // Whether a Show at `now` (real time) loads the board; it does once the guard has passed.
+    bool Accept(float now) {
+        if (now - _lastShow <= kSeconds) return false;
+        _lastShow = now;
+        return true;
+    }
+
+private:
+    float _lastShow = std::numeric_limits<float>::lowest();
+};
 
 inline int CurrentLevel(save::ISaveManager* saveManager) {
     save::ISaveStorage* profile = saveManager != nullptr ? saveManager->GetActiveStorage() : nullptr;

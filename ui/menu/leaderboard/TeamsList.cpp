@@ -69,16 +69,9 @@ void TeamsList::Scroll(float) {
 
 void TeamsList::Show() {
     if (leaderboard::IsLocked(_saveManager, _leaderboardManager)) return;
-    const float now = platform::engine::Time::realtimeSinceStartup();
     _isShowing = true;
-    if (now - _lastShow <= kShowGuardSeconds) {
-        // A quick switch back: the board shows as it was loaded.
-        ContentList::Show();
-        return;
-    }
-    _lastShow = now;
     ContentList::Show();
-    UpdateUsers();
+    if (_showGuard.Accept(platform::engine::Time::realtimeSinceStartup())) UpdateUsers();
 }
 
 void TeamsList::Hide() {

@@ -46,7 +46,6 @@ class LeaderboardTeamButton;
 class TeamsList : public ContentList {
 public:
     static constexpr std::string_view ClassName = "TeamsList";
-    static constexpr float kShowGuardSeconds = 1.0f;
     // Rows within this many units of the view's top or bottom edge are out of view.
     static constexpr float kEdgeMargin = 50.0f;
 
@@ -94,7 +93,7 @@ private:
     platform::routines::RoutineHandle _coroutine;
     bool _isShowing = false;
     bool _disposed = false;
-    float _lastShow = std::numeric_limits<float>::lowest();
+    leaderboard::ShowGuard _showGuard;
     std::uint64_t _load = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     platform::engine::CallbackToken _scrolled;

@@ -46,7 +46,6 @@ class ILeaderboardServices;
 class UsersList : public ContentList {
 public:
     static constexpr std::string_view ClassName = "UsersList";
-    static constexpr float kShowGuardSeconds = 1.0f;
 
     // The board's own construction, after the list's.
     using InjectBase = ContentList;
@@ -83,7 +82,7 @@ private:
     platform::routines::RoutineHandle _coroutine;
     bool _isShowing = false;
     bool _disposed = false;
-    float _lastShow = std::numeric_limits<float>::lowest();
+    leaderboard::ShowGuard _showGuard;
     // Counts the loads: an answer of an older one is dropped.
     std::uint64_t _load = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
