@@ -17,14 +17,15 @@ constexpr float kNotchPixels = 20.0f;
 void ContentList::Construct(online::ClansManager* clansManager, LoadingIcon* loadingIcon,
                             platform::signals::SignalBus& signalBus, core::ILocalizationSystem* localizationSystem,
                             save::ISaveManager* saveManager, online::ProfileManager* profileManager,
-                            platform::di::Id<"UiSafeZoneOffset", platform::di::Optional<float, 40.0f>> safeZoneOffset) {
+                            platform::di::Id<"UiSafeZoneOffset", const float*> safeZoneOffset) {
     _clansManager = clansManager;
     _loadingIcon = loadingIcon;
     _signalBus = &signalBus;
     _localizationSystem = localizationSystem;
     _saveManager = saveManager;
     _profileManager = profileManager;
-    _safeZoneOffset = safeZoneOffset;
+    // 40 where the tabs installer bound none (tests).
+    if (const float* offset = safeZoneOffset.Get()) _safeZoneOffset = *offset;
     platform::ui::RectTransform* scroll = _scrollView.Get();
     if (scroll == nullptr) return;
     const float screenHeight = static_cast<float>(platform::engine::Screen::height());

@@ -45,7 +45,7 @@ public:
     void Construct(online::ClansManager* clansManager, LoadingIcon* loadingIcon, platform::signals::SignalBus& signalBus,
                    core::ILocalizationSystem* localizationSystem, save::ISaveManager* saveManager,
                    online::ProfileManager* profileManager,
-                   platform::di::Id<"UiSafeZoneOffset", platform::di::Optional<float, 40.0f>> safeZoneOffset);
+                   platform::di::Id<"UiSafeZoneOffset", const float*> safeZoneOffset);
 
     virtual void Show();
     virtual void Hide();

@@ -144,7 +144,8 @@ TEST_F(ContentListTest, AListRaisesTheBottomOfItsScrollViewOnlyOnScreensWithASaf
         auto& list = object.AddComponent<Scrolled>();
         list.Use(rect);
         const float bottom = rect.offsetMin().y;
-        list.Construct(nullptr, nullptr, bus, nullptr, nullptr, nullptr, 40.0f);
+        const float offset = 40.0f;
+        list.Construct(nullptr, nullptr, bus, nullptr, nullptr, nullptr, &offset);
         EXPECT_FLOAT_EQ(rect.offsetMin().y - bottom, row.bottom) << "safe area " << row.safeHeight;
         list.Hide();
         EXPECT_FALSE(object.activeSelf());
