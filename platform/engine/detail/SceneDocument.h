@@ -46,6 +46,10 @@ struct DocumentObject {
     Vector3 scale{1.0f, 1.0f, 1.0f};
     std::vector<DocumentComponent> components;
     std::vector<DocumentObject> children;
+    // An entry {"name", "template", "active"?}: the named template's root,
+    // built there under this name (and this active flag when given).
+    std::string templateName;
+    bool activeGiven = false;
 };
 
 struct Document {

@@ -84,6 +84,24 @@ DocumentObject ParseObject(const nlohmann::json& value, const std::string& paren
     object.name = name->get<std::string>();
     object.path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
 
+    if (auto nested = value.find("template"); nested != value.end()) {
+        if (!nested->is_string() || nested->get<std::string>().empty()) {
+            throw SceneDocumentError(source, FieldWhere(object.path, "template"), "expected a template name");
+        }
+        object.templateName = nested->get<std::string>();
+        for (const auto& [key, item] : value.items()) {
+            if (key == "name" || key == "template") continue;
+            if (key != "active") {
+                throw SceneDocumentError(source, FieldWhere(object.path, key),
+                                         "an object made from a template takes only \"name\" and \"active\"");
+            }
+            if (!item.is_boolean()) throw SceneDocumentError(source, FieldWhere(object.path, key), "expected true or false");
+            object.active = item.get<bool>();
+            object.activeGiven = true;
+        }
+        return object;
+    }
+
     for (const auto& [key, item] : value.items()) {
         std::string where = FieldWhere(object.path, key);
         if (key == "name") {
@@ -210,7 +228,46 @@ private:
 };
 
 std::unique_ptr<SceneObject> BuildTree(HostImpl& host, const DocumentObject& description, const std::string& source,
+                                       DocumentReferences& references);
+
+// A template inside a document binds its own references against its own
+// root; the document's references may point into it, bound after it is built.
+std::unique_ptr<SceneObject> BuildNestedTemplate(HostImpl& host, const DocumentObject& description,
+                                                 const std::string& source) {
+    // A template that holds itself, directly or not, would never end.
+    static thread_local int depth = 0;
+    constexpr int kMaxDepth = 16;
+    const std::string where = FieldWhere(description.path, "template");
+    if (depth >= kMaxDepth) {
+        throw SceneDocumentError(source, where,
+                                 "templates nest deeper than " + std::to_string(kMaxDepth) +
+                                     " levels (does \"" + description.templateName + "\" hold itself?)");
+    }
+    Template nested;
+    try {
+        nested = Template::Load(description.templateName);
+    } catch (const SceneDocumentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw SceneDocumentError(source, where, error.what());
+    }
+    ++depth;
+    std::unique_ptr<SceneObject> object;
+    try {
+        object = std::move(BuildObjects(host, {&TemplateAccess::Root(nested)}, nested.source()).front());
+    } catch (...) {
+        --depth;
+        throw;
+    }
+    --depth;
+    object->SetName(description.name);
+    if (description.activeGiven) object->SetActive(description.active);  // detached: only the flag changes
+    return object;
+}
+
+std::unique_ptr<SceneObject> BuildTree(HostImpl& host, const DocumentObject& description, const std::string& source,
                                        DocumentReferences& references) {
+    if (!description.templateName.empty()) return BuildNestedTemplate(host, description, source);
     std::unique_ptr<SceneObject> object = host.NewObject(description.name);
     try {
         object->SetActive(description.active);  // detached: only the flag changes

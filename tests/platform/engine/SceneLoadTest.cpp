@@ -41,11 +41,19 @@ private:
     }
 };
 
+// Points at another object of its document by a scene path.
+class Pointer : public Behaviour {
+public:
+    ObjectRef<SceneObject> target;
+    void DescribeFields(FieldVisitor& fields) override { fields.Field("target", target); }
+};
+
 class SceneLoadTest : public EngineTest {
 protected:
     SceneLoadTest() {
         g_journal = &journal;
         host().Components().Register<Recorder>("Recorder");
+        host().Components().Register<Pointer>("Pointer");
         host().Application().streamingAssetsPath = dataPath() / "content";
         std::filesystem::create_directories(dataPath() / "content" / "scenes");
         std::filesystem::create_directories(dataPath() / "content" / "prefabs");
@@ -280,6 +288,42 @@ TEST_F(SceneLoadTest, TemplatesInstantiateAtAPositionUnderAParent) {
     EXPECT_EQ(journal.size(), 2u);
     held.SetActive(tree.rootActive());
     EXPECT_EQ(journal.size(), 3u);
+}
+
+TEST_F(SceneLoadTest, TemplatesNestUnderTheirEntrysNameWithTheirOwnReferences) {
+    // The panel's pointer is a path of the panel's own document; the window's
+    // pointer reaches into the panel once both are built.
+    Write("prefabs/panel.json", R"({"objects": [{"name": "Panel", "active": false,
+        "components": [{"type": "Pointer", "target": "Panel/Label"}],
+        "children": [{"name": "Label", "components": [{"type": "Recorder", "label": "L"}]}]}]})");
+    Write("prefabs/window.json", R"({"objects": [{"name": "Window",
+        "components": [{"type": "Pointer", "target": "Window/Slot/Chat/Label"}],
+        "children": [{"name": "Slot", "children": [{"name": "Chat", "template": "panel", "active": true},
+                                                   {"name": "Spare", "template": "panel"}]}]}]})");
+
+    SceneObject& window = Object::Instantiate(Template::Load("window"), nullptr);
+
+    SceneObject* chat = window.Find("Slot/Chat");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->activeSelf());
+    EXPECT_FALSE(window.Find("Slot/Spare")->activeSelf());  // the template's own flag
+    EXPECT_EQ(chat->GetComponent<Pointer>()->target.Get(), chat->Find("Label"));
+    EXPECT_EQ(window.GetComponent<Pointer>()->target.Get(), chat->Find("Label"));
+    EXPECT_EQ(window.Find("Slot/Spare")->GetComponent<Pointer>()->target.Get(), window.Find("Slot/Spare/Label"));
+    EXPECT_THAT(journal, ElementsAre("L.Awake"));  // the inactive spare's label sleeps
+}
+
+TEST_F(SceneLoadTest, NestedTemplateErrorsNameTheEntry) {
+    Write("prefabs/self.json", R"({"objects": [{"name": "Self", "children": [{"name": "Again", "template": "self"}]}]})");
+    Write("prefabs/extra.json", R"({"objects": [{"name": "A", "children": [{"name": "B", "template": "self",
+        "children": []}]}]})");
+    Write("prefabs/absent.json", R"({"objects": [{"name": "A", "children": [{"name": "B", "template": "nope"}]}]})");
+    EXPECT_THAT([] { Object::Instantiate(Template::Load("self"), nullptr); },
+                ::testing::ThrowsMessage<SceneDocumentError>(HasSubstr("nest deeper than")));
+    EXPECT_THAT([] { Template::Load("extra"); }, ::testing::ThrowsMessage<SceneDocumentError>(
+                                                    HasSubstr("takes only \"name\" and \"active\"")));
+    EXPECT_THAT([] { Object::Instantiate(Template::Load("absent"), nullptr); },
+                ::testing::ThrowsMessage<SceneDocumentError>(HasSubstr("nope.json")));
 }
 
 TEST_F(SceneLoadTest, TemplateNeedsExactlyOneRoot) {
