@@ -21,7 +21,7 @@
 #include "ui/windows/settings/SaveResolveWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/settings/UpdateWindow.h"
-#include "ui/windows/standins/ChatInputWindow.h"
+#include "ui/menu/clans/chat/ChatInputWindow.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/standins/MainMenuWindow.h"

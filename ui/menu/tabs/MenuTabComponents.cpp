@@ -20,7 +20,6 @@
 #include "story/comics/ComicsManager.h"
 #include "ui/menu/tabs/MenuBackground.h"
 #include "ui/menu/tabs/MenuBadges.h"
-#include "ui/menu/tabs/MessageItem.h"
 #include "ui/menu/tabs/HomeTabWindow.h"
 #include "ui/menu/tabs/LoadingIcon.h"
 #include "ui/menu/tabs/TabWindow.h"
@@ -51,7 +50,6 @@ void RegisterMenuTabComponents(platform::engine::ComponentRegistry& registry) {
     RegisterComponentOnce<UINotificationMarket>(registry, "UINotificationMarket");
     RegisterComponentOnce<UITimePanel>(registry, "UITimePanel");
     RegisterComponentOnce<MenuBackground>(registry, "MenuBackground");
-    RegisterComponentOnce<MessageItem>(registry, "MessageItem");
     RegisterComponentOnce<UIHomeButton>(registry, "UIHomeButton");
     RegisterComponentOnce<TabsController>(registry, "TabsController");
     RegisterComponentOnce<HomeTabWindow>(registry, "HomeTabWindow");

@@ -20,7 +20,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/graphics/Text.h"
 #include "save/ISaveManager.h"
-#include "ui/menu/tabs/MessageItem.h"
+#include "ui/menu/clans/chat/ChatClock.h"
+#include "ui/menu/clans/chat/MessageItem.h"
 #include "ui/menu/leaderboard/LeaderboardWindow.h"
 #include "ui/menu/tabs/HomeTabWindow.h"
 #include "ui/menu/tabs/TabWindow.h"
@@ -218,8 +219,11 @@ int UIClansButton::CountOpenHelpRequests(const online::ChatUpdatedSignal& chat,
     int count = 0;
     for (const auto& ref : *chat.Messages) {
         const MessageItem* item = ref.Get();
-        if (item == nullptr || item->GetMessageType() != online::EChatMessageType::RequestHelp) continue;
-        const auto* help = dynamic_cast<const online::ChatMessageHelp*>(item->GetMessage());
+        if (item == nullptr || item->GetMessage() == nullptr ||
+            item->GetMessageType() != online::EChatMessageType::RequestHelp) {
+            continue;
+        }
+        const auto* help = dynamic_cast<const online::ChatMessageHelp*>(item->GetMessage().get());
         if (help == nullptr) continue;
         const double ageDays =
             std::chrono::duration<double, std::ratio<86400>>(now - help->Message().created_at).count();
@@ -240,8 +244,8 @@ void UIClansButton::OnChatUpdated(const online::ChatUpdatedSignal& chat) {
     if (inClan) {
         const auto& settings = _clansManager->GetSettings();
         const HelpRules rules{settings.MaxHelpCount, settings.UnrefreshHelpMessageOlderThanDay};
-        const auto now = _networkTimeManager != nullptr ? _networkTimeManager->GetUTCDateTimeWithTimeZone()
-                                                        : std::chrono::system_clock::time_point{};
+        // The chat's own clock: UTC, as the requests' times are.
+        const auto now = chat::ChatNow(_networkTimeManager);
         const std::string playerId =
             _backendManager != nullptr ? _backendManager->AuthDescription.userDescription.id : std::string();
         count = CountOpenHelpRequests(chat, now, rules, playerId);

@@ -84,7 +84,12 @@
 #include "ui/windows/social/LoginResultWindow.h"
 #include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/installers/WindowRows.h"
-#include "ui/windows/standins/ChatInputWindow.h"
+#include "core/keyboard/VirtualKeyboardInput.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "meta/economy/ICoinManager.h"
+#include "online/community/HelpManager.h"
+#include "ui/menu/clans/chat/ChatInputWindow.h"
+#include "ui/menu/clans/chat/MessagesPool.h"
 #include "ui/windows/standins/ClanInfoWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
 #include "meta/rewards/IEventManager.h"
@@ -109,6 +114,10 @@
 #include "ui/windows/sales/SaleCustomWindow.h"
 #include "ui/windows/sales/SaleWindow.h"
 #include "ui/windows/social/SetNameWindow.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
 
 namespace ui {
 
@@ -159,6 +168,40 @@ const WindowRow<MenuSettings> kMenuWindowRows[] = {
     {&MenuSettings::UpdateWindow, kMenuWindowsPath, &BindWindowRow<UpdateWindow>},
 };
 
+template <class TPool>
+void BindChatPool(DiContainer& c, const std::string& templateName) {
+    c.BindMemoryPool<TPool>()
+        .WithInitialSize(1)
+        .FromComponentInNewPrefab(platform::engine::Template::Load(templateName))
+        .UnderTransform([](DiContainer& container) -> SceneObject* {
+            return SubCanvasChild(container, MenuWindowManagerInstaller::kChatPoolPath,
+                                  MenuWindowManagerInstaller::kAssetName);
+        });
+}
+
+// The chat entries' pools, the pool of pools and the keyboard of the chat view.
+void BindChatEntries(DiContainer& c, const MenuSettings& s) {
+    const std::string* templates[] = {&s.ServiceMessageItem, &s.TextMessageItem, &s.NeedHelpMessageItem,
+                                      &s.RequestEnterMessageItem};
+    const auto given = std::count_if(std::begin(templates), std::end(templates),
+                                     [](const std::string* name) { return !name->empty(); });
+    if (given == 0) return;
+    if (given != 4) {
+        throw platform::di::DiException(std::string(MenuWindowManagerInstaller::kAssetName) +
+                                        ": the chat needs all four entry templates");
+    }
+    BindChatPool<ServiceMessageItem::Pool>(c, s.ServiceMessageItem);
+    BindChatPool<TextMessageItem::Pool>(c, s.TextMessageItem);
+    BindChatPool<NeedHelpMessageItem::Pool>(c, s.NeedHelpMessageItem);
+    BindChatPool<RequestEnterMessageItem::Pool>(c, s.RequestEnterMessageItem);
+    c.Bind<MessagesPool>().AsSingle().NonLazy();
+    c.Bind<core::VirtualKeyboardInput::Factory>()
+        .FromMethod([](DiContainer& container) {
+            return std::make_unique<core::VirtualKeyboardInput::Factory>(container.Resolve<app::AsyncManager>());
+        })
+        .AsSingle();
+}
+
 }  // namespace
 
 void MenuWindowManagerInstaller::InstallBindings() {
@@ -170,6 +213,7 @@ void MenuWindowManagerInstaller::InstallBindings() {
             platform::engine::Template::Load(Settings().CustomSalePack));
     }
     BindWindowRows(c, Settings(), kMenuWindowRows, kAssetName, &SubCanvasChild);
+    BindChatEntries(c, Settings());
 }
 
 }  // namespace ui

@@ -8,7 +8,11 @@
 // signals. An empty template reference binds no window of that row, so tests
 // install it with only the windows they need. Windows of subsystems not
 // built yet are least stand-ins under their class names (ui/windows/standins/);
-// ChatInputWindow is made here but registers with the common manager.
+// ChatInputWindow is made here but registers with the common manager. With
+// the four chat entry templates the installer also binds their pools (one
+// entry each to start with, made under "UI2022/Windows/Pools/Chat" of the
+// canvas), MessagesPool and the on-screen keyboard's factory, which the
+// chat screens take.
 
 #include "platform/di/SettingsInstaller.h"
 
@@ -41,6 +45,11 @@ struct MenuWindowManagerInstallerSettings {
     std::string SettingsWindow;
     std::string SaveResolveWindow;
     std::string UpdateWindow;
+    // The clan chat's entries (all four or none).
+    std::string ServiceMessageItem;
+    std::string TextMessageItem;
+    std::string NeedHelpMessageItem;
+    std::string RequestEnterMessageItem;
 };
 PLATFORM_JSON_RECORD_WITH_DEFAULT(MenuWindowManagerInstallerSettings, DailyRewardsWindow, DevMenuWindow,
                                   EventCollectWindow,
@@ -48,11 +57,13 @@ PLATFORM_JSON_RECORD_WITH_DEFAULT(MenuWindowManagerInstallerSettings, DailyRewar
                                   LanguageChangeWindow, LifeStorageWindow, LoadingPackWindow, LoginResultWindow,
                                   MainMenuWindow, ChatInputWindow, ClanInfoWindow, SetNameWindow, ProfileWindow,
                                   RateWindow, RateWindowFakeNative, SaleWindow, SaleCustomWindow, CustomSalePack, SettingsWindow,
-                                  SaveResolveWindow, UpdateWindow)
+                                  SaveResolveWindow, UpdateWindow, ServiceMessageItem, TextMessageItem,
+                                  NeedHelpMessageItem, RequestEnterMessageItem)
 
 class MenuWindowManagerInstaller : public platform::di::SettingsInstaller<MenuWindowManagerInstallerSettings> {
 public:
     static constexpr const char* kAssetName = "MenuWindowManagerInstaller";
+    static constexpr const char* kChatPoolPath = "UI2022/Windows/Pools/Chat";
     // No windows (nothing is read).
     MenuWindowManagerInstaller() : SettingsInstaller(kAssetName, MenuWindowManagerInstallerSettings{}) {}
     explicit MenuWindowManagerInstaller(MenuWindowManagerInstallerSettings settings)

@@ -110,7 +110,7 @@
 #include "ui/windows/settings/SaveResolveWindow.h"
 #include "ui/windows/settings/SaveResolveWindowItem.h"
 #include "ui/windows/level/PreGameplayWindow.h"
-#include "ui/windows/standins/ChatInputWindow.h"
+#include "ui/menu/clans/chat/ChatComponents.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/ChestWindowVan.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -218,7 +218,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<DevMenuWindow>(registry, "DevMenuWindow");
     RegisterEventWindowComponents(registry);
     platform::di::RegisterComponentOnce<MainMenuWindow>(registry, "MainMenuWindow");
-    platform::di::RegisterComponentOnce<ChatInputWindow>(registry, "ChatInputWindow");
+    RegisterChatComponents(registry);
     platform::di::RegisterComponentOnce<ClanInfoWindow>(registry, "ClanInfoWindow");
     platform::di::RegisterComponentOnce<SaleWindow>(registry, "SaleWindow");
     platform::di::RegisterComponentOnce<SaleCustomWindow>(registry, "SaleCustomWindow");

@@ -26,7 +26,7 @@
 #include "ui/menu/MenuComponents.h"
 #include "ui/menu/tabs/MenuBackground.h"
 #include "ui/menu/tabs/MenuBadges.h"
-#include "ui/menu/tabs/MessageItem.h"
+#include "ui/menu/clans/chat/TextMessageItem.h"
 #include "ui/menu/tabs/UIMenuButtons.h"
 #include "ui/menu/tabs/UITabButtons.h"
 #include "ui/menu/tabs/UITimePanel.h"
@@ -275,8 +275,9 @@ TEST_F(MenuTabsTest, OpenHelpRequestsOfOthersCountWithinAgeAndHelpLimits) {
         online::ChatMessageUtilU user;
         user.id = std::move(sender);
         auto& object = platform::engine::SceneObject::Create("item");
-        auto& item = object.AddComponent<ui::MessageItem>();
-        item.Set(type, std::make_shared<online::ChatMessageHelp>(message, user, helpCount, 0, std::move(helpers)));
+        // The counting reads any entry's message; a plain entry class does.
+        auto& item = object.AddComponent<ui::TextMessageItem>();
+        item.SetMessage(std::make_shared<online::ChatMessageHelp>(message, user, helpCount, 0, std::move(helpers)));
         chat.Messages->emplace_back(&item);
     };
     const ui::UIClansButton::HelpRules rules{5, 30};

@@ -23,7 +23,7 @@
 #include "ui/windows/settings/RateWindowFakeNative.h"
 #include "ui/windows/settings/SaveResolveWindow.h"
 #include "ui/windows/settings/UpdateWindow.h"
-#include "ui/windows/standins/ChatInputWindow.h"
+#include "ui/menu/clans/chat/ChatInputWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/standins/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
@@ -68,9 +68,11 @@ struct NoDownloads final : ui::ILevelPackDownloads {
 // The menu canvas with every parent path of the menu table, but `without`.
 std::string MenuCanvas(const std::string& without = {}) {
     std::string children;
-    for (const char* path : {"Events", "Sale"}) {
+    for (const char* path : {"Events", "Sale", "Pools"}) {
         if (without == std::string("UI2022/Windows/") + path) continue;
-        std::string inner = std::string(path) == "Events" ? R"(, "children": [{"name": "Collect"}, {"name": "Strike5"}])" : "";
+        std::string inner = std::string(path) == "Events" ? R"(, "children": [{"name": "Collect"}, {"name": "Strike5"}])"
+                            : std::string(path) == "Pools" ? R"(, "children": [{"name": "Chat"}])"
+                                                           : "";
         children += std::string(children.empty() ? "" : ", ") + R"({"name": ")" + path + "\"" + inner + "}";
     }
     return R"({"objects": [{"name": "MenuCanvas", "components": [{"type": "Canvas"}, {"type": "UISubCanvas"}],
