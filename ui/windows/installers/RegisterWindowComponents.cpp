@@ -147,6 +147,7 @@
 #include "meta/store/sales/ISaleManager.h"
 #include "online/remote/IABTestManager.h"
 #include "ui/windows/level/ResourcesChestWindow.h"
+#include "ui/menu/clans/rows/ClanRowComponents.h"
 
 namespace ui {
 
@@ -222,6 +223,8 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<SaleWindow>(registry, "SaleWindow");
     platform::di::RegisterComponentOnce<SaleCustomWindow>(registry, "SaleCustomWindow");
     platform::di::RegisterComponentOnce<CustomSalePack>(registry, "CustomSalePack");
+    // The clan lists' rows, pooled by the window installer.
+    RegisterClanRowComponents(registry);
 }
 
 }  // namespace ui
