@@ -2,6 +2,7 @@
 
 // Complete types of what the components' Construct take.
 #include "analytics/core/IGameAnalyticsGroup.h"
+#include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
 #include "app/text/LocalizationSystem.h"
 #include "core/logging/LogSystem.h"
@@ -14,6 +15,7 @@
 #include "save/ISaveManager.h"
 #include "ui/framework/controls/UIButtonMultiState.h"
 #include "ui/menu/clans/join/MainMenuCreateView.h"
+#include "ui/menu/clans/join/MainMenuJoinView.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -22,6 +24,7 @@ namespace ui {
 void RegisterClanJoinComponents(platform::engine::ComponentRegistry& registry) {
     using platform::di::RegisterComponentOnce;
     RegisterComponentOnce<MainMenuCreateView>(registry, "MainMenuCreateView");
+    RegisterComponentOnce<MainMenuJoinView>(registry, "MainMenuJoinView");
     // The form's open/closed switch (the clan window's scope switches use it too).
     RegisterComponentOnce<UIButtonMultiState>(registry, "UIButtonMultiState");
 }

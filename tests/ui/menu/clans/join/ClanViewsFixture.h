@@ -30,6 +30,7 @@
 #include "tests/ui/menu/LevelGroupsRig.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/clans/join/ClanJoinComponents.h"
+#include "ui/menu/clans/rows/MainMenuListItem.h"
 #include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
@@ -145,6 +146,12 @@ protected:
         c.Bind<meta::ICoinManager>().FromInstance(wallet);
         c.Bind<meta::IEconomicSystem>().FromInstance(economy);
         c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analytics.Group());
+        // The clan lists' rows as the window installer pools them.
+        c.BindMemoryPool<ui::MainMenuListItem::Pool>()
+            .WithInitialSize(5)
+            .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/clans/MainMenuListItem"))
+            .UnderTransformGroup("MainMenuRows")
+            .NonLazy();
         c.Build();
         tokens.push_back(c.Bus().Subscribe<ui::WindowShowSignal>([this](const ui::WindowShowSignal& s) {
             const auto* standIn = dynamic_cast<const ui::StandInWindow*>(s.Window);
@@ -194,6 +201,13 @@ protected:
     }
     static bool Press(platform::engine::Component& view, const std::string& path) {
         return Get<platform::ui::Button>(view, path).Press();
+    }
+    ui::MainMenuListItem::Pool& Rows() { return project->Resolve<ui::MainMenuListItem::Pool>(); }
+    // The texts of one kind of row, its part `path` for each row given.
+    static std::vector<std::string> Column(const std::vector<ui::MainMenuListItem*>& rows, const std::string& path) {
+        std::vector<std::string> texts;
+        for (ui::MainMenuListItem* row : rows) texts.push_back(TextOf(*row, path));
+        return texts;
     }
 
     // Another player, signed in under `name`.
