@@ -90,7 +90,7 @@
 #include "online/community/HelpManager.h"
 #include "ui/menu/clans/chat/ChatInputWindow.h"
 #include "ui/menu/clans/chat/MessagesPool.h"
-#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
 #include "meta/rewards/IEventManager.h"
 #include "meta/rewards/chests/ChestManager.h"
