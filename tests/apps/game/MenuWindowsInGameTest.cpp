@@ -24,7 +24,7 @@
 #include "ui/menu/clans/chat/ChatInputWindow.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
-#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
 #include "ui/windows/sales/SaleWindow.h"
 
 #include <gtest/gtest.h>

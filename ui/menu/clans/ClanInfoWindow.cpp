@@ -22,7 +22,7 @@
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/social/SetNameWindow.h"
-#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
 
 #include <algorithm>
 #include <string>

@@ -12,7 +12,7 @@
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
 #include "ui/windows/rewards/InboxMessageWindow.h"
-#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
 
 #include <any>
 

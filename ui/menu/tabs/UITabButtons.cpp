@@ -29,7 +29,7 @@
 #include "app/access/GameAccessManager.h"
 #include "online/community/IClansManager.h"
 #include "ui/windows/rewards/EnergyStorageWindow.h"
-#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
 #include "ui/menu/tabs/TabsManager.h"
 
 #include <algorithm>

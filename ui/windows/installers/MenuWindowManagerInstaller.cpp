@@ -107,7 +107,7 @@
 #include "ui/windows/rewards/EnergyStorageWindow.h"
 #include "ui/windows/rewards/EnergyStorageWindowInstaller.h"
 #include "ui/windows/rewards/RewardWindowRows.h"
-#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/menu/clans/MainMenuWindowRow.h"
 #include "ui/windows/social/ProfileWindow.h"
 #include "platform/engine/scene/Template.h"
 #include "ui/windows/sales/CustomSalePack.h"
@@ -153,7 +153,7 @@ const WindowRow<MenuSettings> kMenuWindowRows[] = {
     {&MenuSettings::LifeStorageWindow, kMenuWindowsPath, &BindLifeStorageWindowRow},
     {&MenuSettings::LoadingPackWindow, kMenuWindowsPath, &BindWindowRow<LoadingPackWindow>},
     {&MenuSettings::LoginResultWindow, kMenuWindowsPath, &BindWindowRow<LoginResultWindow>},
-    {&MenuSettings::MainMenuWindow, kMenuWindowsPath, &BindWindowRow<MainMenuWindow>},
+    {&MenuSettings::MainMenuWindow, kMenuWindowsPath, &BindMainMenuWindowRow},
     // The clan window's chat input: made with it, a window of the common manager.
     {&MenuSettings::ChatInputWindow, kMenuWindowsPath, &BindWindowRow<ChatInputWindow>},
     {&MenuSettings::ClanInfoWindow, kMenuWindowsPath, &BindWindowRow<ClanInfoWindow>},

@@ -129,7 +129,7 @@
 #include "ui/windows/events/EventWindowComponents.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
 #include "ui/windows/rewards/RewardWindowsComponents.h"
-#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/sales/CustomSalePack.h"

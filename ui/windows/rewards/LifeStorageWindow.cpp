@@ -31,7 +31,7 @@
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/rewards/IEnergyAds.h"
-#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
 #include "ui/windows/tabs/WindowTabsController.h"
 
 #include <chrono>
@@ -312,7 +312,7 @@ void LifeStorageWindow::OnAdRestoreClick() {
 void LifeStorageWindow::OnHelpClick() {
     if (_menu == nullptr) return;
     _menu->Hide(*this);
-    _menu->Show<MainMenuWindow>({std::any(1)});
+    _menu->Show<MainMenuWindow>({std::any(MainMenuWindow::WindowParams{1})});
 }
 
 void LifeStorageWindow::OnBotClick() { OnCloseClick(); }

@@ -46,7 +46,7 @@
 #include "ui/windows/managers/WindowRegisterSignals.h"
 #include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/social/SetNameWindow.h"
-#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -36,7 +36,7 @@
 #include "ui/windows/rewards/InboxMessageWindow.h"
 #include "ui/windows/rewards/LifeStorageWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
-#include "ui/windows/standins/MainMenuWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
 #include "ui/windows/store/PremiumMarketFullWindow.h"
 #include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
