@@ -24,6 +24,7 @@
 #include "ui/windows/settings/SaveResolveWindow.h"
 #include "ui/windows/settings/UpdateWindow.h"
 #include "ui/menu/clans/chat/ChatInputWindow.h"
+#include "ui/menu/clans/chat/MessagesPool.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
@@ -143,6 +144,15 @@ TEST_F(WindowInstallersTest, TheShippedMenuInstallerMakesEachWindowUnderItsPathW
     ExpectMenuWindow<ui::SettingsWindow>("UI2022/Windows");
     ExpectMenuWindow<ui::SaveResolveWindow>("UI2022/Windows");
     ExpectMenuWindow<ui::UpdateWindow>("UI2022/Windows");
+    // The clan chat's entries: one of each kind made under the chat's pool object.
+    SceneObject* chatPools = menuCanvas->Find("UI2022/Windows/Pools/Chat");
+    ASSERT_NE(chatPools, nullptr);
+    EXPECT_EQ(chatPools->childCount(), 4);
+    EXPECT_EQ(menu->Resolve<ui::ServiceMessageItem::Pool>().NumTotal(), 1);
+    EXPECT_EQ(menu->Resolve<ui::TextMessageItem::Pool>().NumTotal(), 1);
+    EXPECT_EQ(menu->Resolve<ui::NeedHelpMessageItem::Pool>().NumTotal(), 1);
+    EXPECT_EQ(menu->Resolve<ui::RequestEnterMessageItem::Pool>().NumTotal(), 1);
+    EXPECT_EQ(&menu->Resolve<ui::MessagesPool>(), &menu->Resolve<ui::MessagesPool>());
 
     // The scene's managers beside the common one: a scene context still
     // gives the common manager as WindowManager, and the menu manager hands
@@ -170,6 +180,18 @@ TEST_F(WindowInstallersTest, AMenuCanvasWithoutAParentPathFailsTheContextNamingI
         EXPECT_NE(std::string(e.what()).find("MenuWindowManagerInstaller: UISubCanvas has no \"UI2022/Windows/Sale\""),
                   std::string::npos)
             << e.what();
+    }
+}
+
+TEST_F(WindowInstallersTest, TheChatEntriesComeAllFourOrNone) {
+    ui::MenuWindowManagerInstallerSettings settings;
+    settings.TextMessageItem = "ui/windows/clans/chat/TextMessageItem";
+    DiContainer c;
+    try {
+        c.Install<ui::MenuWindowManagerInstaller>(settings);
+        FAIL() << "installed";
+    } catch (const platform::di::DiException& e) {
+        EXPECT_NE(std::string(e.what()).find("the chat needs all four entry templates"), std::string::npos) << e.what();
     }
 }
 

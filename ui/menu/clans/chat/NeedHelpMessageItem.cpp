@@ -104,6 +104,8 @@ void NeedHelpMessageItem::SetState(std::shared_ptr<const online::ChatMessageHelp
     const int max = _clansManager != nullptr ? _clansManager->GetSettings().MaxHelpCount : online::ClansManager::Settings{}.MaxHelpCount;
     const int given = _helpMessage != nullptr ? _helpMessage->HelpCount() : 0;
     const int shown = std::clamp(given, 0, std::max(max, 0));
+    // Shown first: a bar that wakes up now starts empty.
+    if (platform::ui::RectTransform* content = _currentSettings->Content.Get()) content->gameObject().SetActive(true);
     chat::SetChatLabel(_currentSettings->Name.Get(), AuthorName(_helpMessage.get(), _currentType));
     ForgetAge();
     UpdateTimer();
@@ -111,7 +113,6 @@ void NeedHelpMessageItem::SetState(std::shared_ptr<const online::ChatMessageHelp
     if (UIProgressBar* bar = _currentSettings->ProgressBar.Get()) {
         bar->SetProgress(max > 0 ? static_cast<float>(shown) / static_cast<float>(max) : 1.0f);
     }
-    if (platform::ui::RectTransform* content = _currentSettings->Content.Get()) content->gameObject().SetActive(true);
     if (_currentType == MessageItemType::MyMessage || _helpMessage == nullptr) return;  // no button of one's own
     ShowHelpButton(*_helpMessage, shown, max);
 }
