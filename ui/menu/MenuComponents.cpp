@@ -34,6 +34,7 @@
 #include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/menu/chests/MenuChestComponents.h"
 #include "ui/menu/clans/join/ClanJoinComponents.h"
+#include "ui/menu/clans/leader/ClanLeaderComponents.h"
 #include "ui/menu/counters/MenuCounterComponents.h"
 #include "ui/menu/leaderboard/LeaderboardComponents.h"
 #include "ui/menu/tabs/MenuTabComponents.h"
@@ -61,6 +62,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     RegisterLeaderboardComponents(registry);
     RegisterMenuChestComponents(registry);
     RegisterClanJoinComponents(registry);
+    RegisterClanLeaderComponents(registry);
 }
 
 }  // namespace ui

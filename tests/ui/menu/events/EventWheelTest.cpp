@@ -2,6 +2,7 @@
 // an animated move, the timer, and the chest's bar and fade.
 #include "meta/events/EventKinds.h"
 #include "online/backend/INetworkTimeManager.h"
+#include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/canvas/CanvasGroup.h"

@@ -30,6 +30,7 @@
 #include "tests/ui/menu/LevelGroupsRig.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/clans/join/ClanJoinComponents.h"
+#include "ui/menu/clans/leader/ClanLeaderComponents.h"
 #include "ui/menu/clans/rows/MainMenuListItem.h"
 #include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/base/WindowSignals.h"
@@ -70,6 +71,7 @@ protected:
         platform::ui::RegisterComponents(host().Components());
         ui::RegisterWindowComponents(host().Components());
         ui::RegisterClanJoinComponents(host().Components());
+        ui::RegisterClanLeaderComponents(host().Components());
         bus.DeclareSignal<online::ProfileChangedSignal>();
         bus.DeclareSignal<online::MedalUpdatedSignal>();
         bus.DeclareSignal<analytics::AnalyticsSetUserInfoSignal>();
