@@ -6,7 +6,7 @@
 #include "online/community/ClansSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/ui/text/Text.h"
+#include "platform/ui/graphics/Text.h"
 #include "ui/framework/text/TextLocalization.h"
 #include "ui/menu/clans/chat/MainMenuChatView.h"
 #include "ui/menu/clans/join/MainMenuCreateView.h"

@@ -19,7 +19,7 @@
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
-#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
 
 #include <exception>
 #include <utility>

@@ -7,7 +7,7 @@
 #include "tests/ui/menu/clans/join/ClanViewsFixture.h"
 #include "ui/menu/clans/join/MainMenuJoinView.h"
 #include "ui/menu/clans/rows/MainMenuListItemState.h"
-#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
 
 #include <algorithm>
 
