@@ -15,7 +15,7 @@
 namespace ui_test {
 namespace {
 
-using State = ui::ClanInfoWindow::WindowState;
+using InfoState = ui::ClanInfoWindow::WindowState;
 
 class ClanInfoWindowTest : public ClanScreensFixture {
 protected:
@@ -68,7 +68,7 @@ TEST_F(ClanInfoWindowTest, AnOpenClanIsShownWithItsRankedMembersAndJoinedByOnePr
     ASSERT_EQ(team.team_role, online::EClanRole::NONE);
     Open(team);
     ASSERT_TRUE(Showing());
-    EXPECT_EQ(Info().CurrentState(), State::OtherTeam);
+    EXPECT_EQ(Info().CurrentState(), InfoState::OtherTeam);
     EXPECT_FALSE(PartOf(Info(), kMine).activeSelf());
     EXPECT_TRUE(PartOf(Info(), kOther).activeSelf());
     EXPECT_EQ(TextAt(Info(), std::string(kOther) + "/Name"), "Owls");
@@ -210,7 +210,7 @@ TEST_F(ClanInfoWindowTest, TheOwnClanIsLeftAtOnceAndAFailedJoinClosesWithTheUnkn
     BuildScreens();
     NameMyself();
     Open(*clans->GetTeam());
-    EXPECT_EQ(Info().CurrentState(), State::MyTeam);
+    EXPECT_EQ(Info().CurrentState(), InfoState::MyTeam);
     EXPECT_TRUE(PartOf(Info(), kMine).activeSelf());
     EXPECT_FALSE(PartOf(Info(), kOther).activeSelf());
     EXPECT_EQ(TextAt(Info(), std::string(kMine) + "/Members/Value"), "4/50");

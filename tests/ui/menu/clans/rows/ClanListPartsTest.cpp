@@ -124,7 +124,7 @@ TEST_F(ClanListPartsTest, TheLayoutRebuildPlacesTheRowsAndSizesTheListAtOnce) {
     Build();
     auto* content = Content().GetComponent<platform::ui::RectTransform>();
     Step();
-    for (int i = 0; i < 3; ++i) Spawn(ItemType::PlayerCommon, i + 1);
+    for (int i = 0; i < 3; ++i) Spawn(ClanRowKind::PlayerCommon, i + 1);
     const std::uint64_t passes = platform::ui::LayoutRebuilder::PassCount();
     ui::ClanListLayout::RefreshLayout(content);
     EXPECT_GT(platform::ui::LayoutRebuilder::PassCount(), passes) << "the fitter rebuilds now, not at the frame's end";
@@ -158,7 +158,7 @@ TEST_F(ClanListPartsTest, TheLayoutRebuildLeavesAMissingOrHiddenListAlone) {
     Build();
     ui::ClanListLayout::RefreshLayout(nullptr);
     auto* content = Content().GetComponent<platform::ui::RectTransform>();
-    Spawn(ItemType::TeamCommon);
+    Spawn(ClanRowKind::TeamCommon);
     Content().SetActive(false);
     const float before = content->rect().height;
     const std::uint64_t passes = platform::ui::LayoutRebuilder::PassCount();

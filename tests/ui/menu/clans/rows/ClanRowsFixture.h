@@ -44,7 +44,7 @@ namespace ui_test {
 
 using platform::di::DiContainer;
 using platform::engine::SceneObject;
-using ItemType = ui::MainMenuListItem::ItemType;
+using ClanRowKind = ui::MainMenuListItem::ItemType;
 
 // Keeps every line it is given.
 class ClanRowsLog final : public core::BaseLogHandler {
@@ -112,7 +112,7 @@ protected:
 
     ui::MainMenuListItem::Pool& Rows() { return project->Resolve<ui::MainMenuListItem::Pool>(); }
     SceneObject& Content() { return *list->Find("Viewport/Content"); }
-    ui::MainMenuListItem& Spawn(ItemType type, int rating = 1, bool isPlayer = false) {
+    ui::MainMenuListItem& Spawn(ClanRowKind type, int rating = 1, bool isPlayer = false) {
         return *Rows().Spawn(&Content().transform(), type, rating, isPlayer);
     }
 

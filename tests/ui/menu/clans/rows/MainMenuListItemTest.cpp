@@ -20,12 +20,12 @@ namespace {
 
 constexpr const char* kBold = "Fonts/DejaVuSans-Bold";
 
-const char* KindName(ItemType type) {
+const char* KindName(ClanRowKind type) {
     switch (type) {
-        case ItemType::PlayerCommon: return "PlayerCommon";
-        case ItemType::PlayerLeaders: return "PlayerLeaders";
-        case ItemType::TeamCommon: return "TeamCommon";
-        case ItemType::TeamLeaders: return "TeamLeaders";
+        case ClanRowKind::PlayerCommon: return "PlayerCommon";
+        case ClanRowKind::PlayerLeaders: return "PlayerLeaders";
+        case ClanRowKind::TeamCommon: return "TeamCommon";
+        case ClanRowKind::TeamLeaders: return "TeamLeaders";
     }
     return "?";
 }
@@ -48,14 +48,14 @@ TEST_F(MainMenuListItemTest, TheWindowInstallerKeepsFiveTransparentRowsUnderTheG
         EXPECT_FALSE(PartOf(*row, "TeamCommon").activeSelf());
     }
 
-    ui::MainMenuListItem& row = Spawn(ItemType::TeamCommon);
+    ui::MainMenuListItem& row = Spawn(ClanRowKind::TeamCommon);
     EXPECT_EQ(row.gameObject().parent(), &Content());
     Rows().Despawn(&row);
     EXPECT_EQ(row.gameObject().parent(), home) << "returned rows go home";
 }
 
 struct RankCase {
-    ItemType type;
+    ClanRowKind type;
     int rating;
     bool isPlayer;
     bool badge;
@@ -70,7 +70,7 @@ TEST_P(RowRankTest, ASpawnShowsItsKindWithTheBadgeMaterialAndBackgroundOfItsRati
     Build();
     ui::MainMenuListItem& row = Spawn(c.type, c.rating, c.isPlayer);
     EXPECT_TRUE(row.gameObject().activeSelf());
-    for (ItemType other : {ItemType::PlayerCommon, ItemType::PlayerLeaders, ItemType::TeamCommon, ItemType::TeamLeaders}) {
+    for (ClanRowKind other : {ClanRowKind::PlayerCommon, ClanRowKind::PlayerLeaders, ClanRowKind::TeamCommon, ClanRowKind::TeamLeaders}) {
         EXPECT_EQ(PartOf(row, KindName(other)).activeSelf(), other == c.type) << KindName(other);
     }
     ASSERT_NE(row.CurrentState(), nullptr);
@@ -87,23 +87,23 @@ TEST_P(RowRankTest, ASpawnShowsItsKindWithTheBadgeMaterialAndBackgroundOfItsRati
 
 INSTANTIATE_TEST_SUITE_P(
     Ranks, RowRankTest,
-    ::testing::Values(RankCase{ItemType::PlayerCommon, 1, true, true, "ui_badge_reward", kBold},
-                      RankCase{ItemType::PlayerLeaders, 2, false, true, "ui_badge_selected", kBold},
-                      RankCase{ItemType::TeamLeaders, 3, false, true, "ui_badge", kBold},
-                      RankCase{ItemType::PlayerLeaders, 4, true, false, "", ""},
-                      RankCase{ItemType::TeamLeaders, 120, false, false, "", ""},
-                      RankCase{ItemType::TeamCommon, 1, false, false, "", ""}),
+    ::testing::Values(RankCase{ClanRowKind::PlayerCommon, 1, true, true, "ui_badge_reward", kBold},
+                      RankCase{ClanRowKind::PlayerLeaders, 2, false, true, "ui_badge_selected", kBold},
+                      RankCase{ClanRowKind::TeamLeaders, 3, false, true, "ui_badge", kBold},
+                      RankCase{ClanRowKind::PlayerLeaders, 4, true, false, "", ""},
+                      RankCase{ClanRowKind::TeamLeaders, 120, false, false, "", ""},
+                      RankCase{ClanRowKind::TeamCommon, 1, false, false, "", ""}),
     [](const auto& info) { return std::string(KindName(info.param.type)) + "Rank" + std::to_string(info.param.rating); });
 
 TEST_F(MainMenuListItemTest, AClanRowNeverShowsABadgeAndLeavesItsTextMaterial) {
     Build();
-    ui::MainMenuListItem& row = Spawn(ItemType::TeamCommon, 2);
+    ui::MainMenuListItem& row = Spawn(ClanRowKind::TeamCommon, 2);
     TextOf(row, "TeamCommon/Rating").SetFontMaterial("Fonts/Own");
     row.CurrentState()->SetRating(1);
     EXPECT_FALSE(PartOf(row, "TeamCommon/Badge").activeSelf());
     EXPECT_EQ(TextOf(row, "TeamCommon/Rating").fontMaterial(), "Fonts/Own");
     // A leaderboard row past the podium takes the last material.
-    ui::MainMenuListItem& leader = Spawn(ItemType::TeamLeaders, 1);
+    ui::MainMenuListItem& leader = Spawn(ClanRowKind::TeamLeaders, 1);
     EXPECT_EQ(TextOf(leader, "TeamLeaders/Rating").fontMaterial(), kBold);
     leader.CurrentState()->SetRating(5);
     EXPECT_EQ(TextOf(leader, "TeamLeaders/Rating").fontMaterial(), "");
@@ -115,8 +115,8 @@ TEST_F(MainMenuListItemTest, CountsCapAtFourDigitsAndAClanRowCountsAgainstFifty)
         int value;
         const char* shown;
     };
-    ui::MainMenuListItem& member = Spawn(ItemType::PlayerCommon);
-    ui::MainMenuListItem& clan = Spawn(ItemType::TeamLeaders);
+    ui::MainMenuListItem& member = Spawn(ClanRowKind::PlayerCommon);
+    ui::MainMenuListItem& clan = Spawn(ClanRowKind::TeamLeaders);
     for (const Count& c : {Count{0, "0"}, Count{9999, "9999"}, Count{10000, "9999+"}, Count{123456, "9999+"}}) {
         SCOPED_TRACE(c.value);
         member.SetPlayerHelpCount(c.value);
@@ -128,7 +128,7 @@ TEST_F(MainMenuListItemTest, CountsCapAtFourDigitsAndAClanRowCountsAgainstFifty)
         EXPECT_EQ(Shown(member, "PlayerCommon/Level/Value"), c.shown);
         EXPECT_EQ(Shown(clan, "TeamLeaders/Score/Value"), c.shown);
     }
-    ui::MainMenuListItem& open = Spawn(ItemType::TeamCommon);
+    ui::MainMenuListItem& open = Spawn(ClanRowKind::TeamCommon);
     open.SetTeamMembersCount(7);
     EXPECT_EQ(Shown(open, "TeamCommon/Members/Value"), "7/50");
     open.SetTeamMembersCount(50);
@@ -137,14 +137,14 @@ TEST_F(MainMenuListItemTest, CountsCapAtFourDigitsAndAClanRowCountsAgainstFifty)
 
 TEST_F(MainMenuListItemTest, NamesArePlainTextTheOwnerMarksFollowTheRoleAndTheClanIsKept) {
     Build();
-    ui::MainMenuListItem& member = Spawn(ItemType::PlayerLeaders);
+    ui::MainMenuListItem& member = Spawn(ClanRowKind::PlayerLeaders);
     member.SetPlayerName("Ann <color=red>boss</color>");
     member.SetTeamName("A&B");
     EXPECT_EQ(Shown(member, "PlayerLeaders/Name"), platform::ui::RichText::Escape("Ann <color=red>boss</color>"));
     EXPECT_EQ(platform::ui::RichText::Parse(Shown(member, "PlayerLeaders/Team")).visible, "A&B");
     member.SetPlayerRole(online::EClanRole::OWNER);  // this kind has no owner marks: nothing happens
 
-    ui::MainMenuListItem& row = Spawn(ItemType::PlayerCommon);
+    ui::MainMenuListItem& row = Spawn(ClanRowKind::PlayerCommon);
     for (online::EClanRole role : {online::EClanRole::OWNER, online::EClanRole::MEMBER, online::EClanRole::ADMIN,
                                    online::EClanRole::OWNER, online::EClanRole::NONE}) {
         row.SetPlayerRole(role);
@@ -154,14 +154,14 @@ TEST_F(MainMenuListItemTest, NamesArePlainTextTheOwnerMarksFollowTheRoleAndTheCl
     }
     online::TeamDescription team;
     team.id = "t1";
-    ui::MainMenuListItem& clan = Spawn(ItemType::TeamCommon);
+    ui::MainMenuListItem& clan = Spawn(ClanRowKind::TeamCommon);
     clan.SetTeamDescription(team);
     EXPECT_EQ(clan.CurrentState()->TeamDescription().id, "t1");
 }
 
 TEST_F(MainMenuListItemTest, ASpawnFadesInOverASecondAndAReturnedRowStaysTransparent) {
     Build();
-    ui::MainMenuListItem& row = Spawn(ItemType::PlayerCommon);
+    ui::MainMenuListItem& row = Spawn(ClanRowKind::PlayerCommon);
     platform::ui::CanvasGroup& group = *row.GetCanvasGroup();
     EXPECT_EQ(group.alpha(), 0.0f);
     StepSeconds(0.5f);
@@ -172,7 +172,7 @@ TEST_F(MainMenuListItemTest, ASpawnFadesInOverASecondAndAReturnedRowStaysTranspa
     StepSeconds(1.0f);
     EXPECT_EQ(group.alpha(), 0.0f) << "the fade of the last spawn no longer runs";
 
-    ui::MainMenuListItem& again = Spawn(ItemType::TeamCommon);
+    ui::MainMenuListItem& again = Spawn(ClanRowKind::TeamCommon);
     ASSERT_EQ(&again, &row) << "the pool hands the row out again";
     Step();
     EXPECT_LT(group.alpha(), 0.1f) << "a new fade from transparent";
@@ -182,7 +182,7 @@ TEST_F(MainMenuListItemTest, ASpawnFadesInOverASecondAndAReturnedRowStaysTranspa
 
 TEST_F(MainMenuListItemTest, TheStateButtonRaisesTheRowsClickUntilItIsHidden) {
     Build();
-    ui::MainMenuListItem& row = Spawn(ItemType::PlayerCommon);
+    ui::MainMenuListItem& row = Spawn(ClanRowKind::PlayerCommon);
     int clicks = 0;
     row.OnItemButtonClick().Clear();
     platform::engine::CallbackToken token = row.OnItemButtonClick().Add([&clicks] { ++clicks; });
@@ -202,7 +202,7 @@ TEST_F(MainMenuListItemTest, TheStateButtonRaisesTheRowsClickUntilItIsHidden) {
     EXPECT_FALSE(button.Press());
     EXPECT_EQ(clicks, 1);
     Rows().Despawn(&row);
-    ui::MainMenuListItem& again = Spawn(ItemType::PlayerCommon);
+    ui::MainMenuListItem& again = Spawn(ClanRowKind::PlayerCommon);
     EXPECT_TRUE(PartOf(again, "PlayerCommon/Info").activeSelf()) << "every spawn makes the button available";
 }
 
@@ -218,7 +218,7 @@ TEST_F(MainMenuListItemTest, AKindWithoutAStateLogsAndDeactivatesTheRowWhoseSett
                                                                                                                 "one-kind row"));
     own.Build();
     auto& pool = own.Resolve<ui::MainMenuListItem::Pool>();
-    ui::MainMenuListItem& row = *pool.Spawn(&Content().transform(), ItemType::TeamLeaders, 1, false);
+    ui::MainMenuListItem& row = *pool.Spawn(&Content().transform(), ClanRowKind::TeamLeaders, 1, false);
     EXPECT_TRUE(log.Holds("[MainMenuListItem] State TeamLeaders not found"));
     EXPECT_FALSE(row.gameObject().activeSelf());
     EXPECT_EQ(row.CurrentState(), nullptr);
@@ -231,7 +231,7 @@ TEST_F(MainMenuListItemTest, AKindWithoutAStateLogsAndDeactivatesTheRowWhoseSett
         << "a row without a canvas group got one, transparent";
 
     pool.Despawn(&row);
-    ui::MainMenuListItem& member = *pool.Spawn(&Content().transform(), ItemType::PlayerCommon, 1, false);
+    ui::MainMenuListItem& member = *pool.Spawn(&Content().transform(), ClanRowKind::PlayerCommon, 1, false);
     member.SetPlayerName("Ann");
     EXPECT_TRUE(member.gameObject().activeSelf());
     EXPECT_EQ(member.gameObject().Find("Member/Name")->GetComponent<platform::ui::Text>()->text(), "Ann");

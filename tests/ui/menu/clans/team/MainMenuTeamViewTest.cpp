@@ -19,7 +19,7 @@ namespace ui_test {
 namespace {
 
 using online::EClanRole;
-using Dialog = ui::GenericDialogWindow::WindowParams;
+using BubbleDialog = ui::GenericDialogWindow::WindowParams;
 
 class MainMenuTeamViewTest : public ClanScreensFixture {
 protected:
@@ -79,10 +79,10 @@ protected:
     bool ActionsInteractable() {
         return ButtonAt(Bubble(), "Buttons/Ban").Interactable() && ButtonAt(Bubble(), "Buttons/Owner").Interactable();
     }
-    std::optional<Dialog> ShownDialog() { return ShownWith<Dialog>(Common(), "GenericDialogWindow"); }
+    std::optional<BubbleDialog> ShownDialog() { return ShownWith<BubbleDialog>(Common(), "GenericDialogWindow"); }
     // Runs the dialog's button `index` as its press would, and closes the dialog.
     void Answer(std::size_t index) {
-        std::optional<Dialog> dialog = ShownDialog();
+        std::optional<BubbleDialog> dialog = ShownDialog();
         ASSERT_TRUE(dialog.has_value());
         ASSERT_LT(index, dialog->Buttons.size());
         Common().Hide(*StandIn(Common(), "GenericDialogWindow"));
@@ -190,7 +190,7 @@ TEST_F(MainMenuTeamViewTest, TheOwnerBansAndHandsOverAfterConfirmingAndNoLeavesT
     ASSERT_TRUE(ActionsShow());
 
     ASSERT_TRUE(Press(Bubble(), "Buttons/Ban"));
-    std::optional<Dialog> dialog = ShownDialog();
+    std::optional<BubbleDialog> dialog = ShownDialog();
     ASSERT_TRUE(dialog.has_value());
     EXPECT_EQ(dialog->HeaderText, "ui.common.warning");
     EXPECT_EQ(dialog->DescriptionText, "ui.window.main_menu.teams.ban_approve");
@@ -240,7 +240,7 @@ TEST_F(MainMenuTeamViewTest, AFailedHandOverIsLoggedAndShownAndAConfirmationAfte
     cid->Call("group/leave", {{"groupId", group}});  // gone before the owner says yes
     Answer(0);
     ASSERT_TRUE(FramesUntil([&] { return logHandler.Holds("[MainMenuTeamMemberBubble] ChangeOwner throw with error: "); }));
-    std::optional<Dialog> error = ShownDialog();
+    std::optional<BubbleDialog> error = ShownDialog();
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->HeaderText, "ui.common.error");
     EXPECT_EQ(error->DescriptionText, "ui.common.error.unknown");
