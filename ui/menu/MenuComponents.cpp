@@ -33,8 +33,6 @@
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
 #include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/menu/chests/MenuChestComponents.h"
-#include "ui/menu/clans/join/ClanJoinComponents.h"
-#include "ui/menu/clans/leader/ClanLeaderComponents.h"
 #include "ui/menu/counters/MenuCounterComponents.h"
 #include "ui/menu/leaderboard/LeaderboardComponents.h"
 #include "ui/menu/tabs/MenuTabComponents.h"
@@ -61,8 +59,6 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMenuTabComponents(registry);
     RegisterLeaderboardComponents(registry);
     RegisterMenuChestComponents(registry);
-    RegisterClanJoinComponents(registry);
-    RegisterClanLeaderComponents(registry);
 }
 
 }  // namespace ui

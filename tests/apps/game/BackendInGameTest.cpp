@@ -7,6 +7,7 @@
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
+#include "tests/apps/game/SignedInGame.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "ui/framework/canvases/UISubCanvas.h"
@@ -50,47 +51,7 @@ namespace {
 using save::GameState;
 namespace fs = std::filesystem;
 
-class BackendInGameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        online::BrainCloudInitializer::Reset();
-        player.SignInAnonymous();
-        test_support::KeepDeviceIdentity(road.Data(), player);
-        game_test::PointAtBackend(road, server.BaseUrl());
-    }
-    void Seed(const std::map<std::string, std::string>& profile) {
-        save::PrefsTextSaveStorage common;
-        common.Set("reference_list", std::vector<save::SaveStorageReference>{{"Profile", "Profile.dat"}});
-        nlohmann::json text = nlohmann::json::object();
-        for (const auto& [key, value] : profile) text[key] = value;
-        platform::storage::PreferenceStore prefs(road.Data() / platform::storage::PreferenceStore::DefaultFileName);
-        prefs.SetString("save_data", common.GetJson());
-        prefs.SetString("Profile", text.dump());
-        prefs.Save();
-    }
-    // Boots into the menu with the facade signed in over the real connection.
-    void BootSignedIn() {
-        ASSERT_TRUE(road.Boot(60000)) << road.BootError();
-        ASSERT_TRUE(road.ToMenu(60000));
-        ASSERT_TRUE(FramesUntil([&] { return Backend().IsAuthenticated; })) << "the facade signs in";
-        EXPECT_EQ(Backend().AuthDescription.userDescription.id, player.profileId);
-    }
-    online::BackendManager& Backend() { return road.Project().Resolve<online::BackendManager>(); }
-    // Frames (with the network's answers coming in wall time) until `done`;
-    // the bound only ends a wait that failed, and a loaded machine needs it long.
-    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-        return game_test::FramesUntil(road, done, limit);
-    }
-    template <class P>
-    bool Settled(const P& promise) {
-        return FramesUntil([&] { return !promise.IsPending(); });
-    }
-
-    game_test::ProbedContent served;
-    test_support::BackendServerFixture server{served.Options()};
-    test_support::BackendPlayer player{server};
-    game_test::LevelRoad road;
-};
+class BackendInGameTest : public game_test::SignedInGame {};
 
 // An older profile still holds the web-service password and a social token;
 // the save system moves both to the credential store as it loads, so the

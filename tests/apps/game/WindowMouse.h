@@ -16,7 +16,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace game_test {
 
@@ -42,6 +44,23 @@ public:
         _release = false;
     }
     bool Clicking() const { return _pending.has_value(); }
+    // Text typed on the keyboard, into the focused field (at most 31 bytes).
+    static void Type(std::string_view utf8) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        utf8.copy(event.text.text, std::min(utf8.size(), sizeof(event.text.text) - 1));
+        SDL_PushEvent(&event);
+    }
+    // A key pressed and let go, on the keyboard.
+    static void Press(SDL_Keycode key) {
+        for (Uint32 type : {static_cast<Uint32>(SDL_KEYDOWN), static_cast<Uint32>(SDL_KEYUP)}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.sym = key;
+            SDL_PushEvent(&event);
+        }
+    }
     int Clicks() const { return _clicks; }
 
     void Frame() {

@@ -1,3 +1,4 @@
+#include "ui/framework/text/TextLocalization.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 
 #include "analytics/core/AnalyticsLevelContext.h"
@@ -111,6 +112,8 @@
 #include "ui/windows/settings/SaveResolveWindowItem.h"
 #include "ui/windows/level/PreGameplayWindow.h"
 #include "ui/menu/clans/chat/ChatComponents.h"
+#include "ui/menu/clans/join/ClanJoinComponents.h"
+#include "ui/menu/clans/leader/ClanLeaderComponents.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/ChestWindowVan.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -154,6 +157,7 @@ namespace ui {
 
 void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<UIButton2022>(registry, "UIButton2022");
+    platform::di::RegisterComponentOnce<TextLocalization>(registry, "TextLocalization");
     platform::di::RegisterComponentOnce<GenericDialogWindow>(registry, "GenericDialogWindow");
     platform::di::RegisterComponentOnce<GenericDialogBigWindow>(registry, "GenericDialogBigWindow");
     platform::di::RegisterComponentOnce<FastMessageWindow>(registry, "FastMessageWindow");
@@ -220,6 +224,8 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     RegisterEventWindowComponents(registry);
     platform::di::RegisterComponentOnce<MainMenuWindow>(registry, "MainMenuWindow");
     RegisterChatComponents(registry);
+    RegisterClanJoinComponents(registry);
+    RegisterClanLeaderComponents(registry);
     platform::di::RegisterComponentOnce<ClanInfoWindow>(registry, "ClanInfoWindow");
     platform::di::RegisterComponentOnce<SaleWindow>(registry, "SaleWindow");
     platform::di::RegisterComponentOnce<SaleCustomWindow>(registry, "SaleCustomWindow");

@@ -37,7 +37,6 @@
 #include "ui/windows/rewards/InboxMessageWindow.h"
 #include "ui/windows/rewards/LifeStorageWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
-#include "ui/menu/clans/MainMenuWindow.h"
 #include "ui/windows/store/PremiumMarketFullWindow.h"
 #include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/windows/social/ProfileWindow.h"
@@ -91,7 +90,12 @@ protected:
         menuCanvas = &platform::engine::Object::Instantiate(platform::engine::Template::Parse(canvas, "menu"));
         menu = std::make_unique<DiContainer>(project.get());
         menu->Install<ui::UISubCanvasInstaller>();
-        menu->Install<ui::MenuWindowManagerInstaller>(ui::MenuWindowManagerInstaller::FromAsset{});
+        // The clan window takes the clan, leaderboard and economy services,
+        // which this project has not: the assembled game's tests make it.
+        auto shipped = platform::di::LoadSettingsAsset<ui::MenuWindowManagerInstallerSettings>(
+            ui::MenuWindowManagerInstaller::kAssetName);
+        shipped.MainMenuWindow.clear();
+        menu->Install<ui::MenuWindowManagerInstaller>(shipped);
         // The pager with the energy page only: the home page needs the whole home screen.
         ui::TabsManagerInstallerSettings pages;
         pages.EnergyStorageWindowPrefab = "ui/windows/rewards/EnergyStorageWindow";
@@ -132,7 +136,6 @@ TEST_F(WindowInstallersTest, TheShippedMenuInstallerMakesEachWindowUnderItsPathW
     ExpectMenuWindow<ui::LifeStorageWindow>("UI2022/Windows");
     ExpectMenuWindow<ui::LoadingPackWindow>("UI2022/Windows");
     ExpectMenuWindow<ui::LoginResultWindow>("UI2022/Windows");
-    ExpectMenuWindow<ui::MainMenuWindow>("UI2022/Windows");
     ExpectMenuWindow<ui::ChatInputWindow>("UI2022/Windows", /*common=*/true);
     ExpectMenuWindow<ui::ClanInfoWindow>("UI2022/Windows");
     ExpectMenuWindow<ui::SetNameWindow>("UI2022/Windows");
@@ -201,15 +204,15 @@ TEST_F(WindowInstallersTest, AStandInShowsAndPausesThroughItsManagerAndItsCloseH
     std::vector<std::string> shown;
     tokens.push_back(project->Bus().Subscribe<ui::WindowShowSignal>(
         [&shown](const ui::WindowShowSignal& s) { shown.push_back(NameOf(s.Window)); }));
-    Menu().Show<ui::MainMenuWindow>({std::string("any arguments")});
+    Menu().Show<ui::DevMenuWindow>({std::string("any arguments")});
     Common().Show<ui::ChatInputWindow>();
     Step(2);
-    auto& daily = menu->Resolve<ui::MainMenuWindow>();
-    EXPECT_TRUE(Menu().IsShowingWindow<ui::MainMenuWindow>());
+    auto& daily = menu->Resolve<ui::DevMenuWindow>();
+    EXPECT_TRUE(Menu().IsShowingWindow<ui::DevMenuWindow>());
     EXPECT_TRUE(daily.gameObject().activeSelf());
     EXPECT_TRUE(Pause().IsPaused());
-    EXPECT_EQ(shown, (std::vector<std::string>{"MainMenuWindow(Clone)", "ChatInputWindow(Clone)"}));
-    EXPECT_EQ(Menu().FindStandInWindow(ui::MainMenuWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
+    EXPECT_EQ(shown, (std::vector<std::string>{"DevMenuWindow(Clone)", "ChatInputWindow(Clone)"}));
+    EXPECT_EQ(Menu().FindStandInWindow(ui::DevMenuWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
 
     daily.OnCloseClick();
     menu->Resolve<ui::ChatInputWindow>().OnCloseClick();
