@@ -85,7 +85,7 @@
 #include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/installers/WindowRows.h"
 #include "ui/windows/standins/ChatInputWindow.h"
-#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
 #include "meta/rewards/IEventManager.h"
 #include "meta/rewards/chests/ChestManager.h"

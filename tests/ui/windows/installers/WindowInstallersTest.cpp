@@ -25,7 +25,7 @@
 #include "ui/windows/settings/UpdateWindow.h"
 #include "ui/windows/standins/ChatInputWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
-#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"

@@ -8,18 +8,26 @@
 
 namespace ui {
 
-void ClanListLayout::RefreshLayout(platform::ui::RectTransform* rect) {
-    if (rect == nullptr) return;
-    platform::engine::SceneObject& object = rect->gameObject();
+namespace {
+
+// Below an interface rectangle every object is one: the walk asks each only
+// for its group and fitter (a list of rows visits every active object of
+// every row after each row it adds).
+void RefreshListLayoutOf(platform::engine::SceneObject& object) {
     if (!object.activeInHierarchy()) return;
-    for (int i = 0; i < object.childCount(); ++i) {
-        RefreshLayout(object.GetChild(i).GetComponent<platform::ui::RectTransform>());
-    }
+    const int children = object.childCount();
+    for (int i = 0; i < children; ++i) RefreshListLayoutOf(object.GetChild(i));
     // One pass places both axes.
     if (auto* group = object.GetComponent<platform::ui::LayoutGroup>()) group->Arrange();
     if (object.GetComponent<platform::ui::ContentSizeFitter>() != nullptr) {
         platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(object);
     }
+}
+
+}  // namespace
+
+void ClanListLayout::RefreshLayout(platform::ui::RectTransform* rect) {
+    if (rect != nullptr) RefreshListLayoutOf(rect->gameObject());
 }
 
 }  // namespace ui
