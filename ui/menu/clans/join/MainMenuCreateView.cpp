@@ -95,6 +95,8 @@ void MainMenuCreateView::Dispose() {
     _nameFilter = 0;
     _levelFilter = 0;
     _levelSettingsUpdated.Reset();
+    // A name window that ends later founds nothing; a confirmation still takes the coins.
+    _alive.reset();
 }
 
 std::int32_t MainMenuCreateView::CreatePrice() const {

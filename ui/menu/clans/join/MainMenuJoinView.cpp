@@ -40,7 +40,6 @@ void MainMenuJoinView::Construct(platform::signals::SignalBus& signalBus, core::
     _menuWindowManager = &menuWindowManager;
     _localizationSystem = localizationSystem;
     _pool = &pool;
-    _listItems.clear();
     _loadingBarTeams.Lower();
     _loadingBarSearch.Lower();
 }
@@ -125,15 +124,7 @@ void MainMenuJoinView::ClearState() {
 
 void MainMenuJoinView::ReturnItems() {
     StopSpawn();
-    for (MainMenuListItem* item : _listItems) {
-        item->OnItemButtonClick().Clear();
-        try {
-            _pool->Despawn(item);
-        } catch (const std::exception& error) {
-            core::LogSystem::Warning(std::string("[MainMenuJoinView] ") + error.what());
-        }
-    }
-    _listItems.clear();
+    _listItems.ReturnAll(_pool);
 }
 
 void MainMenuJoinView::SpawnTeamsCommon(platform::ui::RectTransform* content, std::vector<TeamDescription> teams,
@@ -165,7 +156,7 @@ platform::routines::Routine MainMenuJoinView::SpawnTeams(platform::engine::Objec
         item->SetTeamMembersCount(team.member_count);
         item->OnItemButtonClick().Clear();
         item->OnItemButtonClick().Add([this, team] { OpenClanInfo(team); }).Release();
-        _listItems.push_back(item);
+        _listItems.Add(item);
         if (bar) loadingBar->ShowPercent(i, count);
         RefreshLayout(parent);
         co_await platform::routines::WaitForSeconds(kRowSeconds);

@@ -23,6 +23,7 @@
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
+#include "ui/menu/clans/rows/ClanListRows.h"
 #include "ui/menu/clans/rows/LoadingBarSettings.h"
 #include "ui/menu/clans/rows/MainMenuListItem.h"
 
@@ -82,7 +83,7 @@ public:
     static void RefreshLayout(platform::ui::RectTransform* rect);
 
     bool IsSpawning() const { return !_spawnRoutine.IsEmpty(); }
-    const std::vector<MainMenuListItem*>& ListItems() const { return _listItems; }
+    std::vector<MainMenuListItem*> ListItems() const { return _listItems.Live(); }
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
@@ -119,7 +120,7 @@ private:
     app::LocalizationSystem* _localizationSystem = nullptr;
     MainMenuListItem::Pool* _pool = nullptr;
 
-    std::vector<MainMenuListItem*> _listItems;
+    ClanListRows _listItems;
     platform::routines::RoutineHandle _spawnRoutine;
     platform::engine::CallbackToken _searchViewClick;
     platform::engine::CallbackToken _searchClick;

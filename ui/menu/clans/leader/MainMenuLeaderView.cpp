@@ -33,7 +33,6 @@ void MainMenuLeaderView::Construct(platform::signals::SignalBus& signalBus, core
     _profileManager = &profileManager;
     _leaderboardManager = &leaderboardManager;
     _pool = &pool;
-    _listItems.clear();
     _loadingBarTeams.Lower();
     _loadingBarPlayers.Lower();
 }
@@ -202,7 +201,7 @@ platform::routines::Routine MainMenuLeaderView::SpawnTeamLeaders(
         item->OnItemButtonClick().Clear();
         item->SetTeamName(entry.name);
         item->SetTeamScore(entry.score);
-        _listItems.push_back(item);
+        _listItems.Add(item);
         if (bar) loadingBar->ShowPercent(i, count);
         RefreshLayout(parent);
         co_await platform::routines::WaitForSeconds(kRowSeconds);
@@ -239,7 +238,7 @@ platform::routines::Routine MainMenuLeaderView::SpawnPlayerLeaders(
         item->SetTeamName(entry.team_name);
         item->SetPlayerCupCount(entry.medals);
         item->SetPlayerLevel(entry.level);
-        _listItems.push_back(item);
+        _listItems.Add(item);
         if (bar) loadingBar->ShowPercent(i, count);
         RefreshLayout(parent);
         co_await platform::routines::WaitForSeconds(kRowSeconds);
@@ -262,15 +261,7 @@ void MainMenuLeaderView::StopSpawn() {
 void MainMenuLeaderView::ClearState() {
     NextRequest();
     StopSpawn();
-    for (MainMenuListItem* item : _listItems) {
-        item->OnItemButtonClick().Clear();
-        try {
-            _pool->Despawn(item);
-        } catch (const std::exception& error) {
-            core::LogSystem::Warning(std::string("[MainMenuLeaderView] ") + error.what());
-        }
-    }
-    _listItems.clear();
+    _listItems.ReturnAll(_pool);
 }
 
 void MainMenuLeaderView::RefreshLayout(platform::ui::RectTransform* rect) { ClanListLayout::RefreshLayout(rect); }

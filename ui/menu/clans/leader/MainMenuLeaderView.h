@@ -29,6 +29,7 @@
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
+#include "ui/menu/clans/rows/ClanListRows.h"
 #include "ui/menu/clans/rows/LoadingBarSettings.h"
 #include "ui/menu/clans/rows/MainMenuListItem.h"
 
@@ -85,7 +86,7 @@ public:
 
     online::ELeaderboardType Scope() const;
     bool IsSpawning() const { return !_spawnRoutine.IsEmpty(); }
-    const std::vector<MainMenuListItem*>& ListItems() const { return _listItems; }
+    std::vector<MainMenuListItem*> ListItems() const { return _listItems.Live(); }
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
@@ -133,7 +134,7 @@ private:
     online::LeaderboardManager* _leaderboardManager = nullptr;
     MainMenuListItem::Pool* _pool = nullptr;
 
-    std::vector<MainMenuListItem*> _listItems;
+    ClanListRows _listItems;
     platform::routines::RoutineHandle _spawnRoutine;
     platform::engine::CallbackToken _worldClick;
     platform::engine::CallbackToken _countryClick;

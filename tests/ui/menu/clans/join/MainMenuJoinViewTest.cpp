@@ -21,7 +21,7 @@ protected:
         View().ToggleTeamsSearchContent(false);
     }
     ui::MainMenuJoinView& View() { return scene->Resolve<ui::MainMenuJoinView>(); }
-    const std::vector<ui::MainMenuListItem*>& Items() { return View().ListItems(); }
+    std::vector<ui::MainMenuListItem*> Items() { return View().ListItems(); }
     SceneObject& Page(const std::string& name) { return *View().gameObject().Find(name); }
     SceneObject& Content(const std::string& page) { return *View().gameObject().Find(page + "/Scroll/Viewport/Content"); }
     platform::ui::RectTransform& Bar(const std::string& page) {
@@ -54,7 +54,8 @@ protected:
         return names;
     }
     bool AllUnder(SceneObject& content) {
-        return std::all_of(Items().begin(), Items().end(),
+        const std::vector<ui::MainMenuListItem*> rows = Items();
+        return std::all_of(rows.begin(), rows.end(),
                            [&](ui::MainMenuListItem* row) { return row->gameObject().parent() == &content; });
     }
 
@@ -103,7 +104,8 @@ TEST_F(MainMenuJoinViewTest, TheListFillsRowByRowWhileItsBarCountsAndARowOpensIt
     EXPECT_EQ(Column(Items(), "TeamCommon/Members/Value"), (std::vector<std::string>(3, "1/50")));
     EXPECT_TRUE(AllUnder(Content("Teams")));
 
-    const auto owlsRow = std::find_if(Items().begin(), Items().end(), [](ui::MainMenuListItem* row) {
+    const std::vector<ui::MainMenuListItem*> rows = Items();
+    const auto owlsRow = std::find_if(rows.begin(), rows.end(), [](ui::MainMenuListItem* row) {
         return row->CurrentState()->TeamDescription().name == "Owls";
     });
     ASSERT_TRUE(Press(**owlsRow, "TeamCommon/Info"));

@@ -26,7 +26,7 @@ protected:
         View().ToggleLeaderBoardContent(false);
     }
     ui::MainMenuLeaderView& View() { return scene->Resolve<ui::MainMenuLeaderView>(); }
-    const std::vector<ui::MainMenuListItem*>& Items() { return View().ListItems(); }
+    std::vector<ui::MainMenuListItem*> Items() { return View().ListItems(); }
     void ShowBoard(const std::string& shown) {
         View().gameObject().Find("Teams")->SetActive(shown == "Teams");
         View().gameObject().Find("Players")->SetActive(shown == "Players");
@@ -35,7 +35,7 @@ protected:
     std::string Percent(const std::string& board) { return TextOf(View(), board + "/LoadingBar/Percent"); }
     int State(const std::string& button) { return Get<ui::UIButtonMultiState>(View(), "Scope/" + button).CurrentStateIndex(); }
     // Waits until a fill has ended; the rows it placed.
-    const std::vector<ui::MainMenuListItem*>& Filled() {
+    std::vector<ui::MainMenuListItem*> Filled() {
         EXPECT_TRUE(FramesUntil([&] { return !View().IsSpawning(); }));
         return Items();
     }
@@ -102,7 +102,7 @@ TEST_F(MainMenuLeaderViewTest, TheClanBoardShowsClansByScoreWhileItsBarCounts) {
         percents.push_back(Percent("Teams"));
     }
     EXPECT_EQ(percents, (std::vector<std::string>{"33%", "66%", "100%"}));
-    const auto& rows = Filled();
+    const auto rows = Filled();
     EXPECT_EQ(Shown(rows, "TeamLeaders/Name"), (std::vector<std::string>{"&lt;b&gt;Oaks&lt;/b&gt;", "Elms", "Owls"}));
     EXPECT_EQ(Shown(rows, "TeamLeaders/Score/Value"), (std::vector<std::string>{"5", "4", "3"}));
     EXPECT_EQ(Shown(rows, "TeamLeaders/Rating"), (std::vector<std::string>{"1", "2", "3"}));
@@ -120,7 +120,7 @@ TEST_F(MainMenuLeaderViewTest, ThePlayerBoardSortsByLevelThenMedalsKeepingTiesAn
     RankMe(15, 0);
     ShowBoard("Players");
     View().LoadPlayers();
-    const auto& rows = Filled();
+    const auto rows = Filled();
     EXPECT_EQ(Shown(rows, "PlayerLeaders/Name"), (std::vector<std::string>{"Pat", "Pam", "Pol", "Dana", "Pia"}));
     EXPECT_EQ(Shown(rows, "PlayerLeaders/Rating"), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(Shown(rows, "PlayerLeaders/Level/Value"), (std::vector<std::string>{"20", "20", "20", "15", "10"}));
@@ -138,7 +138,7 @@ TEST_F(MainMenuLeaderViewTest, ABoardOfFiftyWithoutThePlayerGainsHisRowWhereTheS
     RankMe(30, 0);
     ShowBoard("Players");
     View().LoadPlayers();
-    const auto& rows = Filled();
+    const auto rows = Filled();
     ASSERT_EQ(rows.size(), 51u);
     // Levels 50 to 30 of the others, then the player (fewer medals than the other level 30).
     const std::size_t place = 21;
@@ -176,8 +176,9 @@ TEST_F(MainMenuLeaderViewTest, TheScopeButtonsFlipTheScopeAndReloadTheBoardOnScr
     ASSERT_TRUE(Press(View(), "Scope/Country/Switch"));
     EXPECT_EQ(State("Country"), 0);
     EXPECT_EQ(State("World"), 1);
-    EXPECT_EQ(Shown(Filled(), "PlayerLeaders/Name"), std::vector<std::string>{"Lars"});
-    EXPECT_TRUE(std::all_of(Items().begin(), Items().end(), [&](ui::MainMenuListItem* row) {
+    const auto lars = Filled();
+    EXPECT_EQ(Shown(lars, "PlayerLeaders/Name"), std::vector<std::string>{"Lars"});
+    EXPECT_TRUE(std::all_of(lars.begin(), lars.end(), [&](ui::MainMenuListItem* row) {
         return row->gameObject().parent() == View().gameObject().Find("Players/Scroll/Viewport/Content");
     }));
 
@@ -228,10 +229,10 @@ TEST_F(MainMenuLeaderViewTest, OnlyTheLatestLoadOrClearReachesTheRows) {
     View().LoadTeams();
     ShowBoard("Players");
     View().LoadPlayers();
-    const auto& rows = Filled();
+    const auto rows = Filled();
     Settle();
     EXPECT_EQ(Shown(rows, "PlayerLeaders/Name").size(), 2u);
-    EXPECT_TRUE(std::all_of(Items().begin(), Items().end(),
+    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(),
                             [](ui::MainMenuListItem* row) { return row->Type() == ui::MainMenuListItem::ItemType::PlayerLeaders; }));
     EXPECT_EQ(View().gameObject().Find("Teams/Scroll/Viewport/Content")->childCount(), 0);
 
