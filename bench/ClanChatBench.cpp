@@ -8,6 +8,7 @@
 #include "BenchAllocations.h"
 #include "FacadeWorld.h"
 
+#include "app/input/InputSignals.h"
 #include "app/text/LocalizationAsset.h"
 #include "app/text/LocalizationSystem.h"
 #include "core/logging/BaseLogHandler.h"
@@ -17,6 +18,13 @@
 #include "online/backend/records/ChatMessageText.h"
 #include "online/community/ClansManager.h"
 #include "online/community/HelpManager.h"
+#include "online/community/IProfileManager.h"
+#include "fx/effects/rewards/FXDroppableItemManager.h"
+#include "meta/economy/ICoinManager.h"
+#include "meta/economy/lives/IEnergyStorageManager.h"
+#include "analytics/core/IGameAnalyticsGroup.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/WindowManager.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Template.h"
@@ -89,6 +97,8 @@ struct ChatBenchWorld : bench_world::FacadeWorld {
         tab->SetParent(&canvas, false);
         tab->AddComponent<platform::ui::RectTransform>().SetFullStretch();
 
+        context.DeclareSignal<app::InputUIBlockedSignal>();
+        context.DeclareSignal<app::InputUIUnblockedSignal>();
         context.Bind<core::LogSystem>().FromInstance(*logSystem);
         context.Bind<core::ILocalizationSystem>().FromInstance(*localization);
         context.Bind<app::AsyncManager>().FromInstance(*async);
@@ -107,7 +117,7 @@ struct ChatBenchWorld : bench_world::FacadeWorld {
             .NonLazy();
         context.Build();
         view = &context.Resolve<ui::MainMenuChatView>();
-        content = &view->gameObject().Find("ScrollView/Viewport/Content")->gameObject();
+        content = view->gameObject().Find("ScrollView/Viewport/Content");
     }
     ~ChatBenchWorld() override {
         context.Dispose();
