@@ -16,7 +16,7 @@
 #include "ui/windows/animations/ButtonScaleAnimationComponent.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/MenuWindowManagerMirror.h"
-#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
 
 #include <any>
 #include <exception>

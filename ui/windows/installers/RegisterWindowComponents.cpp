@@ -123,7 +123,7 @@
 #include "meta/rewards/chests/ChestManager.h"
 #include "meta/rewards/promo/CrossPromoButtonManager.h"
 #include "online/backend/INetworkTimeManager.h"
-#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"
 #include "ui/windows/events/EventWindowComponents.h"
@@ -147,6 +147,8 @@
 #include "meta/store/sales/ISaleManager.h"
 #include "online/remote/IABTestManager.h"
 #include "ui/windows/level/ResourcesChestWindow.h"
+#include "ui/menu/clans/rows/ClanRowComponents.h"
+#include "ui/menu/clans/team/ClanTeamComponents.h"
 
 namespace ui {
 
@@ -222,6 +224,9 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<SaleWindow>(registry, "SaleWindow");
     platform::di::RegisterComponentOnce<SaleCustomWindow>(registry, "SaleCustomWindow");
     platform::di::RegisterComponentOnce<CustomSalePack>(registry, "CustomSalePack");
+    // The clan lists' rows, pooled by the window installer, and the clan window's member view.
+    RegisterClanRowComponents(registry);
+    RegisterClanTeamComponents(registry);
 }
 
 }  // namespace ui

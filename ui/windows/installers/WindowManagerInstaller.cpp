@@ -60,6 +60,7 @@
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
 #include "ui/windows/installers/WindowRows.h"
+#include "ui/menu/clans/rows/MainMenuListItem.h"
 #include "app/scenes/LoadingLevelSignals.h"
 #include "online/backend/INetworkManager.h"
 #include "app/text/LocalizationSystem.h"
@@ -155,6 +156,16 @@ void WindowManagerInstaller::InstallBindings() {
     gStoreTemplates = &Settings();
     BindWindowRows(c, Settings(), kWindows, kAssetName, &GlobalCanvasChild);
     gStoreTemplates = nullptr;
+
+    if (!Settings().MainMenuListItem.empty()) {
+        c.BindMemoryPool<MainMenuListItem::Pool>()
+            .WithInitialSize(5)
+            .FromComponentInNewPrefab(platform::engine::Template::Load(Settings().MainMenuListItem))
+            .UnderTransform([](DiContainer& container) -> SceneObject* {
+                return GlobalCanvasChild(container, "UI2022/Pools/MainMenu", kAssetName);
+            })
+            .NonLazy();
+    }
 
     // HideAllHintSignal and the level-time signal stay the level's (their
     // level installers declare them); DialogueWindowChangedSignal is the

@@ -8,7 +8,9 @@
 // before its derived ones); an empty template reference binds no window of
 // that row, so tests install it with only the windows they need. The store
 // window's view pools (5 coin items, 5 packs, 1 sale item) are bound with
-// the first store window row, under the store windows' parent. Windows of
+// the first store window row, under the store windows' parent. The clan
+// lists' rows (MainMenuListItem::Pool, 5 at first) are made from their
+// template under the canvas's "UI2022/Pools/MainMenu". Windows of
 // subsystems not built yet are least stand-ins under their class names
 // (ui/windows/standins/).
 
@@ -35,11 +37,14 @@ struct WindowManagerInstallerSettings {
     std::string PremiumMarketItem;
     std::string PremiumMarketItemPack;
     std::string PremiumMarketSaleItem;
+    // The clan lists' row (its pool of 5 under "UI2022/Pools/MainMenu").
+    std::string MainMenuListItem;
 };
 PLATFORM_JSON_RECORD_WITH_DEFAULT(WindowManagerInstallerSettings, BonusBoosterWindow, BriefingWindow, ChestWindow,
                                   FastMessageWindow, GenericDialogWindow, GenericDialogBigWindow, InfinityLoadingWindow,
                                   LoadingLevelWindow, PremiumMarketWindow, PremiumMarketFullWindow, PurchaseResultWindow,
-                                  CrossPromoWindow, PremiumMarketItem, PremiumMarketItemPack, PremiumMarketSaleItem)
+                                  CrossPromoWindow, PremiumMarketItem, PremiumMarketItemPack, PremiumMarketSaleItem,
+                                  MainMenuListItem)
 
 class WindowManagerInstaller : public platform::di::SettingsInstaller<WindowManagerInstallerSettings> {
 public:

@@ -14,6 +14,7 @@
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/INetworkManager.h"
+#include "online/community/ClansManager.h"
 #include "online/community/ProfileManager.h"
 #include "online/community/ProfileSignals.h"
 #include "online/community/RandomNameBuilder.h"
@@ -46,7 +47,7 @@
 #include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
-#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
 
 #include <gtest/gtest.h>

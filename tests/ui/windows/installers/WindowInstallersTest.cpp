@@ -26,7 +26,7 @@
 #include "ui/menu/clans/chat/ChatInputWindow.h"
 #include "ui/menu/clans/chat/MessagesPool.h"
 #include "ui/windows/rewards/ChestWindow.h"
-#include "ui/windows/standins/ClanInfoWindow.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
 #include "ui/windows/standins/DevMenuWindow.h"

@@ -25,10 +25,10 @@
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/clans/chat/ChatClock.h"
 #include "ui/menu/clans/chat/ChatLabels.h"
-#include "ui/menu/clans/chat/ChatLayout.h"
 #include "ui/menu/clans/chat/ChatToast.h"
 #include "ui/menu/clans/chat/MessagesPool.h"
 #include "ui/menu/clans/chat/NeedHelpMessageItem.h"
+#include "ui/menu/clans/rows/ClanListLayout.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -130,7 +130,7 @@ void MainMenuChatView::RefreshLayout() {
     UpdateHelpTimer();
 }
 
-void MainMenuChatView::RefreshLayout(platform::ui::RectTransform* rect) { chat::RefreshChatLayout(rect); }
+void MainMenuChatView::RefreshLayout(platform::ui::RectTransform* rect) { ClanListLayout::RefreshLayout(rect); }
 
 // ---- the spawn pass ----
 
