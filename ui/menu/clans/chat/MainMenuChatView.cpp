@@ -210,7 +210,7 @@ bool MainMenuChatView::SpawnStep(platform::engine::SceneObject* parent, const st
         } else {
             auto request = std::dynamic_pointer_cast<const online::ChatMessageHelp>(description);
             if (request == nullptr) return false;
-            SpawnHelpRequest(parent, channel, request);
+            SpawnHelpRequest(parent, request);
         }
     } catch (const std::exception& error) {
         // A message the pool cannot show is left out; the pass goes on.
@@ -226,9 +226,8 @@ bool MainMenuChatView::SpawnStep(platform::engine::SceneObject* parent, const st
     return true;
 }
 
-void MainMenuChatView::SpawnHelpRequest(platform::engine::SceneObject* parent, const std::string& channel,
+void MainMenuChatView::SpawnHelpRequest(platform::engine::SceneObject* parent,
                                         const std::shared_ptr<const online::ChatMessageHelp>& request) {
-    (void)channel;
     const bool own = IsOwn(*request);
     auto* known = dynamic_cast<NeedHelpMessageItem*>(FindEntry(request->Message().id));
     if (known != nullptr && dynamic_cast<const online::ChatMessageHelp*>(known->GetMessage().get()) != nullptr) {

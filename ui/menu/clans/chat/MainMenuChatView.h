@@ -142,7 +142,7 @@ private:
     // One description of a batch: whether it was shown (and so takes the pause).
     bool SpawnStep(platform::engine::SceneObject* parent, const std::string& channel,
                    const std::shared_ptr<const online::IChatMessageDescription>& description);
-    void SpawnHelpRequest(platform::engine::SceneObject* parent, const std::string& channel,
+    void SpawnHelpRequest(platform::engine::SceneObject* parent,
                           const std::shared_ptr<const online::ChatMessageHelp>& request);
     void ThinCompletedRequests();
     MessageItem* FindEntry(const std::string& messageId) const;
