@@ -49,7 +49,7 @@ void MainMenuChatView::Construct(platform::signals::SignalBus& signalBus, app::A
                                  online::IProfileManager* profileManager, online::ClansManager* clansManager,
                                  online::HelpManager* helpManager, online::INetworkTimeManager* networkTimeManager,
                                  meta::IEnergyStorageManager* energyStorageManager, WindowManager* windowManager,
-                                 MenuWindowManager* menuWindowManager, core::ILocalizationSystem* localizationSystem,
+                                 core::ILocalizationSystem* localizationSystem,
                                  MessagesPool* messagesPool, analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
                                  const core::VirtualKeyboardInput::Factory* keyboardFactory) {
     _signalBus = &signalBus;
@@ -60,7 +60,6 @@ void MainMenuChatView::Construct(platform::signals::SignalBus& signalBus, app::A
     _networkTimeManager = networkTimeManager;
     _energyStorageManager = energyStorageManager;
     _windowManager = windowManager;
-    _menuWindowManager = menuWindowManager;
     _localizationSystem = localizationSystem;
     _messagesPool = messagesPool;
     _gameAnalyticsGroup = gameAnalyticsGroup;

@@ -80,7 +80,6 @@ class ScrollRect;
 
 namespace ui {
 
-class MenuWindowManager;
 class MessagesPool;
 class UIButton2022;
 class WindowManager;
@@ -100,7 +99,7 @@ public:
                    online::IProfileManager* profileManager, online::ClansManager* clansManager,
                    online::HelpManager* helpManager, online::INetworkTimeManager* networkTimeManager,
                    meta::IEnergyStorageManager* energyStorageManager, WindowManager* windowManager,
-                   MenuWindowManager* menuWindowManager, core::ILocalizationSystem* localizationSystem,
+                   core::ILocalizationSystem* localizationSystem,
                    MessagesPool* messagesPool, analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
                    const core::VirtualKeyboardInput::Factory* keyboardFactory);
 
@@ -168,7 +167,6 @@ private:
     online::INetworkTimeManager* _networkTimeManager = nullptr;
     meta::IEnergyStorageManager* _energyStorageManager = nullptr;
     WindowManager* _windowManager = nullptr;
-    MenuWindowManager* _menuWindowManager = nullptr;
     core::ILocalizationSystem* _localizationSystem = nullptr;
     MessagesPool* _messagesPool = nullptr;
     analytics::IGameAnalyticsGroup* _gameAnalyticsGroup = nullptr;
