@@ -16,6 +16,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 #include "platform/signals/SubscriptionToken.h"
+#include "ui/menu/leaderboard/LeaderboardBoards.h"
 #include "ui/menu/leaderboard/LeaderboardTeamItem.h"
 #include "ui/menu/tabs/ContentList.h"
 

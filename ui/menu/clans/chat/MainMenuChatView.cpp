@@ -25,10 +25,10 @@
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/clans/chat/ChatClock.h"
 #include "ui/menu/clans/chat/ChatLabels.h"
-#include "ui/menu/clans/chat/ChatLayout.h"
 #include "ui/menu/clans/chat/ChatToast.h"
 #include "ui/menu/clans/chat/MessagesPool.h"
 #include "ui/menu/clans/chat/NeedHelpMessageItem.h"
+#include "ui/menu/clans/rows/ClanListLayout.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -49,7 +49,7 @@ void MainMenuChatView::Construct(platform::signals::SignalBus& signalBus, app::A
                                  online::IProfileManager* profileManager, online::ClansManager* clansManager,
                                  online::HelpManager* helpManager, online::INetworkTimeManager* networkTimeManager,
                                  meta::IEnergyStorageManager* energyStorageManager, WindowManager* windowManager,
-                                 MenuWindowManager* menuWindowManager, core::ILocalizationSystem* localizationSystem,
+                                 core::ILocalizationSystem* localizationSystem,
                                  MessagesPool* messagesPool, analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
                                  const core::VirtualKeyboardInput::Factory* keyboardFactory) {
     _signalBus = &signalBus;
@@ -60,7 +60,6 @@ void MainMenuChatView::Construct(platform::signals::SignalBus& signalBus, app::A
     _networkTimeManager = networkTimeManager;
     _energyStorageManager = energyStorageManager;
     _windowManager = windowManager;
-    _menuWindowManager = menuWindowManager;
     _localizationSystem = localizationSystem;
     _messagesPool = messagesPool;
     _gameAnalyticsGroup = gameAnalyticsGroup;
@@ -130,7 +129,7 @@ void MainMenuChatView::RefreshLayout() {
     UpdateHelpTimer();
 }
 
-void MainMenuChatView::RefreshLayout(platform::ui::RectTransform* rect) { chat::RefreshChatLayout(rect); }
+void MainMenuChatView::RefreshLayout(platform::ui::RectTransform* rect) { ClanListLayout::RefreshLayout(rect); }
 
 // ---- the spawn pass ----
 
@@ -210,7 +209,7 @@ bool MainMenuChatView::SpawnStep(platform::engine::SceneObject* parent, const st
         } else {
             auto request = std::dynamic_pointer_cast<const online::ChatMessageHelp>(description);
             if (request == nullptr) return false;
-            SpawnHelpRequest(parent, channel, request);
+            SpawnHelpRequest(parent, request);
         }
     } catch (const std::exception& error) {
         // A message the pool cannot show is left out; the pass goes on.
@@ -226,9 +225,8 @@ bool MainMenuChatView::SpawnStep(platform::engine::SceneObject* parent, const st
     return true;
 }
 
-void MainMenuChatView::SpawnHelpRequest(platform::engine::SceneObject* parent, const std::string& channel,
+void MainMenuChatView::SpawnHelpRequest(platform::engine::SceneObject* parent,
                                         const std::shared_ptr<const online::ChatMessageHelp>& request) {
-    (void)channel;
     const bool own = IsOwn(*request);
     auto* known = dynamic_cast<NeedHelpMessageItem*>(FindEntry(request->Message().id));
     if (known != nullptr && dynamic_cast<const online::ChatMessageHelp*>(known->GetMessage().get()) != nullptr) {

@@ -80,7 +80,6 @@ class ScrollRect;
 
 namespace ui {
 
-class MenuWindowManager;
 class MessagesPool;
 class UIButton2022;
 class WindowManager;
@@ -100,7 +99,7 @@ public:
                    online::IProfileManager* profileManager, online::ClansManager* clansManager,
                    online::HelpManager* helpManager, online::INetworkTimeManager* networkTimeManager,
                    meta::IEnergyStorageManager* energyStorageManager, WindowManager* windowManager,
-                   MenuWindowManager* menuWindowManager, core::ILocalizationSystem* localizationSystem,
+                   core::ILocalizationSystem* localizationSystem,
                    MessagesPool* messagesPool, analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
                    const core::VirtualKeyboardInput::Factory* keyboardFactory);
 
@@ -142,7 +141,7 @@ private:
     // One description of a batch: whether it was shown (and so takes the pause).
     bool SpawnStep(platform::engine::SceneObject* parent, const std::string& channel,
                    const std::shared_ptr<const online::IChatMessageDescription>& description);
-    void SpawnHelpRequest(platform::engine::SceneObject* parent, const std::string& channel,
+    void SpawnHelpRequest(platform::engine::SceneObject* parent,
                           const std::shared_ptr<const online::ChatMessageHelp>& request);
     void ThinCompletedRequests();
     MessageItem* FindEntry(const std::string& messageId) const;
@@ -168,7 +167,6 @@ private:
     online::INetworkTimeManager* _networkTimeManager = nullptr;
     meta::IEnergyStorageManager* _energyStorageManager = nullptr;
     WindowManager* _windowManager = nullptr;
-    MenuWindowManager* _menuWindowManager = nullptr;
     core::ILocalizationSystem* _localizationSystem = nullptr;
     MessagesPool* _messagesPool = nullptr;
     analytics::IGameAnalyticsGroup* _gameAnalyticsGroup = nullptr;

@@ -55,8 +55,13 @@ void MessageItem::Reinitialize(platform::engine::SceneObject* parent, Descriptio
 
 void MessageItem::Despawned() {
     gameObject().SetActive(false);
-    _messageDescription.reset();
+    SetMessage(nullptr);
     ForgetAge();
+}
+
+void MessageItem::SetMessage(Description message) {
+    _messageDescription = std::move(message);
+    _createdAt = _messageDescription != nullptr ? _messageDescription->Message().created_at : core::DateTime{};
 }
 
 online::EChatMessageType MessageItem::GetMessageType() const {

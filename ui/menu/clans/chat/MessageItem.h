@@ -73,7 +73,7 @@ public:
     virtual void UpdateTimer() {}
     void Dispose() override {}
 
-    void SetMessage(Description message) { _messageDescription = std::move(message); }
+    void SetMessage(Description message);
     const Description& GetMessage() const { return _messageDescription; }
     // The stored message's type; std::logic_error without one.
     online::EChatMessageType GetMessageType() const;
@@ -97,6 +97,9 @@ protected:
     // hour of the shown units). ForgetAge makes the next call write.
     void ShowAge(platform::ui::Text* label, core::DateTime createdAt);
     void ForgetAge() { _shownAgeLabel = nullptr; }
+    // The stored message's creation time, kept when it is stored: the
+    // message hands out copies of its parts, which a frame would allocate.
+    core::DateTime CreatedAt() const { return _createdAt; }
 
     platform::signals::SignalBus* _signalBus = nullptr;
     online::ClansManager* _clansManager = nullptr;
@@ -107,6 +110,7 @@ protected:
     Description _messageDescription;
 
 private:
+    core::DateTime _createdAt{};
     const platform::ui::Text* _shownAgeLabel = nullptr;
     std::int64_t _shownAgeKey = 0;
 };

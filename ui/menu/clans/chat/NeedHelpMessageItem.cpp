@@ -134,7 +134,7 @@ void NeedHelpMessageItem::ShowHelpButton(const online::ChatMessageHelp& help, in
 
 void NeedHelpMessageItem::UpdateTimer() {
     if (_currentSettings == nullptr || !_messageDescription) return;
-    ShowAge(_currentSettings->Time.Get(), _messageDescription->Message().created_at);
+    ShowAge(_currentSettings->Time.Get(), CreatedAt());
 }
 
 void NeedHelpMessageItem::OnHelpClick() {

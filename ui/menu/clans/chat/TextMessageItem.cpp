@@ -76,7 +76,7 @@ void TextMessageItem::SetState(std::shared_ptr<const online::ChatMessageText> te
 
 void TextMessageItem::UpdateTimer() {
     if (_currentSettings == nullptr || !_messageDescription) return;
-    ShowAge(_currentSettings->Time.Get(), _messageDescription->Message().created_at);
+    ShowAge(_currentSettings->Time.Get(), CreatedAt());
 }
 
 void TextMessageItem::Despawned() {

@@ -69,6 +69,15 @@ TEST_F(ChatEntriesTest, AgesReadInSecondsCountdownUnitsOrJustNowAndFollowTheCloc
     EXPECT_EQ(TextAt(entry, "Other/Time"), "58s ago");
     FramesFor(2.1f);
     EXPECT_EQ(TextAt(entry, "Other/Time"), "1m 00s ago") << "the view's frames keep the age current";
+    // Without the view's frames, a synchronised server clock updates it too.
+    View().gameObject().SetActive(false);
+    server->AdvanceClock(120LL * 1000);
+    time->UpdateTimeData();
+    ASSERT_TRUE(FramesUntil([&] { return time->IsTrustedTime(); }));
+    // About three minutes by the server's own clock (the frames ran ahead of it).
+    const std::string aged = TextAt(entry, "Other/Time");
+    EXPECT_TRUE(aged.starts_with("2m ") || aged.starts_with("3m ")) << aged;
+    View().gameObject().SetActive(true);
 
     struct Case {
         core::TimeSpan span;

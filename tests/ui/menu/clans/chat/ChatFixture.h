@@ -66,6 +66,7 @@
 #include "tests/support/Paths.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/WindowFixture.h"
+#include "ui/framework/canvases/UIGlobalCanvas.h"
 #include "ui/framework/canvases/UISubCanvas.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/clans/chat/MainMenuChatView.h"

@@ -222,7 +222,9 @@ TEST_F(ChatHelpTest, TheCountStopsAtTheLimitAndTheButtonFollowsRoomGiversAndAge)
         EXPECT_EQ(TextAt(entry, "Other/Bar/HelpCount"), c.shown);
         ui::UIButton2022* give = GiveButton(entry);
         EXPECT_EQ(give->gameObject().activeSelf(), c.button);
-        if (c.button) EXPECT_EQ(give->Interactable(), c.interactable);
+        if (c.button) {
+            EXPECT_EQ(give->Interactable(), c.interactable);
+        }
     }
     EXPECT_FLOAT_EQ(Bar(HelpEntry("full"), "Other"), 1.0f);
     // Older than the view shows (the clans tab's list shows them): the
