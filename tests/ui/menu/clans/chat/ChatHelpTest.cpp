@@ -231,7 +231,8 @@ TEST_F(ChatHelpTest, TheCountStopsAtTheLimitAndTheButtonFollowsRoomGiversAndAge)
     // button goes after UnrefreshHelpMessageOlderThanDay days.
     auto& pool = scene->Resolve<ui::MessagesPool>();
     for (const auto& [age, shown] : {std::pair{30 * 24h - 1s, true}, std::pair{30 * 24h + 1s, false}}) {
-        auto* entry = dynamic_cast<ui::NeedHelpMessageItem*>(pool.Spawn(chatParent, Help("aged", 0, {"mate", "Mate", ""}, {}, age)));
+        auto* entry = dynamic_cast<ui::NeedHelpMessageItem*>(
+            pool.Spawn(chatParent, Help("aged", 0, {"mate", "Mate", ""}, {}, age)));
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(GiveButton(*entry)->gameObject().activeSelf(), shown) << (shown ? "just within" : "a second more");
         pool.Despawn(entry);
