@@ -373,11 +373,15 @@ protected:
     bool Await(const P& promise) {
         return FramesUntil([&] { return !promise.IsPending(); });
     }
-    // Frames until the view's pass is over (and the calls it made answered).
+    // Frames until the view's pass is over and the calls it made, and what
+    // the server still had on its way, have been answered with no new pass.
     bool PassEnds() {
-        const bool ended = FramesUntil([&] { return !View().IsSpawning(); });
-        Settle();
-        return ended && !View().IsSpawning();
+        for (int round = 0; round < 5; ++round) {
+            if (!FramesUntil([&] { return !View().IsSpawning(); })) return false;
+            Settle();
+            if (!View().IsSpawning()) return true;
+        }
+        return false;
     }
     // The game time of `seconds` in whole frames.
     void FramesFor(float seconds) {
