@@ -141,8 +141,9 @@ struct ChatBenchWorld : bench_world::FacadeWorld {
         info.type = online::EChatMessageType::Text;
         info.created_at = std::chrono::time_point_cast<std::chrono::milliseconds>(clock.GetUTCDateTimeWithTimeZone()) -
                           std::chrono::minutes(minutes);
-        return std::make_shared<const online::ChatMessageText>(info, online::ChatMessageUtilU{"mate", "Mate", ""},
-                                                               "a message of the bench, number " + std::to_string(number));
+        return std::make_shared<const online::ChatMessageText>(
+            info, online::ChatMessageUtilU{"mate", "Mate", ""},
+            "a message of the bench, number " + std::to_string(number));
     }
     // The view shows `count` entries through its own pass.
     void Fill(int count) {

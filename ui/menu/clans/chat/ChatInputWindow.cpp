@@ -32,8 +32,8 @@ char32_t ChatInputNextCodePoint(std::string_view text, std::size_t& at) {
 
 bool ChatInputIsBlank(char32_t code) {
     return code == U' ' || (code >= U'\t' && code <= U'\r') || code == 0x85 || code == 0xA0 || code == 0x1680 ||
-           (code >= 0x2000 && code <= 0x200A) || code == 0x2028 || code == 0x2029 || code == 0x202F ||
-           code == 0x205F || code == 0x3000;
+           (code >= 0x2000 && code <= 0x200A) || code == 0x2028 || code == 0x2029 || code == 0x202F || code == 0x205F ||
+           code == 0x3000;
 }
 
 }  // namespace
@@ -53,7 +53,9 @@ void ChatInputWindow::Construct(WindowManager& windowManager, online::ClansManag
 void ChatInputWindow::Initialize() {
     BaseWindow::Initialize();
     if (UIButton2022* send = _sendButton.Get()) _clicks.push_back(send->onClick().Add([this] { OnSendClick(); }));
-    if (UIButton2022* cancel = _cancelButton.Get()) _clicks.push_back(cancel->onClick().Add([this] { OnCancelClick(); }));
+    if (UIButton2022* cancel = _cancelButton.Get()) {
+        _clicks.push_back(cancel->onClick().Add([this] { OnCancelClick(); }));
+    }
     platform::ui::InputField* field = _inputText.Get();
     if (field != nullptr && _clansManager != nullptr && _validator == 0) {
         _validator = field->AddValidator([this](const std::string&, int, char32_t added) -> char32_t {
@@ -87,8 +89,8 @@ void ChatInputWindow::OnSendClick() {
     _clansManager->ChatSendTextMessage(text)
         .Then([](const std::shared_ptr<const online::IChatMessageDescription>&) {})
         .Catch([](std::exception_ptr error) {
-        core::LogSystem::Trace("[ChatInputWindow] Message not sent: " + platform::promise::ErrorText(error));
-    });
+            core::LogSystem::Trace("[ChatInputWindow] Message not sent: " + platform::promise::ErrorText(error));
+        });
 }
 
 void ChatInputWindow::OnCancelClick() {

@@ -49,8 +49,8 @@ void MainMenuChatView::Construct(platform::signals::SignalBus& signalBus, app::A
                                  online::IProfileManager* profileManager, online::ClansManager* clansManager,
                                  online::HelpManager* helpManager, online::INetworkTimeManager* networkTimeManager,
                                  meta::IEnergyStorageManager* energyStorageManager, WindowManager* windowManager,
-                                 core::ILocalizationSystem* localizationSystem,
-                                 MessagesPool* messagesPool, analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
+                                 core::ILocalizationSystem* localizationSystem, MessagesPool* messagesPool,
+                                 analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
                                  const core::VirtualKeyboardInput::Factory* keyboardFactory) {
     _signalBus = &signalBus;
     _asyncManager = platform::engine::ObjectRef<app::AsyncManager>(asyncManager);
@@ -139,10 +139,12 @@ void MainMenuChatView::OnChatMessageUpdated(const online::ChatMessageUpdatedSign
     SpawnChatMessages(content != nullptr ? &content->gameObject() : nullptr, signal.NewMessages);
 }
 
-void MainMenuChatView::SpawnChatMessages(platform::engine::SceneObject* parent,
-                                         std::vector<std::shared_ptr<const online::IChatMessageDescription>> descriptions) {
+void MainMenuChatView::SpawnChatMessages(
+    platform::engine::SceneObject* parent,
+    std::vector<std::shared_ptr<const online::IChatMessageDescription>> descriptions) {
     if (_disposed) return;
-    _batches.push_back(Batch{platform::engine::ObjectRef<platform::engine::SceneObject>(parent), std::move(descriptions)});
+    _batches.push_back(
+        Batch{platform::engine::ObjectRef<platform::engine::SceneObject>(parent), std::move(descriptions)});
     // A pass under way takes the new batch after the ones it holds.
     if (_passRunning) return;
     _passRunning = true;
@@ -197,15 +199,19 @@ bool MainMenuChatView::SpawnStep(platform::engine::SceneObject* parent, const st
     if (message.channel_id != channel) return false;
     if (message.type == online::EChatMessageType::Service) {
         const auto* note = dynamic_cast<const online::ChatMessageService*>(description.get());
-        if (note != nullptr && note->ServiceType() == online::EServiceChatMessageType::UserLeave && IsOwn(*description)) {
+        if (note != nullptr && note->ServiceType() == online::EServiceChatMessageType::UserLeave &&
+            IsOwn(*description)) {
             return false;
         }
     }
-    const auto age = std::chrono::duration_cast<core::TimeSpan>(chat::ChatNow(_networkTimeManager) - message.created_at);
+    const auto age =
+        std::chrono::duration_cast<core::TimeSpan>(chat::ChatNow(_networkTimeManager) - message.created_at);
     if (core::timespan::Days(age) > kHiddenAfterWholeDays) return true;
     try {
         if (message.type != online::EChatMessageType::RequestHelp) {
-            if (FindEntry(message.id) == nullptr) _messageItemList.emplace_back(_messagesPool->Spawn(parent, description));
+            if (FindEntry(message.id) == nullptr) {
+                _messageItemList.emplace_back(_messagesPool->Spawn(parent, description));
+            }
         } else {
             auto request = std::dynamic_pointer_cast<const online::ChatMessageHelp>(description);
             if (request == nullptr) return false;
@@ -246,7 +252,8 @@ void MainMenuChatView::ThinCompletedRequests() {
     std::vector<MessageItem*> completed;
     for (const auto& ref : _messageItemList) {
         MessageItem* entry = ref.Get();
-        const auto* help = entry != nullptr ? dynamic_cast<const online::ChatMessageHelp*>(entry->GetMessage().get()) : nullptr;
+        const auto* help =
+            entry != nullptr ? dynamic_cast<const online::ChatMessageHelp*>(entry->GetMessage().get()) : nullptr;
         if (help == nullptr || help->Message().type != online::EChatMessageType::RequestHelp) continue;
         if (help->HelpCount() < settings.MaxHelpCount) continue;
         if (chat::AgeInDays(now, help->Message().created_at) >= settings.UnrefreshHelpMessageOlderThanDay) continue;
@@ -255,7 +262,8 @@ void MainMenuChatView::ThinCompletedRequests() {
     // Of four or more the newest three stay.
     if (completed.size() > kKeptCompletedRequests) completed.resize(completed.size() - kKeptCompletedRequests);
     for (MessageItem* entry : completed) {
-        std::erase_if(_messageItemList, [entry](const platform::engine::ObjectRef<MessageItem>& ref) { return ref.Get() == entry; });
+        std::erase_if(_messageItemList,
+                      [entry](const platform::engine::ObjectRef<MessageItem>& ref) { return ref.Get() == entry; });
         Despawn(entry);
     }
 }
@@ -321,7 +329,8 @@ void MainMenuChatView::OnChatMessageDelete(const online::ChatMessageDeleteSignal
         _messageItemList.clear();
         for (const auto& ref : entries) Despawn(ref.Get());
     } else if (MessageItem* entry = FindEntry(signal.MessageId)) {
-        std::erase_if(_messageItemList, [entry](const platform::engine::ObjectRef<MessageItem>& ref) { return ref.Get() == entry; });
+        std::erase_if(_messageItemList,
+                      [entry](const platform::engine::ObjectRef<MessageItem>& ref) { return ref.Get() == entry; });
         Despawn(entry);
     }
     FireChatUpdated(false);
@@ -361,7 +370,9 @@ void MainMenuChatView::UpdateHelpTimer() {
 }
 
 void MainMenuChatView::PlayRefusal() {
-    if (_signalBus != nullptr) _signalBus->TryFire(fx::UIAudioPlaySignal{fx::AudioUIHandler::EUIAudioClip::BonusCancel});
+    if (_signalBus != nullptr) {
+        _signalBus->TryFire(fx::UIAudioPlaySignal{fx::AudioUIHandler::EUIAudioClip::BonusCancel});
+    }
 }
 
 void MainMenuChatView::OnRequestHelpClick() {
@@ -409,10 +420,11 @@ void MainMenuChatView::OnNewMessageClick() {
             if (alive.expired() || _clansManager == nullptr) return;
             // Not awaited: the player's own entry comes with the backend's announcement.
             _clansManager->ChatSendTextMessage(text)
-        .Then([](const std::shared_ptr<const online::IChatMessageDescription>&) {})
-        .Catch([](std::exception_ptr error) {
-                core::LogSystem::Trace("[MainMenuChatView] Message not sent: " + platform::promise::ErrorText(error));
-            });
+                .Then([](const std::shared_ptr<const online::IChatMessageDescription>&) {})
+                .Catch([](std::exception_ptr error) {
+                    core::LogSystem::Trace("[MainMenuChatView] Message not sent: " +
+                                           platform::promise::ErrorText(error));
+                });
         },
         [this, alive] {
             if (!alive.expired()) chat::ShowChatToast(_windowManager, kChatViewLockedChar);

@@ -99,8 +99,8 @@ public:
                    online::IProfileManager* profileManager, online::ClansManager* clansManager,
                    online::HelpManager* helpManager, online::INetworkTimeManager* networkTimeManager,
                    meta::IEnergyStorageManager* energyStorageManager, WindowManager* windowManager,
-                   core::ILocalizationSystem* localizationSystem,
-                   MessagesPool* messagesPool, analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
+                   core::ILocalizationSystem* localizationSystem, MessagesPool* messagesPool,
+                   analytics::IGameAnalyticsGroup* gameAnalyticsGroup,
                    const core::VirtualKeyboardInput::Factory* keyboardFactory);
 
     void Initialize() override;

@@ -15,12 +15,15 @@ std::string MessagesPoolTypeText(online::EChatMessageType type) { return std::to
 
 MessageItem* MessagesPool::Spawn(platform::engine::SceneObject* parent,
                                  std::shared_ptr<const online::IChatMessageDescription> description) {
-    const online::EChatMessageType type = description != nullptr ? description->Message().type
-                                                                  : static_cast<online::EChatMessageType>(-1);
+    const online::EChatMessageType type =
+        description != nullptr ? description->Message().type : static_cast<online::EChatMessageType>(-1);
     switch (type) {
-        case online::EChatMessageType::Service: return _serviceMessageItemPool.Spawn(parent, std::move(description));
-        case online::EChatMessageType::Text: return _textMessageItemPool.Spawn(parent, std::move(description));
-        case online::EChatMessageType::RequestHelp: return _needHelpMessageItemPool.Spawn(parent, std::move(description));
+        case online::EChatMessageType::Service:
+            return _serviceMessageItemPool.Spawn(parent, std::move(description));
+        case online::EChatMessageType::Text:
+            return _textMessageItemPool.Spawn(parent, std::move(description));
+        case online::EChatMessageType::RequestHelp:
+            return _needHelpMessageItemPool.Spawn(parent, std::move(description));
         case online::EChatMessageType::RequestJoin:
             return _requestEnterMessageItemPool.Spawn(parent, std::move(description));
     }

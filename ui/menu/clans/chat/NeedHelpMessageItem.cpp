@@ -39,7 +39,8 @@ platform::engine::Vector3 NeedHelpButtonCentre(const UIButton2022& button) {
 
 }  // namespace
 
-void DescribeFields(platform::engine::FieldVisitor& fields, NeedHelpMessageItem::NeedHelpMessageItemSettings& settings) {
+void DescribeFields(platform::engine::FieldVisitor& fields,
+                    NeedHelpMessageItem::NeedHelpMessageItemSettings& settings) {
     fields.Field("ItemType", settings.ItemType);
     fields.Field("Content", settings.Content);
     fields.Field("Name", settings.Name);
@@ -101,7 +102,8 @@ void NeedHelpMessageItem::SetState(std::shared_ptr<const online::ChatMessageHelp
     _currentType = AuthorKind(_helpMessage.get());
     if (const NeedHelpMessageItemSettings* kind = FirstOfKind(_currentType)) _currentSettings = kind;
     if (_currentSettings == nullptr) return;
-    const int max = _clansManager != nullptr ? _clansManager->GetSettings().MaxHelpCount : online::ClansManager::Settings{}.MaxHelpCount;
+    const int max = _clansManager != nullptr ? _clansManager->GetSettings().MaxHelpCount
+                                             : online::ClansManager::Settings{}.MaxHelpCount;
     const int given = _helpMessage != nullptr ? _helpMessage->HelpCount() : 0;
     const int shown = std::clamp(given, 0, std::max(max, 0));
     // Shown first: a bar that wakes up now starts empty.
@@ -144,7 +146,9 @@ void NeedHelpMessageItem::OnHelpClick() {
     _giving = true;
     const std::uint64_t serial = _spawnSerial;
     std::weak_ptr<bool> alive = _alive;
-    auto current = [this, alive, serial] { return !alive.expired() && serial == _spawnSerial && _helpMessage != nullptr; };
+    auto current = [this, alive, serial] {
+        return !alive.expired() && serial == _spawnSerial && _helpMessage != nullptr;
+    };
     _helpManager->GiveHelp(*_helpMessage)
         .Then([this, current] {
             if (!current()) return;

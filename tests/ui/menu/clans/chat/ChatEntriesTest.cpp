@@ -45,10 +45,10 @@ TEST_F(ChatEntriesTest, ATextEntryShowsItsAuthorsLayoutWithNamesAndTextsAsPlainT
         const char* name;
         const char* text;
     };
-    for (const Case& c : {Case{"own", "My", "You", "mine"},
-                          Case{"eve", "Other", "&lt;b&gt;Eve&lt;/b&gt;", "&lt;color=red&gt;hi&lt;/color&gt;"},
-                          Case{"nameless", "Other", "Teammate", "who?"},
-                          Case{"empty", "Other", "Eve", "Message is missing"}}) {
+    for (const Case& c :
+         {Case{"own", "My", "You", "mine"},
+          Case{"eve", "Other", "&lt;b&gt;Eve&lt;/b&gt;", "&lt;color=red&gt;hi&lt;/color&gt;"},
+          Case{"nameless", "Other", "Teammate", "who?"}, Case{"empty", "Other", "Eve", "Message is missing"}}) {
         SCOPED_TRACE(c.id);
         ui::MessageItem* entry = EntryOf(c.id);
         ASSERT_NE(entry, nullptr);
@@ -83,9 +83,9 @@ TEST_F(ChatEntriesTest, AgesReadInSecondsCountdownUnitsOrJustNowAndFollowTheCloc
         core::TimeSpan span;
         const char* text;
     };
-    for (const Case& c : {Case{59s, "59s ago"}, Case{65s, "1m 05s ago"}, Case{2h + 3min, "2h 03m ago"},
-                          Case{26h, "1d 02h ago"}, Case{500ms, "just now"}, Case{0s, "just now"},
-                          Case{-10s, "just now"}}) {
+    for (const Case& c :
+         {Case{59s, "59s ago"}, Case{65s, "1m 05s ago"}, Case{2h + 3min, "2h 03m ago"}, Case{26h, "1d 02h ago"},
+          Case{500ms, "just now"}, Case{0s, "just now"}, Case{-10s, "just now"}}) {
         EXPECT_EQ(entry.GetTimeString(c.span), c.text) << c.span.count();
     }
 }
@@ -106,10 +106,14 @@ TEST_F(ChatEntriesTest, AServiceLineShowsItsKindsTextWithTheNameAsPlainText) {
         {1, json::object(), "&lt;b&gt;Bo&lt;/b&gt; joined the clan"},
         {2, json::object(), "&lt;b&gt;Bo&lt;/b&gt; left the clan"},
         {3, {{"newOwnerName", "Cid"}}, "Cid leads the clan now"},
-        {4, {{"bannedUserId", "someone"}, {"bannedUserName", "<i>Dan</i>"}}, "&lt;i&gt;Dan&lt;/i&gt; was removed from the clan"},
+        {4,
+         {{"bannedUserId", "someone"}, {"bannedUserName", "<i>Dan</i>"}},
+         "&lt;i&gt;Dan&lt;/i&gt; was removed from the clan"},
     };
     std::vector<std::string> ids;
-    for (const Case& c : cases) ids.push_back(Post(mate, group, {{"messageType", 0}, {"serviceType", c.kind}, {"customData", c.data}}));
+    for (const Case& c : cases) {
+        ids.push_back(Post(mate, group, {{"messageType", 0}, {"serviceType", c.kind}, {"customData", c.data}}));
+    }
     ASSERT_TRUE(FramesUntil([&] { return EntryOf(ids.back()) != nullptr; }));
     ASSERT_TRUE(PassEnds());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -175,8 +179,9 @@ TEST_F(ChatEntriesTest, AnAnswerThatFailsFreesBothButtons) {
     BackendPlayer owner(*server), asker(*server);
     JoinNewClan(owner, "Owner");
     asker.SignInAnonymous();
-    Announce({std::make_shared<const online::ChatMessageRequestJoin>(Info("private_1", online::EChatMessageType::RequestJoin),
-                                                                     online::ChatMessageUtilU{asker.profileId, "Asker", ""})});
+    Announce({std::make_shared<const online::ChatMessageRequestJoin>(
+        Info("private_1", online::EChatMessageType::RequestJoin),
+        online::ChatMessageUtilU{asker.profileId, "Asker", ""})});
     ASSERT_TRUE(PassEnds());
     ui::RequestEnterMessageItem* entry = JoinEntry();
     ASSERT_NE(entry, nullptr);
@@ -207,12 +212,14 @@ TEST_F(ChatEntriesTest, ThePoolsStartWithOneEntryEachAndMessagesPoolSpawnsTheCla
         bool (*isClass)(ui::MessageItem*);
     };
     const std::vector<Case> cases = {
-        {std::make_shared<const online::ChatMessageService>(Info("s", online::EChatMessageType::Service), online::ChatMessageUtilU{},
+        {std::make_shared<const online::ChatMessageService>(Info("s", online::EChatMessageType::Service),
+                                                            online::ChatMessageUtilU{},
                                                             online::EServiceChatMessageType::TeamCreate, nullptr),
          [](ui::MessageItem* e) { return dynamic_cast<ui::ServiceMessageItem*>(e) != nullptr; }},
         {Text("t", "text"), [](ui::MessageItem* e) { return dynamic_cast<ui::TextMessageItem*>(e) != nullptr; }},
         {Help("h", 0), [](ui::MessageItem* e) { return dynamic_cast<ui::NeedHelpMessageItem*>(e) != nullptr; }},
-        {std::make_shared<const online::ChatMessageRequestJoin>(Info("j", online::EChatMessageType::RequestJoin), online::ChatMessageUtilU{}),
+        {std::make_shared<const online::ChatMessageRequestJoin>(Info("j", online::EChatMessageType::RequestJoin),
+                                                                online::ChatMessageUtilU{}),
          [](ui::MessageItem* e) { return dynamic_cast<ui::RequestEnterMessageItem*>(e) != nullptr; }},
     };
     for (const Case& c : cases) {

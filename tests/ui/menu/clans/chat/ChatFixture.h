@@ -275,16 +275,19 @@ protected:
         }));
         tokens.push_back(bus.Subscribe<meta::PushEnergyToStorageSignal>(
             [this](const meta::PushEnergyToStorageSignal& s) { grants.push_back(s); }));
-        tokens.push_back(bus.Subscribe<fx::UIAudioPlaySignal>([this](const fx::UIAudioPlaySignal& s) { sounds.push_back(s.AudioClip); }));
-        tokens.push_back(bus.Subscribe<online::ChatMessageUpdatedSignal>(
-            [this](const online::ChatMessageUpdatedSignal& s) { for (const auto& m : s.NewMessages) chat.push_back(m); }));
+        tokens.push_back(bus.Subscribe<fx::UIAudioPlaySignal>(
+            [this](const fx::UIAudioPlaySignal& s) { sounds.push_back(s.AudioClip); }));
+        tokens.push_back(
+            bus.Subscribe<online::ChatMessageUpdatedSignal>([this](const online::ChatMessageUpdatedSignal& s) {
+                for (const auto& m : s.NewMessages) chat.push_back(m);
+            }));
 
         SignIn();
         time = std::make_unique<online::NetworkTimeManager>(bus, nullptr, &saves, *manager);
         time->Initialize();
         ASSERT_TRUE(FramesUntil([&] { return time->IsTrustedTime(); }));
-        clans = std::make_unique<online::ClansManager>(*async, bus, mySettings, saves, networkState, *manager, nullptr, &lives,
-                                                       &bot, &analytics.Group(), time.get());
+        clans = std::make_unique<online::ClansManager>(*async, bus, mySettings, saves, networkState, *manager, nullptr,
+                                                       &lives, &bot, &analytics.Group(), time.get());
         coins = std::make_unique<meta::CoinManager>(bus, saves, economy);
         help = std::make_unique<online::HelpManager>(saves, *time, &cheats, bus, &lives, *clans, coins.get(), &economy,
                                                      &analytics.Group());
@@ -331,9 +334,11 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return online::BrainCloudInitializer::IsAuthenticated; }));
         online::UrlSettings urls;
         urls.UrlGcdnPackServer = server->BaseUrl() + "/cdn/";
-        network = std::make_unique<online::NetworkManager>(*async, nullptr, nullptr, project->Bus(), urls, &reachability);
-        manager = std::make_unique<online::BackendManager>(project->Bus(), async, nullptr, saves, urls, nullptr, nullptr,
-                                                           *network, &analytics.Group(), prefs.get(), credentials.get());
+        network =
+            std::make_unique<online::NetworkManager>(*async, nullptr, nullptr, project->Bus(), urls, &reachability);
+        manager =
+            std::make_unique<online::BackendManager>(project->Bus(), async, nullptr, saves, urls, nullptr, nullptr,
+                                                     *network, &analytics.Group(), prefs.get(), credentials.get());
         manager->Initialize();
         ASSERT_TRUE(manager->CurrentPromise().IsResolved());
         Settle();
@@ -368,11 +373,15 @@ protected:
     bool Await(const P& promise) {
         return FramesUntil([&] { return !promise.IsPending(); });
     }
-    // Frames until the view's pass is over (and the calls it made answered).
+    // Frames until the view's pass is over and the calls it made, and what
+    // the server still had on its way, have been answered with no new pass.
     bool PassEnds() {
-        const bool ended = FramesUntil([&] { return !View().IsSpawning(); });
-        Settle();
-        return ended && !View().IsSpawning();
+        for (int round = 0; round < 5; ++round) {
+            if (!FramesUntil([&] { return !View().IsSpawning(); })) return false;
+            Settle();
+            if (!View().IsSpawning()) return true;
+        }
+        return false;
     }
     // The game time of `seconds` in whole frames.
     void FramesFor(float seconds) {
@@ -384,19 +393,25 @@ protected:
     static json Summary() {
         return {{"language", "en"}, {"country", "DE"}, {"city", ""}, {"minLevel", 0}, {"description", ""}};
     }
-    static std::string Found(BackendPlayer& player, const std::string& name, bool open, json attributes = json::object()) {
-        return player.Script("team/team_create", {{"name", name}, {"isOpenGroup", open}, {"summaryData", Summary()},
+    static std::string Found(BackendPlayer& player, const std::string& name, bool open,
+                             json attributes = json::object()) {
+        return player.Script("team/team_create", {{"name", name},
+                                                  {"isOpenGroup", open},
+                                                  {"summaryData", Summary()},
                                                   {"ownerAttributes", attributes}})["data"]["groupId"];
     }
     static void JoinOpen(BackendPlayer& player, const std::string& group, json attributes = json::object()) {
-        player.Script("team/team_join", {{"groupId", group}, {"profileId", player.profileId}, {"jsonAttributes", attributes}});
+        player.Script("team/team_join",
+                      {{"groupId", group}, {"profileId", player.profileId}, {"jsonAttributes", attributes}});
     }
     static void Named(BackendPlayer& player, const std::string& name) {
         player.Call("playerstate/update_name", {{"playerName", name}});
     }
     // A post of `player` to the clan's channel; its message id.
-    static std::string Post(BackendPlayer& player, const std::string& group, const json& rich, const std::string& text = "") {
-        return player.Call("chat/post", {{"channelId", "gr:" + group}, {"content", {{"rich", rich}, {"text", text}}}})["msgId"];
+    static std::string Post(BackendPlayer& player, const std::string& group, const json& rich,
+                            const std::string& text = "") {
+        return player.Call("chat/post",
+                           {{"channelId", "gr:" + group}, {"content", {{"rich", rich}, {"text", text}}}})["msgId"];
     }
     static std::string Say(BackendPlayer& player, const std::string& group, const std::string& text) {
         return Post(player, group, {{"messageType", 1}}, text);
@@ -405,7 +420,8 @@ protected:
         return Post(player, group, {{"messageType", 2}, {"helpCount", 0}, {"fromUsers", json::array()}});
     }
     static void Give(BackendPlayer& giver, const std::string& group, const std::string& id) {
-        giver.Script("chat/chat_help_give", {{"channelId", "gr:" + group}, {"messageId", id}, {"fromUserId", giver.profileId}});
+        giver.Script("chat/chat_help_give",
+                     {{"channelId", "gr:" + group}, {"messageId", id}, {"fromUserId", giver.profileId}});
     }
     // `owner` (named `ownerName`) founds an open clan that `mates` join
     // (named "Mate0", ...); `before` runs; then the device starts and joins it,
@@ -436,12 +452,13 @@ protected:
     // ---- messages made here, for what the server cannot send ----
     // The server clock now, as the messages' times are kept.
     core::DateTime ServerNow() const {
-        const std::chrono::duration<double> since1970(time->GetTotalSeconds() - online::NetworkTimeManager::kSecondsFrom1900To1970);
+        const std::chrono::duration<double> since1970(time->GetTotalSeconds() -
+                                                      online::NetworkTimeManager::kSecondsFrom1900To1970);
         return std::chrono::time_point_cast<std::chrono::milliseconds>(
             std::chrono::sys_time<std::chrono::duration<double>>(since1970));
     }
-    online::ChatMessageUtilM Info(const std::string& id, online::EChatMessageType type, std::chrono::milliseconds age = {},
-                                  std::string channel = {}) {
+    online::ChatMessageUtilM Info(const std::string& id, online::EChatMessageType type,
+                                  std::chrono::milliseconds age = {}, std::string channel = {}) {
         online::ChatMessageUtilM info;
         info.channel_id = channel.empty() ? Channel() : std::move(channel);
         info.id = id;
@@ -451,9 +468,10 @@ protected:
     }
     std::shared_ptr<const online::IChatMessageDescription> Text(const std::string& id, const std::string& text,
                                                                 online::ChatMessageUtilU author = {"mate", "Mate", ""},
-                                                                std::chrono::milliseconds age = {}, std::string channel = {}) {
-        return std::make_shared<const online::ChatMessageText>(Info(id, online::EChatMessageType::Text, age, std::move(channel)),
-                                                               std::move(author), text);
+                                                                std::chrono::milliseconds age = {},
+                                                                std::string channel = {}) {
+        return std::make_shared<const online::ChatMessageText>(
+            Info(id, online::EChatMessageType::Text, age, std::move(channel)), std::move(author), text);
     }
     std::shared_ptr<const online::ChatMessageHelp> Help(const std::string& id, int count,
                                                         online::ChatMessageUtilU author = {"mate", "Mate", ""},
@@ -519,11 +537,15 @@ protected:
     }
     int ServerCount(BackendPlayer& member, const std::string& group, int messageType) {
         int count = 0;
-        for (const json& m : ServerChat(member, group)) count += m["content"]["rich"].value("messageType", -1) == messageType;
+        for (const json& m : ServerChat(member, group)) {
+            count += m["content"]["rich"].value("messageType", -1) == messageType;
+        }
         return count;
     }
     template <class TPool>
-    TPool& PoolOf() { return scene->Resolve<TPool>(); }
+    TPool& PoolOf() {
+        return scene->Resolve<TPool>();
+    }
 
     core::BaseLogHandler logHandler;
     std::optional<core::LogSystem> logSystem;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace chat_test {
 namespace {
 
@@ -54,8 +56,8 @@ TEST_F(ChatHelpTest, TheAskButtonStaysOffWhileItsRequestIsInFlightThenCountsDown
     EXPECT_FALSE(AskButton().Interactable());
     EXPECT_TRUE(Shows(View(), "Buttons/RequestHelp/Timer"));
     EXPECT_EQ(TextAt(View(), "Buttons/RequestHelp/Timer"), "6m 00s");
-    ASSERT_FALSE(analytics.Lines().empty());
-    EXPECT_EQ(analytics.Lines().back(), "ask_life");
+    const auto& lines = analytics.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ask_life"), 1) << "reported once";
 
     // 360 s to wait, the request made 100 s ago: 260 s are left.
     server->AdvanceClock(100LL * 1000);
@@ -155,7 +157,10 @@ TEST_F(ChatHelpTest, AGiftPaysItsCoinsOnceTheServerRecordedItAndTheCoinOnlyShows
     ASSERT_TRUE(FramesUntil([&] { return coins->GetCount() == coinsBefore + 3; }));
     EXPECT_EQ(saves.profile.GetCoinCount(-1), coinsBefore + 3) << "in the profile at once";
     EXPECT_EQ(flights.NumActive(), 1) << "one coin flies to the counter";
-    EXPECT_TRUE(analytics.Lines().back().starts_with("send_life currency_added=3")) << analytics.Lines().back();
+    const auto& lines = analytics.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("send_life currency_added=3"); }),
+              1);
     ASSERT_TRUE(FramesUntil([&] { return HelpEntry(id).HelpMessage()->HelpCount() == 1; }));
     EXPECT_FALSE(give->Interactable()) << "the player gave to it";
     EXPECT_EQ(TextAt(entry, "Other/Bar/HelpCount"), "1/5");
@@ -231,7 +236,8 @@ TEST_F(ChatHelpTest, TheCountStopsAtTheLimitAndTheButtonFollowsRoomGiversAndAge)
     // button goes after UnrefreshHelpMessageOlderThanDay days.
     auto& pool = scene->Resolve<ui::MessagesPool>();
     for (const auto& [age, shown] : {std::pair{30 * 24h - 1s, true}, std::pair{30 * 24h + 1s, false}}) {
-        auto* entry = dynamic_cast<ui::NeedHelpMessageItem*>(pool.Spawn(chatParent, Help("aged", 0, {"mate", "Mate", ""}, {}, age)));
+        auto* entry = dynamic_cast<ui::NeedHelpMessageItem*>(
+            pool.Spawn(chatParent, Help("aged", 0, {"mate", "Mate", ""}, {}, age)));
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(GiveButton(*entry)->gameObject().activeSelf(), shown) << (shown ? "just within" : "a second more");
         pool.Despawn(entry);

@@ -54,7 +54,8 @@ TEST_F(ChatViewPassTest, TheHistoryShowsOnJoiningAndAnUpdateAddsOneEntryPerIdOfT
     EXPECT_EQ(updates.back(), static_cast<int>(before + 8));
     std::vector<std::string> ids = ShownIds();
     EXPECT_EQ(std::vector<std::string>(ids.end() - 8, ids.end()),
-              (std::vector<std::string>{"local-0", "local-1", "local-2", "local-3", "local-4", "local-5", "local-6", "local-7"}));
+              (std::vector<std::string>{"local-0", "local-1", "local-2", "local-3", "local-4", "local-5", "local-6",
+                                        "local-7"}));
 
     // The same messages again keep their one entry each.
     Announce({Text("local-2", "hello 2"), Text("local-2", "hello 2"), batch.front()});
@@ -156,7 +157,9 @@ TEST_F(ChatViewPassTest, AMessageOfATypeNoPoolKnowsIsSkippedAndLoggedAndThePassG
     EXPECT_EQ(Entries().size(), before + 2);
     EXPECT_NE(EntryOf("after-odd"), nullptr);
     bool logged = false;
-    for (const auto& entry : logs()) logged |= entry.message.find("[MessagesPool] Spawn message type 7 non implemented") != std::string::npos;
+    for (const auto& entry : logs()) {
+        logged |= entry.message.find("[MessagesPool] Spawn message type 7 non implemented") != std::string::npos;
+    }
     EXPECT_TRUE(logged);
 }
 
@@ -194,7 +197,8 @@ TEST_F(ChatViewPassTest, LevelLoadingEmptiesTheViewAndStopsItsPass) {
     JoinNewClan(owner, "Owner");
     Announce({Text("f0", "zero"), Text("f1", "one"), Text("f2", "two")});
     auto change = [&](save::GameState state) {
-        project->Bus().Fire(std::make_shared<app::GameStateStartChangeSignal>(app::GameStateStartChangeSignal{state, save::GameState::Menu}));
+        project->Bus().Fire(std::make_shared<app::GameStateStartChangeSignal>(
+            app::GameStateStartChangeSignal{state, save::GameState::Menu}));
     };
     change(save::GameState::Gameplay);
     EXPECT_FALSE(Entries().empty()) << "only LevelLoading clears";
