@@ -3,45 +3,24 @@
 // from its pool under the content of 20 entries, the layout rebuilt and
 // scrolled to the newest; limit 200 us), and one host frame of the view
 // with 50 entries whose ages show no new text (limit 20 us, no allocation).
-// The server clock stands still, so no age and no help countdown changes.
+// The world is bench/ClanWorld.h: the server clock stands still, so no age
+// and no help countdown changes.
 
 #include "BenchAllocations.h"
-#include "FacadeWorld.h"
+#include "ClanWorld.h"
 
 #include "app/input/InputSignals.h"
-#include "app/text/LocalizationAsset.h"
-#include "app/text/LocalizationSystem.h"
-#include "core/logging/BaseLogHandler.h"
-#include "core/logging/LogSystem.h"
-#include "meta/economy/lives/EnergyStorage.h"
-#include "meta/rewards/AchievementEventSignal.h"
 #include "online/backend/records/ChatMessageText.h"
-#include "online/community/ClansManager.h"
-#include "online/community/HelpManager.h"
-#include "online/community/IProfileManager.h"
-#include "fx/effects/rewards/FXDroppableItemManager.h"
-#include "meta/economy/ICoinManager.h"
-#include "meta/economy/lives/IEnergyStorageManager.h"
-#include "analytics/core/IGameAnalyticsGroup.h"
-#include "ui/windows/managers/MenuWindowManager.h"
-#include "ui/windows/managers/WindowManager.h"
-#include "platform/di/ComponentRegistration.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Template.h"
-#include "platform/ui/UiComponents.h"
-#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/layout/ScrollRect.h"
-#include "tests/support/ClanSignals.h"
 #include "ui/menu/clans/chat/MainMenuChatView.h"
 #include "ui/menu/clans/chat/MessagesPool.h"
-#include "ui/windows/installers/RegisterWindowComponents.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,52 +28,12 @@ namespace {
 
 using platform::di::DiContainer;
 
-struct ChatBenchNetwork final : online::INetworkManager {
-    bool IsNetworkAviability() const override { return true; }
-};
-
-// A loaded server clock that stands still.
-struct ChatBenchClock final : online::INetworkTimeManager {
-    static constexpr double kNow = 3.9e9;
-    std::chrono::system_clock::time_point GetUTCDateTimeWithTimeZone() const override {
-        return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double>(kNow - 2208988800.0)));
-    }
-    double GetTotalSeconds() const override { return kNow; }
-};
-
-struct ChatBenchWorld : bench_world::FacadeWorld {
+struct ChatBenchWorld : bench_world::ClanWorld {
     ChatBenchWorld() {
-        host().SetScreenSize(1080, 1920);
-        platform::di::RegisterContextComponents(host().Components());
-        platform::ui::RegisterComponents(host().Components());
-        ui::RegisterWindowComponents(host().Components());
-        test_support::DeclareClanSignals(bus);
-        clans.emplace(*async, bus, online::ClansManager::Settings{}, saves, up, *manager);
-        help.emplace(saves, clock, nullptr, bus, nullptr, *clans);
-        clans->Initialize();
-        help->Initialize();
-        Until([&] { return clans->_currentState() == online::EClansState::OutClan; });
-        auto made = clans->CreateTeam("Bench", "en", true, 0, "");
-        Until([&] { return !made.IsPending(); });
-        for (int i = 0; i < 20; ++i) Frame();
-        ok = clans->IsTeam();
-        // Reloads the chat would start wait on the connection from here on.
-        bus.Fire(online::NetworkErrorSignal{});
-        help->HelpRequestSent();
-
-        logSystem.emplace(core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Info,
-                          core::ELogType::Info, logHandler);
-        std::vector<app::LocalizationSystem::LocalizationAssetParams> languages(1);
-        languages[0].Asset = app::LocalizationAsset::LoadFile(test_support::ContentDir() / "texts" / "en.json");
-        localization.emplace(core::ELanguage::EN, languages);
-        auto& canvas = platform::engine::SceneObject::Create("MenuCanvas");
-        canvas.AddComponent<platform::ui::Canvas>();
-        canvas.AddComponent<platform::ui::RectTransform>();
         pools = &platform::engine::SceneObject::Create("Chat");
-        pools->SetParent(&canvas, false);
+        pools->SetParent(canvas, false);
         tab = &platform::engine::SceneObject::Create("ChatTab");
-        tab->SetParent(&canvas, false);
+        tab->SetParent(canvas, false);
         tab->AddComponent<platform::ui::RectTransform>().SetFullStretch();
 
         context.DeclareSignal<app::InputUIBlockedSignal>();
@@ -105,11 +44,7 @@ struct ChatBenchWorld : bench_world::FacadeWorld {
         context.Bind<online::ClansManager>().FromInstance(*clans);
         context.Bind<online::HelpManager>().FromInstance(*help);
         context.Bind<online::INetworkTimeManager>().FromInstance(clock);
-        Pool<ui::ServiceMessageItem::Pool>("ServiceMessageItem");
-        Pool<ui::TextMessageItem::Pool>("TextMessageItem");
-        Pool<ui::NeedHelpMessageItem::Pool>("NeedHelpMessageItem");
-        Pool<ui::RequestEnterMessageItem::Pool>("RequestEnterMessageItem");
-        context.Bind<ui::MessagesPool>().AsSingle();
+        BindChatPools(context, pools);
         context.Bind<ui::MainMenuChatView, platform::di::IInitializable, platform::di::IDisposable>()
             .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/clans/MainMenuChatView"))
             .UnderTransform([this](DiContainer&) { return tab; })
@@ -122,15 +57,6 @@ struct ChatBenchWorld : bench_world::FacadeWorld {
     ~ChatBenchWorld() override {
         context.Dispose();
         DestroyScenes();
-        help->Dispose();
-        clans->Dispose();
-    }
-    template <class TPool>
-    void Pool(const std::string& name) {
-        context.BindMemoryPool<TPool>()
-            .WithInitialSize(1)
-            .FromComponentInNewPrefab(platform::engine::Template::Load("ui/windows/clans/chat/" + name))
-            .UnderTransform([this](DiContainer&) { return pools; });
     }
     // A clan mate's text of the held clan, `minutes` old (at least an hour:
     // its age text changes once a minute, never while the clock stands).
@@ -154,19 +80,11 @@ struct ChatBenchWorld : bench_world::FacadeWorld {
         for (int frame = 0; frame < 4; ++frame) Step(1);
     }
 
-    ChatBenchNetwork up;
-    ChatBenchClock clock;
-    std::optional<online::ClansManager> clans;
-    std::optional<online::HelpManager> help;
-    core::BaseLogHandler logHandler;
-    std::optional<core::LogSystem> logSystem;
-    std::optional<app::LocalizationSystem> localization;
     platform::engine::SceneObject* pools = nullptr;
     platform::engine::SceneObject* tab = nullptr;
     DiContainer context;
     ui::MainMenuChatView* view = nullptr;
     platform::engine::SceneObject* content = nullptr;
-    bool ok = false;
 };
 
 void BM_ChatPassStep(benchmark::State& state) {
