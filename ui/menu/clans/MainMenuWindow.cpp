@@ -8,6 +8,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/framework/text/TextLocalization.h"
+#include "ui/menu/clans/chat/ChatClock.h"
 #include "ui/menu/clans/chat/MainMenuChatView.h"
 #include "ui/menu/clans/join/MainMenuCreateView.h"
 #include "ui/menu/clans/join/MainMenuJoinView.h"
@@ -150,8 +151,8 @@ void MainMenuWindow::UpdateOnlineMembersCount() {
     auto* text = _onlineMembersCount.Get();
     if (text == nullptr) return;
     const online::TeamDescription& team = *_clansManager->GetTeam();
-    const auto now = _networkTimeManager != nullptr ? _networkTimeManager->GetUTCDateTimeWithTimeZone()
-                                                    : std::chrono::system_clock::now();
+    // The last activities are universal time: so is the clock they are read against.
+    const auto now = chat::ChatNow(_networkTimeManager);
     int online = 0;
     for (const online::UserDescription& member : team.members) {
         if (now - member.last_active_at < kOnlineWindow) ++online;

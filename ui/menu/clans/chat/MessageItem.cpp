@@ -5,6 +5,7 @@
 #include "online/community/IProfileManager.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
+#include "ui/menu/clans/ClanAge.h"
 #include "ui/menu/clans/chat/ChatClock.h"
 #include "ui/menu/clans/chat/ChatLabels.h"
 
@@ -15,9 +16,6 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kMessageItemAgo = "ui.common.countdown.ago";
-constexpr const char* kMessageItemSeconds = "ui.common.countdown.seconds";
-constexpr const char* kMessageItemJustNow = "ui.common.countdown.just_now";
 constexpr const char* kMessageItemYou = "ui.common.you";
 constexpr const char* kMessageItemTeammate = "Teammate";
 
@@ -79,17 +77,7 @@ std::string MessageItem::GetTime(core::DateTime createdAt) const {
 }
 
 std::string MessageItem::GetTimeString(core::TimeSpan span) const {
-    using namespace core::timespan;
-    if (_localizationSystem == nullptr) return {};
-    if (span.count() > 0 && (Days(span) != 0 || Hours(span) != 0 || Minutes(span) != 0)) {
-        return core::FormatHelper::FormatGenericCountDown(*_localizationSystem, span) + " " +
-               _localizationSystem->_(kMessageItemAgo);
-    }
-    if (span.count() > 0 && Seconds(span) > 0) {
-        const std::string seconds[] = {std::to_string(Seconds(span))};
-        return _localizationSystem->_(kMessageItemSeconds, seconds) + " " + _localizationSystem->_(kMessageItemAgo);
-    }
-    return _localizationSystem->_(kMessageItemJustNow);
+    return _localizationSystem != nullptr ? ClanAgeText(*_localizationSystem, span) : std::string();
 }
 
 void MessageItem::ShowAge(platform::ui::Text* label, core::DateTime createdAt) {

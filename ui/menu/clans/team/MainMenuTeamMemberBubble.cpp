@@ -18,6 +18,8 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "ui/framework/controls/UIButton2022.h"
+#include "ui/menu/clans/ClanAge.h"
+#include "ui/menu/clans/chat/ChatClock.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/managers/WindowManager.h"
 
@@ -159,26 +161,11 @@ void MainMenuTeamMemberBubble::Update() {
 }
 
 std::string MainMenuTeamMemberBubble::GetTime(core::DateTime lastActiveAt) const {
-    // The last activity is universal time: so is the clock it is read against.
-    const auto now = _networkTimeManager != nullptr && _networkTimeManager->IsTimeLoaded()
-                         ? _networkTimeManager->GetUTCDateTime()
-                         : std::chrono::system_clock::now();
-    return GetTimeString(std::chrono::duration_cast<core::TimeSpan>(now - lastActiveAt));
+    return GetTimeString(std::chrono::duration_cast<core::TimeSpan>(chat::ChatNow(_networkTimeManager) - lastActiveAt));
 }
 
 std::string MainMenuTeamMemberBubble::GetTimeString(core::TimeSpan span) const {
-    if (_localizationSystem == nullptr) return {};
-    const core::ILocalizationSystem& texts = *_localizationSystem;
-    if (span.count() > 0) {
-        if (core::timespan::Days(span) != 0 || core::timespan::Hours(span) != 0 || core::timespan::Minutes(span) != 0) {
-            return core::FormatHelper::FormatGenericCountDown(texts, span) + " " + texts._("ui.common.countdown.ago");
-        }
-        if (const int seconds = core::timespan::Seconds(span); seconds > 0) {
-            const std::vector<std::string> args{std::to_string(seconds)};
-            return texts._("ui.common.countdown.seconds", args) + " " + texts._("ui.common.countdown.ago");
-        }
-    }
-    return texts._("ui.common.countdown.just_now");
+    return _localizationSystem != nullptr ? ClanAgeText(*_localizationSystem, span) : std::string();
 }
 
 void MainMenuTeamMemberBubble::SetActionsInteractable(bool interactable) {
