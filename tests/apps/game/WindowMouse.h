@@ -13,7 +13,7 @@
 #include "platform/engine/transform/Vector2.h"
 #include "platform/ui/layout/RectTransform.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <cmath>
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "platform/engine/objects/ComponentRegistry.h"
 #include "platform/engine/objects/EngineErrors.h"
+#include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/scene/SceneJson.h"
 #include "platform/engine/scene/Scenes.h"
