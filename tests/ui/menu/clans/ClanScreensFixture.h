@@ -110,7 +110,13 @@ protected:
         for (DiContainer* c : {scene.get(), project.get()}) {
             if (c != nullptr && !c->IsDisposed()) c->Dispose();
         }
+        // The services stop their routines on the shared runner, which the
+        // scenes' teardown destroys: they go first (and only once).
+        if (help) help->Dispose();
+        if (clans) clans->Dispose();
         DestroyScenes();
+        help.reset();
+        clans.reset();
         scene.reset();
         project.reset();
         profile.reset();

@@ -186,11 +186,12 @@ protected:
         chatParent->AddComponent<platform::ui::RectTransform>().SetFullStretch();
     }
 
-    ~ChatFixture() override {
+    // The services go before the scenes: they stop their routines on the
+    // shared runner, which the scenes' teardown destroys.
+    void TearDown() override {
         for (DiContainer* c : {scene.get(), project.get()}) {
             if (c != nullptr && !c->IsDisposed()) c->Dispose();
         }
-        DestroyScenes();
         if (coins) coins->Dispose();
         if (help) help->Dispose();
         if (clans) clans->Dispose();
@@ -198,6 +199,7 @@ protected:
         if (manager) manager->Dispose();
         if (network) network->Dispose();
         tokens.clear();
+        DestroyScenes();
         profile.reset();
         help.reset();
         coins.reset();
@@ -206,6 +208,7 @@ protected:
         manager.reset();
         network.reset();
         online::BrainCloudInitializer::Reset();
+        WindowFixture::TearDown();
     }
 
     // The device signs in; the server clock is asked and answered; the
