@@ -6,7 +6,7 @@
 // after the founding the network reads as failed, so the reloads a timed
 // call starts wait on the connection and the server is not loaded.
 
-#include "FacadeWorld.h"
+#include "ClanServicesWorld.h"
 
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/text/LocalizationAsset.h"
@@ -18,8 +18,6 @@
 #include "meta/economy/lives/EnergyStorage.h"
 #include "meta/economy/lives/IEnergyStorageManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
-#include "online/community/ClansManager.h"
-#include "online/community/HelpManager.h"
 #include "online/community/IProfileManager.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/di/DiContainer.h"
@@ -27,7 +25,6 @@
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
-#include "tests/support/ClanSignals.h"
 #include "ui/menu/clans/chat/MessagesPool.h"
 #include "ui/menu/clans/chat/NeedHelpMessageItem.h"
 #include "ui/menu/clans/chat/RequestEnterMessageItem.h"
@@ -44,36 +41,12 @@
 
 namespace bench_world {
 
-struct ClanWorld : FacadeWorld {
-    struct Network final : online::INetworkManager {
-        bool IsNetworkAviability() const override { return true; }
-    };
-    // A loaded server clock that stands still.
-    struct StillClock final : online::INetworkTimeManager {
-        static constexpr double kNow = 3.9e9;
-        std::chrono::system_clock::time_point GetUTCDateTimeWithTimeZone() const override {
-            return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                std::chrono::duration<double>(kNow - 2208988800.0)));
-        }
-        double GetTotalSeconds() const override { return kNow; }
-    };
-
+struct ClanWorld : ClanServicesWorld {
     ClanWorld() {
         host().SetScreenSize(1080, 1920);
         platform::di::RegisterContextComponents(host().Components());
         platform::ui::RegisterComponents(host().Components());
         ui::RegisterWindowComponents(host().Components());
-        test_support::DeclareClanSignals(bus);
-        clans.emplace(*async, bus, online::ClansManager::Settings{}, saves, up, *manager);
-        help.emplace(saves, clock, nullptr, bus, nullptr, *clans);
-        clans->Initialize();
-        help->Initialize();
-        Until([&] { return clans->_currentState() == online::EClansState::OutClan; });
-        auto made = clans->CreateTeam("Bench", "en", true, 0, "");
-        Until([&] { return !made.IsPending(); });
-        for (int i = 0; i < 20; ++i) Frame();
-        ok = clans->IsTeam();
-        bus.Fire(online::NetworkErrorSignal{});
         help->HelpRequestSent();
 
         logSystem.emplace(core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Info,
@@ -85,11 +58,7 @@ struct ClanWorld : FacadeWorld {
         canvas->AddComponent<platform::ui::Canvas>();
         canvas->AddComponent<platform::ui::RectTransform>();
     }
-    ~ClanWorld() override {
-        DestroyScenes();
-        help->Dispose();
-        clans->Dispose();
-    }
+    ~ClanWorld() override { DestroyScenes(); }
 
     // The four chat entry pools from their shipped templates under `parent`,
     // and the pool of pools.
@@ -108,15 +77,10 @@ struct ClanWorld : FacadeWorld {
             .UnderTransform([parent](platform::di::DiContainer&) { return parent; });
     }
 
-    Network up;
-    StillClock clock;
-    std::optional<online::ClansManager> clans;
-    std::optional<online::HelpManager> help;
     core::BaseLogHandler logHandler;
     std::optional<core::LogSystem> logSystem;
     std::optional<app::LocalizationSystem> localization;
     platform::engine::SceneObject* canvas = nullptr;
-    bool ok = false;
 };
 
 }  // namespace bench_world

@@ -7,8 +7,7 @@
 // instead of loading the server.
 
 #include "BenchAllocations.h"
-#include "FacadeWorld.h"
-#include "tests/support/ClanSignals.h"
+#include "ClanServicesWorld.h"
 #include "analytics/AnalyticsUserSignals.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/economy/lives/EnergyStorage.h"
@@ -28,40 +27,7 @@
 
 namespace {
 
-struct AlwaysUp final : online::INetworkManager {
-    bool IsNetworkAviability() const override { return true; }
-};
-
-struct BenchClock final : online::INetworkTimeManager {
-    std::chrono::system_clock::time_point GetUTCDateTimeWithTimeZone() const override { return {}; }
-    double GetTotalSeconds() const override { return 3.9e9; }
-};
-
-struct ClanWorld : bench_world::FacadeWorld {
-    ClanWorld() {
-        test_support::DeclareClanSignals(bus);
-        clans = std::make_unique<online::ClansManager>(*async, bus, online::ClansManager::Settings{}, saves, up, *manager);
-        help = std::make_unique<online::HelpManager>(saves, clock, nullptr, bus, nullptr, *clans);
-        clans->Initialize();
-        help->Initialize();
-        Until([&] { return clans->_currentState() == online::EClansState::OutClan; });
-        auto made = clans->CreateTeam("Bench", "en", true, 0, "");
-        Until([&] { return !made.IsPending(); });
-        for (int i = 0; i < 20; ++i) Frame();
-        ok = clans->IsTeam();
-        bus.Fire(online::NetworkErrorSignal{});
-    }
-    ~ClanWorld() override {
-        help->Dispose();
-        clans->Dispose();
-    }
-
-    AlwaysUp up;
-    BenchClock clock;
-    std::unique_ptr<online::ClansManager> clans;
-    std::unique_ptr<online::HelpManager> help;
-    bool ok = false;
-};
+using ClanWorld = bench_world::ClanServicesWorld;
 
 void BM_ClanChatUpdate10Messages(benchmark::State& state) {
     ClanWorld world;

@@ -10,7 +10,6 @@
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/IEconomicSystem.h"
-#include "meta/economy/IEnergyManager.h"
 #include "meta/economy/lives/EnergyStorage.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "online/backend/records/ChatMessageHelp.h"
@@ -22,6 +21,7 @@
 #include "online/network/NetworkTimeManager.h"
 #include "save/ISaveStorage.h"
 #include "tests/online/backend/BackendFacadeFixture.h"
+#include "tests/support/FixedLives.h"
 #include "tests/support/ClanSignals.h"
 
 #include <nlohmann/json.hpp>
@@ -39,20 +39,6 @@ using test_support::BackendPlayer;
 struct Switch final : online::INetworkManager {
     bool IsNetworkAviability() const override { return up; }
     bool up = true;
-};
-
-struct Lives final : meta::IEnergyManager {
-    bool IsFull() const override { return false; }
-    bool IsInfinity() const override { return false; }
-    std::int32_t GetCurrentEnergy() const override { return 0; }
-    std::int32_t GetMaximumEnergy() const override { return 5; }
-    std::int32_t EnergyPerGame() const override { return 2; }
-    void RestoreEnergy(std::int32_t) override {}
-    void IncreaseMaximumEnergy() override {}
-    void AddInfinityEnergy(float) override {}
-    std::int32_t NotEnoughEnergy() const override { return 0; }
-    const std::string& EnergyIcon() const override { return icon; }
-    std::string icon = "energy";
 };
 
 struct Wallet final : meta::ICoinManager {
@@ -196,7 +182,7 @@ protected:
 
     std::vector<platform::signals::SubscriptionToken> tokens;
     Switch net;
-    Lives lives;
+    test_support::FixedLives lives{0, 2, "energy"};
     Wallet wallet;
     Economy economy;
     Cheats cheats;

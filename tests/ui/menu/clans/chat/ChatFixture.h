@@ -26,7 +26,6 @@
 #include "fx/effects/rewards/FXDroppableItemManager.h"
 #include "fx/effects/rewards/UIDisplayEffectSignals.h"
 #include "meta/economy/IEconomicSystem.h"
-#include "meta/economy/IEnergyManager.h"
 #include "meta/economy/lives/EnergyStorage.h"
 #include "meta/economy/lives/IEnergyStorageManager.h"
 #include "meta/economy/wallet/CoinManager.h"
@@ -61,6 +60,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "save/SaveSignals.h"
+#include "tests/support/FixedLives.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/BackendServerFixture.h"
 #include "tests/support/Paths.h"
@@ -110,20 +110,6 @@ struct ChatReachability final : platform::net::IDeviceReachability {
     platform::net::NetworkReachability Current() const override {
         return platform::net::NetworkReachability::ReachableViaLocalAreaNetwork;
     }
-};
-
-struct ChatLives final : meta::IEnergyManager {
-    bool IsFull() const override { return false; }
-    bool IsInfinity() const override { return false; }
-    std::int32_t GetCurrentEnergy() const override { return 0; }
-    std::int32_t GetMaximumEnergy() const override { return 5; }
-    std::int32_t EnergyPerGame() const override { return 2; }
-    void RestoreEnergy(std::int32_t) override {}
-    void IncreaseMaximumEnergy() override {}
-    void AddInfinityEnergy(float) override {}
-    std::int32_t NotEnoughEnergy() const override { return 0; }
-    const std::string& EnergyIcon() const override { return icon; }
-    std::string icon = "energy";
 };
 
 // The life storage with `stored` packs of the game's capacity of 10.
@@ -557,7 +543,7 @@ protected:
     app::AsyncManager* async = nullptr;
     ChatReachability reachability;
     ChatNetwork networkState;
-    ChatLives lives;
+    test_support::FixedLives lives{0, 2, "energy"};
     ChatLifeStorage storage;
     ChatEconomy economy;
     devtools::BotSystem bot;

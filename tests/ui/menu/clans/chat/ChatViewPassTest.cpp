@@ -81,7 +81,9 @@ TEST_F(ChatViewPassTest, AMessageOfSevenWholeDaysShowsNothingButStillTakesItsPau
 
     const std::size_t before = Entries().size();
     const std::size_t announced = updates.size();
-    Announce({Text("old", "old", {"mate", "Mate", ""}, 7 * 24h), Text("new", "new")});
+    // A minute past the seven days: a fresh server-clock sample may set the
+    // view's clock back by the round trip's share.
+    Announce({Text("old", "old", {"mate", "Mate", ""}, 7 * 24h + 1min), Text("new", "new")});
     int frames = 0;
     while (updates.size() == announced && frames < 100) {
         Frame();
