@@ -50,9 +50,15 @@ endfunction()
 # game_library(<target> [DEPENDS <targets>...] [PRIVATE_DEPENDS <targets>...])
 # A static library of every .cpp below the calling folder. Headers are included
 # from the repository root: #include "platform/signals/SignalBus.h".
+# A sub-folder that holds a CMakeLists.txt of its own says where its sources go.
 function(game_library target)
   cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(own_list ${own_lists})
+    get_filename_component(own_dir ${own_list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
   list(SORT sources)
   if(sources)
     add_library(${target} STATIC ${sources})

@@ -76,9 +76,9 @@ void AnalyticsInstaller::InstallBindings() {
     container.DeclareSignal<AdWatchedCountUpdated>();
     container.DeclareSignal<LowOnCoinsSignal>();
     container.DeclareSignal<MedalUpdatedSignal>();
-    // Heard by the session handler; the local-notification system that
-    // fires it is not built, so the declaration stays here.
-    container.DeclareSignal<LocalNotificationReceived>();
+    // Heard by the session handler; the local-notification system's
+    // installer declares it too, whichever runs first.
+    if (!container.Bus().IsDeclared<LocalNotificationReceived>()) container.DeclareSignal<LocalNotificationReceived>();
 
     container.Bind<AnalyticsGlobalContext>().AsSingle().NonLazy();
 

@@ -4,6 +4,7 @@
 // AnalyticsInstaller.
 
 #include "online/community/LeaderboardSignals.h"
+#include "online/community/notifications/LocalNotificationSignals.h"
 
 #include <cstdint>
 #include <map>
@@ -25,12 +26,9 @@ struct RemoteMessageReceived {
     std::string NotificationData;
     std::string NotificationTag;
 };
-// The player opened the app from a local notification (its intent data).
-// The local-notification system fires it; until that system exists no
-// component does.
-struct LocalNotificationReceived {
-    std::string NotificationId;
-};
+// A local notification of the app arrived (its intent data); fired by the
+// local-notification system, which defines it.
+using LocalNotificationReceived = online::LocalNotificationReceived;
 struct FirebaseInitializedSignal {};
 // The user properties counted a shown ad.
 struct AdWatchedCountUpdated {};

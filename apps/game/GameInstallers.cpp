@@ -74,6 +74,7 @@
 #include "meta/rewards/promo/CrossPromoButtonManagerInstaller.h"
 #include "online/backend/BackendManagerInstaller.h"
 #include "online/community/ClansManagerInstaller.h"
+#include "online/community/notifications/LocalNotificationSystemInstaller.h"
 #include "online/community/ProfileManagerInstaller.h"
 #include "online/community/social/SocialSystemInstaller.h"
 #include "online/community/SupportDeviceLogStandInInstaller.h"
@@ -190,6 +191,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
     installers.Register<online::ProfileManagerInstaller>("ProfileManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
+    installers.Register<online::LocalNotificationSystemInstaller>("LocalNotificationSystemInstaller");
     installers.Register<meta::EnergyManagerInstaller>("EnergyManagerInstaller");
     installers.Register<meta::EnergyStorageManagerInstaller>("EnergyStorageManagerInstaller");
     installers.Register<meta::LifesManagerInstaller>("LifesManagerInstaller");

@@ -1,5 +1,8 @@
 #include "meta/events/EventManagerInstaller.h"
 
+#include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"
+#include "meta/rewards/IEventManager.h"
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "online/backend/INetworkManager.h"
@@ -10,6 +13,7 @@
 #include "online/packs/UrlSettings.h"
 #include "online/remote/IAvailableConfigsManager.h"
 #include "meta/events/EventManager.h"
+#include "online/community/notifications/planners/EventNotificationHandler.h"
 #include "platform/di/DiContainer.h"
 #include "save/ISaveManager.h"
 #include "app/async/AsyncManager.h"
@@ -21,6 +25,7 @@ void EventManagerInstaller::InstallBindings() {
     if (!c.Bus().IsDeclared<EventUpdatedSignal>()) c.DeclareSignal<EventUpdatedSignal>();
     c.BindInstance(Settings()).WhenInjectedInto<EventManager>();
     c.BindInterfacesAndSelfTo<EventManager>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<online::EventNotificationHandler>().AsSingle().NonLazy();
 }
 
 }  // namespace meta

@@ -1,6 +1,7 @@
 #include "meta/economy/lives/EnergyManager.h"
 
 #include "meta/economy/lives/EnergyManagerJson.h"
+#include "core/time/LocalTime.h"
 #include "online/network/NetworkTimeManager.h"
 #include "platform/engine/host/Time.h"
 #include "platform/log/Debug.h"
@@ -52,7 +53,7 @@ EnergyManager::EnergyManager(platform::signals::SignalBus& signalBus, save::ISav
       _networkTime(networkTime),
       _gameManager(gameManager),
       _cheatSystem(cheatSystem),
-      _localClock([] { return std::chrono::system_clock::now(); }) {
+      _localClock(&core::DeviceLocalNow) {
     Validate(_settings);
     if (energyIcon) _energyIcon = *energyIcon;
 }

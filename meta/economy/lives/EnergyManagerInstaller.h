@@ -1,11 +1,15 @@
 #pragma once
 // Project-wide: declares EnergyCountChangedSignal and binds EnergyManager,
-// made at once, with the balance and the lives icon of its asset
+// made at once, with the balance and the lives icon of its asset, and next to
+// it the lives' reminder planner (EnergyNotificationHandler), made at once
 // (content/settings/EnergyManagerInstaller.json). A balance the lives cannot
 // count on (a rest time of 0 or less) fails the install naming the file.
 
 #include "meta/economy/lives/EnergyManager.h"
+#include "core/text/ILocalizationSystem.h"
+#include "meta/economy/lives/IEnergyStorageManager.h"
 #include "meta/economy/lives/EnergyManagerJson.h"
+#include "online/community/notifications/planners/EnergyNotificationHandler.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SettingsInstaller.h"
 
@@ -38,6 +42,7 @@ public:
         container.BindInstance(Settings().Settings).WhenInjectedInto<EnergyManager>();
         container.BindInterfacesAndSelfTo<EnergyManager>().AsSingle().NonLazy();
         container.Bind<std::string>().WithId("EnergyIcon").FromInstance(Settings().EnergyIcon).WhenInjectedInto<EnergyManager>();
+        container.BindInterfacesAndSelfTo<online::EnergyNotificationHandler>().AsSingle().NonLazy();
     }
 };
 

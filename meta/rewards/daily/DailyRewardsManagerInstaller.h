@@ -1,7 +1,8 @@
 #pragma once
 // Project-wide: declares DailyRewardsUpdatedSignal and binds the daily
 // reward's manager (ticked and disposed, made when the container is built,
-// the asset's unlock level given to it only) and its notification handler.
+// the asset's unlock level given to it only) and its reminder planner
+// (online::DailyRewardNotificationHandler, made at once).
 // Asset: content/settings/DailyRewardsManagerInstaller.json.
 
 #include "platform/di/SettingsInstaller.h"

@@ -6,9 +6,11 @@
 #include "devtools/DevModeCommandSignal.h"
 #include "meta/rewards/daily/DailyRewardsManager.h"
 #include "meta/rewards/daily/DailyRewardsManagerInstaller.h"
-#include "meta/rewards/daily/DailyRewardsNotificationHandler.h"
 #include "meta/rewards/daily/DailyRewardsSettingsJson.h"
+#include "online/community/notifications/LocalNotificationSignals.h"
+#include "online/community/notifications/planners/DailyRewardNotificationHandler.h"
 #include "online/network/NetworkTimeManager.h"
+#include "core/text/ILocalizationSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/signals/SignalBus.h"
 #include "save/SaveSignals.h"
@@ -20,6 +22,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -257,26 +263,46 @@ TEST_F(DailyRewardsTest, AnUnreadableRecordIsReplacedAndResetByTheFirstTrustedCh
     EXPECT_EQ(manager.GetSettings().NextDay, At(2026, 3, 9));
 }
 
-TEST_F(DailyRewardsTest, TheInstallerBindsTheManagerAndTheNotificationHandlerWhichRecordsItsPlans) {
+// The words of a key as a table would give them.
+class DailyRewardsTestTexts final : public core::ILocalizationSystem {
+public:
+    std::string _(std::string_view key) const override { return "text of " + std::string(key); }
+    std::string _(std::string_view key, std::span<const std::string>) const override { return _(key); }
+};
+
+TEST_F(DailyRewardsTest, TheInstallerBindsTheManagerAndTheReminderPlannerThatFollowsIt) {
     StartClock(At(2026, 3, 10, 12));
+    DailyRewardsTestTexts texts;
     platform::di::DiContainer c;
     c.Bind<save::ISaveManager>().FromInstance(saves);
     c.Bind<online::NetworkTimeManager>().FromInstance(*clock);
+    c.Bind<core::ILocalizationSystem>().FromInstance(texts);
     c.DeclareSignal<app::ApplicationPauseSignal>();
     c.DeclareSignal<online::NetworkTimeReloadedSignal>();
+    c.DeclareSignal<online::ScheduleLocalNotificationSignal>();
+    c.DeclareSignal<online::CancelLocalNotificationSignal>();
+    std::vector<std::string> plans;
+    auto scheduled = c.Bus().Subscribe<online::ScheduleLocalNotificationSignal>(
+        [&](const online::ScheduleLocalNotificationSignal& signal) {
+            plans.push_back("plan " + signal.NotificationId + " " + signal.Title);
+            EXPECT_EQ(signal.Time, c.Resolve<DailyRewardsManager>().GetRestoreTime() +
+                                       (plans.size() % 2 == 0 ? hours(24) : hours(0)));
+        });
+    auto cancelled = c.Bus().Subscribe<online::CancelLocalNotificationSignal>(
+        [&](const online::CancelLocalNotificationSignal& signal) { plans.push_back("cancel " + signal.NotificationId); });
     c.Install<meta::DailyRewardsManagerInstaller>(meta::DailyRewardsManagerInstallerSettings{30});
     c.Build();
+    c.Resolve<online::DailyRewardNotificationHandler>();
     auto& manager = c.Resolve<DailyRewardsManager>();
-    auto& handler = c.Resolve<meta::DailyRewardsNotificationHandler>();
     EXPECT_FALSE(manager.IsUnlocked()) << "unlock level 30 from the asset";
+    EXPECT_TRUE(plans.empty()) << "locked: nothing planned or cancelled";
     saves.profile.SetCurrentLevel(30);
-    EXPECT_TRUE(handler.Planned.empty()) << "the announcement at construction came before the handler";
     manager.Open();
-    ASSERT_EQ(handler.Planned.size(), 1u);
-    EXPECT_EQ(handler.Planned[0], manager.GetRestoreTime());
     manager.Reset();
-    ASSERT_EQ(handler.Planned.size(), 2u);
-    EXPECT_FALSE(handler.Planned[1].has_value()) << "open: nothing to plan";
+    EXPECT_EQ(plans, (std::vector<std::string>{
+                         "plan dailyreward text of ui.notification.dailyreward.title",
+                         "plan dailyreward_plus_24 text of ui.notification.dailyreward_plus_24.title",
+                         "cancel dailyreward"}));
     c.Dispose();
 }
 
