@@ -51,11 +51,6 @@ protected:
         return dynamic_cast<online::HelpshiftSystem&>(road.Project().Resolve<online::IHelpshiftSystem>());
     }
     ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
-    ui::SettingsWindow& OpenSettings() {
-        Menu().Show<ui::SettingsWindow>();
-        road.Step(60);
-        return Menu().GetWindow<ui::SettingsWindow>();
-    }
     // A click in the middle of the element at `path` below `root`, then a second of frames.
     void Click(SceneObject& root, const std::string& path) {
         SceneObject* target = root.Find(path);
@@ -63,6 +58,14 @@ protected:
         ASSERT_TRUE(target->activeInHierarchy()) << path;
         window.mouse.Click(*game_test::WindowMouse::CentreOf(*target));
         road.Step(60);
+    }
+    // The settings window on its game page (the tab clicked).
+    ui::SettingsWindow& OpenSettings() {
+        Menu().Show<ui::SettingsWindow>();
+        road.Step(60);
+        ui::SettingsWindow& settings = Menu().GetWindow<ui::SettingsWindow>();
+        Click(settings.gameObject(), "Window/Tabs/Game");
+        return settings;
     }
     nlohmann::json Issues() {
         return test_support::BackendHttpClient(server.Port()).Send("GET", "/test/support/issues").Json();

@@ -7,6 +7,8 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/online/community/support/HelpshiftFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using nlohmann::json;
@@ -76,7 +78,11 @@ TEST_F(HelpshiftSystemTest, CountReportsSetTheCountOnlyWhenTheyAreWholeNumbersAn
         Report(c.operation, c.argument);
         expected.push_back(c.count);
         EXPECT_EQ(system->GetNotificationCount(), c.count) << c.operation << " " << c.argument;
-        EXPECT_EQ(Lines(c.line).size(), 1u) << c.line;
+        const std::string line = "[Debug] " + std::string(c.line);
+        EXPECT_EQ(std::count_if(recorder.entries.begin(), recorder.entries.end(),
+                                [&](const test_support::LogEntry& entry) { return entry.message == line; }),
+                  1)
+            << line;
     }
     EXPECT_EQ(counts, expected) << "one announcement per report";
 }
