@@ -12,6 +12,7 @@
 #include "server/social/SocialServer.h"
 #include "server/storage/Database.h"
 #include "server/store/AppStore.h"
+#include "server/support/SupportDesk.h"
 #include "server/testing/TestControl.h"
 #include "server/util/RateLimiter.h"
 #include "server/util/ServerClock.h"
@@ -38,6 +39,7 @@ struct BackendServer::Impl {
     std::unique_ptr<store::AppStore> appStore;
     std::unique_ptr<AdNetwork> ads;
     std::unique_ptr<AnalyticsServices> analytics;
+    std::unique_ptr<SupportDesk> support;
     std::optional<ContentServer> content;
     std::optional<ObjectStore> objects;
     std::unique_ptr<HttpServer> http;
@@ -60,6 +62,8 @@ struct BackendServer::Impl {
         if (path.starts_with("/test/store/") && options.testMode) return appStore->HandleTest(request);
         if (path.starts_with("/ads/")) return ads->Handle(request);
         if (path.starts_with("/test/ads/") && options.testMode) return ads->HandleTest(request);
+        if (path.starts_with("/support/")) return support->Handle(request);
+        if (path.starts_with("/test/support/") && options.testMode) return support->HandleTest(request);
         if (path.starts_with("/test/") && options.testMode) return HandleTestCall(*ctx, request);
         if (path == "/health") return HttpResponse::Text(200, "ok");
         return HttpResponse::Text(404, "not found");
@@ -105,6 +109,7 @@ void BackendServer::Start() {
     impl.report = std::make_unique<ReportServer>(*impl.ctx, *impl.addressLimiter);
     impl.social = std::make_unique<SocialServer>(*impl.ctx);
     impl.ads = std::make_unique<AdNetwork>();
+    impl.support = std::make_unique<SupportDesk>(*impl.ctx, *impl.addressLimiter);
     impl.analytics = std::make_unique<AnalyticsServices>(
         [store = impl.appStore.get()](const std::string& receipt, const std::string& signature) {
             return store->IsSignedReceipt(receipt, signature);

@@ -70,6 +70,7 @@ if [[ -s $work/port ]]; then
     sed -E -i -e "s#(\"ServerUrl\": *\")[^\"]*#\1$base#" "$work/content/settings/BackendClientSettings.json"
     sed -E -i -e "s#(\"StoreUrl\": *\")[^\"]*#\1$base#" "$work/content/settings/PremiumMarketInstaller.json"
     sed -E -i -e "s#(\"AdNetworkUrl\": *\")[^\"]*#\1$base#" "$work/content/settings/AdSystemInstaller.json"
+    sed -E -i -e "s#(\"ApiUrl\": *\")[^\"]*#\1$base/support#" "$work/content/settings/HelpshiftSystemInstaller.json"
     content_args=(--content "$work/content")
 else
     echo "make run: the backend server did not start; the game runs without it" >&2

@@ -77,7 +77,7 @@
 #include "online/community/notifications/LocalNotificationSystemInstaller.h"
 #include "online/community/ProfileManagerInstaller.h"
 #include "online/community/social/SocialSystemInstaller.h"
-#include "online/community/SupportDeviceLogStandInInstaller.h"
+#include "online/community/support/HelpshiftSystemInstaller.h"
 #include "online/network/CacheableDownloadHandlerInstaller.h"
 #include "online/network/NetworkTimeManagerInstaller.h"
 #include "online/packs/PackManagerInstaller.h"
@@ -135,7 +135,6 @@ namespace apps::game {
 platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     platform::di::InstallerRegistry installers;
     installers.Register<app::VersionManagerInstaller>("VersionManagerInstaller");
-    installers.Register<online::SupportDeviceLogStandInInstaller>("SupportDeviceLogStandInInstaller");
     installers.Register<core::LogSystemInstaller>("LogSystemInstaller");
     installers.Register<save::SaveManagerInstaller>("SaveManagerInstaller");
     installers.Register<app::AsyncProcessorInstaller>("AsyncProcessorInstaller");
@@ -230,6 +229,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<ui::MenuEventsInstaller>("MenuEventsInstaller");
     installers.Register<ui::HomeScreenPoolsInstaller>("HomeScreenPoolsInstaller");
     installers.Register<online::SurveyManagerInstaller>("SurveyManagerInstaller");
+    // The support service (its SDK's device log is the buffered log handler's).
+    installers.Register<online::HelpshiftSystemInstaller>("HelpshiftSystemInstaller");
     // A level scene's context (its "GameSceneContext" object names them).
     installers.Register("GameWindowManagerInstaller", [] {
         return std::unique_ptr<platform::di::Installer>(

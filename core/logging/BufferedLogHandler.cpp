@@ -145,12 +145,12 @@ std::optional<BufferedLogHandler::DateTime> BufferedLogHandler::ParseDatetime(st
 }
 
 BufferedLogHandler::BufferedLogHandler(platform::signals::SignalBus& signalBus, const Setting& setting,
-                                       online::ISupportDeviceLog& supportLog)
+                                       platform::support::ISupportDeviceLog& supportLog)
     : BufferedLogHandler(&signalBus, setting, platform::engine::Application::persistentDataPath(), supportLog) {}
 
 BufferedLogHandler::BufferedLogHandler(platform::signals::SignalBus* signalBus, Setting setting,
                                        const std::filesystem::path& persistentDataPath,
-                                       online::ISupportDeviceLog& supportLog, UtcClock clock)
+                                       platform::support::ISupportDeviceLog& supportLog, UtcClock clock)
     : _bufferData(setting.LogBufferSize),
       _bufferErrors(setting.ErrorBufferSize),
       _bufferErrorsFilePath(persistentDataPath / "log.txt"),

@@ -35,7 +35,7 @@
 #include "core/runtime/ApplicationSignals.h"
 #include "core/logging/BaseLogHandler.h"
 #include "core/time/DateTime.h"
-#include "online/community/ISupportDeviceLog.h"
+#include "platform/support/ISupportDeviceLog.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -119,16 +119,16 @@ public:
 
     using Interfaces = platform::di::Interfaces<ICustomLogHandler, platform::log::ILogHandler,
                                                 platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus&, const Setting&, online::ISupportDeviceLog&>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, const Setting&, platform::support::ISupportDeviceLog&>;
 
     // The container's form: the context's bus, the file in the current
     // Host's persistent data folder, the system clock.
     BufferedLogHandler(platform::signals::SignalBus& signalBus, const Setting& setting,
-                       online::ISupportDeviceLog& supportLog);
+                       platform::support::ISupportDeviceLog& supportLog);
     // `signalBus` is optional: without it pause and focus are not followed.
     // `clock` gives the current UTC time (tests pass a fixed one).
     BufferedLogHandler(platform::signals::SignalBus* signalBus, Setting setting,
-                       const std::filesystem::path& persistentDataPath, online::ISupportDeviceLog& supportLog,
+                       const std::filesystem::path& persistentDataPath, platform::support::ISupportDeviceLog& supportLog,
                        UtcClock clock = {});
 
     void LogFormat(platform::log::LogType type, std::string_view context, std::string_view message) override;
@@ -160,7 +160,7 @@ private:
     CircularBuffer<LogEntry> _bufferErrors;
     std::filesystem::path _bufferErrorsFilePath;
     platform::signals::SignalBus* _signalBus;
-    online::ISupportDeviceLog& _supportLog;
+    platform::support::ISupportDeviceLog& _supportLog;
     UtcClock _clock;
     bool _subscribed = false;
 };

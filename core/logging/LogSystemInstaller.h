@@ -15,7 +15,7 @@
 // handler.
 //
 // The context must also bind the build's GameVersion and, for the buffered
-// handler, the support service's online::ISupportDeviceLog, and declare
+// handler, the support service's platform::support::ISupportDeviceLog, and declare
 // ApplicationPauseSignal and ApplicationFocusSignal. An enumeration value
 // that is no member, or a buffered handler with a ring size below 1, fails
 // the install with a DiException naming the field.

@@ -130,6 +130,11 @@ void BackendManager::LogDropped(const std::string& what, const std::exception_pt
 
 BackendClient* BackendManager::Client() const { return BrainCloudInitializer::Wrapper.Get(); }
 
+std::string BackendManager::GetSessionId() const {
+    const BackendClient* client = Client();
+    return client != nullptr ? client->SessionId() : std::string();
+}
+
 void BackendManager::Initialize() {
     _signalBus.Subscribe<app::ApplicationPauseSignal>(this, &BackendManager::OnApplicationPause);
     _signalBus.Subscribe<app::GameStateChangedSignalPtr>(this, &BackendManager::OnGameStateChanged);

@@ -325,6 +325,8 @@ public:
     }
 
     std::string GetFerrowickUrl() const { return _urlSettings.UrlBackendServer; }
+    // The client's backend session while signed in, else empty. Never log it.
+    std::string GetSessionId() const;
 
     AuthenticationDescription AuthDescription;
     bool IsAuthenticated = false;

@@ -244,6 +244,22 @@ CREATE TABLE receipt_checks (
     first_checked_at INTEGER NOT NULL
 );
 )sql",
+        R"sql(
+CREATE TABLE support_issues (
+    seq INTEGER PRIMARY KEY AUTOINCREMENT,
+    issue_id TEXT NOT NULL UNIQUE,
+    profile_id TEXT NOT NULL,
+    title TEXT NOT NULL,
+    message_body TEXT NOT NULL,
+    platform_id TEXT NOT NULL,
+    identifier TEXT NOT NULL,
+    custom_fields TEXT NOT NULL,
+    fields TEXT NOT NULL,
+    authorization_scheme TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX support_issues_by_profile ON support_issues(profile_id, seq);
+)sql",
     };
     return migrations;
 }

@@ -81,6 +81,9 @@ public:
     // stays until the answer: replaced on success, ended on a failure.
     void Reconnect(Success success, Failure failure);
     bool IsAuthenticated() const { return !_session.empty(); }
+    // The session of the sign-in (empty without one), for services that
+    // authorise a player by it (the support tickets). Never log it.
+    const std::string& SessionId() const { return _session; }
     // Before signing in to another profile with an outside identity: the
     // kept anonymous id (and, when asked, the kept profile id) are dropped,
     // so that no later sign-in goes back to the profile used so far.

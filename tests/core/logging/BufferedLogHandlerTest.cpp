@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/logging/LogSystem.h"
-#include "online/community/LocalSupportDeviceLog.h"
+#include "platform/support/LocalSupportDeviceLog.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/core/LogTestSupport.h"
 #include "tests/support/Paths.h"
@@ -23,8 +23,8 @@ using core::LogSystem;
 using core_test::FixedTime;
 using core_test::HostRecorder;
 using platform::log::LogType;
-using Severity = online::LocalSupportDeviceLog::Severity;
-using Entry = online::LocalSupportDeviceLog::Entry;
+using Severity = platform::support::LocalSupportDeviceLog::Severity;
+using Entry = platform::support::LocalSupportDeviceLog::Entry;
 
 constexpr const char* kStamp = "05-03-2024 14:07:09.123   : ";
 
@@ -43,11 +43,11 @@ std::string Line(const std::string& data) { return kStamp + data + "\n"; }
 
 }  // namespace
 
-namespace online {
+namespace platform::support {
 void PrintTo(const LocalSupportDeviceLog::Entry& entry, std::ostream* out) {
     *out << static_cast<int>(entry.Level) << " " << entry.Tag << " \"" << entry.Message << "\"";
 }
-}  // namespace online
+}  // namespace platform::support
 
 namespace {
 
@@ -74,7 +74,7 @@ protected:
     std::shared_ptr<HostRecorder> host = std::make_shared<HostRecorder>();
     platform::log::ScopedLogHandler scope{host};
     test_support::TempDir data;
-    online::LocalSupportDeviceLog support;
+    platform::support::LocalSupportDeviceLog support;
     std::optional<BufferedLogHandler> handler;
     std::optional<LogSystem> log;
 };
@@ -239,7 +239,7 @@ TEST_F(BufferedLogHandlerTest, FileFailureDuringPauseIsReportedAndLosesNothing) 
 }
 
 TEST(LocalSupportDeviceLogTest, KeepsTheNewestEntriesUpToItsCapacity) {
-    online::LocalSupportDeviceLog log(2);
+    platform::support::LocalSupportDeviceLog log(2);
     log.Debug("Assert", "a");
     log.Warning("Warning", "b");
     log.Error("Error", "c");

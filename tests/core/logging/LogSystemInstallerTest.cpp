@@ -18,7 +18,7 @@
 #include "core/logging/BufferedLogHandler.h"
 #include "core/runtime/GameVersion.h"
 #include "core/logging/LogSystem.h"
-#include "online/community/LocalSupportDeviceLog.h"
+#include "platform/support/LocalSupportDeviceLog.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/InstallerRegistry.h"
 #include "platform/di/ProjectContext.h"
@@ -49,17 +49,17 @@ std::vector<std::string> FileLines(const std::filesystem::path& path) {
 // support service's device log and the app's life-cycle signals.
 class LogServicesInstaller final : public platform::di::Installer {
 public:
-    LogServicesInstaller(GameVersionType type, online::LocalSupportDeviceLog& support) : _type(type), _support(&support) {}
+    LogServicesInstaller(GameVersionType type, platform::support::LocalSupportDeviceLog& support) : _type(type), _support(&support) {}
     void InstallBindings() override {
         Container().DeclareSignal<core::ApplicationPauseSignal>();
         Container().DeclareSignal<core::ApplicationFocusSignal>();
         Container().BindInstance(core::GameVersion{"1.2.3.4", _type});
-        Container().Bind<online::ISupportDeviceLog>().FromInstance(*_support);
+        Container().Bind<platform::support::ISupportDeviceLog>().FromInstance(*_support);
     }
 
 private:
     GameVersionType _type;
-    online::LocalSupportDeviceLog* _support;
+    platform::support::LocalSupportDeviceLog* _support;
 };
 
 // Outlives the host, so the log's teardown still reaches the recorder.
@@ -67,7 +67,7 @@ struct LogInstallerState {
     LogInstallerState() : recorder(std::make_shared<core_test::HostRecorder>()), scopedLog(recorder) {}
     std::shared_ptr<core_test::HostRecorder> recorder;
     platform::log::ScopedLogHandler scopedLog;
-    online::LocalSupportDeviceLog support;
+    platform::support::LocalSupportDeviceLog support;
 };
 
 class LogSystemInstallerTest : protected LogInstallerState, public test_support::HostFixture {

@@ -3,7 +3,7 @@
 #include "app/text/LocalizationChangedSignal.h"
 #include "meta/rewards/daily/DailyRewardsManager.h"
 #include "meta/store/sales/SaleSignals.h"
-#include "online/community/IHelpshiftSystem.h"
+#include "online/community/support/IHelpshiftSystem.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"

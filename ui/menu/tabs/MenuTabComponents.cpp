@@ -12,7 +12,7 @@
 #include "online/backend/BackendManager.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/community/ClansManager.h"
-#include "online/community/IHelpshiftSystem.h"
+#include "online/community/support/IHelpshiftSystem.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/PackManager.h"
 #include "platform/di/ComponentRegistration.h"

@@ -81,7 +81,7 @@
 #include "ui/framework/controls/UICheckbox.h"
 #include "ui/framework/controls/UIToggle.h"
 #include "app/text/LocalizationSystem.h"
-#include "online/community/IHelpshiftSystem.h"
+#include "online/community/support/IHelpshiftSystem.h"
 #include "online/community/social/ISocialSystem.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/community/ClansManager.h"

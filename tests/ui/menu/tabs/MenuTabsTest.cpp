@@ -12,7 +12,7 @@
 #include "meta/events/EventManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/records/ChatMessageHelp.h"
-#include "online/community/IHelpshiftSystem.h"
+#include "online/community/support/IHelpshiftSystem.h"
 #include "online/packs/IBundleProvider.h"
 #include "platform/engine/host/Time.h"
 #include "platform/engine/render/SpriteAtlas.h"

@@ -17,7 +17,7 @@
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "online/community/ProfileSignals.h"
 #include "online/community/SocialSignals.h"
-#include "online/community/IHelpshiftSystem.h"
+#include "online/community/support/IHelpshiftSystem.h"
 #include "online/community/social/ISocialSystem.h"
 #include "online/packs/UrlSettings.h"
 #include "platform/engine/scene/Template.h"

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace online {
+namespace platform::support {
 
 class ISupportDeviceLog {
 public:
@@ -16,4 +16,4 @@ public:
     virtual void Error(std::string_view tag, std::string_view message) = 0;
 };
 
-}  // namespace online
+}  // namespace platform::support

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "online/community/ISupportDeviceLog.h"
+#include "platform/support/ISupportDeviceLog.h"
 
-namespace online {
+namespace platform::support {
 
 class LocalSupportDeviceLog final : public ISupportDeviceLog {
 public:
@@ -45,4 +45,4 @@ private:
     std::deque<Entry> _entries;
 };
 
-}  // namespace online
+}  // namespace platform::support
