@@ -1,6 +1,8 @@
 #include "online/backend/BackendManagerInstaller.h"
 
 #include "app/access/SDKAvailabilityManager.h"
+#include "app/text/LocalizationSystem.h"
+#include "core/runtime/GameVersion.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/scene/Template.h"
 #include "platform/json/Json.h"
 #include "save/NeighbourSignals.h"
+#include "ui/windows/managers/MenuWindowManagerMirror.h"
 
 namespace online {
 

@@ -38,8 +38,10 @@
 // statistic must be a JSON integer. ParseInternalMails: the mails of
 // "mail/mail_get"; none for an "entityListCount" below 1, else exactly that
 // many elements of "entityList" (a count that differs from the elements
-// fails). A gift of a type the game does not know, or with a count outside
-// 1..kMaxGiftCount, is left out of its mail (logged).
+// fails). A gift whose type names no kind (InboxMessageGift::SetStringType:
+// a member name in any case, a member's number, an alias), or with a count
+// outside 1..kMaxGiftCount, is left out of its mail (logged), never paid as
+// coins.
 // ParsePrivateMessages: a page of the message box; empty when
 // "data"."results"."count" is below 1, else one message per item, in order.
 // ParseRTTMessagingCallback: a real-time event; nothing for another service

@@ -1,9 +1,9 @@
 #pragma once
-// The player's inbox of server mails.
+// The player's inbox of server mails, as the game's other services and the
+// home screen's inbox button see it.
 
 #include "online/community/InboxMessage.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace online {
@@ -19,8 +19,8 @@ public:
     // The number of unread mails.
     virtual int GetUnreadCount() const { return 0; }
     // The unread mail of the highest Priority (the last in inbox order among
-    // equals); throws std::out_of_range when no mail is unread.
-    virtual InboxMessage GetLastUnreadMessage() const { throw std::out_of_range("no unread mail"); }
+    // equals); the empty mail (InboxMessage::IsEmpty) when none is unread.
+    virtual InboxMessage GetLastUnreadMessage() const { return {}; }
 };
 
 }  // namespace online

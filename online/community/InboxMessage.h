@@ -1,5 +1,7 @@
 #pragma once
-// One server mail of the inbox.
+// One mail of the inbox: a server mail (made by FromDescription) or one
+// that the game makes itself (the update notice), which alone may carry a
+// Callback.
 
 #include "core/enums/ChestSetItemType.h"
 #include "online/backend/records/MailProperties.h"
@@ -9,30 +11,33 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace online {
 
+struct MailDescription;
+
 struct InboxMessageGift {
     core::ChestSetItemType Type = core::ChestSetItemType::Coin;
     std::int32_t Count = 0;
-    // The type as the mail named it; SetStringType also sets Type when the
-    // text names a known kind, and tells whether it did.
+    // The kind as the backend wrote it. Setting it also sets Type: a member
+    // name in any letter case, a member's decimal number, or one of the
+    // older aliases ("Coins", "EnergyRestore", ...) in exact case. Any other
+    // text, or a number that names no member, sets Coin and answers false:
+    // the backend's reader leaves such a gift out rather than pay it as coins.
     std::string StringType;
 
-    bool SetStringType(std::string text) {
-        StringType = std::move(text);
-        const auto kind = core::EnumFromName<core::ChestSetItemType>(StringType);
-        if (kind) Type = *kind;
-        return kind.has_value();
-    }
+    bool SetStringType(std::string text);
+    // The kind a text names, by the rules above; none for any other text.
+    static std::optional<core::ChestSetItemType> KindOf(std::string_view text);
 };
 
 struct InboxMessage {
     std::string MailID;
     bool IsUnread = true;
     bool IsCoinsGetted = false;
+    // Not filled for server mails.
     std::optional<std::chrono::system_clock::time_point> StartDate;
     std::optional<std::chrono::system_clock::time_point> EndDateTime;
     std::string Title;
@@ -50,6 +55,15 @@ struct InboxMessage {
     std::chrono::system_clock::time_point MessageSendTime;
     // Run by the inbox window when the player claims the mail; not saved.
     std::function<void()> Callback;
+
+    // A new unread mail of the backend's record, gifts not taken, no dates
+    // and no callback.
+    static InboxMessage FromDescription(const MailDescription& description);
+    // True when EndDateTime lies before `time`; a mail without one counts
+    // as ended at the earliest date.
+    bool IsFinished(std::chrono::system_clock::time_point time) const;
+    // Every field at its default: what the inbox answers when no mail is unread.
+    bool IsEmpty() const;
 };
 
 }  // namespace online

@@ -9,7 +9,7 @@
 
 namespace online {
 
-PLATFORM_JSON_RECORD_WITH_DEFAULT(InboxMessageGift, Type, Count)
+PLATFORM_JSON_RECORD_WITH_DEFAULT(InboxMessageGift, Type, Count, StringType)
 
 template <typename BasicJsonType, ::platform::json::detail::EnableIfJson<BasicJsonType> = 0>
 inline void to_json(BasicJsonType& out, const InboxMessage& message) {
@@ -23,6 +23,9 @@ inline void to_json(BasicJsonType& out, const InboxMessage& message) {
     ::platform::json::detail::WriteField(out, "Gifts", message.Gifts);
     ::platform::json::detail::WriteField(out, "Url", message.Url);
     ::platform::json::detail::WriteField(out, "UrlLabel", message.UrlLabel);
+    ::platform::json::detail::WriteField(out, "RewardName", message.RewardName);
+    ::platform::json::detail::WriteField(out, "RewardCount", message.RewardCount);
+    ::platform::json::detail::WriteField(out, "Lifetime", message.Lifetime);
     ::platform::json::detail::WriteField(out, "Priority", message.Priority);
     ::platform::json::detail::WriteField(out, "Autorun", message.Autorun);
 }
@@ -39,6 +42,9 @@ inline void from_json(const BasicJsonType& in, InboxMessage& message) {
     ::platform::json::detail::ReadField(in, "Gifts", message.Gifts, false);
     ::platform::json::detail::ReadField(in, "Url", message.Url, false);
     ::platform::json::detail::ReadField(in, "UrlLabel", message.UrlLabel, false);
+    ::platform::json::detail::ReadField(in, "RewardName", message.RewardName, false);
+    ::platform::json::detail::ReadField(in, "RewardCount", message.RewardCount, false);
+    ::platform::json::detail::ReadField(in, "Lifetime", message.Lifetime, false);
     ::platform::json::detail::ReadField(in, "Priority", message.Priority, false);
     ::platform::json::detail::ReadField(in, "Autorun", message.Autorun, false);
 }

@@ -17,6 +17,8 @@
 #include "meta/rewards/IEventManager.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/packs/IPackCollector.h"
+#include "online/community/IProfileManager.h"
+#include "online/community/MailManager.h"
 #include "ui/framework/canvases/CircleFadeUpperground.h"
 #include "ui/menu/HSDropListButton.h"
 #include "ui/menu/UILevelChest.h"
@@ -30,6 +32,8 @@
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
+#include "ui/menu/MailButton.h"
+#include "ui/menu/UIFacebookUserProfile.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
 #include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/menu/chests/MenuChestComponents.h"
@@ -48,6 +52,8 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<HomeScreenButton>(registry, "HomeScreenButton");
     platform::di::RegisterComponentOnce<HSPlayButton>(registry, "HSPlayButton");
     platform::di::RegisterComponentOnce<HSDropListButton>(registry, "HSDropListButton");
+    platform::di::RegisterComponentOnce<MailButton>(registry, "MailButton");
+    platform::di::RegisterComponentOnce<UIFacebookUserProfile>(registry, "UIFacebookUserProfile");
     RegisterFloatingChestsComponents(registry);
     platform::di::RegisterComponentOnce<UILevelChest>(registry, "UILevelChest");
     platform::di::RegisterComponentOnce<UIEventChest>(registry, "UIEventChest");

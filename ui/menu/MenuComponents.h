@@ -1,6 +1,7 @@
 #pragma once
 // Registers the menu screen's components for scene documents ("HomeScreen",
-// "HSPlayButton", "HSDropListButton", "HomeScreenButton"), once per registry.
+// "HSPlayButton", "HSDropListButton", "HomeScreenButton", "MailButton",
+// "UIFacebookUserProfile"), once per registry.
 
 namespace platform::engine {
 class ComponentRegistry;

@@ -173,10 +173,10 @@ TEST_F(BackendInGameTest, MailsReachTheInboxInTheMenuButNotInALevel) {
                                                  {"user_team", ""}, {"country", ""}, {"language", ""},
                                                  {"level_progress", "0"}}}};
     server.TestCall("/test/server_mail", {{"data", mail}});
-    auto inMenu = mails.CheckServerMails("en");
+    auto inMenu = mails.FetchMessages();
     ASSERT_TRUE(Settled(inMenu));
     ASSERT_TRUE(inMenu.IsResolved());
-    ASSERT_EQ(mails.Inbox().size(), 1u);
+    ASSERT_EQ(mails.GetInbox().size(), 1u);
 
     nlohmann::json second = mail;
     second["title"] = "later";
@@ -184,11 +184,11 @@ TEST_F(BackendInGameTest, MailsReachTheInboxInTheMenuButNotInALevel) {
     ASSERT_TRUE(road.LoadLevel());
     ASSERT_TRUE(road.StartLevel());
     ASSERT_EQ(road.Game().GetCurrentState(), GameState::Gameplay);
-    auto inLevel = mails.CheckServerMails("en");
+    auto inLevel = mails.FetchMessages();
     ASSERT_TRUE(Settled(inLevel));
     ASSERT_TRUE(inLevel.IsRejected());
     EXPECT_THROW(std::rethrow_exception(inLevel.Error()), online::ServerApiContextException);
-    EXPECT_EQ(mails.Inbox().size(), 1u) << "the mail that came in the level was not delivered";
+    EXPECT_EQ(mails.GetInbox().size(), 1u) << "the mail that came in the level was not delivered";
 }
 
 // The game installs the clan and profile services: the device founds a clan

@@ -155,7 +155,7 @@ TEST_F(BackendRoadTest, AMailOfTheLocalBackendIsClaimedOnceFromTheInbox) {
                                                  {"level_progress", "0"}}}};
     server.TestCall("/test/server_mail", {{"data", mail}});
     auto& mails = road.Project().Resolve<online::MailManager>();
-    auto checked = mails.CheckServerMails("en");
+    auto checked = mails.FetchMessages();
     ASSERT_TRUE(game_test::FramesUntil(road, [&] { return !checked.IsPending(); }));
     ASSERT_TRUE(checked.IsResolved());
     ASSERT_EQ(mails.GetUnreadCount(), 1);
@@ -164,7 +164,7 @@ TEST_F(BackendRoadTest, AMailOfTheLocalBackendIsClaimedOnceFromTheInbox) {
 
     auto& inbox = Menu().GetWindow<ui::InboxMessageWindow>();
     for (int claim = 0; claim < 2; ++claim) {
-        Menu().Show<ui::InboxMessageWindow>({std::any(mails.Inbox().front())});
+        Menu().Show<ui::InboxMessageWindow>({std::any(mails.GetInbox().front())});
         road.Step(150);
         ASSERT_TRUE(inbox.IsShowing());
         Click(inbox.ContinueButton()->gameObject());

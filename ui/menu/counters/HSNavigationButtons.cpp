@@ -15,6 +15,7 @@
 #include "ui/menu/clans/MainMenuWindow.h"
 
 #include <any>
+#include <utility>
 
 namespace ui {
 
@@ -39,8 +40,10 @@ int HSInboxButton::CountNotifications() const { return _mailManager != nullptr ?
 
 void HSInboxButton::OnButtonClick() {
     HomeScreenButton::OnButtonClick();
-    if (_mailManager == nullptr || _menuWindowManager == nullptr || _mailManager->GetUnreadCount() < 1) return;
-    _menuWindowManager->Show<InboxMessageWindow>({std::any(_mailManager->GetLastUnreadMessage())});
+    if (_mailManager == nullptr || _menuWindowManager == nullptr) return;
+    online::InboxMessage top = _mailManager->GetLastUnreadMessage();
+    if (top.IsEmpty()) return;
+    _menuWindowManager->Show<InboxMessageWindow>({std::any(std::move(top))});
 }
 
 void HSSettingsButton::OnButtonClick() {

@@ -8,6 +8,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Text.h"
+#include "ui/menu/MailButton.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
 
 namespace ui {
@@ -18,6 +19,10 @@ void HomeTabWindow::Construct(platform::di::DiContainer& container) { _container
 
 void HomeTabWindow::Show(std::vector<std::any>) {
     SetTakesInput(true);
+    if (!_shownOnce) {
+        _shownOnce = true;
+        if (MailButton* mail = _mailButton.Get()) mail->Initialize();
+    }
     if (_canvasGroup != nullptr) tween::Complete(_canvasGroup);
     // Bound to the page: it does not run once the menu has gone.
     platform::signals::SignalBus* bus = _signalBus;
@@ -30,6 +35,11 @@ void HomeTabWindow::Show(std::vector<std::any>) {
 void HomeTabWindow::Hide() {
     if (_canvasGroup != nullptr) tween::Complete(_canvasGroup);
     SetTakesInput(false);
+}
+
+void HomeTabWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
+    TabWindow::DescribeFields(fields);
+    fields.Field("_mailButton", _mailButton);
 }
 
 void ComingSoonTabWindow::Construct() { Localize(); }

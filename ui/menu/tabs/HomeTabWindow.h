@@ -3,7 +3,8 @@
 // chests, events scroll) in the page's own sub-container. Showing it turns
 // its input on and announces the page (TabWindowOpenedSignal, Home) 0.2 s
 // later in real time, also when a hide comes first; the announcement dies
-// with the page. Hiding turns its input off.
+// with the page. Hiding turns its input off. Its first show starts the mail
+// button (_mailButton: it loads the inbox).
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -21,6 +22,8 @@ class Text;
 
 namespace ui {
 
+class MailButton;
+
 class HomeTabWindow : public TabWindow {
 public:
     static constexpr std::string_view ClassName = "HomeTabWindow";
@@ -35,8 +38,12 @@ public:
     // The page's sub-container (its widgets are resolved from it).
     platform::di::DiContainer* Container() const { return _container; }
 
+    void DescribeFields(platform::engine::FieldVisitor& fields) override;
+
 private:
     platform::di::DiContainer* _container = nullptr;
+    platform::engine::ObjectRef<MailButton> _mailButton;
+    bool _shownOnce = false;
 };
 
 // A placeholder page with one localised header; nothing installs it in this

@@ -13,6 +13,7 @@
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/rewards/AchievementEventSignal.h"
+#include "online/community/MailManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/transform/Transform.h"
@@ -49,7 +50,6 @@ void InboxMessageWindow::Construct(MenuWindowManager& menuWindowManager, meta::I
                                    meta::IEnergyManager* energyManager, online::MailManager* mailManager,
                                    fx::FXDroppableItemManager* droppableItemManager,
                                    platform::di::Lazy<InboxMessageRewardItem::Pool> pool) {
-    _menu = &menuWindowManager;
     _bonusManager = bonusManager;
     _boosterManager = boosterManager;
     _coinManager = coinManager;
@@ -74,18 +74,12 @@ void InboxMessageWindow::Initialize() {
         _listeners.push_back(_scroll->onValueChanged().Add([this](float position) { OnScrollValueChanged(position); }));
     }
     if (UIButton2022* next = _continueButton.Get()) _listeners.push_back(next->onClick().Add([this] { OnContinueClick(); }));
-    if (_mailManager != nullptr) _mailManager->SetWindowOpener(this);
 }
 
 void InboxMessageWindow::Dispose() {
     BaseWindow::Dispose();
     _listeners.clear();
     ClearItems();
-    if (_mailManager != nullptr && _mailManager->WindowOpener() == this) _mailManager->SetWindowOpener(nullptr);
-}
-
-void InboxMessageWindow::ShowInboxMessage(online::InboxMessage message) {
-    if (_menu != nullptr) _menu->Show(*this, {std::any(std::move(message))});
 }
 
 void InboxMessageWindow::Show(std::vector<std::any> args) {
@@ -127,7 +121,7 @@ void InboxMessageWindow::OnShowComplete() {
 
 void InboxMessageWindow::OnHideComplete() {
     BaseWindow::OnHideComplete();
-    if (_mailManager != nullptr) _mailManager->OnInboxMessageWindowClosed();
+    if (_mailManager != nullptr) _mailManager->OnInboxMessageWindowClosed(_message.MailID);
     if (!_isShowing) {
         if (UIButton2022* next = _continueButton.Get()) next->SetInteractable(true);
     }
@@ -240,9 +234,8 @@ bool InboxMessageWindow::Claim() {
     SetContinue(0.0f, false);
     if (!_message.IsCoinsGetted) GrantGifts();
     if (!_message.MailID.empty() && _mailManager != nullptr) {
-        // The taken mark first: the read mark's write stores both.
-        _mailManager->MarkGet(_message.MailID);
         _mailManager->MarkRead(_message.MailID);
+        _mailManager->MarkGet(_message.MailID);
     }
     _message.IsCoinsGetted = true;
     if (_message.Callback) _message.Callback();

@@ -6,16 +6,15 @@
 // Protocol: the continue button fades in once the show has ended and turns
 // non-interactable at the first tap, so a mail is claimed once per show.
 // The claim grants every gift at once (only the icons travel afterwards),
-// reports the letter, marks the gifts taken and then the mail read (whose
-// write keeps both marks), runs the mail's callback and closes. A mail
-// whose gifts were taken grants nothing. While it lives the window is the
-// mail manager's opener of autorun mails.
+// reports the letter, marks the mail read and its gifts taken (each mark is
+// written at once), runs the mail's callback and closes. A mail whose gifts
+// were taken grants nothing. Once hidden it tells the mail manager which
+// mail it showed, and the manager opens the next autorun mail.
 
 #include "core/enums/ChestSetItemType.h"
 #include "fx/effects/rewards/UIDisplayElementType.h"
 #include "platform/engine/transform/Vector3.h"
 #include "online/community/InboxMessage.h"
-#include "online/community/MailManager.h"
 #include "platform/di/Lazy.h"
 #include "platform/engine/objects/ObjectRef.h"
 #include "ui/windows/base/BaseWindow.h"
@@ -27,6 +26,9 @@
 
 namespace fx {
 class FXDroppableItemManager;
+}
+namespace online {
+class MailManager;
 }
 namespace meta {
 class IBonusManager;
@@ -42,7 +44,7 @@ class Text;
 
 namespace ui {
 
-class InboxMessageWindow : public BaseWindow, public online::IInboxMessageWindowOpener {
+class InboxMessageWindow : public BaseWindow {
 public:
     static constexpr std::string_view ClassName = "InboxMessageWindow";
 
@@ -58,7 +60,6 @@ public:
     void Initialize() override;
     void Dispose() override;
     void Show(std::vector<std::any> args) override;
-    void ShowInboxMessage(online::InboxMessage message) override;
 
     void OnContinueClick();
     // The claim without the icons: grants, the letter's report, the marks
@@ -98,7 +99,6 @@ private:
     fx::FXDroppableItemManager* _droppableItemManager = nullptr;
     // Lazy: the pool makes its items under this window.
     platform::di::Lazy<InboxMessageRewardItem::Pool> _pool;
-    MenuWindowManager* _menu = nullptr;
 
     platform::engine::ObjectRef<platform::ui::Text> _titleText;
     platform::engine::ObjectRef<platform::ui::Text> _bodyText;

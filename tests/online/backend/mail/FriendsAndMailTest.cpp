@@ -115,17 +115,24 @@ TEST_F(FriendsAndMailTest, TheMailQueryGivesTheMailsForEveryoneForThePlayerAndFo
 
 TEST_F(FriendsAndMailTest, TheInboxTakesEachMailOnceAndRemovesThePlayersOwnFromTheServer) {
     SignInAndTakeOver();
-    Post(Mail("all", "", ""));
-    Post(Mail("mine", Me().id, ""));
-    MailManager mails(*manager);
-    Resolves(mails.CheckServerMails("en"));
+    // Filters every player passes.
+    auto forEveryVersion = [](json mail) {
+        mail["properties"]["start_version"] = "";
+        mail["properties"]["version"] = "";
+        return mail;
+    };
+    Post(forEveryVersion(Mail("all", "", "")));
+    Post(forEveryVersion(Mail("mine", Me().id, "")));
+    MailManager mails(manager.get(), &bus, &saves);
+    Resolves(mails.FetchMessages());
     Settle();
-    Resolves(mails.CheckServerMails("en"));
-    ASSERT_EQ(mails.Inbox().size(), 2u);
-    EXPECT_EQ(mails.Inbox()[0].Title, "all");
-    EXPECT_EQ(mails.Inbox()[1].Title, "mine");
-    EXPECT_EQ(mails.Inbox()[1].Gifts.size(), 1u);
-    EXPECT_TRUE(mails.Inbox()[1].IsUnread);
+    Resolves(mails.FetchMessages());
+    const auto& inbox = mails.GetInbox();
+    ASSERT_EQ(inbox.size(), 2u);
+    EXPECT_EQ(inbox[0].Title, "all");
+    EXPECT_EQ(inbox[1].Title, "mine");
+    EXPECT_EQ(inbox[1].Gifts.size(), 1u);
+    EXPECT_TRUE(inbox[1].IsUnread);
     // The second query no longer had the player's own mail.
     EXPECT_EQ(Titles(Value(manager->InternalMailGet("en"))), std::vector<std::string>{"all"});
 }

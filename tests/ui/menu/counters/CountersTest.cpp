@@ -76,7 +76,7 @@ public:
     void AddMessageIntoInbox(online::InboxMessage message) override { mails.push_back(std::move(message)); }
     void RemoveWithId(const std::string&) override {}
     int GetUnreadCount() const override { return static_cast<int>(mails.size()); }
-    online::InboxMessage GetLastUnreadMessage() const override { return mails.at(0); }
+    online::InboxMessage GetLastUnreadMessage() const override { return mails.empty() ? online::InboxMessage{} : mails.at(0); }
     std::vector<online::InboxMessage> mails;
 };
 

@@ -1,16 +1,17 @@
 // The inbox window from its template: the gift list and its arrows, the
 // claim of each gift kind with its analytics, one claim per show, a message
-// built in place, the marks kept by the mail manager (the taken mark first,
-// then the read mark's write), plain-text labels and the autorun of the
-// next mail.
+// built in place, the marks kept by the mail manager (each written at once),
+// plain-text labels and the autorun of the next mail.
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/community/InboxMessageJson.h"
+#include "online/community/MailManager.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/ScrollRect.h"
 #include "tests/ui/windows/rewards/RewardWindowFixture.h"
 #include "ui/framework/controls/UIButton2022.h"
+#include "ui/windows/managers/MenuWindowManagerMirror.h"
 #include "ui/windows/rewards/InboxMessageWindow.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
             [this](DiContainer& c) {
                 c.DeclareSignal<online::InboxChangedSignal>();
                 c.Bind<online::MailManager>().FromMethod([this](DiContainer& container) -> online::MailManager& {
-                    mails.emplace(nullptr, &container.Bus(), &saves);
+                    mails.emplace(nullptr, &container.Bus(), &saves, &mirror);
                     return *mails;
                 }).AsSingle();
             },
@@ -55,6 +56,7 @@ protected:
                                               NoParent());
             });
         tokens.push_back(project->Bus().Subscribe<online::InboxChangedSignal>([this](const online::InboxChangedSignal&) { ++changes; }));
+        mirror.OnWindowRegister({&Menu()});
     }
     ui::InboxMessageWindow& Window() { return menu->Resolve<ui::InboxMessageWindow>(); }
     void Open(InboxMessage message) {
@@ -68,6 +70,7 @@ protected:
     }
     SceneObject& Part(const char* path) { return *Window().gameObject().Find(path); }
 
+    ui::MenuWindowManagerMirror mirror;
     std::optional<online::MailManager> mails;
     int changes = 0;
 };
@@ -105,7 +108,7 @@ TEST_F(InboxMessageWindowTest, AClaimGrantsEveryKindOnceReportsTheLetterAndKeeps
                                            Gift(ChestSetItemType::LifeRestore, 2),
                                            Gift(ChestSetItemType::LifeInfinity, 90),
                                            Gift(ChestSetItemType::Medal, 5)}));
-    Open(mails->Inbox().front());
+    Open(mails->GetInbox().front());
     ASSERT_TRUE(Window().ContinueButton()->Interactable()) << "after the fade";
     Window().OnContinueClick();
     Window().OnContinueClick();
@@ -122,7 +125,7 @@ TEST_F(InboxMessageWindowTest, AClaimGrantsEveryKindOnceReportsTheLetterAndKeeps
     const auto stored = saves.profile.GetInbox<InboxMessage>();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_FALSE(stored[0].IsUnread);
-    EXPECT_TRUE(stored[0].IsCoinsGetted) << "the taken mark is written with the read mark";
+    EXPECT_TRUE(stored[0].IsCoinsGetted);
     Settle();
     Open(stored[0]);
     Window().OnContinueClick();
@@ -165,7 +168,7 @@ TEST_F(InboxMessageWindowTest, BackendTextsArePlainAndClosingOpensTheNextAutorun
     Settle();
     EXPECT_FALSE(Window().IsShowing());
     EXPECT_EQ(mails->GetUnreadCount(), 0);
-    EXPECT_THROW(mails->GetLastUnreadMessage(), std::out_of_range);
+    EXPECT_TRUE(mails->GetLastUnreadMessage().IsEmpty());
 }
 
 }  // namespace
