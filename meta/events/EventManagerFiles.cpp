@@ -5,6 +5,7 @@
 #include "app/async/AsyncManager.h"
 #include "core/json/JSONNodeTryParseExtensions.h"
 #include "core/logging/LogSystem.h"
+#include "core/time/LocalTime.h"
 #include "meta/economy/IEconomicSystem.h"
 #include "online/backend/INetworkManager.h"
 #include "online/network/CacheableDownloadHandler.h"
@@ -24,7 +25,6 @@
 #include "save/ISaveStorage.h"
 
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,13 +61,9 @@ bool IsEmptyValue(const Json& node, const char* key) {
     return member == nullptr || member->is_null() || (member->is_string() && member->get_ref<const std::string&>().empty());
 }
 
-// The device's own local date and time, the start of an event without a date.
-core::DateTime DeviceLocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const auto seconds = static_cast<long long>(timegm(&local));
-    return core::DateTime{std::chrono::seconds(seconds)};
+// The device's own local date and time to the second, the start of an event without a date.
+core::DateTime EventDeviceLocalNow() {
+    return std::chrono::floor<std::chrono::seconds>(core::DeviceLocalNow());
 }
 
 // Clears the preload's flag when its routine ends or is destroyed.
@@ -246,7 +242,7 @@ void EventManager::CommonGenericParse(const Json& common, GenericEvent& event) {
 void EventManager::ParseGenericEvent(const Json& element, GenericEvent& event, const Json* rewardList) {
     event.Id = Text(element, "id");
     event.Coverage = IsEmptyValue(element, "coverage") ? 100 : Parse::TryParseInt(element, "coverage", 100);
-    event.StartDate = Parse::TryParseDateTime(element, "start_date", DeviceLocalNow());
+    event.StartDate = Parse::TryParseDateTime(element, "start_date", EventDeviceLocalNow());
     const double hours = Parse::TryParseFloat(element, "duration_h", 0.0f);
     if (!std::isfinite(hours) || std::fabs(hours) > kMaxDurationHours) {
         throw EventParseException("Event " + event.Id + " lasts beyond " + std::to_string(kMaxDurationHours) + " hours");
