@@ -16,10 +16,10 @@
 
 namespace ui {
 
-void UICoinDisplay::Construct(meta::ICoinManager& coinManager, platform::signals::SignalBus* signalBus,
+void UICoinDisplay::Construct(meta::ICoinManager& coinManager, platform::signals::SignalBus& signalBus,
                               WindowManager* windowManager, TabsManager* tabsManager) {
     _coinManager = &coinManager;
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _windowManager = windowManager;
     _tabsManager = tabsManager;
     if (_signalBus != nullptr && _signalBus->IsDeclared<meta::CoinsUpdatedSignalPtr>()) {

@@ -39,7 +39,7 @@ public:
     static constexpr std::string_view ClassName = "UICoinDisplay";
     using Interfaces = platform::di::Interfaces<IUIDisplayEffectProvider>;
 
-    void Construct(meta::ICoinManager& coinManager, platform::signals::SignalBus* signalBus,
+    void Construct(meta::ICoinManager& coinManager, platform::signals::SignalBus& signalBus,
                    WindowManager* windowManager, TabsManager* tabsManager);
 
     platform::engine::Vector3 GetPosition() override;

@@ -34,14 +34,14 @@ void EnergyCounterAppendNumber(std::string& out, std::int64_t value, bool twoDig
 
 }  // namespace
 
-void UIEnergyCounter::Construct(platform::signals::SignalBus* signalBus, meta::IEnergyManager& energyManager,
+void UIEnergyCounter::Construct(platform::signals::SignalBus& signalBus, meta::IEnergyManager& energyManager,
                                 core::ILocalizationSystem* localizationSystem) {
     _energyManager = &energyManager;
     _localizationSystem = localizationSystem;
     UpdateCount();
-    if (signalBus != nullptr && signalBus->IsDeclared<save::EnergyCountChangedSignal>()) {
+    if (signalBus.IsDeclared<save::EnergyCountChangedSignal>()) {
         _energyChanged =
-            signalBus->Subscribe<save::EnergyCountChangedSignal>([this](const auto&) { UpdateCount(); });
+            signalBus.Subscribe<save::EnergyCountChangedSignal>([this](const auto&) { UpdateCount(); });
     }
 }
 

@@ -40,7 +40,7 @@ class UIEnergyCounter : public platform::engine::Behaviour, public IUIDisplayEff
 public:
     static constexpr std::string_view ClassName = "UIEnergyCounter";
 
-    void Construct(platform::signals::SignalBus* signalBus, meta::IEnergyManager& energyManager,
+    void Construct(platform::signals::SignalBus& signalBus, meta::IEnergyManager& energyManager,
                    core::ILocalizationSystem* localizationSystem);
 
     // The count, its visibility and the timer's (on waking and each lives change).

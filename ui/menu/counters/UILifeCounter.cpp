@@ -8,10 +8,10 @@
 
 namespace ui {
 
-void UILifeCounter::Construct(platform::signals::SignalBus* signalBus, save::ISaveManager* saveManager) {
+void UILifeCounter::Construct(platform::signals::SignalBus& signalBus, save::ISaveManager* saveManager) {
     _saveManager = saveManager;
-    if (signalBus != nullptr && signalBus->IsDeclared<level::LevelSettingsUpdatedSignal>()) {
-        _levelSettingsUpdated = signalBus->Subscribe<level::LevelSettingsUpdatedSignal>([](const auto&) {});
+    if (signalBus.IsDeclared<level::LevelSettingsUpdatedSignal>()) {
+        _levelSettingsUpdated = signalBus.Subscribe<level::LevelSettingsUpdatedSignal>([](const auto&) {});
     }
 }
 

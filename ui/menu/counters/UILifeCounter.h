@@ -25,7 +25,7 @@ public:
     static constexpr std::string_view ClassName = "UILifeCounter";
     using Interfaces = platform::di::Interfaces<IUIDisplayEffectProvider>;
 
-    void Construct(platform::signals::SignalBus* signalBus, save::ISaveManager* saveManager);
+    void Construct(platform::signals::SignalBus& signalBus, save::ISaveManager* saveManager);
 
     platform::engine::Vector3 GetPosition() override;
     void DropEffect() override {}

@@ -33,12 +33,12 @@ void LifeTimerShow(const platform::engine::ObjectRef<platform::ui::Text>& text, 
 
 }  // namespace
 
-void UILifeTimer::Construct(core::ILocalizationSystem* localizationSystem, platform::signals::SignalBus* signalBus) {
+void UILifeTimer::Construct(core::ILocalizationSystem* localizationSystem, platform::signals::SignalBus& signalBus) {
     _localizationSystem = localizationSystem;
     LifeTimerShow(_timer, true);
     LifeTimerShow(_full, false);
-    if (signalBus != nullptr && signalBus->IsDeclared<app::LocalizationChangedSignal>()) {
-        _localizationChanged = signalBus->Subscribe<app::LocalizationChangedSignal>([](const auto&) {});
+    if (signalBus.IsDeclared<app::LocalizationChangedSignal>()) {
+        _localizationChanged = signalBus.Subscribe<app::LocalizationChangedSignal>([](const auto&) {});
     }
 }
 

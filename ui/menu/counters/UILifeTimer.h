@@ -32,7 +32,7 @@ class UILifeTimer : public platform::engine::Behaviour {
 public:
     static constexpr std::string_view ClassName = "UILifeTimer";
 
-    void Construct(core::ILocalizationSystem* localizationSystem, platform::signals::SignalBus* signalBus);
+    void Construct(core::ILocalizationSystem* localizationSystem, platform::signals::SignalBus& signalBus);
 
     void SetTimer(double time);
     // Whole seconds, every number with at least two digits.

@@ -13,13 +13,13 @@
 
 namespace ui {
 
-void UISimpleCoinDisplay::Construct(meta::ICoinManager& coinManager, platform::signals::SignalBus* signalBus) {
+void UISimpleCoinDisplay::Construct(meta::ICoinManager& coinManager, platform::signals::SignalBus& signalBus) {
     _coinManager = &coinManager;
     if (_coinsTextField.Get() == nullptr) {
         core::LogSystem::Assert("[UISimpleCoinDisplay] _coinsTextField is not set on ", gameObject().name());
     }
-    if (signalBus != nullptr && signalBus->IsDeclared<meta::CoinsUpdatedSignalPtr>()) {
-        _coinsUpdated = signalBus->Subscribe<meta::CoinsUpdatedSignalPtr>(
+    if (signalBus.IsDeclared<meta::CoinsUpdatedSignalPtr>()) {
+        _coinsUpdated = signalBus.Subscribe<meta::CoinsUpdatedSignalPtr>(
             [this](const meta::CoinsUpdatedSignalPtr& signal) {
                 if (signal != nullptr) Show(signal->Count);
             });

@@ -29,7 +29,7 @@ class UISimpleCoinDisplay : public platform::engine::Behaviour {
 public:
     static constexpr std::string_view ClassName = "UISimpleCoinDisplay";
 
-    void Construct(meta::ICoinManager& coinManager, platform::signals::SignalBus* signalBus);
+    void Construct(meta::ICoinManager& coinManager, platform::signals::SignalBus& signalBus);
 
     platform::engine::Vector3 GetPosition();
 
