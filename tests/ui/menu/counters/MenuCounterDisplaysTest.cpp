@@ -341,5 +341,17 @@ TEST_F(MenuCounterDisplaysTest, TheLifeTimerWritesTwoDigitsAndSwapsToItsFullText
     EXPECT_TRUE(Shown("LifeTimer/Full"));
 }
 
+TEST_F(MenuCounterDisplaysTest, TheLifeTimersInstallerMakesOneTimerOfItsOwn) {
+    BuildProject();
+    scene = std::make_unique<DiContainer>(project.get());
+    scene->Install<ui::UILifeTimerInstaller>();
+    scene->Build();
+    auto& timer = scene->Resolve<ui::UILifeTimer>();
+    EXPECT_EQ(&scene->Resolve<ui::UILifeTimer>(), &timer) << "one instance";
+    EXPECT_EQ(timer.gameObject().childCount(), 0) << "no texts of its own";
+    timer.SetTimer(30);
+    timer.SetTimer(0);  // nothing to show or swap
+}
+
 }  // namespace
 }  // namespace ui_test
