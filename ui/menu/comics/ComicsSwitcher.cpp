@@ -79,13 +79,17 @@ platform::routines::Routine ComicsSwitcher::Show() {
             ComicsSetAlpha(_fade.Get(), 0);
         }
         frame->Play();
-        auto playing = [frame, this] { return frame->IsPlaying() && !_skipFlag; };
+        // A panel destroyed meanwhile counts as ended.
+        auto playing = [ref, this] {
+            const ComicsFrame* shown = ref.Get();
+            return shown != nullptr && shown->IsPlaying() && !_skipFlag;
+        };
         co_await platform::routines::WaitWhile(playing);
-        if (!_skipFlag && frame->IsNeedFadeOut()) {
+        if (!_skipFlag && ref.Get() != nullptr && ref.Get()->IsNeedFadeOut()) {
             ComicsFadeTo(_fade.Get(), 1, FadeTime);
             co_await platform::routines::WaitForSeconds(FadeTime);
         }
-        frame->Stop();
+        if (ComicsFrame* shown = ref.Get()) shown->Stop();
         if (_skipFlag) {
             ComicsFadeTo(_fade.Get(), 1, FadeTime);
             ComicsFadeTo(SkipText.Get(), 0, FadeTime / 1.5f);

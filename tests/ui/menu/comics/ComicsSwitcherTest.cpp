@@ -258,5 +258,17 @@ TEST_F(ComicsSwitcherTest, ASwitcherDestroyedBeforeItsEndChangesNothing) {
     }
 }
 
+TEST_F(ComicsSwitcherTest, APanelDestroyedDuringTheShowCountsAsEnded) {
+    auto& switcher = Make({ComicsSwitcherPanel(0, 10, false, true), ComicsSwitcherPanel(1, 0.5f, false, false)});
+    switcher.StartComics();
+    StepSeconds(2);
+    ASSERT_TRUE(Part("P0").activeSelf());
+    platform::engine::Object::Destroy(&Part("P0"));
+    Step(2);
+    EXPECT_TRUE(Part("P1").activeSelf()) << "the next panel plays";
+    SecondsToTheEnd();
+    EXPECT_EQ(states, (std::vector{GameState::LevelLoading}));
+}
+
 }  // namespace
 }  // namespace ui_test
