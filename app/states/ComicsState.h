@@ -1,9 +1,11 @@
 #pragma once
-// The intro comics. Start shows InfinityLoadingWindow and, when the scene
-// manager is initialised, switches to the scene "intro"; when the switch
-// succeeds it marks ready, hides the spinner and starts the ComicsController
-// of the loaded scene. A failed switch leaves the spinner up. Nothing in the
-// game flow enters this state yet.
+// The comics. Start shows InfinityLoadingWindow and, when the scene manager
+// is initialised, switches to the comic's scene: "intro", or the one a
+// ComicsStateArguments record given as the first argument names (a comic
+// whose scene starts itself); when the switch succeeds it marks ready, hides
+// the spinner and starts the ComicsController of the loaded scene, if it has
+// one. A failed switch leaves the spinner up. The comic's end changes the
+// state. Nothing in the game flow enters this state yet.
 
 #include "app/flow/GameStateEntity.h"
 #include "app/async/AsyncManager.h"
@@ -13,8 +15,13 @@
 #include "platform/di/PlaceholderFactory.h"
 
 #include <memory>
+#include <string>
 
 namespace app {
+
+struct ComicsStateArguments {
+    std::string Scene;
+};
 
 class ComicsState : public GameStateEntity {
 public:

@@ -123,6 +123,8 @@
 #include "ui/menu/tabs/TabsManagerInstaller.h"
 #include "ui/menu/chests/UIStarChest.h"
 #include "ui/menu/chests/UISuperAdChest.h"
+#include "ui/menu/counters/UICoinDisplay.h"
+#include "ui/menu/counters/UILifeCounter.h"
 #include "ui/menu/tabs/MenuBackground.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
@@ -300,6 +302,9 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<ui::MenuBackgroundInstaller>("MenuBackgroundInstaller");
     installers.Register<ui::UIStarChestInstaller>("UIStarChestInstaller");
     installers.Register<ui::UISuperAdChestInstaller>("UISuperAdChestInstaller");
+    // The menu's coin counter and life panel.
+    installers.Register<ui::UICoinDisplayInstaller>("UICoinDisplayInstaller");
+    installers.Register<ui::UILifeCounterInstaller>("UILifeCounterInstaller");
     // The live events' story windows; the floating chests, which no shipped scene lists.
     installers.Register<ui::EventHalloweenBriefingWindowInstaller>("EventHalloweenBriefingWindowInstaller");
     installers.Register<ui::EventHalloweenChooseCharacterWindowInstaller>("EventHalloweenChooseCharacterWindowInstaller");

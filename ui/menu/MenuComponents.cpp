@@ -37,6 +37,7 @@
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
 #include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/menu/chests/MenuChestComponents.h"
+#include "ui/menu/comics/MenuComicsComponents.h"
 #include "ui/menu/counters/MenuCounterComponents.h"
 #include "ui/menu/leaderboard/LeaderboardComponents.h"
 #include "ui/menu/tabs/MenuTabComponents.h"
@@ -62,6 +63,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<HSSaleButton>(registry, "HSSaleButton");
     RegisterRewardButtonComponents(registry);
     RegisterMenuCounterComponents(registry);
+    RegisterMenuComicsComponents(registry);
     RegisterMenuTabComponents(registry);
     RegisterLeaderboardComponents(registry);
     RegisterMenuChestComponents(registry);

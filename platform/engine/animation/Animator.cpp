@@ -1,5 +1,6 @@
 #include "platform/engine/animation/Animator.h"
 
+#include "platform/engine/host/Time.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 
@@ -52,6 +53,16 @@ void Animator::SetTrigger(int id) {
     if (const std::string* name = NameOf(id)) SetTrigger(*name);
 }
 
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
+    AnimatorStateInfo info;
+    info.length = _stateLength;
+    info.speed = _speed;
+    info.normalizedTime = _stateLength > 0.0f ? _stateTime / _stateLength : 1.0f;
+    return info;
+}
+
+void Animator::Update() { _stateTime += Time::deltaTime() * _speed; }
+
 int Animator::FireEvent(const AnimationEvent& animationEvent) {
     if (!isActiveAndEnabled()) return 0;
     int delivered = 0;
@@ -97,6 +108,7 @@ void Animator::DescribeFields(FieldVisitor& fields) {
         },
         [this] { return nlohmann::json(_currentState); });
     fields.Field("controller", _controller);
+    fields.Field("length", _stateLength);
 }
 
 }  // namespace platform::engine

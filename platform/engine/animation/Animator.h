@@ -7,6 +7,12 @@
 // animation (or a test) raises animation events with FireEvent; they reach
 // every IAnimationEventListener component on the same object, in component
 // order, while the animator is active and enabled.
+//
+// The current state has a length in seconds (designer data, "length"; 0
+// when not given). While the animator is active and enabled its state time
+// grows by the scaled frame time times its speed; Play rewinds it. The
+// normalised time is that time over the length (a state without length
+// counts as played through at once).
 
 #include "platform/engine/objects/Behaviour.h"
 
@@ -32,6 +38,13 @@ public:
 };
 
 enum class AnimatorControllerParameterType : int { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+
+// What GetCurrentAnimatorStateInfo tells of the state being played.
+struct AnimatorStateInfo {
+    float length = 0.0f;
+    float normalizedTime = 0.0f;
+    float speed = 1.0f;
+};
 
 struct AnimatorControllerParameter {
     std::string name;
@@ -78,16 +91,27 @@ public:
 
     float speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
-    void Play(std::string_view stateName) { _currentState = stateName; ++_playCount; }
+    void Play(std::string_view stateName) {
+        _currentState = stateName;
+        _stateTime = 0.0f;
+        ++_playCount;
+    }
     const std::string& currentState() const { return _currentState; }
     int playCount() const { return _playCount; }
+    // One layer: every layer index answers the current state.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
+    void SetStateLength(float seconds) { _stateLength = seconds; }
+    float stateTime() const { return _stateTime; }
 
     // Returns how many listeners received it (0 while inactive or disabled).
     int FireEvent(const AnimationEvent& animationEvent);
     int FireEvent(std::string_view functionName);
 
-    // "state" is played when read.
+    // "state" is played when read; "length" is its length in seconds.
     void DescribeFields(FieldVisitor& fields) override;
+
+protected:
+    void Update() override;
 
 private:
     template <class Map, class V>
@@ -102,6 +126,8 @@ private:
     const std::string* NameOf(int id) const;
     std::shared_ptr<const AnimatorController> _controller;
     float _speed = 1.0f;
+    float _stateLength = 0.0f;
+    float _stateTime = 0.0f;
     std::string _currentState;
     int _playCount = 0;
 };

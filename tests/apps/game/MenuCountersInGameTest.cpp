@@ -6,6 +6,7 @@
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "meta/economy/ICoinManager.h"
+#include "meta/economy/IEnergyManager.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
@@ -68,6 +69,19 @@ TEST_F(MenuCountersInGameTest, CountersShowTheWalletAndLivesAndTheLivesOpenTheLi
     EXPECT_FALSE(menuWindows.IsShowingWindow<ui::LifeStorageWindow>());
     Click("Counters/Lifes");
     EXPECT_TRUE(menuWindows.IsShowingWindow<ui::LifeStorageWindow>()) << "a click on the lives counter";
+}
+
+TEST_F(MenuCountersInGameTest, ThePlainCoinAndLivesCountersOfTheLifeAndCoinPanelsFollowTheWalletAndLives) {
+    ToMenu();
+    if (HasFatalFailure()) return;
+    auto& coins = road.Project().Resolve<meta::ICoinManager>();
+    coins.Increase(1234 - coins.GetCount());
+    road.Step(2);
+    EXPECT_EQ(TextAt("Safe/CoinPanel/CoinDisplay/Count"), "1234") << "a plain number";
+    auto& lives = road.Project().Resolve<meta::IEnergyManager>();
+    EXPECT_EQ(TextAt("Safe/LifePanel/LifeCounter/Count"),
+              std::to_string(lives.GetCurrentEnergy()) + "/" + std::to_string(lives.GetMaximumEnergy()));
+    EXPECT_EQ(menu->Find("Safe/LifePanel/LifeCounter/TimerBack")->activeSelf(), !lives.IsFull());
 }
 
 TEST_F(MenuCountersInGameTest, ATabOfTheBottomPanelBecomesActiveOnAClick) {

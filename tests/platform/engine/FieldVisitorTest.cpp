@@ -328,7 +328,7 @@ TEST_F(FieldVisitorTest, TheEnginesComponentsReadAndWriteBackTheirFieldsAndRefus
         {"type": "CircleCollider2D", "offset": [0, 0], "isTrigger": false, "radius": 1.5},
         {"type": "Camera", "orthographicSize": 9, "nearClipPlane": 0.5, "farClipPlane": 100, "depth": 1,
          "backgroundColor": [0, 0, 0, 1], "cullingMask": 5, "rect": [0, 0, 0.5, 1], "aspect": 1.5},
-        {"type": "Animator", "speed": 2, "state": "idle",
+        {"type": "Animator", "speed": 2, "state": "idle", "length": 1.5,
          "controller": {"name": "worker", "parameters": [{"name": "run", "type": "bool"}, {"name": "hit", "type": "trigger"}]}},
         {"type": "ParticleSystem", "playOnAwake": false, "duration": 2.0, "loop": false, "startLifetime": 0.5,
          "rateOverTime": 0.0, "bursts": [{"time": 0.25, "count": 12}], "emissionEnabled": true, "maxParticles": 50,

@@ -23,6 +23,12 @@
 #include "ui/menu/counters/HSNavigationButtons.h"
 #include "ui/menu/counters/HSProfileButton.h"
 #include "ui/menu/counters/HSPromoButton.h"
+#include "ui/menu/counters/UICoinDisplay.h"
+#include "ui/menu/counters/UIEnergyCounter.h"
+#include "ui/menu/counters/UILifeCounter.h"
+#include "ui/menu/counters/UILifeTimer.h"
+#include "ui/menu/counters/UISimpleCoinDisplay.h"
+#include "ui/menu/tabs/TabsManager.h"
 #include "ui/menu/overlays/MenuOverlays.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
@@ -41,6 +47,11 @@ void RegisterMenuCounterComponents(platform::engine::ComponentRegistry& registry
     RegisterComponentOnce<HSExitButton>(registry, "HSExitButton");
     RegisterComponentOnce<HSCloudSaveButton>(registry, "HSCloudSaveButton");
     RegisterComponentOnce<HSPromoButton>(registry, "HSPromoButton");
+    RegisterComponentOnce<UICoinDisplay>(registry, "UICoinDisplay");
+    RegisterComponentOnce<UISimpleCoinDisplay>(registry, "UISimpleCoinDisplay");
+    RegisterComponentOnce<UIEnergyCounter>(registry, "UIEnergyCounter");
+    RegisterComponentOnce<UILifeTimer>(registry, "UILifeTimer");
+    RegisterComponentOnce<UILifeCounter>(registry, "UILifeCounter");
     RegisterComponentOnce<UIABIdentificators>(registry, "UIABIdentificators");
     RegisterComponentOnce<UIVersionDisplay>(registry, "UIVersionDisplay");
     RegisterComponentOnce<UIUserIdDisplay>(registry, "UIUserIdDisplay");

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the home screen's counter and navigation buttons by their class
-// names, with their injection.
+// Registers the home screen's counter and navigation buttons and the plain
+// coin, lives and life-panel counters by their class names, with their
+// injection.
 
 namespace platform::engine {
 class ComponentRegistry;
