@@ -14,6 +14,7 @@
 #include "meta/rewards/daily/DailyRewardsManager.h"
 #include "meta/store/ads/AdSystem.h"
 #include "meta/store/purchases/IPurchaseManager.h"
+#include "meta/store/sales/ISaleManager.h"
 #include "meta/store/sales/SaleManager.h"
 #include "online/backend/INetworkManager.h"
 #include "online/backend/INetworkTimeManager.h"

@@ -109,6 +109,10 @@ void UIAdChest::Construct(meta::ChestManager* chestManager, platform::signals::S
             UpdateState(false);
         }));
     }
+}
+
+void UIAdChest::Start() {
+    // The button is injected after the widget (its onClick is made then).
     if (UIButton2022* open = OpenButton.Get()) _openClick = open->onClick().Add([this] { OnOpenClick(); });
 }
 
@@ -175,8 +179,7 @@ void UIAdChest::Allow() {
     }
     skeleton->SetTimeScale(1.0f);
     platform::engine::ObjectRef<UIAdChest> self(this);
-    entry->Complete = [self, serial](platform::anim::TrackEntry& done) {
-        done.Complete = nullptr;
+    entry->Complete = [self, serial](platform::anim::TrackEntry&) {
         UIAdChest* chest = self.Get();
         // Hidden or pressed meanwhile: the state has moved on.
         if (chest == nullptr || chest->_state != EAdChestState::Animation || chest->_unlocking != serial) return;

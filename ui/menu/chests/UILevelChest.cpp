@@ -77,12 +77,16 @@ void UILevelChest::Construct(meta::ChestManager* chestManager, platform::signals
             if (!_inPool) UpdateState();
         }));
     }
+    _rectTransform = gameObject().GetComponent<platform::ui::RectTransform>();
+    UpdateState();
+}
+
+void UILevelChest::Start() {
+    // The buttons are injected after the card (their onClick is made then).
     if (UIButton2022* open = OpenButton.Get()) _listening.clicks.push_back(open->onClick().Add([this] { OnOpenClick(); }));
     if (UIButton2022* popup = PopupButton.Get()) {
         _listening.clicks.push_back(popup->onClick().Add([this] { OnPopupClick(); }));
     }
-    _rectTransform = gameObject().GetComponent<platform::ui::RectTransform>();
-    UpdateState();
 }
 
 void UILevelChest::Reinitialize(std::int32_t level) {

@@ -69,9 +69,13 @@ void UILevelChestOld::Construct(meta::ChestManager* chestManager, platform::sign
     if (signalBus.IsDeclared<SetLevelChestOpenedSignal>()) {
         _subscriptions.push_back(signalBus.Subscribe<SetLevelChestOpenedSignal>([this](const auto&) { SetOpened(); }));
     }
+    _rectTransform = gameObject().GetComponent<platform::ui::RectTransform>();
+}
+
+void UILevelChestOld::Start() {
+    // The buttons are injected after the widget (their onClick is made then).
     if (UIButton2022* open = OpenButton.Get()) _clicks.push_back(open->onClick().Add([this] { OnOpenClick(); }));
     if (UIButton2022* popup = PopupButton.Get()) _clicks.push_back(popup->onClick().Add([this] { OnPopupClick(); }));
-    _rectTransform = gameObject().GetComponent<platform::ui::RectTransform>();
 }
 
 void UILevelChestOld::Initialize() {

@@ -85,6 +85,7 @@ public:
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
+    void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 

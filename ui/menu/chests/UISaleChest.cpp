@@ -7,6 +7,7 @@
 #include "fx/audio/AudioSignals.h"
 #include "meta/store/PremiumMarketSignals.h"
 #include "meta/store/purchases/IPurchaseManager.h"
+#include "meta/store/sales/ISaleManager.h"
 #include "meta/store/sales/SaleManager.h"
 #include "meta/store/sales/SaleSignals.h"
 #include "meta/store/sales/SaleV2.h"
@@ -31,7 +32,7 @@
 
 namespace ui {
 
-void UISaleChest::Construct(platform::signals::SignalBus& signalBus, meta::SaleManager* saleManager,
+void UISaleChest::Construct(platform::signals::SignalBus& signalBus, meta::ISaleManager* saleManager,
                             save::ISaveManager* saveManager, core::ILocalizationSystem* localizationSystem,
                             MenuWindowManager* menuWindowManager, online::INetworkTimeManager* networkTimeManager,
                             app::IGameStateSource* gameManager, CircleFadeUpperground* circleFade,
@@ -55,9 +56,13 @@ void UISaleChest::Construct(platform::signals::SignalBus& signalBus, meta::SaleM
         _subscriptions.push_back(
             signalBus.Subscribe<meta::PremiumMarketIAPPurchaseSignal>([this](const auto&) { OnSaleManagerUpdated(); }));
     }
-    if (UIButton2022* open = OpenButton.Get()) _openClick = open->onClick().Add([this] { OnOpenClick(); });
     // Nothing shows until the sale manager has an active sale.
     gameObject().SetActive(false);
+}
+
+void UISaleChest::Start() {
+    // The button is injected after the widget (its onClick is made then).
+    if (UIButton2022* open = OpenButton.Get()) _openClick = open->onClick().Add([this] { OnOpenClick(); });
 }
 
 void UISaleChest::Initialize() { OnSaleManagerUpdated(); }
@@ -65,6 +70,11 @@ void UISaleChest::Initialize() { OnSaleManagerUpdated(); }
 void UISaleChest::OnSaleManagerUpdated() {
     UpdateState(false);
     if (TryOpenWindow()) UpdateState(false);
+}
+
+std::shared_ptr<meta::SaleManager::Sale> UISaleChest::ActiveProduct() const {
+    const std::shared_ptr<meta::SaleV2> sale = _saleManager != nullptr ? _saleManager->GetActiveSale() : nullptr;
+    return sale != nullptr ? sale->OfferedProduct() : nullptr;
 }
 
 core::DateTime UISaleChest::GetDateTime() const { return EventNow(_networkTimeManager); }
@@ -134,7 +144,7 @@ void UISaleChest::AfterOpening() {
 
 void UISaleChest::ShowSaleWindow() {
     if (_currentSale == nullptr || _menuWindowManager == nullptr || _saleManager == nullptr) return;
-    const std::shared_ptr<meta::SaleManager::Sale> product = _saleManager->GetActiveProduct();
+    const std::shared_ptr<meta::SaleManager::Sale> product = ActiveProduct();
     // A sale without a product on offer has no window to show.
     if (product == nullptr) return;
     const SaleWindow::WindowParam param{_currentSale, product, _currentSale->IsMomentary()};
@@ -160,7 +170,7 @@ void UISaleChest::AnalyticsOnChestClick() {
 
 bool UISaleChest::TryOpenWindow() {
     if (_currentSale == nullptr || _currentSale->IsFirstShow || _saleManager == nullptr) return false;
-    const std::shared_ptr<meta::SaleManager::Sale> product = _saleManager->GetActiveProduct();
+    const std::shared_ptr<meta::SaleManager::Sale> product = ActiveProduct();
     if (product == nullptr || !product->IsInitialized) return false;
     if (!_currentSale->IsAllCustomArtLoaded()) return false;
     if (_gameManager != nullptr && _gameManager->GetPreviousState() == save::GameState::Empty &&

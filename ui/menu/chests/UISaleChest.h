@@ -15,6 +15,7 @@
 
 #include "core/time/DateTime.h"
 #include "core/time/Timer.h"
+#include "meta/store/sales/SaleManager.h"
 #include "platform/di/IInitializable.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/CallbackList.h"
@@ -38,7 +39,7 @@ class ILocalizationSystem;
 }
 namespace meta {
 class IPurchaseManager;
-class SaleManager;
+class ISaleManager;
 struct SaleV2;
 }  // namespace meta
 namespace online {
@@ -73,7 +74,7 @@ public:
     UISaleChest& operator=(const UISaleChest&) = delete;
     static constexpr float kCountdownSeconds = 30.0f;
 
-    void Construct(platform::signals::SignalBus& signalBus, meta::SaleManager* saleManager,
+    void Construct(platform::signals::SignalBus& signalBus, meta::ISaleManager* saleManager,
                    save::ISaveManager* saveManager, core::ILocalizationSystem* localizationSystem,
                    MenuWindowManager* menuWindowManager, online::INetworkTimeManager* networkTimeManager,
                    app::IGameStateSource* gameManager, CircleFadeUpperground* circleFade,
@@ -94,12 +95,15 @@ public:
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
+    void Start() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void OnSaleManagerUpdated();
+    // The sale manager's active product: the one the active sale offers.
+    std::shared_ptr<meta::SaleManager::Sale> ActiveProduct() const;
     void AfterOpening();
 
     platform::engine::ObjectRef<UIButton2022> OpenButton;
@@ -113,7 +117,7 @@ private:
     core::Timer _timer{kCountdownSeconds, -1};
 
     platform::signals::SignalBus* _signalBus = nullptr;
-    meta::SaleManager* _saleManager = nullptr;
+    meta::ISaleManager* _saleManager = nullptr;
     save::ISaveManager* _saveManager = nullptr;
     core::ILocalizationSystem* _localizationSystem = nullptr;
     MenuWindowManager* _menuWindowManager = nullptr;

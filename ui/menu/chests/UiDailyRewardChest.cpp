@@ -67,9 +67,13 @@ void UiDailyRewardChest::Construct(platform::signals::SignalBus& signalBus, Circ
     if (signalBus.IsDeclared<meta::DailyRewardsUpdatedSignal>()) {
         _subscriptions.push_back(signalBus.Subscribe<meta::DailyRewardsUpdatedSignal>(refresh));
     }
-    if (UIButton2022* open = OpenButton.Get()) _openClick = open->onClick().Add([this] { OnOpenClick(); });
     if (platform::anim::SkeletonGraphic* skeleton = _skeletonAnimation.Get()) skeleton->Initialize(false);
     UpdateState();
+}
+
+void UiDailyRewardChest::Start() {
+    // The button is injected after the widget (its onClick is made then).
+    if (UIButton2022* open = OpenButton.Get()) _openClick = open->onClick().Add([this] { OnOpenClick(); });
 }
 
 void UiDailyRewardChest::Initialize() {
@@ -117,7 +121,8 @@ void UiDailyRewardChest::ShowTutorial() {
     if (profile == nullptr || profile->GetIsTutorialAlreadyVisible(kTutorialId)) return;
     if (_dailyRewardsManager == nullptr || !_dailyRewardsManager->IsUnlocked()) return;
     if (!_dailyRewardsManager->TryDayOpened(_dailyRewardsManager->GetDay())) return;
-    if (_tabsManager != nullptr) _tabsManager->Show<HomeTabWindow>();
+    // The pager turns to the home page (a pager without it has nothing to turn).
+    if (_tabsManager != nullptr && _tabsManager->IsRegistered<HomeTabWindow>()) _tabsManager->Show<HomeTabWindow>();
     if (_menuWindowManager == nullptr) return;
     auto params = std::make_shared<story::MenuTutorialWindowParams>();
     params->IdTutorial = kTutorialId;
