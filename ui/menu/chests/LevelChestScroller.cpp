@@ -142,13 +142,28 @@ void LevelChestScroller::GapLayout() {
     auto* fitter = ContentSizeFitter.Get();
     if (fitter != nullptr) fitter->SetEnabled(false);
     const float canvasWidth = _param.Canvas != nullptr ? _param.Canvas->GetCanvasSize().x : 0.0f;
-    const float L = _leftBorder, R = _rightBorder, S = _sizeElement;
-    const float LE = _leftBorderWithElement, RE = _rightBorderWithElement;
+    _gapXs.resize(_spaces.size());
+    _gapWidths.resize(_spaces.size());
+    for (std::size_t i = 0; i < _spaces.size(); ++i) _gapXs[i] = SpacerX(*_spaces[i], canvasWidth, screenWidth);
+    GapWidths({_leftBorder, _rightBorder, _sizeElement, _leftBorderWithElement, _rightBorderWithElement}, _gapXs, _gapWidths);
+    for (std::size_t i = 0; i < _spaces.size(); ++i) _spaces[i]->SetWidth(_gapWidths[i] + _initSize);
+    if (fitter != nullptr) fitter->SetEnabled(true);
+    _isDirty = true;
+    const float x = ContentX();
+    _direction = _prev.x > x ? EDirection::Left : (_prev.x < x ? EDirection::Right : EDirection::None);
+    if (_content.Get() != nullptr) {
+        const auto position = _content.Get()->transform().position();
+        _prev = {position.x, position.y};
+    }
+}
+
+void LevelChestScroller::GapWidths(const GapBorders& b, std::span<const float> xs, std::span<float> widths) {
+    const float L = b.Left, R = b.Right, S = b.Size, LE = b.LeftWithElement, RE = b.RightWithElement;
     bool done = false;
     bool pending = false;
     float p = 0.0f;
-    for (LevelChestSpace* space : _spaces) {
-        const float x = SpacerX(*space, canvasWidth, screenWidth);
+    for (std::size_t i = 0; i < xs.size() && i < widths.size(); ++i) {
+        const float x = xs[i];
         float width = 0.0f;
         if (done) {
             width = 0.0f;
@@ -167,15 +182,7 @@ void LevelChestScroller::GapLayout() {
             width = ((x - LE) / (L - LE)) * ((R - L) + (L - LE) - (x - LE));
             p = (R - L) - width;
         }
-        space->SetWidth(width + _initSize);
-    }
-    if (fitter != nullptr) fitter->SetEnabled(true);
-    _isDirty = true;
-    const float x = ContentX();
-    _direction = _prev.x > x ? EDirection::Left : (_prev.x < x ? EDirection::Right : EDirection::None);
-    if (_content.Get() != nullptr) {
-        const auto position = _content.Get()->transform().position();
-        _prev = {position.x, position.y};
+        widths[i] = width;
     }
 }
 

@@ -28,6 +28,7 @@
 #include "ui/windows/base/BaseWindow.h"
 
 #include <any>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,13 @@ public:
     void GapLayout();
     void Snap();
 
+    // The spacers' widths from their positions x (left to right, canvas
+    // units), without the initial size; allocates nothing.
+    struct GapBorders {
+        float Left = 0.0f, Right = 0.0f, Size = 0.0f, LeftWithElement = 0.0f, RightWithElement = 0.0f;
+    };
+    static void GapWidths(const GapBorders& borders, std::span<const float> xs, std::span<float> widths);
+
     const std::vector<UILevelChest*>& Chests() const { return _itemsLevelChest; }
     const std::vector<LevelChestSpace*>& Spaces() const { return _spaces; }
     EDirection Direction() const { return _direction; }
@@ -114,6 +122,8 @@ private:
     float _rightBorderWithElement = 0.0f;
     float _initSize = 0.0f;
 
+    std::vector<float> _gapXs;
+    std::vector<float> _gapWidths;
     bool _isDirty = false;
     EDirection _direction = EDirection::None;
     platform::engine::Vector2 _prev;

@@ -8,6 +8,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Text.h"
+#include "ui/menu/chests/UiDailyRewardChest.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
 
 namespace ui {
@@ -18,6 +19,14 @@ void HomeTabWindow::Construct(platform::di::DiContainer& container) { _container
 
 void HomeTabWindow::Show(std::vector<std::any>) {
     SetTakesInput(true);
+    if (!_shownOnce) {
+        _shownOnce = true;
+        // The daily chest starts with the page's first show and offers its tutorial then.
+        if (auto* daily = gameObject().GetComponentInChildren<UiDailyRewardChest>(true)) {
+            daily->Initialize();
+            daily->ShowTutorial();
+        }
+    }
     if (_canvasGroup != nullptr) tween::Complete(_canvasGroup);
     // Bound to the page: it does not run once the menu has gone.
     platform::signals::SignalBus* bus = _signalBus;

@@ -3,7 +3,8 @@
 // chests, events scroll) in the page's own sub-container. Showing it turns
 // its input on and announces the page (TabWindowOpenedSignal, Home) 0.2 s
 // later in real time, also when a hide comes first; the announcement dies
-// with the page. Hiding turns its input off.
+// with the page. Hiding turns its input off. The first show starts the daily
+// reward chest and lets it offer its tutorial.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     platform::di::DiContainer* _container = nullptr;
+    bool _shownOnce = false;
 };
 
 // A placeholder page with one localised header; nothing installs it in this
