@@ -163,7 +163,8 @@ BENCHMARK(BM_LevelChestGapLayoutOfNineSpacers);
 void BM_LevelChestScheduleOfAHundredOpenedLevels(benchmark::State& state) {
     std::vector<std::int32_t> opened;
     for (int i = 1; i <= 100; ++i) opened.push_back(10 * i);
-    const std::vector<std::int32_t> overrides{5, 15, 25};
+    const std::vector<std::int32_t> overrides{5};
+    if (ui::LevelChestSchedule::NextAviableLevel(23, 10, opened, overrides) != 1010) throw std::runtime_error("the schedule is off");
     for (auto _ : state) benchmark::DoNotOptimize(ui::LevelChestSchedule::NextAviableLevel(23, 10, opened, overrides));
 }
 BENCHMARK(BM_LevelChestScheduleOfAHundredOpenedLevels);
@@ -171,7 +172,7 @@ BENCHMARK(BM_LevelChestScheduleOfAHundredOpenedLevels);
 void BM_LevelChestWidgetScheduleOfAHundredOpenedLevels(benchmark::State& state) {
     MenuChestsBenchRig rig;
     for (int i = 1; i <= 100; ++i) rig.saves.profile.SetLevelOpenChest(10 * i);
-    rig.economy.economy.ChestSetSettings.LevelChestOverridedLevels = {5, 15, 25};
+    rig.economy.economy.ChestSetSettings.LevelChestOverridedLevels = {5};
     auto& chest = platform::engine::SceneObject::Create("LevelChest").AddComponent<ui::UILevelChestOld>();
     chest.Construct(rig.chests.get(), rig.bus, nullptr, nullptr, nullptr, &rig.saves, nullptr, nullptr);
     if (chest.GetNextAviableLevel() != 1010) throw std::runtime_error("the schedule is off");

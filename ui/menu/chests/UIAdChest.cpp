@@ -121,7 +121,16 @@ void UIAdChest::Initialize() {
     _initialized = true;
 }
 
-void UIAdChest::Tick() { UpdateState(false); }
+void UIAdChest::Tick() {
+    // While it waits, a frame compares the clock with the end of the wait
+    // taken when the wait began (the profile's getter builds its key on each
+    // read); every other update reads the profile again.
+    if (_state == EAdChestState::WaitingForTimer && Conditions() && _chestManager->GetAdChestIntervalInSeconds() != 0 &&
+        Now() <= _waitEnd && gameObject().activeSelf()) {
+        return;
+    }
+    UpdateState(false);
+}
 
 double UIAdChest::Now() const { return _networkTimeManager != nullptr ? _networkTimeManager->GetTotalSeconds() : 0.0; }
 
@@ -159,6 +168,7 @@ void UIAdChest::UpdateState(bool forceDisable) {
         if (auto* bar = TextBar.Get()) bar->SetActive(true);
         SetChestAnimation(_skeletonAnimation.Get(), _notAllowedAnimation, false);
         StopTimer();
+        _waitEnd = last + interval;
         StartTimer(last + interval - now);
         return;
     }
@@ -245,7 +255,8 @@ void UIAdChest::OnNetworkTimeReloaded() {
     if (!gameObject().activeInHierarchy()) return;
     const double interval = _chestManager != nullptr ? _chestManager->GetAdChestIntervalInSeconds() : 0;
     const double now = Now();
-    StartTimer(LastOpening(now) + interval - now);
+    _waitEnd = LastOpening(now) + interval;
+    StartTimer(_waitEnd - now);
 }
 
 void UIAdChest::OnOpenClick() {

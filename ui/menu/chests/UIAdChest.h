@@ -114,6 +114,8 @@ private:
     EAdChestState _state = EAdChestState::NotAllowed;
     platform::routines::RoutineHandle _timerCoroutine;
     bool _initialized = false;
+    // The server time the current wait ends at.
+    double _waitEnd = 0.0;
     // The unlocking's serial: a completion from an earlier one is stale.
     int _unlocking = 0;
 
