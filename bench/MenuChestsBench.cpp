@@ -1,6 +1,6 @@
 // The menu's chests: the ad chest's frame tick while it counts down (limit
-// 1 µs, no allocation), the level chest scroller's gap layout of 9 spacers
-// (limit 20 µs, no allocation) and the single level chest's schedule with
+// 1 µs, no allocation), the level chest scroller's gap layout of 9 spacers,
+// the widths alone and the shown scroller's (limit 20 µs, no allocation) and the single level chest's schedule with
 // 100 opened levels (limit 5 µs), both the schedule alone and as the widget
 // reads it from the profile.
 
@@ -28,6 +28,27 @@
 #include "ui/menu/chests/LevelChestSpace.h"
 #include "ui/menu/chests/UIAdChest.h"
 #include "ui/menu/chests/UILevelChestOld.h"
+#include "app/flow/IGameStateSource.h"
+#include "app/pause/GamePauseManager.h"
+#include "platform/di/DiContainer.h"
+#include "core/logging/BaseLogHandler.h"
+#include "core/logging/LogSystem.h"
+#include "core/runtime/GameVersion.h"
+#include "platform/engine/objects/ComponentRegistry.h"
+#include "devtools/ICheatSystem.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/rewards/chests/IChestRandomFactory.h"
+#include "meta/rewards/promo/CrossPromoButtonManager.h"
+#include "meta/store/ads/IAdChestSettings.h"
+#include "online/remote/IABTestManager.h"
+#include "online/remote/IRemoteChestSets.h"
+#include "online/remote/abtests/ABTestManager.h"
+#include "platform/ui/UiComponents.h"
+#include "tests/support/TestWindows.h"
+#include "ui/framework/canvases/ICanvas.h"
+#include "ui/menu/MenuComponents.h"
+#include "ui/windows/installers/RegisterWindowComponents.h"
+#include "ui/windows/managers/WindowManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -159,6 +180,51 @@ void BM_LevelChestGapLayoutOfNineSpacers(benchmark::State& state) {
     bench_pairs::CountAllocations(state, 1000, layout);
 }
 BENCHMARK(BM_LevelChestGapLayoutOfNineSpacers);
+
+struct MenuChestsBenchCanvas final : ui::ICanvas {
+    platform::engine::Vector2 GetCanvasSize() const override { return {1080.0f, 1920.0f}; }
+    platform::engine::Vector2 GetCanvasScale() const override { return {1.0f, 1.0f}; }
+};
+struct MenuChestsBenchState final : app::IGameStateSource {
+    save::GameState GetCurrentState() const override { return save::GameState::Menu; }
+};
+
+// The scroller itself from its shipped templates, shown with ten cards: one
+// value change of the scroll view and the frame's snap after it.
+void BM_LevelChestScrollerGapLayout(benchmark::State& state) {
+    MenuChestsBenchRig rig;
+    rig.host().SetScreenSize(1080, 1920);
+    if (!rig.host().Components().Contains("RectTransform")) platform::ui::RegisterComponents(rig.host().Components());
+    ui::RegisterWindowComponents(rig.host().Components());
+    ui::RegisterMenuComponents(rig.host().Components());
+    MenuChestsBenchState gameState;
+    MenuChestsBenchCanvas canvas;
+    platform::di::DiContainer c;
+    test_support::DeclareProjectWindowSignals(c);
+    c.Bind<app::IGameStateSource>().FromInstance(gameState);
+    c.Bind<app::GamePauseManager>().AsSingle();
+    c.BindInterfacesAndSelfTo<ui::WindowManager>().AsSingle();
+    c.Bind<meta::ChestManager>().FromInstance(*rig.chests);
+    core::BaseLogHandler logHandler;
+    core::LogSystem logSystem(core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Error,
+                              core::ELogType::Error, logHandler);
+    c.Bind<core::LogSystem>().FromInstance(logSystem);
+    c.Install<ui::LevelChestScrollerInstaller>(ui::LevelChestScrollerInstallerSettings{
+        "ui/menu/LevelChestScroller", "ui/menu/LevelChestCard", "ui/menu/LevelChestSpace"});
+    c.Build();
+    auto& scroller = c.Resolve<ui::LevelChestScroller>();
+    scroller.Show({std::any(ui::LevelChestScrollerParam{nullptr, &canvas})});
+    if (scroller.Spaces().size() != 9) throw std::runtime_error("the scroller laid out no nine spacers");
+    const auto layout = [&] {
+        scroller.Snap();
+        scroller.GapLayout();
+    };
+    for (auto _ : state) layout();
+    bench_pairs::CountAllocations(state, 1000, layout);
+    scroller.Hide();
+    c.Dispose();
+}
+BENCHMARK(BM_LevelChestScrollerGapLayout);
 
 void BM_LevelChestScheduleOfAHundredOpenedLevels(benchmark::State& state) {
     std::vector<std::int32_t> opened;
