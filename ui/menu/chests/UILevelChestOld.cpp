@@ -125,10 +125,12 @@ void UILevelChestOld::UpdateState() {
     }
     if (level < 1) return;
     gameObject().SetActive(true);
-    ShowLook(IsNeedToBeOpened());
+    // One read of the opened list per update.
+    const std::int32_t next = GetNextAviableLevel();
+    ShowLook(static_cast<std::int64_t>(level) + 1 >= next, next);
 }
 
-void UILevelChestOld::ShowLook(bool ready) {
+void UILevelChestOld::ShowLook(bool ready, std::int32_t next) {
     // The skeleton is rebuilt below: an opening still playing ends here.
     _opening.Cancel();
     if (platform::ui::Text* count = Count.Get()) {
@@ -136,7 +138,7 @@ void UILevelChestOld::ShowLook(bool ready) {
             count->SetText(_localizationSystem != nullptr ? _localizationSystem->_("ui.window.chest.get")
                                                           : std::string("ui.window.chest.get"));
         } else {
-            const std::array<std::string, 1> args{std::to_string(GetNextAviableLevel())};
+            const std::array<std::string, 1> args{std::to_string(next)};
             count->SetText(_localizationSystem != nullptr ? _localizationSystem->_("ui.window.chest.needlevel", args)
                                                           : std::string("ui.window.chest.needlevel"));
         }

@@ -92,7 +92,7 @@ protected:
 private:
     std::int32_t CurrentLevel() const;
     std::vector<std::int32_t> OpenedSorted() const;
-    void ShowLook(bool ready);
+    void ShowLook(bool ready, std::int32_t next);
 
     platform::engine::ObjectRef<platform::ui::Text> Count;
     platform::engine::ObjectRef<platform::engine::SceneObject> Light;
