@@ -82,8 +82,12 @@ core::DateTime UISaleChest::GetDateTime() const { return EventNow(_networkTimeMa
 void UISaleChest::UpdateState(bool) {
     _currentSale = _saleManager != nullptr ? _saleManager->GetActiveSale() : nullptr;
     if (_currentSale != nullptr) {
-        if (auto* skeleton = _skeletonAnimation.Get(); skeleton != nullptr && skeleton->valid()) skeleton->Initialize(true);
-        SetSaleIcon();
+        // An opening still playing keeps its skeleton: a rebuild would drop it
+        // and leave the spotlight up.
+        if (!_opening.IsPlaying()) {
+            if (auto* skeleton = _skeletonAnimation.Get(); skeleton != nullptr && skeleton->valid()) skeleton->Initialize(true);
+            SetSaleIcon();
+        }
         _finishTime = _currentSale->StartDate + std::chrono::duration_cast<std::chrono::milliseconds>(_currentSale->Duration);
         platform::engine::SceneObject* frame = Text.Get() != nullptr ? Text.Get()->gameObject().parent() : nullptr;
         if (!_currentSale->IsInfiniteSale) {

@@ -206,7 +206,10 @@ TEST_F(SaleChestTest, APressOpensTheWindowAfterTheOpeningAndReportsTheProducts) 
     chest->gameObject().Find("OpenButton")->GetComponent<ui::UIButton2022>()->onClick().Invoke();
     EXPECT_TRUE(FadeShows());
     EXPECT_EQ(SaleWindow(), nullptr) << "after the opening";
-    StepSeconds(1.1f);
+    StepSeconds(0.5f);
+    project->Bus().Fire(meta::SaleManagerUpdatedSignal{});
+    EXPECT_TRUE(FadeShows()) << "an update leaves the opening playing";
+    StepSeconds(0.6f);
     EXPECT_NE(SaleWindow(), nullptr);
     EXPECT_EQ(analyticsGroup.EventLines(), (std::vector<std::string>{"sale_chest_click name=welcome product_id=sale_5,sale_10"}));
     StepSeconds(0.5f);
