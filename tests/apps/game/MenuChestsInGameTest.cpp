@@ -1,7 +1,7 @@
 // The menu's chests in the assembled game against the local server: the ad
 // chest unlocks once the local ad network has an ad and the interval since
-// the last ad chest has passed, and its countdown starts once the chest is
-// taken; the sale chest of a sale from the local content server opens the
+// the last ad chest has passed, and its countdown starts once the player has
+// taken the chest (the ad button's ad watched, the chest window claimed); the sale chest of a sale from the local content server opens the
 // sale's window by itself on the first arrival and again when pressed.
 
 #include "tests/apps/game/LevelRoad.h"
@@ -24,6 +24,9 @@
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/chests/UIAdChest.h"
 #include "ui/menu/chests/UISaleChest.h"
+#include "ui/menu/rewards/HSChestAdButton.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/MenuWindowManagerMirror.h"
 #include "ui/windows/sales/SaleWindow.h"
@@ -112,10 +115,22 @@ TEST_F(MenuChestsInGameTest, TheAdChestUnlocksWithAnAdAfterTheIntervalAndCountsD
     ASSERT_TRUE(FramesUntil([&] { return chest->IsChestOpenAllowed(); })) << "unlocked after its animation";
     EXPECT_TRUE(chest->gameObject().activeSelf());
 
-    // The chest window takes the chest: it stamps the opening and says so.
-    road.Profile().SetLastTimeAdChestOpened(clock.GetTotalSeconds());
-    road.Project().Bus().Fire(meta::ChestOpenSignal{core::EChestType::AdChest});
-    EXPECT_FALSE(chest->gameObject().activeSelf()) << "hidden at once";
+    // The player takes it: the home screen's ad chest button plays the ad,
+    // the chest window opens and its claim stamps the opening.
+    ui::HSChestAdButton* button = Find<ui::HSChestAdButton>();
+    ASSERT_NE(button, nullptr);
+    button->UpdateState();
+    ASSERT_TRUE(button->gameObject().activeSelf()) << "the button offers the chest too";
+    button->Click();
+    auto& chestWindow = road.Project().Resolve<ui::WindowManager>().GetWindow<ui::ChestWindow>();
+    ASSERT_TRUE(FramesUntil([&] { return chestWindow.IsShowing(); })) << "the ad played and the chest window opened";
+    road.Step(120);
+    chestWindow.OnContinueClick();
+    ASSERT_TRUE(FramesUntil([&] { return chestWindow.IsOpened(); }));
+    road.Step(180);
+    chestWindow.OnContinueClick();
+    ASSERT_TRUE(FramesUntil([&] { return !chestWindow.IsShowing(); })) << "claimed";
+    EXPECT_NEAR(road.Profile().GetLastTimeAdChestOpened(), clock.GetTotalSeconds(), 60.0);
     road.Step(2);
     EXPECT_TRUE(chest->gameObject().activeSelf());
     EXPECT_EQ(chest->State(), ui::UIAdChest::EAdChestState::WaitingForTimer);
