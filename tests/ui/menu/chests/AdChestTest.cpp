@@ -20,7 +20,7 @@
 namespace ui_test {
 namespace {
 
-using State = ui::UIAdChest::EAdChestState;
+using AdChestState = ui::UIAdChest::EAdChestState;
 
 std::string AdChestDocument() {
     return R"({"objects": [{"name": "AdChest", "components": [{"type": "RectTransform"},
@@ -85,7 +85,7 @@ TEST_F(AdChestTest, ShownOnlyWhenEveryConditionHolds) {
         c.change();
         Frames(1);
         EXPECT_EQ(Shown(), c.shown);
-        if (!c.shown) EXPECT_EQ(chest->State(), State::NotAllowed);
+        if (!c.shown) EXPECT_EQ(chest->State(), AdChestState::NotAllowed);
         saves.profile.SetCurrentLevel(10);
         clock.trusted = clock.loaded = network.online = provider.initialized = provider.ready = true;
         Frames(1);
@@ -94,7 +94,7 @@ TEST_F(AdChestTest, ShownOnlyWhenEveryConditionHolds) {
     EXPECT_TRUE(Shown()) << "another chest";
     project->Bus().Fire(meta::ChestGetSignal{core::EChestType::AdChest});
     EXPECT_FALSE(Shown()) << "an ad chest taken hides it at once";
-    EXPECT_EQ(chest->State(), State::NotAllowed);
+    EXPECT_EQ(chest->State(), AdChestState::NotAllowed);
     Frames(1);
     EXPECT_TRUE(Shown());
 }
@@ -102,17 +102,17 @@ TEST_F(AdChestTest, ShownOnlyWhenEveryConditionHolds) {
 TEST_F(AdChestTest, ExactlyTheIntervalWaitsAndOneSecondMoreUnlocks) {
     OpenedAgo(3600);
     BuildAdChest();
-    EXPECT_EQ(chest->State(), State::WaitingForTimer);
+    EXPECT_EQ(chest->State(), AdChestState::WaitingForTimer);
     EXPECT_TRUE(BarShown());
     EXPECT_EQ(Track(chest->gameObject(), "Icon")->animationName(), "idle_closed");
     clock.now += 1;
     Frames(1);
-    EXPECT_EQ(chest->State(), State::Animation);
+    EXPECT_EQ(chest->State(), AdChestState::Animation);
     EXPECT_FALSE(BarShown());
     EXPECT_EQ(Track(chest->gameObject(), "Icon")->animationName(), "unlock");
     EXPECT_FALSE(chest->IsChestOpenAllowed());
     Seconds(1.1f);
-    EXPECT_EQ(chest->State(), State::Allowed);
+    EXPECT_EQ(chest->State(), AdChestState::Allowed);
     EXPECT_TRUE(chest->IsChestOpenAllowed());
     EXPECT_EQ(Track(chest->gameObject(), "Icon")->animationName(), "open");
     EXPECT_EQ(TimeScale(chest->gameObject(), "Icon"), 0.0f) << "standing on the opening's first frame";
@@ -122,7 +122,7 @@ TEST_F(AdChestTest, WithoutAnIntervalTheChestUnlocksAtOnce) {
     adSettings.AdChestIntervalInMinutes = 0;
     OpenedAgo(0);
     BuildAdChest();
-    EXPECT_EQ(chest->State(), State::Animation);
+    EXPECT_EQ(chest->State(), AdChestState::Animation);
     Seconds(1.1f);
     EXPECT_TRUE(chest->IsChestOpenAllowed());
 }
@@ -144,25 +144,25 @@ TEST_F(AdChestTest, TheCountdownStepsOncePerRealSecondDownToItsLastStep) {
     EXPECT_EQ(Countdown(), "") << "the last step shows nothing";
     clock.now += 62;
     Seconds(1.0f);
-    EXPECT_EQ(chest->State(), State::Animation) << "the next step updates and the interval is over";
+    EXPECT_EQ(chest->State(), AdChestState::Animation) << "the next step updates and the interval is over";
 }
 
 TEST_F(AdChestTest, ALastOpeningLaterThanNowCountsAsNow) {
     saves.profile.SetLastTimeAdChestOpened(clock.now + 10 * 3600.0);
     BuildAdChest();
-    EXPECT_EQ(chest->State(), State::WaitingForTimer);
+    EXPECT_EQ(chest->State(), AdChestState::WaitingForTimer);
     EXPECT_EQ(Countdown(), Formatted(3599)) << "the wait is the interval, never more";
 }
 
 TEST_F(AdChestTest, TheDevelopersRestoreUnlocksTheChest) {
     OpenedAgo(10);
     BuildAdChest();
-    ASSERT_EQ(chest->State(), State::WaitingForTimer);
+    ASSERT_EQ(chest->State(), AdChestState::WaitingForTimer);
     devtools::DevModeCommandSignal restore;
     restore.Command = devtools::DevModeCommandSignal::ECommand::RestoreChests;
     project->Bus().Fire(restore);
     EXPECT_DOUBLE_EQ(saves.profile.GetLastTimeAdChestOpened(), clock.now - 7200);
-    EXPECT_EQ(chest->State(), State::Animation);
+    EXPECT_EQ(chest->State(), AdChestState::Animation);
 }
 
 TEST_F(AdChestTest, AnImpossibleWaitIsLoggedAndHealedAsOpenedNow) {
@@ -188,13 +188,13 @@ TEST_F(AdChestTest, AnImpossibleWaitIsLoggedAndHealedAsOpenedNow) {
 TEST_F(AdChestTest, AnUnlockingThatEndsAfterTheChestWasHiddenChangesNothing) {
     OpenedAgo(7200);
     BuildAdChest();
-    ASSERT_EQ(chest->State(), State::Animation);
+    ASSERT_EQ(chest->State(), AdChestState::Animation);
     chest->UpdateState(true);
-    ASSERT_EQ(chest->State(), State::NotAllowed);
+    ASSERT_EQ(chest->State(), AdChestState::NotAllowed);
     // The skeleton goes on without a show (a pause of the ticks, a shown parent).
     chest->gameObject().SetActive(true);
     Step(70);
-    EXPECT_EQ(chest->State(), State::NotAllowed);
+    EXPECT_EQ(chest->State(), AdChestState::NotAllowed);
     EXPECT_FALSE(chest->IsChestOpenAllowed()) << "no ad chest without an ad";
 }
 
@@ -210,11 +210,11 @@ TEST_F(AdChestTest, APressWhileNotAllowedExplainsAndAnAllowedPressOpensUnderTheS
     ASSERT_TRUE(chest->IsChestOpenAllowed());
     sounds.clear();
     Press();
-    EXPECT_EQ(chest->State(), State::Open);
+    EXPECT_EQ(chest->State(), AdChestState::Open);
     EXPECT_TRUE(FadeShows());
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), fx::AudioUIHandler::EUIAudioClip::ButtonClick), 1);
     Seconds(1.1f);
-    EXPECT_EQ(chest->State(), State::Open) << "the interval is still over: nothing changes";
+    EXPECT_EQ(chest->State(), AdChestState::Open) << "the interval is still over: nothing changes";
     Seconds(0.5f);
     EXPECT_FALSE(FadeShows());
 
@@ -223,7 +223,7 @@ TEST_F(AdChestTest, APressWhileNotAllowedExplainsAndAnAllowedPressOpensUnderTheS
     project->Bus().Fire(meta::ChestOpenSignal{core::EChestType::AdChest});
     EXPECT_FALSE(Shown());
     Frames(1);
-    EXPECT_EQ(chest->State(), State::WaitingForTimer);
+    EXPECT_EQ(chest->State(), AdChestState::WaitingForTimer);
     EXPECT_EQ(Countdown(), Formatted(3599));
 }
 

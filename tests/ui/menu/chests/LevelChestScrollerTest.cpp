@@ -19,7 +19,7 @@
 namespace ui_test {
 namespace {
 
-using Direction = ui::LevelChestScroller::EDirection;
+using ScrollerDirection = ui::LevelChestScroller::EDirection;
 
 struct ScrollerCanvas final : ui::ICanvas {
     platform::engine::Vector2 GetCanvasSize() const override { return {1080.0f, 1920.0f}; }
@@ -138,28 +138,28 @@ TEST_F(LevelChestScrollerTest, TheStripSnapsToWholeCards) {
     Show();
     Step(1);
     DragTo(-600.0f, -300.0f);
-    EXPECT_EQ(scroller->Direction(), Direction::Right);
+    EXPECT_EQ(scroller->Direction(), ScrollerDirection::Right);
     Step(1);
     EXPECT_FLOAT_EQ(ContentX(), -300.0f) << "the frame of the layout moves nothing";
     Step(1);
     EXPECT_FLOAT_EQ(ContentX(), -290.0f) << "10 units a frame";
     Step(8);
     EXPECT_FLOAT_EQ(ContentX(), -220.0f);
-    EXPECT_EQ(scroller->Direction(), Direction::None);
+    EXPECT_EQ(scroller->Direction(), ScrollerDirection::None);
     Step(5);
     EXPECT_FLOAT_EQ(ContentX(), -220.0f);
 
     DragTo(-200.0f, -435.0f);
-    EXPECT_EQ(scroller->Direction(), Direction::Left);
+    EXPECT_EQ(scroller->Direction(), ScrollerDirection::Left);
     Step(2);
     EXPECT_FLOAT_EQ(ContentX(), -440.0f);
-    EXPECT_EQ(scroller->Direction(), Direction::None);
+    EXPECT_EQ(scroller->Direction(), ScrollerDirection::None);
 
     // Past the strip's right end: the target is that end, reached at once.
     DragTo(-1900.0f, -2100.0f);
     Step(2);
     EXPECT_FLOAT_EQ(ContentX(), -1980.0f);
-    EXPECT_EQ(scroller->Direction(), Direction::None);
+    EXPECT_EQ(scroller->Direction(), ScrollerDirection::None);
 }
 
 }  // namespace

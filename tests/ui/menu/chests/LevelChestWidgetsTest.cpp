@@ -23,7 +23,7 @@
 namespace ui_test {
 namespace {
 
-using Clip = fx::AudioUIHandler::EUIAudioClip;
+using LevelChestClip = fx::AudioUIHandler::EUIAudioClip;
 using ui::LevelChestSchedule;
 
 std::string LevelChestOldDocument() {
@@ -96,7 +96,7 @@ protected:
     }
     SceneObject& Part(const char* path) { return *single->gameObject().Find(path); }
     std::string CountText() { return Part("Count").GetComponent<platform::ui::Text>()->text(); }
-    int Rings() { return static_cast<int>(std::count(sounds.begin(), sounds.end(), Clip::ChestAviable)); }
+    int Rings() { return static_cast<int>(std::count(sounds.begin(), sounds.end(), LevelChestClip::ChestAviable)); }
     void Click(const char* path) { Part(path).GetComponent<ui::UIButton2022>()->onClick().Invoke(); }
 
     ui::UILevelChestOld* single = nullptr;
@@ -301,7 +301,7 @@ TEST_F(LevelChestCardTest, ACardPressPlaysItsOpeningAndThePopupShowsTheToast) {
     Of(card, "OpenButton").GetComponent<ui::UIButton2022>()->onClick().Invoke();
     EXPECT_FALSE(Of(card, "OpenButton").activeSelf());
     EXPECT_EQ(Track(card->gameObject(), "Icon")->animationName(), "open");
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Clip::ButtonClick), 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), LevelChestClip::ButtonClick), 1);
     EXPECT_TRUE(saves.profile.GetLevelOpenChestList().empty()) << "the card saves nothing on a press";
     card->SetOpened();
     EXPECT_EQ(saves.profile.GetLevelOpenChestList(), save::List<std::int32_t>{10});
