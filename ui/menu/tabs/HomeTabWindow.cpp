@@ -21,10 +21,15 @@ void HomeTabWindow::Show(std::vector<std::any>) {
     SetTakesInput(true);
     if (!_shownOnce) {
         _shownOnce = true;
-        // The daily chest starts with the page's first show and offers its tutorial then.
+        // The daily chest starts with the page's first show and offers its
+        // tutorial right after it (the tutorial turns the pager to this page,
+        // which must not happen inside the page's own show).
         if (auto* daily = gameObject().GetComponentInChildren<UiDailyRewardChest>(true)) {
             daily->Initialize();
-            daily->ShowTutorial();
+            platform::engine::ObjectRef<UiDailyRewardChest> chest(daily);
+            tween::Tween::DelayedCall(0.0f, [chest] {
+                if (UiDailyRewardChest* alive = chest.Get()) alive->ShowTutorial();
+            }).SetTarget(gameObject());
         }
     }
     if (_canvasGroup != nullptr) tween::Complete(_canvasGroup);
