@@ -222,6 +222,21 @@ TEST_F(SaleChestTest, APressOpensTheWindowAfterTheOpeningAndReportsTheProducts) 
     EXPECT_TRUE(Menu().IsShowingWindow<ui::SaleCustomWindow>());
 }
 
+TEST_F(SaleChestTest, AnOpeningCutShortHidesTheSpotlightAndOpensNothing) {
+    sales.active = Sale();
+    sales.active->IsFirstShow = true;
+    BuildSaleChest();
+    chest->Initialize();
+    Step(1);
+    chest->gameObject().Find("OpenButton")->GetComponent<ui::UIButton2022>()->onClick().Invoke();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(FadeShows());
+    chest->gameObject().SetActive(false);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(FadeShows());
+    EXPECT_EQ(SaleWindow(), nullptr);
+}
+
 TEST_F(SaleChestTest, ASaleWithoutAProductOnOfferOpensNothing) {
     sales.active = Sale(meta::EPlacement::Launch);
     sales.active->ProductIndex = 5;
