@@ -121,10 +121,14 @@
 #include "ui/windows/installers/GameWindowManagerInstaller.h"
 #include "ui/menu/HomeScreenInstaller.h"
 #include "ui/menu/tabs/TabsManagerInstaller.h"
+#include "ui/menu/chests/LevelChestScroller.h"
+#include "ui/menu/chests/UIAdChest.h"
+#include "ui/menu/chests/UILevelChestOld.h"
 #include "ui/menu/chests/UIStarChest.h"
 #include "ui/menu/chests/UISuperAdChest.h"
 #include "ui/menu/counters/UICoinDisplay.h"
 #include "ui/menu/counters/UILifeCounter.h"
+#include "ui/menu/chests/UiDailyRewardChest.h"
 #include "ui/menu/tabs/MenuBackground.h"
 #include "ui/windows/installers/MenuWindowManagerInstaller.h"
 #include "ui/windows/rewards/AchievementWindowInstaller.h"
@@ -298,13 +302,17 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
         return std::unique_ptr<platform::di::Installer>(
             std::make_unique<ui::TabsManagerInstaller>(ui::TabsManagerInstaller::FromAsset{}));
     });
-    // The menu's background and its star and super ad chests.
+    // The menu's background and its chests; the level chest scroller, which no shipped scene lists.
     installers.Register<ui::MenuBackgroundInstaller>("MenuBackgroundInstaller");
     installers.Register<ui::UIStarChestInstaller>("UIStarChestInstaller");
     installers.Register<ui::UISuperAdChestInstaller>("UISuperAdChestInstaller");
     // The menu's coin counter and life panel.
     installers.Register<ui::UICoinDisplayInstaller>("UICoinDisplayInstaller");
     installers.Register<ui::UILifeCounterInstaller>("UILifeCounterInstaller");
+    installers.Register<ui::UIAdChestInstaller>("UIAdChestInstaller");
+    installers.Register<ui::UILevelChestInstaller>("UILevelChestInstaller");
+    installers.Register<ui::UiDailyRewardChestInstaller>("UiDailyRewardChestInstaller");
+    installers.Register<ui::LevelChestScrollerInstaller>("LevelChestScrollerInstaller");
     // The live events' story windows; the floating chests, which no shipped scene lists.
     installers.Register<ui::EventHalloweenBriefingWindowInstaller>("EventHalloweenBriefingWindowInstaller");
     installers.Register<ui::EventHalloweenChooseCharacterWindowInstaller>("EventHalloweenChooseCharacterWindowInstaller");

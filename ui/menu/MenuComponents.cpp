@@ -21,7 +21,7 @@
 #include "online/community/MailManager.h"
 #include "ui/framework/canvases/CircleFadeUpperground.h"
 #include "ui/menu/HSDropListButton.h"
-#include "ui/menu/UILevelChest.h"
+#include "ui/menu/chests/UILevelChestOld.h"
 #include "ui/menu/events/UIEventChest.h"
 #include "ui/menu/events/HSEventButton.h"
 #include "ui/menu/events/HSEventsScroll.h"
@@ -56,7 +56,6 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<MailButton>(registry, "MailButton");
     platform::di::RegisterComponentOnce<UIFacebookUserProfile>(registry, "UIFacebookUserProfile");
     RegisterFloatingChestsComponents(registry);
-    platform::di::RegisterComponentOnce<UILevelChest>(registry, "UILevelChest");
     platform::di::RegisterComponentOnce<UIEventChest>(registry, "UIEventChest");
     platform::di::RegisterComponentOnce<HSEventsScroll>(registry, "HSEventsScroll");
     platform::di::RegisterComponentOnce<HSEventButton>(registry, "HSEventButton");

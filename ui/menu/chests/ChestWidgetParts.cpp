@@ -85,7 +85,10 @@ void ShowChestExplanation(WindowManager* windowManager, const core::ILocalizatio
     GenericDialogWindow::WindowParams params;
     const std::array<std::string, 1> args{argument};
     params.HeaderText = localization != nullptr ? localization->_(header) : header;
-    params.DescriptionText = localization != nullptr ? localization->_(text, args) : text;
+    // A text without an argument is localised as it stands.
+    params.DescriptionText = localization == nullptr ? std::string(text)
+                             : argument.empty()      ? localization->_(text)
+                                                     : localization->_(text, args);
     params.AllowCloseButton = false;
     GenericDialogWindow::ButtonParams ok;
     ok.State = GenericDialogWindow::ButtonState::Green;

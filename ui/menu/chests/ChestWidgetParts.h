@@ -58,7 +58,7 @@ struct ChestWidgetParts {
 std::int32_t ChestCapacity(std::int32_t capacity, core::LogSystem* logSystem, const char* widget);
 
 // The one-button explanation dialog on the common manager; {0} of the text
-// is `argument`.
+// is `argument` (none when it is empty).
 void ShowChestExplanation(WindowManager* windowManager, const core::ILocalizationSystem* localization,
                           const char* header, const char* text, const std::string& argument);
 

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the menu's star and super ad chests by their class names, with
+// Registers the menu's chest widgets (star, super ad, level, ad, sale, daily
+// reward chests, the level chest scroller and its parts) by their class names, with
 // their injection.
 
 namespace platform::engine {

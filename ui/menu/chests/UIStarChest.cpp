@@ -49,13 +49,19 @@ void UIStarChest::Construct(meta::StarManager& starManager, platform::signals::S
     if (signalBus.IsDeclared<meta::StarsUpdatedSignal>()) {
         _starsUpdated = signalBus.Subscribe<meta::StarsUpdatedSignal>([this](const auto&) { UpdateState(); });
     }
-    _parts.Listen(signalBus, [this] { OnPopupClick(); }, [this] { OnOpenClick(); }, _popupClick, _openClick);
     save::ISaveStorage* profile = saveManager.GetActiveStorage();
     gameObject().SetActive(profile == nullptr || !StarsTest(*profile));
 }
 
 bool UIStarChest::StarsTest(const save::ISaveStorage& profile) const {
     return _starsTestFlag ? _starsTestFlag(profile) : profile.GetIsStarsABTest();
+}
+
+void UIStarChest::Start() {
+    // The buttons are injected after the widget (their onClick is made then).
+    if (_signalBus != nullptr) {
+        _parts.Listen(*_signalBus, [this] { OnPopupClick(); }, [this] { OnOpenClick(); }, _popupClick, _openClick);
+    }
 }
 
 void UIStarChest::Initialize() {

@@ -95,6 +95,7 @@ public:
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -54,7 +54,13 @@ void UISuperAdChest::Construct(platform::signals::SignalBus& signalBus, WindowMa
         _subscriptions.push_back(signalBus.Subscribe<meta::ChestOpenSignal>(
             [this](const meta::ChestOpenSignal& signal) { OnChestOpenedSignal(static_cast<int>(signal.ChestType)); }));
     }
-    _parts.Listen(signalBus, [this] { OnPopupClick(); }, [this] { OnOpenClick(); }, _popupClick, _openClick);
+}
+
+void UISuperAdChest::Start() {
+    // The buttons are injected after the widget (their onClick is made then).
+    if (_signalBus != nullptr) {
+        _parts.Listen(*_signalBus, [this] { OnPopupClick(); }, [this] { OnOpenClick(); }, _popupClick, _openClick);
+    }
 }
 
 void UISuperAdChest::Initialize() {

@@ -71,6 +71,7 @@ public:
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -8,7 +8,7 @@
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
 #include "ui/framework/canvases/CircleFadeUpperground.h"
-#include "ui/menu/UILevelChest.h"
+#include "ui/menu/chests/UILevelChestOld.h"
 #include "ui/menu/events/UIEventChest.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"

@@ -22,7 +22,7 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "ui/framework/canvases/CircleFadeUpperground.h"
-#include "ui/menu/UILevelChest.h"
+#include "ui/menu/chests/UILevelChestOld.h"
 #include "ui/menu/events/EventClock.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
@@ -50,7 +50,7 @@ void UIEventChest::Construct(platform::signals::SignalBus& signalBus, WindowMana
                              MenuWindowManager* menuWindowManager, meta::IEventManager& eventManager,
                              core::ILocalizationSystem* localizationSystem, save::ISaveManager* saveManager,
                              online::IPackCollector* packManager, CircleFadeUpperground* circleFade,
-                             UILevelChest* levelChest, online::INetworkTimeManager* networkTimeManager) {
+                             UILevelChestOld* levelChest, online::INetworkTimeManager* networkTimeManager) {
     _signalBus = &signalBus;
     _windowManager = windowManager;
     _menuWindowManager = menuWindowManager;
@@ -237,6 +237,27 @@ platform::routines::Routine UIEventChest::Opening() {
         if (chest->_circleFade != nullptr) chest->_circleFade->Hide(kCircleHideSeconds);
         chest->OpenEventWindow();
     };
+}
+
+platform::routines::Routine UIEventChest::ShowRoutine(platform::engine::ObjectRef<UIEventChest> self,
+                                                     std::vector<std::any> args, WindowLookup lookup) {
+    // Read through the reference at every step: the runner may outlive the widget.
+    while (true) {
+        UIEventChest* chest = self.Get();
+        if (chest == nullptr) co_return;
+        if (chest->_menuWindowManager == nullptr || !chest->_menuWindowManager->IsShowingAny()) break;
+        co_await platform::routines::WaitForFrame{};
+    }
+    UIEventChest* chest = self.Get();
+    if (chest == nullptr || chest->_currentEvent == nullptr) co_return;
+    if (!chest->_currentEvent->IsFinished(EventNow(chest->_networkTimeManager))) co_return;
+    if (chest->_windowManager != nullptr && lookup.registered(*chest->_windowManager)) {
+        lookup.show(*chest->_windowManager, std::move(args));
+    } else if (chest->_menuWindowManager != nullptr && lookup.registered(*chest->_menuWindowManager)) {
+        lookup.show(*chest->_menuWindowManager, std::move(args));
+    } else {
+        platform::log::Debug::Log("[EventChest] Window type " + lookup.typeName + " no found in managers");
+    }
 }
 
 void UIEventChest::OpenEventWindow() {

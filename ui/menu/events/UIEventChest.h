@@ -20,7 +20,9 @@
 #include "platform/routines/RoutineHandle.h"
 #include "platform/signals/SubscriptionToken.h"
 
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +59,7 @@ namespace ui {
 
 class CircleFadeUpperground;
 class MenuWindowManager;
-class UILevelChest;
+class UILevelChestOld;
 class WindowManager;
 
 class UIEventChest : public platform::engine::Behaviour, public platform::di::IInitializable {
@@ -70,7 +72,7 @@ public:
     void Construct(platform::signals::SignalBus& signalBus, WindowManager* windowManager,
                    MenuWindowManager* menuWindowManager, meta::IEventManager& eventManager,
                    core::ILocalizationSystem* localizationSystem, save::ISaveManager* saveManager,
-                   online::IPackCollector* packManager, CircleFadeUpperground* circleFade, UILevelChest* levelChest,
+                   online::IPackCollector* packManager, CircleFadeUpperground* circleFade, UILevelChestOld* levelChest,
                    online::INetworkTimeManager* networkTimeManager);
 
     void Initialize() override;
@@ -83,6 +85,20 @@ public:
     void SetParent(platform::engine::SceneObject* parent);
     void ResetObject();
     platform::ui::RectTransform* GetRectTransform() const { return _rectTransform; }
+
+    // A routine for the caller's runner: it waits while a menu window shows,
+    // then opens window T with `args` when the widget's event has finished
+    // (through the common manager if T is registered there, else the menu's;
+    // neither: a debug line). It ends at once when the widget is gone. The
+    // caller includes the window managers.
+    template <class T>
+    platform::routines::Routine Show(std::vector<std::any> args) {
+        WindowLookup lookup;
+        lookup.typeName = std::string(T::ClassName);
+        lookup.registered = [](auto& manager) { return manager.template IsRegistered<T>(); };
+        lookup.show = [](auto& manager, std::vector<std::any> shown) { manager.template Show<T>(std::move(shown)); };
+        return ShowRoutine(platform::engine::ObjectRef<UIEventChest>(this), std::move(args), std::move(lookup));
+    }
 
     // The countdown's text for the time left (hours:minutes:seconds below a day).
     static std::string FormatRemaining(const core::ILocalizationSystem* localization, std::int64_t secondsLeft);
@@ -101,6 +117,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct WindowLookup {
+        std::string typeName;
+        std::function<bool(WindowManager&)> registered;
+        std::function<void(WindowManager&, std::vector<std::any>)> show;
+    };
+    static platform::routines::Routine ShowRoutine(platform::engine::ObjectRef<UIEventChest> self,
+                                                   std::vector<std::any> args, WindowLookup lookup);
     void Hide();
     void OpenEventWindow();
     platform::routines::Routine Opening();
@@ -120,7 +143,7 @@ private:
     save::ISaveManager* _saveManager = nullptr;
     online::IPackCollector* _packManager = nullptr;
     CircleFadeUpperground* _circleFade = nullptr;
-    UILevelChest* _levelChest = nullptr;
+    UILevelChestOld* _levelChest = nullptr;
     online::INetworkTimeManager* _networkTimeManager = nullptr;
 
     std::shared_ptr<meta::IEvent> _currentEvent;

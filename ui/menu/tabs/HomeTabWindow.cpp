@@ -9,6 +9,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/menu/MailButton.h"
+#include "ui/menu/chests/UiDailyRewardChest.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
 
 namespace ui {
@@ -22,6 +23,16 @@ void HomeTabWindow::Show(std::vector<std::any>) {
     if (!_shownOnce) {
         _shownOnce = true;
         if (MailButton* mail = _mailButton.Get()) mail->Initialize();
+        // The daily chest starts with the page's first show and offers its
+        // tutorial right after it (the tutorial turns the pager to this page,
+        // which must not happen inside the page's own show).
+        if (auto* daily = gameObject().GetComponentInChildren<UiDailyRewardChest>(true)) {
+            daily->Initialize();
+            platform::engine::ObjectRef<UiDailyRewardChest> chest(daily);
+            tween::Tween::DelayedCall(0.0f, [chest] {
+                if (UiDailyRewardChest* alive = chest.Get()) alive->ShowTutorial();
+            }).SetTarget(gameObject());
+        }
     }
     if (_canvasGroup != nullptr) tween::Complete(_canvasGroup);
     // Bound to the page: it does not run once the menu has gone.

@@ -4,7 +4,8 @@
 // its input on and announces the page (TabWindowOpenedSignal, Home) 0.2 s
 // later in real time, also when a hide comes first; the announcement dies
 // with the page. Hiding turns its input off. Its first show starts the mail
-// button (_mailButton: it loads the inbox).
+// button (_mailButton: it loads the inbox) and the daily reward chest, and
+// lets the chest offer its tutorial.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"

@@ -5,6 +5,7 @@
 #include "platform/engine/scene/Template.h"
 #include "ui/framework/canvases/UISubCanvas.h"
 #include "ui/menu/HomeScreenInstaller.h"
+#include "ui/menu/chests/HomePageChests.h"
 #include "ui/menu/tabs/HomeTabWindow.h"
 
 namespace ui {
@@ -13,6 +14,7 @@ void HomeTabWindowInstaller::InstallBindings() {
     platform::di::DiContainer& c = Container();
     c.Bind<HomeTabWindow, platform::di::IInitializable, platform::di::IDisposable>().FromComponentOnRoot().AsSingle().NonLazy();
     HomeScreenInstaller::BindHomeScreen(c, HomeScreenInstaller::Scope::Children);
+    BindHomePageChests(c);
 }
 
 void ComingSoonTabWindowInstaller::InstallBindings() {

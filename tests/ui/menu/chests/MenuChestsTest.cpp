@@ -24,6 +24,7 @@
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "tests/ui/windows/level/LevelWindowFakes.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/MenuComponents.h"
 #include "ui/menu/chests/UIStarChest.h"
 #include "ui/menu/chests/UISuperAdChest.h"
@@ -279,6 +280,17 @@ TEST_F(MenuChestsTest, StarPopupExplainsTheCapacity) {
     EXPECT_FALSE(params.AllowCloseButton);
     ASSERT_EQ(params.Buttons.size(), 1u);
     EXPECT_EQ(params.Buttons[0].Text, "ui.common.ok");
+}
+
+TEST_F(MenuChestsTest, TheChestsButtonsAnswerOnceTheWidgetsStarted) {
+    Profile().SetFirstStarEvent();
+    Profile().SetStarCount(1);
+    Build();
+    star->Initialize();
+    Step(1);
+    StarPart("PopupButton").GetComponent<ui::UIButton2022>()->onClick().Invoke();
+    auto* dialog = Common().FindStandInWindow("GenericDialogWindow");
+    ASSERT_TRUE(dialog != nullptr && dialog->IsShowing()) << "the button injected after the widget still reaches it";
 }
 
 TEST_F(MenuChestsTest, SuperAdChestStatesByWatchesLevelAndOpening) {
