@@ -30,6 +30,7 @@
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
 #include "ui/menu/HomeScreenButton.h"
+#include "ui/menu/buttons/MenuButtonComponents.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
 #include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/menu/chests/MenuChestComponents.h"
@@ -57,6 +58,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     RegisterRewardButtonComponents(registry);
     RegisterMenuCounterComponents(registry);
     RegisterMenuTabComponents(registry);
+    RegisterMenuButtonComponents(registry);
     RegisterLeaderboardComponents(registry);
     RegisterMenuChestComponents(registry);
 }
