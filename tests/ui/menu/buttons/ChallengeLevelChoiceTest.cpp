@@ -114,7 +114,9 @@ TEST_F(ChallengeLevelChoiceTest, DataWithoutAnAnswerFallsBackInsideTheRangeWithA
         c.breakIt(broken, brokenTutorials, brokenTimes);
         log.Clear();
         EXPECT_EQ(broken.Choose(c.serial), c.level);
-        if (c.logged[0] != '\0') EXPECT_TRUE(Logged(c.logged));
+        if (c.logged[0] != '\0') {
+            EXPECT_TRUE(Logged(c.logged));
+        }
     }
 }
 
