@@ -19,7 +19,13 @@
 #include "online/packs/PackManager.h"
 #include "platform/di/ComponentRegistration.h"
 #include "save/ISaveManager.h"
+#include "fx/audio/AudioSettings.h"
+#include "meta/economy/IEnergyManager.h"
 #include "ui/menu/buttons/UIChallengeButton.h"
+#include "ui/menu/buttons/actions/UIMusicButton.h"
+#include "ui/menu/buttons/actions/UISoundButton.h"
+#include "ui/menu/buttons/actions/UIRestoreEnergyButton.h"
+#include "ui/menu/tabs/TabsManager.h"
 #include "ui/menu/buttons/UIChallengeGiftButton.h"
 #include "ui/menu/buttons/UIChangeButton.h"
 #include "ui/menu/buttons/UIChangeLevelType.h"
@@ -53,6 +59,9 @@ void RegisterMenuButtonComponents(platform::engine::ComponentRegistry& registry)
     RegisterComponentOnce<UIRandomLevelButton>(registry, "UIRandomLevelButton");
     RegisterComponentOnce<UIChangeLevelType>(registry, "UIChangeLevelType");
     RegisterComponentOnce<UIChangeButton>(registry, "UIChangeButton");
+    RegisterComponentOnce<UIMusicButton>(registry, "UIMusicButton");
+    RegisterComponentOnce<UISoundButton>(registry, "UISoundButton");
+    RegisterComponentOnce<UIRestoreEnergyButton>(registry, "UIRestoreEnergyButton");
 #if GAME_DEVELOPER_BUILD
     RegisterComponentOnce<UIDevAutoPlayButton>(registry, "UIDevAutoPlayButton");
     RegisterComponentOnce<UIDevAutoRestartButton>(registry, "UIDevAutoRestartButton");

@@ -1,0 +1,74 @@
+// The menu's action buttons through frames of the headless host: the music
+// and sound icons follow their switches, and the life-restore button is
+// pressable only while lives are missing and answers a press with the
+// click, or with the refusal when the lives are full.
+#include "fx/audio/AudioSettingsUpdatedSignal.h"
+#include "platform/ui/graphics/Image.h"
+#include "save/NeighbourSignals.h"
+#include "tests/ui/menu/buttons/MenuButtonsFixture.h"
+#include "ui/framework/controls/UIButton2022.h"
+#include "ui/menu/buttons/actions/UIRestoreEnergyButton.h"
+
+#include <gtest/gtest.h>
+
+namespace ui_test {
+namespace {
+
+constexpr const char* kActionsPage = R"({"objects": [{"name": "Page", "components": [{"type": "RectTransform"}],
+ "children": [
+  {"name": "Music", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "x"},
+    {"type": "UIMusicButton", "EnabledSprite": "music_on", "DisabledSprite": "music_off"}]},
+  {"name": "Sound", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "x"},
+    {"type": "UISoundButton", "EnabledSprite": "sound_on", "DisabledSprite": "sound_off"}]},
+  {"name": "Restore", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}, {"type": "UIButton2022"},
+    {"type": "UIRestoreEnergyButton"}]}
+ ]}]})";
+
+class ActionButtonsTest : public MenuButtonsFixture {
+protected:
+    ActionButtonsTest() {
+        more = [](DiContainer& c) {
+            if (!c.Bus().IsDeclared<fx::AudioSettingsUpdatedSignal>()) c.DeclareSignal<fx::AudioSettingsUpdatedSignal>();
+            if (!c.Bus().IsDeclared<save::EnergyCountChangedSignal>()) c.DeclareSignal<save::EnergyCountChangedSignal>();
+        };
+    }
+    std::string Sprite(const char* path) { return page->Find(path)->GetComponent<platform::ui::Image>()->sprite(); }
+    ui::UIButton2022& Restore() { return *page->Find("Restore")->GetComponent<ui::UIButton2022>(); }
+};
+
+TEST_F(ActionButtonsTest, TheMusicAndSoundIconsFollowTheirOwnSwitch) {
+    Build(0, {.page = kActionsPage});
+    EXPECT_EQ(Sprite("Music"), "music_on");
+    EXPECT_EQ(Sprite("Sound"), "sound_on");
+    struct Case {
+        bool sound;
+        bool music;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}, Case{false, false}, Case{true, true}}) {
+        project->Bus().Fire(fx::AudioSettingsUpdatedSignal{c.sound, c.music});
+        EXPECT_EQ(Sprite("Music"), c.music ? "music_on" : "music_off");
+        EXPECT_EQ(Sprite("Sound"), c.sound ? "sound_on" : "sound_off");
+    }
+}
+
+TEST_F(ActionButtonsTest, TheRestoreButtonWaitsForAMissingLifeAndRestoresNothing) {
+    lives.current = lives.maximum;
+    Build(0, {.page = kActionsPage});
+    EXPECT_FALSE(Restore().Interactable()) << "full lives";
+    sounds.clear();
+    Widget<ui::UIRestoreEnergyButton>("Restore").Click();
+    EXPECT_EQ(sounds, (std::vector{fx::AudioUIHandler::EUIAudioClip::BonusCancel, fx::AudioUIHandler::EUIAudioClip::ButtonClick}));
+
+    lives.current = lives.maximum - 1;
+    EXPECT_FALSE(Restore().Interactable()) << "until the count is announced";
+    project->Bus().Fire(save::EnergyCountChangedSignal{lives.current, lives.maximum});
+    ASSERT_TRUE(Restore().Interactable());
+    sounds.clear();
+    ASSERT_TRUE(Restore().ToolkitButton()->Press());
+    // The control's own click, the press's answer and the base's click.
+    EXPECT_EQ(sounds, std::vector<fx::AudioUIHandler::EUIAudioClip>(3, fx::AudioUIHandler::EUIAudioClip::ButtonClick));
+    EXPECT_EQ(lives.restored, 0) << "it grants nothing";
+}
+
+}  // namespace
+}  // namespace ui_test
