@@ -22,6 +22,8 @@
 #include "fx/audio/AudioSettings.h"
 #include "meta/economy/IEnergyManager.h"
 #include "ui/menu/buttons/UIChallengeButton.h"
+#include "app/text/LocalizationSystem.h"
+#include "ui/menu/buttons/actions/FontSizeHandler.h"
 #include "ui/menu/buttons/actions/UIMusicButton.h"
 #include "ui/menu/buttons/actions/UISoundButton.h"
 #include "ui/menu/buttons/actions/UIRestoreEnergyButton.h"
@@ -62,6 +64,7 @@ void RegisterMenuButtonComponents(platform::engine::ComponentRegistry& registry)
     RegisterComponentOnce<UIMusicButton>(registry, "UIMusicButton");
     RegisterComponentOnce<UISoundButton>(registry, "UISoundButton");
     RegisterComponentOnce<UIRestoreEnergyButton>(registry, "UIRestoreEnergyButton");
+    RegisterComponentOnce<FontSizeHandler>(registry, "FontSizeHandler");
 #if GAME_DEVELOPER_BUILD
     RegisterComponentOnce<UIDevAutoPlayButton>(registry, "UIDevAutoPlayButton");
     RegisterComponentOnce<UIDevAutoRestartButton>(registry, "UIDevAutoRestartButton");

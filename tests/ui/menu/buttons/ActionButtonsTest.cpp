@@ -1,8 +1,11 @@
 // The menu's action buttons through frames of the headless host: the music
 // and sound icons follow their switches, and the life-restore button is
 // pressable only while lives are missing and answers a press with the
-// click, or with the refusal when the lives are full.
+// click, or with the refusal when the lives are full; a caption takes the
+// first font size given for the current language, else the language's own.
+#include "app/text/LocalizationSystem.h"
 #include "fx/audio/AudioSettingsUpdatedSignal.h"
+#include "platform/ui/graphics/Text.h"
 #include "platform/ui/graphics/Image.h"
 #include "save/NeighbourSignals.h"
 #include "tests/ui/menu/buttons/MenuButtonsFixture.h"
@@ -21,7 +24,10 @@ constexpr const char* kActionsPage = R"({"objects": [{"name": "Page", "component
   {"name": "Sound", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "x"},
     {"type": "UISoundButton", "EnabledSprite": "sound_on", "DisabledSprite": "sound_off"}]},
   {"name": "Restore", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}, {"type": "UIButton2022"},
-    {"type": "UIRestoreEnergyButton"}]}
+    {"type": "UIRestoreEnergyButton"}]},
+  {"name": "Caption", "components": [{"type": "RectTransform"}, {"type": "Text", "fontSize": 12},
+    {"type": "FontSizeHandler", "_fontOverrideSettings": [{"Localization": "RU", "Size": 40}, {"Localization": "RU", "Size": 50},
+                                                          {"Localization": "DE", "Size": 20}]}]}
  ]}]})";
 
 class ActionButtonsTest : public MenuButtonsFixture {
@@ -68,6 +74,28 @@ TEST_F(ActionButtonsTest, TheRestoreButtonWaitsForAMissingLifeAndRestoresNothing
     // The control's own click, the press's answer and the base's click.
     EXPECT_EQ(sounds, std::vector<fx::AudioUIHandler::EUIAudioClip>(3, fx::AudioUIHandler::EUIAudioClip::ButtonClick));
     EXPECT_EQ(lives.restored, 0) << "it grants nothing";
+}
+
+TEST_F(ActionButtonsTest, ACaptionTakesTheFirstSizeGivenForItsLanguageElseTheLanguagesOwn) {
+    std::vector<app::LocalizationSystem::LocalizationAssetParams> assets(2);
+    assets[0].Asset.Id = "en";
+    assets[0].DefaultSize = 30;
+    assets[1].Asset.Id = "ru";
+    assets[1].DefaultSize = 28;
+    app::LocalizationSystem languages(core::ELanguage::EN, assets);
+    moreMenu = [&](DiContainer& c) { c.Bind<app::LocalizationSystem>().FromInstance(languages); };
+    Build(0, {.page = kActionsPage});
+    auto* caption = page->Find("Caption")->GetComponent<platform::ui::Text>();
+    EXPECT_EQ(caption->fontSize(), 30) << "no size given for English: its own";
+    struct Case {
+        core::ELanguage language;
+        int size;
+    };
+    for (const Case& c : {Case{core::ELanguage::RU, 40}, Case{core::ELanguage::EN, 30}}) {
+        languages.SelectAsset(c.language);
+        project->Bus().Fire(app::LocalizationChangedSignal{});
+        EXPECT_EQ(caption->fontSize(), c.size) << core::EnumName(c.language);
+    }
 }
 
 }  // namespace
