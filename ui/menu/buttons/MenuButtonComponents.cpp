@@ -24,6 +24,8 @@
 #include "ui/menu/buttons/UIChallengeButton.h"
 #include "app/text/LocalizationSystem.h"
 #include "ui/menu/buttons/actions/FontSizeHandler.h"
+#include "ui/menu/buttons/actions/UIFacebookLogin.h"
+#include "ui/menu/buttons/actions/UIMarketButton.h"
 #include "ui/menu/buttons/actions/UIMusicButton.h"
 #include "ui/menu/buttons/actions/UISoundButton.h"
 #include "ui/menu/buttons/actions/UIRestoreEnergyButton.h"
@@ -65,6 +67,8 @@ void RegisterMenuButtonComponents(platform::engine::ComponentRegistry& registry)
     RegisterComponentOnce<UISoundButton>(registry, "UISoundButton");
     RegisterComponentOnce<UIRestoreEnergyButton>(registry, "UIRestoreEnergyButton");
     RegisterComponentOnce<FontSizeHandler>(registry, "FontSizeHandler");
+    RegisterComponentOnce<UIMarketButton>(registry, "UIMarketButton");
+    RegisterComponentOnce<UIFacebookLogin>(registry, "UIFacebookLogin");
 #if GAME_DEVELOPER_BUILD
     RegisterComponentOnce<UIDevAutoPlayButton>(registry, "UIDevAutoPlayButton");
     RegisterComponentOnce<UIDevAutoRestartButton>(registry, "UIDevAutoRestartButton");

@@ -5,6 +5,7 @@
 // first font size given for the current language, else the language's own.
 #include "app/text/LocalizationSystem.h"
 #include "fx/audio/AudioSettingsUpdatedSignal.h"
+#include "online/community/SocialSignals.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/graphics/Image.h"
 #include "save/NeighbourSignals.h"
@@ -27,7 +28,9 @@ constexpr const char* kActionsPage = R"({"objects": [{"name": "Page", "component
     {"type": "UIRestoreEnergyButton"}]},
   {"name": "Caption", "components": [{"type": "RectTransform"}, {"type": "Text", "fontSize": 12},
     {"type": "FontSizeHandler", "_fontOverrideSettings": [{"Localization": "RU", "Size": 40}, {"Localization": "RU", "Size": 50},
-                                                          {"Localization": "DE", "Size": 20}]}]}
+                                                          {"Localization": "DE", "Size": 20}]}]},
+  {"name": "Login", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+    {"type": "UIFacebookLogin", "_loginButton": "Page/Login", "_type": "LastLevel"}]}
  ]}]})";
 
 class ActionButtonsTest : public MenuButtonsFixture {
@@ -36,6 +39,7 @@ protected:
         more = [](DiContainer& c) {
             if (!c.Bus().IsDeclared<fx::AudioSettingsUpdatedSignal>()) c.DeclareSignal<fx::AudioSettingsUpdatedSignal>();
             if (!c.Bus().IsDeclared<save::EnergyCountChangedSignal>()) c.DeclareSignal<save::EnergyCountChangedSignal>();
+            if (!c.Bus().IsDeclared<online::FacebookLoginChangedSignal>()) c.DeclareSignal<online::FacebookLoginChangedSignal>();
         };
     }
     std::string Sprite(const char* path) { return page->Find(path)->GetComponent<platform::ui::Image>()->sprite(); }
@@ -74,6 +78,17 @@ TEST_F(ActionButtonsTest, TheRestoreButtonWaitsForAMissingLifeAndRestoresNothing
     // The control's own click, the press's answer and the base's click.
     EXPECT_EQ(sounds, std::vector<fx::AudioUIHandler::EUIAudioClip>(3, fx::AudioUIHandler::EUIAudioClip::ButtonClick));
     EXPECT_EQ(lives.restored, 0) << "it grants nothing";
+}
+
+TEST_F(ActionButtonsTest, TheSocialLogInButtonKeepsItselfHidden) {
+    Build(0, {.page = kActionsPage});
+    EXPECT_FALSE(Shows("Login"));
+    for (auto fire : {+[](platform::signals::SignalBus& bus) { bus.Fire(online::FacebookLoginChangedSignal{}); },
+                      +[](platform::signals::SignalBus& bus) { bus.Fire(level::LevelSettingsUpdatedSignal{3}); }}) {
+        page->Find("Login")->SetActive(true);  // as scene data could
+        fire(project->Bus());
+        EXPECT_FALSE(Shows("Login"));
+    }
 }
 
 TEST_F(ActionButtonsTest, ACaptionTakesTheFirstSizeGivenForItsLanguageElseTheLanguagesOwn) {
