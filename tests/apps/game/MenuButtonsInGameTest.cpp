@@ -13,6 +13,7 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/menu/buttons/UIPlayButton.h"
+#include "ui/menu/buttons/dev/UIDevButtonsHolder.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/MenuWindowManagerMirror.h"
@@ -22,6 +23,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,10 +60,24 @@ TEST_F(MenuButtonsInGameTest, TheHomePagesPlayButtonStartsTheNextLevelThroughIts
     ASSERT_NE(play, nullptr) << "the home page holds it";
     const std::string number = play->gameObject().Find("Number")->GetComponent<platform::ui::Text>()->text();
     EXPECT_NE(number.find('1'), std::string::npos) << number << ": the first level's caption";
-    for (const char* developer : {"DevButton/AutoPlay", "DevButton/GetGems", "LevelForward", "RandomLevel"}) {
-        const SceneObject* button = play->gameObject().parent()->Find(developer);
-        ASSERT_NE(button, nullptr) << developer;
-        EXPECT_FALSE(button->activeInHierarchy()) << developer << " waits for developer mode";
+    auto* holder = play->gameObject().parent()->Find("DevButton")->GetComponent<ui::UIDevButtonsHolder>();
+    ASSERT_NE(holder, nullptr);
+    std::vector<const SceneObject*> developer;
+    for (const char* name : {"LevelForward", "LevelBackward", "RandomLevel", "DevButton/ChangeLevelType"}) {
+        developer.push_back(play->gameObject().parent()->Find(name));
+    }
+#if GAME_DEVELOPER_BUILD
+    // A developer build makes the developer buttons in their place.
+    ASSERT_NE(holder->Buttons(), nullptr);
+    for (const char* name : {"AutoPlay", "GetStars", "GetGems", "ResetPacks", "NextLevel"}) {
+        developer.push_back(holder->Buttons()->Find(name));
+    }
+#else
+    EXPECT_EQ(holder->Buttons(), nullptr) << "a player's build has none";
+#endif
+    for (const SceneObject* button : developer) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->activeInHierarchy()) << button->name() << " waits for developer mode";
     }
 
     ClickAt(play->gameObject());

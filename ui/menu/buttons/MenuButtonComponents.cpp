@@ -21,7 +21,9 @@
 #include "save/ISaveManager.h"
 #include "fx/audio/AudioSettings.h"
 #include "meta/economy/IEnergyManager.h"
+#include "platform/di/DiContainer.h"
 #include "ui/menu/buttons/UIChallengeButton.h"
+#include "ui/menu/buttons/dev/UIDevButtonsHolder.h"
 #include "app/text/LocalizationSystem.h"
 #include "ui/menu/buttons/actions/FontSizeHandler.h"
 #include "ui/menu/buttons/actions/UIFacebookLogin.h"
@@ -63,6 +65,7 @@ void RegisterMenuButtonComponents(platform::engine::ComponentRegistry& registry)
     RegisterComponentOnce<UIRandomLevelButton>(registry, "UIRandomLevelButton");
     RegisterComponentOnce<UIChangeLevelType>(registry, "UIChangeLevelType");
     RegisterComponentOnce<UIChangeButton>(registry, "UIChangeButton");
+    RegisterComponentOnce<UIDevButtonsHolder>(registry, "UIDevButtonsHolder");
     RegisterComponentOnce<UIMusicButton>(registry, "UIMusicButton");
     RegisterComponentOnce<UISoundButton>(registry, "UISoundButton");
     RegisterComponentOnce<UIRestoreEnergyButton>(registry, "UIRestoreEnergyButton");

@@ -23,7 +23,7 @@
 namespace ui_test {
 namespace {
 
-using Command = devtools::DevModeCommandSignal::ECommand;
+using DevCommand = devtools::DevModeCommandSignal::ECommand;
 
 constexpr const char* kDevPage = R"({"objects": [{"name": "Page", "components": [{"type": "RectTransform"}],
  "children": [
@@ -130,10 +130,10 @@ TEST_F(DevButtonsTest, TheBotsCommandsGoOutAsSignals) {
     ASSERT_EQ(commands.size(), 4u);
     const bool oneLevel[] = {false, true};
     for (int press = 0; press < 2; ++press) {
-        EXPECT_EQ(commands[2 * press].Command, Command::AutoplayLoopLevel);
+        EXPECT_EQ(commands[2 * press].Command, DevCommand::AutoplayLoopLevel);
         ASSERT_EQ(commands[2 * press].Args.size(), 1u);
         EXPECT_EQ(std::any_cast<bool>(commands[2 * press].Args[0]), oneLevel[press]);
-        EXPECT_EQ(commands[2 * press + 1].Command, Command::Autoplay);
+        EXPECT_EQ(commands[2 * press + 1].Command, DevCommand::Autoplay);
         EXPECT_TRUE(commands[2 * press + 1].Args.empty());
     }
     commands.clear();
@@ -142,7 +142,7 @@ TEST_F(DevButtonsTest, TheBotsCommandsGoOutAsSignals) {
     for (bool on : {true, false}) {
         ASSERT_TRUE(Press("Restart"));
         ASSERT_FALSE(commands.empty());
-        EXPECT_EQ(commands.back().Command, Command::AutoplayRestart);
+        EXPECT_EQ(commands.back().Command, DevCommand::AutoplayRestart);
         EXPECT_EQ(std::any_cast<bool>(commands.back().Args.at(0)), on);
         const platform::engine::Color expected = on ? platform::engine::Color{0.8f, 0.8f, 0.8f, 1} : platform::engine::Color{1, 1, 1, 1};
         EXPECT_EQ(tint->color(), expected);
@@ -151,7 +151,7 @@ TEST_F(DevButtonsTest, TheBotsCommandsGoOutAsSignals) {
 
     ASSERT_TRUE(PressCommand());
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].Command, Command::NextLevel);
+    EXPECT_EQ(commands[0].Command, DevCommand::NextLevel);
     EXPECT_EQ(std::any_cast<ui::UIDevCommandButton*>(commands[0].Args.at(0)), &Widget<ui::UIDevCommandButton>("Next"));
 }
 
