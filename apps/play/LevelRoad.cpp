@@ -340,6 +340,7 @@ devtools::GameSimulationController& LevelRoad::Simulate() {
 }
 
 int LevelRoad::SimulateUntilFinished(int maxFrames) {
+    if (_simulation == nullptr) throw std::logic_error("no simulation to run: Simulate the level first (" + LevelState() + ")");
     int frames = 0;
     while (frames < maxFrames && !_simulation->IsSimulationFinished()) {
         _simulation->Tick();

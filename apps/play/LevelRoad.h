@@ -158,6 +158,7 @@ public:
     // The harness's simulation, made in the level's container.
     devtools::GameSimulationController& Simulate();
     // Frames of simulation until it is finished or `maxFrames` ran out; the frames used.
+    // Without a Simulate first: std::logic_error (there is nothing to run).
     int SimulateUntilFinished(int maxFrames);
 
     // Closing the win or fail window: back to the menu, the level scene unloaded.

@@ -1,5 +1,7 @@
 #include "online/packs/PackManager.h"
 
+#include "online/packs/ClearAllPacksSignal.h"
+
 #include "core/runtime/ApplicationSignals.h"
 #include "platform/engine/host/Application.h"
 #include "platform/signals/SignalBus.h"
@@ -29,6 +31,11 @@ PackManager::PackManager(platform::signals::SignalBus* signalBus, IPackCollector
       _comics(dynamic_cast<story::IComicsProvider*>(&packCollector)) {}
 
 void PackManager::Initialize() {
+    if (_signalBus != nullptr && _signalBus->IsDeclared<ClearAllPacksSignal>()) {
+        _clearAll = _signalBus->Subscribe<ClearAllPacksSignal>([this](const ClearAllPacksSignal& signal) {
+            if (signal.LevelPackType == ui::LevelPackType::LineLevels) _packCollector.RemoveAllPack();
+        });
+    }
     if (_signalBus == nullptr || !_signalBus->IsDeclared<core::ApplicationPauseSignal>()) return;
     _pause = _signalBus->Subscribe<core::ApplicationPauseSignal>(
         [this](const core::ApplicationPauseSignal& signal) { OnApplicationPause(signal.Flag); });
@@ -37,6 +44,7 @@ void PackManager::Initialize() {
 void PackManager::Dispose() {
     SaveCurrentState();
     _pause = {};
+    _clearAll = {};
 }
 
 void PackManager::OnApplicationPause(bool paused) {

@@ -6,7 +6,8 @@
 // progress and sizes (0 while no download runs, without asking the
 // loader). It saves the collector's pack list when the app goes to the
 // background and when it is disposed, and hands the comics requests to the
-// collector.
+// collector. A ClearAllPacksSignal for the main line drops the downloaded
+// main-line packs (the collector keeps what must stay).
 
 #include "online/packs/EPackType.h"
 #include "online/packs/ILoader.h"
@@ -76,6 +77,7 @@ private:
     // The collector in its comics role, when it has one.
     story::IComicsProvider* _comics;
     platform::signals::SubscriptionToken _pause;
+    platform::signals::SubscriptionToken _clearAll;
 };
 
 }  // namespace online

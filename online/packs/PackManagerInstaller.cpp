@@ -12,6 +12,7 @@
 #include "online/network/NetworkManager.h"
 #include "online/network/NetworkSignals.h"
 #include "online/packs/ChangeS3ServerSignal.h"
+#include "online/packs/ClearAllPacksSignal.h"
 #include "online/packs/AddressableManager.h"
 #include "online/packs/AddressablesLevelPack.h"
 #include "online/packs/FreeSpaceManager.h"
@@ -54,6 +55,7 @@ void PackManagerInstaller::InstallBindings() {
     container.DeclareSignal<SomeRemoteSettingsLoadedSignal>();
     container.DeclareSignal<ChangeS3ServerSignal>();
     container.DeclareSignal<PackLoadStateChanged>();
+    container.DeclareSignal<ClearAllPacksSignal>();
 
     const UrlSettings urls = UrlSettings::CheckedAddresses(settings.URLSettings);
     container.BindInstance(urls);

@@ -61,6 +61,17 @@ void HSPlayButton::Construct(app::UpdateManager* updateManager, online::PackMana
 void HSPlayButton::OnCreated() {
     HomeScreenButton::OnCreated();
     *_alive = true;
+    LevelStartRoad::Services services;
+    services.SignalBus = _signalBus;
+    services.Common = _windowManager;
+    services.Menu = _menuWindowManager;
+    services.SaveManager = _saveManager;
+    services.Analytics = _gameAnalyticsGroup;
+    services.UpdateManager = _updateManager;
+    services.Network = _networkManager;
+    services.FreeSpace = _freeSpaceManager;
+    services.LevelSettings = _levelSettingsManager;
+    _road.Bind(services);
     UpdateState();
     if (_signalBus == nullptr) return;
     if (_signalBus->IsDeclared<level::LevelSettingsUpdatedSignal>()) {
@@ -76,7 +87,7 @@ void HSPlayButton::OnCreated() {
 void HSPlayButton::OnDestroyed() {
     HomeScreenButton::OnDestroyed();
     *_alive = false;
-    _pending = false;
+    _road.Stop();
     _levelSettingsUpdated = {};
     if (_signalBus != nullptr && _effectParams) {
         _signalBus->TryFire(fx::UIDisplayEffectUnregisterSignal{fx::UIDisplayElementType::Play});
@@ -130,28 +141,11 @@ void HSPlayButton::OnWindowHide(const WindowHideSignal& signal) {
     if (dynamic_cast<const ChestWindow*>(signal.Window) != nullptr) UpdateState();
 }
 
-bool HSPlayButton::NetworkAvailable() const {
-    return _networkManager != nullptr && _networkManager->IsNetworkAviability();
-}
-
 void HSPlayButton::OnButtonClick() {
-    if (_pending) return;
+    if (_road.IsPending()) return;
     UpdateNotification();
-    save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
-    if (profile != nullptr && !profile->GetFirstEventLoaded()) {
-        if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->FirstInteractionLoaded();
-        profile->SetFirstEventLoaded();
-        _saveManager->Save(false);
-    }
-    if (_updateManager != nullptr && _updateManager->IsNeedToUpdate() && NetworkAvailable() &&
-        _currentLevel >= _updateManager->GetMinVersionData().min_level) {
-        _signalBus->TryFire(app::UpdateRequiredSignal{});
-        if (_gameAnalyticsGroup != nullptr) {
-            _gameAnalyticsGroup->UpdateRequired(_updateManager->GetMinVersionData().min_version);
-        }
-        if (_menuWindowManager != nullptr) _menuWindowManager->Show<UpdateWindow>();
-        return;
-    }
+    _road.MarkFirstInteraction();
+    if (_road.BlockedByUpdate(_currentLevel)) return;
     switch (_currentState) {
         case ButtonState::Challenge: OnChallengeClick(); return;
         case ButtonState::Default: OnPlayClick(); return;
@@ -159,53 +153,14 @@ void HSPlayButton::OnButtonClick() {
     core::LogSystem::Error(std::string("[HSPlayButton] OnButtonClick unknown state ") + std::to_string(static_cast<int>(_currentState)));
 }
 
-void HSPlayButton::ShowErrorDialog(const char* description) {
-    if (_windowManager != nullptr) ShowOkDialog(*_windowManager, "ui.common.error", description);
-}
-
-void HSPlayButton::OnPackMissing(int level, int packType) {
-    if (!NetworkAvailable()) {
-        ShowErrorDialog("ui.common.error.network");
-    } else if (_freeSpaceManager != nullptr && !_freeSpaceManager->IsAviabilityFreeSpace()) {
-        ShowErrorDialog("ui.common.error.no_free_space");
-    } else if (_menuWindowManager != nullptr) {
-        _menuWindowManager->Show<LoadingPackWindow>({level, static_cast<LevelPackType>(packType)});
-    }
-}
-
-void HSPlayButton::OpenAfterLevelSettings(std::function<void()> open) {
-    if (_levelSettingsManager == nullptr || _pending) return;
-    _pending = true;
-    std::weak_ptr<bool> alive = _alive;
-    _levelSettingsManager->UpdateLevelSettings()
-        .Then([this, alive, open = std::move(open)] {
-            auto flag = alive.lock();
-            if (!flag || !*flag) return;
-            _pending = false;
-            open();
-        })
-        .Catch([this, alive](std::exception_ptr error) {
-            auto flag = alive.lock();
-            if (!flag || !*flag) return;
-            _pending = false;
-            core::LogSystem::Warning("[HSPlayButton] level " + std::to_string(_currentLevel) +
-                                     " has no level settings, no briefing: " + platform::promise::ErrorText(error));
-        });
+void HSPlayButton::OnPackMissing(int level, LevelPackType packType) {
+    _road.PackMissing(level, packType, _menuWindowManager, _windowManager);
 }
 
 void HSPlayButton::OpenBriefing(bool challenge) {
     save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
     if (profile != nullptr && !challenge) profile->SetTypeLevel(save::ELevelType::Current);
-    OpenAfterLevelSettings([this, challenge] {
-        if (_windowManager == nullptr || _windowManager->IsShowingWindow<BriefingWindow>()) return;
-        if (challenge) {
-            BriefingWindow::WindowParams params;
-            params.IsChallenge = true;
-            _windowManager->Show<BriefingWindow>({params});
-        } else {
-            _windowManager->Show<BriefingWindow>();
-        }
-    });
+    _road.OpenBriefing(challenge);
 }
 
 void HSPlayButton::OnPlayClick() {
@@ -216,7 +171,7 @@ void HSPlayButton::OnPlayClick() {
     }
     switch (_packManager->TryLoadNextLevelPack(EPackType::Simple)) {
         case ECheckingPackState::Load:
-            OnPackMissing(_currentLevel, static_cast<int>(LevelPackType::LineLevels));
+            OnPackMissing(_currentLevel, LevelPackType::LineLevels);
             return;
         case ECheckingPackState::Complete:
             if (_packManager->IsLoadedCurrentLevelPack(EPackType::Simple)) OpenBriefing(false);
@@ -315,7 +270,7 @@ void HSPlayButton::OnChallengeClick() {
         }
         case ECheckingPackState::None: core::LogSystem::Debug("[HSPlayButton] No Packs, no levels"); return;
         case ECheckingPackState::Load:
-            OnPackMissing(level, static_cast<int>(LevelPackType::ChallengeLevels));
+            OnPackMissing(level, LevelPackType::ChallengeLevels);
             return;
     }
 }

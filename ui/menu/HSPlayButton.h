@@ -14,6 +14,7 @@
 
 #include "platform/signals/SubscriptionToken.h"
 #include "ui/menu/HomeScreenButton.h"
+#include "ui/menu/buttons/LevelStartRoad.h"
 
 #include <cstdint>
 #include <functional>
@@ -80,7 +81,7 @@ public:
 
     ButtonState CurrentState() const { return _currentState; }
     int CurrentLevel() const { return _currentLevel; }
-    bool IsRequestPending() const { return _pending; }
+    bool IsRequestPending() const { return _road.IsPending(); }
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
@@ -93,13 +94,9 @@ protected:
 private:
     void OnPlayClick();
     void OnChallengeClick();
-    // Sets the level type, asks the level settings and then runs `open`.
-    void OpenAfterLevelSettings(std::function<void()> open);
     void OpenBriefing(bool challenge);
-    void ShowErrorDialog(const char* description);
     // Load answer of a pack check: the dialogs or the loading window.
-    void OnPackMissing(int level, int packType);
-    bool NetworkAvailable() const;
+    void OnPackMissing(int level, LevelPackType packType);
 
     platform::engine::ObjectRef<platform::ui::Text> _levelNumber;
     platform::engine::ObjectRef<platform::ui::Text> _challengeNumber;
@@ -113,8 +110,8 @@ private:
     int _currentLevel = 0;
     level::LevelSettingsManager* _levelSettingsManager = nullptr;
 
-    bool _pending = false;
-    // Cleared on destruction: a request that ends after it opens nothing.
+    LevelStartRoad _road;
+    // Cleared on destruction: the challenge introduction's ok opens nothing then.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::shared_ptr<fx::UIDisplayEffectParams> _effectParams;
     platform::signals::SubscriptionToken _levelSettingsUpdated;

@@ -34,6 +34,7 @@
 #include "ui/menu/HomeScreenButton.h"
 #include "ui/menu/MailButton.h"
 #include "ui/menu/UIFacebookUserProfile.h"
+#include "ui/menu/buttons/MenuButtonComponents.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
 #include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/menu/chests/MenuChestComponents.h"
@@ -64,6 +65,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMenuCounterComponents(registry);
     RegisterMenuComicsComponents(registry);
     RegisterMenuTabComponents(registry);
+    RegisterMenuButtonComponents(registry);
     RegisterLeaderboardComponents(registry);
     RegisterMenuChestComponents(registry);
 }

@@ -269,6 +269,20 @@ void LevelPacksAddressablesCollector::SaveSettings() {
     if (_saveManager != nullptr) _saveManager->Save(false);
 }
 
+void LevelPacksAddressablesCollector::RemoveAllPack() {
+    PackMap kept;
+    for (auto& entry : _levelPacks) {
+        if (std::find(_ignoreRemovePack.begin(), _ignoreRemovePack.end(), entry.first) != _ignoreRemovePack.end()) {
+            kept.push_back(std::move(entry));
+        } else {
+            entry.second->Dispose();
+        }
+    }
+    _levelPacks = std::move(kept);
+    _logSystem.LogTrace("[LEVELPACK] RemoveAllPack: " + std::to_string(_levelPacks.size()) + " main-line packs kept");
+    SaveSettings();
+}
+
 bool LevelPacksAddressablesCollector::IsLoadedLevelPackForLevel(int level, EPackType packType) {
     const EPackType kind = packType == EPackType::Strike5 || packType == EPackType::Halloween ? packType : EPackType::Simple;
     core::LogSystem::Trace("[LEVELPACK] IsLoadedLevelPackForLevel " + std::to_string(level) + " pack type: " +

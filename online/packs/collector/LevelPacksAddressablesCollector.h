@@ -101,7 +101,8 @@ public:
     void LoadAllLevelPacks() override;
     void SaveSettings() override;
     bool IsLoadedLevelPackForLevel(int level, EPackType packType) override;
-    void RemoveAllPack() override {}
+    // Drops the main-line packs but the kept first one and saves the list.
+    void RemoveAllPack() override;
     std::map<std::string, std::string> GetLastLoadInfo() override;
 
     // ILoader

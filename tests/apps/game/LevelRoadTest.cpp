@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +178,11 @@ TEST_F(LevelRoadTest, KillingTheGameMidLevelLeavesTheProfileReadableAndAsBeforeT
 
 // The shipped level with a link to a waypoint it lacks: the load goes back
 // to the menu, the log naming the level and the waypoint.
+TEST(LevelRoadSimulationTest, RunningASimulationThatWasNeverMadeIsAClearErrorNotACrash) {
+    game_test::LevelRoad road;
+    EXPECT_THROW(road.SimulateUntilFinished(10), std::logic_error);
+}
+
 TEST(LevelRoadContentTest, ABrokenLevelGoesBackToTheMenuNamingTheObject) {
     struct Recorder final : platform::log::ILogHandler {
         void LogFormat(platform::log::LogType, std::string_view, std::string_view message) override {

@@ -1,9 +1,11 @@
 // Level packs and their collector through frames of the headless host
 // against the local server: a pack's states and signals by case, the retry
 // on the network's return, levels to packs, the pack list across restarts
-// with bad numbers dropped, and the cleaning of outdated cached versions.
+// with bad numbers dropped, the tester's reset of the main-line packs, and
+// the cleaning of outdated cached versions.
 #include "platform/assets/BundleArchive.h"
 #include "platform/assets/Sha256.h"
+#include "online/packs/PackManager.h"
 #include "save/ISaveStorage.h"
 #include "tests/online/packs/PacksWorld.h"
 
@@ -209,6 +211,28 @@ TEST_F(CollectorTest, ThePackListSurvivesARestartAndBadSavedNumbersAreDropped) {
     });
     ASSERT_TRUE(FramesUntil([&] { return level.has_value(); }));
     EXPECT_EQ(*level, -1);
+}
+
+TEST_F(CollectorTest, TheMainLineResetDropsTheDownloadedPacksButTheFirstThroughThePackManager) {
+    Start(true);
+    online::PackManager packManager(&container->Bus(), Collector(), Collector());
+    packManager.Initialize();
+    ASSERT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Load);
+    ASSERT_TRUE(FramesUntil([&] { return Loaded(1) && Loaded(2); }));
+    ASSERT_THAT(Saved(), ElementsAre(1, 2));
+
+    for (ui::LevelPackType other : {ui::LevelPackType::EventsLevels, ui::LevelPackType::ChallengeLevels}) {
+        Fire(online::ClearAllPacksSignal{other});
+        EXPECT_TRUE(Loaded(2)) << "another kind leaves the main line alone";
+    }
+    Fire(online::ClearAllPacksSignal{ui::LevelPackType::LineLevels});
+    EXPECT_TRUE(Loaded(1)) << "the first pack stays";
+    EXPECT_EQ(Collector().FindPack(EPackType::Simple, 2), nullptr);
+    EXPECT_THAT(Saved(), ElementsAre(1));
+    EXPECT_FALSE(Collector().IsLoadedLevelPackForLevel(45, EPackType::Simple));
+    EXPECT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Load) << "asked again, it loads again";
+    ASSERT_TRUE(FramesUntil([&] { return Loaded(2); }));
+    packManager.Dispose();
 }
 
 TEST_F(CollectorTest, CleaningRemovesOnlyVersionsTheBuildNoLongerShipsInsideTheCache) {

@@ -20,6 +20,7 @@
 #include "meta/rewards/IEventManager.h"
 #include "online/packs/AddressableManager.h"
 #include "online/packs/AddressablesLevelPack.h"
+#include "online/packs/ClearAllPacksSignal.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/LoadedLevelPackSignal.h"
 #include "online/packs/PackLoadSignals.h"
@@ -134,6 +135,7 @@ public:
         c.DeclareSignal<online::PackLoadStateChanged>();
         c.DeclareSignal<online::LevelGroupChangedSignal>();
         c.DeclareSignal<core::ApplicationPauseSignal>();
+        c.DeclareSignal<online::ClearAllPacksSignal>();
         const std::string remote = _serverUrl + "/cdn/1.0/bundles/";
         const fs::path cache = cacheFolder.empty() ? Cache() : cacheFolder;
         c.Bind<platform::assets::IRemoteAssetSystem>()

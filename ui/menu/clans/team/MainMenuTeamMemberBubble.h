@@ -24,6 +24,7 @@
 #include "online/backend/records/UserDescription.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/objects/Behaviour.h"
 #include "platform/engine/objects/CallbackList.h"
 #include "platform/engine/objects/ObjectRef.h"

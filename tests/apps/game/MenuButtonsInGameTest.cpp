@@ -1,0 +1,102 @@
+// The home tab page's play button in the assembled game, clicked with the
+// mouse in the offscreen window: it shows the player's next level, goes the
+// road of the update and pack checks to that level's briefing, whose start
+// (clicked too) loads the level, which the harness wins. The developer
+// buttons stay hidden while developer mode is off.
+
+#include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/OffscreenWindow.h"
+#include "tests/apps/game/ServedRoad.h"
+#include "tests/apps/game/WindowMouse.h"
+
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/graphics/Text.h"
+#include "ui/menu/buttons/UIPlayButton.h"
+#include "ui/menu/buttons/dev/UIDevButtonsHolder.h"
+#include "ui/windows/level/BriefingWindow.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/MenuWindowManagerMirror.h"
+#include "ui/windows/managers/WindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::engine::Object;
+using platform::engine::SceneObject;
+using save::GameState;
+
+class MenuButtonsInGameTest : public ::testing::Test {
+protected:
+    void ClickAt(const SceneObject& object) {
+        auto at = game_test::WindowMouse::CentreOf(object);
+        ASSERT_TRUE(at.has_value()) << object.name();
+        window->mouse.Click(*at);
+        road.Step(3);
+    }
+    ui::WindowManager& Common() { return road.Project().Resolve<ui::WindowManager>(); }
+    ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
+
+    game_test::LevelRoad road;
+    std::optional<game_test::OffscreenWindow> window;
+};
+
+TEST_F(MenuButtonsInGameTest, TheHomePagesPlayButtonStartsTheNextLevelThroughItsBriefingAndTheHarnessWinsIt) {
+    window.emplace(road);
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    road.Step(120);
+    // The popups that open with the menu go first.
+    Menu().HideAll();
+    Common().HideAll();
+    ASSERT_TRUE(game_test::FramesUntil(road, [&] { return !Menu().IsShowingAny() && !Common().IsShowingAny(); }));
+
+    auto* play = Object::FindObjectOfType<ui::UIPlayButton>();
+    ASSERT_NE(play, nullptr) << "the home page holds it";
+    const std::string number = play->gameObject().Find("Number")->GetComponent<platform::ui::Text>()->text();
+    EXPECT_NE(number.find('1'), std::string::npos) << number << ": the first level's caption";
+    auto* holder = play->gameObject().parent()->Find("DevButton")->GetComponent<ui::UIDevButtonsHolder>();
+    ASSERT_NE(holder, nullptr);
+    std::vector<const SceneObject*> developer;
+    for (const char* name : {"LevelForward", "LevelBackward", "RandomLevel", "DevButton/ChangeLevelType"}) {
+        developer.push_back(play->gameObject().parent()->Find(name));
+    }
+#if GAME_DEVELOPER_BUILD
+    // A developer build makes the developer buttons in their place.
+    ASSERT_NE(holder->Buttons(), nullptr);
+    for (const char* name : {"AutoPlay", "GetStars", "GetGems", "ResetPacks", "NextLevel"}) {
+        developer.push_back(holder->Buttons()->Find(name));
+    }
+#else
+    EXPECT_EQ(holder->Buttons(), nullptr) << "a player's build has none";
+#endif
+    for (const SceneObject* button : developer) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->activeInHierarchy()) << button->name() << " waits for developer mode";
+    }
+
+    ClickAt(play->gameObject());
+    if (HasFatalFailure()) return;
+    auto& briefing = Common().GetWindow<ui::BriefingWindow>();
+    ASSERT_TRUE(game_test::FramesUntil(road, [&] { return briefing.IsShowing(); })) << "the click opened the briefing";
+    EXPECT_FALSE(briefing.CurrentParams().IsChallenge);
+    EXPECT_EQ(briefing.CurrentLevel(), 0);
+    EXPECT_EQ(road.Profile().GetTypeLevel(), save::ELevelType::Current);
+    road.Step(60);
+
+    ClickAt(*briefing.gameObject().Find("Window/Start"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(road.StepUntil(GameState::LevelLoading, 120)) << "the briefing's start loads the level";
+    ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+    ASSERT_TRUE(road.StartLevel());
+    road.Simulate();
+    road.SimulateUntilFinished(60 * 60);
+    EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "the harness won the level";
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The menu's sound switch icon (UIAudioSwitchIcon).
+
+#include "ui/menu/buttons/actions/UIAudioSwitchIcon.h"
+
+namespace ui {
+
+class UISoundButton : public UIAudioSwitchIcon {
+public:
+    static constexpr std::string_view ClassName = "UISoundButton";
+    using InjectBase = UIAudioSwitchIcon;
+
+protected:
+    bool IsOn(const fx::AudioSettings& settings) const override;
+    bool IsOn(const fx::AudioSettingsUpdatedSignal& signal) const override;
+};
+
+}  // namespace ui
