@@ -61,17 +61,15 @@ void HSPlayButton::Construct(app::UpdateManager* updateManager, online::PackMana
 void HSPlayButton::OnCreated() {
     HomeScreenButton::OnCreated();
     *_alive = true;
-    LevelStartRoad::Services services;
-    services.SignalBus = _signalBus;
-    services.Common = _windowManager;
-    services.Menu = _menuWindowManager;
-    services.SaveManager = _saveManager;
-    services.Analytics = _gameAnalyticsGroup;
-    services.UpdateManager = _updateManager;
-    services.Network = _networkManager;
-    services.FreeSpace = _freeSpaceManager;
-    services.LevelSettings = _levelSettingsManager;
-    _road.Bind(services);
+    _road.Bind({.SignalBus = _signalBus,
+                .Common = _windowManager,
+                .Menu = _menuWindowManager,
+                .SaveManager = _saveManager,
+                .Analytics = _gameAnalyticsGroup,
+                .UpdateManager = _updateManager,
+                .Network = _networkManager,
+                .FreeSpace = _freeSpaceManager,
+                .LevelSettings = _levelSettingsManager});
     UpdateState();
     if (_signalBus == nullptr) return;
     if (_signalBus->IsDeclared<level::LevelSettingsUpdatedSignal>()) {

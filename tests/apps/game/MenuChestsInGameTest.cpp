@@ -48,15 +48,6 @@ std::string MenuChestsReadAll(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The probed content folder, and the simulated app store with the game's catalog.
-struct MenuChestsServer : game_test::ProbedContent {
-    server::BackendServerOptions Options() const {
-        server::BackendServerOptions options = ProbedContent::Options();
-        options.storeCatalog = test_support::ContentDir() / "store" / "catalog.json";
-        return options;
-    }
-};
-
 class MenuChestsInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,7 +75,7 @@ protected:
         return platform::engine::Object::FindObjectOfType<T>(true);
     }
 
-    MenuChestsServer served;
+    game_test::ProbedStoreContent served;
     test_support::BackendServerFixture server{served.Options()};
     test_support::BackendPlayer player{server};
     game_test::LevelRoad road;

@@ -34,6 +34,15 @@ struct ProbedContent {
     test_support::TempDir folder;
 };
 
+// The probed content folder, and the simulated app store with the game's catalog.
+struct ProbedStoreContent : ProbedContent {
+    server::BackendServerOptions Options() const {
+        server::BackendServerOptions options = ProbedContent::Options();
+        options.storeCatalog = test_support::ContentDir() / "store" / "catalog.json";
+        return options;
+    }
+};
+
 // The road's backend client, its packs' and its support tickets' addresses
 // on the local server at `base`.
 inline void PointAtBackend(LevelRoad& road, const std::string& base) {

@@ -37,15 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The probed content folder, and the simulated app store with the game's catalog.
-struct StoreServer : game_test::ProbedContent {
-    server::BackendServerOptions Options() const {
-        server::BackendServerOptions options = ProbedContent::Options();
-        options.storeCatalog = test_support::ContentDir() / "store" / "catalog.json";
-        return options;
-    }
-};
-
 class StoreInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +54,7 @@ protected:
         return game_test::FramesUntil(road, done, limit);
     }
 
-    StoreServer served;
+    game_test::ProbedStoreContent served;
     test_support::BackendServerFixture server{served.Options()};
     test_support::BackendPlayer player{server};
     game_test::LevelRoad road;

@@ -20,6 +20,7 @@
 #include "online/remote/IAvailableConfigsManager.h"
 #include "save/NeighbourSignals.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/MinVersionRoute.h"
 #include "tests/ui/menu/LevelGroupsRig.h"
 #include "tests/ui/windows/rewards/RewardWindowFixture.h"
 #include "ui/menu/HSPlayButton.h"
@@ -206,13 +207,7 @@ protected:
         return challenge;
     }
     app::UpdateManager& Updates(const char* minVersion, int minLevel) {
-        server.Route("/2.0.0.0/common/min_version.json", [minVersion, minLevel](const auto&) {
-            test_support::LoopbackServer::Reply reply;
-            reply.Body = std::string(R"({"versions": [{"min_version": ")") + minVersion + R"(", "min_level": )" +
-                         std::to_string(minLevel) + R"(, "platform": "android"}]})";
-            reply.ContentType = "application/json";
-            return reply;
-        });
+        test_support::RouteMinVersion(server, minVersion, minLevel);
         urls.UrlGcdnPackServer = server.Url("/");
         urls.S3CommonDirectory = "common";
         updates.emplace(app::UpdateManager::Settings{0}, urls, version, project->Bus(), *async, network, configs, saves,

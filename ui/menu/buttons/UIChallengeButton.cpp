@@ -50,17 +50,15 @@ void UIChallengeButton::Construct(level::LevelCompletedManager*, WindowManager* 
     _saveManager = saveManager;
     _packManager = packManager;
     _version = version;
-    LevelStartRoad::Services services;
-    services.SignalBus = &signalBus;
-    services.Common = windowManager;
-    services.Menu = menuWindowManager;
-    services.SaveManager = saveManager;
-    services.Analytics = gameAnalyticsGroup;
-    services.UpdateManager = updateManager;
-    services.Network = networkManager;
-    services.FreeSpace = freeSpaceManager;
-    services.LevelSettings = levelSettingsManager;
-    _road.Bind(services);
+    _road.Bind({.SignalBus = &signalBus,
+                .Common = windowManager,
+                .Menu = menuWindowManager,
+                .SaveManager = saveManager,
+                .Analytics = gameAnalyticsGroup,
+                .UpdateManager = updateManager,
+                .Network = networkManager,
+                .FreeSpace = freeSpaceManager,
+                .LevelSettings = levelSettingsManager});
 
     if (platform::ui::Button* button = _button.Get()) {
         _clicks.push_back(button->onClick().Add([this] { OnChallengeButton(); }));

@@ -40,17 +40,15 @@ void UIPlayButton::Construct(level::LevelCompletedManager* levelCompletedManager
     _saveManager = saveManager;
     _packManager = packManager;
     _devModeManager = devModeManager;
-    LevelStartRoad::Services services;
-    services.SignalBus = &signalBus;
-    services.Common = windowManager;
-    services.Menu = menuWindowManager;
-    services.SaveManager = saveManager;
-    services.Analytics = gameAnalyticsGroup;
-    services.UpdateManager = updateManager;
-    services.Network = networkManager;
-    services.FreeSpace = freeSpaceManager;
-    services.LevelSettings = levelSettingsManager;
-    _road.Bind(services);
+    _road.Bind({.SignalBus = &signalBus,
+                .Common = windowManager,
+                .Menu = menuWindowManager,
+                .SaveManager = saveManager,
+                .Analytics = gameAnalyticsGroup,
+                .UpdateManager = updateManager,
+                .Network = networkManager,
+                .FreeSpace = freeSpaceManager,
+                .LevelSettings = levelSettingsManager});
 
     if (platform::ui::Button* button = _playButton.Get()) {
         _clicks.push_back(button->onClick().Add([this] { OnPlayButton(); }));

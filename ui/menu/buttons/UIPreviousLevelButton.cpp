@@ -35,17 +35,15 @@ void UIPreviousLevelButton::Construct(core::ILocalizationSystem* localizationSys
     _signalBus = &signalBus;
     _saveManager = saveManager;
     _packManager = packManager;
-    LevelStartRoad::Services services;
-    services.SignalBus = &signalBus;
-    services.Common = windowManager;
-    services.Menu = menuWindowManager;
-    services.SaveManager = saveManager;
-    services.Analytics = gameAnalyticsGroup;
-    services.UpdateManager = updateManager;
-    services.Network = networkManager;
-    services.FreeSpace = freeSpaceManager;
-    services.LevelSettings = levelSettingsManager;
-    _road.Bind(services);
+    _road.Bind({.SignalBus = &signalBus,
+                .Common = windowManager,
+                .Menu = menuWindowManager,
+                .SaveManager = saveManager,
+                .Analytics = gameAnalyticsGroup,
+                .UpdateManager = updateManager,
+                .Network = networkManager,
+                .FreeSpace = freeSpaceManager,
+                .LevelSettings = levelSettingsManager});
 
     if (platform::ui::Button* button = _playButton.Get()) {
         _clicks.push_back(button->onClick().Add([this] { OnPlayButton(); }));

@@ -31,16 +31,14 @@ void UIRandomLevelButton::Construct(platform::signals::SignalBus& signalBus, sav
     _gameManager = gameManager;
     _packManager = packManager;
     _localizationSystem = localizationSystem;
-    LevelStartRoad::Services services;
-    services.SignalBus = &signalBus;
-    services.Common = windowManager;
-    services.Menu = menuWindowManager;
-    services.SaveManager = saveManager;
-    services.Analytics = gameAnalyticsGroup;
-    services.Network = networkManager;
-    services.FreeSpace = freeSpaceManager;
-    services.LevelSettings = levelSettingsManager;
-    _road.Bind(services);
+    _road.Bind({.SignalBus = &signalBus,
+                .Common = windowManager,
+                .Menu = menuWindowManager,
+                .SaveManager = saveManager,
+                .Analytics = gameAnalyticsGroup,
+                .Network = networkManager,
+                .FreeSpace = freeSpaceManager,
+                .LevelSettings = levelSettingsManager});
 
     if (platform::ui::Button* button = _playButton.Get()) {
         _clicks.push_back(button->onClick().Add([this] { OnPlayButton(); }));
