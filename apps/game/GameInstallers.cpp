@@ -127,6 +127,9 @@
 #include "ui/menu/chests/UIStarChest.h"
 #include "ui/menu/chests/UISuperAdChest.h"
 #include "ui/menu/counters/UICoinDisplay.h"
+#include "ui/menu/buttons/dev/UIDevABCTestButtonInstaller.h"
+#include "ui/menu/buttons/dev/UIDevABTestButtonInstaller.h"
+#include "ui/menu/buttons/dev/UIDevMultipleTestButtonInstaller.h"
 #include "ui/menu/counters/UILifeCounter.h"
 #include "ui/menu/chests/UiDailyRewardChest.h"
 #include "ui/menu/tabs/MenuBackground.h"
@@ -309,6 +312,10 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // The menu's coin counter and life panel.
     installers.Register<ui::UICoinDisplayInstaller>("UICoinDisplayInstaller");
     installers.Register<ui::UILifeCounterInstaller>("UILifeCounterInstaller");
+    // The A/B test buttons of developer builds (a player's build binds nothing for them).
+    installers.Register<ui::UIDevABTestButtonInstaller>("UIDevABTestButtonInstaller");
+    installers.Register<ui::UIDevABCTestButtonInstaller>("UIDevABCTestButtonInstaller");
+    installers.Register<ui::UIDevMultipleTestButtonInstaller>("UIDevMultipleTestButtonInstaller");
     installers.Register<ui::UIAdChestInstaller>("UIAdChestInstaller");
     installers.Register<ui::UILevelChestInstaller>("UILevelChestInstaller");
     installers.Register<ui::UiDailyRewardChestInstaller>("UiDailyRewardChestInstaller");

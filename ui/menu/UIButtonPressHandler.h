@@ -13,16 +13,18 @@ namespace ui {
 
 class UIButtonPressHandler : public platform::engine::Behaviour, public platform::ui::IPointerDownHandler {
 public:
+    using ButtonPressEvent = platform::engine::CallbackList<>;
+
     UIButtonPressHandler() = default;
     // A copy (an instantiated template) starts with no listeners.
     UIButtonPressHandler(const UIButtonPressHandler& other) : Behaviour(other) {}
 
-    platform::engine::CallbackList<>& OnPress() { return *_onPress; }
+    ButtonPressEvent& OnPress() { return *_onPress; }
     void OnPointerDown(const platform::ui::PointerEventData&) override { _onPress->Invoke(); }
 
 private:
-    std::unique_ptr<platform::engine::CallbackList<>> _onPress =
-        std::make_unique<platform::engine::CallbackList<>>("UIButtonPressHandler.OnPress");
+    std::unique_ptr<ButtonPressEvent> _onPress =
+        std::make_unique<ButtonPressEvent>("UIButtonPressHandler.OnPress");
 };
 
 }  // namespace ui

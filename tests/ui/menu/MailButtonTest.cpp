@@ -5,6 +5,7 @@
 #include "app/text/LocalizationSystem.h"
 #include "core/runtime/GameVersion.h"
 #include "fx/audio/AudioSignals.h"
+#include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/community/IProfileManager.h"
 #include "online/backend/BackendManager.h"

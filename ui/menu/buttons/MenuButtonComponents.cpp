@@ -31,6 +31,9 @@
 #include "ui/menu/buttons/actions/UIMusicButton.h"
 #include "ui/menu/buttons/actions/UISoundButton.h"
 #include "ui/menu/buttons/actions/UIRestoreEnergyButton.h"
+#include "ui/menu/buttons/actions/UISaleMarker.h"
+#include "meta/store/sales/ISaleManager.h"
+#include "online/remote/abtests/ABTestManager.h"
 #include "ui/menu/tabs/TabsManager.h"
 #include "ui/menu/buttons/UIChallengeGiftButton.h"
 #include "ui/menu/buttons/UIChangeButton.h"
@@ -51,6 +54,9 @@
 #include "ui/menu/buttons/dev/UIDevStarsButton.h"
 #include "ui/menu/buttons/dev/UIGetGemsButton.h"
 #include "ui/menu/buttons/dev/UIResetPacksButton.h"
+#include "ui/menu/buttons/dev/UIDevABCTestButtons.h"
+#include "ui/menu/buttons/dev/UIDevABTestButtons.h"
+#include "ui/menu/buttons/dev/UIDevMultipleTestButtons.h"
 #endif
 
 namespace ui {
@@ -72,6 +78,7 @@ void RegisterMenuButtonComponents(platform::engine::ComponentRegistry& registry)
     RegisterComponentOnce<FontSizeHandler>(registry, "FontSizeHandler");
     RegisterComponentOnce<UIMarketButton>(registry, "UIMarketButton");
     RegisterComponentOnce<UIFacebookLogin>(registry, "UIFacebookLogin");
+    RegisterComponentOnce<UISaleMarker>(registry, "UISaleMarker");
 #if GAME_DEVELOPER_BUILD
     RegisterComponentOnce<UIDevAutoPlayButton>(registry, "UIDevAutoPlayButton");
     RegisterComponentOnce<UIDevAutoRestartButton>(registry, "UIDevAutoRestartButton");
@@ -81,6 +88,12 @@ void RegisterMenuButtonComponents(platform::engine::ComponentRegistry& registry)
     RegisterComponentOnce<UIDevStarsButton>(registry, "UIDevStarsButton");
     RegisterComponentOnce<UIGetGemsButton>(registry, "UIGetGemsButton");
     RegisterComponentOnce<UIResetPacksButton>(registry, "UIResetPacksButton");
+    RegisterComponentOnce<UIDevABTestButton>(registry, "UIDevABTestButton");
+    RegisterComponentOnce<UIDevABCTestButton>(registry, "UIDevABCTestButton");
+    RegisterComponentOnce<UIDevMultipleTestButton>(registry, "UIDevMultipleTestButton");
+    RegisterComponentOnce<UIDevABTestButtons>(registry, "UIDevABTestButtons");
+    RegisterComponentOnce<UIDevABCTestButtons>(registry, "UIDevABCTestButtons");
+    RegisterComponentOnce<UIDevMultipleTestButtons>(registry, "UIDevMultipleTestButtons");
 #endif
 }
 

@@ -57,7 +57,7 @@ void UIPreviousLevelButton::Construct(core::ILocalizationSystem* localizationSys
         ListenIfDeclared<app::LocalizationChangedSignal>(_signalBus, [this](const app::LocalizationChangedSignal&) { DeactiveButton(); }));
     _subscriptions.push_back(
         ListenIfDeclared<online::LevelGroupChangedSignal>(_signalBus, [this](const online::LevelGroupChangedSignal&) { DeactiveButton(); }));
-    _subscriptions.push_back(ListenIfDeclared<TabWindowOpenedSignal>(_signalBus, [](const TabWindowOpenedSignal&) {}));
+    _subscriptions.push_back(ListenIfDeclared<TabWindowOpenedSignal>(_signalBus, [this](const TabWindowOpenedSignal&) { OnHomeTabWindowOpened(); }));
     DeactiveButton();
 }
 

@@ -70,6 +70,8 @@ public:
     void ActiveButton();
     void DeactiveButton();
     void OnPlayButton();
+    // The home page opening changes nothing here.
+    void OnHomeTabWindowOpened() {}
 
     platform::ui::Button* PlayButton() const { return _playButton.Get(); }
     void DescribeFields(platform::engine::FieldVisitor& fields) override;

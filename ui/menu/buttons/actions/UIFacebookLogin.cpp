@@ -6,6 +6,7 @@
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Text.h"
 #include "ui/menu/buttons/MenuButtonSignals.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
@@ -42,6 +43,7 @@ void UIFacebookLogin::OnLoginButton() {
 void UIFacebookLogin::DescribeFields(platform::engine::FieldVisitor& fields) {
     Behaviour::DescribeFields(fields);
     fields.Field("_loginButton", _loginButton);
+    fields.Field("_loginText", _loginText);
     fields.Field("_type", _type);
 }
 

@@ -17,6 +17,7 @@ class SignalBus;
 }
 namespace platform::ui {
 class Button;
+class Text;
 }
 
 namespace ui {
@@ -43,6 +44,7 @@ protected:
 
 private:
     platform::engine::ObjectRef<platform::ui::Button> _loginButton;
+    platform::engine::ObjectRef<platform::ui::Text> _loginText;  // scene data; the button never shows
     EType _type = EType::Always;  // scene data, not read
     platform::signals::SignalBus* _signalBus = nullptr;
     MenuWindowManager* _menuWindowManager = nullptr;

@@ -26,7 +26,7 @@ void UIGetGemsButton::OnButtonClick() {
     if (_coinManager != nullptr) _coinManager->SetCoins(static_cast<std::int32_t>(_buttonMode));
     if (platform::ui::Text* text = _text.Get()) {
         const std::array<std::string, 1> args{std::to_string(static_cast<std::int32_t>(Next(_buttonMode)))};
-        text->SetText(_localizationSystem != nullptr ? _localizationSystem->_(_localkit, args) : args[0]);
+        text->SetText(_localizationSystem != nullptr ? _localizationSystem->_(_loaclkitGet, args) : args[0]);
     }
 }
 

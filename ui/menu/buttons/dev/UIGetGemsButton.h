@@ -19,7 +19,7 @@ public:
     enum class GemsChangeButtonMode : std::int32_t { Zero = 0, OneHundred = 100, OneThousand = 1000, TenThousand = 10000 };
 
     using InjectBase = UIDevButton;
-    UIGetGemsButton() : UIDevButton("ui.mainmenu.devgetgems") {}
+    UIGetGemsButton() = default;
     void Construct(meta::ICoinManager* coinManager);
 
     void OnLocalize() override {}
@@ -32,6 +32,7 @@ protected:
 private:
     meta::ICoinManager* _coinManager = nullptr;
     GemsChangeButtonMode _buttonMode = GemsChangeButtonMode::OneHundred;
+    std::string _loaclkitGet = "ui.mainmenu.devgetgems";
 };
 
 }  // namespace ui

@@ -1,0 +1,21 @@
+#pragma once
+// The menu scene's installer of the AB test buttons: in a developer build
+// binds their factory (new copies of Template) and their list; in a
+// player's build binds nothing.
+
+#include "platform/di/Installer.h"
+
+#include <string>
+
+namespace ui {
+
+class UIDevABTestButtonInstaller : public platform::di::Installer {
+public:
+    static constexpr const char* kTemplate = "ui/menu/DevABTestButton";
+    explicit UIDevABTestButtonInstaller(std::string buttonTemplate = kTemplate) : Template(std::move(buttonTemplate)) {}
+    void InstallBindings() override;
+
+    std::string Template;
+};
+
+}  // namespace ui
