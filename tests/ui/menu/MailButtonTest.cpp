@@ -8,7 +8,6 @@
 #include "online/backend/BackendManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/community/IProfileManager.h"
-#include "online/backend/BackendManager.h"
 #include "online/community/MailManager.h"
 #include "online/community/ProfileSignals.h"
 #include "platform/engine/scene/Template.h"
