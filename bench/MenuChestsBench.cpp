@@ -23,6 +23,7 @@
 #include "tests/support/FakeBoosters.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
+#include "tests/support/ReadyAds.h"
 #include "ui/menu/chests/LevelChestSchedule.h"
 #include "ui/menu/chests/LevelChestScroller.h"
 #include "ui/menu/chests/LevelChestSpace.h"
@@ -67,21 +68,6 @@ struct MenuChestsBenchTime final : online::IServiceTimeBackend {
 };
 struct MenuChestsBenchAge final : meta::IBackendProfileAge {
     std::optional<core::DateTime> GetProfileCreated() const override { return std::nullopt; }
-};
-class MenuChestsBenchAds final : public meta::IAdProvider {
-public:
-    bool IsReady(meta::AdTypes, std::string_view) const override { return true; }
-    platform::promise::Promise<meta::AdShowResult> ShowRewarded(meta::AdTypes, const std::string&,
-                                                                const EventProperties&) override {
-        return platform::promise::Promise<meta::AdShowResult>::Resolved(meta::AdShowResult::Failed);
-    }
-    platform::promise::Promise<meta::AdShowResult> ShowInterstitial(meta::AdTypes, const std::string&) override {
-        return platform::promise::Promise<meta::AdShowResult>::Resolved(meta::AdShowResult::Failed);
-    }
-    std::optional<meta::AppLovinImpressionData> GetImpressionData(meta::EAdType) const override { return std::nullopt; }
-    void Initialize(bool) override {}
-    bool IsInitialized() const override { return true; }
-    bool IsSystemReady() const override { return true; }
 };
 struct MenuChestsBenchNetwork final : online::INetworkManager {
     bool IsNetworkAviability() const override { return true; }
@@ -132,7 +118,7 @@ public:
     MenuChestsBenchTime time;
     MenuChestsBenchAge age;
     meta::MediationPlatformSettings mediation;
-    MenuChestsBenchAds provider;
+    test_support::ReadyAds provider;
     MenuChestsBenchNetwork network;
     MenuChestsBenchClock clock;
     MenuChestsBenchEconomy economy;

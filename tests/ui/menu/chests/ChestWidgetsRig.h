@@ -30,6 +30,7 @@
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/engine/scene/Template.h"
+#include "tests/support/ReadyAds.h"
 #include "tests/ui/menu/LevelGroupsRig.h"
 #include "tests/ui/windows/rewards/DailyClockRig.h"
 #include "tests/ui/windows/rewards/RewardWindowFixture.h"
@@ -42,24 +43,7 @@
 
 namespace ui_test {
 
-// Ads ready or not; shows are never asked for here.
-class ChestRigAds final : public meta::IAdProvider {
-public:
-    bool IsReady(meta::AdTypes, std::string_view) const override { return ready; }
-    platform::promise::Promise<meta::AdShowResult> ShowRewarded(meta::AdTypes, const std::string&,
-                                                                const EventProperties&) override {
-        return platform::promise::Promise<meta::AdShowResult>::Resolved(meta::AdShowResult::Failed);
-    }
-    platform::promise::Promise<meta::AdShowResult> ShowInterstitial(meta::AdTypes, const std::string&) override {
-        return platform::promise::Promise<meta::AdShowResult>::Resolved(meta::AdShowResult::Failed);
-    }
-    std::optional<meta::AppLovinImpressionData> GetImpressionData(meta::EAdType) const override { return std::nullopt; }
-    void Initialize(bool) override {}
-    bool IsInitialized() const override { return initialized; }
-    bool IsSystemReady() const override { return initialized; }
-    bool ready = true;
-    bool initialized = true;
-};
+using ChestRigAds = test_support::ReadyAds;
 
 struct ChestRigNetwork final : online::INetworkManager {
     bool IsNetworkAviability() const override { return online; }

@@ -18,7 +18,8 @@ void UIDevTestButton::Setup(std::string testId, online::ABTestManager* abTestMan
 
 void UIDevTestButton::OnLocalize() {
     platform::ui::Text* text = _text.Get();
-    if (text == nullptr) return;
+    // A copy made before its test id is given has no caption yet.
+    if (text == nullptr || _testId.empty()) return;
     const std::string key = _localkit + "." + _testId;
     const std::array<std::string, 1> args{_abTestManager != nullptr ? RunningOption() : std::string()};
     text->SetText(_localizationSystem != nullptr ? _localizationSystem->_(key, args) : key);
