@@ -4,6 +4,7 @@
 
 #include "analytics/core/AnalyticsSignals.h"
 #include "core/runtime/ApplicationSignals.h"
+#include "core/text/ILocalizationSystem.h"
 #include "devtools/DevModeCommandSignal.h"
 #include "meta/events/EventManager.h"
 #include "online/backend/INetworkTimeManager.h"
