@@ -86,6 +86,15 @@ else()
   set(GAME_TEST_TIMEOUT 120)
 endif()
 
+# Test code is compiled unoptimised: it is most of the suite's sources but
+# little of its run time (the libraries under test keep their -O2), and -O0
+# compiles a batch of tests in about 60% of the time -O2 takes.
+function(game_test_code_options target)
+  if(NOT GAME_SANITIZE AND NOT GAME_BUILD_FUZZ)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
+  endif()
+endfunction()
+
 # game_test(<target> [DEPENDS <targets>...])
 # One GoogleTest executable of every .cpp below the calling folder; each test
 # case becomes a ctest test so `ctest -j` spreads them over the cores; each is
@@ -98,6 +107,7 @@ function(game_test target)
   list(SORT sources)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} test_support GTest::gmock GTest::gtest_main)
+  game_test_code_options(${target})
   if(GAME_UNITY_LIBRARIES)
     game_unity_sources(${target})
   endif()

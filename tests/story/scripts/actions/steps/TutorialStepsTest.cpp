@@ -201,7 +201,9 @@ TEST_F(TutorialStepsTest, TheMovingStepPointsAtTheTutorialFlierOnceThePlayerCanP
     TapOn(&first);
     Step();
     EXPECT_EQ(StateOf(fsm), "After");
-    platform::engine::Object::DestroyImmediate(&first);
+    // Gone as the game removes a target, so the registry forgets it.
+    first.GetComponent<level::FlyingStateController>()->SafeDestroy();
+    Step();
 
     // Created after the step is entered: the first tutorial flier, 0.4 s later.
     auto& next = Run(R"({"type": "TutorialMovingFSMProvider", "FSMMessage": "tut.tap", "CheckResourcesAviability": false})");
