@@ -2,6 +2,8 @@
 # Each sets up the machine first (scripts/setup.sh installs what is missing).
 
 BUILD ?= build
+# Extra cache settings for a new build folder (CMAKE_ARGS=-DGAME_LINE_TABLES=OFF).
+CMAKE_ARGS ?=
 JOBS  ?= $(shell nproc)
 # With a display the game opens its window and runs until it is closed;
 # without one it runs headless for 10 s.
@@ -22,7 +24,7 @@ setup:
 	@scripts/setup.sh
 
 configure: setup
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
