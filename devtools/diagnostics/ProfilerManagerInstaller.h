@@ -2,7 +2,7 @@
 // Project-context installer of the profiler: binds ProfilerManager, made when
 // the container is built, to itself and its interfaces (ticked every frame).
 
-#include "devtools/ProfilerManager.h"
+#include "devtools/diagnostics/ProfilerManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 
