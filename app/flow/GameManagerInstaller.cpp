@@ -11,6 +11,7 @@
 #include "devtools/DevModeNextLevelHandler.h"
 #include "devtools/DevModeRestartHandler.h"
 #include "devtools/DevModeSpeedUpHandler.h"
+#include "devtools/diagnostics/ProfilerManager.h"  // the states take it
 #include "platform/di/DiContainer.h"
 
 namespace app {

@@ -1,7 +1,9 @@
 #include "app/states/BoosterApplyingState.h"
 
 #include "app/flow/GameManager.h"
+#include "app/states/LevelLoadingState.h"
 #include "app/transitions/TransitionManager.h"
+#include "devtools/diagnostics/ProfilerManager.h"
 #include "meta/economy/BonusSignals.h"
 #include "meta/economy/IBoosterHandler.h"
 #include "platform/engine/transform/Vector2.h"
@@ -16,6 +18,11 @@ void BoosterApplyingState::Start(const GameStateArgs& args) {
     const int level = std::any_cast<int>(args.at(0));
     const auto point = std::any_cast<platform::engine::Vector2>(args.at(1));
     _isReady = true;
+    // The level's load ends here; its times go to the log only.
+    if (_profilerManager != nullptr) {
+        _profilerManager->Exit(LevelLoadingState::kProfile, LevelLoadingState::kWaitZone);
+        _profilerManager->Finish(LevelLoadingState::kProfile, false);
+    }
     _windowManager.Hide<ui::LoadingLevelWindow>();
     _windowManager.Hide<ui::InfinityLoadingWindow>();
     if (_transitionManager != nullptr) _transitionManager->Circle(point.x, point.y, kFromRadius, kToRadius, kDelay, kSpeed);

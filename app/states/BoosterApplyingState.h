@@ -14,6 +14,10 @@
 #include "platform/di/Inject.h"
 #include "platform/di/PlaceholderFactory.h"
 
+namespace devtools {
+class ProfilerManager;
+}
+
 namespace app {
 
 class GameManager;
@@ -28,12 +32,13 @@ public:
     static constexpr float kSpeed = 33.0f;
 
     using Inject = platform::di::Inject<GameManager&, ui::WindowManager&, meta::IBoosterHandler&,
-                                        platform::signals::SignalBus&, TransitionManager*>;
+                                        platform::signals::SignalBus&, TransitionManager*,
+                                        devtools::ProfilerManager*>;
     BoosterApplyingState(GameManager& gameManager, ui::WindowManager& windowManager,
                          meta::IBoosterHandler& boosterHandler, platform::signals::SignalBus& signalBus,
-                         TransitionManager* transitionManager)
+                         TransitionManager* transitionManager, devtools::ProfilerManager* profilerManager = nullptr)
         : _gameManager(gameManager), _windowManager(windowManager), _boosterHandler(boosterHandler),
-          _signalBus(signalBus), _transitionManager(transitionManager) {}
+          _signalBus(signalBus), _transitionManager(transitionManager), _profilerManager(profilerManager) {}
 
     void Start(const GameStateArgs& args) override;
     void Dispose() override;
@@ -44,6 +49,7 @@ private:
     meta::IBoosterHandler& _boosterHandler;
     platform::signals::SignalBus& _signalBus;
     TransitionManager* _transitionManager;
+    devtools::ProfilerManager* _profilerManager;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/states/LevelLoadFailedSignal.h"
 #include "core/logging/LogSystem.h"
+#include "devtools/diagnostics/ProfilerManager.h"
 #include "platform/di/SceneContext.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Scenes.h"
@@ -24,9 +25,10 @@ namespace app {
 LevelLoadingState::LevelLoadingState(save::ISaveManager& saveManager, SceneManager* sceneManager,
                                      GameManager& gameManager, GamePauseManager& pauseManager,
                                      ui::WindowManager& windowManager, CameraManager* cameraManager,
-                                     platform::signals::SignalBus& signalBus)
+                                     platform::signals::SignalBus& signalBus, devtools::ProfilerManager* profilerManager)
     : _saveManager(saveManager), _sceneManager(sceneManager), _gameManager(gameManager), _pauseManager(pauseManager),
-      _windowManager(windowManager), _cameraManager(cameraManager), _signalBus(signalBus) {
+      _windowManager(windowManager), _cameraManager(cameraManager), _signalBus(signalBus),
+      _profilerManager(profilerManager) {
     _attentionSpotToken = _signalBus.Subscribe<SetupAttentionSpotSignalPtr>(
         [this](const SetupAttentionSpotSignalPtr& signal) { _attentionPoint = signal->Position; });
     _loadFailedToken = _signalBus.Subscribe<LevelLoadFailedSignal>([this](const LevelLoadFailedSignal& signal) {
@@ -67,6 +69,7 @@ std::string LevelLoadingState::LevelSceneName(save::ELevelType levelType, int le
 
 void LevelLoadingState::Start(const GameStateArgs&) {
     core::LogSystem::Debug("[LevelLoading] LevelLoading state start");
+    if (_profilerManager != nullptr) _profilerManager->CreateNewProfiler(kProfile, true);
     save::ISaveStorage& profile = *_saveManager.GetActiveStorage();
     const save::ELevelType levelType = profile.GetTypeLevel();
     switch (levelType) {
@@ -87,14 +90,21 @@ void LevelLoadingState::Start(const GameStateArgs&) {
     ui::LoadingLevelWindow::WindowParams params;
     params.WindowType = levelType == save::ELevelType::Random ? ui::LoadingLevelWindow::EWindowType::Challenge
                                                               : ui::LoadingLevelWindow::EWindowType::Simple;
+    if (_profilerManager != nullptr) _profilerManager->Enter(kProfile, kWindowZone, false);
     _windowManager.Show<ui::LoadingLevelWindow>({params});
+    if (_profilerManager != nullptr) _profilerManager->Exit(kProfile, kWindowZone);
     profile.SetSkipComics(false);
 
     if (_sceneManager != nullptr && _sceneManager->IsInitialized()) {
         std::weak_ptr<bool> alive = _alive;
+        if (_profilerManager != nullptr) _profilerManager->Enter(kProfile, kSwitchZone, false);
         _sceneManager->SwitchScene(LevelSceneName(levelType, _level, profile.GetLevelGroup()),
                                    [this, alive](bool success) {
                                        if (alive.expired()) return;
+                                       if (_profilerManager != nullptr) {
+                                           _profilerManager->Exit(kProfile, kSwitchZone);
+                                           _profilerManager->Enter(kProfile, kWaitZone, false);
+                                       }
                                        _isReady = true;
                                        if (!success) {
                                            _loadFailed = true;

@@ -15,6 +15,9 @@
 // instead, with an error line per failure announced. Without a scene
 // manager nothing is switched and the first tick moves on. Nothing here
 // counts time: a load begun in the background finishes when frames run again.
+// With a profiler, the load is timed as the profile "LevelLoading" (the
+// whole load, the loading window, the scene switch, and the wait from the
+// loaded scene to BoosterApplying, whose start finishes the profile).
 
 #include "app/flow/GameStateEntity.h"
 #include "app/cameras/CameraManager.h"
@@ -36,6 +39,10 @@
 #include <string>
 #include <vector>
 
+namespace devtools {
+class ProfilerManager;
+}
+
 namespace app {
 
 class GameManager;
@@ -46,10 +53,17 @@ public:
     class Factory : public platform::di::PlaceholderFactory<LevelLoadingState> {};
 
     using Inject = platform::di::Inject<save::ISaveManager&, SceneManager*, GameManager&, GamePauseManager&,
-                                        ui::WindowManager&, CameraManager*, platform::signals::SignalBus&>;
+                                        ui::WindowManager&, CameraManager*, platform::signals::SignalBus&,
+                                        devtools::ProfilerManager*>;
     LevelLoadingState(save::ISaveManager& saveManager, SceneManager* sceneManager, GameManager& gameManager,
                       GamePauseManager& pauseManager, ui::WindowManager& windowManager, CameraManager* cameraManager,
-                      platform::signals::SignalBus& signalBus);
+                      platform::signals::SignalBus& signalBus, devtools::ProfilerManager* profilerManager = nullptr);
+
+    // The profile of a level's load and its zones.
+    static constexpr const char* kProfile = "LevelLoading";
+    static constexpr const char* kWindowZone = "LoadingLevelWindow";
+    static constexpr const char* kSwitchZone = "SwitchScene";
+    static constexpr const char* kWaitZone = "WaitBoosterApplying";
     ~LevelLoadingState() override;
 
     void Start(const GameStateArgs& args) override;
@@ -72,6 +86,7 @@ private:
     ui::WindowManager& _windowManager;
     CameraManager* _cameraManager;
     platform::signals::SignalBus& _signalBus;
+    devtools::ProfilerManager* _profilerManager;
     int _level = 0;
     platform::engine::Vector2 _attentionPoint{0, 0};
     platform::signals::SubscriptionToken _attentionSpotToken;

@@ -30,7 +30,8 @@
 #include "devtools/CheatSystemInstaller.h"
 #include "devtools/DevModeSignalsStandInInstaller.h"
 #include "devtools/DevModeUIHandlerInstaller.h"
-#include "devtools/ProfilerManagerInstaller.h"
+#include "devtools/devmode/VisualDebugManagerInstaller.h"
+#include "devtools/diagnostics/ProfilerManagerInstaller.h"
 #include "fx/effects/EffectsInstaller.h"
 #include "fx/effects/project/ProjectEffectsInstaller.h"
 #include "fx/light/LightSystemInstaller.h"
@@ -191,7 +192,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     // service, the profile, the server clock, the cached download and the web
     // service connection (with the random names).
     installers.Register<online::ResourceGuardInstaller>("ResourceGuardInstaller");
-    installers.Register<online::VisualDebugManagerInstaller>("VisualDebugManagerInstaller");
+    installers.Register<devtools::VisualDebugManagerInstaller>("VisualDebugManagerInstaller");
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
     installers.Register<online::SocialSystemInstaller>("SocialSystemInstaller");

@@ -7,6 +7,7 @@
 #include "app/states/LevelLoadFailedSignal.h"
 #include "app/version/VersionManagerInstaller.h"
 #include "core/logging/BaseLogHandler.h"
+#include "devtools/devmode/VisualDebugComponents.h"
 #include "fx/audio/RegisterAudioComponents.h"
 #include "fx/effects/RegisterEffectComponents.h"
 #include "fx/light/RegisterLightComponents.h"
@@ -104,6 +105,7 @@ void RegisterSceneComponents(platform::engine::Host& host) {
     story::RegisterStoryComponents(host.Components());
     analytics::RegisterAnalyticsSinkComponents(host.Components());
     analytics::RegisterAnalyticsReportComponents(host.Components());
+    devtools::RegisterVisualDebugComponents(host.Components());
 }
 
 void BuildProjectContext(platform::engine::Host& host, const std::filesystem::path& settingsFolder,

@@ -1,6 +1,8 @@
 #pragma once
 // Measures elapsed time on the steady clock: running from Start until Stop,
-// and its Elapsed reads the running total.
+// and its Elapsed reads the running total. A stopwatch made with a time
+// source (seconds, never decreasing) reads that instead: the engine's real
+// time, which tests drive with a fake clock.
 
 #include <chrono>
 
@@ -10,6 +12,11 @@ namespace core {
 
 class Stopwatch {
 public:
+    using TimeSource = double (*)();
+
+    Stopwatch() = default;
+    explicit Stopwatch(TimeSource now) : _now(now) {}
+
     static Stopwatch StartNew() {
         Stopwatch watch;
         watch.Start();
@@ -19,23 +26,29 @@ public:
     void Start() {
         if (_running) return;
         _running = true;
-        _startedAt = Clock::now();
+        _startedAt = Now();
     }
     void Stop() {
         if (!_running) return;
-        _elapsed += Clock::now() - _startedAt;
+        _elapsed += Now() - _startedAt;
         _running = false;
     }
     bool IsRunning() const { return _running; }
     TimeSpan Elapsed() const {
-        const auto total = _running ? _elapsed + (Clock::now() - _startedAt) : _elapsed;
+        const auto total = _running ? _elapsed + (Now() - _startedAt) : _elapsed;
         return std::chrono::duration_cast<TimeSpan>(total);
     }
 
 private:
     using Clock = std::chrono::steady_clock;
+    Clock::duration Now() const {
+        if (_now == nullptr) return Clock::now().time_since_epoch();
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_now()));
+    }
+
+    TimeSource _now = nullptr;
     Clock::duration _elapsed{};
-    Clock::time_point _startedAt{};
+    Clock::duration _startedAt{};
     bool _running = false;
 };
 

@@ -16,10 +16,4 @@ public:
     }
 };
 
-// The visual debugging aids' installer: nothing of them ships, so it binds nothing.
-class VisualDebugManagerInstaller : public platform::di::Installer {
-public:
-    void InstallBindings() override {}
-};
-
 }  // namespace online

@@ -6,6 +6,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/TextRenderer.h"
 #include "platform/render/CameraRenderer.h"
 #include "platform/render/CameraTarget.h"
 #include "platform/render/TrailRenderer.h"
@@ -225,6 +226,20 @@ unsigned SceneDrawer::Kinds(const engine::Component& component) {
     return kinds;
 }
 
+int SceneDrawer::DrawWorldText(const engine::TextRenderer& text, const engine::Camera& camera, float unitPixels,
+                               float screenHeight) {
+    const float scale = std::fabs(text.transform().lossyScale().y);
+    const int pixelSize =
+        static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * kWorldTextUnitsPerFontSize * scale * unitPixels));
+    const Vector3 centre = camera.WorldToScreenPoint(text.transform().position());
+    static const std::string kNoMaterial;
+    const std::string& material = text.sharedMaterial() ? text.sharedMaterial()->name() : kNoMaterial;
+    return _texts->DrawLine(text.text(), material, pixelSize, centre.x, screenHeight - centre.y,
+                            0xffffffffu)
+               ? 1
+               : 0;
+}
+
 int SceneDrawer::LayerRank(const std::string& name) const {
     auto found = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
     if (found == _sortingLayers.end()) found = std::find(_sortingLayers.begin(), _sortingLayers.end(), "Default");
@@ -309,7 +324,9 @@ DrawStats SceneDrawer::Draw() {
             engine::Renderer* renderer = renderers[i];
             if (!renderer->isActiveAndEnabled()) continue;
             auto* sprite = dynamic_cast<SpriteRenderer*>(renderer);
-            if (sprite != nullptr ? !sprite->hasSprite() : dynamic_cast<engine::MeshRenderer*>(renderer) == nullptr)
+            if (sprite != nullptr ? !sprite->hasSprite()
+                                  : dynamic_cast<engine::MeshRenderer*>(renderer) == nullptr &&
+                                        (_texts == nullptr || dynamic_cast<engine::TextRenderer*>(renderer) == nullptr))
                 continue;
             const int layer = renderer->gameObject().layer();
             if (layer < 0 || layer > 31 || ((camera->cullingMask() >> layer) & 1) == 0) continue;
@@ -369,6 +386,12 @@ DrawStats SceneDrawer::Draw() {
                 continue;
             }
             engine::Renderer& renderer = *item.renderer;
+            if (item.sprite == nullptr) {
+                if (auto* text = dynamic_cast<engine::TextRenderer*>(&renderer)) {
+                    stats.worldTexts += DrawWorldText(*text, *camera, unitPixels, screenHeight);
+                    continue;
+                }
+            }
             const engine::Transform& transform = renderer.transform();
             const Vector3 scale = transform.lossyScale();
             const Vector3 centre = camera->WorldToScreenPoint(transform.position());

@@ -57,6 +57,9 @@
 // has no wide lines). Cameras with a target texture (platform/render
 // CameraTarget) are not drawn on the screen; their pictures, and shader
 // values other than "_Color" (a swirl's "_Power", a light mask), are not drawn.
+// World texts (TextRenderer), when a TextDrawer is given, sort among the
+// sprites: one white line at the object's place, kWorldTextUnitsPerFontSize
+// world units of height per point of its font size (rich-text tags as text).
 
 #include "platform/engine/render/Color.h"
 #include "platform/engine/transform/Vector2.h"
@@ -81,6 +84,7 @@ namespace platform::engine {
 class Camera;
 class Component;
 class ParticleSystem;
+class TextRenderer;
 }  // namespace platform::engine
 
 namespace platform::render {
@@ -101,6 +105,7 @@ struct DrawStats {
     int meshes = 0;           // mesh renderers, drawn as marker boxes
     int particles = 0;        // live particles, drawn as squares
     int trails = 0;           // trails, drawn as lines
+    int worldTexts = 0;       // texts in the world, drawn with a text drawer
 };
 
 class SceneDrawer {
@@ -119,6 +124,8 @@ public:
     // (x of hole 1, x of hole 2, y of hole 1, y of hole 2, viewport units),
     // "_Width" and "_Height" (both holes' radii, viewport units).
     static constexpr const char* kTutorialHoleShader = "UI/TutorialHole";
+    // A world text's font size is this many world units of glyph height per point.
+    static constexpr float kWorldTextUnitsPerFontSize = 0.1f;
 
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures,
                 std::vector<std::string> sortingLayers = {"Default"});
@@ -145,6 +152,9 @@ private:
     unsigned Kinds(const engine::Component& component);
     // The squares drawn.
     int DrawParticles(const engine::ParticleSystem& system, const engine::Camera& camera, float unitPixels,
+                      float screenHeight);
+    // 1 when the text was drawn.
+    int DrawWorldText(const engine::TextRenderer& text, const engine::Camera& camera, float unitPixels,
                       float screenHeight);
     // 1 when a line was drawn.
     int DrawTrail(const render::TrailRenderer& trail, const engine::Camera& camera, float screenHeight);

@@ -142,6 +142,20 @@ bool TextDrawer::Draw(const ui::Text& text, float alpha, float screenHeight) {
     return drew;
 }
 
+bool TextDrawer::DrawLine(const std::string& text, const std::string& material, int pixelSize, float x, float row,
+                          std::uint32_t rgba) {
+    if (text.empty() || (rgba & 0xff) == 0 || pixelSize < 1) return false;
+    TTF_Font* font = _fonts.Get(FontLibrary::FontName(material), pixelSize);
+    if (font == nullptr) return false;
+    const Picture* picture = PictureOf(font, rgba | 0xff, text);
+    if (picture == nullptr) return false;
+    const float width = static_cast<float>(picture->width), height = static_cast<float>(picture->height);
+    const SDL_FRect destination{std::round(x - width / 2.0f), std::round(row - height / 2.0f), width, height};
+    SDL_SetTextureAlphaMod(picture->texture, static_cast<Uint8>(rgba & 0xff));
+    SDL_RenderCopyF(_renderer, picture->texture, nullptr, &destination);
+    return true;
+}
+
 void TextDrawer::EndFrame() {
     for (auto at = _pictures.begin(); at != _pictures.end();) {
         if (_frame - at->second.lastFrame >= kKeepFrames) {

@@ -51,6 +51,11 @@ public:
     // into the renderer's rows. False when nothing was drawn (no font,
     // nothing visible, no canvas above).
     bool Draw(const ui::Text& text, float alpha, float screenHeight);
+    // One line of plain text (a label in the world), its picture centred on
+    // (x, row) in the renderer's pixels; rich-text tags are not read. False
+    // when nothing was drawn (empty, no font).
+    bool DrawLine(const std::string& text, const std::string& material, int pixelSize, float x, float row,
+                  std::uint32_t rgba);
     void EndFrame();
     int cachedCount() const { return static_cast<int>(_pictures.size()); }
 

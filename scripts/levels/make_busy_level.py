@@ -59,7 +59,7 @@ INSTALLERS = ["GameWindowManagerInstaller", "EffectsInstaller", "AmbientManagerI
               "CooldownBarInstaller", "InteractionBarInstaller", "DroppableBarInstaller", "TapableBarInstaller",
               "MultiplyBarInstaller", "TaskMarkerInstaller", "CancelButtonInstaller",
               "UISelectableResourcesManagerInstaller", "UIHintManagerInstaller", "ComicsBubbleWindowInstaller",
-              "TutorialWindowInstaller"]
+              "TutorialWindowInstaller", "VisualDebugManagerInstaller"]
 
 SETTINGS = {
     "Level": LEVEL,

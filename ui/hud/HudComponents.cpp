@@ -20,7 +20,7 @@
 #include "ui/framework/text/TextLinkInstaller.h"
 #include "platform/ui/links/IUrlOpener.h"
 #include "app/cameras/InterfaceCamera.h"
-#include "devtools/ProfilerManager.h"
+#include "devtools/diagnostics/ProfilerManager.h"
 #include "ui/framework/canvases/CircleFadeUpperground.h"
 #include "ui/framework/canvases/UIGameCanvas.h"
 #include "ui/framework/canvases/UIGlobalCanvas.h"

@@ -2,7 +2,7 @@
 
 // Complete types of what the components' Construct take.
 #include "app/cameras/InterfaceCamera.h"
-#include "devtools/ProfilerManager.h"
+#include "devtools/diagnostics/ProfilerManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"

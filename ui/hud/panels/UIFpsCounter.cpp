@@ -2,7 +2,7 @@
 
 #include "devtools/DevHideUISignal.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/ProfilerManager.h"
+#include "devtools/diagnostics/ProfilerManager.h"
 #include "platform/engine/host/Time.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"

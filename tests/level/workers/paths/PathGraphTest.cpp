@@ -5,7 +5,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
-#include "devtools/VisualDebugManager.h"
+#include "devtools/IVisualDebugManager.h"
 #include "platform/random/Random.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +13,10 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace paths_test {
 namespace {
@@ -398,12 +401,33 @@ TEST_F(PathGraphTest, RemovingALinkMovesTheLastEntryIntoItsPlace) {
     EXPECT_EQ(wp.ConnectedGameObjects[1].Get(), &b);
 }
 
+// What the search draws, as data: the last marker under each key.
+class PathGraphDebugRecorder final : public devtools::IVisualDebugManager {
+public:
+    struct Marker {
+        Vector3 Position;
+        std::string Label;
+        platform::engine::Color Color;
+    };
+    void DebugPoint(std::string_view index, const Vector3& position, std::string_view label,
+                    const platform::engine::Color& color) override {
+        markers.insert_or_assign(std::string(index), Marker{position, std::string(label), color});
+    }
+    void DebugLabel(std::string_view index, const Vector3& position, std::string_view label) override {
+        markers.insert_or_assign(std::string(index), Marker{position, std::string(label), {}});
+    }
+    void Clear() override { markers.clear(); }
+    const std::map<std::string, Marker>& Markers() const { return markers; }
+
+    std::map<std::string, Marker> markers;
+};
+
 TEST_F(PathGraphTest, DebugSearchLabelsCostsAndMarksTheEndsAndThePath) {
     Add({0, 0});
     Add({1, 0});
     Add({2, 0});
     Chain({0, 1, 2});
-    devtools::VisualDebugManager debug;
+    PathGraphDebugRecorder debug;
     Build(&debug);
     graph->SearchPath(0, 2, true);
     const auto& markers = debug.Markers();
@@ -415,7 +439,7 @@ TEST_F(PathGraphTest, DebugSearchLabelsCostsAndMarksTheEndsAndThePath) {
     EXPECT_EQ(markers.at("start").Color, platform::engine::Color(0, 1, 0, 1));
     EXPECT_EQ(markers.at("2r").Position, Vector3(2, -0.1f));
     EXPECT_NEAR(markers.at("2r").Color.r, 2.0f / 3.0f, 1e-6);
-    debug.DebugPoint("stale", {}, "", {});
+    debug.markers["stale"] = {};
     graph->SearchPath(0, 2, true);  // a cache hit draws nothing
     EXPECT_EQ(debug.Markers().count("stale"), 1u);
 }

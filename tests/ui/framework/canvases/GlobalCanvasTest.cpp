@@ -2,7 +2,7 @@
 // the spotlight overlay, through frames of the headless host.
 
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/ProfilerManagerInstaller.h"
+#include "devtools/diagnostics/ProfilerManagerInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"

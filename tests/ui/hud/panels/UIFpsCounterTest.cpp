@@ -5,7 +5,7 @@
 #include "devtools/DevModeCommandSignal.h"
 #include "devtools/DevModeUIHandler.h"
 #include "devtools/DevModeUIHandlerInstaller.h"
-#include "devtools/ProfilerManager.h"
+#include "devtools/diagnostics/ProfilerManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/ui/UiComponents.h"

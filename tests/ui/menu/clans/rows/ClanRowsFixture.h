@@ -11,7 +11,7 @@
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/ProfilerManagerInstaller.h"
+#include "devtools/diagnostics/ProfilerManagerInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"

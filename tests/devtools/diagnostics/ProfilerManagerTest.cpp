@@ -1,6 +1,6 @@
 // The profiler's frame-rate windows, their extremes and their reset.
 
-#include "devtools/ProfilerManager.h"
+#include "devtools/diagnostics/ProfilerManager.h"
 
 #include <gtest/gtest.h>
 
