@@ -1,6 +1,6 @@
 // The achievement list window in a menu context: its rows on the first
 // show, their counts kept current while hidden, its cheat.
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "devtools/ICheatSystem.h"
 #include "meta/rewards/achievements/DevFastMessageAchievementHandler.h"
 #include "meta/rewards/achievements/AchievementSignals.h"

@@ -41,7 +41,7 @@
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "app/scenes/SceneManager.h"
 #include "app/async/AsyncManager.h"
-#include "devtools/CheatSystem.h"
+#include "devtools/devmode/CheatSystem.h"
 #include "online/network/NetworkSignals.h"
 #include "platform/engine/objects/Object.h"
 #include "ui/windows/settings/IAccountServices.h"
