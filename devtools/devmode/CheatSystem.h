@@ -8,6 +8,7 @@
 // player's build nothing runs: every action request answers false. Main
 // thread only.
 
+#include "core/logging/LogSystem.h"
 #include "devtools/ICheatSystem.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
@@ -18,9 +19,6 @@
 #include <string_view>
 #include <vector>
 
-namespace core {
-class LogSystem;
-}
 namespace platform::signals {
 class SignalBus;
 }
@@ -30,9 +28,10 @@ namespace devtools {
 class CheatSystem final : public ICheatSystem, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<ICheatSystem, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<core::LogSystem*, platform::signals::SignalBus*>;
+    using Inject = platform::di::Inject<core::LogSystem*, platform::signals::SignalBus&>;
 
     CheatSystem(core::LogSystem* logSystem, platform::signals::SignalBus* signalBus);
+    CheatSystem(core::LogSystem* logSystem, platform::signals::SignalBus& signalBus) : CheatSystem(logSystem, &signalBus) {}
 
     void RegisterCheat(Cheat cheat) override;
     void UnregisterCheat(std::string_view cheatId) override;
