@@ -18,8 +18,9 @@ namespace devtools {
 class BotSystem : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus*>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&>;
     explicit BotSystem(platform::signals::SignalBus* signalBus = nullptr) : _signalBus(signalBus) {}
+    explicit BotSystem(platform::signals::SignalBus& signalBus) : _signalBus(&signalBus) {}
 
     void Initialize() override {
         if (_signalBus == nullptr || !_signalBus->IsDeclared<DevModeCommandSignal>()) return;

@@ -34,28 +34,17 @@ void DescribeFields(platform::engine::FieldVisitor& fields, DevMenuListItem::Sta
     fields.Field("NextButton", description.NextButton);
 }
 
-void DevMenuListItem::Construct(platform::signals::SignalBus* signalBus, core::ILocalizationSystem* localizationSystem,
+void DevMenuListItem::Construct(platform::signals::SignalBus& signalBus, core::ILocalizationSystem* localizationSystem,
                                 ui::WindowManager* windowManager) {
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _localizationSystem = localizationSystem;
     _windowManager = windowManager;
     _clicks.clear();
+    _buttonsConnected = false;
     for (const StateDescription& description : _stateDescriptions) {
-        auto connect = [this](const platform::engine::ObjectRef<ui::UIButton2022>& ref, void (DevMenuListItem::*onClick)()) {
-            if (ui::UIButton2022* button = ref.Get()) _clicks.push_back(button->onClick().Add([this, onClick] { (this->*onClick)(); }));
-        };
-        switch (description.ItemType) {
-            case ItemType::Switch:
-                connect(description.SelectButton, &DevMenuListItem::OnSelectClick);
-                connect(description.PrevButton, &DevMenuListItem::OnPrevClick);
-                connect(description.NextButton, &DevMenuListItem::OnNextClick);
-                break;
-            case ItemType::Select:
-                connect(description.SelectButton, &DevMenuListItem::OnSelectClick);
-                break;
-            default:
-                throw core::InvalidOperationException("[DevMenuListItem] Unknown state " +
-                                                      std::to_string(static_cast<int>(description.ItemType)));
+        if (description.ItemType != ItemType::Switch && description.ItemType != ItemType::Select) {
+            throw core::InvalidOperationException("[DevMenuListItem] Unknown state " +
+                                                  std::to_string(static_cast<int>(description.ItemType)));
         }
     }
     SetState(ItemType::Select);
@@ -67,12 +56,30 @@ void DevMenuListItem::Construct(platform::signals::SignalBus* signalBus, core::I
 
 void DevMenuListItem::Reinitialize(PerformAction performAction, ButtonParams buttonParams,
                                    const std::vector<std::any>* args) {
+    // The buttons below the row are injected after it (each makes a fresh click
+    // list then), so the row listens from its first spawn on.
+    if (!_buttonsConnected) ConnectButtons();
     _performAction = std::move(performAction);
     _buttonParams = std::move(buttonParams);
     _args = args;
     if (!_buttonParams.IsValid()) throw core::InvalidOperationException("[DevMenuListItem] Invalid params");
     gameObject().SetParent(_buttonParams.UnderTransform, false);
     SetState(_buttonParams.ItemType);
+}
+
+void DevMenuListItem::ConnectButtons() {
+    _clicks.clear();
+    auto connect = [this](const platform::engine::ObjectRef<ui::UIButton2022>& ref, void (DevMenuListItem::*onClick)()) {
+        if (ui::UIButton2022* button = ref.Get()) _clicks.push_back(button->onClick().Add([this, onClick] { (this->*onClick)(); }));
+    };
+    for (const StateDescription& description : _stateDescriptions) {
+        connect(description.SelectButton, &DevMenuListItem::OnSelectClick);
+        if (description.ItemType == ItemType::Switch) {
+            connect(description.PrevButton, &DevMenuListItem::OnPrevClick);
+            connect(description.NextButton, &DevMenuListItem::OnNextClick);
+        }
+    }
+    _buttonsConnected = true;
 }
 
 void DevMenuListItem::SetState(ItemType itemType) {
@@ -93,20 +100,33 @@ void DevMenuListItem::ShowParams() {
         if (params == nullptr) {
             throw core::InvalidOperationException("[DevMenuListItem] Wrong state params type, must be SelectStateParams");
         }
-        if (auto* label = _stateDescription->LabelText.Get()) label->SetText(Localized(params->LabelTextLocKey));
+        ShowLabel(params->LabelTextLocKey);
     } else if (_itemType == ItemType::Switch) {
         auto* params = dynamic_cast<SwitchStateParams*>(_buttonParams.StateParams.get());
         if (params == nullptr) {
             throw core::InvalidOperationException("[DevMenuListItem] Wrong state params type, must be SwitchStateParams");
         }
-        if (auto* label = _stateDescription->LabelText.Get()) label->SetText(Localized(params->LabelTextLocKey));
+        ShowLabel(params->LabelTextLocKey);
         if (auto* option = _stateDescription->OptionText.Get()) {
             option->SetText(params->OptionsText.at(static_cast<std::size_t>(params->OptionIndex)));
         }
     }
 }
 
-void DevMenuListItem::OnLocalize() { ShowParams(); }
+void DevMenuListItem::ShowLabel(const std::string& key) {
+    platform::ui::Text* label = _stateDescription->LabelText.Get();
+    if (label == nullptr) return;
+    // A row spawned again for the same cheat keeps its text: no new string per spawn.
+    if (label == _shownLabel.Get() && key == _shownLabelKey) return;
+    label->SetText(Localized(key));
+    _shownLabel = label;
+    _shownLabelKey = key;
+}
+
+void DevMenuListItem::OnLocalize() {
+    _shownLabel = {};
+    ShowParams();
+}
 
 void DevMenuListItem::OnSelectClick() {
     if (_args == nullptr) return;

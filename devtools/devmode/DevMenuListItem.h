@@ -89,7 +89,7 @@ public:
     class Pool : public platform::di::ComponentMemoryPool<DevMenuListItem, PerformAction, ButtonParams,
                                                           const std::vector<std::any>*> {};
 
-    void Construct(platform::signals::SignalBus* signalBus, core::ILocalizationSystem* localizationSystem,
+    void Construct(platform::signals::SignalBus& signalBus, core::ILocalizationSystem* localizationSystem,
                    ui::WindowManager* windowManager);
     void Reinitialize(PerformAction performAction, ButtonParams buttonParams, const std::vector<std::any>* args);
 
@@ -116,6 +116,8 @@ protected:
 private:
     std::string Localized(const std::string& key) const;
     void ShowParams();
+    void ConnectButtons();
+    void ShowLabel(const std::string& key);
     void Toast(const char* key) const;
 
     ItemType _itemType = ItemType::Select;
@@ -129,7 +131,11 @@ private:
     // The choices: owned by the cheat registry's copy or the window's test list, kept alive while shown.
     const std::vector<std::any>* _args = nullptr;
     std::vector<platform::engine::CallbackToken> _clicks;
+    bool _buttonsConnected = false;
     platform::signals::SubscriptionToken _localizationChanged;
+    // The label last written and the key it shows (until the language changes).
+    platform::engine::ObjectRef<platform::ui::Text> _shownLabel;
+    std::string _shownLabelKey;
 };
 
 void DescribeFields(platform::engine::FieldVisitor& fields, DevMenuListItem::StateDescription& description);

@@ -114,7 +114,8 @@ void DevMenuWindow::Construct(ui::MenuWindowManager& menuWindowManager, app::Asy
                               online::PackManager* packManager, online::IPackCollector* packCollector,
                               app::GameManager* gameManager, BotSystem* botSystem,
                               online::LeaderboardManager* leaderboardManager, online::BackendManager* backendManager,
-                              DevMenuListItem::Pool& listItemPool, app::LocalizationSystem* localization) {
+                              platform::di::Lazy<DevMenuListItem::Pool> listItemPool,
+                              app::LocalizationSystem* localization) {
     _menu = &menuWindowManager;
     _asyncManager = asyncManager;
     _cheatSystem = cheatSystem;
@@ -129,7 +130,7 @@ void DevMenuWindow::Construct(ui::MenuWindowManager& menuWindowManager, app::Asy
     _botSystem = botSystem;
     _leaderboardManager = leaderboardManager;
     _backendManager = backendManager;
-    _listItemPool = &listItemPool;
+    _listItemPool = std::move(listItemPool);
     _localization = localization;
     menuWindowManager.RegisterWindow(*this);
     if (_windowTabsController.Get() == nullptr) {
@@ -140,7 +141,11 @@ void DevMenuWindow::Construct(ui::MenuWindowManager& menuWindowManager, app::Asy
 void DevMenuWindow::Initialize() {
     BaseWindow::Initialize();
     _listeners.clear();
-    if (auto* tabs = _windowTabsController.Get()) _listeners.push_back(tabs->onTabClick().Add([this] { OnTabClick(); }));
+    // The strip is the window's own: it shows its default tab (the level) before the first click.
+    if (auto* tabs = _windowTabsController.Get()) {
+        tabs->Initialize();
+        _listeners.push_back(tabs->onTabClick().Add([this] { OnTabClick(); }));
+    }
     auto connect = [this](const platform::engine::ObjectRef<ui::UIButton2022>& ref, void (DevMenuWindow::*onClick)()) {
         if (auto* button = ref.Get()) _listeners.push_back(button->onClick().Add([this, onClick] { (this->*onClick)(); }));
     };
@@ -205,9 +210,7 @@ void DevMenuWindow::OnTabClick() {
 }
 
 void DevMenuWindow::DespawnAllListElements() {
-    if (_listItemPool != nullptr) {
-        for (DevMenuListItem* item : _listItems) _listItemPool->Despawn(item);
-    }
+    for (DevMenuListItem* item : _listItems) _listItemPool->Despawn(item);
     _listItems.clear();
 }
 
@@ -235,7 +238,7 @@ platform::routines::Routine DevMenuWindow::BuildCheatList(platform::engine::Scen
 }
 
 void DevMenuWindow::SpawnCheatRow(const Cheat& cheat, platform::engine::SceneObject* content) {
-    if (_listItemPool == nullptr || content == nullptr) return;
+    if (content == nullptr) return;
     DevMenuListItem::ButtonParams params;
     params.UnderTransform = content;
     if (cheat.Switchable) {
@@ -297,7 +300,7 @@ platform::routines::Routine DevMenuWindow::BuildTestList(platform::engine::Scene
 }
 
 void DevMenuWindow::CreateAbButton(int kind, const TestRow& test, platform::engine::SceneObject* content) {
-    if (_listItemPool == nullptr || content == nullptr) return;
+    if (content == nullptr) return;
     auto state = std::make_shared<DevMenuListItem::SwitchStateParams>();
     state->LabelTextLocKey = std::string(kTestLabelPrefix) + test.Id;
     for (const std::any& choice : test.Choices) state->OptionsText.push_back(CheatArgumentText(choice));

@@ -11,6 +11,7 @@
 
 #include "devtools/ICheatSystem.h"
 #include "devtools/devmode/DevMenuListItem.h"
+#include "platform/di/Lazy.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 #include "ui/windows/base/BaseWindow.h"
@@ -66,7 +67,7 @@ public:
                    online::IFreeSpaceManager* freeSpaceManager, online::PackManager* packManager,
                    online::IPackCollector* packCollector, app::GameManager* gameManager, BotSystem* botSystem,
                    online::LeaderboardManager* leaderboardManager, online::BackendManager* backendManager,
-                   DevMenuListItem::Pool& listItemPool, app::LocalizationSystem* localization);
+                   platform::di::Lazy<DevMenuListItem::Pool> listItemPool, app::LocalizationSystem* localization);
 
     void Initialize() override;
     void Dispose() override;
@@ -139,7 +140,8 @@ private:
     online::BackendManager* _backendManager = nullptr;
     app::LocalizationSystem* _localization = nullptr;
     platform::routines::RoutineHandle _spawnRoutine;
-    DevMenuListItem::Pool* _listItemPool = nullptr;
+    // Lazy: the pool keeps its rows under the window's object, so it is made after the window.
+    platform::di::Lazy<DevMenuListItem::Pool> _listItemPool;
     std::vector<DevMenuListItem*> _listItems;
 
     // The lists' data, kept while their rows show them.

@@ -21,7 +21,7 @@ namespace devtools {
 class DevModeBonusesHandler : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus*, ui::GameWindowManagerMirror*,
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, ui::GameWindowManagerMirror*,
                                         meta::IBonusManager*, meta::IBoosterManager*>;
     static constexpr int kCount = 10;
 
@@ -31,6 +31,9 @@ public:
           _windowManagerMirror(windowManagerMirror),
           _bonusManager(bonusManager),
           _boosterManager(boosterManager) {}
+    DevModeBonusesHandler(platform::signals::SignalBus& signalBus, ui::GameWindowManagerMirror* windowManagerMirror,
+                          meta::IBonusManager* bonusManager, meta::IBoosterManager* boosterManager)
+        : DevModeBonusesHandler(&signalBus, windowManagerMirror, bonusManager, boosterManager) {}
 
     void Initialize() override;
     void Dispose() override { _listener.Stop(); }

@@ -23,11 +23,13 @@ struct DevModeChangedSignal;
 class DevModeManager : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus*, platform::di::Id<"ShowDevModeSwitcher", bool>,
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, platform::di::Id<"ShowDevModeSwitcher", bool>,
                                         core::GameVersion>;
 
     // No bus: nothing is heard or announced (a detached flag, set by hand).
     DevModeManager(platform::signals::SignalBus* signalBus, bool showDevModeSwitcher, core::GameVersion gameVersion);
+    DevModeManager(platform::signals::SignalBus& signalBus, bool showDevModeSwitcher, core::GameVersion gameVersion)
+        : DevModeManager(&signalBus, showDevModeSwitcher, gameVersion) {}
     DevModeManager() : DevModeManager(nullptr, true, core::GameVersion{{}, core::GameVersionType::Prod}) {}
 
     void Initialize() override;

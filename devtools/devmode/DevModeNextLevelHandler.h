@@ -28,7 +28,7 @@ namespace devtools {
 class DevModeNextLevelHandler : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<app::GameManager&, platform::signals::SignalBus*, ui::GameWindowManagerMirror*,
+    using Inject = platform::di::Inject<app::GameManager&, platform::signals::SignalBus&, ui::GameWindowManagerMirror*,
                                         save::ISaveManager*, online::PackManager*>;
 
     DevModeNextLevelHandler(app::GameManager& gameManager, platform::signals::SignalBus* signalBus,
@@ -39,6 +39,10 @@ public:
           _windowManagerMirror(windowManagerMirror),
           _saveManager(saveManager),
           _packManager(packManager) {}
+    DevModeNextLevelHandler(app::GameManager& gameManager, platform::signals::SignalBus& signalBus,
+                            ui::GameWindowManagerMirror* windowManagerMirror, save::ISaveManager* saveManager,
+                            online::PackManager* packManager)
+        : DevModeNextLevelHandler(gameManager, &signalBus, windowManagerMirror, saveManager, packManager) {}
 
     void Initialize() override;
     void Dispose() override { _listener.Stop(); }

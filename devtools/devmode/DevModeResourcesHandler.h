@@ -20,13 +20,16 @@ namespace devtools {
 class DevModeResourcesHandler : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus*, ui::GameWindowManagerMirror*,
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, ui::GameWindowManagerMirror*,
                                         level::ResourceManager*>;
     static constexpr int kCount = 15;
 
     DevModeResourcesHandler(platform::signals::SignalBus* signalBus, ui::GameWindowManagerMirror* windowManagerMirror,
                             level::ResourceManager* resourceManager)
         : _signalBus(signalBus), _windowManagerMirror(windowManagerMirror), _resourceManager(resourceManager) {}
+    DevModeResourcesHandler(platform::signals::SignalBus& signalBus, ui::GameWindowManagerMirror* windowManagerMirror,
+                            level::ResourceManager* resourceManager)
+        : DevModeResourcesHandler(&signalBus, windowManagerMirror, resourceManager) {}
 
     void Initialize() override;
     void Dispose() override { _listener.Stop(); }

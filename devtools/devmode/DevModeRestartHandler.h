@@ -22,7 +22,7 @@ namespace devtools {
 class DevModeRestartHandler : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<app::AsyncManager*, app::GameManager&, platform::signals::SignalBus*,
+    using Inject = platform::di::Inject<app::AsyncManager*, app::GameManager&, platform::signals::SignalBus&,
                                         ui::GameWindowManagerMirror*>;
 
     DevModeRestartHandler(app::AsyncManager* asyncManager, app::GameManager& gameManager,
@@ -31,6 +31,9 @@ public:
           _gameManager(gameManager),
           _signalBus(signalBus),
           _windowManagerMirror(windowManagerMirror) {}
+    DevModeRestartHandler(app::AsyncManager* asyncManager, app::GameManager& gameManager,
+                          platform::signals::SignalBus& signalBus, ui::GameWindowManagerMirror* windowManagerMirror)
+        : DevModeRestartHandler(asyncManager, gameManager, &signalBus, windowManagerMirror) {}
 
     void Initialize() override;
     void Dispose() override { _listener.Stop(); }

@@ -18,9 +18,10 @@ namespace devtools {
 class DevModeSpeedUpHandler : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus*>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&>;
 
     explicit DevModeSpeedUpHandler(platform::signals::SignalBus* signalBus) : _signalBus(signalBus) {}
+    explicit DevModeSpeedUpHandler(platform::signals::SignalBus& signalBus) : _signalBus(&signalBus) {}
 
     void Initialize() override;
     // Tolerant as every handler's: nothing to drop is no error.

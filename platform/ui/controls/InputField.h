@@ -66,7 +66,14 @@ public:
 
 protected:
     void Awake() override { Show(); }
-    void OnDisable() override { DeactivateInputField(); }
+    // Going away is no deselect: its listeners may be going too.
+    void OnDisable() override {
+        if (IsBeingDestroyed()) {
+            if (isFocused()) FocusSlot() = nullptr;
+            return;
+        }
+        DeactivateInputField();
+    }
     void OnDestroy() override {
         if (isFocused()) FocusSlot() = nullptr;
     }
