@@ -31,6 +31,7 @@
 #include "devtools/devmode/DevModeManagerInstaller.h"
 #include "devtools/devmode/DevModeUIHandlerInstaller.h"
 #include "devtools/devmode/DevModeResourcesHandlerInstaller.h"
+#include "devtools/devmode/DevModeUberHammerHandlerInstaller.h"
 #include "devtools/ProfilerManagerInstaller.h"
 #include "fx/effects/EffectsInstaller.h"
 #include "fx/effects/project/ProjectEffectsInstaller.h"
@@ -216,6 +217,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<devtools::ProfilerManagerInstaller>("ProfilerManagerInstaller");
     installers.Register<devtools::DevModeUIHandlerInstaller>("DevModeUIHandlerInstaller");
     installers.Register<devtools::DevModeResourcesHandlerInstaller>("DevModeResourcesHandlerInstaller");
+    installers.Register<devtools::DevModeUberHammerHandlerInstaller>("DevModeUberHammerHandlerInstaller");
     installers.Register<meta::EconomicSystemInstaller>("EconomicSystemInstaller");
     installers.Register<meta::CoinManagerInstaller>("CoinManagerInstaller");
     installers.Register<meta::StarManagerInstaller>("StarManagerInstaller");

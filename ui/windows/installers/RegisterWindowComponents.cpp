@@ -130,6 +130,8 @@
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "devtools/devmode/DevMenuListItem.h"
 #include "devtools/devmode/DevMenuWindow.h"
+#include "devtools/devmode/DevModeComponent.h"
+#include "devtools/devmode/DevModeSwitcher.h"
 #include "ui/windows/events/EventWindowComponents.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
 #include "ui/windows/rewards/RewardWindowsComponents.h"
@@ -223,6 +225,8 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     RegisterRewardWindowsComponents(registry);
     platform::di::RegisterComponentOnce<devtools::DevMenuWindow>(registry, "DevMenuWindow");
     platform::di::RegisterComponentOnce<devtools::DevMenuListItem>(registry, "DevMenuListItem");
+    platform::di::RegisterComponentOnce<devtools::DevModeComponent>(registry, "DevModeComponent");
+    platform::di::RegisterComponentOnce<devtools::DevModeSwitcher>(registry, "DevModeSwitcher");
     RegisterEventWindowComponents(registry);
     platform::di::RegisterComponentOnce<MainMenuWindow>(registry, "MainMenuWindow");
     RegisterChatComponents(registry);
