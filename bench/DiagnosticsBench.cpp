@@ -5,7 +5,7 @@
 // asks a pair not asked before: a cached answer draws nothing.
 
 #include "bench/BenchAllocations.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "devtools/devmode/VisualDebugComponents.h"
 #include "devtools/devmode/VisualDebugManager.h"
 #include "devtools/devmode/VisualDebugManagerInstaller.h"

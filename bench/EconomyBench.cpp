@@ -4,7 +4,7 @@
 
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "bench/BenchAllocations.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "meta/economy/lives/EnergyManager.h"
 #include "meta/economy/lives/EnergyManagerJson.h"
 #include "meta/economy/wallet/CoinManager.h"

@@ -9,7 +9,7 @@ namespace devtools {
 
 class BotSystemStandInInstaller : public platform::di::Installer {
 public:
-    void InstallBindings() override { Container().Bind<BotSystem>().AsSingle(); }
+    void InstallBindings() override { Container().BindInterfacesAndSelfTo<BotSystem>().AsSingle(); }
 };
 
 }  // namespace devtools

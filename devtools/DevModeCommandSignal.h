@@ -1,6 +1,6 @@
 #pragma once
-// A developer command with its arguments (stand-in until the developer tools
-// are built: nothing in the game fires it yet).
+// A developer command with its arguments, fired by the developer buttons
+// and the developer menu; each handler acts on its own commands only.
 
 #include <any>
 #include <vector>

@@ -8,10 +8,15 @@
 #include "app/pause/ResizeScreenHandler.h"
 #include "app/states/LevelLoadFailedSignal.h"
 #include "core/runtime/Exceptions.h"
-#include "devtools/DevModeNextLevelHandler.h"
-#include "devtools/DevModeRestartHandler.h"
-#include "devtools/DevModeSpeedUpHandler.h"
+#include "devtools/devmode/DevModeNextLevelHandler.h"
+#include "devtools/devmode/DevModeRestartHandler.h"
+#include "devtools/devmode/DevModeSpeedUpHandler.h"
+#include "devtools/devmode/DeveloperBuild.h"
 #include "devtools/diagnostics/ProfilerManager.h"  // the states take it
+#include "online/packs/PackManager.h"
+#include "save/ISaveManager.h"
+#include "app/async/AsyncManager.h"
+#include "ui/windows/managers/GameWindowManagerMirror.h"
 #include "platform/di/DiContainer.h"
 
 namespace app {
@@ -56,10 +61,14 @@ void GameManagerInstaller::InstallBindings() {
     container.BindInstance(Settings().GameStatesSettings.PreGameplayState);
     container.BindInstance(Settings().GameStatesSettings.LevelLoadingState);
 
-    container.Bind<devtools::DevModeRestartHandler>().AsSingle().NonLazy();
+    // A player's build carries no developer command handlers.
+    const bool developerBuild = devtools::IsDeveloperBuild();
+    if (developerBuild) container.BindInterfacesAndSelfTo<devtools::DevModeRestartHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<ResizeScreenHandler>().AsSingle().NonLazy();
-    container.Bind<devtools::DevModeNextLevelHandler>().AsSingle().NonLazy();
-    container.Bind<devtools::DevModeSpeedUpHandler>().AsSingle().NonLazy();
+    if (developerBuild) {
+        container.BindInterfacesAndSelfTo<devtools::DevModeNextLevelHandler>().AsSingle().NonLazy();
+        container.BindInterfacesAndSelfTo<devtools::DevModeSpeedUpHandler>().AsSingle().NonLazy();
+    }
 }
 
 const GameManager::GameSettings& GameManagerInstaller::GetGameSettings() const {

@@ -27,9 +27,11 @@
 #include "analytics/core/AnalyticsLevelContextInstaller.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/BotSystemStandInInstaller.h"
-#include "devtools/CheatSystemInstaller.h"
-#include "devtools/DevModeSignalsStandInInstaller.h"
-#include "devtools/DevModeUIHandlerInstaller.h"
+#include "devtools/devmode/CheatSystemInstaller.h"
+#include "devtools/devmode/DevModeManagerInstaller.h"
+#include "devtools/devmode/DevModeUIHandlerInstaller.h"
+#include "devtools/devmode/DevModeResourcesHandlerInstaller.h"
+#include "devtools/devmode/DevModeUberHammerHandlerInstaller.h"
 #include "devtools/devmode/VisualDebugManagerInstaller.h"
 #include "devtools/diagnostics/ProfilerManagerInstaller.h"
 #include "fx/effects/EffectsInstaller.h"
@@ -212,9 +214,11 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<app::UpdateMessageManagerInstaller>("UpdateMessageManagerInstaller");
     installers.Register<app::StubManagerInstaller>("StubManagerInstaller");
     // What the project keeps of the levels: their records, the won levels, the assists.
-    installers.Register<devtools::DevModeSignalsStandInInstaller>("DevModeSignalsStandInInstaller");
+    installers.Register<devtools::DevModeManagerInstaller>("DevModeManagerInstaller");
     installers.Register<devtools::ProfilerManagerInstaller>("ProfilerManagerInstaller");
     installers.Register<devtools::DevModeUIHandlerInstaller>("DevModeUIHandlerInstaller");
+    installers.Register<devtools::DevModeResourcesHandlerInstaller>("DevModeResourcesHandlerInstaller");
+    installers.Register<devtools::DevModeUberHammerHandlerInstaller>("DevModeUberHammerHandlerInstaller");
     installers.Register<meta::EconomicSystemInstaller>("EconomicSystemInstaller");
     installers.Register<meta::CoinManagerInstaller>("CoinManagerInstaller");
     installers.Register<meta::StarManagerInstaller>("StarManagerInstaller");

@@ -1,6 +1,6 @@
 #include "devtools/devmode/VisualDebugManagerInstaller.h"
 
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "devtools/devmode/DebugPoint.h"
 #include "devtools/devmode/DebugTextItem.h"
 #include "devtools/devmode/VisualDebugManager.h"

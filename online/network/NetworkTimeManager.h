@@ -17,7 +17,7 @@
 // profile's developer offset in hours.
 
 #include "app/flow/GameSignals.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "online/backend/INetworkTimeManager.h"
 #include "online/backend/IServiceTimeBackend.h"
 #include "platform/di/IDisposable.h"

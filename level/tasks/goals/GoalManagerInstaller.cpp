@@ -1,4 +1,5 @@
 #include "level/tasks/goals/GoalManagerInstaller.h"
+#include "devtools/devmode/DeveloperBuild.h"
 
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
@@ -73,7 +74,8 @@ void GoalManagerInstaller::InstallBindings() {
         c.BindFactory<GoalCountFactory>().To<GoalCount>();
         BindWinSequence();
         BindGoalHighlight();
-        if (Settings().IsDevModeAllowed) c.BindInterfacesAndSelfTo<DevModeWinHandler>().AsSingle().NonLazy();
+        // A player's build has no developer commands, whatever the level allows.
+        if (Settings().IsDevModeAllowed && devtools::IsDeveloperBuild()) c.BindInterfacesAndSelfTo<DevModeWinHandler>().AsSingle().NonLazy();
     }
     c.BindInterfacesAndSelfTo<GoalAudioHandler>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<GoalManager>().AsSingle().NonLazy();

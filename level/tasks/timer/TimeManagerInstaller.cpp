@@ -1,4 +1,5 @@
 #include "level/tasks/timer/TimeManagerInstaller.h"
+#include "devtools/devmode/DeveloperBuild.h"
 
 #include "analytics/core/AnalyticsGlobalContext.h"
 #include "analytics/core/AnalyticsLevelContext.h"
@@ -52,7 +53,7 @@ void TimeManagerInstaller::InstallBindings() {
         .FromInstance(Settings().TimeIncreaseEffect)
         .WhenInjectedInto<IncreaseLevelTimeHandler>();
     c.BindInterfacesAndSelfTo<IncreaseLevelTimeHandler>().AsSingle().NonLazy();
-    if (Settings().IsDevModeAllowed) c.BindInterfacesAndSelfTo<DevModeLoseHandler>().AsSingle().NonLazy();
+    if (Settings().IsDevModeAllowed && devtools::IsDeveloperBuild()) c.BindInterfacesAndSelfTo<DevModeLoseHandler>().AsSingle().NonLazy();
 }
 
 }  // namespace level

@@ -1,6 +1,6 @@
 #include "meta/rewards/achievements/AchievementSystemInstaller.h"
 
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/lives/EnergyStorageManager.h"
 #include "meta/rewards/AchievementEventSignal.h"

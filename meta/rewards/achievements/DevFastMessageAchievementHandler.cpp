@@ -1,6 +1,6 @@
 #include "meta/rewards/achievements/DevFastMessageAchievementHandler.h"
 
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "meta/rewards/achievements/AchievementSignals.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"

@@ -4,6 +4,7 @@
 #include "core/runtime/ApplicationSignals.h"
 #include "core/text/EnumExtensions.h"
 #include "devtools/DevModeCommandSignal.h"
+#include "devtools/devmode/DeveloperBuild.h"
 #include "meta/rewards/daily/DailyRewardsSettingsJson.h"
 #include "online/network/NetworkTimeManager.h"
 #include "platform/signals/SignalBus.h"
@@ -28,9 +29,11 @@ DailyRewardsManager::DailyRewardsManager(platform::signals::SignalBus& signalBus
                                          online::NetworkTimeManager& networkTimeManager, int unlockLevel)
     : _signalBus(signalBus), _saveManager(saveManager), _networkTimeManager(networkTimeManager), _unlockLevel(unlockLevel) {
     Read();
-    DailySubscribe<devtools::DevModeCommandSignal>(_signalBus, _subscriptions, [this](const devtools::DevModeCommandSignal& s) {
-        if (s.Command == devtools::DevModeCommandSignal::ECommand::RestoreChests) SetRestored();
-    });
+    if (devtools::IsDeveloperBuild()) {
+        DailySubscribe<devtools::DevModeCommandSignal>(_signalBus, _subscriptions, [this](const devtools::DevModeCommandSignal& s) {
+            if (s.Command == devtools::DevModeCommandSignal::ECommand::RestoreChests) SetRestored();
+        });
+    }
     DailySubscribe<save::SaveReloadSignal>(_signalBus, _subscriptions, [this](const save::SaveReloadSignal&) {
         Read();
         Announce();

@@ -4,6 +4,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/text/EnumInfo.h"
 #include "devtools/DevModeCommandSignal.h"
+#include "devtools/devmode/DeveloperBuild.h"
 #include "level/tasks/LevelSettings.h"
 #include "meta/store/PremiumMarketSignals.h"
 #include "meta/store/ads/AdsJson.h"
@@ -95,7 +96,7 @@ AdSystem::AdSystem(AdSettings v1, AdSettings v2, AdSettings v3, AdSettings v4, I
     if (bus.IsDeclared<PremiumMarketIAPPurchaseSignal>()) {
         _subscriptions.push_back(bus.Subscribe<PremiumMarketIAPPurchaseSignal>([this] { OnPurchase(); }));
     }
-    if (bus.IsDeclared<devtools::DevModeCommandSignal>()) {
+    if (devtools::IsDeveloperBuild() && bus.IsDeclared<devtools::DevModeCommandSignal>()) {
         _subscriptions.push_back(
             bus.Subscribe<devtools::DevModeCommandSignal>([this](const devtools::DevModeCommandSignal& signal) {
                 if (signal.Command != devtools::DevModeCommandSignal::ECommand::RestoreChests) return;

@@ -1,4 +1,5 @@
 #include "online/community/notifications/AndroidLocalNotificationSystem.h"
+#include "devtools/devmode/DeveloperBuild.h"
 
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "core/logging/LogSystem.h"
@@ -49,8 +50,10 @@ AndroidLocalNotificationSystem::AndroidLocalNotificationSystem(
         [this](const CancelLocalNotificationSignal& signal) { OnCancel(signal); }));
     _subscriptions.push_back(_signalBus.Subscribe<core::ApplicationPauseSignal>(
         [this](const core::ApplicationPauseSignal& signal) { OnApplicationPause(signal); }));
-    _subscriptions.push_back(_signalBus.Subscribe<devtools::DevModeCommandSignal>(
-        [this](const devtools::DevModeCommandSignal& signal) { OnDevModeCommand(signal); }));
+    if (devtools::IsDeveloperBuild()) {
+        _subscriptions.push_back(_signalBus.Subscribe<devtools::DevModeCommandSignal>(
+            [this](const devtools::DevModeCommandSignal& signal) { OnDevModeCommand(signal); }));
+    }
 }
 
 AndroidLocalNotificationSystem::~AndroidLocalNotificationSystem() { Dispose(); }

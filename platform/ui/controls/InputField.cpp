@@ -101,11 +101,16 @@ void InputField::Backspace() {
 
 void InputField::ActivateInputField() {
     if (!_interactable || !isActiveAndEnabled()) return;
+    InputField* previous = Focused();
+    if (previous == this) return;
     FocusSlot() = engine::ObjectRef<InputField>(this);
+    if (previous != nullptr) previous->_onDeselect->Invoke();
 }
 
 void InputField::DeactivateInputField() {
-    if (isFocused()) FocusSlot() = nullptr;
+    if (!isFocused()) return;
+    FocusSlot() = nullptr;
+    _onDeselect->Invoke();
 }
 
 void InputField::OnPointerClick(const PointerEventData&) { ActivateInputField(); }

@@ -12,16 +12,20 @@
 //
 // Focus: one field of the program has it at a time (Focused()); a pointer
 // click on the field or ActivateInputField gives it, DeactivateInputField,
-// a disable or the destruction takes it away. The desktop window types the
+// a disable or the destruction takes it away. onDeselect is raised when a
+// field loses the focus to a deactivation, a disable or another field (not
+// when it is destroyed). The desktop window types the
 // keyboard's text into the focused field; headless, a driver or a test
 // calls Type.
 
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/engine/objects/CallbackList.h"
 #include "platform/engine/objects/ObjectRef.h"
 #include "platform/ui/events/IPointerClickHandler.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,14 +59,24 @@ public:
     void DeactivateInputField();
     // The field that has the focus, or nullptr.
     static InputField* Focused() { return FocusSlot().Get(); }
+    engine::CallbackList<>& onDeselect() { return *_onDeselect; }
 
     void OnPointerClick(const PointerEventData& eventData) override;
     void ReadFields(const nlohmann::json& fields) override;
 
 protected:
     void Awake() override { Show(); }
-    void OnDisable() override { DeactivateInputField(); }
-    void OnDestroy() override { DeactivateInputField(); }
+    // Going away is no deselect: its listeners may be going too.
+    void OnDisable() override {
+        if (IsBeingDestroyed()) {
+            if (isFocused()) FocusSlot() = nullptr;
+            return;
+        }
+        DeactivateInputField();
+    }
+    void OnDestroy() override {
+        if (isFocused()) FocusSlot() = nullptr;
+    }
 
 private:
     void Show();
@@ -75,6 +89,7 @@ private:
     bool _interactable = true;
     int _nextValidatorId = 1;
     std::vector<std::pair<int, Validator>> _validators;
+    std::unique_ptr<engine::CallbackList<>> _onDeselect = std::make_unique<engine::CallbackList<>>();
 };
 
 }  // namespace platform::ui

@@ -8,7 +8,7 @@
 #include "core/logging/BaseLogHandler.h"
 #include "core/runtime/Exceptions.h"
 #include "core/logging/LogSystem.h"
-#include "devtools/CheatSystem.h"
+#include "devtools/devmode/CheatSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
 #include "platform/json/JsonError.h"
@@ -231,7 +231,7 @@ TEST_F(LocalizationSystemTest, RefusesBrokenAssetData) {
 
 TEST_F(LocalizationSystemTest, RegistersTheLanguageCheatWhileInitialised) {
     bus.DeclareSignal<devtools::CheatUpdatedSignal>();
-    devtools::CheatSystem cheats(bus);
+    devtools::CheatSystem cheats(nullptr, &bus);
     LocalizationSystem& loc = Make(RussianAndEnglish(), ELanguage::EN, &cheats);
     host().Application().systemLanguage = "English";
     loc.Initialize();

@@ -4,7 +4,7 @@
 
 #include "tests/apps/game/LevelRoad.h"
 
-#include "devtools/CheatSystem.h"
+#include "devtools/devmode/CheatSystem.h"
 #include "meta/rewards/achievements/AchievementSaveData.h"
 #include "meta/rewards/achievements/AchievementSystem.h"
 #include "ui/windows/managers/MenuWindowManager.h"

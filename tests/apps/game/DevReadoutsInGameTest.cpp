@@ -31,6 +31,8 @@ TEST(DevReadoutsInGameTest, MenuAndPausedLevelReadOutsFollowDeveloperMode) {
     game_test::LevelRoad road;
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());
+    // This version starts in developer mode; a tester's switch turns it off first.
+    road.Project().Bus().Fire(devtools::DevModeChangedSignal{false});
     road.Step(60);
     auto* boost = Find<ui::UIDevMenuAssistDisplay>();
     ASSERT_NE(boost, nullptr);

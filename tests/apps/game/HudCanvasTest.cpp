@@ -5,7 +5,7 @@
 #include "tests/apps/game/LevelRoad.h"
 
 #include "devtools/DevModeCommandSignal.h"
-#include "devtools/DevModeUIHandler.h"
+#include "devtools/devmode/DevModeUIHandler.h"
 
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/goals/IGoal.h"

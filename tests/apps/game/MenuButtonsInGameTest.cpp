@@ -2,13 +2,14 @@
 // mouse in the offscreen window: it shows the player's next level, goes the
 // road of the update and pack checks to that level's briefing, whose start
 // (clicked too) loads the level, which the harness wins. The developer
-// buttons stay hidden while developer mode is off.
+// buttons hide when developer mode is switched off.
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/apps/game/WindowMouse.h"
 
+#include "devtools/DevModeChangedSignal.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
@@ -51,6 +52,8 @@ TEST_F(MenuButtonsInGameTest, TheHomePagesPlayButtonStartsTheNextLevelThroughIts
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());
     road.Step(120);
+    // This version starts in developer mode; a tester's switch turns it off.
+    road.Project().Bus().Fire(devtools::DevModeChangedSignal{false});
     // The popups that open with the menu go first.
     Menu().HideAll();
     Common().HideAll();

@@ -2,6 +2,7 @@
 // panel's pause button open the pause window, which pauses the level and
 // takes taps only once its parts are in; continuing, the back key and the
 // exit window's no close only what they should; yes leaves for the menu.
+#include "devtools/DevModeChangedSignal.h"
 #include "app/pause/GamePauseManager.h"
 #include "fx/audio/AudioSettings.h"
 #include "platform/engine/input/InputDevice.h"
@@ -31,6 +32,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(road.Boot());
         ASSERT_TRUE(road.ToMenu());
+        // This version starts in developer mode; the player's view has it off.
+        road.Project().Bus().Fire(devtools::DevModeChangedSignal{false});
         ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
         ASSERT_TRUE(road.StartLevel());
         ASSERT_EQ(road.Game().GetCurrentState(), GameState::Gameplay);

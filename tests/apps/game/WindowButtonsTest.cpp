@@ -8,6 +8,7 @@
 // which the briefing's start loads the level again. (The level's opening
 // transition takes clicks for a moment after the start: the tests wait it out.)
 
+#include "devtools/DevModeChangedSignal.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 
@@ -43,6 +44,8 @@ protected:
     void ToTheLevel() {
         ASSERT_TRUE(road.Boot());
         ASSERT_TRUE(road.ToMenu());
+        // This version starts in developer mode; the player's view has it off.
+        road.Project().Bus().Fire(devtools::DevModeChangedSignal{false});
         road.Step(120);
         ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
         // The opening circle takes clicks until it is fully open (about 1.5 s).

@@ -4,6 +4,7 @@
 // golden images (tests/fixtures/window/, UPDATE_GOLDEN=1 rewrites them). Every
 // texture a drawing asks for ships: a box for a missing one fails.
 
+#include "devtools/DevModeChangedSignal.h"
 #include "tests/apps/game/LevelRoad.h"
 
 #include "level/tasks/tasks/ITaskTarget.h"
@@ -89,7 +90,9 @@ bool MenuSettled(game_test::LevelRoad& road) {
 
 // Boot, the settled menu, then the first level started.
 bool FirstLevelStarted(game_test::LevelRoad& road) {
-    return road.Boot() && road.ToMenu() && MenuSettled(road) && road.LoadLevel() && road.StartLevel();
+    if (!road.Boot() || !road.ToMenu()) return false;
+    road.Project().Bus().Fire(devtools::DevModeChangedSignal{false});  // the player's view
+    return MenuSettled(road) && road.LoadLevel() && road.StartLevel();
 }
 
 // The first building of the level that shows hints.
@@ -107,6 +110,7 @@ TEST(WindowImageTest, TheMenuAndALevelInPlayAreDrawn) {
     game_test::LevelRoad road;
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());
+    road.Project().Bus().Fire(devtools::DevModeChangedSignal{false});  // the player's view
     ASSERT_TRUE(MenuSettled(road));
     {
         const Drawn menu = Draw(road);
@@ -144,6 +148,7 @@ TEST(WindowImageTest, TheBriefingIsDrawnOpenOverTheMenu) {
     game_test::LevelRoad road;
     ASSERT_TRUE(road.Boot());
     ASSERT_TRUE(road.ToMenu());
+    road.Project().Bus().Fire(devtools::DevModeChangedSignal{false});  // the player's view
     ASSERT_TRUE(MenuSettled(road));
     auto* overlay = road.Project().TryResolve<ui::UIGlobalCanvas>();
     ASSERT_NE(overlay, nullptr);

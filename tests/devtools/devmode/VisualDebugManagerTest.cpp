@@ -3,7 +3,7 @@
 // place, returned to their pools by Clear, and what the path search draws
 // through them when a test sets its debug flag.
 
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "devtools/devmode/VisualDebugComponents.h"
 #include "devtools/devmode/VisualDebugManager.h"
 #include "devtools/devmode/VisualDebugManagerInstaller.h"

@@ -1,7 +1,7 @@
 // What the window draws of a debug path search: the points in their colours
 // above the map, and the labels as texts, probed in an offscreen picture.
 
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "devtools/devmode/VisualDebugComponents.h"
 #include "devtools/devmode/VisualDebugManager.h"
 #include "devtools/devmode/VisualDebugManagerInstaller.h"

@@ -3,7 +3,7 @@
 // a quit inside a level, spending by state, the safe save on an untrusted
 // clock, the migrations, infinite time and the cheat.
 
-#include "devtools/CheatSystem.h"
+#include "devtools/devmode/CheatSystem.h"
 #include "meta/economy/lives/EnergyManager.h"
 #include "meta/economy/lives/EnergyManagerInstaller.h"
 #include "meta/economy/lives/EnergyManagerJson.h"
@@ -86,7 +86,7 @@ protected:
     platform::signals::SubscriptionToken token;
     std::vector<std::pair<int, int>> announced;
     meta_test::ServerClockRig rig{*server};
-    devtools::CheatSystem cheats{bus};
+    devtools::CheatSystem cheats{nullptr, &bus};
     std::unique_ptr<EnergyManager> lives;
 };
 

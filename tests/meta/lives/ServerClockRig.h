@@ -6,7 +6,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "online/network/NetworkTimeManager.h"
 #include "platform/promise/Promise.h"
 #include "tests/support/BackendServerFixture.h"

@@ -4,7 +4,7 @@
 
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "tests/support/AnalyticsWire.h"
-#include "devtools/CheatSystem.h"
+#include "devtools/devmode/CheatSystem.h"
 #include "meta/economy/wallet/CoinManagerInstaller.h"
 #include "meta/economy/wallet/CoinMarketInstaller.h"
 #include "meta/economy/wallet/CurrencyManager.h"

@@ -109,4 +109,27 @@ TEST_F(InputFieldTest, OneFieldHasTheFocusAndTheRouterPrefersAVisibleKeyboard) {
     EXPECT_EQ(InputField::Focused(), nullptr) << "nor does a field that takes no input get it";
 }
 
+TEST_F(InputFieldTest, DeselectIsRaisedOnceEachTimeTheFieldLosesTheFocus) {
+    InputField& first = SceneObject::Create("First").AddComponent<InputField>();
+    InputField& second = SceneObject::Create("Second").AddComponent<InputField>();
+    Step();
+    std::vector<std::string> left;
+    auto a = first.onDeselect().Add([&] { left.push_back("first"); });
+    auto b = second.onDeselect().Add([&] { left.push_back("second"); });
+    first.DeactivateInputField();
+    first.ActivateInputField();
+    first.ActivateInputField();
+    EXPECT_TRUE(left.empty()) << "neither focused nor refocused is a deselect";
+    second.ActivateInputField();
+    second.DeactivateInputField();
+    second.DeactivateInputField();
+    first.ActivateInputField();
+    first.gameObject().SetActive(false);
+    second.ActivateInputField();
+    SceneObject::Destroy(&second.gameObject());
+    Step();
+    EXPECT_EQ(left, (std::vector<std::string>{"first", "second", "first"})) << "a destroyed field is gone, not left";
+    EXPECT_EQ(InputField::Focused(), nullptr);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ui/hud/panels/GamePlayPausePanel.h"
 
 #include "app/flow/GameManager.h"
-#include "devtools/DevModeUIHandler.h"
+#include "devtools/devmode/DevModeUIHandler.h"
 #include "level/tasks/LevelSettings.h"
 #include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/goals/IGoal.h"

@@ -12,7 +12,7 @@
 // the win sequence: never below 0, and an empty bar when the level has no
 // full time.
 
-#include "devtools/DevModeUIHandler.h"
+#include "devtools/devmode/DevModeUIHandler.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"

@@ -7,7 +7,7 @@
 #include "core/runtime/GameVersion.h"
 #include "core/text/ILocalizationSystem.h"
 #include "devtools/BotSystem.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "level/tasks/completed/LevelCompletedManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "meta/economy/ICoinManager.h"

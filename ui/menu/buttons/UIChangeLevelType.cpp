@@ -6,7 +6,7 @@
 #include "core/text/EnumInfo.h"
 #include "core/text/ILocalizationSystem.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "online/packs/LevelGroupHandler.h"
 #include "online/remote/RemoteSettingsSignals.h"
 #include "platform/engine/objects/FieldVisitor.h"

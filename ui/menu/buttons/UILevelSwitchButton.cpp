@@ -4,7 +4,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/text/EnumInfo.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "level/tasks/completed/LevelCompletedManager.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "platform/engine/host/Time.h"

@@ -5,7 +5,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "level/tasks/completed/LevelCompletedManager.h"
 #include "online/packs/PackManager.h"
 #include "platform/engine/objects/FieldVisitor.h"

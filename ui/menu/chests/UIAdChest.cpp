@@ -7,6 +7,7 @@
 #include "core/text/ILocalizationSystem.h"
 #include "core/time/TimeSpan.h"
 #include "devtools/DevModeCommandSignal.h"
+#include "devtools/devmode/DeveloperBuild.h"
 #include "fx/audio/AudioSignals.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "meta/rewards/chests/ChestManager.h"
@@ -99,7 +100,7 @@ void UIAdChest::Construct(meta::ChestManager* chestManager, platform::signals::S
     if (bus.IsDeclared<online::ABTestSettingsChangedSignal>()) {
         _subscriptions.push_back(bus.Subscribe<online::ABTestSettingsChangedSignal>(refresh));
     }
-    if (bus.IsDeclared<devtools::DevModeCommandSignal>()) {
+    if (devtools::IsDeveloperBuild() && bus.IsDeclared<devtools::DevModeCommandSignal>()) {
         _subscriptions.push_back(bus.Subscribe<devtools::DevModeCommandSignal>([this](const devtools::DevModeCommandSignal& s) {
             if (s.Command != devtools::DevModeCommandSignal::ECommand::RestoreChests) return;
             if (save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr) {

@@ -1,7 +1,7 @@
 #include "ui/menu/counters/HSNavigationButtons.h"
 
 #include "core/runtime/GamePlatformHelper.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "online/community/IMailManager.h"
 #include "platform/engine/host/Application.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -10,7 +10,7 @@
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/settings/SettingsWindow.h"
-#include "ui/windows/standins/DevMenuWindow.h"
+#include "devtools/devmode/DevMenuWindow.h"
 #include "ui/windows/rewards/InboxMessageWindow.h"
 #include "ui/menu/clans/MainMenuWindow.h"
 
@@ -55,7 +55,7 @@ bool HSDevMenuButton::IsAvailable() const { return _devModeManager != nullptr &&
 
 void HSDevMenuButton::OnButtonClick() {
     HomeScreenButton::OnButtonClick();
-    if (_menuWindowManager != nullptr) _menuWindowManager->Show<DevMenuWindow>();
+    if (_menuWindowManager != nullptr) _menuWindowManager->Show<devtools::DevMenuWindow>();
 }
 
 void HSExitButton::OnCreated() {

@@ -5,7 +5,7 @@
 #include "app/flow/GameManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/rewards/promo/CrossPromoButtonManager.h"

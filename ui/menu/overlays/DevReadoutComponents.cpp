@@ -2,7 +2,7 @@
 
 // Complete types of what the components' Construct take.
 #include "app/flow/IGameStateSource.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "platform/di/ComponentRegistration.h"

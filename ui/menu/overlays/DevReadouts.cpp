@@ -4,7 +4,7 @@
 #include "app/flow/GameSignals.h"
 #include "app/flow/IGameStateSource.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"

@@ -4,7 +4,7 @@
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "meta/economy/IEnergyManager.h"
 #include "meta/economy/lives/EnergyStorageManager.h"
 #include "meta/rewards/IEventManager.h"

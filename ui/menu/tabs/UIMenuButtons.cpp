@@ -1,13 +1,13 @@
 #include "ui/menu/tabs/UIMenuButtons.h"
 
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/settings/SettingsWindow.h"
-#include "ui/windows/standins/DevMenuWindow.h"
+#include "devtools/devmode/DevMenuWindow.h"
 
 namespace ui {
 
@@ -21,7 +21,7 @@ void UIDevMenuButton::Construct(devtools::DevModeManager* devModeManager) {
 }
 
 void UIDevMenuButton::OnButtonClick() {
-    if (_windowManager != nullptr) _windowManager->Show<DevMenuWindow>();
+    if (_windowManager != nullptr) _windowManager->Show<devtools::DevMenuWindow>();
 }
 
 void UIDevMenuButton::OnDestroyed() {

@@ -7,7 +7,7 @@
 #include "app/pause/GamePauseManager.h"
 #include "core/logging/LogSystem.h"
 #include "core/text/ILocalizationSystem.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "fx/audio/AudioSettings.h"
 #include "fx/effects/rewards/FXDroppableItemManager.h"
 #include "fx/effects/win/FXWin.h"

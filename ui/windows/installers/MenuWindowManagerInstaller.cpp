@@ -14,7 +14,7 @@
 #include "meta/economy/IBoosterManager.h"
 #include "meta/store/IAdSystem.h"
 #include "app/flow/GameManager.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "fx/audio/AudioSettings.h"
 #include "platform/signals/SignalBus.h"
 #include "save/ISaveManager.h"
@@ -91,7 +91,7 @@
 #include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/menu/clans/chat/ChatInputWindow.h"
 #include "ui/menu/clans/chat/MessagesPool.h"
-#include "ui/windows/standins/DevMenuWindow.h"
+#include "devtools/devmode/DevMenuWindowRow.h"
 #include "meta/rewards/IEventManager.h"
 #include "meta/rewards/chests/ChestManager.h"
 #include "online/backend/INetworkManager.h"
@@ -143,7 +143,6 @@ constexpr const char* kMenuWindowsPath = "UI2022/Windows";
 // strips get no binding of their own.
 const WindowRow<MenuSettings> kMenuWindowRows[] = {
     {&MenuSettings::DailyRewardsWindow, kMenuWindowsPath, &BindWindowRow<DailyRewardsWindow>},
-    {&MenuSettings::DevMenuWindow, kMenuWindowsPath, &BindWindowRow<DevMenuWindow>},
     {&MenuSettings::EventCollectWindow, "UI2022/Windows/Events/Collect", &BindWindowRow<EventCollectWindow>},
     {&MenuSettings::EventStrike5Window, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5Window>},
     {&MenuSettings::EventStrike5MapWindow, "UI2022/Windows/Events/Strike5", &BindWindowRow<EventStrike5MapWindow>},
@@ -213,6 +212,11 @@ void MenuWindowManagerInstaller::InstallBindings() {
             platform::engine::Template::Load(Settings().CustomSalePack));
     }
     BindWindowRows(c, Settings(), kMenuWindowRows, kAssetName, &SubCanvasChild);
+    if (!Settings().DevMenuWindow.empty()) {
+        devtools::BindDevMenuWindow(c, platform::engine::Template::Load(Settings().DevMenuWindow),
+                                    WindowPlacement{kAssetName, &SubCanvasChild, kMenuWindowsPath},
+                                    Settings().DevMenuListItem);
+    }
     BindChatEntries(c, Settings());
 }
 

@@ -23,6 +23,8 @@ namespace ui {
 struct MenuWindowManagerInstallerSettings {
     std::string DailyRewardsWindow;
     std::string DevMenuWindow;
+    // The developer menu's pooled row (with DevMenuWindow).
+    std::string DevMenuListItem;
     std::string EventCollectWindow;
     std::string EventStrike5Window;
     std::string EventStrike5MapWindow;
@@ -51,7 +53,7 @@ struct MenuWindowManagerInstallerSettings {
     std::string NeedHelpMessageItem;
     std::string RequestEnterMessageItem;
 };
-PLATFORM_JSON_RECORD_WITH_DEFAULT(MenuWindowManagerInstallerSettings, DailyRewardsWindow, DevMenuWindow,
+PLATFORM_JSON_RECORD_WITH_DEFAULT(MenuWindowManagerInstallerSettings, DailyRewardsWindow, DevMenuWindow, DevMenuListItem,
                                   EventCollectWindow,
                                   EventStrike5Window, EventStrike5MapWindow, FacebookLoginWindow, InboxMessageWindow,
                                   LanguageChangeWindow, LifeStorageWindow, LoadingPackWindow, LoginResultWindow,

@@ -18,7 +18,7 @@
 #include "meta/economy/IBoosterManager.h"
 #include "meta/store/IAdSystem.h"
 #include "app/flow/GameManager.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "fx/audio/AudioSettings.h"
 #include "platform/di/ComponentRegistration.h"
 #include "platform/engine/objects/ComponentRegistry.h"
@@ -128,7 +128,10 @@
 #include "online/backend/INetworkTimeManager.h"
 #include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
-#include "ui/windows/standins/DevMenuWindow.h"
+#include "devtools/devmode/DevMenuListItem.h"
+#include "devtools/devmode/DevMenuWindow.h"
+#include "devtools/devmode/DevModeComponent.h"
+#include "devtools/devmode/DevModeSwitcher.h"
 #include "ui/windows/events/EventWindowComponents.h"
 #include "ui/windows/social/FacebookLoginWindow.h"
 #include "ui/windows/rewards/RewardWindowsComponents.h"
@@ -220,7 +223,10 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<PurchaseResultWindow>(registry, "PurchaseResultWindow");
     platform::di::RegisterComponentOnce<CrossPromoWindow>(registry, "CrossPromoWindow");
     RegisterRewardWindowsComponents(registry);
-    platform::di::RegisterComponentOnce<DevMenuWindow>(registry, "DevMenuWindow");
+    platform::di::RegisterComponentOnce<devtools::DevMenuWindow>(registry, "DevMenuWindow");
+    platform::di::RegisterComponentOnce<devtools::DevMenuListItem>(registry, "DevMenuListItem");
+    platform::di::RegisterComponentOnce<devtools::DevModeComponent>(registry, "DevModeComponent");
+    platform::di::RegisterComponentOnce<devtools::DevModeSwitcher>(registry, "DevModeSwitcher");
     RegisterEventWindowComponents(registry);
     platform::di::RegisterComponentOnce<MainMenuWindow>(registry, "MainMenuWindow");
     RegisterChatComponents(registry);

@@ -1,7 +1,7 @@
 #include "ui/windows/level/PauseWindow.h"
 
 #include "core/text/EnumInfo.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "fx/audio/AudioSettings.h"
 #include "meta/rewards/IEventLevelHandler.h"
 #include "meta/rewards/IEventManager.h"

@@ -29,24 +29,12 @@ void AchievementWindow::Initialize() {
         _progress = _signalBus->Subscribe<meta::AchievementProgressSignal>(
             [this](const meta::AchievementProgressSignal& signal) { OnAchievementProgress(signal); });
     }
-    if (_cheatSystem != nullptr) {
-        devtools::Cheat cheat;
-        cheat.Id = kCheatId;
-        cheat.LocalKitId = kCheatId;
-        cheat.Actions.push_back([this](const std::any&) {
-            if (_menu != nullptr) _menu->Show(*this);
-        });
-        _cheatSystem->RegisterCheat(std::move(cheat));
-        _cheatRegistered = true;
-    }
 }
 
 void AchievementWindow::Dispose() {
     BaseWindow::Dispose();
     _clicks.clear();
     _progress.Reset();
-    if (_cheatRegistered && _cheatSystem != nullptr) _cheatSystem->UnregisterCheat(kCheatId);
-    _cheatRegistered = false;
 }
 
 void AchievementWindow::OnDestroy() { Dispose(); }

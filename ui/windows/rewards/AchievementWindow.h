@@ -2,7 +2,7 @@
 // The developer's list of every achievement with "count/target" (menu
 // window manager). The rows are made on the first show, in settings order,
 // and kept; progress signals update them whether the window shows or not.
-// Its cheat "achievement_window" (registered while it lives) opens it.
+// The developer menu's cheat "achievement_window" opens it.
 
 #include "ui/windows/base/BaseWindow.h"
 #include "ui/windows/rewards/AchievementListItem.h"
@@ -27,7 +27,6 @@ class AchievementWindow : public BaseWindow {
 public:
     static constexpr std::string_view ClassName = "AchievementWindow";
     static constexpr const char* kTextPrefix = "ui.window.achievement.";
-    static constexpr const char* kCheatId = "achievement_window";
 
     using InjectBase = BaseWindow;
     void Construct(MenuWindowManager& menuWindowManager, meta::IAchievementSystem& achievementSystem,
@@ -60,7 +59,6 @@ private:
     platform::engine::ObjectRef<platform::ui::Text> _okText;
     std::unordered_map<std::string, AchievementListItem*> _items;
     bool _built = false;
-    bool _cheatRegistered = false;
     std::vector<platform::engine::CallbackToken> _clicks;
     platform::signals::SubscriptionToken _progress;
 };

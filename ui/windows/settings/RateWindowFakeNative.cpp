@@ -65,6 +65,9 @@ void RateWindowFakeNative::Initialize() {
 void RateWindowFakeNative::Dispose() {
     BaseWindow::Dispose();
     _clicks.clear();
+    // The registry outlives the menu scene: a cheat left behind would call a dead window.
+    if (_cheatSystem != nullptr) _cheatSystem->UnregisterCheat(kCheatId);
+    _cheatSystem = nullptr;
 }
 
 std::string RateWindowFakeNative::Text(const std::string& key) const {

@@ -5,6 +5,7 @@
 #include "core/runtime/Exceptions.h"
 #include "core/text/EnumInfo.h"
 #include "devtools/DevModeChangedSignal.h"
+#include "devtools/devmode/DeveloperBuild.h"
 #include "fx/audio/AudioSettings.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
 #include "online/community/ProfileSignals.h"
@@ -276,8 +277,8 @@ void SettingsWindow::OnSoundClick() {
 
 void SettingsWindow::OnGameVersionClick() {
     ++_gameVersionClickCounter;
-    // Developer mode only where the build allows it; a player's build only copies.
-    if (_gameVersionClickCounter > kDevModeClicks && _isDevModeAllowed && _signalBus != nullptr) {
+    // Developer mode only in developer builds; a player's build only copies.
+    if (_gameVersionClickCounter > kDevModeClicks && devtools::IsDeveloperBuild() && _signalBus != nullptr) {
         _signalBus->TryFire(devtools::DevModeChangedSignal{true});
     }
     if (const platform::ui::Text* version = _gameVersionText.Get()) CopyToClipboard(version->text());
@@ -535,7 +536,6 @@ void SettingsWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
     fields.Field("_gameVersionText", _gameVersionText);
     fields.Field("_userIdText", _userIdText);
     fields.Field("_toggleButtonSettings", _toggleButtonSettings);
-    fields.Field("_isDevModeAllowed", _isDevModeAllowed);
 }
 
 }  // namespace ui

@@ -11,8 +11,7 @@
 // toast, restore purchases (editor runs only) and delete the account (editor
 // runs and the other store's builds). The version label counts its clicks
 // for the window's life: from the 26th on each click switches developer
-// mode on, in builds whose designer data allow developer mode; elsewhere it
-// only copies.
+// mode on in developer builds; in a player's build it only copies.
 //
 // A toggle click closes the window, covers the screen with the busy window
 // and logs the system in or out; the end shows the log-in result window (an
@@ -157,7 +156,6 @@ private:
     platform::engine::ObjectRef<platform::ui::Text> _userIdText;
     std::vector<ToggleButtonSettings> _toggleButtonSettings;
     // Whether this build lets the version label switch developer mode on.
-    bool _isDevModeAllowed = false;
 
     int _gameVersionClickCounter = 0;
     std::vector<platform::engine::CallbackToken> _clicks;

@@ -1,7 +1,8 @@
 // The time-assist step at a level's first start, the resource assist, the
 // attempt records, and the two cheats offered where developer mode is allowed.
 
-#include "devtools/CheatSystemInstaller.h"
+#include "devtools/devmode/CheatSystem.h"
+#include "devtools/devmode/CheatSystemInstaller.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/difficulty/DifficultyManagerInstaller.h"
 #include "level/tasks/difficulty/LevelDifficultyDataJson.h"

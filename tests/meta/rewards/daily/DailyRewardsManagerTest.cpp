@@ -4,6 +4,7 @@
 // return from the background), the 5-second checks run on the frame time.
 #include "app/flow/GameSignals.h"
 #include "devtools/DevModeCommandSignal.h"
+#include "devtools/devmode/DeveloperBuild.h"
 #include "meta/rewards/daily/DailyRewardsManager.h"
 #include "meta/rewards/daily/DailyRewardsManagerInstaller.h"
 #include "meta/rewards/daily/DailyRewardsSettingsJson.h"
@@ -253,6 +254,16 @@ TEST_F(DailyRewardsTest, ReloadsPausesTheRestoreCommandAndDispose) {
     const int disposed = updates;
     bus.Fire(save::SaveReloadSignal{});
     EXPECT_EQ(updates, disposed) << "unsubscribed";
+}
+
+TEST_F(DailyRewardsTest, APlayersBuildDoesNotObeyTheRestoreCommand) {
+    devtools::ScopedPlayerBuild playerBuild;
+    StartClock(At(2026, 3, 10, 12));
+    auto& manager = Make();
+    manager.Open();
+    const auto claimed = manager.GetSettings();
+    bus.Fire(devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::RestoreChests, {}});
+    EXPECT_EQ(manager.GetSettings(), claimed) << "no day handed out again";
 }
 
 TEST_F(DailyRewardsTest, AnUnreadableRecordIsReplacedAndResetByTheFirstTrustedCheck) {

@@ -9,7 +9,7 @@
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/flow/GameSignals.h"
 #include "devtools/DevModeCommandSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "meta/store/AdSignal.h"
 #include "meta/store/PremiumMarketSignals.h"
 #include "meta/store/ads/AdSystem.h"

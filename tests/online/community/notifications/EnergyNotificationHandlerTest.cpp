@@ -4,7 +4,7 @@
 #include "tests/online/community/notifications/PlannerRecord.h"
 
 #include "app/flow/GameSignals.h"
-#include "devtools/CheatSystem.h"
+#include "devtools/devmode/CheatSystem.h"
 #include "meta/economy/lives/EnergyManager.h"
 #include "meta/economy/lives/EnergyManagerJson.h"
 #include "meta/economy/lives/IEnergyStorageManager.h"
@@ -92,7 +92,7 @@ protected:
     test_support::ProfileSaveManager saves;
     EnergyPlanServerTime backend;
     online::NetworkTimeManager clock{bus, nullptr, &saves, backend};
-    devtools::CheatSystem cheats{bus};
+    devtools::CheatSystem cheats{nullptr, &bus};
     EnergyPlanStorage storage;
     std::chrono::system_clock::time_point local =
         std::chrono::sys_days{std::chrono::year{2026} / 3 / 10} + std::chrono::hours(15);

@@ -3,8 +3,8 @@
 
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/DevModeCommandSignal.h"
-#include "devtools/DevModeUIHandler.h"
-#include "devtools/DevModeUIHandlerInstaller.h"
+#include "devtools/devmode/DevModeUIHandler.h"
+#include "devtools/devmode/DevModeUIHandlerInstaller.h"
 #include "devtools/diagnostics/ProfilerManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/scene/Template.h"

@@ -152,7 +152,8 @@ TEST_F(DevButtonsTest, TheBotsCommandsGoOutAsSignals) {
     ASSERT_TRUE(PressCommand());
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].Command, DevCommand::NextLevel);
-    EXPECT_EQ(std::any_cast<ui::UIDevCommandButton*>(commands[0].Args.at(0)), &Widget<ui::UIDevCommandButton>("Next"));
+    EXPECT_EQ(std::any_cast<platform::engine::Component*>(commands[0].Args.at(0)),
+              static_cast<platform::engine::Component*>(&Widget<ui::UIDevCommandButton>("Next")));
 }
 
 }  // namespace

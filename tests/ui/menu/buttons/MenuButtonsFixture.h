@@ -12,7 +12,7 @@
 #include "app/version/UpdateManager.h"
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/DevModeCommandSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "level/tasks/goals/GoalSignals.h"
 #include "level/tasks/levelsettings/ILevelSettingsProvider.h"
 #include "level/tasks/levelsettings/LevelSettingsInitializedSignal.h"

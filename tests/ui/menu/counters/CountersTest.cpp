@@ -6,7 +6,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/runtime/GameVersion.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "fx/effects/rewards/UIDisplayEffectSignals.h"
 #include "meta/economy/wallet/CoinSignals.h"
 #include "online/community/IMailManager.h"

@@ -5,7 +5,7 @@
 #include "analytics/core/AnalyticsLevelContext.h"
 #include "app/flow/GameSignals.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "level/tasks/difficulty/DifficultyManager.h"
 #include "level/tasks/levelsettings/ILevelSettingsProvider.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"

@@ -8,7 +8,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/runtime/GameVersion.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "meta/events/EventManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/records/ChatMessageHelp.h"

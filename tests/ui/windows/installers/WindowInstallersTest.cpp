@@ -29,7 +29,7 @@
 #include "ui/menu/clans/ClanInfoWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
-#include "ui/windows/standins/DevMenuWindow.h"
+#include "devtools/devmode/DevMenuWindow.h"
 #include "ui/windows/events/EventCollectWindow.h"
 #include "ui/windows/events/strike5/EventStrike5MapWindow.h"
 #include "ui/windows/events/strike5/EventStrike5Window.h"
@@ -126,7 +126,7 @@ protected:
 TEST_F(WindowInstallersTest, TheShippedMenuInstallerMakesEachWindowUnderItsPathWithTheManagerItsClassNames) {
     BuildMenu();
     ExpectMenuWindow<ui::DailyRewardsWindow>("UI2022/Windows");
-    ExpectMenuWindow<ui::DevMenuWindow>("UI2022/Windows");
+    ExpectMenuWindow<devtools::DevMenuWindow>("UI2022/Windows");
     ExpectMenuWindow<ui::EventCollectWindow>("UI2022/Windows/Events/Collect");
     ExpectMenuWindow<ui::EventStrike5Window>("UI2022/Windows/Events/Strike5");
     ExpectMenuWindow<ui::EventStrike5MapWindow>("UI2022/Windows/Events/Strike5");
@@ -204,15 +204,15 @@ TEST_F(WindowInstallersTest, AStandInShowsAndPausesThroughItsManagerAndItsCloseH
     std::vector<std::string> shown;
     tokens.push_back(project->Bus().Subscribe<ui::WindowShowSignal>(
         [&shown](const ui::WindowShowSignal& s) { shown.push_back(NameOf(s.Window)); }));
-    Menu().Show<ui::DevMenuWindow>({std::string("any arguments")});
+    Menu().Show<devtools::DevMenuWindow>({std::string("any arguments")});
     Common().Show<ui::ChatInputWindow>();
     Step(2);
-    auto& daily = menu->Resolve<ui::DevMenuWindow>();
-    EXPECT_TRUE(Menu().IsShowingWindow<ui::DevMenuWindow>());
+    auto& daily = menu->Resolve<devtools::DevMenuWindow>();
+    EXPECT_TRUE(Menu().IsShowingWindow<devtools::DevMenuWindow>());
     EXPECT_TRUE(daily.gameObject().activeSelf());
     EXPECT_TRUE(Pause().IsPaused());
     EXPECT_EQ(shown, (std::vector<std::string>{"DevMenuWindow(Clone)", "ChatInputWindow(Clone)"}));
-    EXPECT_EQ(Menu().FindStandInWindow(ui::DevMenuWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
+    EXPECT_EQ(Menu().FindStandInWindow(devtools::DevMenuWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
 
     daily.OnCloseClick();
     menu->Resolve<ui::ChatInputWindow>().OnCloseClick();

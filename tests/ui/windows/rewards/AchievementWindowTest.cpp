@@ -1,6 +1,6 @@
 // The achievement list window in a menu context: its rows on the first
-// show, their counts kept current while hidden, its cheat.
-#include "devtools/DevModeManager.h"
+// show, their counts kept current while hidden, its opening by the menu.
+#include "devtools/devmode/DevModeManager.h"
 #include "devtools/ICheatSystem.h"
 #include "meta/rewards/achievements/DevFastMessageAchievementHandler.h"
 #include "meta/rewards/achievements/AchievementSignals.h"
@@ -110,15 +110,13 @@ TEST_F(AchievementWindowTest, TheFirstShowListsEveryAchievementWithItsCount) {
     EXPECT_EQ(Window().ItemCount(), 3u) << "built once";
 }
 
-TEST_F(AchievementWindowTest, ItsCheatOpensItThroughTheMenuManager) {
+TEST_F(AchievementWindowTest, TheMenuManagerOpensItAndTheDeveloperMenuOwnsItsCheat) {
     achievements.settings.Achievements = {Listed("x", 1)};
     BuildWindow();
-    ASSERT_EQ(cheats.cheats.count("achievement_window"), 1u);
-    cheats.cheats.at("achievement_window").Actions.at(0)(std::any{});
+    EXPECT_EQ(cheats.cheats.count("achievement_window"), 0u) << "the developer menu registers \"achievement_window\"";
+    Menu().Show<ui::AchievementWindow>();
     Step(30);
     EXPECT_TRUE(Window().IsShowing());
-    menu->Dispose();
-    EXPECT_EQ(cheats.cheats.count("achievement_window"), 0u) << "gone with the window";
 }
 
 TEST_F(AchievementWindowTest, UnlocksShowTheDeveloperToastOnlyInDeveloperMode) {

@@ -1,7 +1,7 @@
 // The two rate windows and the update window from their shipped templates
 // in a menu scene: stars, the four- and five-star submits, cancel, the
-// developer command, the older like, dislike and never prompt, and the
-// update window's store page.
+// developer command (gone with its scene, back with the next), the older
+// like, dislike and never prompt, and the update window's store page.
 #include "platform/engine/transform/Transform.h"
 #include "platform/ui/graphics/Image.h"
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
@@ -133,6 +133,23 @@ TEST_F(RateAndUpdateWindowsTest, CancelKeepsTheRatingOfThePreviousShowingAndTheC
     Step(30);
     EXPECT_TRUE(Sheet().gameObject().activeSelf());
     EXPECT_EQ(Sheet().State(), RateWindowFakeNative::EState::Rate);
+}
+
+TEST_F(RateAndUpdateWindowsTest, TheSheetsCheatGoesWithItsSceneAndTheNextSceneRegistersItAgain) {
+    auto& cheats = project->Resolve<devtools::CheatSystem>();
+    ASSERT_TRUE(cheats.HasCheat("show_rate_fake_window"));
+    menu->Dispose();
+    EXPECT_FALSE(cheats.HasCheat("show_rate_fake_window")) << "a cheat left behind would call a destroyed window";
+    EXPECT_FALSE(cheats.TryCheatAction("show_rate_fake_window", 0, {}));
+
+    menu = std::make_unique<DiContainer>(project.get());
+    menu->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
+    menu->BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
+    BindShipped<RateWindowFakeNative>(*menu, "RateWindowFakeNative");
+    menu->Build();
+    ASSERT_TRUE(cheats.TryCheatAction("show_rate_fake_window", 0, {}));
+    Step(30);
+    EXPECT_TRUE(Sheet().gameObject().activeSelf()) << "the new scene's sheet";
 }
 
 TEST_F(RateAndUpdateWindowsTest, TheOlderPromptRatesOnEveryAnswerButCloseAndOnlyLikeOpensTheStore) {

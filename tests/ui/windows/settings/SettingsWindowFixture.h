@@ -41,7 +41,7 @@
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "app/scenes/SceneManager.h"
 #include "app/async/AsyncManager.h"
-#include "devtools/CheatSystem.h"
+#include "devtools/devmode/CheatSystem.h"
 #include "online/network/NetworkSignals.h"
 #include "platform/engine/objects/Object.h"
 #include "ui/windows/settings/IAccountServices.h"
@@ -128,14 +128,19 @@ public:
         return CreateStorage(displayName, std::string(displayName) + "-" + std::to_string(++_serial) + ".dat");
     }
     const save::SaveStorageReference& CreateStorage(std::string_view displayName, std::string_view fileName) override {
+        calls.push_back("create " + std::string(fileName));
         return Add({std::string(displayName), std::string(fileName)});
     }
     void RemoveStorage(std::string_view fileName) override {
+        calls.push_back("remove " + std::string(fileName));
         std::erase_if(_references, [&](const auto& r) { return r.FileName == fileName; });
         _storages.erase(std::string(fileName));
         if (_active == fileName) _active.clear();
     }
-    void SetActiveStorage(std::string_view fileName) override { _active = std::string(fileName); }
+    void SetActiveStorage(std::string_view fileName) override {
+        calls.push_back("active " + std::string(fileName));
+        _active = std::string(fileName);
+    }
     std::vector<save::SaveStorageReference> GetAvailableStorageReferences() const override { return _references; }
     save::ISaveStorage* GetActiveStorage() override {
         auto it = _storages.find(_active);
@@ -159,6 +164,8 @@ public:
 
     save::GenericTextSaveStorage common;
     std::vector<bool> saves;
+    // "create <file>", "active <file>", "remove <file>", in call order.
+    std::vector<std::string> calls;
 
 private:
     const save::SaveStorageReference& Add(save::SaveStorageReference reference) {

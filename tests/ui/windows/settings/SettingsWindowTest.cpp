@@ -2,6 +2,7 @@
 // platform, the version label's clicks, the tab to open, the log-in and
 // log-out branches, the account deletion with and without a ticket, and the
 // switches, links and copies.
+#include "devtools/devmode/DeveloperBuild.h"
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
 #include "ui/framework/controls/UIToggle.h"
 #include "ui/windows/social/LoginResultWindow.h"
@@ -118,7 +119,8 @@ TEST_F(SettingsWindowTest, InAnEditorRunEveryToggleAndBothAccountButtonsShow) {
     EXPECT_TRUE(Active(Settings(), "Window/Pages/Game/DeleteAccount"));
 }
 
-TEST_F(SettingsWindowTest, TheVersionLabelOnlyCopiesWhereTheBuildAllowsNoDeveloperMode) {
+TEST_F(SettingsWindowTest, InAPlayersBuildTheVersionLabelOnlyCopies) {
+    devtools::ScopedPlayerBuild playerBuild;
     Build();
     ShowSettings();
     EXPECT_EQ(TextOf(Settings(), "Window/Pages/Game/Version/Text"), "1.4.2-17-A");
@@ -128,8 +130,8 @@ TEST_F(SettingsWindowTest, TheVersionLabelOnlyCopiesWhereTheBuildAllowsNoDevelop
     EXPECT_EQ(Settings().GameVersionClickCounter(), 30);
 }
 
-TEST_F(SettingsWindowTest, WhereDeveloperModeIsAllowedThe26thAndEveryLaterClickSwitchesItOn) {
-    Build(ShippedWith("_isDevModeAllowed", true));
+TEST_F(SettingsWindowTest, InADeveloperBuildThe26thAndEveryLaterClickSwitchesDeveloperModeOn) {
+    Build();
     ShowSettings();
     for (int i = 0; i < 25; ++i) Tap(Settings(), "Window/Pages/Game/Version");
     EXPECT_TRUE(fired.empty());

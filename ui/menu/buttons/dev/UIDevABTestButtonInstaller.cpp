@@ -1,7 +1,7 @@
 #include "ui/menu/buttons/dev/UIDevABTestButtonInstaller.h"
 
 #if GAME_DEVELOPER_BUILD
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "online/remote/abtests/ABTestManager.h"
 #include "save/ISaveManager.h"
 #include "core/text/ILocalizationSystem.h"

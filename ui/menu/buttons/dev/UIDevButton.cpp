@@ -3,7 +3,7 @@
 #include "app/text/LocalizationChangedSignal.h"
 #include "core/text/ILocalizationSystem.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/controls/Button.h"

@@ -2,7 +2,7 @@
 
 #include "core/text/EnumInfo.h"
 #include "devtools/DevModeChangedSignal.h"
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
@@ -29,7 +29,8 @@ void UIDevCommandButton::Construct(platform::signals::SignalBus& signalBus, save
 
 void UIDevCommandButton::OnButtonClick() {
     if (!_isDev || _signalBus == nullptr) return;
-    _signalBus->TryFire(devtools::DevModeCommandSignal{Command, {std::any(this)}});
+    // The button as a scene component: the speed-up handler writes its label.
+    _signalBus->TryFire(devtools::DevModeCommandSignal{Command, {std::any(static_cast<platform::engine::Component*>(this))}});
 }
 
 void UIDevCommandButton::OnDevModeChanged(bool flag) {

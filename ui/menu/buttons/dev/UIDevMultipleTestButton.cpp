@@ -1,6 +1,6 @@
 #include "ui/menu/buttons/dev/UIDevMultipleTestButton.h"
 
-#include "devtools/DevModeManager.h"
+#include "devtools/devmode/DevModeManager.h"
 #include "level/tasks/timer/LeveltimeSettingsJson.h"
 #include "online/remote/abtests/ABTestManager.h"
 #include "platform/engine/objects/SceneObject.h"

@@ -1,0 +1,150 @@
+// Developer mode and the developer menu in the assembled game, with the
+// mouse in the offscreen window: in a developer build the 26th click on the
+// settings window's version label turns developer mode on, the home
+// screen's developer button then opens the developer menu, whose tabs and
+// rows read as texts, and a cheat row adds coins. In a player's build the
+// label only copies, the developer button is not offered and there is no
+// developer menu.
+
+#include "tests/apps/game/LevelRoad.h"
+#include "tests/apps/game/OffscreenWindow.h"
+#include "tests/apps/game/ServedRoad.h"
+#include "tests/apps/game/WindowMouse.h"
+
+#include "app/text/LocalizationSystem.h"
+#include "devtools/DevModeChangedSignal.h"
+#include "devtools/devmode/DevMenuWindow.h"
+#include "devtools/devmode/DevModeManager.h"
+#include "devtools/devmode/DeveloperBuild.h"
+#include "meta/economy/ICoinManager.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/graphics/Text.h"
+#include "ui/menu/counters/HSNavigationButtons.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/managers/MenuWindowManagerMirror.h"
+#include "ui/windows/managers/WindowManager.h"
+#include "ui/windows/settings/SettingsWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using platform::engine::Object;
+using platform::engine::SceneObject;
+
+class DevMenuInGameTest : public ::testing::Test {
+protected:
+    void BootToMenu() {
+        window.emplace(road);
+        ASSERT_TRUE(road.Boot());
+        ASSERT_TRUE(road.ToMenu());
+        road.Step(120);
+        CloseAll();
+    }
+    void CloseAll() {
+        Menu().HideAll();
+        Common().HideAll();
+        ASSERT_TRUE(game_test::FramesUntil(road, [&] { return !Menu().IsShowingAny() && !Common().IsShowingAny(); }));
+    }
+    void ClickAt(const SceneObject& object) {
+        ASSERT_TRUE(object.activeInHierarchy()) << object.name();
+        auto at = game_test::WindowMouse::CentreOf(object);
+        ASSERT_TRUE(at.has_value()) << object.name();
+        window->mouse.Click(*at);
+        road.Step(3);
+    }
+    static SceneObject& Part(platform::engine::Component& owner, const std::string& path) {
+        SceneObject* found = owner.gameObject().Find(path);
+        if (found == nullptr) throw std::runtime_error("no " + path);
+        return *found;
+    }
+    static std::string TextOf(platform::engine::Component& owner, const std::string& path) {
+        return Part(owner, path).GetComponent<platform::ui::Text>()->text();
+    }
+    // The settings window on its game page, with the version label.
+    SceneObject& OpenVersionLabel() {
+        Menu().Show<ui::SettingsWindow>();
+        road.Step(60);
+        auto& settings = Menu().GetWindow<ui::SettingsWindow>();
+        ClickAt(Part(settings, "Window/Tabs/Game"));
+        road.Step(30);
+        return Part(settings, "Window/Pages/Game/Version");
+    }
+    bool DevMode() { return road.Project().Resolve<devtools::DevModeManager>().DevModeFlag; }
+    ui::WindowManager& Common() { return road.Project().Resolve<ui::WindowManager>(); }
+    ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
+
+    game_test::LevelRoad road;
+    std::optional<game_test::OffscreenWindow> window;
+};
+
+TEST_F(DevMenuInGameTest, TheVersionLabelTurnsDeveloperModeOnAndTheMenuRunsACheat) {
+    BootToMenu();
+    if (HasFatalFailure()) return;
+    // This build's version starts in developer mode: a tester's switch turns it off first.
+    road.Project().Bus().Fire(devtools::DevModeChangedSignal{false});
+    ASSERT_FALSE(DevMode());
+    SceneObject& version = OpenVersionLabel();
+    for (int click = 1; click <= 25; ++click) {
+        ClickAt(version);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_FALSE(DevMode()) << "25 clicks only copy";
+    ClickAt(version);
+    ASSERT_TRUE(DevMode()) << "the 26th click";
+    CloseAll();
+
+    auto* devButton = Object::FindObjectOfType<ui::HSDevMenuButton>();
+    ASSERT_NE(devButton, nullptr);
+    ASSERT_TRUE(devButton->IsAvailable()) << "the developer button is offered in developer mode";
+    ClickAt(devButton->gameObject());
+    ASSERT_TRUE(game_test::FramesUntil(road, [&] { return Menu().IsShowingWindow<devtools::DevMenuWindow>(); }));
+    auto& dev = Menu().GetWindow<devtools::DevMenuWindow>();
+    road.Step(60);
+    for (const char* tab : {"Level", "Cheats", "Tests"}) {
+        EXPECT_FALSE(TextOf(dev, std::string("Window/Tabs/") + tab + "/State0/Caption").empty()) << tab;
+    }
+
+    ClickAt(Part(dev, "Window/Tabs/Cheats"));
+    ASSERT_TRUE(game_test::FramesUntil(road, [&] { return !dev.IsBuildingList() && !dev.ListItems().empty(); }));
+    auto& texts = road.Project().Resolve<app::LocalizationSystem>();
+    const std::string coinsLabel = texts._("ui.windows.dev_menu.cheat.coins.modify");
+    devtools::DevMenuListItem* coins = nullptr;
+    for (devtools::DevMenuListItem* row : dev.ListItems()) {
+        EXPECT_EQ(row->LabelShown().rfind("ui.", 0), std::string::npos) << row->LabelShown() << " reads as a key";
+        if (row->LabelShown() == coinsLabel) coins = row;
+    }
+    ASSERT_NE(coins, nullptr) << coinsLabel;
+    EXPECT_EQ(coins->OptionShown(), "100");
+    auto& wallet = road.Project().Resolve<meta::ICoinManager>();
+    const int before = wallet.GetCount();
+    ClickAt(Part(*coins, "Switch/Apply"));
+    road.Step(10);
+    EXPECT_EQ(wallet.GetCount(), before + 100) << "the cheat ran from the mouse";
+}
+
+TEST_F(DevMenuInGameTest, InAPlayersBuildTheVersionLabelDoesNothing) {
+    devtools::ScopedPlayerBuild playerBuild;
+    BootToMenu();
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(DevMode());
+    SceneObject& version = OpenVersionLabel();
+    for (int click = 1; click <= 30; ++click) {
+        ClickAt(version);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_FALSE(DevMode());
+    CloseAll();
+    auto* devButton = Object::FindObjectOfType<ui::HSDevMenuButton>();
+    ASSERT_NE(devButton, nullptr);
+    EXPECT_FALSE(devButton->IsAvailable());
+    ClickAt(devButton->gameObject());
+    road.Step(30);
+    EXPECT_FALSE(Menu().IsRegistered<devtools::DevMenuWindow>()) << "no developer menu is built";
+}
+
+}  // namespace
