@@ -32,10 +32,11 @@ constexpr std::string_view ClanTabLabelName(EClanTab tab) {
 
 }  // namespace ui
 
-// Designer fields name one tab, or give a mask as its number.
+// Designer fields name one tab, or give a mask as a list of names or its number.
 template <>
 struct platform::engine::FieldEnum<ui::EClanTab> {
     static constexpr FieldEnumMember kMembers[] = {
         {"Teams", 1}, {"Create", 2}, {"Chat", 4}, {"MyTeam", 8}, {"Search", 16}};
     static constexpr std::span<const FieldEnumMember> Members{kMembers};
+    static constexpr bool Flags = true;
 };
