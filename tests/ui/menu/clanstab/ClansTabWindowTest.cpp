@@ -93,4 +93,66 @@ TEST_F(ClansTabWindowTest, AResetDropsTheSearchStillOnItsWay) {
     EXPECT_EQ(TextAt(*search.Items()[0], "Name"), "Foxes");
 }
 
+TEST_F(ClansTabWindowTest, NoticesFollowTheConnectionAndTheBackend) {
+    Start();
+    BuildPage();
+    EXPECT_FALSE(PagePart("NoInternet").activeSelf());
+    EXPECT_FALSE(PagePart("ServerError").activeSelf());
+    EXPECT_EQ(TextAt(Page(), "NoInternet/Text"), localization->_("ui.tabs.clans.internet"));
+    EXPECT_EQ(TextAt(Page(), "ServerError/Text"), localization->_("ui.tabs.clans.server_error"));
+
+    connection.online = false;
+    project->Bus().Fire(online::NetworkStatusChangedSignal{});
+    EXPECT_TRUE(PagePart("NoInternet").activeSelf());
+    EXPECT_FALSE(PagePart("ServerError").activeSelf());
+
+    // A backend that lost its session: shown when the page opens, gone once it is back.
+    manager->IsAuthenticated = false;
+    ShowPage();
+    EXPECT_TRUE(PagePart("ServerError").activeSelf());
+    connection.online = true;
+    manager->IsAuthenticated = true;
+    project->Bus().Fire(online::ServerApiLoadedSignal{});
+    EXPECT_FALSE(PagePart("NoInternet").activeSelf());
+    EXPECT_FALSE(PagePart("ServerError").activeSelf());
+}
+
+// Below the unlock level the overlay covers the page; the content still shows.
+TEST_F(ClansTabWindowTest, TheLockedOverlayShowsBelowTheUnlockLevel) {
+    online::ClansManager::Settings settings;
+    settings.UnlockLevel = 5;
+    Start(settings);
+    BuildPage();
+    EXPECT_EQ(TextAt(Page(), "Header"), "Clans open at level 5");
+    for (auto [level, locked] : {std::pair{4, true}, std::pair{5, false}, std::pair{0, true}}) {
+        saves.profile.SetCurrentLevel(level);
+        ShowPage();
+        EXPECT_EQ(PagePart("Locked").activeSelf(), locked) << level;
+        EXPECT_TRUE(PagePart("Content").activeSelf()) << level;
+        EXPECT_TRUE(Page().IsShowing());
+        Page().Hide();
+        EXPECT_FALSE(Page().IsShowing());
+    }
+}
+
+// A screen whose safe area is more than 20 pixels shorter (a notch) raises
+// the lists' lower edge by the safe-zone offset.
+class ClansTabSafeAreaTest : public ClansTabFixture, public ::testing::WithParamInterface<std::pair<float, float>> {};
+
+TEST_P(ClansTabSafeAreaTest, ListsRiseAboveANotchOfMoreThanTwentyPixels) {
+    const auto [shorter, rise] = GetParam();
+    host().SetScreenSafeArea({0.0f, shorter, 1080.0f, 1920.0f - shorter});
+    Start();
+    BuildPage();
+    // The template's scroll views: 1000 high, their centre 40 below the list's.
+    for (const char* list : {"TeamsList", "ChatList", "MyTeamList", "SearchList"}) {
+        auto& scroll = PartOf<platform::ui::RectTransform>(Page(), std::string("Content/Lists/") + list + "/ScrollView");
+        EXPECT_FLOAT_EQ(scroll.offsetMin().y, -540.0f + rise) << list;
+        EXPECT_FLOAT_EQ(scroll.offsetMax().y, 460.0f) << list;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClansTabSafeAreaTest,
+                         ::testing::Values(std::pair{0.0f, 0.0f}, std::pair{20.0f, 0.0f}, std::pair{21.0f, 40.0f}));
+
 }  // namespace clanstab_test
