@@ -94,7 +94,8 @@ void UserItem::Despawned() {
 void UserItem::OnInfoButton() {
     if (_infoBubble == nullptr) return;
     const platform::ui::RectTransform* anchor = _infoBubblePosition.Get();
-    const platform::engine::Vector3 position = anchor != nullptr ? anchor->transform().position() : transform().position();
+    const platform::engine::Vector3 position =
+        UserItemInfoBubble::PivotInWorld(anchor != nullptr ? static_cast<const platform::engine::Component&>(*anchor) : *this);
     const bool isMe = _description.id == MyId();
     const bool owner = _profileManager != nullptr && _profileManager->GetUser().team_role == online::EClanRole::OWNER;
     const EUserItemInfoBubbleState state =

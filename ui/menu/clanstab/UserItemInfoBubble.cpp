@@ -10,6 +10,7 @@
 #include "platform/engine/transform/Transform.h"
 #include "platform/promise/ErrorText.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -22,6 +23,40 @@
 #include <vector>
 
 namespace ui {
+
+namespace {
+
+// Moves the bubble's pivot onto a world point by its anchored position.
+void UserItemInfoBubbleMoveTo(platform::engine::Component& bubble, const platform::engine::Vector3& world) {
+    auto* rect = bubble.gameObject().GetComponent<platform::ui::RectTransform>();
+    platform::engine::SceneObject* parent = bubble.gameObject().parent();
+    const auto* parentRect = parent != nullptr ? parent->GetComponent<platform::ui::RectTransform>() : nullptr;
+    platform::ui::Canvas* canvas = nullptr;
+    if (rect == nullptr || parentRect == nullptr || !platform::ui::RectTransform::FrameOf(bubble.gameObject(), &canvas) ||
+        canvas == nullptr) {
+        bubble.transform().SetPosition(world);
+        return;
+    }
+    const auto current = rect->LocalToScreenPoint({0.0f, 0.0f});
+    const auto to = parentRect->ScreenToLocalPoint(canvas->rootCanvas().WorldToScreenPoint(world));
+    const auto from = current ? parentRect->ScreenToLocalPoint(*current) : std::nullopt;
+    if (!to || !from) return;
+    rect->SetAnchoredPosition(rect->anchoredPosition() + (*to - *from));
+}
+
+}  // namespace
+
+platform::engine::Vector3 UserItemInfoBubble::PivotInWorld(const platform::engine::Component& component) {
+    if (const auto* rect = component.gameObject().GetComponent<platform::ui::RectTransform>()) {
+        platform::engine::Vector3 corners[4];
+        if (rect->GetWorldCorners(corners)) {
+            const platform::engine::Vector2 pivot = rect->pivot();
+            return corners[0] + platform::engine::Vector3{(corners[2].x - corners[0].x) * pivot.x,
+                                                          (corners[2].y - corners[0].y) * pivot.y, 0.0f};
+        }
+    }
+    return component.transform().position();
+}
 
 void UserItemInfoBubble::Construct(platform::signals::SignalBus& signalBus, core::ILocalizationSystem* localizationSystem,
                                    online::ClansManager* clansManager, WindowManager* windowManager,
@@ -42,7 +77,7 @@ void UserItemInfoBubble::Construct(platform::signals::SignalBus& signalBus, core
 void UserItemInfoBubble::Show(const platform::engine::Vector3& position, const online::UserDescription& member,
                               EUserItemInfoBubbleState state, bool isMe) {
     if (gameObject().activeSelf()) Hide();
-    transform().SetPosition(position);
+    UserItemInfoBubbleMoveTo(*this, position);
     if (state == EUserItemInfoBubbleState::Admin) {
         SetAdminState(member, isMe);
     } else {
@@ -64,7 +99,7 @@ void UserItemInfoBubble::Hide() {
     if (gameObject().activeSelf()) gameObject().SetActive(false);
 }
 
-platform::engine::Vector3 UserItemInfoBubble::GetPosition() const { return transform().position(); }
+platform::engine::Vector3 UserItemInfoBubble::GetPosition() const { return PivotInWorld(*this); }
 
 std::string UserItemInfoBubble::OnlineText(const online::UserDescription& member, bool isMe) const {
     if (_localizationSystem == nullptr) return {};

@@ -4,6 +4,9 @@
 // ban actions, each asked to be confirmed inside the bubble. The ages are
 // measured against the server clock once it is loaded (else the device's).
 //
+// The interface lays out by anchored positions: the bubble is placed by
+// moving its anchored position until its pivot sits on the given world point.
+//
 // Protocol: injected once with the page; hidden at construction. A member
 // entry's info button shows, moves or toggles it; its close button, the
 // confirmation's buttons, a deactivator and the page's Hide hide it. The
@@ -55,7 +58,11 @@ public:
     void Toggle(const platform::engine::Vector3& position, const online::UserDescription& member,
                 EUserItemInfoBubbleState state, bool isMe);
     void Hide();
+    // The pivot of the bubble's rectangle in world space.
     platform::engine::Vector3 GetPosition() const;
+    // The pivot of an interface object's rectangle in world space (its
+    // transform's position when it has none): where an entry puts the bubble.
+    static platform::engine::Vector3 PivotInWorld(const platform::engine::Component& component);
     bool IsShowing() const { return gameObject().activeSelf(); }
 
     void SetInfoState(const online::UserDescription& member, bool isMe);
