@@ -39,9 +39,10 @@ void TeamItem::Reinitialize(const online::TeamDescription& team) {
     leaderboard::SetPlainLabel(_name.Get(), team.name);
     UpdateButtonLabel();
     gameObject().SetActive(true);
-    // Once, however often the entry is reused: a new token drops the old subscription.
-    _waiting.Reset();
-    _team.Reset();
+    // Once, however often the entry is refilled while out of the pool (the
+    // pool's return drops both): a refill allocates nothing.
+    if (_subscribed) return;
+    _subscribed = true;
     if (_signalBus->IsDeclared<online::WaitingTeamUpdatedSignal>()) {
         _waiting = _signalBus->Subscribe<online::WaitingTeamUpdatedSignal>(
             [this](const online::WaitingTeamUpdatedSignal&) { UpdateButtonLabel(); });
@@ -55,7 +56,8 @@ void TeamItem::Reinitialize(const online::TeamDescription& team) {
 void TeamItem::UpdateButtonLabel() {
     const char* key = "ui.tabs.clans.enter";
     bool enabled = true;
-    const std::string me = _profileManager != nullptr ? _profileManager->GetUser().id : std::string();
+    static const std::string kNoUser;
+    const std::string& me = _profileManager != nullptr ? _profileManager->GetUser().id : kNoUser;
     const auto& bans = _currentTeam.ban_list;
     if (std::find(bans.begin(), bans.end(), me) != bans.end()) {
         key = "ui.tabs.clans.ban";
@@ -82,6 +84,7 @@ void TeamItem::OnButtonClick() {
 void TeamItem::Despawned() {
     _waiting.Reset();
     _team.Reset();
+    _subscribed = false;
     gameObject().SetActive(false);
 }
 
@@ -89,6 +92,7 @@ void TeamItem::Dispose() {
     _click.Reset();
     _waiting.Reset();
     _team.Reset();
+    _subscribed = false;
 }
 
 void TeamItem::DescribeFields(platform::engine::FieldVisitor& fields) {

@@ -89,6 +89,7 @@ private:
     platform::engine::CallbackToken _click;
     platform::signals::SubscriptionToken _waiting;
     platform::signals::SubscriptionToken _team;
+    bool _subscribed = false;
 };
 
 }  // namespace ui

@@ -170,6 +170,29 @@ TEST_F(TeamListsTest, TheShownListRefreshesOnItsTimer) {
     ASSERT_TRUE(FramesUntil([&] { return Teams().Items().size() == 3u && !Teams().IsFilling(); }));
 }
 
+// A join request turns the entry's button into "wait" at once, also on an
+// entry refilled several times.
+TEST_F(TeamListsTest, AJoinRequestMarksTheClansEntryAsWaiting) {
+    BackendPlayer owner(*server);
+    owner.SignInAnonymous();
+    ChatFixture::Found(owner, "Shut", false);
+    OutOfClan();
+    BuildPage();
+    ShowPage();
+    for (int load = 0; load < 3; ++load) {
+        Teams().UpdateClans();
+        ASSERT_TRUE(Loaded());
+    }
+    ASSERT_EQ(Teams().Items().size(), 1u);
+    ui::TeamItem& entry = *Teams().Items()[0];
+    EXPECT_EQ(TextAt(entry, "Enter/Label"), localization->_("ui.tabs.clans.enter"));
+    auto asked = clans->JoinTeamRequest(entry.GetTeamInfo());
+    ASSERT_TRUE(Await(asked));
+    ASSERT_TRUE(asked.IsResolved());
+    EXPECT_EQ(TextAt(entry, "Enter/Label"), localization->_("ui.tabs.clans.wait"));
+    EXPECT_FALSE(PartOf<platform::ui::Button>(entry, "Enter").interactable());
+}
+
 TEST_F(TeamListsTest, ASearchNeedsThreeCharacters) {
     BackendPlayer owner(*server);
     owner.SignInAnonymous();
