@@ -35,6 +35,7 @@
 #include "ui/menu/MailButton.h"
 #include "ui/menu/UIFacebookUserProfile.h"
 #include "ui/menu/buttons/MenuButtonComponents.h"
+#include "ui/menu/clanstab/ClansTabComponents.h"
 #include "ui/menu/floating/FloatingChestsWindowInstaller.h"
 #include "ui/menu/rewards/RewardButtonsComponents.h"
 #include "ui/menu/chests/MenuChestComponents.h"
@@ -67,6 +68,7 @@ void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMenuTabComponents(registry);
     RegisterMenuButtonComponents(registry);
     RegisterLeaderboardComponents(registry);
+    RegisterClansTabComponents(registry);
     RegisterMenuChestComponents(registry);
 }
 

@@ -208,6 +208,15 @@ std::string RangeText(const FieldRange& range) {
     return "any number";
 }
 
+bool FlagsCover(const std::vector<FieldEnumMember>& members, std::int64_t number) {
+    if (number < 0) return false;
+    std::int64_t covered = 0;
+    for (const FieldEnumMember& member : members) {
+        if (member.value != 0 && (member.value & number) == member.value) covered |= member.value;
+    }
+    return covered == number;
+}
+
 }  // namespace field_detail
 
 namespace detail {

@@ -108,6 +108,7 @@ struct FieldType {
     double minimum = -std::numeric_limits<double>::infinity();  // Integer, Number
     double maximum = std::numeric_limits<double>::infinity();
     std::vector<FieldEnumMember> members;  // Enum, in declaration order
+    bool flags = false;                    // Enum: a set of members (FieldEnum.h)
     std::vector<FieldInfo> fields;         // Record, as a new record holds them
     FieldTypeRef item;                     // List
     std::size_t fixedSize = 0;             // List of a fixed length; 0: any
@@ -233,6 +234,9 @@ double FloatForJson(float value);
 FieldTypeRef Basic(FieldType::Kind kind, std::string name);
 // "[0, 10]", "at least 0", ...
 std::string RangeText(const FieldRange& range);
+// Whether `number` is a set of the members (every bit of it is in a member
+// that lies wholly inside it); the empty set 0 is one.
+bool FlagsCover(const std::vector<FieldEnumMember>& members, std::int64_t number);
 
 template <class T>
 struct IsStdVector : std::false_type {};
@@ -374,6 +378,7 @@ struct Codec {
             static const FieldTypeRef type = [] {
                 auto made = std::make_shared<FieldType>(*Basic(FieldType::Kind::Enum, DisplayName(typeid(T))));
                 made->members.assign(FieldEnum<T>::Members.begin(), FieldEnum<T>::Members.end());
+                made->flags = FieldEnumIsFlags<T>();
                 return FieldTypeRef(made);
             }();
             return type;
@@ -473,6 +478,23 @@ struct Codec {
                 throw FieldError({}, "\"" + name + "\" is no " + type.name +
                                          (close.empty() ? std::string() : "; did you mean \"" + close + "\"?"));
             }
+            if (type.flags && value.is_array()) {
+                std::int64_t set = 0;
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    T item{};
+                    try {
+                        if (!value[i].is_string()) {
+                            throw FieldError({}, "expected a " + type.name + " name, found " + value[i].dump());
+                        }
+                        Read(value[i], item, context);
+                    } catch (const FieldError& error) {
+                        throw error.Within("[" + std::to_string(i) + "]");
+                    }
+                    set |= static_cast<std::int64_t>(item);
+                }
+                out = static_cast<T>(set);
+                return;
+            }
             if (!value.is_number()) throw FieldError({}, "expected a " + type.name + " name or number, found " + value.dump());
             std::int64_t number = 0;
             try {
@@ -486,7 +508,12 @@ struct Codec {
                     return;
                 }
             }
-            throw FieldError({}, std::to_string(number) + " is no " + type.name);
+            if (type.flags && field_detail::FlagsCover(type.members, number)) {
+                out = static_cast<T>(number);
+                return;
+            }
+            throw FieldError({}, std::to_string(number) + " is no " + type.name +
+                                     (type.flags ? std::string(" nor a sum of its members") : std::string()));
         } else if constexpr (IsStdVector<T>::value) {
             if (!value.is_array()) throw FieldError({}, "expected a list, found " + value.dump());
             T items(value.size());
@@ -561,8 +588,16 @@ struct Codec {
             return value.contentName();
         } else if constexpr (std::is_enum_v<T>) {
             const auto number = static_cast<std::int64_t>(value);
-            for (const FieldEnumMember& member : Type()->members) {
+            const FieldType& type = *Type();
+            for (const FieldEnumMember& member : type.members) {
                 if (member.value == number) return std::string(member.name);
+            }
+            if (type.flags && field_detail::FlagsCover(type.members, number)) {
+                nlohmann::json names = nlohmann::json::array();
+                for (const FieldEnumMember& member : type.members) {
+                    if (member.value != 0 && (member.value & number) == member.value) names.push_back(member.name);
+                }
+                return names;
             }
             return number;
         } else if constexpr (IsStdVector<T>::value || IsStdArray<T>::value) {

@@ -179,6 +179,7 @@ public:
                 line += Code(std::string(member.name)) + " " + std::to_string(member.value);
             }
             text += line + "\n\n";
+            if (type->flags) text += "A set of these: a list of names, or the sum of their values.\n\n";
         }
         return text;
     }

@@ -90,6 +90,19 @@ public:
     }
 };
 
+// A set of members, one bit each.
+enum class EFlavor : std::int32_t { Sweet = 1, Sour = 2, Salty = 4, Bitter = 8 };
+
+class Palate : public Behaviour {
+public:
+    EFlavor Liked = EFlavor::Sweet;
+    EMood Mood = EMood::Calm;
+    void DescribeFields(FieldVisitor& fields) override {
+        fields.Field("Liked", Liked);
+        fields.Field("Mood", Mood);
+    }
+};
+
 class Twice : public Component {
 public:
     int A = 0;
@@ -105,6 +118,13 @@ template <>
 struct platform::engine::FieldEnum<fields_test::EMood> {
     static constexpr FieldEnumMember kMembers[] = {{"Calm", 0}, {"Angry", 3}, {"Sleepy", 7}};
     static constexpr std::span<const FieldEnumMember> Members{kMembers};
+};
+
+template <>
+struct platform::engine::FieldEnum<fields_test::EFlavor> {
+    static constexpr FieldEnumMember kMembers[] = {{"Sweet", 1}, {"Sour", 2}, {"Salty", 4}, {"Bitter", 8}};
+    static constexpr std::span<const FieldEnumMember> Members{kMembers};
+    static constexpr bool Flags = true;
 };
 
 namespace {
@@ -188,6 +208,54 @@ TEST_F(FieldVisitorTest, AbsentFieldsKeepTheirDefaultsAndEnumerationsReadByNumbe
     EXPECT_EQ(e.Speed, 1.5f);
     EXPECT_EQ(e.Optional, nullptr);
     EXPECT_EQ(e.One, nullptr);
+}
+
+struct FlagsCase {
+    const char* liked;     // the field's value in the document
+    int read;              // what the field holds after reading; -1: refused
+    const char* written;   // what is written back, or the error
+};
+
+class FlagsFieldTest : public FieldVisitorTest, public ::testing::WithParamInterface<FlagsCase> {};
+
+TEST_P(FlagsFieldTest, ReadNamesListsAndSumsOfMembers) {
+    const FlagsCase& c = GetParam();
+    SceneObject& holder = SceneObject::Create("Holder");
+    auto& palate = holder.AddComponent<fields_test::Palate>();
+    const nlohmann::json fields = nlohmann::json::parse(std::string(R"({"Liked": )") + c.liked + "}");
+    if (c.read < 0) {
+        try {
+            palate.ReadFields(fields);
+            FAIL() << "read " << static_cast<int>(palate.Liked);
+        } catch (const FieldError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.written));
+        }
+        EXPECT_EQ(palate.Liked, fields_test::EFlavor::Sweet);
+        return;
+    }
+    palate.ReadFields(fields);
+    EXPECT_EQ(static_cast<int>(palate.Liked), c.read);
+    EXPECT_EQ(WriteComponentFields(palate)["Liked"], nlohmann::json::parse(c.written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FlagsFieldTest,
+    ::testing::Values(FlagsCase{R"("Sour")", 2, R"("Sour")"}, FlagsCase{"4", 4, R"("Salty")"},
+                      FlagsCase{"11", 11, R"(["Sweet", "Sour", "Bitter"])"},
+                      FlagsCase{R"(["Salty", "Sweet"])", 5, R"(["Sweet", "Salty"])"},
+                      FlagsCase{R"(["Sour", "Sour"])", 2, R"("Sour")"}, FlagsCase{"[]", 0, "[]"},
+                      FlagsCase{"16", -1, "16 is no EFlavor nor a sum of its members"},
+                      FlagsCase{"-1", -1, "-1 is no EFlavor"},
+                      FlagsCase{R"(["Sweet", "Umami"])", -1, "\"Liked[1]\": \"Umami\" is no EFlavor"},
+                      FlagsCase{R"(["Sweet", 2])", -1, "expected a EFlavor name, found 2"}));
+
+TEST_F(FieldVisitorTest, APlainEnumerationTakesNoSet) {
+    SceneObject& holder = SceneObject::Create("Holder");
+    auto& palate = holder.AddComponent<fields_test::Palate>();
+    EXPECT_THROW(palate.ReadFields(nlohmann::json{{"Mood", 10}}), FieldError);
+    EXPECT_THROW(palate.ReadFields(nlohmann::json{{"Mood", {"Calm", "Angry"}}}), FieldError);
+    EXPECT_FALSE(DescribeComponentFields(palate)[1].type->flags);
+    EXPECT_TRUE(DescribeComponentFields(palate)[0].type->flags);
 }
 
 struct BadField {
