@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 namespace {
 
 using interactables_test::ProbeState;
+using platform::engine::SceneObject;
 using level::StateController;
 
 class DevModeUberHammerTest : public interactables_test::InteractableFixture {
