@@ -5,6 +5,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameSignals.h"
 #include "devtools/DevModeCommandSignal.h"
+#include "online/community/ClansManager.h"
 #include "devtools/bot/BotLevelFailedSignal.h"
 #include "devtools/bot/BotScreenshot.h"
 #include "devtools/bot/BotSystem.h"
@@ -271,6 +272,15 @@ TEST_F(AutoplayInGameTest, AWinWhileStoppedSendsNothingAGiveUpAlwaysSendsItsTwoR
     for (const Json& record : records) {
         if (record["kind"] == "level_complete") EXPECT_EQ(record["fields"]["failed_to_complete"], "true");
     }
+}
+
+// The clan service keeps out of the bot's way: no clan is loaded while it plays.
+TEST_F(AutoplayInGameTest, NoClanIsLoadedWhileTheBotPlays) {
+    Command(Command::Autoplay);
+    auto& clans = road.Project().Resolve<online::ClansManager>();
+    auto load = clans.LoadMyTeam(true);
+    ASSERT_TRUE(Settled(load));
+    EXPECT_FALSE(clans.IsTeam());
 }
 
 // The reports carry the log and the user properties: a sign-in made while
