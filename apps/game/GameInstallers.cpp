@@ -27,6 +27,7 @@
 #include "analytics/core/AnalyticsLevelContextInstaller.h"
 #include "core/logging/LogSystemInstaller.h"
 #include "devtools/BotSystemStandInInstaller.h"
+#include "devtools/bot/BotSystemInstaller.h"
 #include "devtools/CheatSystemInstaller.h"
 #include "devtools/DevModeSignalsStandInInstaller.h"
 #include "devtools/DevModeUIHandlerInstaller.h"
@@ -196,6 +197,8 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
     installers.Register<online::SocialSystemInstaller>("SocialSystemInstaller");
     installers.Register<devtools::BotSystemStandInInstaller>("BotSystemStandInInstaller");
+    // The bot's strategy (binds nothing without the developer tools).
+    installers.Register<devtools::BotSystemInstaller>("BotSystemInstaller");
     installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
     installers.Register<online::ProfileManagerInstaller>("ProfileManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");
