@@ -9,6 +9,8 @@
 #include "platform/di/Inject.h"
 #include "platform/signals/SignalBus.h"
 
+#include <any>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -40,6 +42,17 @@ public:
         std::vector<Cheat> cheats;
         for (const auto& [id, cheat] : _cheats) cheats.push_back(cheat);
         return cheats;
+    }
+
+    // Runs action `actionIndex` of the cheat with `argument`; false when the
+    // cheat or the action is missing (nothing runs then).
+    bool TryCheatAction(std::string_view cheatId, std::size_t actionIndex, const std::any& argument) {
+        auto it = _cheats.find(cheatId);
+        if (it == _cheats.end() || actionIndex >= it->second.Actions.size() || !it->second.Actions[actionIndex]) return false;
+        // A copy: the action may replace or remove its own cheat.
+        const auto action = it->second.Actions[actionIndex];
+        action(argument);
+        return true;
     }
 
     // Empties the registry for good.

@@ -4,7 +4,10 @@
 #include "app/flow/GameSignals.h"
 #include "apps/game/GameLoop.h"
 #include "devtools/DevModeCommandSignal.h"
+#include "devtools/bot/BotController.h"
 #include "devtools/bot/BotLevelFailedSignal.h"
+#include "devtools/bot/GoToMenuBotBehavior.h"
+#include "devtools/bot/IBotBehaviour.h"
 #include "devtools/bot/BotSystem.h"
 #include "level/tasks/timer/TimeManager.h"
 #include "platform/di/DiContainer.h"
@@ -102,7 +105,15 @@ platform::di::DiContainer* AutoplayLevelContainer() {
 
 // The bot's own level time-out, run out now: the bot gives the level up
 // the way it gives up a level that never ends.
-void AutoplayElapseTimeout() {}
+void AutoplayElapseTimeout(platform::di::DiContainer& project) {
+    auto* controller = project.TryResolve<devtools::BotController>();
+    if (controller == nullptr) return;
+    for (devtools::IBotBehaviour* behaviour : controller->Behaviours()) {
+        if (auto* timeout = dynamic_cast<devtools::GoToMenuBotBehavior*>(behaviour)) {
+            timeout->OnLevelTimeElapsed(timeout->TimerGeneration());
+        }
+    }
+}
 
 struct AutoplayLevel {
     int level = 0;
@@ -132,7 +143,7 @@ public:
             Start(container);
             return true;
         }
-        Watch(*game);
+        Watch(*game, container);
         _session = bot->GetSessionId();
         if (!bot->IsEnabled()) return false;
         if (!_current && platform::engine::Time::timeAsDouble() - _lastProgress > kStallSeconds) {
@@ -207,7 +218,7 @@ private:
         _lastProgress = platform::engine::Time::timeAsDouble();
     }
 
-    void Watch(app::GameManager& game) {
+    void Watch(app::GameManager& game, platform::di::DiContainer& project) {
         if (!_current || game.GetCurrentState() != save::GameState::Gameplay) return;
         if (!_giveUpAt) {
             platform::di::DiContainer* level = AutoplayLevelContainer();
@@ -220,7 +231,7 @@ private:
             Debug::LogWarning("[autoplay] level " + std::to_string(_current->level) + " still in play after " +
                               AutoplaySeconds(platform::engine::Time::timeAsDouble() - _current->gameSeconds, 1) +
                               " s of game time: given up");
-            AutoplayElapseTimeout();
+            AutoplayElapseTimeout(project);
         }
     }
 

@@ -1,18 +1,33 @@
 #pragma once
-// The bot's per-state behaviours, run one step at a time, in their least
-// form until the behaviours are built: a step does nothing, and the replay
-// level is only kept.
+// Runs the bot's behaviours, in binding order, each whose IsAllowedToRun
+// accepts the game state read again just before it (so a behaviour that
+// changes the state affects the ones after it in the same step). None stops
+// the others.
+
+#include "devtools/bot/IBotBehaviour.h"
+#include "platform/di/Inject.h"
+
+#include <vector>
+
+namespace app {
+class IGameStateSource;
+}
 
 namespace devtools {
 
 class BotController {
 public:
-    void Step() {}
-    void ReplayLevel(int level) { _replayLevel = level; }
-    int GetReplayLevel() const { return _replayLevel; }
+    using Inject = platform::di::Inject<platform::di::All<IBotBehaviour>, app::IGameStateSource&>;
+    BotController(std::vector<IBotBehaviour*> behaviours, app::IGameStateSource& gameManager);
+
+    void Step();
+    // Gives the first menu behaviour the level it replays (-1: none).
+    void ReplayLevel(int level);
+    const std::vector<IBotBehaviour*>& Behaviours() const { return _behaviours; }
 
 private:
-    int _replayLevel = -1;
+    std::vector<IBotBehaviour*> _behaviours;
+    app::IGameStateSource& _gameManager;
 };
 
 }  // namespace devtools

@@ -1,5 +1,5 @@
 #pragma once
-// The bot gave a level up (its level time-out); the bot's installer declares it.
+// The bot gave a level up after its time-out (fired by GoToMenuBotBehavior).
 
 namespace devtools {
 

@@ -1,0 +1,50 @@
+#include "devtools/bot/OverfilledResouceFilter.h"
+
+#include "devtools/bot/BotCasts.h"
+#include "level/interactables/providers/IPathBlockedProvider.h"
+#include "level/interactables/providers/IResourceConsumer.h"
+#include "level/interactables/providers/IResourceProvider.h"
+#include "level/tasks/resources/ResourceManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/random/Random.h"
+
+#include <algorithm>
+
+namespace devtools {
+
+void OverfilledResouceFilter::Filter(platform::di::DiContainer& level, std::vector<level::IInteractableTarget*>& candidates) {
+    _demand.clear();
+    for (level::IInteractableTarget* candidate : candidates) {
+        auto* consumer = bot_casts::As<level::IResourceConsumer>(candidate);
+        if (consumer == nullptr) continue;
+        for (const level::ResourceStack& stack : consumer->GetConsumedResources()) {
+            auto found = std::find_if(_demand.begin(), _demand.end(),
+                                      [&](const Demand& demand) { return demand.type == stack.ResourceType; });
+            if (found == _demand.end()) {
+                _demand.push_back({stack.ResourceType, stack.ResourceCount});
+            } else {
+                found->count += stack.ResourceCount;
+            }
+        }
+    }
+    auto* resources = level.TryResolve<level::ResourceManager>();
+    platform::random::IRandomSource& random = platform::random::GlobalRandom::Get();
+    std::erase_if(candidates, [&](level::IInteractableTarget* candidate) {
+        if (auto* blocked = bot_casts::As<level::IPathBlockedProvider>(candidate);
+            blocked != nullptr && blocked->IsPathWillBeUnlockedDuringGameplay()) {
+            return false;
+        }
+        auto* provider = bot_casts::As<level::Game::Interfaces::IResourceProvider>(candidate);
+        if (provider == nullptr) return false;
+        const level::ResourceStacks provided = provider->GetProvidedResourcesForDeadlockManager();
+        if (provided.empty()) return false;
+        const level::ResourceStack& picked = provided[static_cast<std::size_t>(random.Next(static_cast<int>(provided.size())))];
+        auto demand = std::find_if(_demand.begin(), _demand.end(),
+                                   [&](const Demand& entry) { return entry.type == picked.ResourceType; });
+        if (demand == _demand.end()) return false;
+        const long long stock = resources != nullptr ? resources->GetResourceCount(picked.ResourceType) : 0;
+        return stock >= demand->count;
+    });
+}
+
+}  // namespace devtools
