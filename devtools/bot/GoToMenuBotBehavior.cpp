@@ -58,35 +58,46 @@ void GoToMenuBotBehavior::OnLevelTimeElapsed(std::uint64_t generation) {
 void GoToMenuBotBehavior::Step() {
     const save::GameState state = _gameManager.GetCurrentState();
     if (state != _lastState) {
+        // A level whose script shows a bubble or a tutorial at once leaves
+        // PreGameplay by itself, before a step sees it: its Gameplay starts
+        // its time then, or it would have none (after a win) or the last
+        // level's elapsed one (after a give-up).
+        const bool startsPlay = state == save::GameState::PreGameplay ||
+                                (state == save::GameState::Gameplay && _lastState != save::GameState::PreGameplay);
         _lastState = state;
         if (state == save::GameState::Victory) {
             _elapsed = false;
             _generation = 0;  // nothing of the stopped start counts
             _timer.Stop();
-        } else if (state == save::GameState::PreGameplay) {
+        } else if (startsPlay) {
             _elapsed = false;
             _generation = _timer.Start();
         }
     }
     if (_lastState != save::GameState::Gameplay || !_elapsed.load()) return;
     ui::GameWindowManager* windows = _gameWindows.GetManager();
-    if (!_pauseManager.IsPaused()) {
+    const bool exitShows = windows != nullptr && windows->IsShowingWindow<ui::ExitWindow>();
+    const bool pauseShows = windows != nullptr && windows->IsShowingWindow<ui::PauseWindow>();
+    // A game that another window paused first (a story dialogue) needs the
+    // pause window all the same: nothing else would ever open it.
+    if (!_pauseManager.IsPaused() || (windows != nullptr && !exitShows && !pauseShows)) {
         _pauseManager.SetGamePaused(true);
         if (windows != nullptr) windows->Show<ui::PauseWindow>();
         return;
     }
     if (windows == nullptr) return;
-    if (windows->IsShowingWindow<ui::ExitWindow>()) {
+    if (exitShows) {
         save::ISaveStorage* profile = _saveManager.GetActiveStorage();
         const int level = profile != nullptr ? profile->GetCurrentLevel() : 0;
         core::LogSystem::Error("[Autoplay] Level " + std::to_string(level + 1) + " Scene " + std::to_string(level) +
                                " Failed");
         _signalBus.Fire(BotLevelFailedSignal{});
         if (profile != nullptr) profile->SetCurrentLevel(level + 1);
+        _lastState = save::GameState::Empty;  // the level is left
         windows->GetWindow<ui::ExitWindow>().OnYesClick();
         return;
     }
-    if (windows->IsShowingWindow<ui::PauseWindow>()) windows->GetWindow<ui::PauseWindow>().OnExitClick();
+    windows->GetWindow<ui::PauseWindow>().OnExitClick();
 }
 
 }  // namespace devtools

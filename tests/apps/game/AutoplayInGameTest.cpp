@@ -3,6 +3,9 @@
 // their counting spans, the screenshot and the level reports, read back from
 // the server's report store.
 #include "app/flow/GameManager.h"
+#include "app/pause/GamePauseManager.h"
+#include "devtools/bot/BotController.h"
+#include "devtools/bot/GoToMenuBotBehavior.h"
 #include "app/flow/GameSignals.h"
 #include "devtools/DevModeCommandSignal.h"
 #include "online/community/ClansManager.h"
@@ -15,11 +18,14 @@
 #include "platform/image/ImageDecoder.h"
 #include "platform/log/Debug.h"
 #include "platform/render/ScreenCapture.h"
+#include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/SignedInGame.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -309,6 +315,57 @@ TEST_F(AutoplaySignInTest, ASignInWhileTheBotRunsLeavesNoSecretInAnyRecord) {
         EXPECT_EQ(all.find(secret), std::string::npos) << "a record holds a secret of the sign-in";
     }
 }
+
+// A level given up on the bot's time-out goes back to the menu and the bot
+// starts the next one, through its own run loop; also when a window of the
+// level's script paused the game first and no pause window was there.
+class AutoplayGiveUpTest : public ::testing::TestWithParam<bool> {
+protected:
+    devtools::GoToMenuBotBehavior& TimeOut() {
+        for (devtools::IBotBehaviour* behaviour : road.Project().Resolve<devtools::BotController>().Behaviours()) {
+            if (auto* found = dynamic_cast<devtools::GoToMenuBotBehavior*>(behaviour)) return *found;
+        }
+        throw std::logic_error("no time-out behaviour");
+    }
+    bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) road.Step();
+        return done();
+    }
+    save::GameState State() { return road.Game().GetCurrentState(); }
+
+    game_test::LevelRoad road{apps::play::RoadMode::Game};
+};
+
+TEST_P(AutoplayGiveUpTest, AGivenUpLevelGoesBackToTheMenuAndTheNextLevelStarts) {
+    ASSERT_TRUE(road.Boot()) << road.BootError();
+    ASSERT_TRUE(road.ToMenu());
+    road.Step(60);
+    int failed = 0;
+    auto heard = road.Project().Bus().Subscribe<devtools::BotLevelFailedSignal>(
+        [&](const devtools::BotLevelFailedSignal&) { ++failed; });
+    road.Project().Bus().Fire(DevModeCommandSignal{Command::Autoplay, {}});
+    ASSERT_TRUE(StepUntil([&] { return State() == save::GameState::Gameplay; }, 60 * 60)) << "state " << State();
+    ASSERT_EQ(road.Profile().GetCurrentLevel(), 0);
+    if (GetParam()) road.Project().Resolve<app::GamePauseManager>().SetGamePaused(true);
+    TimeOut().OnLevelTimeElapsed(TimeOut().TimerGeneration());
+
+    ASSERT_TRUE(StepUntil([&] { return State() == save::GameState::Menu; }, 60 * 30)) << "state " << State();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(road.Profile().GetCurrentLevel(), 1) << "the next level is current";
+    ASSERT_TRUE(StepUntil([&] { return State() == save::GameState::Gameplay; }, 60 * 60)) << "state " << State();
+    // It plays on: its time is its own, not the elapsed one of the level before.
+    road.Step(120);
+    EXPECT_EQ(State(), save::GameState::Gameplay);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(road.Profile().GetCurrentLevel(), 1);
+    EXPECT_FALSE(TimeOut().IsElapsed());
+    EXPECT_TRUE(road.Project().Resolve<BotSystem>().IsEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(PausedBefore, AutoplayGiveUpTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "PausedByAnotherWindow" : "Playing";
+                         });
 
 }  // namespace
 }  // namespace autoplay_test

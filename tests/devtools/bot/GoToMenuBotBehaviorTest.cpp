@@ -89,6 +89,22 @@ TEST_F(GoToMenuBotBehaviorTest, AWinStopsTheTimerAndALossKeepsItRunning) {
     EXPECT_TRUE(behaviour->IsTimerRunning());
 }
 
+// A level whose script starts it at once leaves PreGameplay between two
+// steps: after a win it had no time-out at all.
+TEST_F(GoToMenuBotBehaviorTest, ALevelThatLeftPreGameplayUnseenGetsItsTimeFromGameplay) {
+    At(save::GameState::PreGameplay);
+    At(save::GameState::Gameplay);
+    At(save::GameState::Victory);
+    game.state = save::GameState::Menu;
+    At(save::GameState::Gameplay);
+    EXPECT_TRUE(behaviour->IsTimerRunning());
+    const std::uint64_t started = behaviour->TimerGeneration();
+    At(save::GameState::Gameplay);
+    EXPECT_EQ(behaviour->TimerGeneration(), started) << "the same level is not started again";
+    clock.Advance(600000);
+    EXPECT_TRUE(ElapsedWithin(std::chrono::seconds(5)));
+}
+
 TEST_F(GoToMenuBotBehaviorTest, ALateNoticeOfTheLastLevelDoesNotGiveTheNextOneUp) {
     At(save::GameState::PreGameplay);
     const std::uint64_t last = behaviour->TimerGeneration();
