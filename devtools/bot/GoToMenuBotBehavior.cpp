@@ -70,13 +70,18 @@ void GoToMenuBotBehavior::Step() {
     }
     if (_lastState != save::GameState::Gameplay || !_elapsed.load()) return;
     ui::GameWindowManager* windows = _gameWindows.GetManager();
-    if (!_pauseManager.IsPaused()) {
+    // A game paused by another window (a fail window whose offer was taken)
+    // gets the pause window too: waiting for a pause window that nothing
+    // opens would keep the level for ever.
+    const bool exitShows = windows != nullptr && windows->IsShowingWindow<ui::ExitWindow>();
+    const bool pauseShows = windows != nullptr && windows->IsShowingWindow<ui::PauseWindow>();
+    if (!_pauseManager.IsPaused() || (windows != nullptr && !exitShows && !pauseShows)) {
         _pauseManager.SetGamePaused(true);
         if (windows != nullptr) windows->Show<ui::PauseWindow>();
         return;
     }
     if (windows == nullptr) return;
-    if (windows->IsShowingWindow<ui::ExitWindow>()) {
+    if (exitShows) {
         save::ISaveStorage* profile = _saveManager.GetActiveStorage();
         const int level = profile != nullptr ? profile->GetCurrentLevel() : 0;
         core::LogSystem::Error("[Autoplay] Level " + std::to_string(level + 1) + " Scene " + std::to_string(level) +
@@ -86,7 +91,7 @@ void GoToMenuBotBehavior::Step() {
         windows->GetWindow<ui::ExitWindow>().OnYesClick();
         return;
     }
-    if (windows->IsShowingWindow<ui::PauseWindow>()) windows->GetWindow<ui::PauseWindow>().OnExitClick();
+    windows->GetWindow<ui::PauseWindow>().OnExitClick();
 }
 
 }  // namespace devtools

@@ -1,7 +1,8 @@
 #pragma once
 // The level time-out: ten minutes of wall-clock time from PreGameplay (not
 // scaled, not paused), stopped by a win. Once elapsed in Gameplay the bot,
-// one action per step, pauses and opens the pause window, asks to exit,
+// one action per step, pauses and opens the pause window (also over a
+// game that another window paused), asks to exit,
 // and at the exit window gives the level up: the error line,
 // BotLevelFailedSignal, the current level raised by one (the next level is
 // played), then the exit is confirmed.
