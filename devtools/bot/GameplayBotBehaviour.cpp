@@ -19,6 +19,7 @@
 #include "save/ISaveManager.h"
 #include "save/ISaveStorage.h"
 #include "story/comics/ComicsBubbleWindow.h"
+#include "story/dialogues/DialogueWindow.h"
 #include "story/tutorials/TutorialWindow.h"
 #include "ui/hud/panels/BonusPanel.h"
 #include "ui/hud/panels/BonusPanelItem.h"
@@ -62,8 +63,9 @@ bool GameplayBotBehaviour::ClickBonusSlot(platform::di::DiContainer* level, int 
     if (panel == nullptr) return false;
     ui::BonusPanelItem* slot = panel->GetItem(static_cast<core::BonusType>(bonusType));
     if (slot == nullptr) return false;
+    const ui::BonusPanelItemState before = slot->State();
     BotPointerClick(slot->gameObject());
-    return true;
+    return before != ui::BonusPanelItemState::Active && before != ui::BonusPanelItemState::Locked;
 }
 
 void GameplayBotBehaviour::AnswerTutorial(ui::GameWindowManager& windows, platform::di::DiContainer* level) {
@@ -102,6 +104,13 @@ bool GameplayBotBehaviour::AnswerWindows(ui::GameWindowManager& windows, platfor
         windows.GetWindow<story::ComicsBubbleWindow>().OnNextClick();
         return true;
     }
+    // A level script's dialogue pauses the game until its last line: without
+    // an answer the level would stand still until the time-out.
+    for (ui::WindowManager* manager : {static_cast<ui::WindowManager*>(&windows), &_windowManager}) {
+        if (!manager->IsShowingWindow<story::DialogueWindow>()) continue;
+        manager->GetWindow<story::DialogueWindow>().OnNextClick();
+        return true;
+    }
     if (_windowManager.IsShowingWindow<ui::BonusBoosterWindow>()) {
         auto& advice = _windowManager.GetWindow<ui::BonusBoosterWindow>();
         if (CurrentFailCount() > 0) {
@@ -127,8 +136,11 @@ bool GameplayBotBehaviour::AnswerWindows(ui::GameWindowManager& windows, platfor
     }
     for (meta::IBonus* bonus : _bonusManager.GetBonuses()) {
         if (bonus->Settings().State != meta::BonusState::Enable) continue;
-        ClickBonusSlot(level, static_cast<int>(bonus->BalanceSettings().Type));
-        return true;
+        // A running bonus's slot ignores taps: ending the step on that click
+        // would keep the bot off the map until the bonus ran out, for ever for
+        // one that the next map tap applies (the hammer). Only a click the
+        // slot takes ends the step.
+        return ClickBonusSlot(level, static_cast<int>(bonus->BalanceSettings().Type));
     }
     return false;
 }

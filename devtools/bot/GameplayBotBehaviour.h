@@ -1,14 +1,15 @@
 #pragma once
 // Play: the game runs at the bot's level speed (a pause, time scale 0, is
 // left alone). While the level's windows want an answer, one is given per
-// step: the comics bubble's next, the booster advice (taken free on a level
-// failed before, else closed), the fail window's free extra time, the
-// tutorial's highlighted objects, a ready bonus's panel slot. A briefing
-// of the common manager showing in Gameplay is closed (the menu then
-// starts the level again). Otherwise one map object is tapped: the level's
-// interactables whose object is active, through the filters (highest
-// priority first, sorted once at construction) and the selector, to the
-// performer.
+// step: the comics bubble's next, a level dialogue's next (common or level
+// manager), the booster advice (taken free on a level failed before, else
+// closed), the fail window's free extra time, the tutorial's highlighted
+// objects, a running bonus's panel slot (the step ends there only when the
+// slot took the click). A briefing of the common manager showing in
+// Gameplay is closed (the menu then starts the level again). Otherwise one
+// map object is tapped: the level's interactables whose object is active,
+// through the filters (highest priority first, sorted once at
+// construction) and the selector, to the performer.
 
 #include "devtools/bot/IBotBehaviour.h"
 #include "platform/di/Inject.h"
@@ -64,6 +65,7 @@ public:
 private:
     bool AnswerWindows(ui::GameWindowManager& windows, platform::di::DiContainer* level);
     void AnswerTutorial(ui::GameWindowManager& windows, platform::di::DiContainer* level);
+    // True when the slot took the click (it was neither running nor locked).
     bool ClickBonusSlot(platform::di::DiContainer* level, int bonusType);
     void TapMap(platform::di::DiContainer& level);
     int CurrentFailCount();

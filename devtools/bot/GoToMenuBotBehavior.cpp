@@ -76,10 +76,11 @@ void GoToMenuBotBehavior::Step() {
     }
     if (_lastState != save::GameState::Gameplay || !_elapsed.load()) return;
     ui::GameWindowManager* windows = _gameWindows.GetManager();
+    // A game paused by another window (a fail window whose offer was taken)
+    // gets the pause window too: waiting for a pause window that nothing
+    // opens would keep the level for ever.
     const bool exitShows = windows != nullptr && windows->IsShowingWindow<ui::ExitWindow>();
     const bool pauseShows = windows != nullptr && windows->IsShowingWindow<ui::PauseWindow>();
-    // A game that another window paused first (a story dialogue) needs the
-    // pause window all the same: nothing else would ever open it.
     if (!_pauseManager.IsPaused() || (windows != nullptr && !exitShows && !pauseShows)) {
         _pauseManager.SetGamePaused(true);
         if (windows != nullptr) windows->Show<ui::PauseWindow>();

@@ -2,8 +2,8 @@
 // The level time-out: ten minutes of wall-clock time from PreGameplay (not
 // scaled, not paused), or from Gameplay when the level left PreGameplay
 // before a step saw it, stopped by a win. Once elapsed in Gameplay the bot,
-// one action per step, pauses and opens the pause window (also when another
-// window paused the game first), asks to exit,
+// one action per step, pauses and opens the pause window (also over a
+// game that another window paused), asks to exit,
 // and at the exit window gives the level up: the error line,
 // BotLevelFailedSignal, the current level raised by one (the next level is
 // played), then the exit is confirmed.

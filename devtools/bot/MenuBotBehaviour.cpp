@@ -52,9 +52,7 @@ void MenuBotBehaviour::Step() {
     }
     if (menu->IsShowingWindow<ui::LifeStorageWindow>()) {
         menu->Hide<ui::LifeStorageWindow>();
-        if (!_energyManager.IsFull()) {
-            _cheatSystem.TryCheatAction(meta::EnergyManager::kCheatId, 0, std::any(meta::CheatEnergyCount::Full));
-        }
+        if (!_energyManager.IsFull()) RefillLives();
         return;
     }
     if (menu->IsShowingWindow<ui::DailyRewardsWindow>()) {
@@ -83,7 +81,18 @@ void MenuBotBehaviour::Step() {
             return;
         }
     }
+    // The briefing's start without a life only shows a toast (no life
+    // storage window opens from it): without lives the bot would open and
+    // start the briefing for ever.
+    if (!_energyManager.HasEnergy()) {
+        RefillLives();
+        return;
+    }
     briefing.OnStartClick();
+}
+
+void MenuBotBehaviour::RefillLives() {
+    _cheatSystem.TryCheatAction(meta::EnergyManager::kCheatId, 0, std::any(meta::CheatEnergyCount::Full));
 }
 
 }  // namespace devtools

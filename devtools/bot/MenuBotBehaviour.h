@@ -3,7 +3,8 @@
 // through the lives cheat when the life storage window shows, opens the
 // current level's briefing with the home screen's play button (first
 // forcing the replay level when one is set), picks boosters on a level
-// failed before, one slot per step, and starts the level. The game runs at
+// failed before, one slot per step, and starts the level (refilling the
+// lives through the cheat first when there are none). The game runs at
 // the menu's time scale.
 
 #include "devtools/bot/IBotBehaviour.h"
@@ -40,6 +41,9 @@ public:
     void SetReplayLevel(int level) { _replayLevel = level; }
 
 private:
+    // The lives cheat's "Full": the lives set to their current maximum.
+    void RefillLives();
+
     ui::WindowManager& _windowManager;
     ui::MenuWindowManagerMirror& _menuWindows;
     meta::EnergyManager& _energyManager;
