@@ -54,7 +54,7 @@ bool AviabilityStays(level::IInteractableTarget* candidate, const AviabilityLeve
         if (task != nullptr) return false;
         level::IState* state = building->GetCurrentState();
         if (state == nullptr) return true;
-        if (auto* producing = dynamic_cast<level::DroppableProducingProviderState*>(state)) {
+        if (auto* producing = bot_casts::AsKind<level::DroppableProducingProviderState>(state)) {
             return producing->GetCurrentWorkerCount() < 1;
         }
         return true;

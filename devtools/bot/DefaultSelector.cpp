@@ -22,7 +22,7 @@ constexpr int kDefaultGoalScore = 50;
 
 level::BlockObjectToggleState* DefaultSelectorFirstBlocker(level::StateController& controller) {
     for (level::IState* state : controller.GetStates()) {
-        if (auto* blocker = dynamic_cast<level::BlockObjectToggleState*>(state)) return blocker;
+        if (auto* blocker = bot_casts::AsKind<level::BlockObjectToggleState>(state)) return blocker;
     }
     return nullptr;
 }
@@ -43,7 +43,7 @@ int DefaultSelector::Score(level::IInteractableTarget* candidate, level::GoalMan
         if (blocker == nullptr) return -5;
         level::StateController* blocked = blocker->_targetObject.Get();
         if (blocked != nullptr &&
-            dynamic_cast<level::RestoreablePlatformRandomState*>(blocked->GetCurrentState()) != nullptr) {
+            bot_casts::AsKind<level::RestoreablePlatformRandomState>(blocked->GetCurrentState()) != nullptr) {
             return -10;
         }
         return -5;

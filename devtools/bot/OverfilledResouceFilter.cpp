@@ -4,6 +4,8 @@
 #include "level/interactables/providers/IPathBlockedProvider.h"
 #include "level/interactables/providers/IResourceConsumer.h"
 #include "level/interactables/providers/IResourceProvider.h"
+#include "level/tasks/goals/GoalCount.h"
+#include "level/tasks/goals/GoalManager.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/random/Random.h"
@@ -11,6 +13,25 @@
 #include <algorithm>
 
 namespace devtools {
+
+void OverfilledResouceFilter::CollectMetStockGoals(level::GoalManager* goals) {
+    _metStockGoals.clear();
+    _openStockGoals.clear();
+    _anotherGoalOpen = false;
+    if (goals == nullptr) return;
+    for (level::IGoal* goal : goals->GetAllGoals()) {
+        const bool complete = goal->IsComplete();
+        // Every open goal is another than a met one.
+        _anotherGoalOpen = _anotherGoalOpen || !complete;
+        auto* stock = bot_casts::AsKind<level::GoalCount>(goal);
+        if (stock == nullptr) continue;
+        (complete ? _metStockGoals : _openStockGoals).push_back(stock->GetResourceType());
+    }
+    // A type still asked for by an open goal of its own is not done.
+    std::erase_if(_metStockGoals, [&](level::EResourceType type) {
+        return std::find(_openStockGoals.begin(), _openStockGoals.end(), type) != _openStockGoals.end();
+    });
+}
 
 void OverfilledResouceFilter::Filter(platform::di::DiContainer& level, std::vector<level::IInteractableTarget*>& candidates) {
     _demand.clear();
@@ -27,6 +48,7 @@ void OverfilledResouceFilter::Filter(platform::di::DiContainer& level, std::vect
             }
         }
     }
+    CollectMetStockGoals(level.TryResolve<level::GoalManager>());
     auto* resources = level.TryResolve<level::ResourceManager>();
     platform::random::IRandomSource& random = platform::random::GlobalRandom::Get();
     std::erase_if(candidates, [&](level::IInteractableTarget* candidate) {
@@ -41,7 +63,10 @@ void OverfilledResouceFilter::Filter(platform::di::DiContainer& level, std::vect
         const level::ResourceStack& picked = provided[static_cast<std::size_t>(random.Next(static_cast<int>(provided.size())))];
         auto demand = std::find_if(_demand.begin(), _demand.end(),
                                    [&](const Demand& entry) { return entry.type == picked.ResourceType; });
-        if (demand == _demand.end()) return false;
+        if (demand == _demand.end()) {
+            return _anotherGoalOpen &&
+                   std::find(_metStockGoals.begin(), _metStockGoals.end(), picked.ResourceType) != _metStockGoals.end();
+        }
         const long long stock = resources != nullptr ? resources->GetResourceCount(picked.ResourceType) : 0;
         return stock >= demand->count;
     });

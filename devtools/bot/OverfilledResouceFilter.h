@@ -2,14 +2,21 @@
 // Resources the level already holds enough of: a provider whose randomly
 // picked resource (the game's seedable random source, so runs replay) is in
 // demand by the level's consumers and already stocked at or above that
-// demand is skipped on this step. A provider whose blocked path opens
-// during play always stays.
+// demand is skipped on this step. So is one whose picked resource no
+// consumer asks for, when it is the resource of a stock goal already met
+// while another goal of the level is open: a tap that only adds stock
+// nobody needs. A provider whose blocked path opens during play always
+// stays.
 
 #include "devtools/bot/IBotObjectFilter.h"
 #include "level/tasks/records/ResourceStack.h"
 #include "platform/di/Inject.h"
 
 #include <vector>
+
+namespace level {
+class GoalManager;
+}
 
 namespace devtools {
 
@@ -24,11 +31,16 @@ public:
     int Priority = 100;
 
 private:
+    void CollectMetStockGoals(level::GoalManager* goals);
+
     struct Demand {
         level::EResourceType type;
         long long count;
     };
     std::vector<Demand> _demand;
+    std::vector<level::EResourceType> _metStockGoals;
+    std::vector<level::EResourceType> _openStockGoals;
+    bool _anotherGoalOpen = false;
 };
 
 }  // namespace devtools

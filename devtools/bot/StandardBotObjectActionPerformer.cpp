@@ -36,7 +36,7 @@ void StandardBotObjectActionPerformer::PerformAction(platform::di::DiContainer& 
     }
     if (auto* controller = bot_casts::As<level::StateController>(&target)) {
         for (level::IState* state : controller->GetStates()) {
-            auto* blocker = dynamic_cast<level::BlockObjectToggleState*>(state);
+            auto* blocker = bot_casts::AsKind<level::BlockObjectToggleState>(state);
             if (blocker == nullptr) continue;
             level::StateController* blocked = blocker->_targetObject.Get();
             if (blocked == nullptr) return;
