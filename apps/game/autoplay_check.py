@@ -2,7 +2,8 @@
 """Reads an autoplay run's report session back from the local server and
 checks it: the start first, for every level the game printed a performance
 and a level record (won or given up as printed), the finish, and no error
-record; the log records of errors the game logged are counted and shown.
+record: neither an error report nor a log record of an error, an assertion
+or an exception (a clean run logs none).
 
 Environment (run_with_backend.sh's AFTER_GAME): BACKEND_URL, the server in
 test mode; GAME_OUTPUT, the game's stdout with its "autoplay:" lines."""
@@ -60,7 +61,7 @@ def main():
     logged = [r["fields"].get("message", "") for r in records
               if r["kind"] == "log_record" and r["fields"].get("type") in ("error", "assert", "exception")]
     if logged:
-        print("autoplay check: %d log records of errors the game logged, the first: %s" % (len(logged), logged[0][:200]))
+        fail("%d log records of errors the game logged, the first: %s" % (len(logged), logged[0][:300]))
     print("autoplay check: session %s: start, %d levels with performance and level records, finish, no errors" %
           (session, len(levels)))
 
