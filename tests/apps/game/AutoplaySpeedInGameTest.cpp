@@ -4,8 +4,9 @@
 // frames. The harness plays each level at both speeds and wins it before
 // the level's own time runs out at each, with not much more time used at
 // 50x (its taps come once a frame, far fewer a game second).
-// (The story's bubbles stay up a little real time each: at 50x that is a
-// long stretch of game time, but the game stands paused under them.)
+// (The story's bubbles and dialogue lines stay up a little real time each:
+// at 50x that is a long stretch of game time, but the game stands paused
+// under them and the level's own time does not run.)
 #include "level/tasks/timer/TimeManager.h"
 #include "platform/engine/host/Time.h"
 #include "save/ISaveStorage.h"
