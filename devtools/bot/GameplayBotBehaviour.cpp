@@ -158,7 +158,12 @@ void GameplayBotBehaviour::TapMap(platform::di::DiContainer& level) {
 }
 
 void GameplayBotBehaviour::Step() {
-    if (std::abs(platform::engine::Time::timeScale() - 1.0f) < 0.1f) platform::engine::Time::SetTimeScale(kBotGameTimeScale);
+    // The menu's speed carries into the level (nothing between resets it), so
+    // it is taken to the level's speed as the player's 1 is; 0 is a pause.
+    const float scale = platform::engine::Time::timeScale();
+    if (std::abs(scale - 1.0f) < 0.1f || std::abs(scale - kBotMenuTimeScale) < 0.1f) {
+        platform::engine::Time::SetTimeScale(kBotGameTimeScale);
+    }
     platform::di::DiContainer* level = _levelContainer.Find();
     if (ui::GameWindowManager* windows = _gameWindows.GetManager()) {
         if (AnswerWindows(*windows, level)) return;

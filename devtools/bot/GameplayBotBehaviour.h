@@ -1,6 +1,6 @@
 #pragma once
-// Play: the game runs at the bot's level speed (a pause, time scale 0, is
-// left alone). While the level's windows want an answer, one is given per
+// Play: the game runs at the bot's level speed, also when it comes from the
+// menu at the menu's speed (a pause, time scale 0, is left alone). While the level's windows want an answer, one is given per
 // step: the comics bubble's next, a level dialogue's next (common or level
 // manager), the booster advice (taken free on a level failed before, else
 // closed), the fail window's free extra time, the tutorial's highlighted

@@ -51,11 +51,13 @@ void OverfilledResouceFilter::Filter(platform::di::DiContainer& level, std::vect
     CollectMetStockGoals(level.TryResolve<level::GoalManager>());
     auto* resources = level.TryResolve<level::ResourceManager>();
     platform::random::IRandomSource& random = platform::random::GlobalRandom::Get();
+    const bool anyMetGoalToSkip = _anotherGoalOpen && !_metStockGoals.empty();
     std::erase_if(candidates, [&](level::IInteractableTarget* candidate) {
-        if (auto* blocked = bot_casts::As<level::IPathBlockedProvider>(candidate);
-            blocked != nullptr && blocked->IsPathWillBeUnlockedDuringGameplay()) {
-            return false;
-        }
+        auto* blocked = bot_casts::As<level::IPathBlockedProvider>(candidate);
+        const bool opensPath = blocked != nullptr && blocked->IsPathWillBeUnlockedDuringGameplay();
+        // A path opener is only ever dropped for a met goal's stock; without
+        // such a goal it draws nothing, so seeded runs keep their taps.
+        if (opensPath && !anyMetGoalToSkip) return false;
         auto* provider = bot_casts::As<level::Game::Interfaces::IResourceProvider>(candidate);
         if (provider == nullptr) return false;
         const level::ResourceStacks provided = provider->GetProvidedResourcesForDeadlockManager();
@@ -64,9 +66,10 @@ void OverfilledResouceFilter::Filter(platform::di::DiContainer& level, std::vect
         auto demand = std::find_if(_demand.begin(), _demand.end(),
                                    [&](const Demand& entry) { return entry.type == picked.ResourceType; });
         if (demand == _demand.end()) {
-            return _anotherGoalOpen &&
+            return anyMetGoalToSkip &&
                    std::find(_metStockGoals.begin(), _metStockGoals.end(), picked.ResourceType) != _metStockGoals.end();
         }
+        if (opensPath) return false;
         const long long stock = resources != nullptr ? resources->GetResourceCount(picked.ResourceType) : 0;
         return stock >= demand->count;
     });

@@ -5,8 +5,8 @@
 // demand is skipped on this step. So is one whose picked resource no
 // consumer asks for, when it is the resource of a stock goal already met
 // while another goal of the level is open: a tap that only adds stock
-// nobody needs. A provider whose blocked path opens during play always
-// stays.
+// nobody needs. A provider whose blocked path opens during play stays
+// but for that last case (on a busy level every bush and tree opens one).
 
 #include "devtools/bot/IBotObjectFilter.h"
 #include "level/tasks/records/ResourceStack.h"

@@ -127,7 +127,27 @@ TEST_F(BotInGameTest, FromTheMenuEveryShippedLevelIsStartedWonAndLeftForTheNext)
         EXPECT_EQ(states, road) << "level " << played;
         EXPECT_EQ(this->road.Profile().GetFailLevelCount(static_cast<int>(played), save::ELevelType::Current), 0);
     }
+    // The menu's behaviour sets its speed on its first step.
+    BotStep();
     EXPECT_FLOAT_EQ(platform::engine::Time::timeScale(), 5.0f) << "back at the menu's speed";
+}
+
+TEST_F(BotInGameTest, ALevelEnteredFromTheMenuAtTheMenusSpeedPlaysAtTheLevelsSpeedAndAPauseStays) {
+    Start();
+    platform::engine::Time::SetTimeScale(1.0f);
+    BotStep();
+    ASSERT_EQ(State(), GameState::Menu);
+    EXPECT_FLOAT_EQ(platform::engine::Time::timeScale(), 5.0f);
+    ASSERT_TRUE(BotUntil([&] { return State() == GameState::Gameplay; }, 60 * 10));
+    BotStep();
+    EXPECT_FLOAT_EQ(platform::engine::Time::timeScale(), 50.0f) << "the menu's 5 carried into the level";
+    platform::engine::Time::SetTimeScale(0.0f);
+    BotStep();
+    EXPECT_FLOAT_EQ(platform::engine::Time::timeScale(), 0.0f) << "a pause is left alone";
+    platform::engine::Time::SetTimeScale(1.0f);
+    BotStep();
+    EXPECT_FLOAT_EQ(platform::engine::Time::timeScale(), 50.0f);
+    EXPECT_TRUE(BotUntil([&] { return State() == GameState::Victory; }, 60 * 60));
 }
 
 TEST_F(BotInGameTest, ARunningBonusDoesNotKeepTheBotOffTheMap) {

@@ -1,9 +1,11 @@
 // Which providers the bot leaves alone because their stock is not needed: a
 // resource the consumers ask for is skipped once it is stocked; one nobody
 // asks for is skipped once its stock goal is met while the level still has
-// another goal open, so the taps go to what is still missing.
+// another goal open, so the taps go to what is still missing. That last skip
+// holds also for a provider that clears a path; the stocked-demand one not.
 
 #include "devtools/bot/OverfilledResouceFilter.h"
+#include "level/interactables/providers/IPathBlockedProvider.h"
 #include "level/interactables/providers/IResourceConsumer.h"
 #include "level/interactables/providers/IResourceProvider.h"
 #include "level/tasks/goals/GoalCount.h"
@@ -31,19 +33,23 @@ using level::ResourceStack;
 using level::ResourceStacks;
 
 class OverfilledProvider final : public test_support::StubInteractableTarget,
-                                 public level::Game::Interfaces::IResourceProvider {
+                                 public level::Game::Interfaces::IResourceProvider,
+                                 public level::IPathBlockedProvider {
 public:
-    explicit OverfilledProvider(EResourceType type) : _gives{ResourceStack(10, type)} {}
+    OverfilledProvider(EResourceType type, bool opensPath) : _gives{ResourceStack(10, type)}, _opensPath(opensPath) {}
     platform::engine::SceneObject* GetGameObject() override { return nullptr; }
     ResourceStacks GetProvidedResources() override { return _gives; }
     ResourceStacks GetCostResources() override { return {}; }
     const ResourceStacks& ReadCostResources() override { return _none; }
     std::shared_ptr<level::DropResources> GetDropResources() override { return nullptr; }
     ResourceStacks GetProvidedResourcesForDeadlockManager() override { return _gives; }
+    bool IsPathWillUnblocked() override { return _opensPath; }
+    bool IsPathWillBeUnlockedDuringGameplay() override { return _opensPath; }
 
 private:
     ResourceStacks _gives;
     ResourceStacks _none;
+    bool _opensPath;
 };
 
 class OverfilledConsumer final : public test_support::StubInteractableTarget, public level::IResourceConsumer {
@@ -64,6 +70,7 @@ struct OverfilledCase {
     int foodStock;           // 120 or more meets the food goal
     int woodStock;           // 30 or more meets the wood goal
     int foodConsumed;        // a consumer asking for this much food (0: none)
+    bool opensPath;          // both providers clear a path during play
     bool foodProviderStays;
     bool woodProviderStays;
 };
@@ -98,14 +105,18 @@ using OverfilledResouceFilterTest = test_support::HostFixture;
 
 TEST_F(OverfilledResouceFilterTest, AProviderOfStockNobodyNeedsIsSkippedOnlyWhileAnotherGoalIsOpen) {
     const std::vector<OverfilledCase> cases = {
-        {"both goals open", true, true, 50, 10, 0, true, true},
-        {"food met, wood open", true, true, 1378, 10, 0, false, true},
-        {"food met and consumed, wood open", true, true, 200, 10, 500, true, true},
-        {"food met and its demand stocked, wood open", true, true, 600, 10, 500, false, true},
-        {"both goals met", true, true, 200, 40, 0, true, true},
-        {"food met, no other goal", true, false, 200, 0, 0, true, true},
-        {"no goals at all", false, false, 200, 40, 0, true, true},
-        {"wood met, food open", true, true, 50, 40, 0, true, false},
+        {"both goals open", true, true, 50, 10, 0, false, true, true},
+        {"food met, wood open", true, true, 1378, 10, 0, false, false, true},
+        {"food met and consumed, wood open", true, true, 200, 10, 500, false, true, true},
+        {"food met and its demand stocked, wood open", true, true, 600, 10, 500, false, false, true},
+        {"both goals met", true, true, 200, 40, 0, false, true, true},
+        {"food met, no other goal", true, false, 200, 0, 0, false, true, true},
+        {"no goals at all", false, false, 200, 40, 0, false, true, true},
+        {"wood met, food open", true, true, 50, 40, 0, false, true, false},
+        {"path openers, food met, wood open", true, true, 1378, 10, 0, true, false, true},
+        {"path openers, both goals open", true, true, 50, 10, 0, true, true, true},
+        {"path openers, food met, no other goal", true, false, 200, 0, 0, true, true, true},
+        {"path openers, food met and its demand stocked", true, true, 600, 10, 500, true, true, true},
     };
     for (const OverfilledCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,8 +126,8 @@ TEST_F(OverfilledResouceFilterTest, AProviderOfStockNobodyNeedsIsSkippedOnlyWhil
         level.resources.Push(
             {ResourceStack(c.foodStock, EResourceType::Food), ResourceStack(c.woodStock, EResourceType::Wood)});
 
-        OverfilledProvider food(EResourceType::Food);
-        OverfilledProvider wood(EResourceType::Wood);
+        OverfilledProvider food(EResourceType::Food, c.opensPath);
+        OverfilledProvider wood(EResourceType::Wood, c.opensPath);
         OverfilledConsumer consumer(EResourceType::Food, c.foodConsumed);
         std::vector<level::IInteractableTarget*> candidates = {&food, &wood};
         if (c.foodConsumed > 0) candidates.push_back(&consumer);
