@@ -16,7 +16,7 @@ PLAY_ARGS ?= --headless
 endif
 GAME  := $(BUILD)/apps/game/game
 
-.PHONY: all setup configure build run play test bench fuzz asan clean
+.PHONY: all setup configure build run play autoplay test bench fuzz asan clean
 
 all: build
 
@@ -56,6 +56,16 @@ LEVEL ?=
 play: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target play
 	$(BUILD)/apps/play/play $(PLAY_ARGS) $(if $(LEVEL),"$(LEVEL)")
+
+# The autoplay bot plays every shipped level from the menu, headless at its
+# own speeds, with the local server beside it as in `make run` (its reports
+# go to the server's /report); a line per level and the report session, and
+# exit status 0 when all were won (1 a level given up, 4 the game did not load).
+# AUTOPLAY_CHECK=1 then reads the session back from the server (CI does).
+AUTOPLAY_CHECK ?=
+autoplay: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target game backend bundles
+	@$(if $(AUTOPLAY_CHECK),AFTER_GAME=apps/game/autoplay_check.py) apps/backend/run_with_backend.sh $(BUILD) $(GAME) --autoplay
 
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300

@@ -7,7 +7,6 @@
 #include "app/input/InputSignals.h"
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
-#include "devtools/BotSystem.h"
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/DevModeCommandSignal.h"
 #include "devtools/DevHideUISignal.h"
@@ -55,8 +54,7 @@ void BM_DevModeCommandThroughEveryHandler(benchmark::State& state) {
     devtools::DevModeNextLevelHandler nextLevel(*levels.game, &bus, nullptr, &saves, nullptr);
     devtools::DevModeRestartHandler restart(nullptr, *levels.game, &bus, nullptr);
     devtools::DevModeSpeedUpHandler speedUp(&bus);
-    devtools::BotSystem bot(&bus);
-    std::vector<platform::di::IInitializable*> handlers{&bonuses, &resources, &hideUI, &nextLevel, &restart, &speedUp, &bot};
+    std::vector<platform::di::IInitializable*> handlers{&bonuses, &resources, &hideUI, &nextLevel, &restart, &speedUp};
     for (auto* handler : handlers) handler->Initialize();
     const DevModeCommandSignal command{DevModeCommandSignal::ECommand::AutoReset, {}};
     for (auto _ : state) bus.Fire(command);
@@ -64,8 +62,7 @@ void BM_DevModeCommandThroughEveryHandler(benchmark::State& state) {
     state.counters["handlers"] = static_cast<double>(handlers.size());
     for (auto* handler : {static_cast<platform::di::IDisposable*>(&bonuses), static_cast<platform::di::IDisposable*>(&resources),
                           static_cast<platform::di::IDisposable*>(&hideUI), static_cast<platform::di::IDisposable*>(&nextLevel),
-                          static_cast<platform::di::IDisposable*>(&restart), static_cast<platform::di::IDisposable*>(&speedUp),
-                          static_cast<platform::di::IDisposable*>(&bot)}) {
+                          static_cast<platform::di::IDisposable*>(&restart), static_cast<platform::di::IDisposable*>(&speedUp)}) {
         handler->Dispose();
     }
 }

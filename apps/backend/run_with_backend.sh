@@ -7,6 +7,10 @@
 # server keeps its data beside the game's data folder (backend_data.sh).
 #
 # Usage: run_with_backend.sh BUILD_DIR GAME_PROGRAM [GAME_ARGS...]
+# With AFTER_GAME set (`make autoplay AUTOPLAY_CHECK=1`), the server runs in
+# test mode and that command runs once the game has ended, while the server
+# is still up, with BACKEND_URL and GAME_OUTPUT (the game's stdout, also
+# shown) in its environment; a failure of it fails the run.
 set -u
 
 build=$1
@@ -51,8 +55,10 @@ else
 fi
 # In a session of its own, the terminal's Ctrl+C does not reach the server:
 # it stays up for the game's final save and is stopped after it.
+backend_args=()
+[[ -n ${AFTER_GAME:-} ]] && backend_args=(--test-mode)
 setsid "$backend" --port-file "$work/port" --db "$data/backend.sqlite" --content-dir "$work/cdn" \
-    --store-catalog "$root/content/store/catalog.json" &
+    --store-catalog "$root/content/store/catalog.json" "${backend_args[@]}" &
 backend_pid=$!
 for _ in $(seq 50); do
     [[ -s $work/port ]] && break
@@ -79,7 +85,11 @@ else
     backend_pid=""
 fi
 
-"$game" "${content_args[@]}" "$@" &
+if [[ -n ${AFTER_GAME:-} ]]; then
+    "$game" "${content_args[@]}" "$@" > >(tee "$work/game.out") &
+else
+    "$game" "${content_args[@]}" "$@" &
+fi
 game_pid=$!
 status=0
 while kill -0 "$game_pid" 2>/dev/null; do
@@ -87,4 +97,11 @@ while kill -0 "$game_pid" 2>/dev/null; do
     status=$?
 done
 game_pid=""
+if [[ -n ${AFTER_GAME:-} ]]; then
+    if [[ -z ${base:-} ]]; then
+        echo "make run: no server to check against" >&2
+        exit 1
+    fi
+    BACKEND_URL=$base GAME_OUTPUT=$work/game.out "$AFTER_GAME" || { [[ $status -eq 0 ]] && status=1; }
+fi
 exit "$status"

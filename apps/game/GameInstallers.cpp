@@ -26,7 +26,7 @@
 #include "analytics/core/AnalyticsInstaller.h"
 #include "analytics/core/AnalyticsLevelContextInstaller.h"
 #include "core/logging/LogSystemInstaller.h"
-#include "devtools/BotSystemStandInInstaller.h"
+#include "devtools/bot/BotSystemInstaller.h"
 #include "devtools/devmode/CheatSystemInstaller.h"
 #include "devtools/devmode/DevModeManagerInstaller.h"
 #include "devtools/devmode/DevModeUIHandlerInstaller.h"
@@ -198,7 +198,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
     installers.Register<online::PackManagerInstaller>("PackManagerInstaller");
     installers.Register<online::BackendManagerInstaller>("BackendManagerInstaller");
     installers.Register<online::SocialSystemInstaller>("SocialSystemInstaller");
-    installers.Register<devtools::BotSystemStandInInstaller>("BotSystemStandInInstaller");
+    installers.Register<devtools::BotSystemInstaller>("BotSystemInstaller");
     installers.Register<online::ClansManagerInstaller>("ClansManagerInstaller");
     installers.Register<online::ProfileManagerInstaller>("ProfileManagerInstaller");
     installers.Register<online::NetworkTimeManagerInstaller>("NetworkTimeManagerInstaller");

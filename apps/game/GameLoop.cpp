@@ -15,6 +15,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/StorageError.h"
 #include "platform/window/DesktopWindow.h"
+#include "platform/window/OffscreenScreenCapture.h"
 #include "platform/window/SdlClipboard.h"
 #include "platform/window/SystemUrlOpener.h"
 #include "save/ISaveManager.h"
@@ -134,6 +135,8 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested, 
     GameServices services;  // outlives the host whose container binds them
     services.signalReport = options.signalReport;
     std::unique_ptr<platform::engine::Host> host;
+    // The screen's pictures (the autoplay bot's screenshots), window or not.
+    std::unique_ptr<platform::window::OffscreenScreenCapture> capture;
     std::unique_ptr<ProjectContextLauncher> launcher;
     // Held until the program ends: one game per data folder.
     std::unique_ptr<platform::storage::FolderLock> lock;
@@ -148,6 +151,11 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested, 
         host = std::make_unique<platform::engine::Host>(std::move(hostOptions));
         // The A/B tests' buckets follow the device; empty makes them draw a GUID.
         host->Application().deviceUniqueIdentifier = platform::os::DeviceUniqueIdentifier(host->Application().identifier);
+        capture = std::make_unique<platform::window::OffscreenScreenCapture>(
+            *host, platform::window::OffscreenScreenCaptureOptions{
+                       std::filesystem::absolute(options.contentPath) / "textures",
+                       std::filesystem::absolute(options.contentPath) / "resources",
+                       std::filesystem::absolute(options.contentPath) / "fonts"});
         if (ShowsWindow(options.display, platform::window::DesktopWindow::DisplayAvailable())) {
             platform::window::DesktopWindowOptions windowOptions;
             windowOptions.textureFolder = std::filesystem::absolute(options.contentPath) / "textures";
@@ -220,6 +228,7 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested, 
             << platform::engine::Time::timeAsDouble() << " s of game time";
     launcher.reset();
     window.reset();
+    capture.reset();
     host.reset();
     Debug::Log(summary.str());
     return saved ? kExitOk : kExitSaveFailed;

@@ -127,6 +127,9 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const 
             options.display = name == "--window" ? DisplayChoice::Window : DisplayChoice::Headless;
         } else if (name == "--size") {
             options.windowSize = ParseWindowSize(value());
+        } else if (name == "--autoplay") {
+            noValue();
+            options.autoplay = true;
         } else if (name == "--signal-report") {
             noValue();
             options.signalReport = true;
@@ -146,6 +149,12 @@ GameOptions ParseGameOptions(std::span<const std::string_view> arguments, const 
     }
 
     if (options.help) return options;
+    if (options.autoplay) {
+        if (data) throw GameOptionsError("--autoplay plays on a fresh data folder of its own: --data does not go with it");
+        if (options.display == DisplayChoice::Window) throw GameOptionsError("--autoplay runs headless: --window does not go with it");
+        options.contentPath = content ? *content : DefaultContentPath();
+        return options;
+    }
     options.dataPath = data ? *data : DefaultDataPath(environment);
     options.contentPath = content ? *content : DefaultContentPath();
     return options;
@@ -168,6 +177,10 @@ std::string UsageText() {
            "                  the game's shape kept); it can be resized\n"
            "  --fixed-step    step frames of 1/60 s as fast as possible\n"
            "                  (default: in real time, 60 frames per second)\n"
+           "  --autoplay      the autoplay bot plays every shipped level from the menu, headless with a\n"
+           "                  fixed step on a fresh data folder and a copy of the content, and prints a\n"
+           "                  line per level and the report session; exit status 0 when all were won,\n"
+           "                  1 when one was given up, 4 when the game did not load\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds of game time\n"
            "  --data DIR      the data folder (default: $XDG_DATA_HOME/game, else ~/.local/share/game)\n"

@@ -52,6 +52,9 @@ struct GameOptions {
     bool fixedStep = false;
     std::optional<long> frames;     // stop after this many frames
     std::optional<double> seconds;  // stop after this much game (scaled) time
+    // The autoplay bot plays every shipped level (AutoplayRun.h): headless,
+    // fixed step, a fresh data folder; --data and --window do not go with it.
+    bool autoplay = false;
     std::filesystem::path dataPath;
     std::filesystem::path contentPath;
 };

@@ -1,5 +1,7 @@
 // The player's program: parses the command line, turns SIGINT, SIGTERM and
-// SIGHUP into a clean stop, ignores SIGPIPE, and runs the game (GameLoop.h).
+// SIGHUP into a clean stop, ignores SIGPIPE, and runs the game (GameLoop.h),
+// or the autoplay bot's run (AutoplayRun.h).
+#include "apps/game/AutoplayRun.h"
 #include "apps/game/GameLoop.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/HostOutput.h"
@@ -46,5 +48,6 @@ int main(int argc, char** argv) {
     // Output whose reader has gone must not end the game: writes just fail.
     std::signal(SIGPIPE, SIG_IGN);
 
+    if (options.autoplay) return RunAutoplay(options, g_stopRequested, std::cout);
     return RunGame(options, g_stopRequested);
 }

@@ -8,7 +8,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/runtime/Exceptions.h"
 #include "core/text/EnumInfo.h"
-#include "devtools/BotSystem.h"
+#include "devtools/bot/BotSystem.h"
 #include "devtools/DevModeCommandSignal.h"
 #include "devtools/devmode/CheatOrder.h"
 #include "devtools/devmode/CheatSystem.h"

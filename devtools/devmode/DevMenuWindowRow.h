@@ -7,7 +7,7 @@
 #include "app/async/AsyncManager.h"
 #include "app/flow/GameManager.h"
 #include "app/text/LocalizationSystem.h"
-#include "devtools/BotSystem.h"
+#include "devtools/bot/BotSystem.h"
 #include "devtools/devmode/CheatSystem.h"
 #include "devtools/devmode/DevMenuListItem.h"
 #include "meta/economy/lives/EnergyManager.h"

@@ -4,7 +4,7 @@
 #include "analytics/AnalyticsUserSignals.h"
 #include "core/logging/ELogType.h"
 #include "core/logging/LogSystem.h"
-#include "devtools/BotSystem.h"
+#include "devtools/bot/BotSystem.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/ServerApiContextException.h"
 #include "online/community/ProfileSignals.h"

@@ -27,7 +27,7 @@
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/async/AsyncManager.h"
 #include "core/logging/LogSystem.h"
-#include "devtools/BotSystem.h"
+#include "devtools/bot/BotSystem.h"
 #include "meta/economy/IEnergyManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/INetworkManager.h"

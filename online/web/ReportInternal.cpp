@@ -67,14 +67,14 @@ ReportInternal::Done ReportInternal::PushLog(Runner& runner, const UrlSettings& 
 
 ReportInternal::Done ReportInternal::PushPerformance(Runner& runner, const UrlSettings& urls,
                                                      const std::string& sessionGuid, std::int32_t cpu,
-                                                     std::int64_t monoMemory, std::int64_t reservedMemory,
+                                                     std::int64_t zoltMemory, std::int64_t reservedMemory,
                                                      std::int64_t allocatedMemory, std::int64_t totalMemory,
                                                      std::int32_t temperature, std::int32_t level) {
     return Post(runner, urls, "/session/log_performance",
                 {{"session_guid", sessionGuid},
                  {"cpu", std::to_string(cpu)},
                  {"mem", std::to_string(totalMemory)},
-                 {"mem_mono", std::to_string(monoMemory)},
+                 {"mem_zolt", std::to_string(zoltMemory)},
                  {"mem_reserved", std::to_string(reservedMemory)},
                  {"mem_allocated", std::to_string(allocatedMemory)},
                  {"temp", std::to_string(temperature)},

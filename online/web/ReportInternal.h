@@ -51,7 +51,7 @@ public:
     // The memory arguments come in another order than the fields go out:
     // "mem" is the total.
     static Done PushPerformance(Runner& runner, const UrlSettings& urls, const std::string& sessionGuid,
-                                std::int32_t cpu, std::int64_t monoMemory, std::int64_t reservedMemory,
+                                std::int32_t cpu, std::int64_t zoltMemory, std::int64_t reservedMemory,
                                 std::int64_t allocatedMemory, std::int64_t totalMemory, std::int32_t temperature,
                                 std::int32_t level);
     static platform::promise::Promise<ScreenshotDescription> Screenshot(Runner& runner, const UrlSettings& urls,

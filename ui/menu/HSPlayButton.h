@@ -84,6 +84,8 @@ public:
     bool IsRequestPending() const { return _road.IsPending(); }
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
+    // What a press of the play button does (the autoplay bot calls it too).
+    void OnPlayClick();
 
 protected:
     void OnCreated() override;
@@ -92,7 +94,6 @@ protected:
     void OnWindowHide(const WindowHideSignal& signal) override;
 
 private:
-    void OnPlayClick();
     void OnChallengeClick();
     void OpenBriefing(bool challenge);
     // Load answer of a pack check: the dialogs or the loading window.

@@ -66,19 +66,25 @@ const Json& ChestArrayOrEmpty(const Json& node, std::string_view key) {
     return *member;
 }
 
+// A reward's parts are each optional: an absent one gives nothing and is no
+// fault (only a present one that is no number is logged).
+int ChestPartInt(const Json& node, std::string_view key) {
+    return Member(node, key) != nullptr ? TolerantInt(node, key) : 0;
+}
+
 std::vector<ChestSet> ChestRewardFromJson(const Json& reward) {
     if (!reward.is_object()) throw RemoteFileException("a chest reward is no object");
     std::vector<ChestSet> sets;
     const auto add = [&sets](ChestSetItemType type, int count) {
         if (ChestLineInBounds(type, count, 1)) sets.push_back(ChestOneItemSet(type, count));
     };
-    if (const int coins = TolerantInt(reward, "coins"); coins != 0) add(ChestSetItemType::Coin, coins);
-    if (const int minutes = TolerantInt(reward, "energy_m"); minutes != 0) add(ChestSetItemType::LifeInfinity, minutes);
+    if (const int coins = ChestPartInt(reward, "coins"); coins != 0) add(ChestSetItemType::Coin, coins);
+    if (const int minutes = ChestPartInt(reward, "energy_m"); minutes != 0) add(ChestSetItemType::LifeInfinity, minutes);
     for (const Json& booster : ChestArrayOrEmpty(reward, "pre_level_boosters")) {
         const auto type = core::JSONNodeTryParseExtensions::TryParseEnum<core::BoosterType>(
             booster, "type", core::BoosterType::None, true);
         const int count = TolerantInt(booster, "count");
-        const int minutes = TolerantInt(booster, "time_m");
+        const int minutes = ChestPartInt(booster, "time_m");
         if (minutes >= 1) {
             add(core::EnumExtensions::GetInfinityChestItemTypeFromBooster(type), minutes);
         } else {

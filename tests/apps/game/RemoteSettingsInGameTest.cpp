@@ -4,7 +4,12 @@
 // addresses point at the server.
 
 #include "apps/game/ProjectContext.h"
+#include "meta/economy/IBonusManager.h"
+#include "meta/economy/IBoosterManager.h"
+#include "core/text/EnumInfo.h"
 #include "meta/economy/IEconomicSystem.h"
+#include "meta/events/IEvent.h"
+#include "meta/rewards/IEventManager.h"
 #include "meta/rewards/chests/ChestManager.h"
 #include "meta/rewards/promo/CrossPromoButtonManager.h"
 #include "ui/windows/level/IWinStarChest.h"
@@ -163,6 +168,47 @@ TEST_F(RemoteSettingsInGameTest, ANewPlayerGetsTheCatalogueAndTheSurveysAreInsta
     auto& surveys = Container().Resolve<online::SurveyManager>();
     EXPECT_EQ(surveys.SurveyUrl(), server.BaseUrl() + "/cdn/1.0.0.1/common/survey.json");
     EXPECT_EQ(surveys.State(), online::SurveyManagerState::Offline);
+}
+
+// The served files name only what the game has: the store patch's bundles sell only what the game holds (with its market icons), and
+// every served event has its return notice and a chest (its own reward, or
+// one of its id or the default in every served chest patch).
+TEST_F(RemoteSettingsInGameTest, TheServedFilesReadCleanAndNameOnlyWhatTheGameHas) {
+    auto& remote = Container().Resolve<online::RemoteSettingsManager>();
+    ASSERT_TRUE(FramesUntil([&] { return ends == 1 && remote.GetRemoteStoreSettings() != nullptr; }));
+    const auto& boosters = Container().Resolve<meta::IBoosterManager>();
+    const auto& bonuses = Container().Resolve<meta::IBonusManager>();
+    for (const meta::PremiumProduct& product : remote.GetRemoteStoreSettings()->Products) {
+        for (const meta::PremiumBoosterSubProduct& booster : product.Boosters) {
+            EXPECT_FALSE(boosters.GetMarketIcon(booster.BoosterType).empty())
+                << product.Id << " sells booster " << core::EnumToString(booster.BoosterType);
+        }
+        for (const meta::PremiumBonusSubProduct& bonus : product.Bonuses) {
+            EXPECT_FALSE(bonuses.GetMarketIcon(bonus.BonusType).empty())
+                << product.Id << " sells bonus " << core::EnumToString(bonus.BonusType);
+        }
+    }
+
+    const fs::path served = test_support::ContentDir() / "remote" / "1.0.0.1" / "common";
+    for (const char* file : {"events_strike5.json", "events_collect.json"}) {
+        SCOPED_TRACE(file);
+        const nlohmann::json events = nlohmann::json::parse(std::ifstream(served / file));
+        bool returns = false;
+        for (const auto& push : events["common"]["push_data"]) returns |= push["type"] == "OnReturn";
+        EXPECT_TRUE(returns) << "a return notice";
+        for (const auto& event : events["events"]) {
+            if (event.value("is_custom_reward", false)) continue;
+            for (const char group : {'A', 'B', 'C', 'D', 'E'}) {
+                const nlohmann::json patch = nlohmann::json::parse(
+                    std::ifstream(served / "Android_GP" / (std::string("patch_chest_v2") + group + ".json")));
+                bool chest = false;
+                for (const auto& set : patch["event_chest"]) {
+                    chest |= set["event_id"] == event["id"] || set["event_id"] == "default";
+                }
+                EXPECT_TRUE(chest) << event["id"] << " has no chest in group " << group;
+            }
+        }
+    }
 }
 
 }  // namespace

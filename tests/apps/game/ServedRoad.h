@@ -43,13 +43,13 @@ struct ProbedStoreContent : ProbedContent {
     }
 };
 
-// The road's backend client, its packs' and its support tickets' addresses
-// on the local server at `base`.
+// The road's backend client, its packs', its support tickets' and the
+// autoplay bot's report addresses on the local server at `base`.
 inline void PointAtBackend(LevelRoad& road, const std::string& base) {
     road.Write("settings/BackendClientSettings.json", R"({"ServerUrl": ")" + base + R"(", "RequestTimeoutSeconds": 10})");
     road.Write("settings/PackManagerInstaller.json",
                R"({"URLSettings": {"UrlGcdnPackServer": ")" + base + R"(/cdn/", "UrlBackendServer": ")" + base +
-                   R"(/web", "S3CommonDirectory": "common"}})");
+                   R"(/web", "UrlReportServer": ")" + base + R"(/report", "S3CommonDirectory": "common"}})");
     const std::filesystem::path support = road.Content() / "settings" / "HelpshiftSystemInstaller.json";
     nlohmann::ordered_json helpshift = nlohmann::ordered_json::parse(std::ifstream(support, std::ios::binary));
     helpshift["HelpshiftSettings"]["ApiUrl"] = base + "/support";

@@ -1,12 +1,11 @@
 #pragma once
 // The clan service of the device against the local server: the facade signed
 // in, the server clock (asking the server), a network switch of the clan
-// service's own, the autoplay bot's flag, and a journal of what the service
+// service's own (no autoplay bot), and a journal of what the service
 // announces. Other players are BackendPlayer objects; Found and Join make
 // their clans through the server's own scripts.
 
 #include "analytics/AnalyticsUserSignals.h"
-#include "devtools/BotSystem.h"
 #include "devtools/ICheatSystem.h"
 #include "meta/economy/ICoinManager.h"
 #include "meta/economy/IEconomicSystem.h"
@@ -105,7 +104,7 @@ protected:
         time->Initialize();
         ASSERT_TRUE(FramesUntil([&] { return time->IsTrustedTime(); }));
         clans = std::make_unique<online::ClansManager>(*async, bus, settings, saves, net, *manager, nullptr, &lives,
-                                                       &bot, &analytics.Group(), time.get());
+                                                       nullptr, &analytics.Group(), time.get());
         help = std::make_unique<online::HelpManager>(saves, *time, &cheats, bus, &lives, *clans, &wallet, &economy,
                                                      &analytics.Group());
         clans->Initialize();
@@ -186,7 +185,6 @@ protected:
     Wallet wallet;
     Economy economy;
     Cheats cheats;
-    devtools::BotSystem bot;
     std::unique_ptr<online::NetworkTimeManager> time;
     std::unique_ptr<online::ClansManager> clans;
     std::unique_ptr<online::HelpManager> help;

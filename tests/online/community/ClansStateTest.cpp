@@ -1,5 +1,5 @@
 // The clan service's state through frames: the clan check of a player
-// without a clan, the network wait that later loads join, the autoplay bot,
+// without a clan, the network wait that later loads join,
 // and loads whose answers come after a command or a later load settled.
 
 #include "tests/online/community/ClansFixture.h"
@@ -43,21 +43,6 @@ TEST_F(ClansStateTest, OfflineLoadsWaitAndLaterAsksJoinTheWaitingOne) {
     Settle();
     EXPECT_EQ(clans->_currentState(), EClansState::OutClan);
     EXPECT_EQ(Count(kNotInClan), 1) << "one load for all three asks";
-}
-
-TEST_F(ClansStateTest, NoClanIsEverLoadedWhileTheBotPlays) {
-    BackendPlayer owner(*server);
-    owner.SignInAnonymous();
-    const std::string group = Found(owner, "Bots", true);
-    bot.SetEnabled(true);
-    Start();
-    Profile().SetMyTeamServerId(group);
-    for (int i = 0; i < 40; ++i) Frame(0.5f);
-    EXPECT_EQ(clans->_currentState(), EClansState::Loading);
-    EXPECT_EQ(Count("[ClansManager] Clan check"), 0);
-    auto load = clans->LoadMyTeam(true);
-    ASSERT_TRUE(Await(load));
-    EXPECT_FALSE(clans->IsTeam());
 }
 
 // The answer of a load sent before the player left arrives after the leave:

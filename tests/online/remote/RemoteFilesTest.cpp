@@ -246,6 +246,10 @@ TEST_F(RemoteFilesTest, AChestRewardGivesOneSetPerPartInTheReadersOrder) {
         ASSERT_EQ(chests->StarSets.size(), 1u);
         EXPECT_EQ(chests->StarSets[0].Items, c.sets);
     }
+    // An absent part is none, not a fault; a part that is no number is logged.
+    for (const auto& entry : log->entries) EXPECT_NE(entry.type, platform::log::LogType::Error) << entry.message;
+    RemoteChestSettings::ParseRemoteChestSettings(R"({"star_chest": [{"coins": "many"}]})");
+    EXPECT_TRUE(Logged("Id: coins,Value: \"many\""));
 }
 
 TEST_F(RemoteFilesTest, ChestLinesOutOfBoundsAreDroppedAndLogged) {

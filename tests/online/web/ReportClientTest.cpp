@@ -47,7 +47,7 @@ TEST_F(ReportClientTest, EachRecordPostsItsFieldsInOrderWithoutAnApiVersion) {
          {{"session_guid", "s-1"}, {"message", "line"}, {"type", "Warning"}, {"stacktrace", "at y"}, {"screenshot", "8"},
           {"metadata", "m"}}},
         {"/report/session/log_performance",
-         {{"session_guid", "s-1"}, {"cpu", "55"}, {"mem", "4"}, {"mem_mono", "1"}, {"mem_reserved", "2"},
+         {{"session_guid", "s-1"}, {"cpu", "55"}, {"mem", "4"}, {"mem_zolt", "1"}, {"mem_reserved", "2"},
           {"mem_allocated", "3"}, {"temp", "40"}, {"level", "9"}}},
         {"/report/session/finish", {{"session_guid", "s-1"}}},
     };

@@ -6,7 +6,7 @@
 #include "app/version/UpdateManager.h"
 #include "core/runtime/GameVersion.h"
 #include "core/text/ILocalizationSystem.h"
-#include "devtools/BotSystem.h"
+#include "devtools/bot/BotSystem.h"
 #include "devtools/devmode/DevModeManager.h"
 #include "level/tasks/completed/LevelCompletedManager.h"
 #include "level/tasks/levelsettings/LevelSettingsManager.h"

@@ -18,7 +18,6 @@
 #include "app/text/LocalizationSystem.h"
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
-#include "devtools/BotSystem.h"
 #include "devtools/ICheatSystem.h"
 #include "fx/audio/AudioSignals.h"
 #include "fx/effects/RegisterEffectComponents.h"
@@ -276,7 +275,7 @@ protected:
         time->Initialize();
         ASSERT_TRUE(FramesUntil([&] { return time->IsTrustedTime(); }));
         clans = std::make_unique<online::ClansManager>(*async, bus, mySettings, saves, networkState, *manager, nullptr,
-                                                       &lives, &bot, &analytics.Group(), time.get());
+                                                       &lives, nullptr, &analytics.Group(), time.get());
         coins = std::make_unique<meta::CoinManager>(bus, saves, economy);
         help = std::make_unique<online::HelpManager>(saves, *time, &cheats, bus, &lives, *clans, coins.get(), &economy,
                                                      &analytics.Group());
@@ -546,7 +545,6 @@ protected:
     test_support::FixedLives lives{0, 2, "energy"};
     ChatLifeStorage storage;
     ChatEconomy economy;
-    devtools::BotSystem bot;
     struct NoCheats final : devtools::ICheatSystem {
         void RegisterCheat(devtools::Cheat) override {}
         void UnregisterCheat(std::string_view) override {}
