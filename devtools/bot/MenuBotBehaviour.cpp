@@ -21,7 +21,7 @@
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
 #include "ui/windows/rewards/LifeStorageWindow.h"
-#include "ui/windows/standins/DevMenuWindow.h"
+#include "devtools/devmode/DevMenuWindow.h"
 
 namespace devtools {
 
@@ -42,8 +42,8 @@ void MenuBotBehaviour::Step() {
     }
     ui::MenuWindowManager* menu = _menuWindows.GetManager();
     if (menu == nullptr || menu->IsShowingWindow<ui::LoadingPackWindow>()) return;
-    if (menu->IsShowingWindow<ui::DevMenuWindow>()) {
-        menu->Hide<ui::DevMenuWindow>();
+    if (menu->IsShowingWindow<devtools::DevMenuWindow>()) {
+        menu->Hide<devtools::DevMenuWindow>();
         return;
     }
     if (menu->IsShowingWindow<story::DialogueWindow>()) {

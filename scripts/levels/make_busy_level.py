@@ -51,7 +51,7 @@ WORKER_PREFAB = "Worker"
 INSTALLERS = ["GameWindowManagerInstaller", "EffectsInstaller", "AmbientManagerInstaller",
               "SubLevelManagerInstaller", "LightSystemInstaller", "AlignManagerInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
               "InteractableManagerInstaller", "BoosterSceneHandlerInstaller",
-              "ResourceManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller", "AnalyticsLevelContextInstaller",
+              "ResourceManagerInstaller", "DevModeResourcesHandlerInstaller", "DevModeUberHammerHandlerInstaller", "TimeManagerInstaller", "GoalManagerInstaller", "AnalyticsLevelContextInstaller",
               "TaskManagerInstaller", "CancelManagerInstaller", "DeadlockManagerInstaller",
               "LevelContentCheckInstaller", "UIGameCanvasInstaller",
               "GoalAttentionManagerInstaller",

@@ -27,6 +27,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 namespace autoplay_test {
@@ -66,6 +67,16 @@ protected:
         }, std::chrono::seconds(20));
         return records;
     }
+    // Once one of them is of this kind (posts race each other: the game's own
+    // log lines may land before the start).
+    Json RecordsOfKind(const std::string& kind) {
+        Json records;
+        FramesUntil([&] {
+            records = player.Http().Send("GET", "/test/reports?session_guid=" + Bot().GetSessionId()).Json();
+            return Count(records, kind) > 0;
+        }, std::chrono::seconds(20));
+        return records;
+    }
     // The kinds but the log records (the game logs as it goes).
     static std::vector<std::string> Kinds(const Json& records) {
         std::vector<std::string> kinds;
@@ -98,11 +109,11 @@ TEST_F(AutoplayInGameTest, AutoplayStartsASessionWithItsStartReportAndModeLines)
     EXPECT_EQ(Bot().GetStartLevel(), 1);
     const std::string first = Bot().GetSessionId();
     EXPECT_EQ(first.size(), 36u);
-    const Json records = Records(1);
-    ASSERT_GE(records.size(), 1u);
-    EXPECT_EQ(records[0]["kind"], "start");
-    EXPECT_FALSE(records[0]["fields"].value("app_version", "").empty());
-    EXPECT_NE(records[0]["fields"].value("device_model", "").find(' '), std::string::npos);
+    const Json records = RecordsOfKind("start");
+    ASSERT_EQ(Count(records, "start"), 1);
+    const auto start = std::find_if(records.begin(), records.end(), [](const Json& r) { return r["kind"] == "start"; });
+    EXPECT_FALSE((*start)["fields"].value("app_version", "").empty());
+    EXPECT_NE((*start)["fields"].value("device_model", "").find(' '), std::string::npos);
     // A new start: a new session.
     Command(Command::Autoplay);
     EXPECT_NE(Bot().GetSessionId(), first);
@@ -202,7 +213,7 @@ TEST_F(AutoplayInGameTest, WithoutAPictureAnErrorRecordIsDropped) {
     Command(Command::Autoplay);
     platform::log::Debug::LogError("autoplay test error without a picture");
     platform::log::Debug::LogWarning("autoplay test marker");
-    const Json records = Records(2);
+    const Json records = RecordsWith("autoplay test marker");
     EXPECT_EQ(Count(records, "log_record", "autoplay test marker"), 1);
     road.Step(5);
     EXPECT_EQ(Count(Records(2), "log_record", "autoplay test error without a picture"), 0);
@@ -225,7 +236,7 @@ TEST_F(AutoplayInGameTest, TheEndOfTheGameInTheMenuFinishesAndStopsOrRestarts) {
     road.Profile().SetCurrentLevel(last);
     Command(Command::Autoplay);
     ASSERT_TRUE(FramesUntil([&] { return !Bot().IsEnabled(); }));
-    EXPECT_EQ(Kinds(Records(2)), (std::vector<std::string>{"start", "finish"}));
+    EXPECT_EQ(Kinds(RecordsOfKind("finish")), (std::vector<std::string>{"start", "finish"}));
     // With it: back to the start level, still running, the same session.
     Command(Command::AutoplayRestart, {true});
     road.Profile().SetCurrentLevel(1);
@@ -235,7 +246,7 @@ TEST_F(AutoplayInGameTest, TheEndOfTheGameInTheMenuFinishesAndStopsOrRestarts) {
     ASSERT_TRUE(FramesUntil([&] { return road.Profile().GetCurrentLevel() == 1; }));
     EXPECT_TRUE(Bot().IsEnabled());
     EXPECT_EQ(Bot().GetSessionId(), session);
-    EXPECT_EQ(Count(Records(2), "finish"), 1);
+    EXPECT_EQ(Count(RecordsOfKind("finish"), "finish"), 1);
 }
 
 // A start level at or past the last one posted a finish at every step for ever.
@@ -246,7 +257,7 @@ TEST_F(AutoplayInGameTest, AutoRestartFromPastTheLastLevelFinishesOnceAndStops) 
     Command(Command::Autoplay);
     ASSERT_TRUE(FramesUntil([&] { return !Bot().IsEnabled(); }));
     road.Step(600);
-    EXPECT_EQ(Count(Records(2), "finish"), 1);
+    EXPECT_EQ(Count(RecordsOfKind("finish"), "finish"), 1);
     EXPECT_EQ(road.Profile().GetCurrentLevel(), last);
 }
 
@@ -272,7 +283,7 @@ TEST_F(AutoplayInGameTest, AWinWhileStoppedSendsNothingAGiveUpAlwaysSendsItsTwoR
     road.Project().Bus().Fire(devtools::BotLevelFailedSignal{});
     platform::log::Debug::LogWarning("autoplay test marker");  // heard no more: posts nothing
     road.Step(30);
-    const Json records = Records(3);
+    const Json records = RecordsOfKind("level_complete");
     EXPECT_EQ(Kinds(records), (std::vector<std::string>{"start", "log_performance", "level_complete"}));
     EXPECT_EQ(Count(records, "log_record", "autoplay test marker"), 0);
     for (const Json& record : records) {
