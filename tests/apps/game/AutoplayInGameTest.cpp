@@ -283,8 +283,12 @@ TEST_F(AutoplayInGameTest, AWinWhileStoppedSendsNothingAGiveUpAlwaysSendsItsTwoR
     road.Project().Bus().Fire(devtools::BotLevelFailedSignal{});
     platform::log::Debug::LogWarning("autoplay test marker");  // heard no more: posts nothing
     road.Step(30);
-    const Json records = RecordsOfKind("level_complete");
-    EXPECT_EQ(Kinds(records), (std::vector<std::string>{"start", "log_performance", "level_complete"}));
+    Json records = RecordsOfKind("level_complete");
+    records = RecordsOfKind("log_performance");
+    // The two posts leave one after the other but may land in either order.
+    std::vector<std::string> kinds = Kinds(records);
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"level_complete", "log_performance", "start"}));
     EXPECT_EQ(Count(records, "log_record", "autoplay test marker"), 0);
     for (const Json& record : records) {
         if (record["kind"] == "level_complete") EXPECT_EQ(record["fields"]["failed_to_complete"], "true");
