@@ -67,6 +67,16 @@ protected:
         }, std::chrono::seconds(20));
         return records;
     }
+    // Once they hold what `enough` asks.
+    template <class Enough>
+    Json RecordsUntil(Enough enough) {
+        Json records;
+        FramesUntil([&] {
+            records = player.Http().Send("GET", "/test/reports?session_guid=" + Bot().GetSessionId()).Json();
+            return enough(records);
+        }, std::chrono::seconds(20));
+        return records;
+    }
     // Once one of them is of this kind (posts race each other: the game's own
     // log lines may land before the start).
     Json RecordsOfKind(const std::string& kind) {
@@ -125,7 +135,9 @@ TEST_F(AutoplayInGameTest, ASecondStartHearsTheLogOnceAndTheCountsSpanUntilAWin)
     Command(Command::Autoplay);
     for (int i = 0; i < 11; ++i) platform::log::Debug::LogWarning("autoplay test warning");
     platform::log::Debug::Log("autoplay test warning");  // another type: counted apart
-    Json records = Records(12);
+    Json records = RecordsUntil([](const Json& r) { return Count(r, "log_record", "autoplay test warning") >= 11; });
+    road.Step(5);  // none more comes
+    records = Records(0);
     EXPECT_EQ(Count(records, "log_record", "autoplay test warning"), 11);
     int warnings = 0;
     for (const Json& record : records) {
@@ -143,7 +155,10 @@ TEST_F(AutoplayInGameTest, ASecondStartHearsTheLogOnceAndTheCountsSpanUntilAWin)
     // A win ends the span: performance, then the level, not failed.
     Victory();
     platform::log::Debug::LogWarning("autoplay test warning");
-    records = Records(15);
+    records = RecordsUntil([](const Json& r) {
+        return Count(r, "log_record", "autoplay test warning") >= 12 && Count(r, "log_performance") > 0 &&
+               Count(r, "level_complete") > 0;
+    });
     EXPECT_EQ(Count(records, "log_record", "autoplay test warning"), 12);
     ASSERT_EQ(Count(records, "log_performance"), 1);
     ASSERT_EQ(Count(records, "level_complete"), 1);
