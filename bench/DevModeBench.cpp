@@ -7,6 +7,7 @@
 #include "app/input/InputSignals.h"
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
+#include "core/text/ILocalizationSystem.h"  // the menu's bindings name it
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/DevModeCommandSignal.h"
 #include "devtools/DevHideUISignal.h"
