@@ -6,6 +6,7 @@
 // first, which sizes the reused buffers.
 
 #include "BenchAllocations.h"
+#include "BenchLevelRoad.h"
 #include "devtools/bot/BotController.h"
 #include "devtools/bot/DefaultSelector.h"
 #include "devtools/bot/GameplayBotBehaviour.h"
@@ -27,17 +28,8 @@ using save::GameState;
 
 // A fresh game in Gameplay on `level`; nullptr (and the benchmark skipped) when it does not get there.
 std::unique_ptr<game_test::LevelRoad> BotBenchLevel(benchmark::State& state, int level) {
-    auto road = std::make_unique<game_test::LevelRoad>();
-    if (!road->Boot() || !road->ToMenu()) {
-        state.SkipWithError("the game does not reach the menu");
-        return nullptr;
-    }
-    road->Step(120);
-    road->Profile().SetCurrentLevel(level);
-    if (!road->LoadLevel() || !road->StartLevel()) {
-        state.SkipWithError(("level " + std::to_string(level) + " does not reach Gameplay").c_str());
-        return nullptr;
-    }
+    auto road = bench_road::InGameplay(state, level);
+    if (road == nullptr) return nullptr;
     // Not within 0.1 of 1, so the bot leaves it: the level must not be won during the run.
     platform::engine::Time::SetTimeScale(2.0f);
     return road;

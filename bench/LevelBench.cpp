@@ -4,6 +4,7 @@
 // as the host runs.
 
 #include "BenchAllocations.h"
+#include "BenchLevelRoad.h"
 #include "app/flow/IGameStateSource.h"
 #include "app/input/IInputManager.h"
 #include "level/interactables/providers/IInteractableTarget.h"
@@ -37,22 +38,8 @@ using save::GameState;
 // benchmark skipped) when the level does not get there.
 std::unique_ptr<game_test::LevelRoad> PlayLevel(benchmark::State& state, int level,
                                                 devtools::GameSimulationController** simulation = nullptr) {
-    auto road = std::make_unique<game_test::LevelRoad>();
-    if (!road->Boot()) {
-        state.SkipWithError("the game does not boot");
-        return nullptr;
-    }
-    if (!road->ToMenu()) {
-        state.SkipWithError("the game does not reach the menu");
-        return nullptr;
-    }
-    // The menu scene's load may still be queued; the level must not be replaced by it.
-    road->Step(120);
-    road->Profile().SetCurrentLevel(level);
-    if (!road->LoadLevel() || !road->StartLevel()) {
-        state.SkipWithError(("level " + std::to_string(level) + " does not reach Gameplay").c_str());
-        return nullptr;
-    }
+    auto road = bench_road::InGameplay(state, level);
+    if (road == nullptr) return nullptr;
     devtools::GameSimulationController& made = road->Simulate();
     if (simulation != nullptr) *simulation = &made;
     return road;

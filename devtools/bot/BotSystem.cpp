@@ -253,7 +253,7 @@ void BotSystem::OnLogMessage(std::string_view text, std::string_view stackTrace,
     if (sent >= kMaxSentMessages) return;
     ++sent;
     const std::string metadata = type == LogType::Log ? std::string() : Metadata();
-    std::string typeName = TypeName(type);
+    std::string typeName(platform::log::ToString(type));
     for (char& c : typeName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string message(text);
     std::string trace(stackTrace);
@@ -323,22 +323,10 @@ std::string BotSystem::GetMetadata(const analytics::AnalyticsUserProperties& use
     return metadata.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-const char* BotSystem::TypeName(platform::log::LogType type) {
-    using platform::log::LogType;
-    switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
-    }
-    return "Log";
-}
-
 std::string BotSystem::MessageKey(std::string_view text, std::string_view stackTrace, platform::log::LogType type) {
     std::string joined;
     joined.reserve(text.size() + stackTrace.size() + 9);
-    joined.append(text).append(stackTrace).append(TypeName(type));
+    joined.append(text).append(stackTrace).append(platform::log::ToString(type));
     return online::MD5::ComputeMD5(joined);
 }
 

@@ -109,7 +109,6 @@ public:
     static std::string GetMetadata(const analytics::AnalyticsUserProperties& userProperties);
     // The counter key of a logged message.
     static std::string MessageKey(std::string_view text, std::string_view stackTrace, platform::log::LogType type);
-    static const char* TypeName(platform::log::LogType type);
 
 private:
     void OnDevModeCommand(const DevModeCommandSignal& signal);
