@@ -91,7 +91,9 @@ endif()
 # compiles a batch of tests in about 60% of the time -O2 takes.
 function(game_test_code_options target)
   if(NOT GAME_SANITIZE AND NOT GAME_BUILD_FUZZ)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
+    # Line tables stay on in test code whatever GAME_LINE_TABLES says: tests
+    # read stack traces of their own frames.
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
   endif()
 endfunction()
 
