@@ -3,8 +3,8 @@
 // (limit 200 ms), and uploading 100 bundles of 1 MB to the local object
 // store (limit 2 s).
 
-#include "devtools/build/BundleS3Uploader.h"
-#include "devtools/build/CustomTexturePacker.h"
+#include "devtools/pipeline/BundleS3Uploader.h"
+#include "devtools/pipeline/CustomTexturePacker.h"
 #include "platform/log/Debug.h"
 #include "platform/net/Md5.h"
 #include "tests/support/BackendServerFixture.h"

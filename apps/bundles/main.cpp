@@ -1,8 +1,8 @@
 // Builds the remote asset bundles of a content folder below a content
 // server's root: "<root>/<version>/bundles/" gets the bundles,
-// "catalog.json" and "bundle_hashes.json" (online/packs/build/PackBundles.h).
+// "catalog.json" and "bundle_hashes.json" (online/packs/bundling/PackBundles.h).
 // Prints that folder. Exit status 2 for a bad argument, 1 when the build fails.
-#include "online/packs/build/PackBundles.h"
+#include "online/packs/bundling/PackBundles.h"
 
 #include <filesystem>
 #include <iostream>

@@ -1,10 +1,10 @@
 #include "apps/bundletool/BundleTool.h"
 
-#include "devtools/build/AtlasFiles.h"
-#include "devtools/build/BuildManagerSettings.h"
-#include "devtools/build/BundleS3Uploader.h"
-#include "devtools/build/CustomTexturePacker.h"
-#include "online/packs/build/PackBundles.h"
+#include "devtools/pipeline/AtlasFiles.h"
+#include "devtools/pipeline/BuildManagerSettings.h"
+#include "devtools/pipeline/BundleS3Uploader.h"
+#include "devtools/pipeline/CustomTexturePacker.h"
+#include "online/packs/bundling/PackBundles.h"
 #include "platform/image/ImageDecoder.h"
 
 #include <algorithm>

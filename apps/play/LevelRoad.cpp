@@ -3,7 +3,7 @@
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/ILoader.h"
 #include "online/packs/PackManager.h"
-#include "online/packs/build/PackBundles.h"
+#include "online/packs/bundling/PackBundles.h"
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/assets/RemoteAssetSystem.h"

@@ -23,7 +23,7 @@
 // road steps no more.
 //
 // The levels come as the player's do: Boot builds the content copy's
-// bundles (online/packs/build/PackBundles.h) and serves them, with the
+// bundles (online/packs/bundling/PackBundles.h) and serves them, with the
 // network probe, from a local content server of its own (the address
 // written into the copy's PackManagerInstaller.json), unless a caller wrote
 // that settings file itself; LoadLevel waits until the level's pack is

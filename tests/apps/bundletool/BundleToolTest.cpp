@@ -1,5 +1,5 @@
 #include "apps/bundletool/BundleTool.h"
-#include "online/packs/build/PackBundles.h"
+#include "online/packs/bundling/PackBundles.h"
 #include "platform/assets/Catalog.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/image/ImageEncoder.h"

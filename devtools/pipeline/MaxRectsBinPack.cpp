@@ -1,4 +1,4 @@
-#include "devtools/build/MaxRectsBinPack.h"
+#include "devtools/pipeline/MaxRectsBinPack.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,7 +4,7 @@
 // ({"pages": [file...], "sprites": {name: {"page", "x", "y", "width",
 // "height", "pivot": [x, y]}}}). Existing files of those names are replaced.
 
-#include "devtools/build/CustomTexturePacker.h"
+#include "devtools/pipeline/CustomTexturePacker.h"
 
 #include <filesystem>
 #include <string>

@@ -1,5 +1,5 @@
-#include "devtools/build/EditorTaskUtility.h"
-#include "devtools/build/Reporter.h"
+#include "devtools/pipeline/EditorTaskUtility.h"
+#include "devtools/pipeline/Reporter.h"
 
 #include <gtest/gtest.h>
 

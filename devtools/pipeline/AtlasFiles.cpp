@@ -1,4 +1,4 @@
-#include "devtools/build/AtlasFiles.h"
+#include "devtools/pipeline/AtlasFiles.h"
 
 #include "platform/image/ImageEncoder.h"
 

@@ -1,4 +1,4 @@
-#include "devtools/build/Reporter.h"
+#include "devtools/pipeline/Reporter.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "devtools/build/CustomTexturePacker.h"
+#include "devtools/pipeline/CustomTexturePacker.h"
 
 #include <algorithm>
 #include <cstring>

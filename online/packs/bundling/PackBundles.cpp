@@ -1,4 +1,4 @@
-#include "online/packs/build/PackBundles.h"
+#include "online/packs/bundling/PackBundles.h"
 
 #include "core/runtime/GameVersion.h"
 #include "platform/di/SettingsInstaller.h"

@@ -6,7 +6,7 @@
 // A page is transparent where no sprite lies. A sprite larger than maxSize,
 // or with no width or height, is refused before any page is made.
 
-#include "devtools/build/MaxRectsBinPack.h"
+#include "devtools/pipeline/MaxRectsBinPack.h"
 #include "platform/engine/transform/Vector2.h"
 #include "platform/image/Texture2D.h"
 

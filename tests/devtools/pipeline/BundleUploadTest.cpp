@@ -1,4 +1,4 @@
-#include "devtools/build/BundleS3Uploader.h"
+#include "devtools/pipeline/BundleS3Uploader.h"
 #include "platform/log/Debug.h"
 #include "platform/net/ObjectStoreClient.h"
 #include "tests/support/BackendServerFixture.h"

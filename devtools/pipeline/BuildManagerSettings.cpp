@@ -1,4 +1,4 @@
-#include "devtools/build/BuildManagerSettings.h"
+#include "devtools/pipeline/BuildManagerSettings.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "devtools/build/AtlasFiles.h"
-#include "devtools/build/CustomTexturePacker.h"
-#include "devtools/build/MaxRectsBinPack.h"
+#include "devtools/pipeline/AtlasFiles.h"
+#include "devtools/pipeline/CustomTexturePacker.h"
+#include "devtools/pipeline/MaxRectsBinPack.h"
 #include "platform/image/ImageDecoder.h"
 #include "tests/support/Paths.h"
 
