@@ -30,6 +30,7 @@
 #include "app/flow/IGameStateSource.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +82,7 @@ void BM_FailedTapErrorHint(benchmark::State& state) {
     ui::UIHintManagerInstaller installer;
     container.Install(installer);
     container.Build();
-    container.Resolve<ui::WindowManager>().GetStandInWindow(ui::FastMessageWindow::ClassName);  // the toast stands in
+    test_support::RecordingWindowIn(container.Resolve<ui::WindowManager>(), ui::FastMessageWindow::ClassName);  // the toast records its shows
     auto& target = platform::engine::SceneObject::Create("Target").AddComponent<HintTarget>();
     const level::TaskCreationFailedNotEnoughResourcesSignal failed{
         &target,

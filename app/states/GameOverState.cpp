@@ -69,16 +69,9 @@ void ShowAdvice(ui::WindowManager& windows, core::BoosterType type) {
     windows.Show<ui::BonusBoosterWindow>({params});
 }
 
-// The offer's answer: the built window's, or that of whatever stands for it
-// under its class name while none is registered.
+// The offer's answer, from the window that answers for it.
 bool AdviceAccepted(ui::WindowManager& windows) {
-    const ui::IWindow* window = nullptr;
-    if (windows.IsRegistered<ui::BonusBoosterWindow>()) {
-        window = &windows.GetWindow<ui::BonusBoosterWindow>();
-    } else {
-        window = windows.FindStandInWindow(ui::BonusBoosterWindow::ClassName);
-    }
-    const auto* advice = dynamic_cast<const ui::IAdviceResult*>(window);
+    const auto* advice = dynamic_cast<const ui::IAdviceResult*>(windows.FindWindow<ui::BonusBoosterWindow>());
     return advice != nullptr && advice->AdviceAccepted();
 }
 

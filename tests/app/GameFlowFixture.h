@@ -24,6 +24,7 @@
 #include "platform/di/DiContainer.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/ProfileSaveManager.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <functional>
 #include <memory>
@@ -60,7 +61,7 @@ protected:
         container->Install<app::GameManagerInstaller>();
         if (more) more(*container);
         container->Build();
-        AddCommonStandIns(*container);
+        AddCommonRecordingWindows(*container);
         auto& bus = container->Bus();
         _tokens.push_back(bus.Subscribe<app::GameStateStartChangeSignalPtr>(
             [this](const app::GameStateStartChangeSignalPtr& s) { events.push_back("start:" + Change(s->OldGameState, s->NewGameState)); }));
@@ -85,12 +86,13 @@ protected:
         c.Bind<online::IBundleProvider>().To<test_support::ReadyBundleProvider>().AsSingle();
     }
 
-    // Stand-ins of the loading screens and the dialog of the common manager:
+    // Recording windows for the loading screens, the dialog and the briefing (which
+    // the game-over flow offers again) of the common manager:
     // this host has no window templates.
-    static void AddCommonStandIns(platform::di::DiContainer& c) {
+    static void AddCommonRecordingWindows(platform::di::DiContainer& c) {
         auto& windows = c.Resolve<ui::WindowManager>();
-        for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow", "GenericDialogWindow"}) {
-            windows.GetStandInWindow(window);
+        for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow", "GenericDialogWindow", "BriefingWindow"}) {
+            test_support::RecordingWindowIn(windows, window);
         }
     }
 

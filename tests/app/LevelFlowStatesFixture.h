@@ -1,7 +1,7 @@
 #pragma once
 // The game flow with the routine host, the window managers (common and a
-// hand-made level manager in its mirror) with stand-ins of the loading and
-// dialog windows, the level-flow stand-ins and a
+// hand-made level manager in its mirror) with recording windows for the
+// loading and dialog windows, the level-flow stand-ins and a
 // scripted pointer; no scene stack (no scene manager, transitions or
 // cameras are bound).
 
@@ -13,6 +13,7 @@
 #include "tests/support/TestWindows.h"
 #include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/managers/WindowManager.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <any>
 #include <string>
@@ -39,21 +40,21 @@ protected:
         });
         AttachWindows();
     }
-    // The hand-made level manager in the mirror, with stand-ins of the pause
+    // The hand-made level manager in the mirror, with recording windows for the pause
     // and win windows.
     void AttachWindows() {
-        levelWindows.Attach(*container).GetStandInWindow("PauseWindow");
-        levelWindows->GetStandInWindow("WinWindow");
+        test_support::RecordingWindowIn(levelWindows.Attach(*container), "PauseWindow");
+        test_support::RecordingWindowIn(*levelWindows, "WinWindow");
     }
-    // Opens the stand-in window of that class on the common manager.
-    void Open(std::string_view windowClass) { Windows().Show(Windows().GetStandInWindow(windowClass)); }
+    // Opens the recording window of that class on the common manager.
+    void Open(std::string_view windowClass) { Windows().Show(test_support::RecordingWindowIn(Windows(), windowClass)); }
 
     ui::WindowManager& Windows() { return container->Resolve<ui::WindowManager>(); }
-    bool Showing(std::string_view windowClass) { return Windows().GetStandInWindow(windowClass).IsShowing(); }
-    void Hide(std::string_view windowClass) { Windows().Hide(Windows().GetStandInWindow(windowClass)); }
+    bool Showing(std::string_view windowClass) { return test_support::RecordingWindowIn(Windows(), windowClass).IsShowing(); }
+    void Hide(std::string_view windowClass) { Windows().Hide(test_support::RecordingWindowIn(Windows(), windowClass)); }
     // The arguments the window was last shown with.
     const std::vector<std::any>& ShownWith(std::string_view windowClass) {
-        return Windows().GetStandInWindow(windowClass).Args();
+        return test_support::RecordingWindowIn(Windows(), windowClass).Args();
     }
 
     ScriptedPointer pointer;

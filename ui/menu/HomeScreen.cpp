@@ -14,7 +14,6 @@
 #include "ui/hud/panels/HudEase.h"
 #include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/managers/MenuWindowManager.h"
-#include "ui/windows/managers/StandInWindow.h"
 #include "ui/windows/managers/WindowManager.h"
 
 #include <stdexcept>
@@ -103,7 +102,7 @@ void HomeScreen::OnWindowHide(IWindow* window) {
 }
 
 std::string HomeScreen::WindowTypeName(const IWindow& window) {
-    if (const auto* standIn = dynamic_cast<const StandInWindow*>(&window)) return "ui::" + standIn->WindowClass();
+    if (!window.WindowClass().empty()) return "ui::" + std::string(window.WindowClass());
     return std::string(platform::meta::TypeName(typeid(window)));
 }
 

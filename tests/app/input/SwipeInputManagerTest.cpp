@@ -14,6 +14,7 @@
 #include "app/input/ICircleFadeUpperground.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -123,15 +124,15 @@ TEST_F(SwipeTest, SwipeStartingOnButtonFiresNothing) {
 TEST_F(SwipeTest, WindowsOverlayAndOtherStatesSuspendSwipes) {
     const float d = height * 0.20f;
     auto& windows = container->Resolve<ui::WindowManager>();
-    windows.Show(windows.GetStandInWindow("SettingsWindow"));
+    windows.Show(test_support::RecordingWindowIn(windows, "SettingsWindow"));
     Swipe({800, 500}, {800 - d, 500}, 5);
-    windows.Hide(windows.GetStandInWindow("SettingsWindow"));
+    windows.Hide(test_support::RecordingWindowIn(windows, "SettingsWindow"));
 
     test_support::HandMadeMenuWindows menuWindows;
     menuWindows.Attach(*container);
-    menuWindows->Show(menuWindows->GetStandInWindow("ShopWindow"));
+    menuWindows->Show(test_support::RecordingWindowIn(*menuWindows, "ShopWindow"));
     Swipe({800, 500}, {800 - d, 500}, 5);
-    menuWindows->Hide(menuWindows->GetStandInWindow("ShopWindow"));
+    menuWindows->Hide(test_support::RecordingWindowIn(*menuWindows, "ShopWindow"));
 
     fade.showing = true;
     Swipe({800, 500}, {800 - d, 500}, 5);

@@ -7,6 +7,7 @@
 #include "tests/support/TestWindows.h"
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/managers/WindowManager.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,15 @@ protected:
             c.Install<app::BackButtonHandlerInstaller>();
         });
         common = &container->Resolve<ui::WindowManager>();
-        // Stand-ins of the dialog and the spinner (this host has no templates).
-        common->GetStandInWindow(ui::GenericDialogWindow::ClassName);
-        common->GetStandInWindow("InfinityLoadingWindow");
+        // Recording windows for the dialog and the spinner (this host has no templates).
+        test_support::RecordingWindowIn(*common, ui::GenericDialogWindow::ClassName);
+        test_support::RecordingWindowIn(*common, "InfinityLoadingWindow");
         menuWindows.Attach(*container);
         levelWindows.Attach(*container);
-        levelWindows->GetStandInWindow(ui::PauseWindow::ClassName);
+        test_support::RecordingWindowIn(*levelWindows, ui::PauseWindow::ClassName);
     }
     static void Open(ui::WindowManager& manager, std::string_view windowClass) {
-        manager.Show(manager.GetStandInWindow(windowClass));
+        manager.Show(test_support::RecordingWindowIn(manager, windowClass));
     }
     // One press of the back key, read in the next frame's tick.
     void PressBack() {
@@ -42,7 +43,7 @@ protected:
         Step();
     }
     static bool Showing(ui::WindowManager& manager, std::string_view windowClass) {
-        return manager.GetStandInWindow(windowClass).IsShowing();
+        return test_support::RecordingWindowIn(manager, windowClass).IsShowing();
     }
 
     ui::WindowManager* common = nullptr;
@@ -54,10 +55,10 @@ TEST_F(BackButtonTest, InMenuWithNoWindowShowsExitDialogThenOffersKeyToIt) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Menu);
     // No menu scene loads here, so the menu's spinner would stay up.
-    common->Hide(common->GetStandInWindow("InfinityLoadingWindow"));
+    common->Hide(test_support::RecordingWindowIn(*common, "InfinityLoadingWindow"));
     PressBack();
     ASSERT_TRUE(Showing(*common, ui::GenericDialogWindow::ClassName));
-    const auto& args = common->GetStandInWindow(ui::GenericDialogWindow::ClassName).Args();
+    const auto& args = test_support::RecordingWindowIn(*common, ui::GenericDialogWindow::ClassName).Args();
     ASSERT_EQ(args.size(), 1u);
     const auto& params = std::any_cast<const ui::GenericDialogWindow::WindowParams&>(args[0]);
     EXPECT_EQ(params.HeaderText, "ui.window.exit.header");
@@ -83,7 +84,7 @@ TEST_F(BackButtonTest, WindowThatRefusesTheKeyStaysAndNothingElseHappens) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Menu);
     Open(*menuWindows, "SettingsWindow");
-    menuWindows->GetStandInWindow("SettingsWindow").SetAllowsBackButton(false);
+    test_support::RecordingWindowIn(*menuWindows, "SettingsWindow").SetAllowsBackButton(false);
     PressBack();
     EXPECT_TRUE(Showing(*menuWindows, "SettingsWindow"));
     EXPECT_FALSE(common->IsShowingAny());
@@ -125,7 +126,7 @@ TEST_F(BackButtonTest, OtherStatesWithNoWindowDoNothing) {
 TEST_F(BackButtonTest, PressedSignalIsHandledLikeTheKey) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Menu);
-    common->Hide(common->GetStandInWindow("InfinityLoadingWindow"));  // no menu scene loads here
+    common->Hide(test_support::RecordingWindowIn(*common, "InfinityLoadingWindow"));  // no menu scene loads here
     container->Bus().Fire(app::BackButtonPressedSignal{});
     EXPECT_TRUE(Showing(*common, ui::GenericDialogWindow::ClassName));
 }

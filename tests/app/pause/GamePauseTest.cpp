@@ -7,7 +7,7 @@
 #include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/level/PauseWindow.h"
-#include "ui/windows/managers/StandInWindow.h"
+#include "tests/support/RecordingWindow.h"
 #include "ui/windows/managers/WindowManager.h"
 
 #include <gmock/gmock.h>
@@ -25,7 +25,7 @@ protected:
     void BuildLevelContext() {
         level = std::make_unique<platform::di::DiContainer>(container.get());
         levelWindows.Attach(*container);
-        levelWindows->GetStandInWindow("PauseWindow");
+        test_support::RecordingWindowIn(*levelWindows, "PauseWindow");
         level->Bind<ui::GameWindowManager>().FromInstance(*levelWindows);
         level->BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();
         level->Build();
@@ -42,8 +42,8 @@ protected:
     // Outlives the level's context, as a test may look after it is gone.
     ui::GameWindowManager& LevelWindows() { return *levelWindows; }
     static std::string ClassOf(const ui::IWindow* window) {
-        const auto* standIn = dynamic_cast<const ui::StandInWindow*>(window);
-        return standIn != nullptr ? standIn->WindowClass() : "?";
+        const auto* recorded = dynamic_cast<const test_support::RecordingWindow*>(window);
+        return recorded != nullptr ? recorded->WindowClass() : "?";
     }
 
     test_support::HandMadeLevelWindows levelWindows;
@@ -92,7 +92,7 @@ TEST_F(GamePauseTest, ComingBackWithAWindowOpenOrOutsideGameplayOpensNothing) {
     EXPECT_FALSE(LevelWindows().IsShowingAny());
 
     Game().ChangeState(GameState::Gameplay);
-    LevelWindows().Show(LevelWindows().GetStandInWindow("TutorialWindow"));
+    LevelWindows().Show(test_support::RecordingWindowIn(LevelWindows(), "TutorialWindow"));
     BackgroundAndBack();
     EXPECT_EQ(ClassOf(LevelWindows().GetLastOpenedWindow()), "TutorialWindow");
     EXPECT_FALSE(LevelWindows().IsShowingWindow<ui::PauseWindow>());
@@ -142,23 +142,23 @@ protected:
 TEST_F(WindowPauseTest, WindowsPauseAndTheLastCloseInPlayLiftsIt) {
     BuildWindows();
     Game().ChangeState(save::GameState::Gameplay);
-    windows->Show(windows->GetStandInWindow(ui::FastMessageWindow::ClassName));
+    windows->Show(test_support::RecordingWindowIn(*windows, ui::FastMessageWindow::ClassName));
     EXPECT_FALSE(pause->IsPaused());
-    windows->Show(windows->GetStandInWindow("SettingsWindow"));
-    windows->Show(windows->GetStandInWindow("ShopWindow"));
+    windows->Show(test_support::RecordingWindowIn(*windows, "SettingsWindow"));
+    windows->Show(test_support::RecordingWindowIn(*windows, "ShopWindow"));
     EXPECT_TRUE(pause->IsPaused());
-    windows->Hide(windows->GetStandInWindow("ShopWindow"));
-    windows->Hide(windows->GetStandInWindow("SettingsWindow"));
+    windows->Hide(test_support::RecordingWindowIn(*windows, "ShopWindow"));
+    windows->Hide(test_support::RecordingWindowIn(*windows, "SettingsWindow"));
     EXPECT_TRUE(pause->IsPaused());  // the toast is still open
-    windows->Hide(windows->GetStandInWindow(ui::FastMessageWindow::ClassName));
+    windows->Hide(test_support::RecordingWindowIn(*windows, ui::FastMessageWindow::ClassName));
     EXPECT_FALSE(pause->IsPaused());
 }
 
 TEST_F(WindowPauseTest, ClosingInTheMenuLeavesThePause) {
     BuildWindows();
     Game().ChangeState(save::GameState::Menu);
-    windows->Show(windows->GetStandInWindow("SettingsWindow"));
-    windows->Hide(windows->GetStandInWindow("SettingsWindow"));
+    windows->Show(test_support::RecordingWindowIn(*windows, "SettingsWindow"));
+    windows->Hide(test_support::RecordingWindowIn(*windows, "SettingsWindow"));
     EXPECT_TRUE(pause->IsPaused());
 }
 

@@ -44,6 +44,7 @@
 #include "platform/log/Debug.h"
 #include "platform/ui/UiComponents.h"
 #include "tests/support/Paths.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -122,10 +123,10 @@ protected:
             host(), std::move(installers),
             {"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
              "AsyncProcessorInstaller", "FlowInstaller", "SceneManagerInstaller"});
-        // Stand-ins of the loading screens: their templates need more than this context has.
+        // Recording windows for the loading screens: their templates need more than this context has.
         auto& windows = project.Container().Resolve<ui::WindowManager>();
-        windows.GetStandInWindow("InfinityLoadingWindow");
-        windows.GetStandInWindow("LoadingLevelWindow");
+        test_support::RecordingWindowIn(windows, "InfinityLoadingWindow");
+        test_support::RecordingWindowIn(windows, "LoadingLevelWindow");
         tokens.push_back(project.Container().Bus().Subscribe<app::GameStateChangedSignalPtr>(
             [this](const app::GameStateChangedSignalPtr& s) {
                 changes.push_back(core::EnumToString(s->OldGameState) + ">" + core::EnumToString(s->NewGameState));

@@ -25,6 +25,7 @@
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/windows/base/ITutorialWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,11 +39,11 @@ namespace {
 
 using Booster = test_support::FakeBoosterManager::Booster;
 
-// The offer window as the stand-in manager holds it, with the answer the test gives.
-class AdviceWindow final : public ui::StandInWindow, public ui::IAdviceResult {
+// The offer window as a recording window, with the answer the test gives.
+class AdviceWindow final : public test_support::RecordingWindow, public ui::IAdviceResult {
 public:
     static constexpr std::string_view ClassName = ui::BonusBoosterWindow::ClassName;
-    AdviceWindow() : StandInWindow(std::string(ClassName)) {}
+    AdviceWindow() : RecordingWindow(std::string(ClassName)) {}
     bool AdviceAccepted() const override { return accepted; }
     bool accepted = false;
 };
@@ -89,10 +90,10 @@ protected:
         if (args.empty()) return std::nullopt;
         return std::any_cast<ui::BriefingWindow::WindowParams>(args.front()).RecommendedBooster;
     }
-    // The offer's stand-in with the test's answer, made before anything names the class.
+    // The offer's recording window with the test's answer, made before anything names the class.
     AdviceWindow& AddAdvice() {
-        auto* advice = dynamic_cast<AdviceWindow*>(&Windows().GetStandInWindow<AdviceWindow>());
-        if (advice == nullptr) throw std::logic_error("a plain stand-in took the offer's name first");
+        auto* advice = dynamic_cast<AdviceWindow*>(&test_support::RecordingWindowIn<AdviceWindow>(Windows()));
+        if (advice == nullptr) throw std::logic_error("a plain recording window took the offer's name first");
         return *advice;
     }
     ui::BonusBoosterWindow::WindowParams Advice() {
@@ -151,7 +152,7 @@ class PreGameplayInputTest : public LevelPlayStatesTest, public ::testing::WithP
 TEST_P(PreGameplayInputTest, StartsPlayOnlyOnAQualifyingInput) {
     const TapCase& c = GetParam();
     Game().ChangeState(GameState::PreGameplay);
-    if (c.levelWindow != nullptr) levelWindows->Show(levelWindows->GetStandInWindow(c.levelWindow));
+    if (c.levelWindow != nullptr) levelWindows->Show(test_support::RecordingWindowIn(*levelWindows, c.levelWindow));
     if (c.loadingShowing) Open(ui::LoadingLevelWindow::ClassName);
     pointer.down = c.down;
     pointer.overUI = c.overUI;

@@ -6,6 +6,7 @@
 #include "app/version/UpdateMessageManager.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "tests/support/TestWindows.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ using Message = app::UpdateMessageManager::VersionMessage;
 
 class UpdateMessageTest : public ::testing::Test {
 protected:
-    // The dialog's stand-in: no templates here.
-    UpdateMessageTest() { windows.common.GetStandInWindow(ui::GenericDialogWindow::ClassName); }
+    // The dialog's recording window: no templates here.
+    UpdateMessageTest() { test_support::RecordingWindowIn(windows.common, ui::GenericDialogWindow::ClassName); }
     void Run(std::vector<Message> messages, const std::string& version = "2.15.1.0") {
         core::GameVersion gameVersion;
         gameVersion.Version = version;
@@ -27,7 +28,7 @@ protected:
         manager.Initialize();
     }
     const ui::GenericDialogWindow::WindowParams* Dialog() {
-        ui::StandInWindow& window = windows.common.GetStandInWindow(ui::GenericDialogWindow::ClassName);
+        test_support::RecordingWindow& window = test_support::RecordingWindowIn(windows.common, ui::GenericDialogWindow::ClassName);
         if (!window.IsShowing()) return nullptr;
         return std::any_cast<ui::GenericDialogWindow::WindowParams>(&window.Args().at(0));
     }
@@ -55,7 +56,7 @@ TEST_F(UpdateMessageTest, ShowsFirstApplicableMessageOnce) {
     EXPECT_FALSE(saves.profile.GetIsUpdateMessageShowing("msg.fifteen"));
     EXPECT_EQ(saves.saves, std::vector<bool>{false});
 
-    windows.common.Hide(windows.common.GetStandInWindow(ui::GenericDialogWindow::ClassName));
+    windows.common.Hide(test_support::RecordingWindowIn(windows.common, ui::GenericDialogWindow::ClassName));
     Run(messages);  // the next start moves on to the next mask
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->DescriptionText, "msg.fifteen");

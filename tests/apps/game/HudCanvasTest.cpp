@@ -35,6 +35,7 @@
 #include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST_F(HudCanvasTest, ThePanelsHideUnderAHidingWindowAndComeBackAfterIt) {
     road.Step(40);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
 
-    ui::StandInWindow& hiding = LevelWindows().GetStandInWindow("HidingWindow");
+    test_support::RecordingWindow& hiding = test_support::RecordingWindowIn(LevelWindows(), "HidingWindow");
     hiding.SetBlur(true);
     hiding.SetHideGamePlayUIOnShow(true);
     LevelWindows().Show(hiding);

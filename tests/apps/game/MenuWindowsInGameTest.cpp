@@ -1,6 +1,6 @@
 // The menu scene of the assembled game makes its window context from the
 // menu window installer: the menu manager (announced to the project's
-// mirror) holds the settings side's windows and the stand-ins, and a window
+// mirror) holds the settings side's windows, and a window
 // opened there shows and closes by the back key; the loading screens take
 // their hints from the game's hint manager.
 
@@ -26,6 +26,7 @@
 #include "ui/windows/social/LoginResultWindow.h"
 #include "ui/menu/clans/MainMenuWindow.h"
 #include "ui/windows/sales/SaleWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -57,7 +58,7 @@ TEST(MenuWindowsInGameTest, TheMenuSceneMakesItsWindowsWithTheMenuManager) {
     EXPECT_TRUE(menu->IsRegistered<ui::SaleWindow>());
     EXPECT_TRUE(common.IsRegistered<ui::ChatInputWindow>()) << "made in the menu, a window of the common manager";
     EXPECT_FALSE(menu->IsRegistered<ui::ChatInputWindow>());
-    EXPECT_EQ(menu->FindStandInWindow(ui::LoginResultWindow::ClassName), nullptr);
+    EXPECT_EQ(test_support::FindRecordingWindowIn(*menu, ui::LoginResultWindow::ClassName), nullptr);
 
     menu->Show<ui::SettingsWindow>();
     road.Step(30);

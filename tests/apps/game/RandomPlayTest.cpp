@@ -21,6 +21,7 @@
 #include "tests/support/LogRecorder.h"
 #include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ public:
         }
         if (level != nullptr && state == GameState::Gameplay) {
             auto& windows = level->Resolve<ui::GameWindowManager>();
-            auto& fail = windows.GetStandInWindow<ui::FailWindow>();
+            auto& fail = test_support::RecordingWindowIn<ui::FailWindow>(windows);
             if (fail.IsShowing()) {
                 windows.Hide(fail);
                 _road.Game().ChangeState(GameState::GameOver);

@@ -1,7 +1,7 @@
 // The server inbox against the local server: which mails a player keeps by
 // his first version, the build's version, his level and the addressee; the
 // unread count and top mail; the automatic mails opened in turn in the
-// menu's (stand-in) inbox window; and the marks across a new manager over
+// menu's (recording) inbox window; and the marks across a new manager over
 // the same save. Also the filter and the gift kinds as tables.
 
 #include "app/flow/GameSignals.h"
@@ -14,6 +14,7 @@
 #include "ui/windows/installers/WindowInstallerSignals.h"
 #include "ui/windows/rewards/InboxMessageWindow.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,12 +84,12 @@ protected:
     }
     // The title of the mail the inbox window shows; empty when it shows none.
     std::string ShownTitle() {
-        const ui::StandInWindow* window = windows.menu.FindStandInWindow(ui::InboxMessageWindow::ClassName);
+        const test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(windows.menu, ui::InboxMessageWindow::ClassName);
         if (window == nullptr || !window->IsShowing()) return {};
         return std::any_cast<InboxMessage>(window->Args().at(0)).Title;
     }
     std::string ShownId() {
-        const ui::StandInWindow* window = windows.menu.FindStandInWindow(ui::InboxMessageWindow::ClassName);
+        const test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(windows.menu, ui::InboxMessageWindow::ClassName);
         return window != nullptr && window->IsShowing() ? std::any_cast<InboxMessage>(window->Args().at(0)).MailID : "";
     }
     // The player closes the window: continuing marks the mail as the window does.

@@ -25,6 +25,7 @@
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/rewards/InboxMessageWindow.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,8 @@ protected:
     platform::engine::SceneObject& Part(const std::string& path) { return *root->Find(path); }
     bool MailOffered() { return Part("Mail/Open").activeSelf(); }
     void PressMail() { Part("Mail/Open").GetComponent<platform::ui::Button>()->Press(); }
-    const ui::StandInWindow* Shown(std::string_view windowClass) {
-        const ui::StandInWindow* window = scene->Resolve<ui::MenuWindowManager>().FindStandInWindow(windowClass);
+    const test_support::RecordingWindow* Shown(std::string_view windowClass) {
+        const test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(scene->Resolve<ui::MenuWindowManager>(), windowClass);
         return window != nullptr && window->IsShowing() ? window : nullptr;
     }
     static online::InboxMessage MailOf(std::string id, int priority) {
@@ -121,7 +122,7 @@ TEST_F(MailButtonTest, TheButtonShowsWhileAMailIsUnreadAndOpensTheTopPriorityOne
     ASSERT_TRUE(MailOffered());
 
     PressMail();
-    const ui::StandInWindow* inbox = Shown("InboxMessageWindow");
+    const test_support::RecordingWindow* inbox = Shown("InboxMessageWindow");
     ASSERT_NE(inbox, nullptr);
     ASSERT_EQ(inbox->Args().size(), 1u);
     EXPECT_EQ(std::any_cast<online::InboxMessage>(inbox->Args()[0]).MailID, "high");

@@ -30,6 +30,7 @@
 #include "ui/windows/level/IncreaseLevelTimeSignal.h"
 #include "ui/windows/level/LoadingPackWindow.h"
 #include "ui/windows/settings/UpdateWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +231,7 @@ protected:
     // The windows of the last tap closed, its counts cleared.
     void CloseAll() {
         for (std::string_view name : {ui::UpdateWindow::ClassName, ui::LoadingPackWindow::ClassName}) {
-            if (MenuShows(name)) Menu().Hide(*Menu().FindStandInWindow(name));
+            if (MenuShows(name)) Menu().Hide(*test_support::FindRecordingWindowIn(Menu(), name));
         }
         if (DialogShows()) Common().Hide<ui::GenericDialogWindow>();
         if (Intro().IsShowing()) Common().Hide<ui::GenericDialogBigWindow>();
@@ -248,8 +249,8 @@ protected:
 
     bool Tap() { return button->GetComponent<ui::UIButton2022>()->ToolkitButton()->Press(); }
     bool MenuShows(std::string_view window) {
-        ui::StandInWindow* standIn = Menu().FindStandInWindow(window);
-        return standIn != nullptr && standIn->IsShowing();
+        test_support::RecordingWindow* recorded = test_support::FindRecordingWindowIn(Menu(), window);
+        return recorded != nullptr && recorded->IsShowing();
     }
 
     ScriptedPacks packs;
@@ -351,7 +352,7 @@ TEST_F(PlayButtonTapTest, TheMainLinePackCheckAsksTheNetworkFirstThenTheSpaceThe
         }
         EXPECT_EQ(MenuShows(ui::LoadingPackWindow::ClassName), c.loading);
         if (c.loading) {
-            const auto& args = Menu().FindStandInWindow(ui::LoadingPackWindow::ClassName)->Args();
+            const auto& args = test_support::FindRecordingWindowIn(Menu(), ui::LoadingPackWindow::ClassName)->Args();
             ASSERT_EQ(args.size(), 2u);
             EXPECT_EQ(std::any_cast<int>(args[0]), 6);
             EXPECT_EQ(std::any_cast<ui::LevelPackType>(args[1]), ui::LevelPackType::LineLevels);
@@ -379,7 +380,7 @@ TEST_F(PlayButtonTapTest, AChallengeLevelWhosePackIsMissingStaysChosenAndLoadsAs
     EXPECT_EQ(packs.checkedLevel, chosen) << "the same level, not chosen again";
     EXPECT_EQ(saves.profile.GetChallengeLevelSerialNumber(SerialKey(version)), 1) << "counted once";
     ASSERT_TRUE(MenuShows(ui::LoadingPackWindow::ClassName));
-    const auto& args = Menu().FindStandInWindow(ui::LoadingPackWindow::ClassName)->Args();
+    const auto& args = test_support::FindRecordingWindowIn(Menu(), ui::LoadingPackWindow::ClassName)->Args();
     EXPECT_EQ(std::any_cast<int>(args[0]), chosen);
     EXPECT_EQ(std::any_cast<ui::LevelPackType>(args[1]), ui::LevelPackType::ChallengeLevels);
 }

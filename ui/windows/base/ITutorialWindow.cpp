@@ -5,10 +5,7 @@
 namespace ui {
 
 bool ITutorialWindow::IsShowingIn(const WindowManager& manager) {
-    for (IWindow* window : manager.GetShowingWindows()) {
-        if (dynamic_cast<const ITutorialWindow*>(window) != nullptr) return true;
-    }
-    return manager.IsShowingWindow<ITutorialWindow>();  // the stand-in by name
+    return manager.IsShowingWindow<ITutorialWindow>();
 }
 
 }  // namespace ui

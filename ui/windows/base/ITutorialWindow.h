@@ -1,8 +1,8 @@
 #pragma once
 // What the map's input handlers, the pre-game state and the cancel button
 // ask of the level's tutorial window, which is built above them (story/):
-// whether it is showing. The window implements this marker; a stand-in
-// window named "TutorialWindow" counts as it too (tests, scenes without it).
+// whether it is showing. The window implements this marker; a window that
+// answers for the class name "TutorialWindow" counts as it too.
 
 #include <string_view>
 

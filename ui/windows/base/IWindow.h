@@ -10,6 +10,7 @@
 
 #include <any>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -27,6 +28,9 @@ public:
     virtual bool IsBlurOnShow() const = 0;
     virtual bool IsHideMenuUIOnShow() const = 0;
     virtual bool IsHideGamePlayUIOnShow() const = 0;
+    // The class name this window answers for besides its own type (a test
+    // double registered for a class); empty for a window found by its type.
+    virtual std::string_view WindowClass() const { return {}; }
 
     // Expires when this window is destroyed.
     std::weak_ptr<const void> Life() const { return _life; }

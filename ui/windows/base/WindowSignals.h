@@ -1,8 +1,7 @@
 #pragma once
 // A window starts showing (with its designer flags) or has finished hiding.
 // Declared project-wide by the window manager's installer; the windows fire
-// them (the stand-in manager for its stand-in windows), a scene's windows
-// through their scene bus.
+// them, a scene's windows through their scene bus.
 
 namespace ui {
 

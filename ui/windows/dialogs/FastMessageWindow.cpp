@@ -14,7 +14,6 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "ui/windows/base/WindowSignals.h"
-#include "ui/windows/managers/StandInWindow.h"
 #include "ui/windows/managers/WindowManager.h"
 
 #include <string>
@@ -104,9 +103,7 @@ void FastMessageWindow::DescribeFields(platform::engine::FieldVisitor& fields) {
 }
 
 bool IsFastMessageWindow(const IWindow* window) {
-    if (dynamic_cast<const FastMessageWindow*>(window) != nullptr) return true;
-    const auto* standIn = dynamic_cast<const StandInWindow*>(window);
-    return standIn != nullptr && standIn->WindowClass() == FastMessageWindow::ClassName;
+    return window != nullptr && AnswersFor<FastMessageWindow>(*window);
 }
 
 }  // namespace ui

@@ -53,7 +53,7 @@ private:
 };
 
 // Whether the window is the toast (which neither pauses nor blurs): the toast
-// itself, or the stand-in toast of the stand-in manager.
+// or a window that answers for its class name.
 bool IsFastMessageWindow(const IWindow* window);
 
 }  // namespace ui

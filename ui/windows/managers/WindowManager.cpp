@@ -3,6 +3,7 @@
 #include "app/flow/IGameStateSource.h"
 #include "app/pause/GamePauseManager.h"
 #include "app/scenes/SceneManagerSignals.h"
+#include "core/logging/LogSystem.h"
 #include "platform/signals/SignalBus.h"
 #include "ui/framework/canvases/CanvasUpdateSignal.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
@@ -50,14 +51,9 @@ void WindowManager::ShowInternal(IWindow& window, std::vector<std::any> args) {
     // A window that declined its show (hid itself at once) is not open and pauses nothing;
     // the toast never reads as showing, yet it is open.
     if (!window.IsShowing() && !IsFastMessageWindow(&window)) return;
-    if (const auto* standIn = dynamic_cast<const StandInWindow*>(&window)) {
-        _signalBus.TryFire(WindowShowSignal{&window, standIn->IsBlur(), standIn->IsHideMenuUIOnShow(),
-                                            standIn->IsHideGamePlayUIOnShow()});
-    }
     _openedWindows.push_back(Entry{&window, window.Life()});
     const bool ignoresPause = std::find(_windowIgnorePause.begin(), _windowIgnorePause.end(),
                                         std::type_index(typeid(window))) != _windowIgnorePause.end();
-    // The toast has no window class of its own yet: its stand-in is told by name.
     if (!ignoresPause && !IsFastMessageWindow(&window) && !_gamePauseManager.IsPaused()) {
         _gamePauseManager.SetGamePaused(true);
     }
@@ -89,27 +85,6 @@ void WindowManager::HideAll() {
 
 void WindowManager::HideWindow(IWindow& window) {
     window.Hide();
-    // A real window fires its own; a stand-in hides at once.
-    if (dynamic_cast<const StandInWindow*>(&window) != nullptr) _signalBus.TryFire(WindowHideSignal{&window});
-}
-
-StandInWindow& WindowManager::GetStandInWindow(std::string_view windowClass) {
-    if (StandInWindow* found = FindStandInWindow(windowClass)) return *found;
-    return AddStandInWindow(std::make_unique<StandInWindow>(std::string(windowClass)));
-}
-
-StandInWindow* WindowManager::FindStandInWindow(std::string_view windowClass) const {
-    for (const auto& window : _standInWindows) {
-        if (window->WindowClass() == windowClass) return window.get();
-    }
-    return nullptr;
-}
-
-StandInWindow& WindowManager::AddStandInWindow(std::unique_ptr<StandInWindow> window) {
-    StandInWindow& added = *window;
-    _standInWindows.push_back(std::move(window));
-    RegisterWindow(added);
-    return added;
 }
 
 // The two queries walk the list itself: asked every frame (the menu's
@@ -195,6 +170,12 @@ std::string WindowManager::NotRegisteredMessage(const std::type_info& type) {
     std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
     std::free(demangled);
     return "Window " + name + " is not registered.";
+}
+
+void WindowManager::ThrowNotRegistered(const std::type_info& type) {
+    std::string message = NotRegisteredMessage(type);
+    core::LogSystem::Error("[WindowManager] " + message);
+    throw std::runtime_error(message);
 }
 
 }  // namespace ui

@@ -17,21 +17,17 @@
 // both lists, and no walk reaches it. HideAll and the unload sweep walk a
 // copy of the list, so a window's Hide may register or show others.
 //
-// A window class that is not built yet (a record with only its ClassName,
-// or a StandInWindow) has one stand-in window per manager, made and
-// registered on the first call that names the class; it shows and hides at
-// once, and the manager fires the show and hide signals for it. The class's
-// callers keep their calls when the real window replaces it. A built class
-// with a ClassName that the program has not installed (no window of it is
-// registered or bound) is stood for the same way, until its installer binds
-// it; a stand-in made by name (GetStandInWindow) first stands for it as well.
+// A registered window answers for class T when it is a T (or derived from
+// it) or when its WindowClass() is T::ClassName; Show<T>, Hide<T>,
+// IsRegistered<T> and IsShowingWindow<T> all take the first such window.
+// Showing or hiding a class that no window here answers for and the container
+// cannot resolve logs an error and throws "Window {type} is not registered.".
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
 #include "platform/signals/SubscriptionToken.h"
 #include "ui/windows/base/IWindow.h"
-#include "ui/windows/managers/StandInWindow.h"
 
 #include <any>
 #include <memory>
@@ -56,9 +52,15 @@ class SignalBus;
 
 namespace ui {
 
-// A class whose window is not built yet (see above).
+// Whether `window` answers for class T (see above).
 template <class T>
-inline constexpr bool kIsStandInWindowClass = !std::is_base_of_v<IWindow, T> || std::is_base_of_v<StandInWindow, T>;
+bool AnswersFor(const IWindow& window) {
+    if (dynamic_cast<const T*>(&window) != nullptr) return true;
+    if constexpr (requires { T::ClassName; }) {
+        return !window.WindowClass().empty() && window.WindowClass() == T::ClassName;
+    }
+    return false;
+}
 
 class WindowManager : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
@@ -78,8 +80,15 @@ public:
     bool IsRegistered(const IWindow& window) const;
     template <class T>
     bool IsRegistered() const {
-        if constexpr (kIsStandInWindowClass<T>) return FindStandInWindow(T::ClassName) != nullptr;
-        return FindLive<T>() != nullptr;
+        return FindWindow<T>() != nullptr;
+    }
+    // The first live registered window answering for T, or nullptr.
+    template <class T>
+    IWindow* FindWindow() const {
+        for (const Entry& entry : _windowList) {
+            if (entry.Alive() && AnswersFor<T>(*entry.window)) return entry.window;
+        }
+        return nullptr;
     }
 
     // The first registered T (or a window derived from T); else a T bound in
@@ -87,17 +96,13 @@ public:
     // std::runtime_error "Window {type} is not registered.".
     template <class T>
     T& GetWindow() {
-        static_assert(std::is_base_of_v<IWindow, T>, "a class not built yet has only its stand-in window");
-        if constexpr (std::is_base_of_v<StandInWindow, T>) {
-            if (auto* standIn = dynamic_cast<T*>(&GetStandInWindow<T>())) return *standIn;
-            throw std::runtime_error(NotRegisteredMessage(typeid(T)));  // a plain stand-in took the name first
-        }
+        static_assert(std::is_base_of_v<IWindow, T>);
         if (T* found = FindLive<T>()) return *found;
         if (T* bound = ResolveOptional<T>()) {
             RegisterWindow(*bound);
             return *bound;
         }
-        throw std::runtime_error(NotRegisteredMessage(typeid(T)));
+        ThrowNotRegistered(typeid(T));
     }
 
     // Throws "Window {type} is not registered." for a window registered
@@ -119,16 +124,8 @@ public:
     bool IsShowingAny() const;
     template <class T>
     bool IsShowingWindow() const {
-        if constexpr (kIsStandInWindowClass<T>) {
-            const StandInWindow* standIn = FindStandInWindow(T::ClassName);
-            return standIn != nullptr && standIn->IsShowing();
-        }
         for (const Entry& entry : _windowList) {
-            if (entry.Alive() && dynamic_cast<T*>(entry.window) != nullptr && entry.window->IsShowing()) return true;
-        }
-        if constexpr (requires { T::ClassName; }) {
-            const StandInWindow* standIn = FindStandInWindow(T::ClassName);
-            return standIn != nullptr && standIn->IsShowing();
+            if (entry.Alive() && AnswersFor<T>(*entry.window) && entry.window->IsShowing()) return true;
         }
         return false;
     }
@@ -144,27 +141,14 @@ public:
     // The window's own answer when it is registered here; true otherwise.
     virtual bool OnBackButton(IWindow& window);
 
-    // The stand-in window of a class not built yet (made and registered on
-    // first use): a T for a StandInWindow class, else a plain StandInWindow
-    // named T::ClassName (or windowClass).
-    template <class T>
-    StandInWindow& GetStandInWindow() {
-        if (StandInWindow* found = FindStandInWindow(T::ClassName)) return *found;
-        if constexpr (std::is_base_of_v<StandInWindow, T>) {
-            return AddStandInWindow(std::make_unique<T>());
-        } else {
-            return GetStandInWindow(T::ClassName);
-        }
-    }
-    StandInWindow& GetStandInWindow(std::string_view windowClass);
-    StandInWindow* FindStandInWindow(std::string_view windowClass) const;
-
     void SetPrimaryManager(bool primary) { _isPrimaryManager = primary; }
     bool IsPrimaryManager() const { return _isPrimaryManager; }
 
     // Expires when this manager is destroyed (windows of the project-wide
     // context hold scene managers through it).
     std::weak_ptr<const void> Life() const { return _life; }
+    // The bus this manager was made with, where its windows' signals go.
+    platform::signals::SignalBus& Bus() const { return _signalBus; }
 
 protected:
     platform::signals::SignalBus& _signalBus;
@@ -192,35 +176,34 @@ private:
     T* ResolveOptional();
 
 protected:
-    // The window of class T, or the stand-in of a class not built or not
-    // installed.
+    // The window answering for T; else a T bound in the container, registered
+    // from then on; else an error (see above).
     template <class T>
     IWindow& WindowOf() {
-        if constexpr (kIsStandInWindowClass<T>) {
-            return GetStandInWindow<T>();
-        } else {
-            if constexpr (requires { T::ClassName; }) {
-                if (!IsRegistered<T>() && ResolveOptional<T>() == nullptr) return GetStandInWindow(T::ClassName);
+        if (IWindow* found = FindWindow<T>()) return *found;
+        if constexpr (std::is_base_of_v<IWindow, T>) {
+            if (T* bound = ResolveOptional<T>()) {
+                RegisterWindow(*bound);
+                return *bound;
             }
-            return GetWindow<T>();
         }
+        ThrowNotRegistered(typeid(T));
     }
 
 private:
-    StandInWindow& AddStandInWindow(std::unique_ptr<StandInWindow> window);
     void HideWindow(IWindow& window);
     std::vector<IWindow*> LiveWindows() const;
     void OnSceneUnloaded();
     bool IsGameWindowShowing();
     void LiftPauseInPlay();
     static std::string NotRegisteredMessage(const std::type_info& type);
+    [[noreturn]] static void ThrowNotRegistered(const std::type_info& type);
 
     platform::di::DiContainer& _container;
     std::vector<Entry> _windowList;
     std::vector<Entry> _openedWindows;
     bool _isPrimaryManager = true;
     std::vector<std::type_index> _windowIgnorePause;
-    std::vector<std::unique_ptr<StandInWindow>> _standInWindows;
     platform::signals::SubscriptionToken _sceneUnloaded;
     std::shared_ptr<const void> _life = std::make_shared<char>();
 };

@@ -72,6 +72,7 @@
 #include "tests/support/TestWindows.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/installers/WindowManagerInstaller.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -253,7 +254,7 @@ protected:
         auto& c = context.Container();
         project.levelWindows.Attach(c);
         for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow", "GenericDialogWindow"}) {
-            c.Resolve<ui::WindowManager>().GetStandInWindow(window);
+            test_support::RecordingWindowIn(c.Resolve<ui::WindowManager>(), window);
         }
         tokens.push_back(c.Bus().Subscribe<app::LevelLoadFailedSignal>(
             [this](const app::LevelLoadFailedSignal& s) { failures.push_back(s.Reason); }));

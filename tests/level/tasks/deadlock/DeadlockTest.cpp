@@ -29,6 +29,7 @@
 #include "ui/windows/installers/WindowManagerInstaller.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/level/tasks/support/TaskLevelFixture.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +246,7 @@ public:
         project->Install<app::GameManagerInstaller>();
         project->Build();
         for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow"}) {
-            project->Resolve<ui::WindowManager>().GetStandInWindow(window);
+            test_support::RecordingWindowIn(project->Resolve<ui::WindowManager>(), window);
         }
         Step();
     }

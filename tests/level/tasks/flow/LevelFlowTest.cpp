@@ -54,6 +54,7 @@
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/WinWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,10 @@ protected:
         scene = std::make_unique<platform::di::DiContainer>(container.get());
         auto& c = *scene;
         tasks_test::BindHandMadeLevel(c, *levelWindows, *Find("WayPoints"), goals);
+        // The level's end windows, which this scene has no templates for.
+        for (std::string_view window : {ui::FailWindow::ClassName, ui::WinWindow::ClassName}) {
+            test_support::RecordingWindowIn(*levelWindows, window);
+        }
         c.Build();
         for (const char* name : {"Home", "Tree", "Bell"}) c.InjectGameObject(*Find(name));
     }
@@ -187,12 +192,12 @@ protected:
     }
     level::StateController& Tree() { return *Find("Tree")->GetComponent<level::StateController>(); }
     static bool Shown(ui::WindowManager& windows, std::string_view windowClass) {
-        return windows.GetStandInWindow(windowClass).IsShowing();
+        return test_support::RecordingWindowIn(windows, windowClass).IsShowing();
     }
     // The fail window, which belongs to the level scene's window manager.
-    ui::StandInWindow* FailWindow() {
+    test_support::RecordingWindow* FailWindow() {
         if (!Shown(*levelWindows, ui::FailWindow::ClassName)) return nullptr;
-        return &levelWindows->GetStandInWindow(ui::FailWindow::ClassName);
+        return &test_support::RecordingWindowIn(*levelWindows, ui::FailWindow::ClassName);
     }
 
     LevelRecords records;
@@ -214,7 +219,7 @@ TEST_F(LevelFlowTest, GoalsReachedWinTheLevelPayRecordItAndMoveTheLineOn) {
     EXPECT_EQ(Game().GetCurrentState(), GameState::Victory);
 
     ASSERT_TRUE(Shown(*levelWindows, ui::WinWindow::ClassName));
-    const auto params = std::any_cast<ui::WinWindow::WindowParams>(levelWindows->GetStandInWindow(ui::WinWindow::ClassName).Args().at(0));
+    const auto params = std::any_cast<ui::WinWindow::WindowParams>(test_support::RecordingWindowIn(*levelWindows, ui::WinWindow::ClassName).Args().at(0));
     EXPECT_EQ(params.CurrentLevel, kLevel);
     EXPECT_EQ(params.Hard, 1);
     EXPECT_EQ(params.Reward, 80) << "coins per level x (difficulty + 1)";
@@ -241,7 +246,7 @@ TEST_F(LevelFlowTest, TimeRunningOutLosesTheLevelAndCountsTheFailure) {
     StepSeconds(25.0f);
     EXPECT_EQ(FailWindow(), nullptr);
     StepSeconds(7.0f);
-    ui::StandInWindow* fail = FailWindow();
+    test_support::RecordingWindow* fail = FailWindow();
     ASSERT_NE(fail, nullptr) << "time is up";
     EXPECT_FALSE(Showing(ui::FailWindow::ClassName)) << "not in the common window manager";
     EXPECT_EQ(std::any_cast<ui::FailWindow::WindowParams>(fail->Args().at(0)).TryCount, 1);

@@ -24,6 +24,7 @@
 #include "story/comics/ComicsBubbleWindow.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/level/WinWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ protected:
     }
 
     void Start(save::ELevelType type = save::ELevelType::Current) {
-        windows.level.GetStandInWindow(ui::WinWindow::ClassName);  // no win window is made here
+        test_support::RecordingWindowIn(windows.level, ui::WinWindow::ClassName);  // no win window is made here
         saves.profile.SetTypeLevel(type);
         saves.profile.SetCurrentLevel(scene.level);
         container.DeclareSignal<devtools::DevModeChangedSignal>();
@@ -157,7 +158,7 @@ protected:
     }
     void Win() { container.Bus().Fire(level::AllGoalsCompletedSignal{}); }
     std::optional<ui::WinWindow::WindowParams> WinParams() {
-        auto& window = windows.level.GetStandInWindow(ui::WinWindow::ClassName);
+        auto& window = test_support::RecordingWindowIn(windows.level, ui::WinWindow::ClassName);
         if (!window.IsShowing() || window.Args().empty()) return std::nullopt;
         return std::any_cast<ui::WinWindow::WindowParams>(window.Args().front());
     }
@@ -183,7 +184,7 @@ TEST_F(WinSequenceTest, MainLineWinWaitsInOrderThenPaysRecordsAndMovesOn) {
     scene.home = &home;
     ExitWorker& walker = AddWorker();
     walker.betweenSubLevels = true;
-    windows.level.Show(windows.level.GetStandInWindow(story::ComicsBubbleWindow::ClassName));  // no bubble template here
+    windows.level.Show(test_support::RecordingWindowIn(windows.level, story::ComicsBubbleWindow::ClassName));  // no bubble template here
     scene.flying = true;
     scene.restTime = 100;
     Start();
@@ -305,7 +306,7 @@ TEST_F(WinSequenceTest, OutsideGameplayNothingHappens) {
 }
 
 TEST_F(WinSequenceTest, DisposingTheLevelStopsAWaitingSequence) {
-    windows.level.Show(windows.level.GetStandInWindow(story::ComicsBubbleWindow::ClassName));  // no bubble template here
+    windows.level.Show(test_support::RecordingWindowIn(windows.level, story::ComicsBubbleWindow::ClassName));  // no bubble template here
     Start();
     Win();
     handler->Dispose();

@@ -16,6 +16,7 @@
 #include "ui/windows/base/WindowSignals.h"
 #include "ui/windows/rewards/InboxMessageWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
         EndRun();
     }
     std::optional<std::string> Saved() const { return saves.profile.TryGet<std::string>("steam_dlc_info"); }
-    ui::StandInWindow& Inbox() { return windows.menu.GetStandInWindow(ui::InboxMessageWindow::ClassName); }
+    test_support::RecordingWindow& Inbox() { return test_support::RecordingWindowIn(windows.menu, ui::InboxMessageWindow::ClassName); }
 
     std::shared_ptr<test_support::LogRecorder> log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope{log};

@@ -8,7 +8,7 @@
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/ProfileSaveManager.h"
 #include "tests/ui/windows/WindowFixture.h"
-#include "ui/windows/managers/StandInWindow.h"
+#include "tests/support/RecordingWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/store/CrossPromoWindow.h"
 
@@ -41,8 +41,8 @@ protected:
         promo->UrlShopGooglePlay = "https://play.example.com/shop";
         manager->OnSettingsLoaded();
     }
-    ui::StandInWindow* Shown(std::string_view name) {
-        ui::StandInWindow* window = Common().FindStandInWindow(name);
+    test_support::RecordingWindow* Shown(std::string_view name) {
+        test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(Common(), name);
         return window != nullptr && window->IsShowing() ? window : nullptr;
     }
     void HideAll() { Common().HideAll(); }
@@ -61,7 +61,7 @@ TEST_F(CrossPromoButtonFlowTest, ATapOpensTheInvitationUntilThePageWasOpenedThen
 
     Promote();
     manager->ProcessClick(Source::Shop);
-    ui::StandInWindow* invitation = Shown(ui::CrossPromoWindow::ClassName);
+    test_support::RecordingWindow* invitation = Shown(ui::CrossPromoWindow::ClassName);
     ASSERT_NE(invitation, nullptr);
     EXPECT_EQ(std::any_cast<ui::CrossPromoWindow::WindowParams>(invitation->Args().at(0)).Source, Source::Shop);
     HideAll();
@@ -70,7 +70,7 @@ TEST_F(CrossPromoButtonFlowTest, ATapOpensTheInvitationUntilThePageWasOpenedThen
     EXPECT_EQ(manager->GetState(), State::RewardReady);
     EXPECT_EQ(opener.Opened(), (std::vector<std::string>{"https://play.example.com/main"}));
     manager->ProcessClick(Source::Main);
-    ui::StandInWindow* chest = Shown(ui::ChestWindow::ClassName);
+    test_support::RecordingWindow* chest = Shown(ui::ChestWindow::ClassName);
     ASSERT_NE(chest, nullptr) << "after the page, the reward chest";
     EXPECT_EQ(std::any_cast<ui::ChestWindow::WindowParams>(chest->Args().at(0)).WindowType, ui::ChestWindow::ChestWindowType::Promo);
     EXPECT_EQ(Shown(ui::CrossPromoWindow::ClassName), nullptr);

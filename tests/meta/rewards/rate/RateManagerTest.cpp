@@ -20,6 +20,7 @@
 #include "tests/support/TestWindows.h"
 #include "ui/windows/settings/RateWindow.h"
 #include "ui/windows/settings/RateWindowFakeNative.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
         manager->Initialize();
         return *manager;
     }
-    ui::StandInWindow& RateWindow() { return windows.menu.GetStandInWindow(ui::RateWindowFakeNative::ClassName); }
+    test_support::RecordingWindow& RateWindow() { return test_support::RecordingWindowIn(windows.menu, ui::RateWindowFakeNative::ClassName); }
     Prompt Shown() {
         if (review.Requests > 0) return Prompt::Native;
         return windows.menu.IsShowingWindow<ui::RateWindowFakeNative>() ? Prompt::Window : Prompt::None;
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RateManagerTest, ThePromptWaitsForTheMenuWindowsToClose) {
     Profile(8);
     Start();
-    auto& other = windows.menu.GetStandInWindow("DailyRewardsWindow");
+    auto& other = test_support::RecordingWindowIn(windows.menu, "DailyRewardsWindow");
     windows.menu.Show(other);
     StepSeconds(5.0f);
     EXPECT_EQ(review.Requests, 0);

@@ -28,7 +28,7 @@ TEST(MenuTutorialManagerTest, WithoutAWindowRequestsWaitAndAnErrorIsLogged) {
     record->IdTutorial = "tutorial.play";
     EXPECT_NO_THROW(queue.AddTutorialToOrder(record));
     EXPECT_EQ(queue.Order().size(), 1u);
-    EXPECT_FALSE(windows.common.IsShowingAny()) << "no stand-in is shown in its place";
+    EXPECT_FALSE(windows.common.IsShowingAny()) << "nothing is shown in its place";
     std::size_t errors = 0;
     for (const auto& entry : log->entries) errors += entry.message.find("No menu tutorial window") != std::string::npos;
     EXPECT_EQ(errors, 1u);

@@ -8,6 +8,7 @@
 #include "tests/support/BackendDevice.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/settings/SaveResolveWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,7 @@ protected:
     // The conflict window once it shows, answered with the cloud side or the device's.
     bool Answer(bool cloud) {
         if (!FramesUntil([this] { return windows.menu.IsShowingWindow<ui::SaveResolveWindow>(); })) return false;
-        ui::StandInWindow& window = windows.menu.GetStandInWindow(ui::SaveResolveWindow::ClassName);
+        test_support::RecordingWindow& window = test_support::RecordingWindowIn(windows.menu, ui::SaveResolveWindow::ClassName);
         const auto params = std::any_cast<ui::SaveResolveWindow::WindowParams>(window.Args().at(0));
         lastShownCloudText = params.CloudSave.save_data;
         windows.menu.Hide(window);  // the window closes, then runs the chosen side

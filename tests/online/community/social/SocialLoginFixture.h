@@ -14,6 +14,7 @@
 #include "tests/online/community/ClansFixture.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/settings/SaveResolveWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <memory>
 #include <string>
@@ -93,7 +94,7 @@ protected:
     // The conflict window once it shows, answered with the cloud side or the device's.
     bool Answer(bool cloud) {
         if (!FramesUntil([this] { return windows.menu.IsShowingWindow<ui::SaveResolveWindow>(); })) return false;
-        ui::StandInWindow& window = windows.menu.GetStandInWindow(ui::SaveResolveWindow::ClassName);
+        test_support::RecordingWindow& window = test_support::RecordingWindowIn(windows.menu, ui::SaveResolveWindow::ClassName);
         const auto params = std::any_cast<ui::SaveResolveWindow::WindowParams>(window.Args().at(0));
         windows.menu.Hide(window);
         (cloud ? params.CloudChosen : params.LocalChosen)();

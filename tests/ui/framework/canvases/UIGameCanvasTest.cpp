@@ -35,6 +35,7 @@
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/base/WindowSignals.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -100,12 +101,12 @@ protected:
     ui::WindowManager& Common() { return container->Resolve<ui::WindowManager>(); }
     ui::GameWindowManager& Level() { return container->Resolve<ui::GameWindowManager>(); }
     void Open(ui::WindowManager& manager, const std::string& name, bool blur, bool hideUI) {
-        ui::StandInWindow& window = manager.GetStandInWindow(name);
+        test_support::RecordingWindow& window = test_support::RecordingWindowIn(manager, name);
         window.SetBlur(blur);
         window.SetHideGamePlayUIOnShow(hideUI);
-        manager.Show(manager.GetStandInWindow(name));
+        manager.Show(test_support::RecordingWindowIn(manager, name));
     }
-    void Close(ui::WindowManager& manager, const std::string& name) { manager.Hide(manager.GetStandInWindow(name)); }
+    void Close(ui::WindowManager& manager, const std::string& name) { manager.Hide(test_support::RecordingWindowIn(manager, name)); }
 
     core::BaseLogHandler logHandler;
     core::LogSystem logSystem{core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,

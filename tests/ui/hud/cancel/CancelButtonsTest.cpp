@@ -17,6 +17,7 @@
 #include "ui/hud/HudComponents.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/base/ITutorialWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST_F(CancelButtonsTest, AButtonCancelsATaskThatIgnoresCancelsAndARefusalKeepsT
 
 TEST_F(CancelButtonsTest, ATapWhileTheTutorialShowsIsIgnored) {
     auto held = Hold("Bush");
-    windows.level.GetStandInWindow(ui::ITutorialWindow::ClassName).SetShowing(true, {});
+    test_support::RecordingWindowIn(windows.level, ui::ITutorialWindow::ClassName).SetShowing(true, {});
     Tap("Bush");
     EXPECT_NE(held->GetStatus(), ETaskStatus::Cancelled);
     EXPECT_TRUE(CancelledLevels().empty());

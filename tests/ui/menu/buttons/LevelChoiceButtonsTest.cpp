@@ -15,6 +15,7 @@
 #include "ui/menu/buttons/UILevelSwitchButton.h"
 #include "ui/menu/buttons/UIPreviousLevelButton.h"
 #include "ui/menu/buttons/UIRandomLevelButton.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +226,7 @@ TEST_F(LevelChoiceButtonsTest, TheRandomLevelIsDrawnFromOneToMaxLevelAndStartsOn
     packs.answer = ECheckingPackState::Load;
     ASSERT_TRUE(Press("Random"));
     Settle();
-    ui::StandInWindow* loading = Common().FindStandInWindow(ui::LoadingPackWindow::ClassName);
+    test_support::RecordingWindow* loading = test_support::FindRecordingWindowIn(Common(), ui::LoadingPackWindow::ClassName);
     ASSERT_NE(loading, nullptr);
     ASSERT_TRUE(loading->IsShowing()) << "on the common manager";
     ASSERT_EQ(loading->Args().size(), 1u);

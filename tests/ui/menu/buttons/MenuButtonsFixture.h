@@ -46,6 +46,7 @@
 #include "ui/windows/level/LoadingPackWindow.h"
 #include "ui/windows/settings/UpdateWindow.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <any>
 #include <chrono>
@@ -312,15 +313,15 @@ protected:
         project->Bus().Fire(devtools::DevModeChangedSignal{flag});
     }
     bool MenuShows(std::string_view window) {
-        ui::StandInWindow* standIn = Menu().FindStandInWindow(window);
-        return standIn != nullptr && standIn->IsShowing();
+        test_support::RecordingWindow* recorded = test_support::FindRecordingWindowIn(Menu(), window);
+        return recorded != nullptr && recorded->IsShowing();
     }
-    const std::vector<std::any>& MenuArgs(std::string_view window) { return Menu().FindStandInWindow(window)->Args(); }
+    const std::vector<std::any>& MenuArgs(std::string_view window) { return test_support::FindRecordingWindowIn(Menu(), window)->Args(); }
     ui::BriefingWindow& Briefing() { return project->Resolve<ui::BriefingWindow>(); }
     // The windows of the last press closed, its counts cleared.
     void CloseAll() {
         for (std::string_view name : {ui::UpdateWindow::ClassName, ui::LoadingPackWindow::ClassName}) {
-            if (MenuShows(name)) Menu().Hide(*Menu().FindStandInWindow(name));
+            if (MenuShows(name)) Menu().Hide(*test_support::FindRecordingWindowIn(Menu(), name));
         }
         if (DialogShows()) Common().Hide<ui::GenericDialogWindow>();
         if (Briefing().IsShowing()) Common().Hide<ui::BriefingWindow>();

@@ -10,6 +10,7 @@
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/chests/UiDailyRewardChest.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,8 @@ protected:
         chest->Initialize();
         Step(1);
         showTokens.push_back(project->Bus().Subscribe<ui::WindowShowSignal>([this](const ui::WindowShowSignal& s) {
-            const auto* standIn = dynamic_cast<const ui::StandInWindow*>(s.Window);
-            if (standIn != nullptr && standIn->WindowClass() == ui::DailyRewardsWindow::ClassName) ++dailyShows;
+            const auto* recorded = dynamic_cast<const test_support::RecordingWindow*>(s.Window);
+            if (recorded != nullptr && recorded->WindowClass() == ui::DailyRewardsWindow::ClassName) ++dailyShows;
         }));
     }
     void TearDown() override {
@@ -64,8 +65,8 @@ protected:
     // Shows of the daily rewards window since the chest was made.
     int DailyWindowShows() const { return dailyShows; }
     bool DailyWindowShowing() { return Menu().IsShowingWindow<ui::DailyRewardsWindow>(); }
-    ui::StandInWindow* Tutorial() {
-        ui::StandInWindow* window = Menu().FindStandInWindow(story::MenuTutorialWindow::ClassName);
+    test_support::RecordingWindow* Tutorial() {
+        test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(Menu(), story::MenuTutorialWindow::ClassName);
         return window != nullptr && window->IsShowing() ? window : nullptr;
     }
 
@@ -138,7 +139,7 @@ TEST_F(DailyRewardChestTest, AnOpeningCutShortHidesTheSpotlightAndOpensNothing) 
 TEST_F(DailyRewardChestTest, TheTutorialPointsAtTheIconOnceWhileTheRewardWaits) {
     BuildDaily(false);
     chest->ShowTutorial();
-    ui::StandInWindow* tutorial = Tutorial();
+    test_support::RecordingWindow* tutorial = Tutorial();
     ASSERT_NE(tutorial, nullptr);
     const auto params = std::any_cast<std::shared_ptr<story::MenuTutorialWindowParams>>(tutorial->Args().at(0));
     EXPECT_EQ(params->IdTutorial, "tutorial_daily_rewards_1");

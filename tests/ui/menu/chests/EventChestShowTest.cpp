@@ -21,6 +21,7 @@
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/WindowManager.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using platform::engine::SceneObject;
 
-// Windows not built: their stand-ins are what the managers have.
+// A window class known by name: the test registers a recording window for it.
 struct ShowProbeWindow {
     static constexpr std::string_view ClassName = "ShowProbeWindow";
 };
@@ -98,7 +99,7 @@ TEST_F(EventChestShowTest, ItWaitsForTheMenuWindowsThenOpensThroughTheManagerTha
     Step(1);
     EXPECT_FALSE(platform::routines::IsRunning(handle));
     ASSERT_TRUE(Showing<ShowProbeWindow>(windows.menu));
-    EXPECT_EQ(std::any_cast<int>(windows.menu.FindStandInWindow("ShowProbeWindow")->Args().at(0)), 7);
+    EXPECT_EQ(std::any_cast<int>(test_support::FindRecordingWindowIn(windows.menu, "ShowProbeWindow")->Args().at(0)), 7);
 
     // The common manager comes first when it has the window too.
     windows.menu.Hide<ShowProbeWindow>();

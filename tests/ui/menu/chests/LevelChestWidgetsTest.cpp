@@ -14,6 +14,7 @@
 #include "ui/menu/chests/UILevelChest.h"
 #include "ui/menu/chests/UILevelChestOld.h"
 #include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -307,7 +308,7 @@ TEST_F(LevelChestCardTest, ACardPressPlaysItsOpeningAndThePopupShowsTheToast) {
     EXPECT_EQ(saves.profile.GetLevelOpenChestList(), save::List<std::int32_t>{10});
     EXPECT_FALSE(Of(card, "PopupButton").activeSelf());
     Of(card, "PopupButton").GetComponent<ui::UIButton2022>()->onClick().Invoke();
-    ui::StandInWindow* toast = Common().FindStandInWindow("FastMessageWindow");
+    test_support::RecordingWindow* toast = test_support::FindRecordingWindowIn(Common(), "FastMessageWindow");
     ASSERT_TRUE(toast != nullptr);
     ASSERT_EQ(toast->Args().size(), 3u);
     EXPECT_EQ(std::any_cast<std::string>(toast->Args()[0]), "ui.levelchest.needlevel");

@@ -31,6 +31,7 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/EnablePlayButtonSignal.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -272,7 +273,7 @@ TEST_F(MenuChestsTest, StarPopupExplainsTheCapacity) {
     Build();
     star->Initialize();
     star->OnPopupClick();
-    auto* dialog = Common().FindStandInWindow("GenericDialogWindow");
+    auto* dialog = test_support::FindRecordingWindowIn(Common(), "GenericDialogWindow");
     ASSERT_TRUE(dialog != nullptr && dialog->IsShowing());
     const auto& params = std::any_cast<const ui::GenericDialogWindow::WindowParams&>(dialog->Args().at(0));
     EXPECT_EQ(params.HeaderText, "ui.popup.star_chest.header");
@@ -289,7 +290,7 @@ TEST_F(MenuChestsTest, TheChestsButtonsAnswerOnceTheWidgetsStarted) {
     star->Initialize();
     Step(1);
     StarPart("PopupButton").GetComponent<ui::UIButton2022>()->onClick().Invoke();
-    auto* dialog = Common().FindStandInWindow("GenericDialogWindow");
+    auto* dialog = test_support::FindRecordingWindowIn(Common(), "GenericDialogWindow");
     ASSERT_TRUE(dialog != nullptr && dialog->IsShowing()) << "the button injected after the widget still reaches it";
 }
 
@@ -343,7 +344,7 @@ TEST_F(MenuChestsTest, SuperAdChestRefreshesOnItsOwnChestOnlyAndItsPopupSaysTen)
     EXPECT_EQ(TextOf(AdPart("Count")), "1/5");
     ad->OnPopupClick();
     const auto& params = std::any_cast<const ui::GenericDialogWindow::WindowParams&>(
-        Common().FindStandInWindow("GenericDialogWindow")->Args().at(0));
+        test_support::FindRecordingWindowIn(Common(), "GenericDialogWindow")->Args().at(0));
     EXPECT_EQ(params.HeaderText, "ui.popup.super_ad_chest.header");
     EXPECT_EQ(params.DescriptionText, "10t") << "the fixed ten, not the capacity";
 }

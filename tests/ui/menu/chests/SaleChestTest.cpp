@@ -12,6 +12,7 @@
 #include "ui/menu/chests/UISaleChest.h"
 #include "ui/windows/sales/SaleCustomWindow.h"
 #include "ui/windows/sales/SaleWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,8 @@ protected:
     bool Shown() { return chest->gameObject().activeSelf(); }
     SceneObject& Frame() { return *chest->gameObject().Find("Frame"); }
     std::string Countdown() { return chest->gameObject().Find("Frame/Time")->GetComponent<platform::ui::Text>()->text(); }
-    ui::StandInWindow* SaleWindow() {
-        ui::StandInWindow* window = Menu().FindStandInWindow(ui::SaleWindow::ClassName);
+    test_support::RecordingWindow* SaleWindow() {
+        test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(Menu(), ui::SaleWindow::ClassName);
         return window != nullptr && window->IsShowing() ? window : nullptr;
     }
     int SaleWindowShows() {

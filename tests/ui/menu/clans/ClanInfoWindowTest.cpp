@@ -193,7 +193,7 @@ TEST_F(ClanInfoWindowTest, APlayerWithoutANameOfHisOwnNamesHimselfFirstAndJoinsW
     Settle();
     EXPECT_FALSE(clans->IsTeam()) << "nothing is sent while the name window is open";
     EXPECT_FALSE(Join().Interactable());
-    Menu().Hide(*StandIn(Menu(), "SetNameWindow"));
+    Menu().Hide(*Recorded(Menu(), "SetNameWindow"));
     name->CloseAction(false);  // closed without a name
     EXPECT_FALSE(Join().Interactable()) << "the join is under way";
     ASSERT_TRUE(Closes());

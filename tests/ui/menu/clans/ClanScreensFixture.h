@@ -7,7 +7,7 @@
 // bubble bound beside it, as the clan window's installer binds it) and the
 // clan info window from their shipped templates on a 1080x1920 canvas. The
 // generic dialog, the toast, the name window and the clan window are the
-// managers' stand-ins, so a test reads what they were shown with and runs
+// managers' recording windows, so a test reads what they were shown with and runs
 // their buttons' actions. Texts answer with their keys ("{0}" arguments
 // after a colon).
 
@@ -40,7 +40,7 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
-#include "ui/windows/managers/StandInWindow.h"
+#include "tests/support/RecordingWindow.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/managers/WindowManagerMirrors.h"
 #include "ui/windows/managers/WindowRegisterSignals.h"
@@ -216,20 +216,20 @@ protected:
         return names;
     }
 
-    // The stand-in a manager made for a class, or nullptr.
-    static ui::StandInWindow* StandIn(ui::WindowManager& manager, std::string_view windowClass) {
-        return manager.FindStandInWindow(windowClass);
+    // The recording window a manager has for a class, or nullptr.
+    static test_support::RecordingWindow* Recorded(ui::WindowManager& manager, std::string_view windowClass) {
+        return test_support::FindRecordingWindowIn(manager, windowClass);
     }
     template <class TParams>
     static std::optional<TParams> ShownWith(ui::WindowManager& manager, std::string_view windowClass) {
-        ui::StandInWindow* window = StandIn(manager, windowClass);
+        test_support::RecordingWindow* window = Recorded(manager, windowClass);
         if (window == nullptr || window->Args().empty()) return std::nullopt;
         if (const auto* params = std::any_cast<TParams>(&window->Args().front())) return *params;
         return std::nullopt;
     }
     // The text key of the toast shown last ("" for none), and forgets it.
     std::string TakeToast() {
-        ui::StandInWindow* toast = StandIn(Common(), "FastMessageWindow");
+        test_support::RecordingWindow* toast = Recorded(Common(), "FastMessageWindow");
         if (toast == nullptr || !toast->IsShowing() || toast->Args().empty()) return {};
         std::string key = std::any_cast<std::string>(toast->Args().front());
         Common().Hide(*toast);

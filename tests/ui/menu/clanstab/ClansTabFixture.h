@@ -13,7 +13,7 @@
 #include "ui/menu/clanstab/TeamItem.h"
 #include "ui/menu/clanstab/UserItem.h"
 #include "ui/menu/clanstab/UserItemInfoBubble.h"
-#include "ui/windows/managers/StandInWindow.h"
+#include "tests/support/RecordingWindow.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
 #include "ui/menu/clans/chat/ChatClock.h"
 #include "ui/menu/clanstab/ChatList.h"
@@ -108,8 +108,8 @@ protected:
     // The last show arguments of a window a manager stands in for (none: not shown).
     template <class TManager>
     static const std::vector<std::any>* ShownWith(TManager& windows, std::string_view window) {
-        ui::StandInWindow* standIn = windows.FindStandInWindow(window);
-        return standIn != nullptr && standIn->IsShowing() ? &standIn->Args() : nullptr;
+        test_support::RecordingWindow* recorded = test_support::FindRecordingWindowIn(windows, window);
+        return recorded != nullptr && recorded->IsShowing() ? &recorded->Args() : nullptr;
     }
     static json Member(const std::string& name, std::int64_t lastActiveMs, int level = 1, int medals = 0) {
         return {{"name", name}, {"lastLevel", level}, {"lastActive", lastActiveMs}, {"medalCount", medals}};

@@ -32,6 +32,7 @@
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/menu/tabs/TabsManager.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,7 @@ protected:
     }
     ui::MenuWindowManager& MenuManager() { return scene->Resolve<ui::MenuWindowManager>(); }
     bool MenuShows(std::string_view windowClass) {
-        const ui::StandInWindow* window = MenuManager().FindStandInWindow(windowClass);
+        const test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(MenuManager(), windowClass);
         return window != nullptr && window->IsShowing();
     }
 
@@ -201,7 +202,7 @@ TEST_F(CountersTest, CoinsShowInGroupsOfThreeAndFollowTheWallet) {
     project->Bus().Fire(std::make_shared<meta::CoinsUpdatedSignal>(meta::CoinsUpdatedSignal{999}));  // as the wallet fires it
     EXPECT_EQ(TextOf("Coins/Value"), "999");
     ButtonOf<ui::HSCoinsButton>("Coins").Click();
-    EXPECT_TRUE(Common().FindStandInWindow("PremiumMarketWindow")->IsShowing()) << "the store on the common manager";
+    EXPECT_TRUE(test_support::FindRecordingWindowIn(Common(), "PremiumMarketWindow")->IsShowing()) << "the store on the common manager";
 }
 
 TEST_F(CountersTest, LivesShowFullCountdownOrOnlyTheInfinitePeriod) {
@@ -264,7 +265,7 @@ TEST_F(CountersTest, NavigationButtonsOpenTheirWindowsWhereOffered) {
     auto& mail = ButtonOf<ui::HSInboxButton>("Inbox");
     EXPECT_FALSE(mail.Available());
     mail.Click();
-    EXPECT_EQ(MenuManager().FindStandInWindow("InboxMessageWindow"), nullptr) << "no unread mail: nothing opens";
+    EXPECT_EQ(test_support::FindRecordingWindowIn(MenuManager(), "InboxMessageWindow"), nullptr) << "no unread mail: nothing opens";
     for (const char* id : {"a", "b", "c"}) inbox.mails.push_back(online::InboxMessage{.MailID = id});
     mail.UpdateNotification();
     EXPECT_TRUE(mail.Available());
@@ -272,7 +273,7 @@ TEST_F(CountersTest, NavigationButtonsOpenTheirWindowsWhereOffered) {
     EXPECT_EQ(TextOf("Inbox/Badge/Count"), "3");
     mail.Click();
     ASSERT_TRUE(MenuShows("InboxMessageWindow"));
-    const auto& args = MenuManager().FindStandInWindow("InboxMessageWindow")->Args();
+    const auto& args = test_support::FindRecordingWindowIn(MenuManager(), "InboxMessageWindow")->Args();
     ASSERT_EQ(args.size(), 1u);
     EXPECT_EQ(std::any_cast<online::InboxMessage>(args[0]).MailID, "a");
 
@@ -300,7 +301,7 @@ TEST_F(CountersTest, ExitDialogOffersNoThenYesAndYesQuits) {
     Build();
     ASSERT_TRUE(Shown("Exit"));
     ButtonOf<ui::HSExitButton>("Exit").Click();
-    ui::StandInWindow* dialog = Common().FindStandInWindow("GenericDialogWindow");
+    test_support::RecordingWindow* dialog = test_support::FindRecordingWindowIn(Common(), "GenericDialogWindow");
     ASSERT_TRUE(dialog != nullptr && dialog->IsShowing());
     const auto& params = std::any_cast<const ui::GenericDialogWindow::WindowParams&>(dialog->Args().at(0));
     EXPECT_EQ(params.HeaderText, "ui.window.exit.header");

@@ -28,6 +28,7 @@
 #include "ui/menu/counters/UISimpleCoinDisplay.h"
 #include "ui/menu/tabs/TabsManager.h"
 #include "ui/windows/installers/RegisterWindowComponents.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,7 @@ TEST_F(MenuCounterDisplaysTest, TheBuyButtonClicksAndOpensTheCoinStore) {
     Step();
     ASSERT_TRUE(Part("Safe/CoinPanel/CoinDisplay/Buy").GetComponent<platform::ui::Button>()->Press());
     EXPECT_EQ(sounds, (std::vector{fx::AudioUIHandler::EUIAudioClip::ButtonClick}));
-    const ui::StandInWindow* store = Common().FindStandInWindow("PremiumMarketWindow");
+    const test_support::RecordingWindow* store = test_support::FindRecordingWindowIn(Common(), "PremiumMarketWindow");
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->IsShowing());
     EXPECT_TRUE(store->Args().empty());

@@ -25,6 +25,7 @@
 #include "ui/menu/MenuComponents.h"
 #include "ui/menu/rewards/HSChestAdButton.h"
 #include "ui/windows/rewards/ChestWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -133,8 +134,8 @@ protected:
     bool Shown() { return button->gameObject().activeSelf(); }
     int Rings() { return static_cast<int>(std::count(sounds.begin(), sounds.end(), Clip::ChestAviable)); }
     const std::vector<std::any>* ChestShownWith() {
-        ui::StandInWindow* standIn = Common().FindStandInWindow(ui::ChestWindow::ClassName);
-        return standIn != nullptr && standIn->IsShowing() ? &standIn->Args() : nullptr;
+        test_support::RecordingWindow* recorded = test_support::FindRecordingWindowIn(Common(), ui::ChestWindow::ClassName);
+        return recorded != nullptr && recorded->IsShowing() ? &recorded->Args() : nullptr;
     }
 
     DailyClockRig::ServerTime serverTime;

@@ -29,6 +29,7 @@
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +115,8 @@ protected:
     int Rings() { return static_cast<int>(std::count(sounds.begin(), sounds.end(), Clip::ChestAviable)); }
     // The arguments the common manager's stand-in of `window` was shown with.
     const std::vector<std::any>* ShownWith(std::string_view window) {
-        ui::StandInWindow* standIn = Common().FindStandInWindow(window);
-        return standIn != nullptr && standIn->IsShowing() ? &standIn->Args() : nullptr;
+        test_support::RecordingWindow* recorded = test_support::FindRecordingWindowIn(Common(), window);
+        return recorded != nullptr && recorded->IsShowing() ? &recorded->Args() : nullptr;
     }
 
     DailyClockRig rig;
@@ -167,7 +168,7 @@ TEST_F(RewardButtonRulesTest, ATapOpensTheLevelChestOrTellsTheLevelOfTheNextOne)
     EXPECT_EQ(std::any_cast<std::string>((*toast)[0]), "ui.levelchest.needlevel");
     EXPECT_EQ(std::any_cast<std::string>((*toast)[1]), "10");
     EXPECT_EQ(ShownWith(ui::ChestWindow::ClassName), nullptr);
-    Common().Hide(*Common().FindStandInWindow(ui::FastMessageWindow::ClassName));
+    Common().Hide(*test_support::FindRecordingWindowIn(Common(), ui::FastMessageWindow::ClassName));
 
     // Level 9 won: the chest of level 10 waits once the settings change.
     saves.profile.SetCurrentLevel(9);
@@ -179,7 +180,7 @@ TEST_F(RewardButtonRulesTest, ATapOpensTheLevelChestOrTellsTheLevelOfTheNextOne)
     ASSERT_FALSE(chest->empty());
     EXPECT_EQ(std::any_cast<ui::ChestWindow::WindowParams>((*chest)[0]).WindowType, ui::ChestWindow::ChestWindowType::Level);
     EXPECT_EQ(ShownWith(ui::FastMessageWindow::ClassName), nullptr);
-    Common().Hide(*Common().FindStandInWindow(ui::ChestWindow::ClassName));
+    Common().Hide(*test_support::FindRecordingWindowIn(Common(), ui::ChestWindow::ClassName));
 
     // Its claim books level 10 and announces it: the button refreshes and
     // the next tap tells of level 20.

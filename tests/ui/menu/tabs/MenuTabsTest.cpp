@@ -44,6 +44,7 @@
 #include "ui/menu/leaderboard/ILeaderboardServices.h"
 #include "ui/menu/leaderboard/LeaderboardTeamButton.h"
 #include "ui/windows/rewards/IEnergyAds.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +232,7 @@ TEST_F(MenuTabsTest, ClansTabHasNoPageAndOpensTheClanWindow) {
     }
     Part("Clans/Badge").SetActive(true);
     clans.Click();
-    const ui::StandInWindow* window = Menu().FindStandInWindow("MainMenuWindow");
+    const test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(Menu(), "MainMenuWindow");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShowing());
     EXPECT_FALSE(Part("Clans/Badge").activeSelf()) << "a click hides the help badge";
@@ -304,11 +305,11 @@ TEST_F(MenuTabsTest, CornerButtonsAndBadges) {
     project->Bus().Fire(devtools::DevModeChangedSignal{true});
     EXPECT_TRUE(Part("Dev").activeSelf());
     Get<ui::UIDevMenuButton>("Dev").Click();
-    EXPECT_TRUE(Menu().FindStandInWindow("DevMenuWindow")->IsShowing());
+    EXPECT_TRUE(test_support::FindRecordingWindowIn(Menu(), "DevMenuWindow")->IsShowing());
     project->Bus().Fire(devtools::DevModeChangedSignal{false});
     EXPECT_FALSE(Part("Dev").activeSelf()) << "hidden at once";
     Get<ui::UISettingsButton>("Settings").Click();
-    EXPECT_TRUE(Menu().FindStandInWindow("SettingsWindow")->IsShowing());
+    EXPECT_TRUE(test_support::FindRecordingWindowIn(Menu(), "SettingsWindow")->IsShowing());
 
     EXPECT_FALSE(Get<platform::ui::Image>("Help").enabled());
     support.replies = 2;

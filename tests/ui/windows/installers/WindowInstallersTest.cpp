@@ -1,7 +1,7 @@
 // The three window installers: each window of their tables made once, under
 // its path, registered with the manager its class names; base classes bound
 // before their derived ones; the scene contexts' managers beside the common
-// one; the stand-ins of windows not built yet show and hide as windows.
+// one; an installed window shows, pauses and hides through its manager.
 #include "app/flow/GameSignals.h"
 #include "app/scenes/SceneManagerSignals.h"
 #include "app/text/LocalizationChangedSignal.h"
@@ -198,7 +198,7 @@ TEST_F(WindowInstallersTest, TheChatEntriesComeAllFourOrNone) {
     }
 }
 
-TEST_F(WindowInstallersTest, AStandInShowsAndPausesThroughItsManagerAndItsCloseHidesIt) {
+TEST_F(WindowInstallersTest, AnInstalledWindowShowsAndPausesThroughItsManagerAndItsCloseHidesIt) {
     BuildMenu();
     gameState.state = save::GameState::Gameplay;
     std::vector<std::string> shown;
@@ -212,7 +212,6 @@ TEST_F(WindowInstallersTest, AStandInShowsAndPausesThroughItsManagerAndItsCloseH
     EXPECT_TRUE(daily.gameObject().activeSelf());
     EXPECT_TRUE(Pause().IsPaused());
     EXPECT_EQ(shown, (std::vector<std::string>{"DevMenuWindow(Clone)", "ChatInputWindow(Clone)"}));
-    EXPECT_EQ(Menu().FindStandInWindow(devtools::DevMenuWindow::ClassName), nullptr) << "the bound window, not the manager's stand-in";
 
     daily.OnCloseClick();
     menu->Resolve<ui::ChatInputWindow>().OnCloseClick();

@@ -21,7 +21,7 @@
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/level/ILevelPackDownloads.h"
 #include "ui/windows/level/LoadingPackWindow.h"
-#include "ui/windows/managers/StandInWindow.h"
+#include "tests/support/RecordingWindow.h"
 #include "ui/menu/tabs/TabsManager.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +112,7 @@ protected:
         }
     }
     void NoteDialog() {
-        ui::StandInWindow* dialog = Common().FindStandInWindow(ui::GenericDialogWindow::ClassName);
+        test_support::RecordingWindow* dialog = test_support::FindRecordingWindowIn(Common(), ui::GenericDialogWindow::ClassName);
         if (dialog != nullptr && dialog->IsShowing()) {
             dialogArgs.push_back(dialog->Args());
             Common().Hide(*dialog);

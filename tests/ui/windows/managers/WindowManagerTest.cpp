@@ -5,12 +5,15 @@
 #include "platform/engine/objects/Object.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "ui/windows/level/LoadingLevelWindow.h"
-#include "ui/windows/managers/StandInWindow.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,7 +43,7 @@ protected:
 
 TEST_F(WindowManagerTest, TheToastNeverPausesAnyOtherWindowPausesOnce) {
     BuildTwo();
-    ui::StandInWindow toast("FastMessageWindow");
+    test_support::RecordingWindow toast("FastMessageWindow");
     Common().RegisterWindow(toast);
     journal.clear();
     Common().Show(toast, {std::string("ui.toast")});
@@ -112,8 +115,8 @@ TEST_F(WindowManagerTest, TheBackKeysPickSkipsWindowsThatCannotBeClosed) {
 }
 
 TEST_F(WindowManagerTest, OnBackButtonAsksOnlyItsOwnWindows) {
-    struct Refusing : ui::StandInWindow {
-        Refusing() : StandInWindow("Refusing") { SetAllowsBackButton(false); }
+    struct Refusing : test_support::RecordingWindow {
+        Refusing() : RecordingWindow("Refusing") { SetAllowsBackButton(false); }
     };
     BuildTwo();
     Refusing refusing;
@@ -143,70 +146,94 @@ TEST_F(WindowManagerTest, ByTypeAWindowOnlyBoundIsRegisteredAndAnUnknownOneThrow
     EXPECT_EQ(&bound, &boundWindow);
     EXPECT_TRUE(Common().IsRegistered(bound));
 
-    ui::StandInWindow stranger("Stranger");
+    test_support::RecordingWindow stranger("Stranger");
     try {
         Common().Show(stranger, {});
         FAIL() << "showing an unregistered window";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Window ui::StandInWindow is not registered.");
+        EXPECT_STREQ(error.what(), "Window test_support::RecordingWindow is not registered.");
     }
     EXPECT_THROW(Common().Show<LoneWindow>(), std::runtime_error);
     EXPECT_FALSE(stranger.IsShowing());
     EXPECT_FALSE(Pause().IsPaused());
 }
 
-// Classes whose windows are not built yet: a record with its name only, and
-// a stand-in class with results of its own.
-struct UnbuiltWindow {
-    static constexpr std::string_view ClassName = "UnbuiltWindow";
+// A class known by its name only, and a window class with a result of its own.
+struct NamedOnlyWindow {
+    static constexpr std::string_view ClassName = "NamedOnlyWindow";
 };
-struct UnbuiltWithResults : ui::StandInWindow {
-    static constexpr std::string_view ClassName = "UnbuiltWithResults";
-    UnbuiltWithResults() : StandInWindow(std::string(ClassName)) {}
+struct WindowWithResult : test_support::RecordingWindow {
+    static constexpr std::string_view ClassName = "WindowWithResult";
+    WindowWithResult() : RecordingWindow(std::string(ClassName)) {}
     bool accepted = false;
 };
 
-TEST_F(WindowManagerTest, AClassNotBuiltYetHasOneStandInPerManagerThatShowsAtOnceWithTheSignals) {
+TEST_F(WindowManagerTest, ARegisteredWindowAnswersForItsTypeAndForItsClassNameInItsManagerOnly) {
     BuildTwo();
     BuildScene();
-    EXPECT_FALSE(Common().IsShowingWindow<UnbuiltWindow>());
+    test_support::RecordingWindow named("NamedOnlyWindow", &project->Bus());
+    Common().RegisterWindow(named);
+    EXPECT_TRUE(Common().IsRegistered<NamedOnlyWindow>());
+    EXPECT_FALSE(Common().IsShowingWindow<NamedOnlyWindow>());
     journal.clear();
-    Common().Show<UnbuiltWindow>({std::string("arg")});
-    ui::StandInWindow& standIn = Common().GetStandInWindow<UnbuiltWindow>();
-    EXPECT_TRUE(Common().IsShowingWindow<UnbuiltWindow>());
-    EXPECT_FALSE(Level().IsShowingWindow<UnbuiltWindow>()) << "each manager has its own";
-    ASSERT_EQ(standIn.Args().size(), 1u);
-    EXPECT_EQ(std::any_cast<std::string>(standIn.Args()[0]), "arg");
-    EXPECT_EQ(Common().GetLastOpenedWindow(), &standIn);
-    Common().Hide<UnbuiltWindow>();
-    EXPECT_FALSE(standIn.IsShowing());
+    Common().Show<NamedOnlyWindow>({std::string("arg")});
+    EXPECT_TRUE(Common().IsShowingWindow<NamedOnlyWindow>());
+    EXPECT_EQ(Common().FindWindow<NamedOnlyWindow>(), &named);
+    ASSERT_EQ(named.Args().size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(named.Args()[0]), "arg");
+    EXPECT_EQ(Common().GetLastOpenedWindow(), &named);
+    Common().Hide<NamedOnlyWindow>();
+    EXPECT_FALSE(named.IsShowing());
     EXPECT_THAT(journal, ElementsAre("WindowShowSignal ?", "pause:on", "WindowHideSignal ?", "pause:off"));
+    EXPECT_FALSE(Level().IsRegistered<NamedOnlyWindow>()) << "registered with the common manager only";
 
-    // A stand-in class is made as itself and reached by type.
-    Common().Show<UnbuiltWithResults>();
-    UnbuiltWithResults& withResults = Common().GetWindow<UnbuiltWithResults>();
-    EXPECT_TRUE(withResults.IsShowing());
-    EXPECT_EQ(&Common().GetStandInWindow("UnbuiltWithResults"), &withResults);
-    // A plain stand-in that took a stand-in class's name first is no window of that class.
-    Level().GetStandInWindow("UnbuiltWithResults");
-    EXPECT_THROW(Level().GetWindow<UnbuiltWithResults>(), std::runtime_error);
+    // A window of the class is reached by type, its name notwithstanding.
+    WindowWithResult withResult;
+    Common().RegisterWindow(withResult);
+    Common().Show<WindowWithResult>();
+    EXPECT_EQ(&Common().GetWindow<WindowWithResult>(), &withResult);
+    EXPECT_TRUE(withResult.IsShowing());
+    // One that only carries the name answers for it but is no window of that class.
+    test_support::RecordingWindow nameOnly("WindowWithResult");
+    Level().RegisterWindow(nameOnly);
+    EXPECT_TRUE(Level().IsRegistered<WindowWithResult>());
+    EXPECT_THROW(Level().GetWindow<WindowWithResult>(), std::runtime_error);
 }
 
-TEST_F(WindowManagerTest, AStandInMadeByNameStandsForABuiltClassUntilAWindowOfItIsThere) {
+TEST_F(WindowManagerTest, ShowingOrHidingAClassNoWindowAnswersForLogsAndThrowsAndShowsNothing) {
     BuildTwo();
-    EXPECT_THROW(Common().Show<LoneWindow>(), std::runtime_error) << "no window and no stand-in";
-    // LoneWindow has no ClassName: only classes with one are stood for.
-    ui::StandInWindow& loading = Common().GetStandInWindow(ui::LoadingLevelWindow::ClassName);
-    Common().Show<ui::LoadingLevelWindow>();
-    EXPECT_TRUE(loading.IsShowing());
-    EXPECT_TRUE(Common().IsShowingWindow<ui::LoadingLevelWindow>());
-    Common().Hide<ui::LoadingLevelWindow>();
-    EXPECT_FALSE(loading.IsShowing());
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    journal.clear();
+    for (const auto& call : std::vector<std::function<void()>>{
+             [&] { Common().Show<NamedOnlyWindow>(); },
+             [&] { Common().Hide<NamedOnlyWindow>(); },
+             [&] { Common().Show<ui::LoadingLevelWindow>(); },
+         }) {
+        try {
+            call();
+            ADD_FAILURE() << "a class no window answers for";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), ::testing::EndsWith("is not registered."));
+            EXPECT_THAT(error.what(), ::testing::StartsWith("Window "));
+        }
+    }
+    EXPECT_TRUE(journal.empty()) << "nothing shown, nothing paused";
+    EXPECT_FALSE(Common().IsShowingAny());
+    int errors = 0;
+    for (const auto& entry : log->entries) {
+        if (entry.type == platform::log::LogType::Error &&
+            entry.message.find("is not registered.") != std::string::npos) {
+            ++errors;
+        }
+    }
+    EXPECT_EQ(errors, 3);
+    EXPECT_FALSE(Common().IsRegistered<NamedOnlyWindow>());
 }
 
 TEST_F(WindowManagerTest, ASceneUnloadHidesWhatShowsWalkingACopyAndForgetsTheOpenedList) {
     BuildTwo();
-    ui::StandInWindow late("Late");
+    test_support::RecordingWindow late("Late");
     // A window whose hide registers and shows another one.
     Window<CommonWindow>().onHideBegin = [&] {
         Common().RegisterWindow(late);

@@ -7,6 +7,7 @@
 #include "ui/framework/controls/UIToggle.h"
 #include "ui/windows/social/LoginResultWindow.h"
 #include "ui/windows/tabs/WindowTabsController.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -41,7 +42,7 @@ protected:
         return *Part(Settings(), "Window/Pages/Social/" + kind + "/Toggle").GetComponent<ui::UIToggle>();
     }
     bool RowShown(const std::string& kind) { return Active(Settings(), "Window/Pages/Social/" + kind); }
-    ui::StandInWindow& LoginResult() { return Menu().GetStandInWindow(ui::LoginResultWindow::ClassName); }
+    test_support::RecordingWindow& LoginResult() { return test_support::RecordingWindowIn(Menu(), ui::LoginResultWindow::ClassName); }
     ui::LoginResultWindow::WindowParams LastResult() {
         return std::any_cast<ui::LoginResultWindow::WindowParams>(LoginResult().Args().at(0));
     }

@@ -15,6 +15,7 @@
 #include "ui/framework/canvases/GameCanvasFullScreenFadeEffectSignal.h"
 #include "ui/windows/dialogs/FastMessageWindow.h"
 #include "tests/support/TestWindows.h"
+#include "tests/support/RecordingWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ protected:
         return child;
     }
 
-    // The toast is a stand-in here.
-    SmallObjectComponentsTest() { windows.common.GetStandInWindow<ui::FastMessageWindow>(); }
+    // The toast is a recording window here.
+    SmallObjectComponentsTest() { test_support::RecordingWindowIn<ui::FastMessageWindow>(windows.common); }
 
     test_support::StandaloneWindows windows;
 };
@@ -85,9 +86,9 @@ TEST_F(SmallObjectComponentsTest, ATapOnAnObjectThatCannotBeServedShowsWhatIsSet
                 notification.TargetObject = c.target;
             });
         const std::size_t before = ArrowsShown().size();
-        windows.common.GetStandInWindow<ui::FastMessageWindow>().SetShowing(false);
+        test_support::RecordingWindowIn<ui::FastMessageWindow>(windows.common).SetShowing(false);
         LevelBus().Fire(app::InputDownSignal{&gate.gameObject(), false});
-        auto& toast = windows.common.GetStandInWindow<ui::FastMessageWindow>();
+        auto& toast = test_support::RecordingWindowIn<ui::FastMessageWindow>(windows.common);
         EXPECT_EQ(toast.IsShowing(), c.toast);
         if (c.toast) {
             EXPECT_EQ(std::any_cast<std::string>(toast.Args().at(0)), c.key);

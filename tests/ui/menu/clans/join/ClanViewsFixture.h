@@ -5,7 +5,7 @@
 // project container with the window framework, a menu scene container with
 // the name window from its template and the views the test binds. Toasts
 // are journaled by their text key; the clan info window is the menu
-// manager's stand-in, whose last show arguments the test reads.
+// manager's recording window, whose last show arguments the test reads.
 
 #include "app/text/LocalizationSystem.h"
 #include "core/logging/BaseLogHandler.h"
@@ -38,7 +38,7 @@
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/MenuWindowManagerMirror.h"
-#include "ui/windows/managers/StandInWindow.h"
+#include "tests/support/RecordingWindow.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/social/SetNameWindow.h"
 #include "tests/ui/windows/WindowFixture.h"
@@ -156,9 +156,9 @@ protected:
             .NonLazy();
         c.Build();
         tokens.push_back(c.Bus().Subscribe<ui::WindowShowSignal>([this](const ui::WindowShowSignal& s) {
-            const auto* standIn = dynamic_cast<const ui::StandInWindow*>(s.Window);
-            if (standIn == nullptr || standIn->WindowClass() != ui::FastMessageWindow::ClassName) return;
-            toasts.push_back(standIn->Args().empty() ? std::string() : std::any_cast<std::string>(standIn->Args()[0]));
+            const auto* recorded = dynamic_cast<const test_support::RecordingWindow*>(s.Window);
+            if (recorded == nullptr || recorded->WindowClass() != ui::FastMessageWindow::ClassName) return;
+            toasts.push_back(recorded->Args().empty() ? std::string() : std::any_cast<std::string>(recorded->Args()[0]));
         }));
         tokens.push_back(c.Bus().Subscribe<fx::UIAudioPlaySignal>([this](const fx::UIAudioPlaySignal& s) {
             if (s.AudioClip == fx::AudioUIHandler::EUIAudioClip::BonusCancel) ++cancelSounds;
@@ -186,8 +186,8 @@ protected:
     ui::WindowManager& Common() { return project->Resolve<ui::WindowManager>(); }
     // The last show arguments of a window the menu manager stands in for (none: not shown).
     const std::vector<std::any>* MenuShownWith(std::string_view window) {
-        ui::StandInWindow* standIn = Menu().FindStandInWindow(window);
-        return standIn != nullptr && standIn->IsShowing() ? &standIn->Args() : nullptr;
+        test_support::RecordingWindow* recorded = test_support::FindRecordingWindowIn(Menu(), window);
+        return recorded != nullptr && recorded->IsShowing() ? &recorded->Args() : nullptr;
     }
 
     template <class T>

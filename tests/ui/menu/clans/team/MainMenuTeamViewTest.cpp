@@ -85,7 +85,7 @@ protected:
         std::optional<BubbleDialog> dialog = ShownDialog();
         ASSERT_TRUE(dialog.has_value());
         ASSERT_LT(index, dialog->Buttons.size());
-        Common().Hide(*StandIn(Common(), "GenericDialogWindow"));
+        Common().Hide(*Recorded(Common(), "GenericDialogWindow"));
         if (dialog->Buttons[index].ClickAction) dialog->Buttons[index].ClickAction();
     }
     bool ServerHolds(const std::string& group, const std::string& id) { return ServerClan(group)["members"].contains(id); }
