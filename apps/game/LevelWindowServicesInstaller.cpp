@@ -10,7 +10,7 @@
 #include "online/packs/HintManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Inject.h"
-#include "ui/windows/standins/PremiumMarketOpener.h"
+#include "ui/windows/store/PremiumMarketOpener.h"
 #include "ui/windows/level/IBriefingBoosterManager.h"
 #include "ui/windows/level/ICoinProductMarket.h"
 #include "ui/windows/level/IEnergyCheck.h"

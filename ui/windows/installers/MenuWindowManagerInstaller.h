@@ -6,8 +6,7 @@
 // MenuWindowManagerInstaller.json) under its parent on the menu's
 // UISubCanvas, in the order of the table in the .cpp. It declares no
 // signals. An empty template reference binds no window of that row, so tests
-// install it with only the windows they need. Windows of subsystems not
-// built yet are least stand-ins under their class names (ui/windows/standins/);
+// install it with only the windows they need.
 // ChatInputWindow is made here but registers with the common manager. With
 // the four chat entry templates the installer also binds their pools (one
 // entry each to start with, made under "UI2022/Windows/Pools/Chat" of the

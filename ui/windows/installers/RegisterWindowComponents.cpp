@@ -222,7 +222,7 @@ void RegisterWindowComponents(platform::engine::ComponentRegistry& registry) {
     platform::di::RegisterComponentOnce<FacebookLoginWindow>(registry, "FacebookLoginWindow");
     platform::di::RegisterComponentOnce<SetNameWindow>(registry, "SetNameWindow");
     platform::di::RegisterComponentOnce<ProfileWindow>(registry, "ProfileWindow");
-    // Stand-ins of the windows not built yet, for their least templates.
+    // The store's windows and views.
     platform::di::RegisterComponentOnce<PremiumMarketWindow>(registry, "PremiumMarketWindow");
     platform::di::RegisterComponentOnce<PremiumMarketFullWindow>(registry, "PremiumMarketFullWindow");
     platform::di::RegisterComponentOnce<PremiumMarketItem>(registry, "PremiumMarketItem");

@@ -1,7 +1,7 @@
 #pragma once
 // Signals the project-wide window installer declares for windows and
-// widgets of subsystems not built yet, so their listeners can subscribe
-// before the firing side exists.
+// widgets of other subsystems (story's menu tutorial, the events' windows, the
+// menu's chests), so their listeners can subscribe whichever side is made first.
 
 #include <any>
 

@@ -10,9 +10,7 @@
 // window's view pools (5 coin items, 5 packs, 1 sale item) are bound with
 // the first store window row, under the store windows' parent. The clan
 // lists' rows (MainMenuListItem::Pool, 5 at first) are made from their
-// template under the canvas's "UI2022/Pools/MainMenu". Windows of
-// subsystems not built yet are least stand-ins under their class names
-// (ui/windows/standins/).
+// template under the canvas's "UI2022/Pools/MainMenu".
 
 #include "platform/di/SettingsInstaller.h"
 
