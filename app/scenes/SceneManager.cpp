@@ -6,6 +6,7 @@
 #include "app/scenes/SceneNoLoadedException.h"
 #include "core/runtime/Exceptions.h"
 #include "core/logging/LogSystem.h"
+#include "devtools/diagnostics/ProfilerManager.h"
 #include "core/diagnostics/TestDetector.h"
 #include "platform/assets/IRemoteAssetSystem.h"
 #include "platform/engine/host/Application.h"
@@ -39,10 +40,12 @@ constexpr const char* kTestScenePrefix = "InitTest";
 }  // namespace
 
 SceneManager::SceneManager(SceneLoaderCommand::Factory& sceneLoaderCommandFactory, AsyncManager& asyncManager,
-                           platform::assets::IRemoteAssetSystem& assets, const SceneManagerSettings& settings)
+                           platform::assets::IRemoteAssetSystem& assets, const SceneManagerSettings& settings,
+                           devtools::ProfilerManager* timeProfilerManager)
     : _sceneLoaderCommandFactory(sceneLoaderCommandFactory),
       _asyncManager(&asyncManager),
       _assets(assets),
+      _timeProfilerManager(timeProfilerManager),
       _sceneInBuild(settings.SceneInBuild) {
     const Scene active = Scenes::GetActiveScene();
     _currentScene = active.name();
@@ -52,6 +55,16 @@ SceneManager::SceneManager(SceneLoaderCommand::Factory& sceneLoaderCommandFactor
             OnSceneLoaded(scene);
         });
     }
+}
+
+void SceneManager::EnterZone(const std::string& sceneName, const char* zone) {
+    if (_timeProfilerManager == nullptr || sceneName.find("level") == std::string::npos) return;
+    _timeProfilerManager->Enter(kLoadingProfile, zone, false);
+}
+
+void SceneManager::ExitZone(const std::string& sceneName, const char* zone) {
+    if (_timeProfilerManager == nullptr || sceneName.find("level") == std::string::npos) return;
+    _timeProfilerManager->Exit(kLoadingProfile, zone);
 }
 
 bool SceneManager::IsNeedToInitialize(const Scene& activeScene) {
@@ -138,7 +151,9 @@ platform::routines::Routine SceneManager::LoadFromBuild(std::string sceneName, P
     }
     progress->AsyncOperation = operation;
     core::LogSystem::Debug("[SceneManager] Start LoadFromBuild");
+    EnterZone(sceneName, kBuildLoadZone);
     co_await platform::routines::WaitUntil([op = operation.get()] { return op->isDone(); });
+    ExitZone(sceneName, kBuildLoadZone);
     core::LogSystem::Debug("[SceneManager] End LoadFromBuild");
     if (operation->isDone() && !operation->failed()) {
         promise.Resolve(true);
@@ -168,8 +183,10 @@ platform::routines::Routine SceneManager::LoadFromAddresables(std::string sceneN
             if (location) break;
         }
         core::LogSystem::Debug("[SceneManager] Start LoadResourceLocations " + key);
+        EnterZone(sceneName, kLocationsZone);
         progress->LocationHandle = _assets.LoadResourceLocationsAsync(key);
         co_await platform::routines::WaitUntil([handle = &progress->LocationHandle] { return handle->IsDone(); });
+        ExitZone(sceneName, kLocationsZone);
         core::LogSystem::Debug("[SceneManager] End LoadResourceLocations " + key);
         if (progress->LocationHandle.Status() == platform::assets::AsyncOperationStatus::Succeeded &&
             !progress->LocationHandle.Result().empty()) {
@@ -184,14 +201,18 @@ platform::routines::Routine SceneManager::LoadFromAddresables(std::string sceneN
 
     const std::string locationText = location->InternalId.generic_string();
     core::LogSystem::Debug("[SceneManager] Start LoadScene " + locationText);
+    EnterZone(sceneName, kSceneZone);
     progress->SceneHandle =
         _assets.LoadSceneAsync(*location, platform::engine::LoadSceneMode::Single, true, kRemoteLoadPriority);
     co_await platform::routines::WaitUntil([handle = &progress->SceneHandle] { return handle->IsDone(); });
+    ExitZone(sceneName, kSceneZone);
     core::LogSystem::Debug("[SceneManager] End LoadScene " + locationText);
 
     core::LogSystem::Debug("[SceneManager] Start DownloadDependencies " + key);
+    EnterZone(sceneName, kDependenciesZone);
     progress->DependenciesHandle = _assets.DownloadDependenciesAsync(key);
     co_await platform::routines::WaitUntil([handle = &progress->DependenciesHandle] { return handle->IsDone(); });
+    ExitZone(sceneName, kDependenciesZone);
     core::LogSystem::Debug("[SceneManager] End DownloadDependencies " + key);
 
     switch (progress->SceneHandle.Status()) {

@@ -18,6 +18,10 @@
 // failure); a SceneInBuild scene that fails is also a broken install
 // (BrokenInstall). GetSceneProgress reports the most recent load.
 //
+// While the requested name holds "level", each phase of a load is also timed
+// as a zone of the "LevelLoading" profile, which the level-loading state
+// opens (without it, or without a profiler, nothing is timed).
+//
 // Sub-scenes (AddSubScene) load beside the others; when one has loaded, its
 // roots and a "SubSceneCollider" template instance are moved (index + 1) x
 // 100 units along (0, 0, -1).
@@ -46,6 +50,9 @@
 namespace platform::assets {
 class IRemoteAssetSystem;
 }
+namespace devtools {
+class ProfilerManager;
+}
 
 namespace app {
 
@@ -57,13 +64,19 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::ITickable,
                                                 platform::di::IDisposable>;
     using Inject = platform::di::Inject<SceneLoaderCommand::Factory&, AsyncManager&, platform::assets::IRemoteAssetSystem&,
-                                        const SceneManagerSettings&>;
+                                        const SceneManagerSettings&, devtools::ProfilerManager*>;
     SceneManager(SceneLoaderCommand::Factory& sceneLoaderCommandFactory, AsyncManager& asyncManager,
-                 platform::assets::IRemoteAssetSystem& assets, const SceneManagerSettings& settings);
+                 platform::assets::IRemoteAssetSystem& assets, const SceneManagerSettings& settings,
+                 devtools::ProfilerManager* timeProfilerManager = nullptr);
 
     static constexpr int kRemoteLoadPriority = 100;
     static constexpr float kSubSceneSpacing = 100.0f;
     static constexpr const char* kSubSceneCollider = "SubSceneCollider";
+    static constexpr const char* kLoadingProfile = "LevelLoading";
+    static constexpr const char* kBuildLoadZone = "Load scene from build";
+    static constexpr const char* kLocationsZone = "LoadResourceLocations";
+    static constexpr const char* kSceneZone = "LoadScene";
+    static constexpr const char* kDependenciesZone = "DownloadDependencies";
 
     // The callback (may be empty) gets true when the requested scene loaded,
     // false when it failed (the menu scene is then shown instead).
@@ -92,6 +105,9 @@ private:
     bool StartLoad(platform::routines::Routine routine);
     void OnSceneLoaded(platform::engine::Scene scene);
     static bool IsNeedToInitialize(const platform::engine::Scene& activeScene);
+    // Enter or leave a zone of the loading profile for a load of sceneName.
+    void EnterZone(const std::string& sceneName, const char* zone);
+    void ExitZone(const std::string& sceneName, const char* zone);
 
     std::deque<std::unique_ptr<SceneLoaderCommand>> _cmdQueue;
     std::vector<std::string> _currentSubSceneList;
@@ -99,6 +115,7 @@ private:
     // Weak: the manager's object may go before this service is disposed.
     platform::engine::ObjectRef<AsyncManager> _asyncManager;
     platform::assets::IRemoteAssetSystem& _assets;
+    devtools::ProfilerManager* _timeProfilerManager;
     std::string _currentScene;
     std::vector<std::string> _sceneInBuild;
     bool _isNeedToInitialize = true;

@@ -27,16 +27,16 @@ private:
 constexpr float kHalfSqrt2 = 0.70710677f;
 
 Cycle<Vector3, 8>& QueueOnUnitRound() {
-    static Cycle<Vector3, 8> queue({Vector3{0, -1, 0}, Vector3{-kHalfSqrt2, kHalfSqrt2, 0}, Vector3{1, 0, 0},
-                                    Vector3{-kHalfSqrt2, -kHalfSqrt2, 0}, Vector3{0, 1, 0},
-                                    Vector3{kHalfSqrt2, -kHalfSqrt2, 0}, Vector3{-1, 0, 0},
-                                    Vector3{kHalfSqrt2, kHalfSqrt2, 0}});
-    return queue;
+    static Cycle<Vector3, 8> _queueOnUnitRound({Vector3{0, -1, 0}, Vector3{-kHalfSqrt2, kHalfSqrt2, 0},
+                                                Vector3{1, 0, 0}, Vector3{-kHalfSqrt2, -kHalfSqrt2, 0},
+                                                Vector3{0, 1, 0}, Vector3{kHalfSqrt2, -kHalfSqrt2, 0},
+                                                Vector3{-1, 0, 0}, Vector3{kHalfSqrt2, kHalfSqrt2, 0}});
+    return _queueOnUnitRound;
 }
 
 Cycle<float, 10>& QueueDelay() {
-    static Cycle<float, 10> queue({0.0f, 0.135f, 0.27f, 0.405f, 0.54f, 0.675f, 0.81f, 0.945f, 1.08f, 1.215f});
-    return queue;
+    static Cycle<float, 10> _queueDelay({0.0f, 0.135f, 0.27f, 0.405f, 0.54f, 0.675f, 0.81f, 0.945f, 1.08f, 1.215f});
+    return _queueDelay;
 }
 
 }  // namespace

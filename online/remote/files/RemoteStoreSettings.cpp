@@ -68,7 +68,10 @@ OrderedJson StoreProductNode(const meta::PremiumProduct& product) {
     node["hours_infinity_energy"] = product.EnergyHours;
     node["price"] = product.Price;
     node["sprite"] = product.Sprite;
+    // A kind the bundle lacks was an explicit null: it stays one, or the copy
+    // read back would give the bundle an empty slot of that kind.
     for (const auto& [key, bonus] : kStoreBonusKeys) {
+        node[std::string(key)] = nullptr;
         for (const auto& sub : product.Bonuses) {
             if (sub.BonusType != bonus) continue;
             node[std::string(key)] = sub.Count;
@@ -76,6 +79,7 @@ OrderedJson StoreProductNode(const meta::PremiumProduct& product) {
         }
     }
     for (const auto& [key, booster] : kStoreBoosterKeys) {
+        node[std::string(key)] = nullptr;
         for (const auto& sub : product.Boosters) {
             if (sub.BoosterType != booster) continue;
             node[std::string(key)] = sub.Count;

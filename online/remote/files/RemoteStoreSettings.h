@@ -12,6 +12,8 @@
 // A bundle gets one sub-product for each of "fireworks", "quick_resources"
 // (bonuses) and "speed_boost", "production_van", "super_worker" (boosters)
 // that is not an explicit null: an absent key adds its sub-product with 0.
+// The device copy writes a null for each kind a bundle lacks, so it reads
+// back to the same products.
 // Counts and prices are held to 0..RemoteFileLimits::kMaxCount. A "type"
 // that is neither "bundle" nor "pack" (any case) rejects the whole file.
 

@@ -12,6 +12,7 @@
 #include "app/scenes/SceneManagerInstaller.h"
 #include "app/scenes/SceneManagerSignals.h"
 #include "app/transitions/TransitionManager.h"
+#include "devtools/diagnostics/ProfilerManagerInstaller.h"
 #include "online/packs/AddressableManager.h"
 #include "online/packs/IBundleProvider.h"
 #include "tests/support/FolderAssetSystem.h"
@@ -134,8 +135,10 @@ protected:
 
     // The project context with the cameras, transitions, routine host, test
     // assets and the scene manager (optionally with other settings).
-    platform::di::DiContainer& Start(std::optional<app::SceneManagerSettings> settings = std::nullopt) {
+    platform::di::DiContainer& Start(std::optional<app::SceneManagerSettings> settings = std::nullopt,
+                                     bool withProfiler = false) {
         platform::di::InstallerRegistry installers;
+        installers.Register<devtools::ProfilerManagerInstaller>("ProfilerManagerInstaller");
         installers.Register<ui::UIGlobalCanvasInstaller>("UIGlobalCanvasInstaller");
         // The menu scene names its own context.
         installers.Register<ui::UISubCanvasInstaller>("UISubCanvasInstaller");
@@ -151,10 +154,10 @@ protected:
                 settings ? std::make_unique<app::SceneManagerInstaller>(*settings)
                          : std::make_unique<app::SceneManagerInstaller>());
         });
-        ProjectContext& project = ProjectContext::Create(
-            host(), std::move(installers),
-            {"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
-             "AsyncProcessorInstaller", "TestAssetsInstaller", "SceneManagerInstaller"});
+        std::vector<std::string> names{"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller",
+                                       "AsyncProcessorInstaller", "TestAssetsInstaller", "SceneManagerInstaller"};
+        if (withProfiler) names.insert(names.begin(), "ProfilerManagerInstaller");
+        ProjectContext& project = ProjectContext::Create(host(), std::move(installers), names);
         platform::di::DiContainer& container = project.Container();
         tokens.push_back(container.Bus().Subscribe<app::SceneUnloadSignal>([this] {
             journal.push_back("unload (fader " + std::to_string(Fader().alpha()) + ")");
@@ -233,6 +236,28 @@ TEST_F(SceneManagerTest, GroupSceneFallsBackToTheGroupIndependentOne) {
     EXPECT_EQ(ActiveScene(), "level_12");
     EXPECT_EQ(Manager().currentScene(), "level_12");
     EXPECT_EQ(journal.back(), "level_12B loaded");
+}
+
+TEST_F(SceneManagerTest, ALevelLoadTimesItsPhasesInTheLoadingProfileAndTheMenuLoadDoesNot) {
+    Start(std::nullopt, true);
+    auto& profiler = Project().Resolve<devtools::ProfilerManager>();
+    const auto zones = [&profiler] {
+        std::vector<std::string> names;
+        for (const auto& [name, record] : profiler.GetConclusion(SceneManager::kLoadingProfile)) names.push_back(name);
+        return names;
+    };
+    profiler.CreateNewProfiler(SceneManager::kLoadingProfile, false);
+    Manager().SwitchScene("level_3", Record("level_3"));
+    StepUntilReady();
+    EXPECT_EQ(journal.back(), "level_3 loaded");
+    EXPECT_THAT(zones(), ElementsAre(SceneManager::kLocationsZone, SceneManager::kSceneZone,
+                                     SceneManager::kDependenciesZone));
+
+    profiler.CreateNewProfiler(SceneManager::kLoadingProfile, false);
+    Manager().SwitchScene("menu", Record("menu"));
+    StepUntilReady();
+    EXPECT_EQ(journal.back(), "menu loaded");
+    EXPECT_TRUE(zones().empty()) << "only a level's load is timed";
 }
 
 TEST_F(SceneManagerTest, LocationsAreCachedAndProgressCountsTheSkippedLookup) {

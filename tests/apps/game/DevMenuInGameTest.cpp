@@ -3,7 +3,7 @@
 // settings window's version label turns developer mode on, the home
 // screen's developer button then opens the developer menu, whose tabs and
 // rows read as texts, and a cheat row adds coins. In a player's build the
-// label only copies, the developer button is not offered and there is no
+// label only copies, the developer button is switched off and there is no
 // developer menu.
 
 #include "tests/apps/game/LevelRoad.h"
@@ -117,6 +117,20 @@ TEST_F(DevMenuInGameTest, TheVersionLabelTurnsDeveloperModeOnAndTheMenuRunsAChea
     for (devtools::DevMenuListItem* row : dev.ListItems()) {
         EXPECT_EQ(row->LabelShown().rfind("ui.", 0), std::string::npos) << row->LabelShown() << " reads as a key";
         if (row->LabelShown() == coinsLabel) coins = row;
+        // Every value, long ones ("QuickResourcesBonus") too, reads within its
+        // box between the arrows: a full turn of the row's values.
+        auto* values = dynamic_cast<devtools::DevMenuListItem::SwitchStateParams*>(row->Params().StateParams.get());
+        if (values == nullptr) continue;
+        for (std::size_t turn = 0; turn < values->OptionsText.size(); ++turn, row->OnNextClick()) {
+            auto laid = Part(*row, "Switch/Option").GetComponent<platform::ui::Text>()->Layout();
+            ASSERT_TRUE(laid.has_value()) << row->OptionShown();
+            const auto& block = laid->block;
+            EXPECT_LE(block.lineHeight * static_cast<float>(block.lines.size()), laid->frame.rect.height)
+                << row->OptionShown() << " runs out of its box";
+            for (const auto& line : block.lines) {
+                EXPECT_LE(line.rect.width, laid->frame.rect.width) << row->OptionShown() << " runs under its arrows";
+            }
+        }
     }
     ASSERT_NE(coins, nullptr) << coinsLabel;
     EXPECT_EQ(coins->OptionShown(), "100");
@@ -139,11 +153,10 @@ TEST_F(DevMenuInGameTest, InAPlayersBuildTheVersionLabelDoesNothing) {
     }
     EXPECT_FALSE(DevMode());
     CloseAll();
-    auto* devButton = Object::FindObjectOfType<ui::HSDevMenuButton>();
+    auto* devButton = Object::FindObjectOfType<ui::HSDevMenuButton>(true);
     ASSERT_NE(devButton, nullptr);
     EXPECT_FALSE(devButton->IsAvailable());
-    ClickAt(devButton->gameObject());
-    road.Step(30);
+    EXPECT_FALSE(devButton->gameObject().activeInHierarchy()) << "no button to a menu that is not built";
     EXPECT_FALSE(Menu().IsRegistered<devtools::DevMenuWindow>()) << "no developer menu is built";
 }
 

@@ -11,7 +11,12 @@
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/framework/canvases/UISubCanvas.h"
+#include "ui/menu/counters/HSCoinsButton.h"
 #include "ui/menu/counters/HSLifesButton.h"
+#include "ui/menu/counters/UICoinDisplay.h"
+#include "ui/menu/counters/UIEnergyCounter.h"
+#include "ui/menu/counters/UILifeCounter.h"
+#include "ui/menu/counters/UISimpleCoinDisplay.h"
 #include "ui/menu/tabs/UITabButtons.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/MenuWindowManagerMirror.h"
@@ -71,17 +76,25 @@ TEST_F(MenuCountersInGameTest, CountersShowTheWalletAndLivesAndTheLivesOpenTheLi
     EXPECT_TRUE(menuWindows.IsShowingWindow<ui::LifeStorageWindow>()) << "a click on the lives counter";
 }
 
-TEST_F(MenuCountersInGameTest, ThePlainCoinAndLivesCountersOfTheLifeAndCoinPanelsFollowTheWalletAndLives) {
+// The home screen's buttons are the menu's one coin and one lives counter: a
+// second panel of either kind would show the wallet twice.
+template <typename... Counters>
+int MenuCountersShownOf() {
+    int shown = 0;
+    (..., [&shown] {
+        for (auto* counter : platform::engine::Object::FindObjectsOfType<Counters>())
+            if (counter->gameObject().activeInHierarchy()) ++shown;
+    }());
+    return shown;
+}
+
+TEST_F(MenuCountersInGameTest, TheMenuShowsOneCoinAndOneLivesCounter) {
     ToMenu();
     if (HasFatalFailure()) return;
-    auto& coins = road.Project().Resolve<meta::ICoinManager>();
-    coins.Increase(1234 - coins.GetCount());
-    road.Step(2);
-    EXPECT_EQ(TextAt("Safe/CoinPanel/CoinDisplay/Count"), "1234") << "a plain number";
-    auto& lives = road.Project().Resolve<meta::IEnergyManager>();
-    EXPECT_EQ(TextAt("Safe/LifePanel/LifeCounter/Count"),
-              std::to_string(lives.GetCurrentEnergy()) + "/" + std::to_string(lives.GetMaximumEnergy()));
-    EXPECT_EQ(menu->Find("Safe/LifePanel/LifeCounter/TimerBack")->activeSelf(), !lives.IsFull());
+    EXPECT_EQ((MenuCountersShownOf<ui::HSCoinsButton, ui::UICoinDisplay, ui::UISimpleCoinDisplay>()), 1);
+    EXPECT_EQ((MenuCountersShownOf<ui::HSLifesButton, ui::UIEnergyCounter, ui::UILifeCounter>()), 1);
+    EXPECT_EQ(menu->Find("Safe/CoinPanel"), nullptr);
+    EXPECT_EQ(menu->Find("Safe/LifePanel"), nullptr);
 }
 
 TEST_F(MenuCountersInGameTest, ATabOfTheBottomPanelBecomesActiveOnAClick) {

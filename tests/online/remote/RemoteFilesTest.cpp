@@ -100,7 +100,7 @@ TEST_F(RemoteFilesTest, StoreCountsAndPricesAreHeldToTheirBounds) {
     EXPECT_TRUE(Logged("store coins -5 is below 0"));
 }
 
-TEST_F(RemoteFilesTest, TheStoreCopyWritesOnlyGivenSubProductsOneValueALineAndReadsBack) {
+TEST_F(RemoteFilesTest, TheStoreCopyKeepsTheMissingSubProductsNullOneValueALineAndReadsBack) {
     RemoteStoreSettings store;
     store.Version = "7";
     meta::PremiumProduct bundle;
@@ -119,20 +119,40 @@ TEST_F(RemoteFilesTest, TheStoreCopyWritesOnlyGivenSubProductsOneValueALineAndRe
     const auto node = platform::json::Parse(copy, "copy");
     const auto& written = node["products"][0];
     EXPECT_EQ(written["super_worker"], 3);
-    for (const char* absent : {"fireworks", "quick_resources", "speed_boost", "production_van", "label"}) {
-        EXPECT_FALSE(written.contains(absent)) << absent;
+    for (const char* missing : {"fireworks", "quick_resources", "speed_boost", "production_van"}) {
+        EXPECT_TRUE(written.contains(missing) && written[missing].is_null()) << missing;
     }
+    EXPECT_FALSE(written.contains("label"));
     EXPECT_EQ(copy.substr(0, 2), "{\n");
     EXPECT_NE(copy.find("\"p \\\"quoted\\\", {braced}\""), std::string::npos) << "texts keep their commas and braces";
     EXPECT_EQ(RemoteStoreSettings::SubProductToArray(bundle.Boosters), R"([{"booster_type":"SuperWorker","count":3}])");
 
-    // Read back, the bundle gains its absent sub-products with 0, as a fresh file would.
+    // Read back, the bundle has only its own sub-product: no empty slots.
     auto back = RemoteStoreSettings::ParseRemoteStoreSettings(copy);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Version, "7");
-    EXPECT_EQ(back->Products[1], pack);
-    EXPECT_EQ(back->Products[0].Boosters.back(), (meta::PremiumBoosterSubProduct{core::BoosterType::SuperWorker, 3, false}));
-    EXPECT_EQ(RemoteStoreSettings::ParseRemoteStoreSettings(back->ToJson())->ToJson(), back->ToJson());
+    EXPECT_EQ(back->Products, store.Products);
+    EXPECT_EQ(back->ToJson(), copy);
+}
+
+// The served document, through the copy on the device and back: the same
+// products, nulls and zeros alike.
+TEST_F(RemoteFilesTest, AServedStorePatchReadsTheSameFromItsDeviceCopy) {
+    auto served = RemoteStoreSettings::ParseRemoteStoreSettings(R"({"_v": "3", "products": [
+        {"type": "bundle", "product_id": "b1", "coins": 10, "price": 20, "sprite": "s", "hours_infinity_energy": 1,
+         "fireworks": null, "quick_resources": 2, "speed_boost": null, "production_van": 0, "super_worker": null},
+        {"type": "bundle", "product_id": "b2", "coins": 5, "price": 9, "fireworks": 1},
+        {"type": "pack", "product_id": "p1", "coins": 500, "price": 99, "sprite": "coins"}]})");
+    ASSERT_NE(served, nullptr);
+    ASSERT_EQ(served->Products.size(), 3u);
+    EXPECT_EQ(served->Products[0].Bonuses.size(), 1u);
+    EXPECT_EQ(served->Products[0].Boosters.size(), 1u);
+    EXPECT_EQ(served->Products[1].Bonuses.size(), 2u) << "absent keys give their sub-products with 0";
+    EXPECT_EQ(served->Products[1].Boosters.size(), 3u);
+    auto copy = RemoteStoreSettings::ParseRemoteStoreSettings(served->ToJson());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Products, served->Products);
+    EXPECT_EQ(copy->Version, "3");
 }
 
 // ---- Level balance ----------------------------------------------------------

@@ -11,44 +11,48 @@
 
 namespace ui {
 
-struct HoldRepeat {
+class HoldRepeat {
+public:
     static constexpr float kStartDelay = 0.8f;
     static constexpr float kSecondSpeedAfter = 3.0f;
     static constexpr float kThirdSpeedAfter = 6.0f;
     static constexpr int kMissLimit = 6;
 
-    bool IsDown = false;
-    float DownTime = std::numeric_limits<float>::max();
-    int MissCount = 0;
-    int SwitchSpeed = 1;
+    bool IsDown() const { return _isDown; }
 
     void Press(float now) {
-        IsDown = true;
-        DownTime = now;
-        MissCount = 0;
-        SwitchSpeed = 1;
+        _isDown = true;
+        _downTime = now;
+        _missCount = 0;
+        _switchSpeed = 1;
     }
     void Release() {
-        DownTime = std::numeric_limits<float>::max();
-        MissCount = 0;
-        IsDown = false;
+        _downTime = std::numeric_limits<float>::max();
+        _missCount = 0;
+        _isDown = false;
     }
     bool Frame(float now) {
-        if (!IsDown) return false;
-        const float held = now - DownTime;
+        if (!_isDown) return false;
+        const float held = now - _downTime;
         if (held <= kStartDelay) return false;
-        if (SwitchSpeed == 1 && held > kSecondSpeedAfter) {
-            SwitchSpeed = 2;
-        } else if (SwitchSpeed == 2 && held > kThirdSpeedAfter) {
-            SwitchSpeed = 3;
+        if (_switchSpeed == 1 && held > kSecondSpeedAfter) {
+            _switchSpeed = 2;
+        } else if (_switchSpeed == 2 && held > kThirdSpeedAfter) {
+            _switchSpeed = 3;
         }
-        if (MissCount > kMissLimit) {
-            MissCount = 0;
+        if (_missCount > kMissLimit) {
+            _missCount = 0;
             return true;
         }
-        MissCount += SwitchSpeed;
+        _missCount += _switchSpeed;
         return false;
     }
+
+private:
+    bool _isDown = false;
+    float _downTime = std::numeric_limits<float>::max();
+    int _missCount = 0;
+    int _switchSpeed = 1;
 };
 
 }  // namespace ui

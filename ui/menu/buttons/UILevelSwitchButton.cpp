@@ -65,8 +65,9 @@ void UILevelSwitchButton::OnPointerExit(const platform::ui::PointerEventData&) {
 void UILevelSwitchButton::OnDeselect(const platform::ui::PointerEventData&) { Release(); }
 
 void UILevelSwitchButton::OnPointerClick(const platform::ui::PointerEventData&) {
-    if (_hold.IsDown) return;
-    _hold.DownTime = std::numeric_limits<float>::max();
+    if (_hold.IsDown()) return;
+    // Not held: releasing again only clears the press time, as a click must.
+    _hold.Release();
     OnButtonClick();
 }
 

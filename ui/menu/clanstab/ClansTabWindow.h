@@ -14,7 +14,7 @@
 // icon ClanUpdatedSignal, while the page exists.
 
 #include "platform/signals/SubscriptionToken.h"
-#include "ui/menu/tabs/TabWindow.h"
+#include "ui/menu/tabs/OnlineTabWindow.h"
 
 #include <string_view>
 #include <vector>
@@ -25,16 +25,13 @@ class ClansManager;
 class INetworkManager;
 enum class EClansState : std::int32_t;
 }  // namespace online
-namespace platform::ui {
-class Text;
-}
 
 namespace ui {
 
 class LoadingIcon;
 class UserItemInfoBubble;
 
-class ClansTabWindow : public TabWindow {
+class ClansTabWindow : public OnlineTabWindow {
 public:
     static constexpr std::string_view ClassName = "ClansTabWindow";
     static constexpr float kFadeSeconds = 0.2f;
@@ -51,29 +48,16 @@ public:
     void Show(std::vector<std::any> args) override;
     void Hide() override;
 
-    void OnNetworkStatusChanged();
     void OnClanUpdated(online::EClansState state);
     UserItemInfoBubble* GetInfoBubble() const { return _infoBubble; }
-
-    void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:
     void Localize() override;
     void OnDestroy() override;
 
 private:
-    platform::engine::ObjectRef<platform::ui::Text> _headerText;
-    platform::engine::ObjectRef<platform::ui::Text> _noInternetText;
-    platform::engine::ObjectRef<platform::ui::Text> _serverErrorText;
-    platform::engine::ObjectRef<platform::engine::SceneObject> _noInternet;
-    platform::engine::ObjectRef<platform::engine::SceneObject> _serverError;
-    platform::engine::ObjectRef<platform::engine::SceneObject> _content;
-    platform::engine::ObjectRef<platform::engine::SceneObject> _levelLocked;
-
-    online::INetworkManager* _networkManager = nullptr;
     LoadingIcon* _loadingIcon = nullptr;
     online::ClansManager* _clansManager = nullptr;
-    online::BackendManager* _backendManager = nullptr;
     UserItemInfoBubble* _infoBubble = nullptr;
     std::vector<platform::signals::SubscriptionToken> _subscriptions;
 };

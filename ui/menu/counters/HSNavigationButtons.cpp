@@ -2,6 +2,7 @@
 
 #include "core/runtime/GamePlatformHelper.h"
 #include "devtools/devmode/DevModeManager.h"
+#include "devtools/devmode/DeveloperBuild.h"
 #include "online/community/IMailManager.h"
 #include "platform/engine/host/Application.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -52,6 +53,11 @@ void HSSettingsButton::OnButtonClick() {
 }
 
 bool HSDevMenuButton::IsAvailable() const { return _devModeManager != nullptr && _devModeManager->DevModeFlag; }
+
+void HSDevMenuButton::OnCreated() {
+    HomeScreenButton::OnCreated();
+    if (!devtools::IsDeveloperBuild()) gameObject().SetActive(false);
+}
 
 void HSDevMenuButton::OnButtonClick() {
     HomeScreenButton::OnButtonClick();

@@ -58,7 +58,7 @@ protected:
     void OnButtonClick() override;
 };
 
-// Offered while developer mode is on.
+// Offered while developer mode is on; switched off in a player's build.
 class HSDevMenuButton : public HomeScreenButton {
 public:
     static constexpr std::string_view ClassName = "HSDevMenuButton";
@@ -68,6 +68,8 @@ public:
     bool IsAvailable() const override;
 
 protected:
+    // A player's build has no developer menu: the button is switched off.
+    void OnCreated() override;
     void OnButtonClick() override;
 
 private:

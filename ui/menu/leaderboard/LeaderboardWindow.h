@@ -12,27 +12,21 @@
 // active off-screen. The markers follow NetworkStatusChangedSignal and
 // ServerApiLoadedSignal while the page exists.
 
-#include "platform/engine/objects/ObjectRef.h"
-#include "platform/signals/SubscriptionToken.h"
-#include "ui/menu/tabs/TabWindow.h"
+#include "ui/menu/tabs/OnlineTabWindow.h"
 
 #include <string_view>
-#include <vector>
 
 namespace online {
 class BackendManager;
 class INetworkManager;
 }  // namespace online
-namespace platform::ui {
-class Text;
-}
 
 namespace ui {
 
 class ILeaderboardServices;
 class LeaderboardTeamButton;
 
-class LeaderboardWindow : public TabWindow {
+class LeaderboardWindow : public OnlineTabWindow {
 public:
     static constexpr std::string_view ClassName = "LeaderboardWindow";
     static constexpr float kAnnounceDelay = 0.2f;
@@ -44,28 +38,12 @@ public:
     void Show(std::vector<std::any> args) override;
     void Hide() override;
 
-    void OnNetworkStatusChanged();
-
-    void DescribeFields(platform::engine::FieldVisitor& fields) override;
-
 protected:
     void Localize() override;
-    void OnDestroy() override;
 
 private:
-    platform::engine::ObjectRef<platform::ui::Text> _headerText;
-    platform::engine::ObjectRef<platform::ui::Text> _noInternetText;
-    platform::engine::ObjectRef<platform::ui::Text> _serverErrorText;
-    platform::engine::ObjectRef<platform::engine::SceneObject> _noInternet;
-    platform::engine::ObjectRef<platform::engine::SceneObject> _serverError;
-    platform::engine::ObjectRef<platform::engine::SceneObject> _content;
-    platform::engine::ObjectRef<platform::engine::SceneObject> _levelLocked;
-
-    online::INetworkManager* _networkManager = nullptr;
     ILeaderboardServices* _leaderboardManager = nullptr;
     LeaderboardTeamButton* _leaderboardTeamButton = nullptr;
-    online::BackendManager* _backendManager = nullptr;
-    std::vector<platform::signals::SubscriptionToken> _subscriptions;
 };
 
 }  // namespace ui

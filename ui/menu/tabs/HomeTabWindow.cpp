@@ -1,6 +1,7 @@
 #include "ui/menu/tabs/HomeTabWindow.h"
 
 #include "core/text/ILocalizationSystem.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/objects/FieldVisitor.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Text.h"
 #include "ui/menu/MailButton.h"
+#include "ui/menu/buttons/UIPlayButton.h"
+#include "ui/menu/chests/UIAdChest.h"
 #include "ui/menu/chests/UiDailyRewardChest.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
 
@@ -17,6 +20,10 @@ namespace ui {
 namespace tween = platform::tween;
 
 void HomeTabWindow::Construct(platform::di::DiContainer& container) { _container = &container; }
+
+UIAdChest& HomeTabWindow::GetAdChest() { return _container->Resolve<UIAdChest>(); }
+
+UIPlayButton& HomeTabWindow::GetPlayButton() { return _container->Resolve<UIPlayButton>(); }
 
 void HomeTabWindow::Show(std::vector<std::any>) {
     SetTakesInput(true);

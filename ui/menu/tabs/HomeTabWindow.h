@@ -5,7 +5,9 @@
 // later in real time, also when a hide comes first; the announcement dies
 // with the page. Hiding turns its input off. Its first show starts the mail
 // button (_mailButton: it loads the inbox) and the daily reward chest, and
-// lets the chest offer its tutorial.
+// lets the chest offer its tutorial. GetAdChest and GetPlayButton hand the
+// autoplay bot the page's widgets; a page without one fails with the
+// container's resolve error.
 
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -24,6 +26,8 @@ class Text;
 namespace ui {
 
 class MailButton;
+class UIAdChest;
+class UIPlayButton;
 
 class HomeTabWindow : public TabWindow {
 public:
@@ -38,6 +42,8 @@ public:
 
     // The page's sub-container (its widgets are resolved from it).
     platform::di::DiContainer* Container() const { return _container; }
+    UIAdChest& GetAdChest();
+    UIPlayButton& GetPlayButton();
 
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 

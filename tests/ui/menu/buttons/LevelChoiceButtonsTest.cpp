@@ -72,7 +72,7 @@ TEST_F(LevelChoiceButtonsTest, TheArrowsStepWrapAndRefreshThePlayButtonWhileDeve
     Arrow("Forward").OnPointerDown({});
     project->Bus().Fire(level::LevelSettingsUpdatedSignal{kButtonsMaxLevel});
     EXPECT_FALSE(Shows("Forward"));
-    EXPECT_FALSE(Arrow("Forward").Hold().IsDown);
+    EXPECT_FALSE(Arrow("Forward").Hold().IsDown());
     EXPECT_TRUE(Shows("Backward"));
 }
 

@@ -5,6 +5,7 @@
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
 #include "core/runtime/GameVersion.h"
+#include "devtools/devmode/DeveloperBuild.h"
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/devmode/DevModeManager.h"
 #include "fx/effects/rewards/UIDisplayEffectSignals.h"
@@ -278,6 +279,7 @@ TEST_F(CountersTest, NavigationButtonsOpenTheirWindowsWhereOffered) {
     EXPECT_EQ(std::any_cast<online::InboxMessage>(args[0]).MailID, "a");
 
     auto& dev = ButtonOf<ui::HSDevMenuButton>("Dev");
+    if (devtools::IsDeveloperBuild()) EXPECT_TRUE(Shown("Dev")) << "a developer build keeps the button";
     EXPECT_FALSE(dev.Available());
     devMode.DevModeFlag = true;
     EXPECT_TRUE(dev.Available());
@@ -288,6 +290,13 @@ TEST_F(CountersTest, NavigationButtonsOpenTheirWindowsWhereOffered) {
     EXPECT_FALSE(cloud.Available());
     cloud.Click();
     EXPECT_TRUE(Shown("Cloud")) << "its tap does nothing beyond the badge";
+}
+
+TEST_F(CountersTest, DevButtonIsSwitchedOffInAPlayersBuild) {
+    devtools::ScopedPlayerBuild playerBuild;
+    Build();
+    EXPECT_FALSE(Shown("Dev")) << "a player's build has no developer menu to open";
+    EXPECT_TRUE(Shown("Settings"));
 }
 
 TEST_F(CountersTest, ExitButtonIsSwitchedOffOnAPhone) {

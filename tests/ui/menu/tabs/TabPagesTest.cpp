@@ -2,12 +2,15 @@
 // delayed announcement, the coming-soon header, the loading icon's fades and
 // the lists' safe-zone offset.
 #include "app/text/LocalizationChangedSignal.h"
+#include "platform/di/DiException.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "tests/ui/windows/WindowFixture.h"
+#include "ui/menu/buttons/UIPlayButton.h"
+#include "ui/menu/chests/UIAdChest.h"
 #include "ui/menu/tabs/ContentList.h"
 #include "ui/menu/tabs/HomeTabWindow.h"
 #include "ui/menu/tabs/LoadingIcon.h"
@@ -62,6 +65,15 @@ TEST_F(TabPagesTest, TheAnnouncementDiesWithThePage) {
     platform::engine::Object::Destroy(&Home().gameObject());
     StepSeconds(0.5f);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(TabPagesTest, TheHomePageHandsOutItsOwnPlayButtonAndFailsForAWidgetItLacks) {
+    SceneObject& playObject = SceneObject::Create("Play");
+    playObject.SetActive(false);
+    ui::UIPlayButton& play = playObject.AddComponent<ui::UIPlayButton>();
+    BuildMenu([&play](DiContainer& c) { c.Bind<ui::UIPlayButton>().FromInstance(play); });
+    EXPECT_EQ(&Home().GetPlayButton(), &play);
+    EXPECT_THROW(Home().GetAdChest(), platform::di::DiException) << "no ad chest is bound for this page";
 }
 
 TEST_F(TabPagesTest, TheComingSoonPageTakesInputOnlyWhileShown) {
