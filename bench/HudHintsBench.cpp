@@ -82,7 +82,7 @@ void BM_FailedTapErrorHint(benchmark::State& state) {
     ui::UIHintManagerInstaller installer;
     container.Install(installer);
     container.Build();
-    test_support::RecordingWindowIn(container.Resolve<ui::WindowManager>(), ui::FastMessageWindow::ClassName);  // the toast records its shows
+    test_support::RecordingWindowIn(container.Resolve<ui::WindowManager>(), container.Bus(), ui::FastMessageWindow::ClassName);  // the toast records its shows
     auto& target = platform::engine::SceneObject::Create("Target").AddComponent<HintTarget>();
     const level::TaskCreationFailedNotEnoughResourcesSignal failed{
         &target,

@@ -92,7 +92,7 @@ protected:
     static void AddCommonRecordingWindows(platform::di::DiContainer& c) {
         auto& windows = c.Resolve<ui::WindowManager>();
         for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow", "GenericDialogWindow", "BriefingWindow"}) {
-            test_support::RecordingWindowIn(windows, window);
+            test_support::RecordingWindowIn(windows, c.Bus(), window);
         }
     }
 

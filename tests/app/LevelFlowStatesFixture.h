@@ -43,18 +43,18 @@ protected:
     // The hand-made level manager in the mirror, with recording windows for the pause
     // and win windows.
     void AttachWindows() {
-        test_support::RecordingWindowIn(levelWindows.Attach(*container), "PauseWindow");
-        test_support::RecordingWindowIn(*levelWindows, "WinWindow");
+        test_support::RecordingWindowIn(levelWindows.Attach(*container), container->Bus(), "PauseWindow");
+        test_support::RecordingWindowIn(*levelWindows, container->Bus(), "WinWindow");
     }
     // Opens the recording window of that class on the common manager.
-    void Open(std::string_view windowClass) { Windows().Show(test_support::RecordingWindowIn(Windows(), windowClass)); }
+    void Open(std::string_view windowClass) { Windows().Show(test_support::RecordingWindowIn(Windows(), container->Bus(), windowClass)); }
 
     ui::WindowManager& Windows() { return container->Resolve<ui::WindowManager>(); }
-    bool Showing(std::string_view windowClass) { return test_support::RecordingWindowIn(Windows(), windowClass).IsShowing(); }
-    void Hide(std::string_view windowClass) { Windows().Hide(test_support::RecordingWindowIn(Windows(), windowClass)); }
+    bool Showing(std::string_view windowClass) { return test_support::RecordingWindowIn(Windows(), container->Bus(), windowClass).IsShowing(); }
+    void Hide(std::string_view windowClass) { Windows().Hide(test_support::RecordingWindowIn(Windows(), container->Bus(), windowClass)); }
     // The arguments the window was last shown with.
     const std::vector<std::any>& ShownWith(std::string_view windowClass) {
-        return test_support::RecordingWindowIn(Windows(), windowClass).Args();
+        return test_support::RecordingWindowIn(Windows(), container->Bus(), windowClass).Args();
     }
 
     ScriptedPointer pointer;

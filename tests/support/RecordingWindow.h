@@ -5,7 +5,10 @@
 // the show and hide signals on the bus it is given, as a real window does.
 //
 // RecordingWindowIn makes one per manager and class name, registered with that
-// manager on first use and firing on the manager's bus; it goes with the manager.
+// manager on first use and firing on the bus the test gives (the bus of the
+// container the manager lives in, or a scene's below it); it goes with the
+// manager. The manager shows only what is registered, so a fixture registers
+// the doubles of every class the code under test may show before it runs.
 
 #include "platform/signals/SignalBus.h"
 #include "ui/windows/base/IWindow.h"
@@ -13,6 +16,7 @@
 #include "ui/windows/managers/WindowManager.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <any>
 #include <memory>
 #include <string>
@@ -102,9 +106,11 @@ inline RecordingWindow* FindRecordingWindowIn(const ui::WindowManager& manager, 
 }
 
 // The recording window answering for `windowClass` in `manager`, made (a
-// TWindow, a RecordingWindow by default) and registered there on first use.
+// TWindow, a RecordingWindow by default) firing on `bus` and registered there
+// on first use.
 template <class TWindow = RecordingWindow>
-TWindow& RecordingWindowIn(ui::WindowManager& manager, std::string_view windowClass) {
+TWindow& RecordingWindowIn(ui::WindowManager& manager, platform::signals::SignalBus& bus,
+                           std::string_view windowClass) {
     static_assert(std::is_base_of_v<RecordingWindow, TWindow>);
     if (RecordingWindow* found = FindRecordingWindowIn(manager, windowClass)) return dynamic_cast<TWindow&>(*found);
     std::unique_ptr<TWindow> made;
@@ -113,7 +119,7 @@ TWindow& RecordingWindowIn(ui::WindowManager& manager, std::string_view windowCl
     } else {
         made = std::make_unique<TWindow>();  // a kind of its own answers for its class
     }
-    made->SetBus(&manager.Bus());
+    made->SetBus(&bus);
     TWindow& window = *made;
     recording_windows_detail::HeldWindows().push_back({manager.Life(), &manager, std::move(made)});
     manager.RegisterWindow(window);
@@ -122,12 +128,19 @@ TWindow& RecordingWindowIn(ui::WindowManager& manager, std::string_view windowCl
 
 // The same under T::ClassName; a T itself when T is a kind of recording window.
 template <class T>
-auto& RecordingWindowIn(ui::WindowManager& manager) {
+auto& RecordingWindowIn(ui::WindowManager& manager, platform::signals::SignalBus& bus) {
     if constexpr (std::is_base_of_v<RecordingWindow, T>) {
-        return RecordingWindowIn<T>(manager, T::ClassName);
+        return RecordingWindowIn<T>(manager, bus, T::ClassName);
     } else {
-        return RecordingWindowIn<RecordingWindow>(manager, T::ClassName);
+        return RecordingWindowIn<RecordingWindow>(manager, bus, T::ClassName);
     }
+}
+
+// Registers a recording window for each class in `windowClasses` (the ones
+// already there stay).
+inline void RegisterRecordingWindows(ui::WindowManager& manager, platform::signals::SignalBus& bus,
+                                     std::initializer_list<std::string_view> windowClasses) {
+    for (std::string_view windowClass : windowClasses) RecordingWindowIn(manager, bus, windowClass);
 }
 
 }  // namespace test_support

@@ -31,6 +31,7 @@ class HandMadeWindows {
 public:
     TManager& Attach(platform::di::DiContainer& c) {
         _manager.emplace(c, c.Bus(), c.Resolve<app::IGameStateSource>(), c.Resolve<app::GamePauseManager>());
+        _bus = &c.Bus();
         _mirror = &c.Resolve<TMirror>();
         Announce(&*_manager);
         return *_manager;
@@ -42,6 +43,8 @@ public:
     }
     TManager& operator*() { return *_manager; }
     TManager* operator->() { return &*_manager; }
+    // The bus of the container the manager was attached to.
+    platform::signals::SignalBus& Bus() { return *_bus; }
 
 private:
     void Announce(TManager* manager) {
@@ -53,6 +56,7 @@ private:
     }
 
     std::optional<TManager> _manager;
+    platform::signals::SignalBus* _bus = nullptr;
     TMirror* _mirror = nullptr;
 };
 
@@ -70,6 +74,9 @@ public:
     };
 
     StandaloneWindows() { _container.Build(); }
+
+    // The bus the three managers were made with.
+    platform::signals::SignalBus& Bus() { return _container.Bus(); }
 
     GameState gameState;
 

@@ -124,15 +124,15 @@ TEST_F(SwipeTest, SwipeStartingOnButtonFiresNothing) {
 TEST_F(SwipeTest, WindowsOverlayAndOtherStatesSuspendSwipes) {
     const float d = height * 0.20f;
     auto& windows = container->Resolve<ui::WindowManager>();
-    windows.Show(test_support::RecordingWindowIn(windows, "SettingsWindow"));
+    windows.Show(test_support::RecordingWindowIn(windows, container->Bus(), "SettingsWindow"));
     Swipe({800, 500}, {800 - d, 500}, 5);
-    windows.Hide(test_support::RecordingWindowIn(windows, "SettingsWindow"));
+    windows.Hide(test_support::RecordingWindowIn(windows, container->Bus(), "SettingsWindow"));
 
     test_support::HandMadeMenuWindows menuWindows;
     menuWindows.Attach(*container);
-    menuWindows->Show(test_support::RecordingWindowIn(*menuWindows, "ShopWindow"));
+    menuWindows->Show(test_support::RecordingWindowIn(*menuWindows, container->Bus(), "ShopWindow"));
     Swipe({800, 500}, {800 - d, 500}, 5);
-    menuWindows->Hide(test_support::RecordingWindowIn(*menuWindows, "ShopWindow"));
+    menuWindows->Hide(test_support::RecordingWindowIn(*menuWindows, container->Bus(), "ShopWindow"));
 
     fade.showing = true;
     Swipe({800, 500}, {800 - d, 500}, 5);

@@ -26,14 +26,15 @@ protected:
         });
         common = &container->Resolve<ui::WindowManager>();
         // Recording windows for the dialog and the spinner (this host has no templates).
-        test_support::RecordingWindowIn(*common, ui::GenericDialogWindow::ClassName);
-        test_support::RecordingWindowIn(*common, "InfinityLoadingWindow");
+        test_support::RecordingWindowIn(*common, container->Bus(), ui::GenericDialogWindow::ClassName);
+        test_support::RecordingWindowIn(*common, container->Bus(), "InfinityLoadingWindow");
         menuWindows.Attach(*container);
         levelWindows.Attach(*container);
-        test_support::RecordingWindowIn(*levelWindows, ui::PauseWindow::ClassName);
+        test_support::RecordingWindowIn(*levelWindows, levelWindows.Bus(), ui::PauseWindow::ClassName);
     }
-    static void Open(ui::WindowManager& manager, std::string_view windowClass) {
-        manager.Show(test_support::RecordingWindowIn(manager, windowClass));
+    // Every manager here was made on the project container's bus.
+    void Open(ui::WindowManager& manager, std::string_view windowClass) {
+        manager.Show(test_support::RecordingWindowIn(manager, container->Bus(), windowClass));
     }
     // One press of the back key, read in the next frame's tick.
     void PressBack() {
@@ -42,8 +43,9 @@ protected:
         host().Input().QueueKey(platform::engine::KeyCode::Escape, false);
         Step();
     }
-    static bool Showing(ui::WindowManager& manager, std::string_view windowClass) {
-        return test_support::RecordingWindowIn(manager, windowClass).IsShowing();
+    static bool Showing(const ui::WindowManager& manager, std::string_view windowClass) {
+        const test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(manager, windowClass);
+        return window != nullptr && window->IsShowing();
     }
 
     ui::WindowManager* common = nullptr;
@@ -55,10 +57,10 @@ TEST_F(BackButtonTest, InMenuWithNoWindowShowsExitDialogThenOffersKeyToIt) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Menu);
     // No menu scene loads here, so the menu's spinner would stay up.
-    common->Hide(test_support::RecordingWindowIn(*common, "InfinityLoadingWindow"));
+    common->Hide(test_support::RecordingWindowIn(*common, container->Bus(), "InfinityLoadingWindow"));
     PressBack();
     ASSERT_TRUE(Showing(*common, ui::GenericDialogWindow::ClassName));
-    const auto& args = test_support::RecordingWindowIn(*common, ui::GenericDialogWindow::ClassName).Args();
+    const auto& args = test_support::RecordingWindowIn(*common, container->Bus(), ui::GenericDialogWindow::ClassName).Args();
     ASSERT_EQ(args.size(), 1u);
     const auto& params = std::any_cast<const ui::GenericDialogWindow::WindowParams&>(args[0]);
     EXPECT_EQ(params.HeaderText, "ui.window.exit.header");
@@ -84,7 +86,7 @@ TEST_F(BackButtonTest, WindowThatRefusesTheKeyStaysAndNothingElseHappens) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Menu);
     Open(*menuWindows, "SettingsWindow");
-    test_support::RecordingWindowIn(*menuWindows, "SettingsWindow").SetAllowsBackButton(false);
+    test_support::RecordingWindowIn(*menuWindows, menuWindows.Bus(), "SettingsWindow").SetAllowsBackButton(false);
     PressBack();
     EXPECT_TRUE(Showing(*menuWindows, "SettingsWindow"));
     EXPECT_FALSE(common->IsShowingAny());
@@ -126,7 +128,7 @@ TEST_F(BackButtonTest, OtherStatesWithNoWindowDoNothing) {
 TEST_F(BackButtonTest, PressedSignalIsHandledLikeTheKey) {
     BuildWithBackButton();
     Game().ChangeState(GameState::Menu);
-    common->Hide(test_support::RecordingWindowIn(*common, "InfinityLoadingWindow"));  // no menu scene loads here
+    common->Hide(test_support::RecordingWindowIn(*common, container->Bus(), "InfinityLoadingWindow"));  // no menu scene loads here
     container->Bus().Fire(app::BackButtonPressedSignal{});
     EXPECT_TRUE(Showing(*common, ui::GenericDialogWindow::ClassName));
 }

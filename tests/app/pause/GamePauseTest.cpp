@@ -25,7 +25,7 @@ protected:
     void BuildLevelContext() {
         level = std::make_unique<platform::di::DiContainer>(container.get());
         levelWindows.Attach(*container);
-        test_support::RecordingWindowIn(*levelWindows, "PauseWindow");
+        test_support::RecordingWindowIn(*levelWindows, levelWindows.Bus(), "PauseWindow");
         level->Bind<ui::GameWindowManager>().FromInstance(*levelWindows);
         level->BindInterfacesAndSelfTo<app::GamePauseHandler>().AsSingle().NonLazy();
         level->Build();
@@ -92,7 +92,7 @@ TEST_F(GamePauseTest, ComingBackWithAWindowOpenOrOutsideGameplayOpensNothing) {
     EXPECT_FALSE(LevelWindows().IsShowingAny());
 
     Game().ChangeState(GameState::Gameplay);
-    LevelWindows().Show(test_support::RecordingWindowIn(LevelWindows(), "TutorialWindow"));
+    LevelWindows().Show(test_support::RecordingWindowIn(LevelWindows(), levelWindows.Bus(), "TutorialWindow"));
     BackgroundAndBack();
     EXPECT_EQ(ClassOf(LevelWindows().GetLastOpenedWindow()), "TutorialWindow");
     EXPECT_FALSE(LevelWindows().IsShowingWindow<ui::PauseWindow>());
@@ -142,23 +142,23 @@ protected:
 TEST_F(WindowPauseTest, WindowsPauseAndTheLastCloseInPlayLiftsIt) {
     BuildWindows();
     Game().ChangeState(save::GameState::Gameplay);
-    windows->Show(test_support::RecordingWindowIn(*windows, ui::FastMessageWindow::ClassName));
+    windows->Show(test_support::RecordingWindowIn(*windows, container->Bus(), ui::FastMessageWindow::ClassName));
     EXPECT_FALSE(pause->IsPaused());
-    windows->Show(test_support::RecordingWindowIn(*windows, "SettingsWindow"));
-    windows->Show(test_support::RecordingWindowIn(*windows, "ShopWindow"));
+    windows->Show(test_support::RecordingWindowIn(*windows, container->Bus(), "SettingsWindow"));
+    windows->Show(test_support::RecordingWindowIn(*windows, container->Bus(), "ShopWindow"));
     EXPECT_TRUE(pause->IsPaused());
-    windows->Hide(test_support::RecordingWindowIn(*windows, "ShopWindow"));
-    windows->Hide(test_support::RecordingWindowIn(*windows, "SettingsWindow"));
+    windows->Hide(test_support::RecordingWindowIn(*windows, container->Bus(), "ShopWindow"));
+    windows->Hide(test_support::RecordingWindowIn(*windows, container->Bus(), "SettingsWindow"));
     EXPECT_TRUE(pause->IsPaused());  // the toast is still open
-    windows->Hide(test_support::RecordingWindowIn(*windows, ui::FastMessageWindow::ClassName));
+    windows->Hide(test_support::RecordingWindowIn(*windows, container->Bus(), ui::FastMessageWindow::ClassName));
     EXPECT_FALSE(pause->IsPaused());
 }
 
 TEST_F(WindowPauseTest, ClosingInTheMenuLeavesThePause) {
     BuildWindows();
     Game().ChangeState(save::GameState::Menu);
-    windows->Show(test_support::RecordingWindowIn(*windows, "SettingsWindow"));
-    windows->Hide(test_support::RecordingWindowIn(*windows, "SettingsWindow"));
+    windows->Show(test_support::RecordingWindowIn(*windows, container->Bus(), "SettingsWindow"));
+    windows->Hide(test_support::RecordingWindowIn(*windows, container->Bus(), "SettingsWindow"));
     EXPECT_TRUE(pause->IsPaused());
 }
 

@@ -125,8 +125,8 @@ protected:
              "AsyncProcessorInstaller", "FlowInstaller", "SceneManagerInstaller"});
         // Recording windows for the loading screens: their templates need more than this context has.
         auto& windows = project.Container().Resolve<ui::WindowManager>();
-        test_support::RecordingWindowIn(windows, "InfinityLoadingWindow");
-        test_support::RecordingWindowIn(windows, "LoadingLevelWindow");
+        test_support::RecordingWindowIn(windows, project.Container().Bus(), "InfinityLoadingWindow");
+        test_support::RecordingWindowIn(windows, project.Container().Bus(), "LoadingLevelWindow");
         tokens.push_back(project.Container().Bus().Subscribe<app::GameStateChangedSignalPtr>(
             [this](const app::GameStateChangedSignalPtr& s) {
                 changes.push_back(core::EnumToString(s->OldGameState) + ">" + core::EnumToString(s->NewGameState));

@@ -92,7 +92,7 @@ protected:
     }
     // The offer's recording window with the test's answer, made before anything names the class.
     AdviceWindow& AddAdvice() {
-        auto* advice = dynamic_cast<AdviceWindow*>(&test_support::RecordingWindowIn<AdviceWindow>(Windows()));
+        auto* advice = dynamic_cast<AdviceWindow*>(&test_support::RecordingWindowIn<AdviceWindow>(Windows(), container->Bus()));
         if (advice == nullptr) throw std::logic_error("a plain recording window took the offer's name first");
         return *advice;
     }
@@ -152,7 +152,7 @@ class PreGameplayInputTest : public LevelPlayStatesTest, public ::testing::WithP
 TEST_P(PreGameplayInputTest, StartsPlayOnlyOnAQualifyingInput) {
     const TapCase& c = GetParam();
     Game().ChangeState(GameState::PreGameplay);
-    if (c.levelWindow != nullptr) levelWindows->Show(test_support::RecordingWindowIn(*levelWindows, c.levelWindow));
+    if (c.levelWindow != nullptr) levelWindows->Show(test_support::RecordingWindowIn(*levelWindows, container->Bus(), c.levelWindow));
     if (c.loadingShowing) Open(ui::LoadingLevelWindow::ClassName);
     pointer.down = c.down;
     pointer.overUI = c.overUI;

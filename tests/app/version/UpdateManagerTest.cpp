@@ -191,7 +191,7 @@ TEST_F(UpdateManagerTest, UpdatedBuildGetsRewardMailAndOlderBuildMustUpdate) {
     saves.profile.SetLatestGameVersion("2.10.0.0");
     saves.profile.SetLatestRewardVersion("2.10.0.0");
     saves.profile.SetNeedUpdate(true);
-    windows.common.Show(test_support::RecordingWindowIn(windows.common, "LoadingWindow"));
+    windows.common.Show(test_support::RecordingWindowIn(windows.common, windows.Bus(), "LoadingWindow"));
     configs.loaded = false;
 
     app::UpdateManager& m = Make("2.13.0.0", server.Url("/"));
@@ -199,7 +199,7 @@ TEST_F(UpdateManagerTest, UpdatedBuildGetsRewardMailAndOlderBuildMustUpdate) {
     EXPECT_EQ(versionChanges, 1);
     Step(5);
     EXPECT_TRUE(mail.inbox.empty());  // a window is open
-    windows.common.Hide(test_support::RecordingWindowIn(windows.common, "LoadingWindow"));
+    windows.common.Hide(test_support::RecordingWindowIn(windows.common, windows.Bus(), "LoadingWindow"));
     Step();
     ASSERT_EQ(mail.inbox.size(), 1u);
     const online::InboxMessage& sent = mail.inbox[0];

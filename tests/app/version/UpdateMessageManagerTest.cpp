@@ -20,7 +20,7 @@ using Message = app::UpdateMessageManager::VersionMessage;
 class UpdateMessageTest : public ::testing::Test {
 protected:
     // The dialog's recording window: no templates here.
-    UpdateMessageTest() { test_support::RecordingWindowIn(windows.common, ui::GenericDialogWindow::ClassName); }
+    UpdateMessageTest() { test_support::RecordingWindowIn(windows.common, windows.Bus(), ui::GenericDialogWindow::ClassName); }
     void Run(std::vector<Message> messages, const std::string& version = "2.15.1.0") {
         core::GameVersion gameVersion;
         gameVersion.Version = version;
@@ -28,7 +28,7 @@ protected:
         manager.Initialize();
     }
     const ui::GenericDialogWindow::WindowParams* Dialog() {
-        test_support::RecordingWindow& window = test_support::RecordingWindowIn(windows.common, ui::GenericDialogWindow::ClassName);
+        test_support::RecordingWindow& window = test_support::RecordingWindowIn(windows.common, windows.Bus(), ui::GenericDialogWindow::ClassName);
         if (!window.IsShowing()) return nullptr;
         return std::any_cast<ui::GenericDialogWindow::WindowParams>(&window.Args().at(0));
     }
@@ -56,7 +56,7 @@ TEST_F(UpdateMessageTest, ShowsFirstApplicableMessageOnce) {
     EXPECT_FALSE(saves.profile.GetIsUpdateMessageShowing("msg.fifteen"));
     EXPECT_EQ(saves.saves, std::vector<bool>{false});
 
-    windows.common.Hide(test_support::RecordingWindowIn(windows.common, ui::GenericDialogWindow::ClassName));
+    windows.common.Hide(test_support::RecordingWindowIn(windows.common, windows.Bus(), ui::GenericDialogWindow::ClassName));
     Run(messages);  // the next start moves on to the next mask
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->DescriptionText, "msg.fifteen");

@@ -80,7 +80,7 @@ TEST_F(HudCanvasTest, ThePanelsHideUnderAHidingWindowAndComeBackAfterIt) {
     road.Step(40);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true}));
 
-    test_support::RecordingWindow& hiding = test_support::RecordingWindowIn(LevelWindows(), "HidingWindow");
+    test_support::RecordingWindow& hiding = test_support::RecordingWindowIn(LevelWindows(), road.LevelContainer()->Bus(), "HidingWindow");
     hiding.SetBlur(true);
     hiding.SetHideGamePlayUIOnShow(true);
     LevelWindows().Show(hiding);

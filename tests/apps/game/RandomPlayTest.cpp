@@ -21,7 +21,6 @@
 #include "tests/support/LogRecorder.h"
 #include "ui/windows/managers/GameWindowManager.h"
 #include "ui/windows/level/FailWindow.h"
-#include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -116,9 +115,8 @@ public:
         }
         if (level != nullptr && state == GameState::Gameplay) {
             auto& windows = level->Resolve<ui::GameWindowManager>();
-            auto& fail = test_support::RecordingWindowIn<ui::FailWindow>(windows);
-            if (fail.IsShowing()) {
-                windows.Hide(fail);
+            if (windows.IsShowingWindow<ui::FailWindow>()) {
+                windows.Hide<ui::FailWindow>();
                 _road.Game().ChangeState(GameState::GameOver);
                 _road.Step(30);
                 _road.BackToMenu();

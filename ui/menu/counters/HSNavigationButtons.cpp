@@ -61,7 +61,10 @@ void HSDevMenuButton::OnCreated() {
 
 void HSDevMenuButton::OnButtonClick() {
     HomeScreenButton::OnButtonClick();
-    if (_menuWindowManager != nullptr) _menuWindowManager->Show<devtools::DevMenuWindow>();
+    // A player's build has no developer menu to show.
+    if (_menuWindowManager != nullptr && _menuWindowManager->IsRegistered<devtools::DevMenuWindow>()) {
+        _menuWindowManager->Show<devtools::DevMenuWindow>();
+    }
 }
 
 void HSExitButton::OnCreated() {

@@ -68,7 +68,8 @@ public:
     bool IsAvailable() const override;
 
 protected:
-    // A player's build has no developer menu: the button is switched off.
+    // A player's build has no developer menu: the button is switched off,
+    // and a click that still comes opens nothing.
     void OnCreated() override;
     void OnButtonClick() override;
 

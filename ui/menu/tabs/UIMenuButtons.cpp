@@ -21,7 +21,10 @@ void UIDevMenuButton::Construct(devtools::DevModeManager* devModeManager) {
 }
 
 void UIDevMenuButton::OnButtonClick() {
-    if (_windowManager != nullptr) _windowManager->Show<devtools::DevMenuWindow>();
+    // A player's build has no developer menu to show.
+    if (_windowManager != nullptr && _windowManager->IsRegistered<devtools::DevMenuWindow>()) {
+        _windowManager->Show<devtools::DevMenuWindow>();
+    }
 }
 
 void UIDevMenuButton::OnDestroyed() {

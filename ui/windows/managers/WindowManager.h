@@ -147,8 +147,6 @@ public:
     // Expires when this manager is destroyed (windows of the project-wide
     // context hold scene managers through it).
     std::weak_ptr<const void> Life() const { return _life; }
-    // The bus this manager was made with, where its windows' signals go.
-    platform::signals::SignalBus& Bus() const { return _signalBus; }
 
 protected:
     platform::signals::SignalBus& _signalBus;

@@ -254,7 +254,7 @@ protected:
         auto& c = context.Container();
         project.levelWindows.Attach(c);
         for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow", "GenericDialogWindow"}) {
-            test_support::RecordingWindowIn(c.Resolve<ui::WindowManager>(), window);
+            test_support::RecordingWindowIn(c.Resolve<ui::WindowManager>(), c.Bus(), window);
         }
         tokens.push_back(c.Bus().Subscribe<app::LevelLoadFailedSignal>(
             [this](const app::LevelLoadFailedSignal& s) { failures.push_back(s.Reason); }));

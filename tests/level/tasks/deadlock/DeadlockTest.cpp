@@ -246,7 +246,7 @@ public:
         project->Install<app::GameManagerInstaller>();
         project->Build();
         for (const char* window : {"LoadingLevelWindow", "InfinityLoadingWindow"}) {
-            test_support::RecordingWindowIn(project->Resolve<ui::WindowManager>(), window);
+            test_support::RecordingWindowIn(project->Resolve<ui::WindowManager>(), project->Bus(), window);
         }
         Step();
     }

@@ -157,7 +157,7 @@ protected:
         tasks_test::BindHandMadeLevel(c, *levelWindows, *Find("WayPoints"), goals);
         // The level's end windows, which this scene has no templates for.
         for (std::string_view window : {ui::FailWindow::ClassName, ui::WinWindow::ClassName}) {
-            test_support::RecordingWindowIn(*levelWindows, window);
+            test_support::RecordingWindowIn(*levelWindows, levelWindows.Bus(), window);
         }
         c.Build();
         for (const char* name : {"Home", "Tree", "Bell"}) c.InjectGameObject(*Find(name));
@@ -192,12 +192,13 @@ protected:
     }
     level::StateController& Tree() { return *Find("Tree")->GetComponent<level::StateController>(); }
     static bool Shown(ui::WindowManager& windows, std::string_view windowClass) {
-        return test_support::RecordingWindowIn(windows, windowClass).IsShowing();
+        const test_support::RecordingWindow* window = test_support::FindRecordingWindowIn(windows, windowClass);
+        return window != nullptr && window->IsShowing();
     }
     // The fail window, which belongs to the level scene's window manager.
     test_support::RecordingWindow* FailWindow() {
         if (!Shown(*levelWindows, ui::FailWindow::ClassName)) return nullptr;
-        return &test_support::RecordingWindowIn(*levelWindows, ui::FailWindow::ClassName);
+        return test_support::FindRecordingWindowIn(*levelWindows, ui::FailWindow::ClassName);
     }
 
     LevelRecords records;
@@ -219,7 +220,7 @@ TEST_F(LevelFlowTest, GoalsReachedWinTheLevelPayRecordItAndMoveTheLineOn) {
     EXPECT_EQ(Game().GetCurrentState(), GameState::Victory);
 
     ASSERT_TRUE(Shown(*levelWindows, ui::WinWindow::ClassName));
-    const auto params = std::any_cast<ui::WinWindow::WindowParams>(test_support::RecordingWindowIn(*levelWindows, ui::WinWindow::ClassName).Args().at(0));
+    const auto params = std::any_cast<ui::WinWindow::WindowParams>(test_support::RecordingWindowIn(*levelWindows, levelWindows.Bus(), ui::WinWindow::ClassName).Args().at(0));
     EXPECT_EQ(params.CurrentLevel, kLevel);
     EXPECT_EQ(params.Hard, 1);
     EXPECT_EQ(params.Reward, 80) << "coins per level x (difficulty + 1)";

@@ -60,7 +60,7 @@ protected:
         container.Bind<app::IGameStateSource>().FromInstance(state);
         container.Bind<ui::WindowManager>().FromInstance(commonWindows);
         container.Bind<ui::GameWindowManager>().FromInstance(windows);
-        test_support::RecordingWindowIn<ui::FailWindow>(windows);  // no fail window template here
+        test_support::RecordingWindowIn<ui::FailWindow>(windows, standalone.Bus());  // no fail window template here
         container.Bind<level::LevelSettingsManager>().AsSingle();
         container.Install<level::ResourceManagerInstaller>();
         level::TimeRestoreSettings restore;
@@ -291,7 +291,7 @@ TEST_F(TimeManagerTest, StockIsPricedInSecondsHalvesToEven) {
 TEST_F(TimeManagerTest, EachTimeOutInGameplayOpensTheFailWindowWithItsCount) {
     auto& timer = Start({3});
     auto tries = [this] {
-        auto& window = test_support::RecordingWindowIn<ui::FailWindow>(windows);
+        auto& window = test_support::RecordingWindowIn<ui::FailWindow>(windows, standalone.Bus());
         return window.IsShowing() ? std::any_cast<ui::FailWindow::WindowParams>(window.Args().at(0)).TryCount : 0;
     };
     Step(4, 1.0f);  // 3 -> -1
@@ -315,7 +315,7 @@ TEST_F(TimeManagerTest, FullTimeIsTheEntryAtTheLevelsAssistStep) {
 
 TEST_F(TimeManagerTest, DeveloperLoseRunsTheTimeOutAndClosesThePauseWindow) {
     auto& timer = Start({60}, -1.0f, true);
-    windows.Show(test_support::RecordingWindowIn(windows, ui::PauseWindow::ClassName));
+    windows.Show(test_support::RecordingWindowIn(windows, standalone.Bus(), ui::PauseWindow::ClassName));
     container.Bus().Fire(devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::Lost, {}});
     EXPECT_FLOAT_EQ(timer.GetTime(), 1.0f);
     EXPECT_FALSE(windows.IsShowingWindow<ui::PauseWindow>());
@@ -325,7 +325,7 @@ TEST_F(TimeManagerTest, DeveloperLoseRunsTheTimeOutAndClosesThePauseWindow) {
 
 TEST_F(TimeManagerTest, DeveloperLoseIsNotBoundByDefault) {
     auto& timer = Start({60});
-    windows.Show(test_support::RecordingWindowIn(windows, ui::PauseWindow::ClassName));
+    windows.Show(test_support::RecordingWindowIn(windows, standalone.Bus(), ui::PauseWindow::ClassName));
     container.Bus().Fire(devtools::DevModeCommandSignal{devtools::DevModeCommandSignal::ECommand::Lost, {}});
     EXPECT_FLOAT_EQ(timer.GetTime(), 60.0f);
     EXPECT_TRUE(windows.IsShowingWindow<ui::PauseWindow>());

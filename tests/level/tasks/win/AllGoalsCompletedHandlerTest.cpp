@@ -114,7 +114,7 @@ protected:
     }
 
     void Start(save::ELevelType type = save::ELevelType::Current) {
-        test_support::RecordingWindowIn(windows.level, ui::WinWindow::ClassName);  // no win window is made here
+        test_support::RecordingWindowIn(windows.level, windows.Bus(), ui::WinWindow::ClassName);  // no win window is made here
         saves.profile.SetTypeLevel(type);
         saves.profile.SetCurrentLevel(scene.level);
         container.DeclareSignal<devtools::DevModeChangedSignal>();
@@ -158,7 +158,7 @@ protected:
     }
     void Win() { container.Bus().Fire(level::AllGoalsCompletedSignal{}); }
     std::optional<ui::WinWindow::WindowParams> WinParams() {
-        auto& window = test_support::RecordingWindowIn(windows.level, ui::WinWindow::ClassName);
+        auto& window = test_support::RecordingWindowIn(windows.level, windows.Bus(), ui::WinWindow::ClassName);
         if (!window.IsShowing() || window.Args().empty()) return std::nullopt;
         return std::any_cast<ui::WinWindow::WindowParams>(window.Args().front());
     }
@@ -184,7 +184,7 @@ TEST_F(WinSequenceTest, MainLineWinWaitsInOrderThenPaysRecordsAndMovesOn) {
     scene.home = &home;
     ExitWorker& walker = AddWorker();
     walker.betweenSubLevels = true;
-    windows.level.Show(test_support::RecordingWindowIn(windows.level, story::ComicsBubbleWindow::ClassName));  // no bubble template here
+    windows.level.Show(test_support::RecordingWindowIn(windows.level, windows.Bus(), story::ComicsBubbleWindow::ClassName));  // no bubble template here
     scene.flying = true;
     scene.restTime = 100;
     Start();
@@ -306,7 +306,7 @@ TEST_F(WinSequenceTest, OutsideGameplayNothingHappens) {
 }
 
 TEST_F(WinSequenceTest, DisposingTheLevelStopsAWaitingSequence) {
-    windows.level.Show(test_support::RecordingWindowIn(windows.level, story::ComicsBubbleWindow::ClassName));  // no bubble template here
+    windows.level.Show(test_support::RecordingWindowIn(windows.level, windows.Bus(), story::ComicsBubbleWindow::ClassName));  // no bubble template here
     Start();
     Win();
     handler->Dispose();

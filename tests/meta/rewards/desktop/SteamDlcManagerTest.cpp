@@ -53,7 +53,7 @@ protected:
         EndRun();
     }
     std::optional<std::string> Saved() const { return saves.profile.TryGet<std::string>("steam_dlc_info"); }
-    test_support::RecordingWindow& Inbox() { return test_support::RecordingWindowIn(windows.menu, ui::InboxMessageWindow::ClassName); }
+    test_support::RecordingWindow& Inbox() { return test_support::RecordingWindowIn(windows.menu, windows.Bus(), ui::InboxMessageWindow::ClassName); }
 
     std::shared_ptr<test_support::LogRecorder> log = std::make_shared<test_support::LogRecorder>();
     platform::log::ScopedLogHandler scope{log};

@@ -90,7 +90,7 @@ protected:
         manager->Initialize();
         return *manager;
     }
-    test_support::RecordingWindow& RateWindow() { return test_support::RecordingWindowIn(windows.menu, ui::RateWindowFakeNative::ClassName); }
+    test_support::RecordingWindow& RateWindow() { return test_support::RecordingWindowIn(windows.menu, windows.Bus(), ui::RateWindowFakeNative::ClassName); }
     Prompt Shown() {
         if (review.Requests > 0) return Prompt::Native;
         return windows.menu.IsShowingWindow<ui::RateWindowFakeNative>() ? Prompt::Window : Prompt::None;
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RateManagerTest, ThePromptWaitsForTheMenuWindowsToClose) {
     Profile(8);
     Start();
-    auto& other = test_support::RecordingWindowIn(windows.menu, "DailyRewardsWindow");
+    auto& other = test_support::RecordingWindowIn(windows.menu, windows.Bus(), "DailyRewardsWindow");
     windows.menu.Show(other);
     StepSeconds(5.0f);
     EXPECT_EQ(review.Requests, 0);

@@ -94,7 +94,7 @@ protected:
     // The conflict window once it shows, answered with the cloud side or the device's.
     bool Answer(bool cloud) {
         if (!FramesUntil([this] { return windows.menu.IsShowingWindow<ui::SaveResolveWindow>(); })) return false;
-        test_support::RecordingWindow& window = test_support::RecordingWindowIn(windows.menu, ui::SaveResolveWindow::ClassName);
+        test_support::RecordingWindow& window = test_support::RecordingWindowIn(windows.menu, windows.Bus(), ui::SaveResolveWindow::ClassName);
         const auto params = std::any_cast<ui::SaveResolveWindow::WindowParams>(window.Args().at(0));
         windows.menu.Hide(window);
         (cloud ? params.CloudChosen : params.LocalChosen)();

@@ -101,12 +101,12 @@ protected:
     ui::WindowManager& Common() { return container->Resolve<ui::WindowManager>(); }
     ui::GameWindowManager& Level() { return container->Resolve<ui::GameWindowManager>(); }
     void Open(ui::WindowManager& manager, const std::string& name, bool blur, bool hideUI) {
-        test_support::RecordingWindow& window = test_support::RecordingWindowIn(manager, name);
+        test_support::RecordingWindow& window = test_support::RecordingWindowIn(manager, container->Bus(), name);
         window.SetBlur(blur);
         window.SetHideGamePlayUIOnShow(hideUI);
-        manager.Show(test_support::RecordingWindowIn(manager, name));
+        manager.Show(test_support::RecordingWindowIn(manager, container->Bus(), name));
     }
-    void Close(ui::WindowManager& manager, const std::string& name) { manager.Hide(test_support::RecordingWindowIn(manager, name)); }
+    void Close(ui::WindowManager& manager, const std::string& name) { manager.Hide(test_support::RecordingWindowIn(manager, container->Bus(), name)); }
 
     core::BaseLogHandler logHandler;
     core::LogSystem logSystem{core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,

@@ -112,7 +112,7 @@ TEST_F(CancelButtonsTest, AButtonCancelsATaskThatIgnoresCancelsAndARefusalKeepsT
 
 TEST_F(CancelButtonsTest, ATapWhileTheTutorialShowsIsIgnored) {
     auto held = Hold("Bush");
-    test_support::RecordingWindowIn(windows.level, ui::ITutorialWindow::ClassName).SetShowing(true, {});
+    test_support::RecordingWindowIn(windows.level, windows.Bus(), ui::ITutorialWindow::ClassName).SetShowing(true, {});
     Tap("Bush");
     EXPECT_NE(held->GetStatus(), ETaskStatus::Cancelled);
     EXPECT_TRUE(CancelledLevels().empty());

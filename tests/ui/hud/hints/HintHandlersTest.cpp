@@ -90,13 +90,13 @@ protected:
         container.Bind<ui::UIGameCanvas>().FromInstance(canvas);
         container.Install(installer);
         container.Build();
-        test_support::RecordingWindowIn(Windows(), ui::FastMessageWindow::ClassName);  // the toast records its shows
+        test_support::RecordingWindowIn(Windows(), container.Bus(), ui::FastMessageWindow::ClassName);  // the toast records its shows
         target = &SceneObject::Create("Target").AddComponent<HintTarget>();
     }
     ui::UIHintManager& Hints() { return container.Resolve<ui::UIHintManager>(); }
     std::vector<std::string> Toasts() {
         std::vector<std::string> keys;
-        test_support::RecordingWindow& toast = test_support::RecordingWindowIn(Windows(), ui::FastMessageWindow::ClassName);
+        test_support::RecordingWindow& toast = test_support::RecordingWindowIn(Windows(), container.Bus(), ui::FastMessageWindow::ClassName);
         for (const std::any& arg : toast.Args()) keys.push_back(std::any_cast<std::string>(arg));
         return keys;
     }
@@ -141,13 +141,13 @@ TEST_F(HintHandlersTest, EachFailureShowsItsHintAndToast) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        test_support::RecordingWindowIn(Windows(), ui::FastMessageWindow::ClassName).SetShowing(false, {});
+        test_support::RecordingWindowIn(Windows(), container.Bus(), ui::FastMessageWindow::ClassName).SetShowing(false, {});
         row.fire();
         ui::UIHint* hint = Hints().GetActiveHint(*target);
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->GetHintType(), row.hint);
         EXPECT_TRUE(hint->IsFitted());
-        EXPECT_EQ(test_support::RecordingWindowIn(Windows(), ui::FastMessageWindow::ClassName).IsShowing(), !row.toast.empty());
+        EXPECT_EQ(test_support::RecordingWindowIn(Windows(), container.Bus(), ui::FastMessageWindow::ClassName).IsShowing(), !row.toast.empty());
         if (!row.toast.empty()) {
             EXPECT_EQ(Toasts(), row.toast);
         }
@@ -170,9 +170,9 @@ TEST_F(HintHandlersTest, AResourceHintShowsWhatIsHeldAgainstWhatIsNeeded) {
     EXPECT_EQ(row.Resources[0].ResourceCount, 5);
     EXPECT_NEAR(row.Color.r, 136.0f / 255.0f, 1e-6f);
     // An empty list names no resource: no toast.
-    test_support::RecordingWindowIn(Windows(), ui::FastMessageWindow::ClassName).SetShowing(false, {});
+    test_support::RecordingWindowIn(Windows(), container.Bus(), ui::FastMessageWindow::ClassName).SetShowing(false, {});
     container.Bus().Fire(level::TaskCreationFailedNotEnoughResourcesSignal{target, {}});
-    EXPECT_FALSE(test_support::RecordingWindowIn(Windows(), ui::FastMessageWindow::ClassName).IsShowing());
+    EXPECT_FALSE(test_support::RecordingWindowIn(Windows(), container.Bus(), ui::FastMessageWindow::ClassName).IsShowing());
 }
 
 TEST_F(HintHandlersTest, AnErrorHintGoesAfterOneSecondOfPlayButNeverANewerOne) {
@@ -200,9 +200,9 @@ TEST_F(HintHandlersTest, ATargetThatIsNoProviderGetsToastsButNoHint) {
     auto& plain = SceneObject::Create("Plain").AddComponent<tasks_test::FakeTarget>();
     container.Bus().Fire(level::TaskCreationFailedPathBlockedSignal{&plain, nullptr});
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"game.error.notpath"}));
-    test_support::RecordingWindowIn(Windows(), ui::FastMessageWindow::ClassName).SetShowing(false, {});
+    test_support::RecordingWindowIn(Windows(), container.Bus(), ui::FastMessageWindow::ClassName).SetShowing(false, {});
     container.Bus().Fire(level::TaskCreationFailedNotEnoughFreeWorkersSignal{&plain, level::EWorkerType::Worker});
-    EXPECT_FALSE(test_support::RecordingWindowIn(Windows(), ui::FastMessageWindow::ClassName).IsShowing());
+    EXPECT_FALSE(test_support::RecordingWindowIn(Windows(), container.Bus(), ui::FastMessageWindow::ClassName).IsShowing());
     EXPECT_EQ(Hints().ShownCount(), 0);
 }
 

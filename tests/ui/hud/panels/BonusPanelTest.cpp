@@ -203,7 +203,7 @@ TEST_F(BonusPanelTest, EachStateShowsItsViewAndStockAndAnUnavailableBonusIsLocke
     Tap(empty);
     auto& windows = container->Resolve<ui::WindowManager>();
     ASSERT_TRUE(windows.IsShowingWindow<ui::BonusBoosterWindow>());
-    const auto& args = test_support::RecordingWindowIn(windows, ui::BonusBoosterWindow::ClassName).Args();
+    const auto& args = test_support::RecordingWindowIn(windows, container->Bus(), ui::BonusBoosterWindow::ClassName).Args();
     ASSERT_EQ(args.size(), 1u);
     const auto params = std::any_cast<ui::BonusBoosterWindow::WindowParams>(args[0]);
     EXPECT_TRUE(params.IsBonus);

@@ -51,6 +51,7 @@
 #include <any>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -237,6 +238,8 @@ protected:
             [this](const level::LevelSettingsUpdatedSignal& s) { levelUpdates.push_back(s.Level); }));
         tokens.push_back(project->Bus().Subscribe<devtools::DevModeCommandSignal>(
             [this](const devtools::DevModeCommandSignal& s) { commands.push_back(s); }));
+        // The update and pack download windows are doubles that record what a press opens.
+        test_support::RegisterRecordingWindows(Menu(), menu->Bus(), {ui::UpdateWindow::ClassName, ui::LoadingPackWindow::ClassName});
         page = &platform::engine::Object::Instantiate(platform::engine::Template::Parse(options.page, "page"));
         menu->InjectGameObject(*page);
         Step(2);
@@ -316,7 +319,11 @@ protected:
         test_support::RecordingWindow* recorded = test_support::FindRecordingWindowIn(Menu(), window);
         return recorded != nullptr && recorded->IsShowing();
     }
-    const std::vector<std::any>& MenuArgs(std::string_view window) { return test_support::FindRecordingWindowIn(Menu(), window)->Args(); }
+    const std::vector<std::any>& MenuArgs(std::string_view window) {
+        test_support::RecordingWindow* recorded = test_support::FindRecordingWindowIn(Menu(), window);
+        if (recorded == nullptr) throw std::logic_error("no double of " + std::string(window) + " in the menu");
+        return recorded->Args();
+    }
     ui::BriefingWindow& Briefing() { return project->Resolve<ui::BriefingWindow>(); }
     // The windows of the last press closed, its counts cleared.
     void CloseAll() {

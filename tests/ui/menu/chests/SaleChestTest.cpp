@@ -78,6 +78,8 @@ protected:
                 c.Bind<meta::ISaleManager>().FromInstance(sales);
             },
             [this](DiContainer& m) { m.Bind<app::IGameStateSource>().FromInstance(state).WhenInjectedInto<ui::UISaleChest>(); });
+        // The sale windows are not built here: doubles record what the chest opens.
+        test_support::RegisterRecordingWindows(Menu(), menu->Bus(), {ui::SaleWindow::ClassName, ui::SaleCustomWindow::ClassName});
         chest = Make(SaleChestDocument()).GetComponent<ui::UISaleChest>();
     }
     bool Shown() { return chest->gameObject().activeSelf(); }
@@ -172,7 +174,9 @@ TEST_F(SaleChestTest, TheFirstShowingFollowsThePlacementAndHappensOnce) {
         EXPECT_EQ(SaleWindow() != nullptr, c.opens) << static_cast<int>(c.placement);
         EXPECT_EQ(sales.active->IsFirstShow, c.opens);
         if (!c.opens) continue;
-        const auto& param = std::any_cast<const ui::SaleWindow::WindowParam&>(SaleWindow()->Args().at(0));
+        const test_support::RecordingWindow* shown = SaleWindow();
+        ASSERT_NE(shown, nullptr);
+        const auto& param = std::any_cast<const ui::SaleWindow::WindowParam&>(shown->Args().at(0));
         EXPECT_EQ(param.Sale, sales.active);
         EXPECT_EQ(param.Product, sales.active->Products[0]);
         EXPECT_FALSE(param.IsMomentary);

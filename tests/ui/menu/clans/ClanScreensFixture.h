@@ -182,6 +182,10 @@ protected:
             .AsSingle()
             .NonLazy();
         s.Build();
+        // The windows the screens open that are not built here, as doubles.
+        test_support::RegisterRecordingWindows(Common(), project->Bus(),
+                                               {ui::FastMessageWindow::ClassName, ui::GenericDialogWindow::ClassName});
+        test_support::RegisterRecordingWindows(Menu(), scene->Bus(), {ui::MainMenuWindow::ClassName, ui::SetNameWindow::ClassName});
         Frame();
     }
 

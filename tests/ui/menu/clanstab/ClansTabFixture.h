@@ -15,6 +15,11 @@
 #include "ui/menu/clanstab/UserItemInfoBubble.h"
 #include "tests/support/RecordingWindow.h"
 #include "ui/windows/tabs/TabWindowOpenedSignal.h"
+#include "ui/windows/dialogs/FastMessageWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/managers/MenuWindowManager.h"
+#include "ui/windows/social/SetNameWindow.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/menu/clans/chat/ChatClock.h"
 #include "ui/menu/clanstab/ChatList.h"
 #include "ui/menu/clanstab/ClansTab.h"
@@ -68,6 +73,12 @@ protected:
         page->Install<ui::ClansTabWindowInstaller>(ui::ClansTabWindowInstaller::Layouts{
             "ui/menu/clanstab/ClansTabWindow", "ui/menu/clanstab/TeamItem", "ui/menu/clanstab/UserItem"});
         page->Build();
+        // The windows the lists open that are not built here, as doubles.
+        auto& common = project->Resolve<ui::WindowManager>();
+        test_support::RegisterRecordingWindows(common, project->Bus(),
+                                               {ui::FastMessageWindow::ClassName, ui::GenericDialogWindow::ClassName,
+                                                ui::PremiumMarketWindow::ClassName});
+        test_support::RecordingWindowIn(scene->Resolve<ui::MenuWindowManager>(), scene->Bus(), ui::SetNameWindow::ClassName);
         Frame();
     }
     ui::ClansTabWindow& Page() { return page->Resolve<ui::ClansTabWindow>(); }

@@ -4,6 +4,7 @@
 #include "app/input/InputSignals.h"
 #include "core/logging/BaseLogHandler.h"
 #include "core/logging/LogSystem.h"
+#include "platform/log/Debug.h"
 #include "core/runtime/GameVersion.h"
 #include "devtools/devmode/DeveloperBuild.h"
 #include "devtools/DevModeChangedSignal.h"
@@ -33,6 +34,7 @@
 #include "ui/windows/installers/RegisterWindowComponents.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/menu/tabs/TabsManager.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/RecordingWindow.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,12 @@ protected:
             .AsSingle()
             .NonLazy();
         scene->Build();
+        // The windows the buttons open, as doubles (a player's build has no developer menu).
+        test_support::RegisterRecordingWindows(MenuManager(), scene->Bus(),
+                                               {"MainMenuWindow", "SettingsWindow", "ProfileWindow", "InboxMessageWindow",
+                                                "LifeStorageWindow"});
+        if (devtools::IsDeveloperBuild()) test_support::RecordingWindowIn(MenuManager(), scene->Bus(), "DevMenuWindow");
+        test_support::RegisterRecordingWindows(Common(), project->Bus(), {"PremiumMarketWindow", "GenericDialogWindow"});
         Step(2);
         home = &scene->Resolve<ui::HomeScreen>();
     }
@@ -203,7 +211,9 @@ TEST_F(CountersTest, CoinsShowInGroupsOfThreeAndFollowTheWallet) {
     project->Bus().Fire(std::make_shared<meta::CoinsUpdatedSignal>(meta::CoinsUpdatedSignal{999}));  // as the wallet fires it
     EXPECT_EQ(TextOf("Coins/Value"), "999");
     ButtonOf<ui::HSCoinsButton>("Coins").Click();
-    EXPECT_TRUE(test_support::FindRecordingWindowIn(Common(), "PremiumMarketWindow")->IsShowing()) << "the store on the common manager";
+    const test_support::RecordingWindow* store = test_support::FindRecordingWindowIn(Common(), "PremiumMarketWindow");
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->IsShowing()) << "the store on the common manager";
 }
 
 TEST_F(CountersTest, LivesShowFullCountdownOrOnlyTheInfinitePeriod) {
@@ -266,7 +276,7 @@ TEST_F(CountersTest, NavigationButtonsOpenTheirWindowsWhereOffered) {
     auto& mail = ButtonOf<ui::HSInboxButton>("Inbox");
     EXPECT_FALSE(mail.Available());
     mail.Click();
-    EXPECT_EQ(test_support::FindRecordingWindowIn(MenuManager(), "InboxMessageWindow"), nullptr) << "no unread mail: nothing opens";
+    EXPECT_FALSE(MenuShows("InboxMessageWindow")) << "no unread mail: nothing opens";
     for (const char* id : {"a", "b", "c"}) inbox.mails.push_back(online::InboxMessage{.MailID = id});
     mail.UpdateNotification();
     EXPECT_TRUE(mail.Available());
@@ -274,7 +284,7 @@ TEST_F(CountersTest, NavigationButtonsOpenTheirWindowsWhereOffered) {
     EXPECT_EQ(TextOf("Inbox/Badge/Count"), "3");
     mail.Click();
     ASSERT_TRUE(MenuShows("InboxMessageWindow"));
-    const auto& args = test_support::FindRecordingWindowIn(MenuManager(), "InboxMessageWindow")->Args();
+    const auto& args = test_support::FindRecordingWindowIn(MenuManager(), "InboxMessageWindow")->Args();  // shows: found
     ASSERT_EQ(args.size(), 1u);
     EXPECT_EQ(std::any_cast<online::InboxMessage>(args[0]).MailID, "a");
 
@@ -297,6 +307,16 @@ TEST_F(CountersTest, DevButtonIsSwitchedOffInAPlayersBuild) {
     Build();
     EXPECT_FALSE(Shown("Dev")) << "a player's build has no developer menu to open";
     EXPECT_TRUE(Shown("Settings"));
+
+    // A click that still reaches it (developer mode on) opens nothing and logs no error.
+    devMode.DevModeFlag = true;
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    ButtonOf<ui::HSDevMenuButton>("Dev").Click();
+    EXPECT_FALSE(MenuManager().IsShowingAny());
+    for (const auto& entry : log->entries) {
+        EXPECT_NE(entry.type, platform::log::LogType::Error) << entry.message;
+    }
 }
 
 TEST_F(CountersTest, ExitButtonIsSwitchedOffOnAPhone) {

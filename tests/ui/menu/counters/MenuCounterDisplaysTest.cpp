@@ -129,6 +129,8 @@ protected:
         scene->Install<ui::UICoinDisplayInstaller>();
         scene->Install<ui::UILifeCounterInstaller>();
         scene->Build();
+        // The coin store the buy button opens, as a double.
+        test_support::RecordingWindowIn(Common(), project->Bus(), "PremiumMarketWindow");
         menu = &scene->Resolve<ui::UISubCanvas>().gameObject();
     }
 

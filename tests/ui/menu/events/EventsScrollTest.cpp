@@ -26,6 +26,7 @@
 #include "tests/support/EventWindowsByHand.h"
 #include "tests/support/FakeEventManager.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/RecordingWindow.h"
 #include "tests/support/TestWindows.h"
 #include "ui/menu/MenuComponents.h"
 #include "ui/menu/events/HSEventButton.h"
@@ -119,6 +120,8 @@ protected:
         c.Bind<analytics::IGameAnalyticsGroup>().FromInstance(analytics.Group());
         c.Install<ui::HomeScreenPoolsInstaller>(ui::HomeScreenPoolsInstallerSettings{"ui/menu/HSSaleButton", "ui/menu/HSEventButton"});
         c.Build();
+        // The sale windows are not built here: doubles take what the sale button opens.
+        test_support::RegisterRecordingWindows(windows.menu, windows.Bus(), {ui::SaleWindow::ClassName, ui::SaleCustomWindow::ClassName});
         skin.Animation.IconAnimationName = "open";
     }
     void TearDown() override {

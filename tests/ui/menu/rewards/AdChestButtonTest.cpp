@@ -117,6 +117,8 @@ protected:
                 c.Bind<online::INetworkTimeManager>().FromInstance(clock);
             },
             {});
+        // The chest window is a double that records what the button opens it with.
+        test_support::RecordingWindowIn(Common(), project->Bus(), ui::ChestWindow::ClassName);
         SceneObject& object = platform::engine::Object::Instantiate(platform::engine::Template::Parse(kAdButton, "ad"));
         menu->InjectGameObject(object);
         Step(2);

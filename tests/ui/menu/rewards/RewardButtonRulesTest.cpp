@@ -105,6 +105,9 @@ protected:
                     .AsSingle()
                     .NonLazy();
             });
+        // The chest window and the toast are doubles that record what the buttons open.
+        test_support::RegisterRecordingWindows(Common(), project->Bus(),
+                                               {ui::ChestWindow::ClassName, ui::FastMessageWindow::ClassName});
     }
     void MakeButtons() {
         home = &platform::engine::Object::Instantiate(platform::engine::Template::Parse(kRuleButtons, "buttons"));
@@ -113,7 +116,7 @@ protected:
     }
     ui::HSChestLevelButton& LevelChest() { return *home->Find("LevelChest")->GetComponent<ui::HSChestLevelButton>(); }
     int Rings() { return static_cast<int>(std::count(sounds.begin(), sounds.end(), Clip::ChestAviable)); }
-    // The arguments the common manager's stand-in of `window` was shown with.
+    // The arguments the common manager's double of `window` was shown with.
     const std::vector<std::any>* ShownWith(std::string_view window) {
         test_support::RecordingWindow* recorded = test_support::FindRecordingWindowIn(Common(), window);
         return recorded != nullptr && recorded->IsShowing() ? &recorded->Args() : nullptr;

@@ -9,6 +9,9 @@
 #include "core/runtime/GameVersion.h"
 #include "devtools/DevModeChangedSignal.h"
 #include "devtools/devmode/DevModeManager.h"
+#include "devtools/devmode/DeveloperBuild.h"
+#include "platform/log/Debug.h"
+#include "tests/support/LogRecorder.h"
 #include "meta/events/EventManager.h"
 #include "online/backend/BackendSignals.h"
 #include "online/backend/records/ChatMessageHelp.h"
@@ -147,6 +150,9 @@ protected:
             .AsSingle()
             .NonLazy();
         scene->Build();
+        // The windows the buttons open, as doubles (a player's build has no developer menu).
+        test_support::RegisterRecordingWindows(Menu(), scene->Bus(), {"MainMenuWindow", "SettingsWindow"});
+        if (devtools::IsDeveloperBuild()) test_support::RecordingWindowIn(Menu(), scene->Bus(), "DevMenuWindow");
         Step(2);
         panel = &scene->Resolve<ui::DownPanelTabController>();
     }
@@ -298,6 +304,17 @@ TEST_F(MenuTabsTest, OpenHelpRequestsOfOthersCountWithinAgeAndHelpLimits) {
     EXPECT_FALSE(Part("Clans/Badge").activeSelf());
 }
 
+TEST_F(MenuTabsTest, TheDevButtonOfAPlayersBuildOpensNothingAndLogsNoError) {
+    devtools::ScopedPlayerBuild playerBuild;
+    Build();
+    project->Bus().Fire(devtools::DevModeChangedSignal{true});
+    auto log = std::make_shared<test_support::LogRecorder>();
+    platform::log::ScopedLogHandler scope(log);
+    Get<ui::UIDevMenuButton>("Dev").Click();
+    EXPECT_FALSE(Menu().IsShowingAny());
+    for (const auto& entry : log->entries) EXPECT_NE(entry.type, platform::log::LogType::Error) << entry.message;
+}
+
 TEST_F(MenuTabsTest, CornerButtonsAndBadges) {
     support.replies = 0;
     Build();
@@ -305,11 +322,15 @@ TEST_F(MenuTabsTest, CornerButtonsAndBadges) {
     project->Bus().Fire(devtools::DevModeChangedSignal{true});
     EXPECT_TRUE(Part("Dev").activeSelf());
     Get<ui::UIDevMenuButton>("Dev").Click();
-    EXPECT_TRUE(test_support::FindRecordingWindowIn(Menu(), "DevMenuWindow")->IsShowing());
+    const test_support::RecordingWindow* devMenu = test_support::FindRecordingWindowIn(Menu(), "DevMenuWindow");
+    ASSERT_NE(devMenu, nullptr);
+    EXPECT_TRUE(devMenu->IsShowing());
     project->Bus().Fire(devtools::DevModeChangedSignal{false});
     EXPECT_FALSE(Part("Dev").activeSelf()) << "hidden at once";
     Get<ui::UISettingsButton>("Settings").Click();
-    EXPECT_TRUE(test_support::FindRecordingWindowIn(Menu(), "SettingsWindow")->IsShowing());
+    const test_support::RecordingWindow* settings = test_support::FindRecordingWindowIn(Menu(), "SettingsWindow");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->IsShowing());
 
     EXPECT_FALSE(Get<platform::ui::Image>("Help").enabled());
     support.replies = 2;

@@ -87,6 +87,8 @@ protected:
             .AsSingle()
             .NonLazy();
         scene->Build();
+        // The error dialog is a double that notes what the window asks of it.
+        test_support::RecordingWindowIn(Common(), project->Bus(), ui::GenericDialogWindow::ClassName);
     }
     Pack& Window() { return scene->Resolve<Pack>(); }
     ui::MenuWindowManager& Menu() { return scene->Resolve<ui::MenuWindowManager>(); }

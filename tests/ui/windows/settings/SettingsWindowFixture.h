@@ -31,6 +31,8 @@
 #include "save/SaveSignals.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/Paths.h"
+#include "tests/support/RecordingWindow.h"
+#include "ui/windows/social/LoginResultWindow.h"
 #include "tests/ui/windows/WindowFixture.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/tabs/TabsManager.h"
@@ -254,6 +256,8 @@ protected:
             .NonLazy();
         if (moreMenu) moreMenu(*menu);
         menu->Build();
+        // No log-in result window here: a double records what the settings show in it.
+        test_support::RecordingWindowIn(Menu(), menu->Bus(), ui::LoginResultWindow::ClassName);
     }
 
     // The project container alone (`more` binds more in it).

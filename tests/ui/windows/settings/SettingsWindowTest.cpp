@@ -42,7 +42,9 @@ protected:
         return *Part(Settings(), "Window/Pages/Social/" + kind + "/Toggle").GetComponent<ui::UIToggle>();
     }
     bool RowShown(const std::string& kind) { return Active(Settings(), "Window/Pages/Social/" + kind); }
-    test_support::RecordingWindow& LoginResult() { return test_support::RecordingWindowIn(Menu(), ui::LoginResultWindow::ClassName); }
+    test_support::RecordingWindow& LoginResult() {
+        return test_support::RecordingWindowIn(Menu(), menu->Bus(), ui::LoginResultWindow::ClassName);
+    }
     ui::LoginResultWindow::WindowParams LastResult() {
         return std::any_cast<ui::LoginResultWindow::WindowParams>(LoginResult().Args().at(0));
     }

@@ -55,7 +55,7 @@ protected:
     }
 
     // The toast is a recording window here.
-    SmallObjectComponentsTest() { test_support::RecordingWindowIn<ui::FastMessageWindow>(windows.common); }
+    SmallObjectComponentsTest() { test_support::RecordingWindowIn<ui::FastMessageWindow>(windows.common, windows.Bus()); }
 
     test_support::StandaloneWindows windows;
 };
@@ -86,9 +86,9 @@ TEST_F(SmallObjectComponentsTest, ATapOnAnObjectThatCannotBeServedShowsWhatIsSet
                 notification.TargetObject = c.target;
             });
         const std::size_t before = ArrowsShown().size();
-        test_support::RecordingWindowIn<ui::FastMessageWindow>(windows.common).SetShowing(false);
+        test_support::RecordingWindowIn<ui::FastMessageWindow>(windows.common, windows.Bus()).SetShowing(false);
         LevelBus().Fire(app::InputDownSignal{&gate.gameObject(), false});
-        auto& toast = test_support::RecordingWindowIn<ui::FastMessageWindow>(windows.common);
+        auto& toast = test_support::RecordingWindowIn<ui::FastMessageWindow>(windows.common, windows.Bus());
         EXPECT_EQ(toast.IsShowing(), c.toast);
         if (c.toast) {
             EXPECT_EQ(std::any_cast<std::string>(toast.Args().at(0)), c.key);

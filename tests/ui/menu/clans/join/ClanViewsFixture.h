@@ -41,6 +41,9 @@
 #include "tests/support/RecordingWindow.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/social/SetNameWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
 #include "tests/ui/windows/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +173,11 @@ protected:
         BindTemplate<ui::SetNameWindow>(*scene, "ui/windows/social/SetNameWindow");
         if (bindViews) bindViews(*scene);
         scene->Build();
+        // The windows the views open that are not built here, as doubles.
+        test_support::RegisterRecordingWindows(Common(), project->Bus(),
+                                               {ui::FastMessageWindow::ClassName, ui::GenericDialogWindow::ClassName,
+                                                ui::PremiumMarketWindow::ClassName});
+        test_support::RecordingWindowIn(Menu(), scene->Bus(), ui::MainMenuWindow::ClassName);
         Frame();
     }
 
