@@ -84,6 +84,9 @@ protected:
         scene->BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();
         scene->Bind<ui::MailButton>().FromComponentInNewPrefab(platform::engine::Template::Load("MailHome")).AsSingle().NonLazy();
         scene->Build();
+        // The inbox and profile windows are doubles that record what the buttons open.
+        test_support::RegisterRecordingWindows(scene->Resolve<ui::MenuWindowManager>(), scene->Bus(),
+                                               {"InboxMessageWindow", "ProfileWindow"});
         Step(2);
         root = scene->Resolve<ui::MailButton>().gameObject().parent();
     }

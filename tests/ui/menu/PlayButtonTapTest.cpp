@@ -165,6 +165,8 @@ protected:
                 if (minVersion != nullptr) c.Bind<app::UpdateManager>().FromInstance(Updates(minVersion, minLevel));
             });
         updateRequests = project->Bus().Subscribe<app::UpdateRequiredSignal>([this] { ++updatesAsked; });
+        // The update and pack download windows are doubles that record what a tap opens.
+        test_support::RegisterRecordingWindows(Menu(), menu->Bus(), {ui::UpdateWindow::ClassName, ui::LoadingPackWindow::ClassName});
         SceneObject& object = platform::engine::Object::Instantiate(platform::engine::Template::Parse(kPlayTemplate, "play"));
         menu->InjectGameObject(object);
         Step(2);
@@ -352,6 +354,7 @@ TEST_F(PlayButtonTapTest, TheMainLinePackCheckAsksTheNetworkFirstThenTheSpaceThe
         }
         EXPECT_EQ(MenuShows(ui::LoadingPackWindow::ClassName), c.loading);
         if (c.loading) {
+            ASSERT_TRUE(MenuShows(ui::LoadingPackWindow::ClassName));
             const auto& args = test_support::FindRecordingWindowIn(Menu(), ui::LoadingPackWindow::ClassName)->Args();
             ASSERT_EQ(args.size(), 2u);
             EXPECT_EQ(std::any_cast<int>(args[0]), 6);

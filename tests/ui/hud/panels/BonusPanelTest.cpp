@@ -78,6 +78,8 @@ protected:
         saveManager.profile.SetCurrentLevel(level);
         saveManager.profile.SetTypeLevel(type);
         Build([&](platform::di::DiContainer& c) { c.Bind<core::LogSystem>().FromInstance(*logSystem); });
+        // The bonus offer is a double that records what a locked bonus opens it with.
+        test_support::RecordingWindowIn(container->Resolve<ui::WindowManager>(), container->Bus(), ui::BonusBoosterWindow::ClassName);
         levelContainer = std::make_unique<platform::di::DiContainer>(container.get());
         platform::di::DiContainer& c = *levelContainer;
         c.Install<ui::GameWindowManagerInstaller>();

@@ -240,6 +240,7 @@ protected:
             [this](const devtools::DevModeCommandSignal& s) { commands.push_back(s); }));
         // The update and pack download windows are doubles that record what a press opens.
         test_support::RegisterRecordingWindows(Menu(), menu->Bus(), {ui::UpdateWindow::ClassName, ui::LoadingPackWindow::ClassName});
+        test_support::RecordingWindowIn(Common(), project->Bus(), ui::LoadingPackWindow::ClassName);  // a challenge's download
         page = &platform::engine::Object::Instantiate(platform::engine::Template::Parse(options.page, "page"));
         menu->InjectGameObject(*page);
         Step(2);

@@ -46,6 +46,8 @@ protected:
             daily = std::make_unique<meta::DailyRewardsManager>(c.Bus(), saves, *dailyClock, kDailyUnlockLevel);
             c.Bind<meta::DailyRewardsManager>().FromInstance(*daily);
         });
+        // The daily rewards and tutorial windows are doubles that record what the chest opens.
+        test_support::RegisterRecordingWindows(Menu(), menu->Bus(), {"DailyRewardsWindow", story::MenuTutorialWindow::ClassName});
         Step(2);
         chest = Make(DailyChestDocument()).GetComponent<ui::UiDailyRewardChest>();
         chest->Initialize();

@@ -57,6 +57,9 @@ protected:
         ui::RegisterMenuComponents(host().Components());
         bus.DeclareSignal<meta::EventUpdatedSignal>();
         runner = &SceneObject::Create("Runner").AddComponent<ShowRunner>();
+        // The menu has both probe windows, the common manager only the other one.
+        test_support::RegisterRecordingWindows(windows.menu, windows.Bus(), {ShowProbeWindow::ClassName, ShowOtherWindow::ClassName});
+        test_support::RecordingWindowIn(windows.common, windows.Bus(), ShowOtherWindow::ClassName);
     }
     ui::UIEventChest& Chest(std::chrono::hours left) {
         auto event = std::make_shared<meta::EventCollectItemOnLevel>();

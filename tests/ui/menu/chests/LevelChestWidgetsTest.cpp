@@ -235,6 +235,8 @@ protected:
             m.BindMemoryPool<ui::UILevelChest::Pool>().WithInitialSize(2).FromComponentInNewPrefab(cardTemplate);
         });
         pool = &menu->Resolve<ui::UILevelChest::Pool>();
+        // The chest window and the toast are doubles that record what a card opens.
+        test_support::RegisterRecordingWindows(Common(), project->Bus(), {"ChestWindow", "FastMessageWindow"});
     }
     static SceneObject& Of(ui::UILevelChest* card, const char* path) { return *card->gameObject().Find(path); }
     static std::string Sprite(ui::UILevelChest* card) {

@@ -112,6 +112,8 @@ protected:
             .AsSingle()
             .NonLazy();
         scene->Build();
+        // The popups' dialog is a double that records what it is shown with.
+        test_support::RecordingWindowIn(Common(), project->Bus(), "GenericDialogWindow");
         star = &scene->Resolve<ui::UIStarChest>();
         // The shipped profile answers the stars flag as set; the others read it false.
         if (!shippedStarsFlag) star->SetStarsTestFlag([](const save::ISaveStorage&) { return false; });

@@ -177,7 +177,7 @@ protected:
         test_support::RegisterRecordingWindows(Common(), project->Bus(),
                                                {ui::FastMessageWindow::ClassName, ui::GenericDialogWindow::ClassName,
                                                 ui::PremiumMarketWindow::ClassName});
-        test_support::RecordingWindowIn(Menu(), scene->Bus(), ui::MainMenuWindow::ClassName);
+        test_support::RegisterRecordingWindows(Menu(), scene->Bus(), {ui::MainMenuWindow::ClassName, "ClanInfoWindow"});
         Frame();
     }
 
