@@ -140,12 +140,6 @@ protected:
         W* window = Object::FindObjectOfType<W>();
         return window != nullptr && window->IsShowing() ? window : nullptr;
     }
-    void Click(const SceneObject& target) {
-        auto at = game_test::WindowMouse::CentreOf(target);
-        ASSERT_TRUE(at.has_value()) << target.name();
-        window.mouse.Click(*at);
-        road.Step(3);
-    }
     // Clicks `target` until `answered`, a click every two seconds (a window
     // that still fades in takes none).
     bool ClickUntil(const std::function<SceneObject*()>& target, const std::function<bool()>& answered,
