@@ -34,12 +34,6 @@ using save::GameState;
 
 class MenuButtonsInGameTest : public ::testing::Test {
 protected:
-    void ClickAt(const SceneObject& object) {
-        auto at = game_test::WindowMouse::CentreOf(object);
-        ASSERT_TRUE(at.has_value()) << object.name();
-        window->mouse.Click(*at);
-        road.Step(3);
-    }
     ui::WindowManager& Common() { return road.Project().Resolve<ui::WindowManager>(); }
     ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
 
@@ -83,7 +77,7 @@ TEST_F(MenuButtonsInGameTest, TheHomePagesPlayButtonStartsTheNextLevelThroughIts
         EXPECT_FALSE(button->activeInHierarchy()) << button->name() << " waits for developer mode";
     }
 
-    ClickAt(play->gameObject());
+    window->ClickOn(play->gameObject());
     if (HasFatalFailure()) return;
     auto& briefing = Common().GetWindow<ui::BriefingWindow>();
     ASSERT_TRUE(game_test::FramesUntil(road, [&] { return briefing.IsShowing(); })) << "the click opened the briefing";
@@ -92,7 +86,7 @@ TEST_F(MenuButtonsInGameTest, TheHomePagesPlayButtonStartsTheNextLevelThroughIts
     EXPECT_EQ(road.Profile().GetTypeLevel(), save::ELevelType::Current);
     road.Step(60);
 
-    ClickAt(*briefing.gameObject().Find("Window/Start"));
+    window->ClickOn(*briefing.gameObject().Find("Window/Start"));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(road.StepUntil(GameState::LevelLoading, 120)) << "the briefing's start loads the level";
     ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
