@@ -86,7 +86,7 @@ space := $(empty) $(empty)
 fuzz:
 	@scripts/setup.sh fuzz
 	@grep -qs '^GAME_BUILD_TESTS:BOOL=ON' $(FUZZ_BUILD)/CMakeCache.txt || cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=ON -DGAME_BUILD_BENCH=OFF
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=ON -DGAME_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets $(FUZZ_TESTS)
 ifneq ($(FUZZ_TESTS),)
 	@cd $(FUZZ_BUILD) && ASAN_OPTIONS=$(ASAN_OPTIONS) UBSAN_OPTIONS=$(UBSAN_OPTIONS) ctest -j $(JOBS) --output-on-failure --timeout 600 \

@@ -47,6 +47,10 @@ function(game_unity_sources target)
   endif()
 endfunction()
 
+# The libraries whose parsers the fuzz targets (fuzz/) drive, besides the
+# platform's: in a fuzz build their code carries the fuzzers' coverage.
+set(GAME_FUZZ_COVERED_LIBRARIES core save app online)
+
 # game_library(<target> [DEPENDS <targets>...] [PRIVATE_DEPENDS <targets>...])
 # A static library of every .cpp below the calling folder. Headers are included
 # from the repository root: #include "platform/signals/SignalBus.h".
@@ -72,6 +76,9 @@ function(game_library target)
     if(GAME_UNITY_LIBRARIES)
       game_unity_sources(${target})
     endif()
+    if(GAME_FUZZ_COVERAGE AND (target MATCHES "^platform_" OR target IN_LIST GAME_FUZZ_COVERED_LIBRARIES))
+      target_compile_options(${target} PRIVATE ${GAME_FUZZ_COVERAGE})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -89,11 +96,13 @@ endif()
 # Test code is compiled unoptimised: it is most of the suite's sources but
 # little of its run time (the libraries under test keep their -O2), and -O0
 # compiles a batch of tests in about 60% of the time -O2 takes.
+# Line tables stay on in test code whatever GAME_LINE_TABLES says: tests read
+# stack traces of their own frames.
 function(game_test_code_options target)
   if(NOT GAME_SANITIZE AND NOT GAME_BUILD_FUZZ)
-    # Line tables stay on in test code whatever GAME_LINE_TABLES says: tests
-    # read stack traces of their own frames.
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
   endif()
 endfunction()
 

@@ -8,6 +8,8 @@
 #include "devtools/ICheatSystem.h"
 #include "platform/engine/host/Application.h"
 #include "platform/signals/SignalBus.h"
+#include "save/ISaveManager.h"
+#include "save/ISaveStorage.h"
 
 #include <algorithm>
 #include <any>
@@ -30,18 +32,22 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 LocalizationSystem::LocalizationSystem(core::ELanguage defaultLanguage,
                                        const std::vector<LocalizationAssetParams>& assets,
                                        platform::signals::SignalBus& signalBus, core::LogSystem* logSystem,
-                                       devtools::ICheatSystem* cheatSystem)
-    : LocalizationSystem(defaultLanguage, assets, &signalBus, logSystem, cheatSystem) {}
+                                       devtools::ICheatSystem* cheatSystem, save::ISaveManager* saveManager)
+    : LocalizationSystem(defaultLanguage, assets, &signalBus, logSystem, cheatSystem, saveManager) {}
 
 LocalizationSystem::LocalizationSystem(core::ELanguage defaultLanguage,
                                        const std::vector<LocalizationAssetParams>& assets)
-    : LocalizationSystem(defaultLanguage, assets, nullptr, nullptr, nullptr) {}
+    : LocalizationSystem(defaultLanguage, assets, nullptr, nullptr, nullptr, nullptr) {}
 
 LocalizationSystem::LocalizationSystem(core::ELanguage defaultLanguage,
                                        const std::vector<LocalizationAssetParams>& assets,
                                        platform::signals::SignalBus* signalBus, core::LogSystem* logSystem,
-                                       devtools::ICheatSystem* cheatSystem)
-    : _defaultLanguage(defaultLanguage), _signalBus(signalBus), _logSystem(logSystem), _cheatSystem(cheatSystem) {
+                                       devtools::ICheatSystem* cheatSystem, save::ISaveManager* saveManager)
+    : _defaultLanguage(defaultLanguage),
+      _signalBus(signalBus),
+      _logSystem(logSystem),
+      _cheatSystem(cheatSystem),
+      _saveManager(saveManager) {
     for (const LocalizationAssetParams& params : assets) {
         const LocalizationAsset& asset = params.Asset;
         const core::ELanguage language = core::StringExtensions::FromPelcorString(asset.Id);
@@ -74,7 +80,24 @@ void LocalizationSystem::Initialize() {
         cheat.Actions.emplace_back([this](const std::any& argument) { SelectAsset(std::any_cast<core::ELanguage>(argument)); });
         _cheatSystem->RegisterCheat(std::move(cheat));
     }
-    SelectAsset(FromSystemLanguage(platform::engine::Application::systemLanguage()));
+    SelectAsset(StartLanguage(platform::engine::Application::systemLanguage()));
+}
+
+core::ELanguage LocalizationSystem::StartLanguage(std::string_view systemLanguage) const {
+    save::ISaveStorage* profile = _saveManager != nullptr ? _saveManager->GetActiveStorage() : nullptr;
+    if (profile != nullptr) {
+        const std::string stored = profile->GetLocalizationAssetId("");
+        // A code this build does not know (an older or newer release's, or
+        // a damaged save) is no reason to fail the start.
+        try {
+            if (!stored.empty()) {
+                const core::ELanguage language = core::StringExtensions::FromPelcorString(stored);
+                if (_parsedAssets.contains(language)) return language;
+            }
+        } catch (const core::ArgumentException&) {
+        }
+    }
+    return FromSystemLanguage(systemLanguage);
 }
 
 void LocalizationSystem::Dispose() {

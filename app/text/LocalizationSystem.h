@@ -4,10 +4,11 @@
 // Protocol: built from the language assets (one table per language, in asset
 // order; the first asset's language is current, RU when there is none).
 // Initialize (the container's hook) registers the "language_switch" cheat when
-// a cheat registry is present and selects the language of the device's system
-// language (the default language for one it does not know); Dispose removes
-// the cheat. The language is not stored: each start begins again with the
-// device's language.
+// a cheat registry is present and selects the start language: the one whose
+// code the active profile keeps under "localization" (the language window's
+// last pick) when it has texts, else that of the device's system language
+// (the default language for one it does not know); Dispose removes the cheat.
+// SelectAsset itself stores nothing: the cheat's switch lasts one run.
 //
 // Lookup: the current language's table, then the default language's, then
 // the key itself (logged at Trivial when a log is present). SelectAsset of a
@@ -40,6 +41,9 @@ class ICheatSystem;
 namespace platform::signals {
 class SignalBus;
 }
+namespace save {
+class ISaveManager;
+}
 
 namespace app {
 
@@ -59,14 +63,15 @@ public:
     using Interfaces =
         platform::di::Interfaces<core::ILocalizationSystem, platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<core::ELanguage, const std::vector<LocalizationAssetParams>&,
-                                        platform::signals::SignalBus&, core::LogSystem*, devtools::ICheatSystem*>;
+                                        platform::signals::SignalBus&, core::LogSystem*, devtools::ICheatSystem*,
+                                        save::ISaveManager*>;
 
     // Throws core::ArgumentException for an asset Id that is no language code
     // ("[StringExtensions] Unknown language " + the code), for a language
     // given twice, and for a key given twice in one asset.
     LocalizationSystem(core::ELanguage defaultLanguage, const std::vector<LocalizationAssetParams>& assets,
                        platform::signals::SignalBus& signalBus, core::LogSystem* logSystem,
-                       devtools::ICheatSystem* cheatSystem);
+                       devtools::ICheatSystem* cheatSystem, save::ISaveManager* saveManager = nullptr);
     // The boot scene's instance: no log, no bus, no cheats.
     LocalizationSystem(core::ELanguage defaultLanguage, const std::vector<LocalizationAssetParams>& assets);
 
@@ -107,6 +112,11 @@ public:
     core::ELanguage FromSystemLanguage(std::string_view systemLanguage) const;
     static core::ELanguage FromSystemLanguage(std::string_view systemLanguage, core::ELanguage defaultLanguage);
 
+    // What Initialize selects: the stored language when its code names a
+    // language with texts; otherwise (no profile, empty or unknown code, a
+    // language not shipped) FromSystemLanguage(systemLanguage).
+    core::ELanguage StartLanguage(std::string_view systemLanguage) const;
+
 private:
     struct TextHash {
         using is_transparent = void;
@@ -116,7 +126,7 @@ private:
 
     LocalizationSystem(core::ELanguage defaultLanguage, const std::vector<LocalizationAssetParams>& assets,
                        platform::signals::SignalBus* signalBus, core::LogSystem* logSystem,
-                       devtools::ICheatSystem* cheatSystem);
+                       devtools::ICheatSystem* cheatSystem, save::ISaveManager* saveManager);
     const std::string* Find(std::string_view key) const;
 
     std::map<core::ELanguage, Table> _parsedAssets;
@@ -127,6 +137,7 @@ private:
     platform::signals::SignalBus* _signalBus;
     core::LogSystem* _logSystem;
     devtools::ICheatSystem* _cheatSystem;
+    save::ISaveManager* _saveManager;
 };
 
 }  // namespace app

@@ -257,7 +257,13 @@ platform::di::DiContainer& LevelRoad::Project() {
 }
 app::GameManager& LevelRoad::Game() { return Project().Resolve<app::GameManager>(); }
 devtools::TestInputManager& LevelRoad::Input() {
-    return dynamic_cast<devtools::TestInputManager&>(Project().Resolve<app::IInputManager>());
+    auto* input = dynamic_cast<devtools::TestInputManager*>(&Project().Resolve<app::IInputManager>());
+    if (input == nullptr) {
+        throw std::logic_error(
+            "LevelRoad::Input: the test input manager is bound only on the harness's road; as the game, the touch "
+            "input reads the host's input device (host().Input())");
+    }
+    return *input;
 }
 save::ISaveStorage& LevelRoad::Profile() { return *Project().Resolve<save::ISaveManager>().GetActiveStorage(); }
 
@@ -305,6 +311,7 @@ bool LevelRoad::LoadLevel(int maxFrames) {
 }
 
 bool LevelRoad::StartLevel(int maxFrames) {
+    // As the game the start tap is the person's: Input() says so.
     Input().Click(0.1f, platform::engine::Vector3{0, 0, 0});
     return StepUntil(save::GameState::Gameplay, maxFrames);
 }

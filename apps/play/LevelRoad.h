@@ -139,6 +139,8 @@ public:
     // std::logic_error until Boot has built the project context.
     platform::di::DiContainer& Project();
     app::GameManager& Game();
+    // The harness's input; std::logic_error on the game's road (its touch
+    // input reads host().Input()).
     devtools::TestInputManager& Input();
     save::ISaveStorage& Profile();
 
@@ -149,7 +151,8 @@ public:
     // bundle cache in place of the scene manager's switch; true once
     // PreGameplay waits for the tap.
     bool LoadLevel(int maxFrames = 600);
-    // The first tap starts the level (PreGameplay reads the held pointer).
+    // The first tap starts the level (PreGameplay reads the held pointer);
+    // std::logic_error on the game's road, where that tap is the person's.
     bool StartLevel(int maxFrames = 60);
     // What stands of the level scene, for failure messages.
     std::string LevelState();

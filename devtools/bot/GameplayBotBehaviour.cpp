@@ -134,7 +134,8 @@ bool GameplayBotBehaviour::AnswerWindows(ui::GameWindowManager& windows, platfor
         AnswerTutorial(windows, level);
         return true;
     }
-    for (meta::IBonus* bonus : _bonusManager.GetBonuses()) {
+    _bonusManager.GetBonuses(_bonuses);
+    for (meta::IBonus* bonus : _bonuses) {
         if (bonus->Settings().State != meta::BonusState::Enable) continue;
         // A running bonus's slot ignores taps: ending the step on that click
         // would keep the bot off the map until the bonus ran out, for ever for

@@ -20,6 +20,7 @@ namespace level {
 class IInteractableTarget;
 }
 namespace meta {
+class IBonus;
 class IBonusManager;
 }
 namespace platform::di {
@@ -80,6 +81,7 @@ private:
     std::vector<IBotObjectFilter*> _filters;
     BotLevelContainer& _levelContainer;
     std::vector<level::IInteractableTarget*> _candidates;
+    std::vector<meta::IBonus*> _bonuses;  // reused by each step
 };
 
 }  // namespace devtools

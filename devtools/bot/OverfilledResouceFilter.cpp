@@ -38,7 +38,8 @@ void OverfilledResouceFilter::Filter(platform::di::DiContainer& level, std::vect
     for (level::IInteractableTarget* candidate : candidates) {
         auto* consumer = bot_casts::As<level::IResourceConsumer>(candidate);
         if (consumer == nullptr) continue;
-        for (const level::ResourceStack& stack : consumer->GetConsumedResources()) {
+        consumer->GetConsumedResources(_stacks);
+        for (const level::ResourceStack& stack : _stacks) {
             auto found = std::find_if(_demand.begin(), _demand.end(),
                                       [&](const Demand& demand) { return demand.type == stack.ResourceType; });
             if (found == _demand.end()) {
@@ -60,7 +61,8 @@ void OverfilledResouceFilter::Filter(platform::di::DiContainer& level, std::vect
         if (opensPath && !anyMetGoalToSkip) return false;
         auto* provider = bot_casts::As<level::Game::Interfaces::IResourceProvider>(candidate);
         if (provider == nullptr) return false;
-        const level::ResourceStacks provided = provider->GetProvidedResourcesForDeadlockManager();
+        provider->GetProvidedResourcesForDeadlockManager(_stacks);
+        const level::ResourceStacks& provided = _stacks;
         if (provided.empty()) return false;
         const level::ResourceStack& picked = provided[static_cast<std::size_t>(random.Next(static_cast<int>(provided.size())))];
         auto demand = std::find_if(_demand.begin(), _demand.end(),

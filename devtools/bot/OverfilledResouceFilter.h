@@ -40,6 +40,8 @@ private:
     std::vector<Demand> _demand;
     std::vector<level::EResourceType> _metStockGoals;
     std::vector<level::EResourceType> _openStockGoals;
+    // Reused for each object's lists, so a step allocates nothing once they are large enough.
+    level::ResourceStacks _stacks;
     bool _anotherGoalOpen = false;
 };
 

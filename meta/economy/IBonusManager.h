@@ -18,6 +18,8 @@ public:
     virtual IBonus* GetBonus(core::BonusType type) const = 0;
     // The loaded bonuses whose UnlockLevel is 0 or more, in load order.
     virtual std::vector<IBonus*> GetBonuses() const = 0;
+    // GetBonuses written into `bonuses`, whose storage is kept.
+    virtual void GetBonuses(std::vector<IBonus*>& bonuses) const { bonuses = GetBonuses(); }
     virtual std::vector<core::BonusType> GetActiveBonusTypes() const = 0;
     virtual int GetCountBonuses() const = 0;
     // The first icon; empty, with an error logged, when there is none.

@@ -37,13 +37,13 @@ public:
     };
 
     using Interfaces = platform::di::Interfaces<platform::di::ITickable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus*, level::TimeManager*>;
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, level::TimeManager*>;
 
     LevelTimeBoosterManager() = default;
-    LevelTimeBoosterManager(platform::signals::SignalBus* bus, level::TimeManager* timeManager)
+    LevelTimeBoosterManager(platform::signals::SignalBus& bus, level::TimeManager* timeManager)
         : _timeManager(timeManager) {
-        if (bus != nullptr && bus->IsDeclared<app::GameStateChangedSignalPtr>()) {
-            _state = bus->Subscribe<app::GameStateChangedSignalPtr>([this](const app::GameStateChangedSignalPtr& s) {
+        if (bus.IsDeclared<app::GameStateChangedSignalPtr>()) {
+            _state = bus.Subscribe<app::GameStateChangedSignalPtr>([this](const app::GameStateChangedSignalPtr& s) {
                 if (s == nullptr) return;
                 const save::GameState state = s->NewGameState;
                 if (state == save::GameState::Victory || state == save::GameState::GameOver ||

@@ -96,7 +96,9 @@ void BrainCloudInitializer::Awake() {
 
 void BrainCloudInitializer::OnDestroy() {
     BackendClient* client = Wrapper.Get();
-    if (client == nullptr || &client->gameObject() == &gameObject()) Wrapper = {};
+    // The sign-in belongs to the client this object owned: with it gone, a
+    // later run (another host in the same process) starts signed out.
+    if (client == nullptr || &client->gameObject() == &gameObject()) Reset();
 }
 
 void BrainCloudInitializer::Reset() {

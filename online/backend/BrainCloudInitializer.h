@@ -16,8 +16,8 @@
 // a failure is logged and changes nothing, except that a social sign-in
 // refused with 550008, 550009, 40307 or 40302 drops the kept identity and
 // names its kind in NeedForceLogin. No line holds a token. Log lines go to
-// the engine's log. Reset (tests) forgets the state; the component's
-// destruction forgets Wrapper.
+// the engine's log. Reset (tests) forgets the state; so does the destruction
+// of the component that owns the client (the end of a run).
 
 #include "online/backend/client/BackendClient.h"
 #include "online/backend/records/AuthenticationDescription.h"

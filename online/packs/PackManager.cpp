@@ -24,8 +24,8 @@ std::string PackManager::PlatformPath() {
     }
 }
 
-PackManager::PackManager(platform::signals::SignalBus* signalBus, IPackCollector& packCollector, ILoader& loader)
-    : _signalBus(signalBus),
+PackManager::PackManager(platform::signals::SignalBus& signalBus, IPackCollector& packCollector, ILoader& loader)
+    : _signalBus(&signalBus),
       _packCollector(packCollector),
       _loader(loader),
       _comics(dynamic_cast<story::IComicsProvider*>(&packCollector)) {}

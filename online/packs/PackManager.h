@@ -36,8 +36,8 @@ class PackManager final : public platform::di::IInitializable,
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable,
                                                 story::IComicsProvider, ui::ILevelPackDownloads>;
-    using Inject = platform::di::Inject<platform::signals::SignalBus*, IPackCollector&, ILoader&>;
-    PackManager(platform::signals::SignalBus* signalBus, IPackCollector& packCollector, ILoader& loader);
+    using Inject = platform::di::Inject<platform::signals::SignalBus&, IPackCollector&, ILoader&>;
+    PackManager(platform::signals::SignalBus& signalBus, IPackCollector& packCollector, ILoader& loader);
 
     // The platform folder of the older pack files: IOS and Android on their
     // players, Windows on every other host; PlatformPath in lower case.

@@ -22,6 +22,7 @@
 //   std::vector<A*>, All<A>   every binding of A: this container's, then its parents'
 //   Id<"name", D>         the form D under the identifier "name"
 //   DiContainer&, signals::SignalBus&   the container building the object, and its bus
+//                         (never unbound, so a pointer to either is a compile error)
 // The constructor receives creation arguments (factories) first, then the
 // Inject list in order; a class without a list is built with its default
 // constructor. The list is checked against the constructor at compile time.

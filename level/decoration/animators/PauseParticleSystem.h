@@ -19,7 +19,7 @@ class PauseParticleSystem : public platform::engine::Behaviour {
 public:
     platform::engine::ParticleSystem* _particleSystem = nullptr;
 
-    void Construct(platform::signals::SignalBus* signalBus) { _signalBus = signalBus; }
+    void Construct(platform::signals::SignalBus& signalBus) { _signalBus = &signalBus; }
     void DescribeFields(platform::engine::FieldVisitor& fields) override;
 
 protected:

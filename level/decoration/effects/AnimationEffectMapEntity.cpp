@@ -8,7 +8,7 @@
 
 namespace level {
 
-void AnimationEffectMapEntity::Construct(platform::signals::SignalBus* signalBus) { _signalBus = signalBus; }
+void AnimationEffectMapEntity::Construct(platform::signals::SignalBus& signalBus) { _signalBus = &signalBus; }
 
 void AnimationEffectMapEntity::OnAwake() {
     if (_signalBus != nullptr && _signalBus->IsDeclared<AnimationLoopSignal>()) {

@@ -28,7 +28,7 @@ public:
     platform::anim::SkeletonAnimation* _skeletonAnimation = nullptr;
     std::string _effectAnim;
 
-    void Construct(platform::signals::SignalBus* signalBus);
+    void Construct(platform::signals::SignalBus& signalBus);
     void PlayEffect() override;
     bool IsLoop() const { return _isLoop; }
     void DescribeFields(platform::engine::FieldVisitor& fields) override;

@@ -413,6 +413,27 @@ ResourceStacks StateController::GetProvidedResources() {
     return balance != nullptr ? balance->Give : ResourceStacks{};
 }
 
+ResourceStacks StateController::GetProvidedResourcesForDeadlockManager() {
+    ResourceStacks provided;
+    GetProvidedResourcesForDeadlockManager(provided);
+    return provided;
+}
+
+void StateController::GetProvidedResourcesForDeadlockManager(ResourceStacks& out) {
+    auto balance = GetBalanceSettings();
+    if (balance != nullptr) {
+        out = balance->Give;
+    } else {
+        out.clear();
+    }
+}
+
+ResourceStacks StateController::GetConsumedResources() {
+    ResourceStacks consumed;
+    GetConsumedResources(consumed);
+    return consumed;
+}
+
 ResourceStacks StateController::GetCostResources() {
     auto* provider = StateAs<Game::Interfaces::IResourceProvider>();
     return provider != nullptr ? provider->GetCostResources() : ResourceStacks{};

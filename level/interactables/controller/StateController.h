@@ -216,8 +216,10 @@ public:
     ResourceStacks GetCostResources() override;
     const ResourceStacks& ReadCostResources() override;
     std::shared_ptr<DropResources> GetDropResources() override;
-    ResourceStacks GetProvidedResourcesForDeadlockManager() override { return GetProvidedResources(); }
-    ResourceStacks GetConsumedResources() override { return GetRequireResourceStack(); }
+    ResourceStacks GetProvidedResourcesForDeadlockManager() override;
+    void GetProvidedResourcesForDeadlockManager(ResourceStacks& out) override;
+    ResourceStacks GetConsumedResources() override;
+    void GetConsumedResources(ResourceStacks& out) override { out = ReadRequireResourceStack(); }
     ResourceStacks GetAllConsumedResources() override;
     virtual ResourceStacks GetAllProvidedResources();
     ResourceStacks GetProvidedResourcesForAttention() override;

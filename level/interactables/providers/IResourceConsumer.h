@@ -9,6 +9,9 @@ class IResourceConsumer {
 public:
     virtual ~IResourceConsumer() = default;
     virtual ResourceStacks GetConsumedResources() = 0;
+    // The same list into `out`, whose storage is reused: callers that ask
+    // every frame allocate nothing once it is large enough.
+    virtual void GetConsumedResources(ResourceStacks& out) { out = GetConsumedResources(); }
     virtual ResourceStacks GetAllConsumedResources() = 0;
 };
 

@@ -22,6 +22,10 @@ public:
     // A new record of what the worker carries; nullptr when none.
     virtual std::shared_ptr<DropResources> GetDropResources() = 0;
     virtual ResourceStacks GetProvidedResourcesForDeadlockManager() = 0;
+    // The same list into `out`, whose storage is reused (no allocation once it is large enough).
+    virtual void GetProvidedResourcesForDeadlockManager(ResourceStacks& out) {
+        out = GetProvidedResourcesForDeadlockManager();
+    }
 };
 
 }  // namespace Game::Interfaces

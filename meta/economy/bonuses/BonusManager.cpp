@@ -129,10 +129,15 @@ IBonus* BonusManager::GetBonus(core::BonusType type) const {
 
 std::vector<IBonus*> BonusManager::GetBonuses() const {
     std::vector<IBonus*> bonuses;
+    GetBonuses(bonuses);
+    return bonuses;
+}
+
+void BonusManager::GetBonuses(std::vector<IBonus*>& bonuses) const {
+    bonuses.clear();
     for (const auto& entry : _bonuses) {
         if (entry.second->BalanceSettings().UnlockLevel >= 0) bonuses.push_back(entry.second.get());
     }
-    return bonuses;
 }
 
 int BonusManager::GetCountBonuses() const {

@@ -57,6 +57,7 @@ public:
 
     IBonus* GetBonus(core::BonusType type) const override;
     std::vector<IBonus*> GetBonuses() const override;
+    void GetBonuses(std::vector<IBonus*>& bonuses) const override;
     std::vector<core::BonusType> GetActiveBonusTypes() const override { return _activeTypes; }
     int GetCountBonuses() const override;
     std::string GetBriefingIcon(core::BonusType type) const override;

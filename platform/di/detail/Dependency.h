@@ -71,6 +71,10 @@ struct Dependency<signals::SignalBus&> {
 template <class T>
 struct Dependency<T*> {
     using Contract = std::remove_const_t<T>;
+    // Nothing binds these two (they come with every container), so as an
+    // optional they would always be null.
+    static_assert(!std::is_same_v<Contract, signals::SignalBus> && !std::is_same_v<Contract, DiContainer>,
+                  "the bus and the container come with every container: take SignalBus& or DiContainer&");
     using Arg = T*;
     using Param = Arg;
     static constexpr DependencyKind kind = DependencyKind::Optional;

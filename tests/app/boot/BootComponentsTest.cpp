@@ -238,6 +238,12 @@ TEST_F(BootComponentsTest, TheBootSignsInAsTheDevicesPlayer) {
     ASSERT_TRUE(BrainCloudInitializer::IsAuthenticated);
     EXPECT_EQ(BrainCloudInitializer::AuthDescription->userDescription.id, player->profileId);
     EXPECT_EQ(BrainCloudInitializer::AuthDescription->currentAuthType, online::AuthenticationType::Anonymous);
+    // The run ends: a later one in this process starts signed out, not with
+    // a sign-in whose client is gone.
+    DestroyScenes();
+    EXPECT_FALSE(BrainCloudInitializer::IsAuthenticated);
+    EXPECT_FALSE(BrainCloudInitializer::AuthDescription.has_value());
+    EXPECT_EQ(BrainCloudInitializer::Wrapper.Get(), nullptr);
 }
 
 TEST_F(BootComponentsTest, AutoLoadSceneWaitsHalfASecondThenLoads) {

@@ -15,6 +15,7 @@
 #include "platform/signals/SignalBus.h"
 #include "tests/app/RecordedLog.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/ProfileSaveManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ protected:
     // A system with a log (QA build: every level passes), a bus and,
     // optionally, a cheat registry.
     LocalizationSystem& Make(std::vector<Params> assets, ELanguage defaultLanguage = ELanguage::EN,
-                             devtools::ICheatSystem* cheats = nullptr) {
+                             devtools::ICheatSystem* cheats = nullptr, save::ISaveManager* saves = nullptr) {
         system.reset();
         logSystem.reset();
         logHandler.reset();
@@ -78,7 +79,7 @@ protected:
         logSystem.emplace(core::GameVersion{"1.0.0.0", core::GameVersionType::QA}, core::ELogType::Trace,
                           core::ELogType::Info, *logHandler);
         log.Clear();
-        return system.emplace(defaultLanguage, assets, bus, &*logSystem, cheats);
+        return system.emplace(defaultLanguage, assets, bus, &*logSystem, cheats, saves);
     }
 
     app_test::RecordedLog log;
@@ -192,6 +193,40 @@ TEST_F(LocalizationSystemTest, InitializeSelectsTheDeviceLanguage) {
         {"Dutch", ELanguage::EN},
     };
     for (const auto& [name, language] : names) EXPECT_EQ(loc.FromSystemLanguage(name), language) << name;
+}
+
+TEST_F(LocalizationSystemTest, InitializeTakesTheStoredLanguageOverTheDevicesWhenItHasTexts) {
+    struct Case {
+        const char* label;
+        std::optional<std::string> stored;  // none: the key is absent
+        bool noProfile;
+        ELanguage expected;
+    };
+    // The device speaks English; Russian and English have texts.
+    const Case cases[] = {
+        {"stored Russian", "ru", false, ELanguage::RU},
+        {"stored English", "en", false, ELanguage::EN},
+        {"nothing stored", std::nullopt, false, ELanguage::EN},
+        {"empty code", "", false, ELanguage::EN},
+        {"unknown code", "klingon", false, ELanguage::EN},
+        {"code in another case", "RU", false, ELanguage::EN},
+        {"a language without texts", "de", false, ELanguage::EN},
+        {"no active profile", "ru", true, ELanguage::EN},
+    };
+    host().Application().systemLanguage = "English";
+    for (const Case& c : cases) {
+        test_support::ProfileSaveManager saves;
+        if (c.stored) saves.profile.SetLocalizationAssetId(*c.stored);
+        saves.noActiveStorage = c.noProfile;
+        LocalizationSystem& loc = Make(RussianAndEnglish(), ELanguage::EN, nullptr, &saves);
+        loc.Initialize();
+        EXPECT_EQ(loc.CurrentLocalization(), c.expected) << c.label;
+        EXPECT_EQ(changes, 1) << c.label << ": one selection, announced";
+        EXPECT_TRUE(saves.saves.empty()) << c.label << ": the start writes nothing";
+        EXPECT_EQ(saves.profile.GetLocalizationAssetId("absent"), c.stored.value_or("absent")) << c.label;
+        loc.Dispose();
+        changes = 0;
+    }
 }
 
 TEST_F(LocalizationSystemTest, TheBootInstanceLooksUpTheSameWaySilently) {

@@ -60,12 +60,6 @@ protected:
         Common().HideAll();
         ASSERT_TRUE(FramesUntil([&] { return !Menu().IsShowingAny() && !Common().IsShowingAny(); }));
     }
-    void ClickAt(const SceneObject& object) {
-        auto at = game_test::WindowMouse::CentreOf(object);
-        ASSERT_TRUE(at.has_value()) << object.name();
-        window->mouse.Click(*at);
-        road.Step(3);
-    }
     SceneObject& Part(const std::string& path) {
         SceneObject* found = clanWindow->gameObject().Find(path);
         if (found == nullptr) throw std::runtime_error("the clan window has no " + path);
@@ -110,24 +104,24 @@ TEST_F(ClanWindowInGameTest, APlayerFoundsAClanThatAnotherJoinsTheyChatAndGiveEa
     auto& coins = road.Project().Resolve<meta::ICoinManager>();
     const int coinsBefore = coins.GetCount();
 
-    ClickAt(*canvas->gameObject().Find("Counters/MainMenu"));
+    window->ClickOn(*canvas->gameObject().Find("Counters/MainMenu"));
     ASSERT_TRUE(FramesUntil([&] { return clanWindow->IsShowing(); })) << "the home screen's clan button opens it";
     road.Step(60);  // its opening bounce
     ASSERT_EQ(clanWindow->MainTabs()->CurrentTabIndex(), 0);
     ASSERT_TRUE(Part("Window/Pages/Clan/Create").activeInHierarchy()) << "without a clan: the founding form";
 
-    ClickAt(Part("Window/Pages/Clan/Create/Name"));
+    window->ClickOn(Part("Window/Pages/Clan/Create/Name"));
     game_test::WindowMouse::Type("Rovers");
     road.Step(2);
     EXPECT_EQ(Part("Window/Pages/Clan/Create/Name").GetComponent<platform::ui::InputField>()->text(), "Rovers");
-    ClickAt(Part("Window/Pages/Clan/Create"));  // off the field
-    ClickAt(Part("Window/Pages/Clan/Create/Create"));
+    window->ClickOn(Part("Window/Pages/Clan/Create"));  // off the field
+    window->ClickOn(Part("Window/Pages/Clan/Create/Create"));
     // A generated name: the name window comes first; closing it still founds.
     auto* nameWindow = Object::FindObjectOfType<ui::SetNameWindow>(true);
     ASSERT_NE(nameWindow, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return nameWindow->IsShowing(); }));
     road.Step(40);
-    ClickAt(*nameWindow->gameObject().Find("Window/Close"));
+    window->ClickOn(*nameWindow->gameObject().Find("Window/Close"));
     ASSERT_TRUE(FramesUntil([&] { return Clans().IsTeam(); })) << "the clan is founded";
     EXPECT_TRUE(clanWindow->IsShowing()) << "the name window closed over the clan window";
     const std::string group = Clans().GetTeam()->id;
@@ -191,7 +185,7 @@ TEST_F(ClanWindowInGameTest, APlayerFoundsAClanThatAnotherJoinsTheyChatAndGiveEa
     auto* give = request->CurrentSettings()->HelpButton.Get();
     ASSERT_NE(give, nullptr);
     ASSERT_TRUE(give->Interactable());
-    ClickAt(give->gameObject());
+    window->ClickOn(give->gameObject());
     ASSERT_TRUE(FramesUntil([&] { return coins.GetCount() > coinsBeforeGift; })) << "the gift pays its coins";
     const json recent = Recent(mate, group);
     std::string record;

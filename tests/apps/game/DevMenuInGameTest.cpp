@@ -50,13 +50,6 @@ protected:
         Common().HideAll();
         ASSERT_TRUE(game_test::FramesUntil(road, [&] { return !Menu().IsShowingAny() && !Common().IsShowingAny(); }));
     }
-    void ClickAt(const SceneObject& object) {
-        ASSERT_TRUE(object.activeInHierarchy()) << object.name();
-        auto at = game_test::WindowMouse::CentreOf(object);
-        ASSERT_TRUE(at.has_value()) << object.name();
-        window->mouse.Click(*at);
-        road.Step(3);
-    }
     static SceneObject& Part(platform::engine::Component& owner, const std::string& path) {
         SceneObject* found = owner.gameObject().Find(path);
         if (found == nullptr) throw std::runtime_error("no " + path);
@@ -70,7 +63,7 @@ protected:
         Menu().Show<ui::SettingsWindow>();
         road.Step(60);
         auto& settings = Menu().GetWindow<ui::SettingsWindow>();
-        ClickAt(Part(settings, "Window/Tabs/Game"));
+        window->ClickOn(Part(settings, "Window/Tabs/Game"));
         road.Step(30);
         return Part(settings, "Window/Pages/Game/Version");
     }
@@ -90,18 +83,18 @@ TEST_F(DevMenuInGameTest, TheVersionLabelTurnsDeveloperModeOnAndTheMenuRunsAChea
     ASSERT_FALSE(DevMode());
     SceneObject& version = OpenVersionLabel();
     for (int click = 1; click <= 25; ++click) {
-        ClickAt(version);
+        window->ClickOn(version);
         if (HasFatalFailure()) return;
     }
     EXPECT_FALSE(DevMode()) << "25 clicks only copy";
-    ClickAt(version);
+    window->ClickOn(version);
     ASSERT_TRUE(DevMode()) << "the 26th click";
     CloseAll();
 
     auto* devButton = Object::FindObjectOfType<ui::HSDevMenuButton>();
     ASSERT_NE(devButton, nullptr);
     ASSERT_TRUE(devButton->IsAvailable()) << "the developer button is offered in developer mode";
-    ClickAt(devButton->gameObject());
+    window->ClickOn(devButton->gameObject());
     ASSERT_TRUE(game_test::FramesUntil(road, [&] { return Menu().IsShowingWindow<devtools::DevMenuWindow>(); }));
     auto& dev = Menu().GetWindow<devtools::DevMenuWindow>();
     road.Step(60);
@@ -109,7 +102,7 @@ TEST_F(DevMenuInGameTest, TheVersionLabelTurnsDeveloperModeOnAndTheMenuRunsAChea
         EXPECT_FALSE(TextOf(dev, std::string("Window/Tabs/") + tab + "/State0/Caption").empty()) << tab;
     }
 
-    ClickAt(Part(dev, "Window/Tabs/Cheats"));
+    window->ClickOn(Part(dev, "Window/Tabs/Cheats"));
     ASSERT_TRUE(game_test::FramesUntil(road, [&] { return !dev.IsBuildingList() && !dev.ListItems().empty(); }));
     auto& texts = road.Project().Resolve<app::LocalizationSystem>();
     const std::string coinsLabel = texts._("ui.windows.dev_menu.cheat.coins.modify");
@@ -136,7 +129,7 @@ TEST_F(DevMenuInGameTest, TheVersionLabelTurnsDeveloperModeOnAndTheMenuRunsAChea
     EXPECT_EQ(coins->OptionShown(), "100");
     auto& wallet = road.Project().Resolve<meta::ICoinManager>();
     const int before = wallet.GetCount();
-    ClickAt(Part(*coins, "Switch/Apply"));
+    window->ClickOn(Part(*coins, "Switch/Apply"));
     road.Step(10);
     EXPECT_EQ(wallet.GetCount(), before + 100) << "the cheat ran from the mouse";
 }
@@ -148,7 +141,7 @@ TEST_F(DevMenuInGameTest, InAPlayersBuildTheVersionLabelDoesNothing) {
     ASSERT_FALSE(DevMode());
     SceneObject& version = OpenVersionLabel();
     for (int click = 1; click <= 30; ++click) {
-        ClickAt(version);
+        window->ClickOn(version);
         if (HasFatalFailure()) return;
     }
     EXPECT_FALSE(DevMode());

@@ -48,11 +48,6 @@ protected:
     ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
     online::MailManager& Mails() { return road.Project().Resolve<online::MailManager>(); }
     int Coins() { return road.Project().Resolve<meta::ICoinManager>().GetCount(); }
-    void Click(SceneObject& target) {
-        ASSERT_TRUE(target.activeInHierarchy()) << target.name();
-        window.mouse.Click(*game_test::WindowMouse::CentreOf(target));
-        road.Step(3);
-    }
 
     game_test::LevelRoad road{apps::play::RoadMode::Game};
     game_test::OffscreenWindow window{road};
@@ -87,7 +82,7 @@ TEST_F(InboxInGameTest, AnAutomaticMailOpensInTheMenuAndItsCoinsCountOnce) {
     road.Step(150);
     ASSERT_TRUE(inbox.ContinueButton()->Interactable()) << "the continue button has faded in";
     const int before = Coins();
-    Click(inbox.ContinueButton()->gameObject());
+    window.ClickOn(inbox.ContinueButton()->gameObject());
     road.Step(90);
     EXPECT_FALSE(inbox.IsShowing());
     EXPECT_EQ(Coins(), before + 40);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -181,6 +182,24 @@ TEST_F(LevelRoadTest, KillingTheGameMidLevelLeavesTheProfileReadableAndAsBeforeT
 TEST(LevelRoadSimulationTest, RunningASimulationThatWasNeverMadeIsAClearErrorNotACrash) {
     game_test::LevelRoad road;
     EXPECT_THROW(road.SimulateUntilFinished(10), std::logic_error);
+}
+
+// As the game the touch input is bound, not the harness's: asking the road
+// for the harness's input or its start tap is a clear error, not a bad cast.
+TEST(LevelRoadGameModeTest, TheHarnessInputAndItsStartTapAreAClearErrorAsTheGame) {
+    game_test::LevelRoad road(apps::play::RoadMode::Game);
+    ASSERT_TRUE(road.Boot()) << road.BootError();
+    ASSERT_TRUE(road.ToMenu());
+    ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
+    for (const auto& ask : std::vector<std::function<void()>>{[&] { road.Input(); }, [&] { road.StartLevel(); }}) {
+        try {
+            ask();
+            ADD_FAILURE() << "no error";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find("only on the harness's road"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(road.Game().GetCurrentState(), save::GameState::PreGameplay);
 }
 
 TEST(LevelRoadContentTest, ABrokenLevelGoesBackToTheMenuNamingTheObject) {

@@ -2,13 +2,15 @@
 // mouse in the offscreen window: it shows the player's next level, goes the
 // road of the update and pack checks to that level's briefing, whose start
 // (clicked too) loads the level, which the harness wins. The developer
-// buttons hide when developer mode is switched off.
+// buttons hide when developer mode is switched off; while it is on, each of
+// them reads a caption in the player's language.
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/apps/game/WindowMouse.h"
 
+#include "app/text/LocalizationSystem.h"
 #include "devtools/DevModeChangedSignal.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -34,12 +36,6 @@ using save::GameState;
 
 class MenuButtonsInGameTest : public ::testing::Test {
 protected:
-    void ClickAt(const SceneObject& object) {
-        auto at = game_test::WindowMouse::CentreOf(object);
-        ASSERT_TRUE(at.has_value()) << object.name();
-        window->mouse.Click(*at);
-        road.Step(3);
-    }
     ui::WindowManager& Common() { return road.Project().Resolve<ui::WindowManager>(); }
     ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
 
@@ -83,7 +79,7 @@ TEST_F(MenuButtonsInGameTest, TheHomePagesPlayButtonStartsTheNextLevelThroughIts
         EXPECT_FALSE(button->activeInHierarchy()) << button->name() << " waits for developer mode";
     }
 
-    ClickAt(play->gameObject());
+    window->ClickOn(play->gameObject());
     if (HasFatalFailure()) return;
     auto& briefing = Common().GetWindow<ui::BriefingWindow>();
     ASSERT_TRUE(game_test::FramesUntil(road, [&] { return briefing.IsShowing(); })) << "the click opened the briefing";
@@ -92,7 +88,7 @@ TEST_F(MenuButtonsInGameTest, TheHomePagesPlayButtonStartsTheNextLevelThroughIts
     EXPECT_EQ(road.Profile().GetTypeLevel(), save::ELevelType::Current);
     road.Step(60);
 
-    ClickAt(*briefing.gameObject().Find("Window/Start"));
+    window->ClickOn(*briefing.gameObject().Find("Window/Start"));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(road.StepUntil(GameState::LevelLoading, 120)) << "the briefing's start loads the level";
     ASSERT_TRUE(road.LoadLevel()) << road.LevelState();
@@ -101,5 +97,42 @@ TEST_F(MenuButtonsInGameTest, TheHomePagesPlayButtonStartsTheNextLevelThroughIts
     road.SimulateUntilFinished(60 * 60);
     EXPECT_EQ(road.Game().GetCurrentState(), GameState::Victory) << "the harness won the level";
 }
+
+#if GAME_DEVELOPER_BUILD
+TEST_F(MenuButtonsInGameTest, EveryDeveloperButtonReadsACaptionInEachShippedLanguage) {
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    road.Step(120);
+    auto* holder = Object::FindObjectOfType<ui::UIDevButtonsHolder>();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->Buttons(), nullptr);
+    std::vector<const SceneObject*> buttons;
+    for (int i = 0; i < holder->Buttons()->childCount(); ++i) {
+        const SceneObject& button = holder->Buttons()->GetChild(i);
+        if (button.activeInHierarchy()) buttons.push_back(&button);
+    }
+    ASSERT_GE(buttons.size(), 8u) << "this version starts in developer mode: the buttons show";
+
+    auto& texts = road.Project().Resolve<app::LocalizationSystem>();
+    std::vector<std::vector<std::string>> captions;
+    for (core::ELanguage language : {core::ELanguage::EN, core::ELanguage::RU}) {
+        texts.SelectAsset(language);
+        road.Step(2);
+        ASSERT_EQ(texts.CurrentLocalization(), language);
+        std::vector<std::string>& shown = captions.emplace_back();
+        for (const SceneObject* button : buttons) {
+            const SceneObject* caption = button->Find("Caption");
+            ASSERT_NE(caption, nullptr) << button->name() << " has no caption";
+            const std::string& text = caption->GetComponent<platform::ui::Text>()->text();
+            EXPECT_FALSE(text.empty()) << button->name();
+            EXPECT_NE(text.rfind("ui.", 0), 0u) << button->name() << ": a key without text, " << text;
+            shown.push_back(text);
+        }
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_NE(captions[0][i], captions[1][i]) << buttons[i]->name() << " reads the same in both languages";
+    }
+}
+#endif
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include "apps/play/LevelRoad.h"
 #include "platform/engine/host/Host.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/window/DesktopWindow.h"
 #include "tests/apps/game/WindowMouse.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -44,6 +47,16 @@ public:
 
     // Before the road's host goes (a restart): the next boot makes a new one.
     void Close() { _window.reset(); }
+
+    // A person's click at the centre of `target`, which must be on screen,
+    // and the frames the click takes to land.
+    void ClickOn(const platform::engine::SceneObject& target) {
+        ASSERT_TRUE(target.activeInHierarchy()) << target.name() << " is not on screen";
+        auto at = WindowMouse::CentreOf(target);
+        ASSERT_TRUE(at.has_value()) << target.name();
+        mouse.Click(*at);
+        _road.Step(3);
+    }
 
     WindowMouse mouse;
 

@@ -38,11 +38,6 @@ using platform::engine::SceneObject;
 class RewardWindowsInGameTest : public ::testing::Test {
 protected:
     ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
-    void Click(SceneObject& target) {
-        ASSERT_TRUE(target.activeInHierarchy()) << target.name();
-        window.mouse.Click(*game_test::WindowMouse::CentreOf(target));
-        road.Step(3);
-    }
     SceneObject& HomeScreen(const char* path) {
         auto* screen = platform::engine::Object::FindObjectOfType<ui::HomeScreen>();
         SceneObject* found = screen != nullptr ? screen->gameObject().Find(path) : nullptr;
@@ -62,7 +57,7 @@ TEST_F(RewardWindowsInGameTest, TheLifeStorageWindowSwitchesToItsStorageTab) {
     road.Step(60);
     auto& storage = Menu().GetWindow<ui::LifeStorageWindow>();
     ASSERT_TRUE(storage.IsShowing());
-    Click(*storage.gameObject().Find("Window/Tabs/Storage"));
+    window.ClickOn(*storage.gameObject().Find("Window/Tabs/Storage"));
     road.Step(120);
     EXPECT_EQ(storage.Tabs()->CurrentTabIndex(), 1);
     EXPECT_TRUE(storage.gameObject().Find("Window/Storage")->activeInHierarchy());
@@ -94,13 +89,13 @@ TEST_F(BackendRoadTest, ThePlayerClaimsTheDaysRewardFromTheMenuButtonAndKeepsItA
     road.Step(120);
     const int coinsBefore = road.Project().Resolve<meta::ICoinManager>().GetCount();
 
-    Click(HomeScreen("DailyRewardButton"));
+    window.ClickOn(HomeScreen("DailyRewardButton"));
     auto& days = Menu().GetWindow<ui::DailyRewardsWindow>();
     ASSERT_TRUE(days.IsShowing());
     road.Step(60 * 5);
     ASSERT_TRUE(days.ClaimButton()->Interactable()) << "the opening sequence ended";
     const auto rewards = days.CurrentDay()->Rewards();
-    Click(days.ClaimButton()->gameObject());
+    window.ClickOn(days.ClaimButton()->gameObject());
     road.Step(120);
     EXPECT_FALSE(days.IsShowing());
     EXPECT_EQ(daily.GetDay(), core::EDay::Day2);
@@ -131,7 +126,7 @@ TEST_F(BackendRoadTest, ThePlayerClaimsTheDaysRewardFromTheMenuButtonAndKeepsItA
     ASSERT_NE(button.GetComponent<ui::HSDailyRewardButton>(), nullptr);
     EXPECT_EQ(button.GetComponent<ui::HSDailyRewardButton>()->CountNotifications(), 0) << "no badge";
 
-    Click(button);
+    window.ClickOn(button);
     auto& shown = Menu().GetWindow<ui::DailyRewardsWindow>();
     ASSERT_TRUE(shown.IsShowing());
     road.Step(60 * 5);
@@ -167,7 +162,7 @@ TEST_F(BackendRoadTest, AMailOfTheLocalBackendIsClaimedOnceFromTheInbox) {
         Menu().Show<ui::InboxMessageWindow>({std::any(mails.GetInbox().front())});
         road.Step(150);
         ASSERT_TRUE(inbox.IsShowing());
-        Click(inbox.ContinueButton()->gameObject());
+        window.ClickOn(inbox.ContinueButton()->gameObject());
         road.Step(60);
         EXPECT_FALSE(inbox.IsShowing());
     }

@@ -3,16 +3,23 @@
 // server, the home screen's play button and the briefing's start lead into
 // the first level, which taps on the map win; the win window's continue
 // goes home, and the play button plays the next level to its win too.
-// With ROAD_PICTURES naming a folder, the window's pictures of the way
-// are written there.
+// Then, from the home screen: the level chest opened, the day's reward
+// claimed, coins bought in the local store, the ad chest's rewarded ad
+// watched on the local ad network, and the server's mail read from the mail
+// button, each paying into the wallet. With ROAD_PICTURES naming a folder,
+// the window's pictures of the way are written there.
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/apps/game/WindowMouse.h"
 
+#include "meta/economy/ICoinManager.h"
+#include "meta/rewards/daily/DailyRewardsManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BrainCloudInitializer.h"
+#include "online/community/MailManager.h"
+#include "platform/ads/LocalAdMediationSdk.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Scenes.h"
@@ -22,19 +29,53 @@
 #include "platform/window/SceneDrawer.h"
 #include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
+#include "story/tutorials/MenuTutorialWindow.h"
 #include "tests/support/BackendServerFixture.h"
+#include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/HSPlayButton.h"
+#include "ui/menu/HomeScreen.h"
+#include "ui/menu/counters/HSCoinsButton.h"
+#include "ui/menu/counters/HSNavigationButtons.h"
+#include "ui/menu/rewards/HSChestAdButton.h"
+#include "ui/menu/rewards/HSChestLevelButton.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/WinWindow.h"
+#include "ui/windows/rewards/ChestWindow.h"
+#include "ui/windows/rewards/DailyRewardItem.h"
+#include "ui/windows/rewards/DailyRewardsWindow.h"
+#include "ui/windows/rewards/InboxMessageWindow.h"
+#include "ui/windows/store/PremiumMarketItem.h"
+#include "ui/windows/store/PremiumMarketWindow.h"
+#include "ui/windows/store/PurchaseResultWindow.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::ordered_json RoadShippedSettings(game_test::LevelRoad& road, const char* file) {
+    return nlohmann::ordered_json::parse(std::ifstream(road.Content() / "settings" / file, std::ios::binary));
+}
+
+// Every "LevelChestOverridedLevels" list of the economy's variants, wherever it sits.
+void RoadLevelChestAt(nlohmann::ordered_json& node, int level) {
+    if (node.is_object()) {
+        for (auto& [key, value] : node.items()) {
+            if (key == "LevelChestOverridedLevels") value = nlohmann::ordered_json::array({level});
+            else RoadLevelChestAt(value, level);
+        }
+    } else if (node.is_array()) {
+        for (auto& item : node) RoadLevelChestAt(item, level);
+    }
+}
 
 using platform::engine::Object;
 using platform::engine::SceneObject;
@@ -49,21 +90,55 @@ protected:
         // The second level asks one cut of an old tree, so the road stays short.
         road.Write("packs/levels/Level1Settings.json",
                    R"({"Level": 1, "FullTime": [600, 600], "GoalDefinitions": ["type=count\nresource=wood\ncount=2"]})");
+        // The local store and ad network; the rewards that the shipped
+        // settings unlock later come after the two levels here.
+        const std::string base = server.BaseUrl();
+        road.Write("settings/PremiumMarketInstaller.json", R"({"StoreUrl": ")" + base + R"(", "Country": "US"})");
+        server.TestCall("/test/store/outcome", {{"outcome", "success"}});
+        auto ads = RoadShippedSettings(road, "AdSystemInstaller.json");
+        ads["AdNetworkUrl"] = base;
+        for (const char* variant : {"AdSettingsV1", "AdSettingsV2", "AdSettingsV3", "AdSettingsV4"}) {
+            ads[variant]["AdChestMinimumLevel"] = 1;
+        }
+        road.Write("settings/AdSystemInstaller.json", ads.dump(2));
+        server.TestCall("/test/ads/fill", {{"type", "rewarded_video"}, {"fill", true}, {"length", 0.5}});
+        road.Write("settings/DailyRewardsManagerInstaller.json", R"({ "UnlockLevel": 2 })");
+        auto economy = RoadShippedSettings(road, "EconomicSystemInstaller.json");
+        RoadLevelChestAt(economy, 2);
+        road.Write("settings/EconomicSystemInstaller.json", economy.dump(2));
+        // A mail the server holds for the player, read when the player likes.
+        const nlohmann::json mail = {{"title", "Gift"}, {"body", "For you"}, {"signature", "Team"}, {"priority", "1"},
+                                     {"autorun", "false"}, {"gifts", {{{"type", "Coin"}, {"count", 40}}}},
+                                     {"properties", {{"start_version", ""}, {"version", ""}, {"user_id", ""},
+                                                     {"user_team", ""}, {"country", ""}, {"language", ""},
+                                                     {"level_progress", "0"}}}};
+        server.TestCall("/test/server_mail", {{"data", mail}});
     }
 
     // Frames, a little real time apart for the server's answers, until `done`.
     bool Until(const std::function<bool()>& done, int frames = 60 * 60) { return road.StepUntilAnswered(done, frames); }
     GameState State() { return road.Game().GetCurrentState(); }
+    int Coins() { return road.Project().Resolve<meta::ICoinManager>().GetCount(); }
+    static int CoinsIn(const std::vector<meta::ChestSetItem>& items) {
+        int coins = 0;
+        for (const auto& item : items) coins += item.ItemType == core::ChestSetItemType::Coin ? item.Count : 0;
+        return coins;
+    }
+    static SceneObject* OnHomeScreen(const char* path) {
+        auto* screen = Object::FindObjectOfType<ui::HomeScreen>();
+        return screen != nullptr ? screen->gameObject().Find(path) : nullptr;
+    }
+    template <class W>
+    static std::function<SceneObject*()> InWindow(const char* path) {
+        return [path]() -> SceneObject* {
+            W* window = Showing<W>();
+            return window != nullptr ? window->gameObject().Find(path) : nullptr;
+        };
+    }
     template <class W>
     static W* Showing() {
         W* window = Object::FindObjectOfType<W>();
         return window != nullptr && window->IsShowing() ? window : nullptr;
-    }
-    void Click(const SceneObject& target) {
-        auto at = game_test::WindowMouse::CentreOf(target);
-        ASSERT_TRUE(at.has_value()) << target.name();
-        window.mouse.Click(*at);
-        road.Step(3);
     }
     // Clicks `target` until `answered`, a click every two seconds (a window
     // that still fades in takes none).
@@ -146,7 +221,7 @@ protected:
         for (int frame = 0; frame < 60 * 200 && State() != GameState::Victory; frame += 240) {
             if (State() == GameState::Gameplay) TapOnMap(trees[next++ % trees.size()]);
             road.Step(3);
-            if (frame == 240) Picture("level-in-play");
+            if (frame == 240 && level == "level_0") Picture("level-in-play");
             Until([&] { return State() == GameState::Victory; }, 237);
         }
         ASSERT_EQ(State(), GameState::Victory) << "taps on the map win " << level;
@@ -154,6 +229,25 @@ protected:
             auto* win = Showing<ui::WinWindow>();
             return win != nullptr ? win->gameObject().Find("Window/Continue") : nullptr;
         }, [&] { return State() == GameState::Menu; })) << "the win window's continue goes home";
+    }
+
+    // The chest window, shown: its continue opens the chest, the next one
+    // claims it. The chest's coins, as drawn.
+    int OpenAndClaimChest(const char* picture) {
+        int coins = -1;
+        [&] {
+            auto* chest = Showing<ui::ChestWindow>();
+            ASSERT_NE(chest, nullptr);
+            ASSERT_TRUE(ClickUntil(InWindow<ui::ChestWindow>("Window/Continue"), [&] { return chest->IsOpened(); }))
+                << "the chest window's continue opens the chest";
+            road.Step(60);
+            if (picture != nullptr) Picture(picture);
+            coins = CoinsIn(chest->Rewards());
+            ASSERT_TRUE(ClickUntil(InWindow<ui::ChestWindow>("Window/Continue"),
+                                   [] { return Showing<ui::ChestWindow>() == nullptr; }))
+                << "the second continue claims the chest";
+        }();
+        return coins;
     }
 
     game_test::LevelRoad road{apps::play::RoadMode::Game};
@@ -178,6 +272,115 @@ TEST_F(RoadInTheWindowTest, APersonPlaysTheGameFromAFreshStartWithTheMouse) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(HomeNumber(), "3");
     EXPECT_EQ(road.Profile().GetCurrentLevel(), 2);
+    road.Step(120);
+
+    // The day's reward, which the menu's tutorial points at on the way
+    // home: the tutorial's button opens its window, the claim takes it.
+    {
+        auto& daily = road.Project().Resolve<meta::DailyRewardsManager>();
+        ASSERT_TRUE(Until([&] { return daily.IsUnlocked() && daily.TryDayOpened(daily.GetDay()); }))
+            << "the server clock opens the day";
+        const int before = Coins();
+        ASSERT_TRUE(Until([] { return Showing<story::MenuTutorialWindow>() != nullptr; }))
+            << "the tutorial points at the daily reward";
+        ASSERT_TRUE(ClickUntil(InWindow<story::MenuTutorialWindow>("Content/Close"),
+                               [] { return Showing<ui::DailyRewardsWindow>() != nullptr; }))
+            << "the tutorial's button opens the daily reward window";
+        EXPECT_EQ(Showing<story::MenuTutorialWindow>(), nullptr) << "the tutorial is done";
+        auto* days = Showing<ui::DailyRewardsWindow>();
+        const int coins = CoinsIn(days->CurrentDay()->Rewards());
+        ASSERT_TRUE(ClickUntil(InWindow<ui::DailyRewardsWindow>("Window/Claim"),
+                               [] { return Showing<ui::DailyRewardsWindow>() == nullptr; }))
+            << "the claim takes the day's reward";
+        EXPECT_EQ(daily.GetDay(), core::EDay::Day2);
+        EXPECT_EQ(Coins(), before + coins);
+    }
+
+    // The level chest: its button, its window, opened and claimed.
+    {
+        const int before = Coins();
+        ASSERT_TRUE(ClickUntil([] { return OnHomeScreen("LevelChestButton"); },
+                               [] { return Showing<ui::ChestWindow>() != nullptr; }))
+            << "the level chest button opens the chest window";
+        const int coins = OpenAndClaimChest("chest");
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Coins(), before + coins);
+        EXPECT_FALSE(road.Profile().GetLevelOpenChestList().empty()) << "the opened chest is kept";
+        road.Step(2);
+        auto* button = Object::FindObjectOfType<ui::HSChestLevelButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->IsChestAvailable()) << "the next chest waits for later levels";
+    }
+
+    // The store: the coin counter, the smallest coin item's buy, the result.
+    {
+        ASSERT_TRUE(ClickUntil([]() -> SceneObject* {
+            auto* coins = Object::FindObjectOfType<ui::HSCoinsButton>();
+            return coins != nullptr ? &coins->gameObject() : nullptr;
+        },
+                               [] { return Showing<ui::PremiumMarketWindow>() != nullptr; }))
+            << "the coin counter opens the store";
+        auto* store = Showing<ui::PremiumMarketWindow>();
+        ASSERT_TRUE(Until([&] { return store->IsInitialized() && !store->IsFadingIn(); }));
+        ui::PremiumMarketItem* small = nullptr;
+        for (ui::PremiumMarketItem* item : store->Items()) {
+            if (item->Product()->Id == "coins_small") small = item;
+        }
+        ASSERT_NE(small, nullptr);
+        Picture("store");
+        const int before = Coins();
+        ASSERT_TRUE(ClickUntil([&] { return small->gameObject().Find("Buy"); },
+                               [] { return Showing<ui::PurchaseResultWindow>() != nullptr; }))
+            << "the buy button buys from the local store";
+        auto* result = Showing<ui::PurchaseResultWindow>();
+        EXPECT_EQ(result->CurrentState(), ui::PurchaseResultWindow::WindowState::Success);
+        EXPECT_EQ(Coins(), before + 500) << "the pack's coins";
+        ASSERT_TRUE(ClickUntil(InWindow<ui::PurchaseResultWindow>("Window/Ok"),
+                               [] { return Showing<ui::PurchaseResultWindow>() == nullptr; }));
+        ASSERT_TRUE(Until([] { return Showing<ui::PremiumMarketWindow>() == nullptr; })) << "the purchase closes the store";
+    }
+
+    // The ad chest: its button plays the network's rewarded ad, whose panel
+    // closes by itself, and the chest it pays for opens.
+    {
+        auto& sdk = road.Project().Resolve<platform::ads::LocalAdMediationSdk>();
+        ASSERT_TRUE(Until([] {
+            auto* button = Object::FindObjectOfType<ui::HSChestAdButton>();
+            return button != nullptr && button->gameObject().activeInHierarchy();
+        })) << "the ad chest button is offered once the ad is loaded";
+        const int watched = road.Profile().GetRewardedAdWatchesCount();
+        const int before = Coins();
+        ASSERT_TRUE(ClickUntil([] { return OnHomeScreen("AdChestButton"); },
+                               [&] { return sdk.IsShowing() || Showing<ui::ChestWindow>() != nullptr; }))
+            << "the ad chest button plays the ad";
+        ASSERT_TRUE(Until([&] { return !sdk.IsShowing() && Showing<ui::ChestWindow>() != nullptr; }))
+            << "the played ad ends by itself and the chest window opens";
+        EXPECT_EQ(road.Profile().GetRewardedAdWatchesCount(), watched + 1);
+        const int coins = OpenAndClaimChest(nullptr);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Coins(), before + coins);
+        EXPECT_GT(road.Profile().GetLastTimeAdChestOpened(), 0.0) << "the opening starts the chest's countdown";
+    }
+
+    // The inbox: the menu's mail button opens the server's mail, its continue pays.
+    {
+        auto& mails = road.Project().Resolve<online::MailManager>();
+        ASSERT_TRUE(Until([&] { return mails.GetUnreadCount() == 1; })) << "the menu fetched the server's mail";
+        const int before = Coins();
+        ASSERT_TRUE(ClickUntil([]() -> SceneObject* {
+            auto* mail = Object::FindObjectOfType<ui::HSInboxButton>();
+            return mail != nullptr ? &mail->gameObject() : nullptr;
+        },
+                               [] { return Showing<ui::InboxMessageWindow>() != nullptr; }))
+            << "the mail button opens the mail";
+        road.Step(60);
+        Picture("inbox");
+        ASSERT_TRUE(ClickUntil(InWindow<ui::InboxMessageWindow>("Window/Continue"),
+                               [] { return Showing<ui::InboxMessageWindow>() == nullptr; }))
+            << "the mail's continue collects its gift";
+        EXPECT_EQ(Coins(), before + 40);
+        EXPECT_EQ(mails.GetUnreadCount(), 0);
+    }
 }
 
 }  // namespace

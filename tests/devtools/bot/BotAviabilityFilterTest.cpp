@@ -2,7 +2,8 @@
 // a drop-producing building only while it is idle and empty; a shaking tap
 // object while it takes taps and has no task, even with no worker free; a
 // several-worker object as soon as one worker of its type is free, where
-// any other object needs all the workers it takes.
+// any other object needs all the workers it takes. A task that is finished
+// no longer stands in the way of the next tap.
 
 #include "devtools/bot/AviabilityFilter.h"
 #include "level/interactables/components/controllers/DroppableProducingBuilding.h"
@@ -12,6 +13,7 @@
 #include "level/interactables/states/droppable/DroppableProducingProviderState.h"
 #include "level/interactables/states/manytap/TapShakeObjectsState.h"
 #include "level/tasks/sublevels/SubLevelManager.h"
+#include "level/tasks/tasks/Task.h"
 #include "tests/devtools/bot/BotLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,31 @@ TEST_F(BotAviabilityFilterTest, ASeveralWorkerObjectNeedsOneFreeWorkerWhereOther
         FreeWorkers(step.freeWorkers - made);
         made = step.freeWorkers;
         EXPECT_EQ(Kept(all), step.kept);
+    }
+}
+
+TEST_F(BotAviabilityFilterTest, AnObjectWithATaskIsKeptOnlyWhenThatTaskIsFinished) {
+    FreeWorkers(4);
+    struct Case {
+        level::ETaskStatus status;
+        bool stays;
+    };
+    const std::vector<Case> cases = {{level::ETaskStatus::Pending, false},
+                                     {level::ETaskStatus::Running, false},
+                                     {level::ETaskStatus::WaitingCancel, false},
+                                     {level::ETaskStatus::Finished, true}};
+    auto& tasks = scene->Resolve<level::TaskManager>();
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        auto& target = Object<level::StateController>("Worked" + std::to_string(made), *line[1 + made % 3]);
+        ++made;
+        ASSERT_TRUE(QueueTask(target));
+        const auto task = tasks.GetTaskForTarget(target);
+        ASSERT_NE(task, nullptr);
+        tasks.SetTaskStatus(task, c.status);
+        ASSERT_EQ(tasks.GetTaskForTarget(target), task);
+        EXPECT_EQ(Keeps(Kept({&target}), &target), c.stays);
     }
 }
 

@@ -3,8 +3,10 @@
 // with real workers and the task manager, a worker home on the main floor
 // and waypoints that objects are attached to. An object attached to a
 // waypoint joined to the home's is reachable; one on a loose waypoint is
-// not.
+// not. A waypoint behind another is reached only through it, so an object
+// on the one in front stands on the other's way home.
 
+#include "fx/CancelTaskSignal.h"
 #include "level/interactables/kinds/buttons/ButtonController.h"
 #include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/sublevels/SubLevelChangedSignal.h"
@@ -25,10 +27,11 @@ using platform::engine::Vector3;
 
 class BotLevelFixture : public kinds_test::RealWorkersFixture {
 protected:
-    // `linked` waypoints joined to the home's at x = 0, and `loose`
-    // ones below them that no path reaches.
+    // `linked` waypoints joined to the home's at x = 0, `loose` ones below
+    // them that no path reaches, and `behindCount` ones above, the k-th joined
+    // only to linked waypoint k + 1.
     void BuildBotLevel(int linked = 4, int loose = 2,
-                       const std::function<void(platform::di::DiContainer&)>& more = {}) {
+                       const std::function<void(platform::di::DiContainer&)>& more = {}, int behindCount = 0) {
         for (int i = 0; i < linked; ++i) line.push_back(&AddWayPoint({static_cast<float>(2 * i), 0, 0}));
         // Spokes of the home's waypoint: no object stands on another's way home.
         for (int i = 1; i < linked; ++i) {
@@ -36,10 +39,17 @@ protected:
             line[i]->ConnectedWayPoints.emplace_back(line[0]);
         }
         for (int i = 0; i < loose; ++i) cutOff.push_back(&AddWayPoint({static_cast<float>(2 * i), 6, 0}));
+        for (int i = 0; i < behindCount && i + 1 < linked; ++i) {
+            level::WayPoint& back = AddWayPoint({static_cast<float>(2 * (i + 1)), 3, 0});
+            back.ConnectedWayPoints.emplace_back(line[i + 1]);
+            line[i + 1]->ConnectedWayPoints.emplace_back(&back);
+            behind.push_back(&back);
+        }
         BuildWorkersLevelWithTasks([more](platform::di::DiContainer& c) {
             c.DeclareSignal<level::SubLevelChangedSignal>();
             c.DeclareSignal<level::DroppableTargetCreatedSignal>();
             c.DeclareSignal<level::TaskResourcesBorrowedSignal>();
+            c.DeclareSignal<fx::CancelTaskSignal>();  // a cancelled task lets its worker go
             if (more) more(c);
         });
         home = &SceneObject::Create("Home").AddComponent<worker_test::Home>();
@@ -85,6 +95,7 @@ protected:
 
     std::vector<level::WayPoint*> line;
     std::vector<level::WayPoint*> cutOff;
+    std::vector<level::WayPoint*> behind;
     worker_test::Home* home = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // asks for is skipped once its stock goal is met while the level still has
 // another goal open, so the taps go to what is still missing. That last skip
 // holds also for a provider that clears a path; the stocked-demand one not.
+// Of a provider of several resources one, drawn anew each step, decides.
 
 #include "devtools/bot/OverfilledResouceFilter.h"
 #include "level/interactables/providers/IPathBlockedProvider.h"
@@ -15,6 +16,8 @@
 #include "level/tasks/resources/ResourceChangedSignal.h"
 #include "level/tasks/resources/ResourceManager.h"
 #include "platform/di/DiContainer.h"
+#include "platform/random/Random.h"
+#include "tests/core/RandomSupport.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/StubInteractableTarget.h"
 
@@ -37,6 +40,7 @@ class OverfilledProvider final : public test_support::StubInteractableTarget,
                                  public level::IPathBlockedProvider {
 public:
     OverfilledProvider(EResourceType type, bool opensPath) : _gives{ResourceStack(10, type)}, _opensPath(opensPath) {}
+    explicit OverfilledProvider(ResourceStacks gives) : _gives(std::move(gives)), _opensPath(false) {}
     platform::engine::SceneObject* GetGameObject() override { return nullptr; }
     ResourceStacks GetProvidedResources() override { return _gives; }
     ResourceStacks GetCostResources() override { return {}; }
@@ -140,6 +144,58 @@ TEST_F(OverfilledResouceFilterTest, AProviderOfStockNobodyNeedsIsSkippedOnlyWhil
             EXPECT_NE(std::find(candidates.begin(), candidates.end(), &consumer), candidates.end()) << "not a provider";
         }
     }
+}
+
+TEST_F(OverfilledResouceFilterTest, AProviderIsSkippedOnceTheStockReachesTheDemandOfAllConsumers) {
+    struct Case {
+        std::string name;
+        int foodStock;  // the consumers ask for 30 + 20 food
+        bool opensPath;
+        bool foodProviderStays;
+    };
+    const std::vector<Case> cases = {
+        {"stock below the demand", 49, false, true},
+        {"stock at the demand", 50, false, false},
+        {"stock above the demand", 80, false, false},
+        {"stock above the demand, the provider clears a path", 80, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OverfilledLevel level;  // no goals
+        level.resources.Push({ResourceStack(c.foodStock, EResourceType::Food), ResourceStack(500, EResourceType::Wood)});
+        OverfilledProvider food(EResourceType::Food, c.opensPath);
+        OverfilledProvider wood(EResourceType::Wood, false);  // nobody asks for wood
+        OverfilledConsumer bigEater(EResourceType::Food, 30);
+        OverfilledConsumer smallEater(EResourceType::Food, 20);
+        std::vector<level::IInteractableTarget*> candidates = {&bigEater, &food, &wood, &smallEater};
+
+        devtools::OverfilledResouceFilter filter;
+        filter.Filter(level.container, candidates);
+        std::vector<level::IInteractableTarget*> expected = {&bigEater, &wood, &smallEater};
+        if (c.foodProviderStays) expected.insert(expected.begin() + 1, &food);
+        EXPECT_EQ(candidates, expected);
+    }
+}
+
+TEST_F(OverfilledResouceFilterTest, OfSeveralResourcesTheOneDrawnThisStepDecides) {
+    OverfilledLevel level;
+    level.resources.Push({ResourceStack(100, EResourceType::Food)});
+    OverfilledProvider both({ResourceStack(5, EResourceType::Food), ResourceStack(5, EResourceType::Wood)});
+    OverfilledProvider none(ResourceStacks{});
+    OverfilledConsumer foodEater(EResourceType::Food, 40);  // stocked
+    OverfilledConsumer woodEater(EResourceType::Wood, 40);  // not stocked
+    auto draws = std::make_shared<core_test::ScriptedRandom>(std::vector<int>{0, 1});
+    platform::random::ScopedGlobalRandom seeded(draws);
+    devtools::OverfilledResouceFilter filter;
+    auto kept = [&] {
+        std::vector<level::IInteractableTarget*> candidates = {&none, &both, &foodEater, &woodEater};
+        filter.Filter(level.container, candidates);
+        return std::find(candidates.begin(), candidates.end(), &both) != candidates.end();
+    };
+    EXPECT_FALSE(kept()) << "food drawn: stocked";
+    EXPECT_TRUE(kept()) << "wood drawn: still missing";
+    // One draw per step over both resources alike; a provider of nothing draws nothing.
+    EXPECT_EQ(draws->Bounds, (std::vector<int>{2, 2}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/flow/GameSignals.h"
 #include "meta/economy/LevelTimeBoosterManager.h"
+#include "platform/di/DiContainer.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/support/HostFixture.h"
 
@@ -27,13 +28,17 @@ protected:
         return counts;
     }
 
-    // The game's bus, which declares the state change before a level exists.
-    static platform::signals::SignalBus& Declared(platform::signals::SignalBus& bus) {
-        bus.DeclareSignal<app::GameStateChangedSignalPtr>();
-        return bus;
+    // Made by a container whose bus declares the state change before a level
+    // exists, as the game's does; bound as itself so that only the test ticks it.
+    static meta::LevelTimeBoosterManager& Made(platform::di::DiContainer& container) {
+        container.DeclareSignal<app::GameStateChangedSignalPtr>();
+        container.Bind<meta::LevelTimeBoosterManager>().AsSingle();
+        container.Build();
+        return container.Resolve<meta::LevelTimeBoosterManager>();
     }
-    platform::signals::SignalBus bus;
-    meta::LevelTimeBoosterManager items{&Declared(bus), nullptr};
+    platform::di::DiContainer container;
+    platform::signals::SignalBus& bus = container.Bus();
+    meta::LevelTimeBoosterManager& items = Made(container);
 };
 
 TEST_F(LevelTimeItemsTest, IconsLeaveHalfASecondApartInAllAndLandHalfASecondLater) {

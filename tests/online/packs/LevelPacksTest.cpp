@@ -214,9 +214,9 @@ TEST_F(CollectorTest, ThePackListSurvivesARestartAndBadSavedNumbersAreDropped) {
 }
 
 TEST_F(CollectorTest, TheMainLineResetDropsTheDownloadedPacksButTheFirstThroughThePackManager) {
+    // Bound as its installer binds it: the container hands it the bus it hears.
+    bindMore = [](platform::di::DiContainer& c) { c.BindInterfacesAndSelfTo<online::PackManager>().AsSingle().NonLazy(); };
     Start(true);
-    online::PackManager packManager(&container->Bus(), Collector(), Collector());
-    packManager.Initialize();
     ASSERT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Load);
     ASSERT_TRUE(FramesUntil([&] { return Loaded(1) && Loaded(2); }));
     ASSERT_THAT(Saved(), ElementsAre(1, 2));
@@ -232,7 +232,6 @@ TEST_F(CollectorTest, TheMainLineResetDropsTheDownloadedPacksButTheFirstThroughT
     EXPECT_FALSE(Collector().IsLoadedLevelPackForLevel(45, EPackType::Simple));
     EXPECT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Load) << "asked again, it loads again";
     ASSERT_TRUE(FramesUntil([&] { return Loaded(2); }));
-    packManager.Dispose();
 }
 
 TEST_F(CollectorTest, CleaningRemovesOnlyVersionsTheBuildNoLongerShipsInsideTheCache) {

@@ -157,7 +157,7 @@ protected:
                 BindBriefing(c);
             },
             [&](DiContainer& c) {
-                packManager.emplace(&project->Bus(), packs, packs);
+                packManager.emplace(project->Bus(), packs, packs);
                 c.Bind<online::PackManager>().FromInstance(*packManager);
                 c.Bind<online::INetworkManager>().FromInstance(network);
                 c.Bind<online::IFreeSpaceManager>().FromInstance(space);

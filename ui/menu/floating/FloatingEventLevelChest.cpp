@@ -36,11 +36,11 @@ void SetupFloatingBar(platform::ui::Text* counter, platform::ui::Image* fill, in
     fill->SetFillAmount(std::clamp(ratio, 0.0f, 1.0f));
 }
 
-void FloatingEventLevelChest::Construct(platform::signals::SignalBus* signalBus, save::ISaveManager* saveManager,
+void FloatingEventLevelChest::Construct(platform::signals::SignalBus& signalBus, save::ISaveManager* saveManager,
                                         WindowManager* windowManager, meta::ChestManager* chestManager,
                                         online::INetworkTimeManager* networkTimeManager,
                                         core::ILocalizationSystem* localizationSystem) {
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _saveManager = saveManager;
     _windowManager = windowManager;
     _chestManager = chestManager;

@@ -55,7 +55,7 @@ class FloatingEventLevelChest : public platform::engine::Behaviour, public platf
 public:
     static constexpr std::string_view ClassName = "FloatingEventLevelChest";
 
-    void Construct(platform::signals::SignalBus* signalBus, save::ISaveManager* saveManager, WindowManager* windowManager,
+    void Construct(platform::signals::SignalBus& signalBus, save::ISaveManager* saveManager, WindowManager* windowManager,
                    meta::ChestManager* chestManager, online::INetworkTimeManager* networkTimeManager,
                    core::ILocalizationSystem* localizationSystem);
     void Dispose() override;

@@ -15,9 +15,9 @@
 
 namespace ui {
 
-void EventResultBubble::Construct(platform::signals::SignalBus* signalBus, meta::IEventLevelHandler* eventLevelHandler,
+void EventResultBubble::Construct(platform::signals::SignalBus& signalBus, meta::IEventLevelHandler* eventLevelHandler,
                                   save::ISaveManager* saveManager) {
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _eventLevelHandler = eventLevelHandler;
     _saveManager = saveManager;
     if (platform::ui::CanvasGroup* body = _bubbleCanvasGroup.Get()) {

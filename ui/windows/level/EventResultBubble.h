@@ -36,7 +36,7 @@ public:
     static constexpr std::string_view ClassName = "EventResultBubble";
     static constexpr float kFadeSeconds = 0.5f;
 
-    void Construct(platform::signals::SignalBus* signalBus, meta::IEventLevelHandler* eventLevelHandler,
+    void Construct(platform::signals::SignalBus& signalBus, meta::IEventLevelHandler* eventLevelHandler,
                    save::ISaveManager* saveManager);
 
     void Show(bool animated);

@@ -1,7 +1,10 @@
 #include "ui/windows/settings/LanguageChangeWindow.h"
 
 #include "app/text/LocalizationSystem.h"
+#include "core/text/EnumExtensions.h"
 #include "platform/engine/objects/FieldVisitor.h"
+#include "save/ISaveManager.h"
+#include "save/ISaveStorage.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/settings/LanguageChangeItem.h"
 #include "ui/windows/settings/SettingsWindow.h"
@@ -36,7 +39,15 @@ void LanguageChangeWindow::OnShowBegin(const std::vector<std::any>& args) {
 
 void LanguageChangeWindow::OnLanguageItemClick(core::ELanguage language) {
     MarkItems(language);
-    if (_localization != nullptr) _localization->SelectAsset(language);
+    if (_localization == nullptr) return;
+    _localization->SelectAsset(language);
+    // Kept only when it took: a language without texts would not be chosen
+    // at the next start either.
+    if (_localization->CurrentLocalization() != language || _saveManager == nullptr) return;
+    if (save::ISaveStorage* profile = _saveManager->GetActiveStorage()) {
+        profile->SetLocalizationAssetId(std::string(core::EnumExtensions::ToPelcorString(language)));
+        _saveManager->Save(false);
+    }
 }
 
 void LanguageChangeWindow::OnCloseClick() {

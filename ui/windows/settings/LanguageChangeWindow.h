@@ -4,7 +4,9 @@
 // and switches the texts at once (LocalizationSystem::SelectAsset, which
 // keeps the language when it has no texts); the window stays open. The
 // close button brings the settings window back; the back key only hides.
-// Nothing stores the choice: the next start takes the device's language.
+// A pick that took is kept in the active profile ("localization", the
+// language's code) and saved at the end of the frame, so the next start
+// speaks it again (LocalizationSystem::StartLanguage).
 
 #include "core/enums/ELanguage.h"
 #include "ui/windows/base/BaseWindow.h"

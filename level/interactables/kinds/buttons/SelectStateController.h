@@ -40,6 +40,9 @@ public:
     bool IsAvailableBonus() override;
     void AppliedBooster(const meta::BoosterSceneHandler::Settings& settings) override;
     ResourceStacks GetProvidedResourcesForDeadlockManager() override;
+    void GetProvidedResourcesForDeadlockManager(ResourceStacks& out) override {
+        out = GetProvidedResourcesForDeadlockManager();
+    }
     bool IsInteractable() override;
     bool IsInteractableOrWorkingForDeadlockManager() override { return true; }
     bool IsShowingHint() override;

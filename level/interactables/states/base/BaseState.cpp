@@ -277,6 +277,21 @@ ResourceStacks BaseState::GetProvidedResources() {
     return balance != nullptr ? balance->Give : ResourceStacks{};
 }
 
+ResourceStacks BaseState::GetProvidedResourcesForDeadlockManager() {
+    ResourceStacks provided;
+    GetProvidedResourcesForDeadlockManager(provided);
+    return provided;
+}
+
+void BaseState::GetProvidedResourcesForDeadlockManager(ResourceStacks& out) {
+    auto balance = GetBalanceSettings();
+    if (balance != nullptr) {
+        out = balance->Give;
+    } else {
+        out.clear();
+    }
+}
+
 ResourceStacks BaseState::GetCostResources() { return ReadCostResources(); }
 
 const ResourceStacks& BaseState::ReadCostResources() {

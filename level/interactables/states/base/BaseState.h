@@ -182,7 +182,8 @@ public:
     ResourceStacks GetCostResources() override;
     const ResourceStacks& ReadCostResources() override;
     std::shared_ptr<level::DropResources> GetDropResources() override;
-    ResourceStacks GetProvidedResourcesForDeadlockManager() override { return GetProvidedResources(); }
+    ResourceStacks GetProvidedResourcesForDeadlockManager() override;
+    void GetProvidedResourcesForDeadlockManager(ResourceStacks& out) override;
 
     // IPlayerNotifyController
     void NotifyStartTask() override { NotifyDefault(); }

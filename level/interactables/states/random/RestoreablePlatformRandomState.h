@@ -101,6 +101,7 @@ public:
     virtual const std::vector<RandomPlatformSettings>& GetCurrentRandomSets() { return _randomSets; }
     ResourceStacks InitializeProvidedResources();
     ResourceStacks GetProvidedResourcesForDeadlockManager() override { return _providedResources; }
+    void GetProvidedResourcesForDeadlockManager(ResourceStacks& out) override { out = _providedResources; }
 
     void OnHintShown(ui::UIHint* hint) override;
     void OnInteractionFinished(int multiplier) override;

@@ -48,6 +48,7 @@ public:
     virtual ReadySettingsData* GetAnimationSettings(EResourceType type);
     ResourceStacks InitializeProvidedResources();
     ResourceStacks GetProvidedResourcesForDeadlockManager() override { return _providedResources; }
+    void GetProvidedResourcesForDeadlockManager(ResourceStacks& out) override { out = _providedResources; }
 
     void OnHintShown(ui::UIHint* hint) override;
     void OnInteractionFinished(int multiplier) override;

@@ -241,7 +241,7 @@ TEST_F(SmallMapComponentsTest, ParticlesPauseWithTheGameAndShakeRefusesAnUnknown
     smoke.SetActive(false);
     auto& particles = smoke.AddComponent<platform::engine::ParticleSystem>();
     auto& pause = smoke.AddComponent<level::PauseParticleSystem>();
-    pause.Construct(&Bus());
+    pause.Construct(Bus());
     smoke.SetActive(true);
     particles.Play();
     Step();

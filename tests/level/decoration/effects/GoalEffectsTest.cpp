@@ -139,7 +139,7 @@ TEST_F(GoalEffectsTest, AnimationEffectResumesTheIdleAndLoopsForGoodAfterTheLoop
     auto& effect = object.AddComponent<level::AnimationEffectMapEntity>();
     effect._skeletonAnimation = &skeleton;
     effect._effectAnim = "effect";
-    effect.Construct(&container->Bus());
+    effect.Construct(container->Bus());
     object.SetActive(true);
     Step();
     effect.PlayEffect();

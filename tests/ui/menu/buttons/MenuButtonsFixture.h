@@ -219,7 +219,7 @@ protected:
                 if (more) more(c);
             },
             [&](DiContainer& c) {
-                packManager.emplace(&project->Bus(), packs, packs);
+                packManager.emplace(project->Bus(), packs, packs);
                 groupHandler.emplace(project->Bus(), saves, *logSystem);
                 c.Bind<online::PackManager>().FromInstance(*packManager);
                 c.Bind<online::LevelGroupHandler>().FromInstance(*groupHandler);

@@ -9,6 +9,7 @@
 #include "online/packs/ILoader.h"
 #include "online/packs/IPackCollector.h"
 #include "online/packs/PackManager.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "ui/windows/events/story/DialogueSubWindow.h"
 #include "ui/windows/events/story/EventHalloweenBriefingWindow.h"
@@ -43,7 +44,7 @@ public:
 class EventStoryWindowsTest : public EventWindowsFixture {
 protected:
     void BuildWindows() {
-        storyPacks.emplace(nullptr, collector, loader);
+        storyPacks.emplace(packBus, collector, loader);
         evidence = {{Character::Butler, {"butler_1", "butler_2", "butler_3"}}, {Character::Gardener, {"g_1", "g_2", "g_3"}}};
         Build(
             [this](DiContainer& c) {
@@ -94,6 +95,7 @@ protected:
 
     EventPackCollector collector;
     IdlePackLoader loader;
+    platform::signals::SignalBus packBus;  // declares none of its signals
     std::optional<online::PackManager> storyPacks;
     Dialogues dialogues;
     meta::EvidenceCharacterPairs evidence;

@@ -12,6 +12,7 @@
 #include "online/packs/IPackCollector.h"
 #include "online/packs/IBundleProvider.h"
 #include "online/packs/PackManager.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/engine/render/SpriteAtlas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "ui/windows/events/strike5/EventStrike5MapWindow.h"
@@ -67,7 +68,7 @@ protected:
             "Strike5Back2", platform::engine::SpriteAtlas::SpriteMap{{"strike_map", "menu_background"}});
     }
     void BuildWindows() {
-        packs.emplace(nullptr, collector, loader);
+        packs.emplace(packBus, collector, loader);
         Build(
             [this](DiContainer& c) {
                 c.Bind<online::IBundleProvider>().FromInstance(atlases);
@@ -118,6 +119,7 @@ protected:
 
     EventPackCollector collector;
     IdlePackLoader loader;
+    platform::signals::SignalBus packBus;  // declares none of its signals
     std::optional<online::PackManager> packs;
     Space space;
     HeldAtlases atlases;

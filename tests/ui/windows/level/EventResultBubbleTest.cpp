@@ -6,6 +6,7 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Template.h"
+#include "platform/signals/SignalBus.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/UiComponents.h"
@@ -41,10 +42,11 @@ protected:
         auto& object = *platform::engine::Object::Instantiate(prefab).Find("EventBubble");
         body = object.GetComponent<platform::ui::CanvasGroup>();
         auto& bubble = *object.GetComponent<ui::EventResultBubble>();
-        bubble.Construct(nullptr, &items, &saves);
+        bubble.Construct(bus, &items, &saves);
         return bubble;
     }
 
+    platform::signals::SignalBus bus;
     LevelItems items;
     test_support::ProfileSaveManager saves;
     platform::ui::CanvasGroup* body = nullptr;

@@ -1,6 +1,7 @@
 // The language window from its shipped template: the current language lit
-// at each show, a pick lighting its items and switching the texts (or
-// keeping them when the language has none), and the two ways out.
+// at each show, a pick lighting its items, switching the texts and keeping
+// the choice in the profile (or keeping both when the language has no
+// texts), and the two ways out.
 #include "app/text/LocalizationChangedSignal.h"
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
 #include "ui/windows/settings/LanguageChangeItem.h"
@@ -30,6 +31,7 @@ protected:
         return lit;
     }
     void Pick(const char* code) { Tap(Language(), std::string("Window/Languages/") + code); }
+    std::string Stored() { return saves.GetActiveStorage()->GetLocalizationAssetId("none"); }
     int refreshes = 0;
 };
 
@@ -37,6 +39,8 @@ TEST_F(LanguageChangeWindowTest, APickSwitchesTheTextsAtOnceAndALanguageWithoutT
     Menu().Show<ui::LanguageChangeWindow>();
     Step(30);
     EXPECT_EQ(Lit(), std::vector<ELanguage>{ELanguage::EN});
+    EXPECT_EQ(Stored(), "none") << "showing stores nothing";
+    const std::size_t savesBefore = saves.saves.size();
 
     Pick("RU");
     EXPECT_EQ(localization->CurrentLocalization(), ELanguage::RU);
@@ -44,13 +48,23 @@ TEST_F(LanguageChangeWindowTest, APickSwitchesTheTextsAtOnceAndALanguageWithoutT
     EXPECT_EQ(Lit(), std::vector<ELanguage>{ELanguage::RU});
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(Language().IsShowing()) << "the window stays open";
+    EXPECT_EQ(Stored(), "ru");
+    ASSERT_EQ(saves.saves.size(), savesBefore + 1);
+    EXPECT_FALSE(saves.saves.back()) << "a save at the end of the frame, as for the other settings";
 
     Pick("RU");
     EXPECT_EQ(refreshes, 2) << "the current language again refreshes again";
 
+    Pick("EN");
+    EXPECT_EQ(Stored(), "en");
+    Pick("RU");
+
+    const std::size_t savesBeforeDe = saves.saves.size();
     Pick("DE");
     EXPECT_EQ(localization->CurrentLocalization(), ELanguage::RU) << "no texts for DE";
-    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(refreshes, 4);
+    EXPECT_EQ(Stored(), "ru") << "a language without texts is not kept";
+    EXPECT_EQ(saves.saves.size(), savesBeforeDe);
     EXPECT_EQ(Lit(), std::vector<ELanguage>{ELanguage::DE}) << "the buttons show the pick until the next show";
 
     Menu().Hide<ui::LanguageChangeWindow>();

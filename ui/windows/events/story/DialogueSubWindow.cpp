@@ -11,9 +11,9 @@
 
 namespace ui {
 
-void DialogueSubWindow::Construct(core::ILocalizationSystem* localizationSystem, platform::signals::SignalBus* signalBus) {
+void DialogueSubWindow::Construct(core::ILocalizationSystem* localizationSystem, platform::signals::SignalBus& signalBus) {
     _localizationSystem = localizationSystem;
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     if (platform::ui::Button* yes = _yesButton.Get()) _yesClick = yes->onClick().Add([this] { OnYesClick(); });
     if (platform::ui::Button* no = _noButton.Get()) _noClick = no->onClick().Add([this] { OnNoClick(); });
 }

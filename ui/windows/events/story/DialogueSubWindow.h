@@ -39,7 +39,7 @@ public:
     static constexpr std::string_view ClassName = "DialogueSubWindow";
     static constexpr float kFadeSeconds = 0.5f;
 
-    void Construct(core::ILocalizationSystem* localizationSystem, platform::signals::SignalBus* signalBus);
+    void Construct(core::ILocalizationSystem* localizationSystem, platform::signals::SignalBus& signalBus);
     void Show(DialogueSubWindowParam param);
     void Hide(bool force);
     void OnYesClick();

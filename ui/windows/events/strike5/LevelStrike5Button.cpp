@@ -13,11 +13,11 @@
 
 namespace ui {
 
-void LevelStrike5Button::Construct(platform::signals::SignalBus* signalBus, WindowManager* windowManager,
+void LevelStrike5Button::Construct(platform::signals::SignalBus& signalBus, WindowManager* windowManager,
                                    MenuWindowManager* menuWindowManager, online::PackManager* packCollector,
                                    online::INetworkManager* networkManager,
                                    online::IFreeSpaceManager* freeSpaceManager, save::ISaveManager* saveManager) {
-    _signalBus = signalBus;
+    _signalBus = &signalBus;
     _windowManager = windowManager;
     _menuWindowManager = menuWindowManager;
     _packCollector = packCollector;

@@ -34,7 +34,7 @@ public:
     static constexpr std::string_view ClassName = "LevelStrike5Button";
     enum class ButtonState : std::int32_t { Disabled = 0, Enabled = 1, Done = 2, Current = 3 };
 
-    void Construct(platform::signals::SignalBus* signalBus, WindowManager* windowManager,
+    void Construct(platform::signals::SignalBus& signalBus, WindowManager* windowManager,
                    MenuWindowManager* menuWindowManager, online::PackManager* packCollector,
                    online::INetworkManager* networkManager, online::IFreeSpaceManager* freeSpaceManager,
                    save::ISaveManager* saveManager);
