@@ -14,7 +14,7 @@
 #include "app/context/GameContextLeakDetectionInstaller.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/input/InputManagerInstaller.h"
-#include "app/flow/LevelFlowStandInsInstaller.h"
+#include "app/flow/LevelFlowSignalsInstaller.h"
 #include "app/text/LocalizationSystemInstaller.h"
 #include "app/context/MenuContextLeakDetectionInstaller.h"
 #include "app/scenes/SceneManagerInstaller.h"
@@ -167,7 +167,7 @@ platform::di::InstallerRegistry GameInstallers(const GameServices& services) {
         if (record) installer->RecordEvents();
         return std::unique_ptr<platform::di::Installer>(std::move(installer));
     });
-    installers.Register<app::LevelFlowStandInsInstaller>("LevelFlowStandInsInstaller");
+    installers.Register<app::LevelFlowSignalsInstaller>("LevelFlowSignalsInstaller");
     installers.Register<meta::BoosterManagerInstaller>("BoosterManagerInstaller");
     installers.Register<meta::ChestManagerInstaller>("ChestManagerInstaller");
     installers.Register<meta::CrossPromoButtonManagerInstaller>("CrossPromoButtonManagerInstaller");

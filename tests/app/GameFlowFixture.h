@@ -8,7 +8,7 @@
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
 #include "app/async/AsyncProcessorInstaller.h"
-#include "app/flow/LevelFlowStandInsInstaller.h"
+#include "app/flow/LevelFlowSignalsInstaller.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/CountingAdSystem.h"
@@ -76,7 +76,7 @@ protected:
                                        meta::Economics economics = test_support::TestEconomics()) {
         c.Install<app::AsyncProcessorInstaller>();
         c.Install<ui::WindowManagerInstaller>();
-        c.Install<app::LevelFlowStandInsInstaller>();
+        c.Install<app::LevelFlowSignalsInstaller>();
         c.DeclareSignal<meta::AchievementEventSignal>();
         test_support::InstallAnalyticsWire(c);
         c.Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();

@@ -9,7 +9,7 @@
 
 #include "app/async/AsyncProcessorInstaller.h"
 #include "app/input/IInputManager.h"
-#include "app/flow/LevelFlowStandInsInstaller.h"
+#include "app/flow/LevelFlowSignalsInstaller.h"
 #include "tests/support/TestWindows.h"
 #include "ui/windows/level/BonusBoosterWindow.h"
 #include "ui/windows/managers/WindowManager.h"

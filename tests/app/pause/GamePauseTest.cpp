@@ -42,8 +42,7 @@ protected:
     // Outlives the level's context, as a test may look after it is gone.
     ui::GameWindowManager& LevelWindows() { return *levelWindows; }
     static std::string ClassOf(const ui::IWindow* window) {
-        const auto* recorded = dynamic_cast<const test_support::RecordingWindow*>(window);
-        return recorded != nullptr ? recorded->WindowClass() : "?";
+        return window != nullptr ? std::string(window->WindowClass()) : "?";
     }
 
     test_support::HandMadeLevelWindows levelWindows;

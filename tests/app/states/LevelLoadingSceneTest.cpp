@@ -6,7 +6,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
-#include "app/flow/LevelFlowStandInsInstaller.h"
+#include "app/flow/LevelFlowSignalsInstaller.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/CountingAdSystem.h"
@@ -68,7 +68,7 @@ public:
         auto& c = Container();
         c.Bind<save::ISaveManager>().FromInstance(_saves);
         c.Install<ui::WindowManagerInstaller>();
-        c.Install<app::LevelFlowStandInsInstaller>();
+        c.Install<app::LevelFlowSignalsInstaller>();
         c.DeclareSignal<meta::AchievementEventSignal>();
         test_support::InstallAnalyticsWire(c);
         c.Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();

@@ -47,6 +47,7 @@ protected:
         bus.DeclareSignal<ui::EventWindowClosedSignal>();
         changes = bus.Subscribe<online::InboxChangedSignal>([this](const online::InboxChangedSignal&) { ++signals; });
         menuWindows.OnWindowRegister({&windows.menu});
+        test_support::RecordingWindowIn(windows.menu, windows.Bus(), ui::InboxMessageWindow::ClassName);
         saves.profile.Set<std::string>("analytics_start_version", "2.12.7");
         saves.profile.SetCurrentLevel(30);
     }

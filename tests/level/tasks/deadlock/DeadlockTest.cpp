@@ -5,7 +5,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameManagerInstaller.h"
 #include "app/flow/GameSignals.h"
-#include "app/flow/LevelFlowStandInsInstaller.h"
+#include "app/flow/LevelFlowSignalsInstaller.h"
 #include "meta/rewards/AchievementEventSignal.h"
 #include "tests/support/AnalyticsWire.h"
 #include "tests/support/CountingAdSystem.h"
@@ -233,7 +233,7 @@ public:
         project->Bind<save::ISaveManager>().FromInstance(saves);
         project->Install<app::AsyncProcessorInstaller>();
         project->Install<ui::WindowManagerInstaller>();
-        project->Install<app::LevelFlowStandInsInstaller>();
+        project->Install<app::LevelFlowSignalsInstaller>();
         project->DeclareSignal<meta::AchievementEventSignal>();
         test_support::InstallAnalyticsWire(*project);
         project->Bind<meta::IAdSystem, test_support::CountingAdSystem>().To<test_support::CountingAdSystem>().AsSingle();

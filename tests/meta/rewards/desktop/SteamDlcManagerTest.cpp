@@ -39,6 +39,7 @@ protected:
         StoreFixture::SetUp();
         bus.DeclareSignal<ui::WindowHideSignal>();
         settings.SteamDlc = {{"bundle_starter", 40}, {"coins_small", 12}};
+        Inbox();  // the menu shows only a registered window
     }
     // One run of the menu: the store started and the manager initialised.
     void StartMenu() {

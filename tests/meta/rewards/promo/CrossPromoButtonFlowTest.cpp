@@ -27,6 +27,8 @@ protected:
             c.DeclareSignal<meta::CrossPromoButtonUpdatedSignal>();
             c.DeclareSignal<online::RemoteSettingsLoadedSignal>();
         });
+        test_support::RegisterRecordingWindows(Common(), project->Bus(),
+                                               {ui::CrossPromoWindow::ClassName, ui::ChestWindow::ClassName});
         manager.emplace([this] { return std::shared_ptr<const online::RemotePromoSettings>(promo); }, saves,
                         project->Bus(), &opener, &Common(), &analytics.Group());
         manager->Initialize();

@@ -67,6 +67,7 @@ protected:
     RateManagerTest() {
         bus.DeclareSignal<meta::ChestOpenSignal>();
         async = &platform::engine::SceneObject::Create("Async").AddComponent<app::AsyncManager>();
+        RateWindow();  // the menu shows only a registered window
     }
     ~RateManagerTest() override {
         if (manager) manager->Dispose();

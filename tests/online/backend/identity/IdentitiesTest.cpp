@@ -22,6 +22,7 @@ class IdentitiesTest : public test_support::BackendFacadeFixture {
 protected:
     void SetUp() override {
         BackendFacadeFixture::SetUp();
+        test_support::RecordingWindowIn(windows.menu, windows.Bus(), ui::SaveResolveWindow::ClassName);
         loaded = bus.Subscribe<ServerApiLoadedSignal>([this](const ServerApiLoadedSignal&) {
             loadedAs.push_back(manager ? manager->AuthDescription.userDescription.id : std::string());
         });

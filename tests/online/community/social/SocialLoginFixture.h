@@ -13,6 +13,7 @@
 #include "tests/support/BackendDevice.h"
 #include "tests/online/community/ClansFixture.h"
 #include "tests/support/TestWindows.h"
+#include "ui/windows/dialogs/InfinityLoadingWindow.h"
 #include "ui/windows/settings/SaveResolveWindow.h"
 #include "tests/support/RecordingWindow.h"
 
@@ -37,6 +38,9 @@ protected:
             achievements.push_back(std::to_string(static_cast<int>(s.EventType)) + ":" + std::to_string(s.Count));
         }));
         economy.economy.CoinSettings.FacebookLoginGift = 150;
+        // The windows the log-ins show: the save conflict in the menu, the busy window over all.
+        test_support::RecordingWindowIn(windows.menu, windows.Bus(), ui::SaveResolveWindow::ClassName);
+        test_support::RecordingWindowIn(windows.common, windows.Bus(), ui::InfinityLoadingWindow::ClassName);
         builder = std::make_unique<online::RandomNameBuilder>(
             std::vector<online::RandomNames>{{"en", {"Brave"}, {"Scout"}}});
     }

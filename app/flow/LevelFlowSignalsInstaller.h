@@ -1,8 +1,6 @@
 #pragma once
-// Declares the two failure-sound signals the game-flow states fire unless
-// the audio installer declared them before. The boosters and bonuses are the
-// economy's booster installer's; the achievement facts are the achievement
-// system's installer's.
+// Declares the two failure-sound signals the game-flow states fire, where the
+// audio installer has not declared them (a scene or test without sound).
 
 #include "fx/audio/AudioSignals.h"
 #include "platform/di/DiContainer.h"
@@ -10,7 +8,7 @@
 
 namespace app {
 
-class LevelFlowStandInsInstaller : public platform::di::Installer {
+class LevelFlowSignalsInstaller : public platform::di::Installer {
 public:
     void InstallBindings() override {
         auto& container = Container();
