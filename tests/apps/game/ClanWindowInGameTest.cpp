@@ -4,6 +4,7 @@
 // each gives the other a life. Then the window's tabs as the menu shows them.
 
 #include "tests/apps/game/OffscreenWindow.h"
+#include "tests/apps/game/OpenClan.h"
 #include "tests/apps/game/SignedInGame.h"
 #include "tests/apps/game/WindowMouse.h"
 
@@ -83,12 +84,8 @@ protected:
     ui::WindowManager& Common() { return road.Project().Resolve<ui::WindowManager>(); }
     ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
     ui::MainMenuJoinView& Join() { return *Part("Window/Pages/Members/Join").GetComponent<ui::MainMenuJoinView>(); }
-    // `owner` (signed in) founds an open clan of the device's country and language.
     std::string Found(test_support::BackendPlayer& owner, const std::string& name) {
-        const json summary = {{"language", "en"}, {"country", Backend().AuthDescription.locationInfo.country},
-                              {"city", ""}, {"minLevel", 0}, {"description", ""}};
-        return owner.Script("team/team_create", {{"name", name}, {"isOpenGroup", true}, {"summaryData", summary},
-                                                 {"ownerAttributes", {{"name", name + "Owner"}}}})["data"]["groupId"];
+        return game_test::FoundOpenClan(owner, name, Backend().AuthDescription.locationInfo.country);
     }
 
     std::optional<game_test::OffscreenWindow> window;

@@ -11,6 +11,7 @@
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
+#include "tests/apps/game/OpenClan.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/apps/game/WindowMouse.h"
 
@@ -18,6 +19,7 @@
 #include "meta/rewards/daily/DailyRewardsManager.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BrainCloudInitializer.h"
+#include "online/community/ClansManager.h"
 #include "online/community/MailManager.h"
 #include "platform/ads/LocalAdMediationSdk.h"
 #include "platform/engine/objects/Object.h"
@@ -34,6 +36,17 @@
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
+#include "ui/menu/clans/chat/MainMenuChatView.h"
+#include "ui/menu/clans/chat/NeedHelpMessageItem.h"
+#include "ui/menu/clans/join/MainMenuJoinView.h"
+#include "ui/menu/clans/rows/MainMenuListItem.h"
+#include "ui/menu/clans/rows/MainMenuListItemState.h"
+#include "ui/framework/canvases/UISubCanvas.h"
+#include "ui/windows/social/SetNameWindow.h"
+#include "ui/windows/tabs/WindowTab.h"
+#include "ui/windows/tabs/WindowTabsController.h"
 #include "ui/menu/counters/HSCoinsButton.h"
 #include "ui/menu/counters/HSNavigationButtons.h"
 #include "ui/menu/rewards/HSChestAdButton.h"
@@ -103,6 +116,9 @@ protected:
         road.Write("settings/AdSystemInstaller.json", ads.dump(2));
         server.TestCall("/test/ads/fill", {{"type", "rewarded_video"}, {"fill", true}, {"length", 0.5}});
         road.Write("settings/DailyRewardsManagerInstaller.json", R"({ "UnlockLevel": 2 })");
+        auto clans = RoadShippedSettings(road, "ClansManagerInstaller.json");
+        clans["Settings"]["UnlockLevel"] = 2;
+        road.Write("settings/ClansManagerInstaller.json", clans.dump(2));
         auto economy = RoadShippedSettings(road, "EconomicSystemInstaller.json");
         RoadLevelChestAt(economy, 2);
         road.Write("settings/EconomicSystemInstaller.json", economy.dump(2));
@@ -127,6 +143,10 @@ protected:
     static SceneObject* OnHomeScreen(const char* path) {
         auto* screen = Object::FindObjectOfType<ui::HomeScreen>();
         return screen != nullptr ? screen->gameObject().Find(path) : nullptr;
+    }
+    static SceneObject* OnCanvas(const char* path) {
+        auto* canvas = Object::FindObjectOfType<ui::UISubCanvas>();
+        return canvas != nullptr ? canvas->gameObject().Find(path) : nullptr;
     }
     template <class W>
     static std::function<SceneObject*()> InWindow(const char* path) {
@@ -380,6 +400,91 @@ TEST_F(RoadInTheWindowTest, APersonPlaysTheGameFromAFreshStartWithTheMouse) {
             << "the mail's continue collects its gift";
         EXPECT_EQ(Coins(), before + 40);
         EXPECT_EQ(mails.GetUnreadCount(), 0);
+    }
+
+    // The clan: another player's open clan, found on the clan window's list,
+    // joined from its info window, and help asked in its chat.
+    {
+        test_support::BackendPlayer owner(server);
+        owner.SignInAnonymous();
+        const std::string country =
+            road.Project().Resolve<online::BackendManager>().AuthDescription.locationInfo.country;
+        const std::string group = game_test::FoundOpenClan(owner, "Rovers", country);
+        auto& clans = road.Project().Resolve<online::ClansManager>();
+        auto* clanWindow = Object::FindObjectOfType<ui::MainMenuWindow>(true);
+        ASSERT_NE(clanWindow, nullptr);
+        ASSERT_TRUE(ClickUntil([] { return OnCanvas("Counters/MainMenu"); }, [&] { return clanWindow->IsShowing(); }))
+            << "the home screen's clan button opens the clan window";
+        road.Step(60);
+        ASSERT_TRUE(ClickUntil([&]() -> SceneObject* {
+            ui::WindowTab* tab = clanWindow->MainTabs()->Tab(1);
+            return tab != nullptr ? &tab->gameObject() : nullptr;
+        },
+                               [&] { return clanWindow->MainTabs()->CurrentTabIndex() == 1; }))
+            << "the members tab lists the clans";
+        auto* join = clanWindow->gameObject().Find("Window/Pages/Members/Join")->GetComponent<ui::MainMenuJoinView>();
+        ui::MainMenuListItem* row = nullptr;
+        ASSERT_TRUE(Until([&] {
+            row = !join->IsSpawning() && join->ListItems().size() == 1 ? join->ListItems().front() : nullptr;
+            return row != nullptr;
+        })) << "the list holds the mate's clan";
+        road.Step(30);
+        ASSERT_TRUE(ClickUntil([&]() -> SceneObject* {
+            ui::MainMenuListItemState* state = row->CurrentState();
+            return state != nullptr && state->Button() != nullptr ? &state->Button()->gameObject() : nullptr;
+        },
+                               [] { return Showing<ui::ClanInfoWindow>() != nullptr; }))
+            << "the clan's row opens its info window";
+        road.Step(60);
+        auto* info = Showing<ui::ClanInfoWindow>();
+        ASSERT_EQ(info->CurrentState(), ui::ClanInfoWindow::WindowState::OtherTeam);
+        SceneObject* joinButton = nullptr;
+        for (const auto& settings : info->StateSettings()) {
+            if (settings.State == ui::ClanInfoWindow::WindowState::OtherTeam) joinButton = &settings.Button->gameObject();
+        }
+        ASSERT_NE(joinButton, nullptr);
+        ASSERT_TRUE(ClickUntil([&] { return joinButton; }, [&] {
+            return clans.IsTeam() || Showing<ui::SetNameWindow>() != nullptr;
+        })) << "the join button joins";
+        // A player without a chosen name is asked for one first; closing still joins.
+        if (Showing<ui::SetNameWindow>() != nullptr) {
+            road.Step(40);
+            ASSERT_TRUE(ClickUntil(InWindow<ui::SetNameWindow>("Window/Close"), [&] { return clans.IsTeam(); }))
+                << "the join goes ahead past the name window";
+        }
+        ASSERT_EQ(clans.GetTeam()->id, group);
+        ASSERT_TRUE(Until([&] { return Showing<ui::ClanInfoWindow>() == nullptr && clanWindow->IsShowing(); }))
+            << "the info window closes back onto the clan window";
+        ASSERT_TRUE(ClickUntil([&]() -> SceneObject* {
+            ui::WindowTab* tab = clanWindow->MainTabs()->Tab(0);
+            return tab != nullptr ? &tab->gameObject() : nullptr;
+        },
+                               [&] {
+                                   SceneObject* chat = clanWindow->gameObject().Find("Window/Pages/Clan/Chat");
+                                   return clanWindow->MainTabs()->CurrentTabIndex() == 0 && chat != nullptr &&
+                                          chat->activeInHierarchy();
+                               }))
+            << "the clan tab shows the chat";
+        auto* chat = clanWindow->gameObject().Find("Window/Pages/Clan/Chat")->GetComponent<ui::MainMenuChatView>();
+        ASSERT_TRUE(Until([&] { return !chat->IsSpawning(); }));
+        road.Step(60);
+        const std::string me = road.Project().Resolve<online::BackendManager>().AuthDescription.userDescription.id;
+        const auto asked = [&] {
+            for (ui::MessageItem* entry : chat->Entries()) {
+                auto* help = dynamic_cast<ui::NeedHelpMessageItem*>(entry);
+                if (help != nullptr && help->HelpMessage() != nullptr && help->HelpMessage()->User().id == me) return true;
+            }
+            return false;
+        };
+        // One click, one request.
+        SceneObject* help = clanWindow->gameObject().Find("Window/Pages/Clan/Chat/Buttons/RequestHelp");
+        ASSERT_NE(help, nullptr);
+        window.ClickOn(*help);
+        ASSERT_TRUE(Until(asked, 60 * 10)) << "the chat's help button posts a request for help";
+        Picture("clan");
+        EXPECT_NE(owner.Call("chat/get_recent", {{"channelId", "gr:" + group}, {"maxReturn", 50}}).dump().find(me),
+                  std::string::npos)
+            << "the mate reads the request";
     }
 }
 
