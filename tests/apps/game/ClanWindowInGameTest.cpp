@@ -121,6 +121,8 @@ TEST_F(ClanWindowInGameTest, APlayerFoundsAClanThatAnotherJoinsTheyChatAndGiveEa
     window->ClickOn(*nameWindow->gameObject().Find("Window/Close"));
     ASSERT_TRUE(FramesUntil([&] { return Clans().IsTeam(); })) << "the clan is founded";
     EXPECT_TRUE(clanWindow->IsShowing()) << "the name window closed over the clan window";
+    // Its backdrop takes the clicks until its hide has played out.
+    ASSERT_TRUE(FramesUntil([&] { return !nameWindow->IsShowing(); }));
     const std::string group = Clans().GetTeam()->id;
     EXPECT_EQ(Clans().GetTeam()->name, "Rovers");
     ASSERT_TRUE(FramesUntil([&] { return coins.GetCount() == coinsBefore - 100; })) << "the price, once confirmed";
@@ -137,10 +139,8 @@ TEST_F(ClanWindowInGameTest, APlayerFoundsAClanThatAnotherJoinsTheyChatAndGiveEa
     ASSERT_TRUE(FramesUntil([&] { return TextShown("hello"); })) << "the mate's message reaches the chat";
 
     // The player writes through the on-screen keyboard, which the desktop
-    // types into. (Offscreen, a click on the chat's two buttons is lost
-    // once the chat has filled, unless it repeats on the same spot; they
-    // are pressed by their actions here. The give button takes its click.)
-    Chat().OnNewMessageClick();
+    // types into.
+    window->ClickOn(Part("Window/Pages/Clan/Chat/Buttons/NewMessage"));
     ASSERT_TRUE(FramesUntil([] { return core::TouchScreenKeyboard::Current() != nullptr; })) << "the keyboard opens";
     game_test::WindowMouse::Type("hi there");
     road.Step(2);
@@ -150,7 +150,7 @@ TEST_F(ClanWindowInGameTest, APlayerFoundsAClanThatAnotherJoinsTheyChatAndGiveEa
 
     // The player asks for help; the mate gives a life.
     const auto packsBefore = road.Project().Resolve<meta::IEnergyStorageManager>().GetStoredEnergy().size();
-    Chat().OnRequestHelpClick();
+    window->ClickOn(Part("Window/Pages/Clan/Chat/Buttons/RequestHelp"));
     std::string asked;
     ASSERT_TRUE(FramesUntil([&] {
         for (ui::MessageItem* entry : Chat().Entries()) {
