@@ -17,6 +17,7 @@
 
 #include "meta/economy/ICoinManager.h"
 #include "meta/rewards/daily/DailyRewardsManager.h"
+#include "app/text/LocalizationSystem.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "online/community/ClansManager.h"
@@ -57,6 +58,8 @@
 #include "ui/windows/rewards/DailyRewardItem.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
 #include "ui/windows/rewards/InboxMessageWindow.h"
+#include "ui/windows/settings/LanguageChangeWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/store/PremiumMarketItem.h"
 #include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
@@ -172,6 +175,18 @@ protected:
             Until(answered, 120);
         }
         return answered();
+    }
+    // A text of the shipped language file `language` ("en", "ru").
+    std::string Shipped(const char* language, const std::string& key) {
+        return nlohmann::json::parse(std::ifstream(road.Content() / "texts" / (std::string(language) + ".json")))
+            .at(key)
+            .get<std::string>();
+    }
+    static bool Shown(const std::string& text) {
+        for (platform::ui::Text* shown : Object::FindObjectsOfType<platform::ui::Text>()) {
+            if (shown->gameObject().activeInHierarchy() && shown->text() == text) return true;
+        }
+        return false;
     }
     SceneObject* OnMap(const char* name) {
         for (SceneObject* root : platform::engine::Scenes::GetActiveScene().GetRootGameObjects()) {
@@ -485,6 +500,42 @@ TEST_F(RoadInTheWindowTest, APersonPlaysTheGameFromAFreshStartWithTheMouse) {
         EXPECT_NE(owner.Call("chat/get_recent", {{"channelId", "gr:" + group}, {"maxReturn", 50}}).dump().find(me),
                   std::string::npos)
             << "the mate reads the request";
+        ASSERT_TRUE(ClickUntil([&] { return clanWindow->gameObject().Find("Window/Close"); },
+                               [&] { return !clanWindow->IsShowing(); }))
+            << "the clan window's close goes home";
+    }
+
+    // The language: the settings button, the game page's language button,
+    // Russian; the menu's texts switch.
+    {
+        auto& texts = road.Project().Resolve<app::LocalizationSystem>();
+        ASSERT_EQ(texts.CurrentLocalization(), core::ELanguage::EN);
+        road.Step(30);
+        ASSERT_TRUE(Shown(Shipped("en", "menu.button.home")));
+        ASSERT_TRUE(ClickUntil([] { return OnCanvas("Counters/Settings"); },
+                               [] { return Showing<ui::SettingsWindow>() != nullptr; }))
+            << "the settings button opens the settings";
+        ASSERT_TRUE(ClickUntil([]() -> SceneObject* {
+            auto* settings = Showing<ui::SettingsWindow>();
+            if (settings == nullptr) return nullptr;
+            SceneObject* language = settings->gameObject().Find("Window/Pages/Game/Language");
+            return language != nullptr && language->activeInHierarchy() ? language
+                                                                        : settings->gameObject().Find("Window/Tabs/Game");
+        },
+                               [] { return Showing<ui::LanguageChangeWindow>() != nullptr; }))
+            << "the game page's language button opens the language window";
+        ASSERT_TRUE(ClickUntil(InWindow<ui::LanguageChangeWindow>("Window/Languages/RU"),
+                               [&] { return texts.CurrentLocalization() == core::ELanguage::RU; }))
+            << "a click on Russian switches the texts";
+        road.Step(60);
+        EXPECT_TRUE(Shown(Shipped("ru", "menu.button.home"))) << "the home tab's title reads in Russian";
+        EXPECT_FALSE(Shown(Shipped("en", "menu.button.home")));
+        Picture("language");
+        // Back to the home screen: whatever of the two windows still shows closes.
+        ASSERT_TRUE(ClickUntil(InWindow<ui::LanguageChangeWindow>("Window/Close"),
+                               [] { return Showing<ui::LanguageChangeWindow>() == nullptr; }));
+        ASSERT_TRUE(ClickUntil(InWindow<ui::SettingsWindow>("Window/Close"),
+                               [] { return Showing<ui::SettingsWindow>() == nullptr; }));
     }
 }
 
