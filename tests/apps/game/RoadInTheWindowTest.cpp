@@ -54,6 +54,7 @@
 #include "ui/menu/rewards/HSChestLevelButton.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/WinWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/DailyRewardItem.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
@@ -71,6 +72,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -537,6 +539,32 @@ TEST_F(RoadInTheWindowTest, APersonPlaysTheGameFromAFreshStartWithTheMouse) {
         ASSERT_TRUE(ClickUntil(InWindow<ui::SettingsWindow>("Window/Close"),
                                [] { return Showing<ui::SettingsWindow>() == nullptr; }));
     }
+
+    // Quit as a person does on the desktop: the home screen's exit button,
+    // yes in its question; the game stops with its final save.
+    const int coinsAtQuit = Coins();
+    const std::string clanAtQuit = road.Project().Resolve<online::ClansManager>().GetTeam()->id;
+    ASSERT_TRUE(ClickUntil([] { return OnCanvas("Counters/Exit"); },
+                           [] { return Showing<ui::GenericDialogWindow>() != nullptr; }))
+        << "the exit button asks whether to quit";
+    ASSERT_TRUE(ClickUntil(InWindow<ui::GenericDialogWindow>("Window/Slot1"), [&] { return road.Closed(); }))
+        << "yes quits";
+    EXPECT_EQ(road.FinalSaved(), std::optional<bool>(true)) << "the final save on the way out";
+
+    // A second start on the same data folder: the home screen again, with
+    // the levels passed, the wallet and the clan kept.
+    window.Close();
+    road.Kill();
+    online::BrainCloudInitializer::Reset();
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(Until([&] { return State() == GameState::Menu; })) << "the second start goes home";
+    ASSERT_TRUE(Until([&] { return road.Project().Resolve<online::BackendManager>().IsAuthenticated; }));
+    EXPECT_EQ(HomeNumber(), "3") << "the levels passed are kept";
+    EXPECT_EQ(Coins(), coinsAtQuit) << "the wallet is kept";
+    auto& clans = road.Project().Resolve<online::ClansManager>();
+    ASSERT_TRUE(Until([&] { return clans.IsTeam(); })) << "the player is still in the clan";
+    EXPECT_EQ(clans.GetTeam()->id, clanAtQuit);
+    Picture("second-start");
 }
 
 }  // namespace
