@@ -320,6 +320,8 @@ TEST_F(RoadInTheWindowTest, APersonPlaysTheGameFromAFreshStartWithTheMouse) {
         const int before = Coins();
         ASSERT_TRUE(Until([] { return Showing<story::MenuTutorialWindow>() != nullptr; }))
             << "the tutorial points at the daily reward";
+        road.Step(60);
+        EXPECT_TRUE(Shown(Shipped("en", "tutorial_daily_rewards_1"))) << "the tutorial's text, not its key";
         ASSERT_TRUE(ClickUntil(InWindow<story::MenuTutorialWindow>("Content/Close"),
                                [] { return Showing<ui::DailyRewardsWindow>() != nullptr; }))
             << "the tutorial's button opens the daily reward window";
