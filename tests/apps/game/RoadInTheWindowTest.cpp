@@ -554,7 +554,7 @@ TEST_F(RoadInTheWindowTest, APersonPlaysTheGameFromAFreshStartWithTheMouse) {
     EXPECT_EQ(road.FinalSaved(), std::optional<bool>(true)) << "the final save on the way out";
 
     // A second start on the same data folder: the home screen again, with
-    // the levels passed, the wallet and the clan kept.
+    // the levels passed, the wallet, the clan and the language kept.
     window.Close();
     road.Kill();
     online::BrainCloudInitializer::Reset();
@@ -566,6 +566,10 @@ TEST_F(RoadInTheWindowTest, APersonPlaysTheGameFromAFreshStartWithTheMouse) {
     auto& clans = road.Project().Resolve<online::ClansManager>();
     ASSERT_TRUE(Until([&] { return clans.IsTeam(); })) << "the player is still in the clan";
     EXPECT_EQ(clans.GetTeam()->id, clanAtQuit);
+    EXPECT_EQ(road.Project().Resolve<app::LocalizationSystem>().CurrentLocalization(), core::ELanguage::RU)
+        << "the language picked is kept";
+    road.Step(30);
+    EXPECT_TRUE(Shown(Shipped("ru", "menu.button.home"))) << "the home tab's title still reads in Russian";
     Picture("second-start");
 }
 
