@@ -9,6 +9,7 @@
 // button, each paying into the wallet. With ROAD_PICTURES naming a folder,
 // the window's pictures of the way are written there.
 
+#include "tests/apps/game/ServerMail.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "tests/apps/game/OpenClan.h"
@@ -128,11 +129,8 @@ protected:
         RoadLevelChestAt(economy, 2);
         road.Write("settings/EconomicSystemInstaller.json", economy.dump(2));
         // A mail the server holds for the player, read when the player likes.
-        const nlohmann::json mail = {{"title", "Gift"}, {"body", "For you"}, {"signature", "Team"}, {"priority", "1"},
-                                     {"autorun", "false"}, {"gifts", {{{"type", "Coin"}, {"count", 40}}}},
-                                     {"properties", {{"start_version", ""}, {"version", ""}, {"user_id", ""},
-                                                     {"user_team", ""}, {"country", ""}, {"language", ""},
-                                                     {"level_progress", "0"}}}};
+        const nlohmann::json mail =
+            game_test::ServerMailToEveryone("Gift", "For you", "Team", "1", false, {{{"type", "Coin"}, {"count", 40}}});
         server.TestCall("/test/server_mail", {{"data", mail}});
     }
 

@@ -1,6 +1,7 @@
 // The texts of the menu's tutorials: the tutorial window shows the text its
 // id names, so an id missing from a language reaches the player raw.
 
+#include "tests/apps/game/ShippedTexts.h"
 #include "tests/support/Paths.h"
 
 #include "ui/menu/chests/UiDailyRewardChest.h"
@@ -22,14 +23,11 @@ TEST(ShippedTutorialTextsTest, EveryMenuTutorialTheWidgetsPointWithHasATextInEve
     // The widgets that open the menu's tutorial window, with the ids they give it.
     const std::vector<std::string> ids = {ui::HSDailyRewardButton::kTutorialId, ui::UiDailyRewardChest::kTutorialId};
 
-    std::vector<fs::path> languages;
-    for (const auto& entry : fs::directory_iterator(test_support::ContentDir() / "texts")) {
-        if (entry.path().extension() == ".json") languages.push_back(entry.path());
-    }
+    const std::vector<fs::path> languages = game_test::ShippedLanguageFiles();
     ASSERT_GE(languages.size(), 2u) << "English and Russian ship";
     for (const fs::path& language : languages) {
         SCOPED_TRACE(language.filename().string());
-        const nlohmann::json texts = nlohmann::json::parse(std::ifstream(language, std::ios::binary));
+        const nlohmann::json texts = game_test::ReadShippedJson(language);
         for (const std::string& id : ids) {
             ASSERT_TRUE(texts.contains(id)) << id << " has no text";
             ASSERT_TRUE(texts[id].is_string()) << id;
