@@ -1,7 +1,9 @@
 // The settings window of the assembled game, in the game's window and
 // signed in to the local server, reads the game's own services: the version
 // label the game's full version, the player id label the backend's player,
-// and the account deletion forgets the backend client's kept profile.
+// Restore purchases asks the game's store (which has none to restore on the
+// desktop), and the account deletion forgets the backend client's kept
+// profile.
 #include "analytics/reports/AnalyticsPropertiesHandler.h"
 #include "core/text/EnumInfo.h"
 #include "online/backend/BackendManager.h"
@@ -85,6 +87,15 @@ TEST_F(SettingsAccountInGameTest, TheVersionLabelReadsTheFullVersionAndTheIdLabe
     EXPECT_FALSE(player.profileId.empty());
     EXPECT_EQ(Backend().AuthDescription.userDescription.id, player.profileId);
     EXPECT_EQ(LabelOf(settings, "Window/Pages/Game/UserId/Text"), player.profileId);
+
+    SceneObject* restore = settings.gameObject().Find("Window/Pages/Game/RestorePurchases");
+    ASSERT_NE(restore, nullptr);
+    window.mouse.Click(*game_test::WindowMouse::CentreOf(*restore));
+    road.Step(60);
+    auto& dialog = road.Project().Resolve<ui::WindowManager>().GetWindow<ui::GenericDialogWindow>();
+    ASSERT_TRUE(dialog.IsShowing()) << "the store answered the restore";
+    EXPECT_EQ(dialog.CurrentParams().HeaderText, "ui.common.error");
+    EXPECT_EQ(dialog.CurrentParams().DescriptionText, "ui.common.error.unknown");
 }
 
 TEST_F(SettingsAccountInGameTest, TheAccountDeletionForgetsTheBackendClientsKeptProfile) {
