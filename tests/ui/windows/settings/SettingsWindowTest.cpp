@@ -1,7 +1,7 @@
 // The settings window from its shipped template in a menu scene: toggles by
 // platform, the version label's clicks, the tab to open, the log-in and
-// log-out branches, the account deletion with and without a ticket, and the
-// switches, links and copies.
+// log-out branches, the account deletion with and without a ticket, the
+// switches, links and copies, and the store's restore.
 #include "devtools/devmode/DeveloperBuild.h"
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
 #include "ui/framework/controls/UIToggle.h"
