@@ -107,8 +107,8 @@ std::unique_ptr<platform::storage::FolderLock> PrepareFolders(const GameOptions&
     }
 }
 
-// The shutdown save, run while its failure can still set the exit status;
-// the save at disposal then finds nothing left to write.
+}  // namespace
+
 bool FinalSave() {
     platform::di::ProjectContext* project = platform::di::ProjectContext::Find();
     if (project == nullptr) return true;
@@ -123,8 +123,6 @@ bool FinalSave() {
         return false;
     }
 }
-
-}  // namespace
 
 int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested) {
     return RunGame(options, stopRequested, {});

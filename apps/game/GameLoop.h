@@ -47,6 +47,11 @@ int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested);
 using FrameHook = std::function<void(platform::engine::Host&)>;
 int RunGame(const GameOptions& options, const std::atomic<bool>& stopRequested, const FrameHook& beforeFrame);
 
+// The shutdown save of the running project context (none: nothing to do),
+// run while its failure can still set the exit status; the save at disposal
+// then finds nothing left to write. False, logged, when it failed.
+bool FinalSave();
+
 // The start-up message for a data folder that cannot be used: which problem
 // it is and what to do about it.
 std::string DataFolderProblem(platform::storage::StorageFailure kind, const std::filesystem::path& folder,

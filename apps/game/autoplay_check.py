@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads an autoplay run's report session back from the local server and
-checks it: the start first, for every level the game printed a performance
-and a level record (won or given up as printed), the finish, and no error
+checks it: one start, for every level the game printed a performance and a
+level record (won or given up as printed), one finish, and no error
 record: neither an error report nor a log record of an error, an assertion
 or an exception (a clean run logs none).
 
@@ -40,11 +40,10 @@ def main():
     with urllib.request.urlopen(base + "/test/reports?" + query, timeout=30) as reply:
         records = json.load(reply)
     kinds = [record["kind"] for record in records]
-    if not kinds or kinds[0] != "start":
-        fail("the session does not begin with its start: %s" % kinds[:3])
-    if kinds.count("start") != 1 or kinds.count("finish") != 1 or kinds[-1] != "finish":
-        fail("one start and one finish, the finish last, expected: %d starts, %d finishes" %
-             (kinds.count("start"), kinds.count("finish")))
+    # The game posts each record as it happens, side by side: the server
+    # keeps them in their order of arrival, which need not be the order sent.
+    if kinds.count("start") != 1 or kinds.count("finish") != 1:
+        fail("one start and one finish expected: %d starts, %d finishes" % (kinds.count("start"), kinds.count("finish")))
     completed = [r["fields"] for r in records if r["kind"] == "level_complete"]
     performance = [r for r in records if r["kind"] == "log_performance"]
     if len(completed) != len(levels) or len(performance) != len(levels):

@@ -12,6 +12,7 @@
 #include "server/BackendServer.h"
 
 #include "app/flow/IGameStateSource.h"
+#include "apps/game/GameLoop.h"
 #include "app/scenes/SceneManager.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/di/SceneContext.h"
@@ -169,6 +170,8 @@ bool LevelRoad::Boot(int maxFrames) {
     if (!_serveContent && !_host) SeedBundleCache(Content(), Data(), _folder);
     _assets = nullptr;
     _assetsLooked = false;
+    _closed = false;
+    _finalSaved.reset();
     platform::engine::HostOptions options;
     options.contentPath = Content();
     options.persistentDataPath = Data();
@@ -231,8 +234,12 @@ void LevelRoad::SettleDownloads() {
 
 void LevelRoad::Step(int frames) {
     for (int i = 0; i < frames && !_closed; ++i) {
-        if (_pump && !_pump()) {
+        // As the game's loop stops: the window closed or the game quit, and
+        // its final save on the way out.
+        const bool quit = _mode == RoadMode::Game && _host->quitRequested();
+        if (quit || (_pump && !_pump())) {
             _closed = true;
+            if (_mode == RoadMode::Game) _finalSaved = apps::game::FinalSave();
             return;
         }
         SettleDownloads();

@@ -19,8 +19,9 @@
 // the states and waits: the game goes to the menu itself, LevelLoading
 // loads the level through the scene manager, and the start tap is the
 // person's. A frame pump (OnEachFrame) runs before every frame then, so the
-// window answers from the boot on; once it reports the window closed, the
-// road steps no more.
+// window answers from the boot on; once it reports the window closed, or
+// the game asked to quit (Application::Quit), the road runs the game's final
+// save, as the game's loop does, and steps no more until the next Boot.
 //
 // The levels come as the player's do: Boot builds the content copy's
 // bundles (online/packs/bundling/PackBundles.h) and serves them, with the
@@ -52,6 +53,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform::assets {
@@ -130,6 +132,8 @@ public:
     // Runs before every frame; false (the window was closed) stops the stepping.
     void OnEachFrame(std::function<bool()> pump) { _pump = std::move(pump); }
     bool Closed() const { return _closed; }
+    // The final save's outcome once the game stopped (RoadMode::Game).
+    std::optional<bool> FinalSaved() const { return _finalSaved; }
     RoadMode Mode() const { return _mode; }
 
     void Step(int frames = 1);
@@ -200,6 +204,7 @@ private:
     apps::game::GameServices _services;
     std::function<bool()> _pump;
     bool _closed = false;
+    std::optional<bool> _finalSaved;
     std::shared_ptr<SteppedClock> _clock = std::make_shared<SteppedClock>();
     platform::random::ScopedGlobalRandom _random;
     std::unique_ptr<platform::engine::Host> _host;

@@ -4,6 +4,7 @@
 // receives), a leaderboard read, the inbox and the clan logic as the game
 // installs them, and the game-state check on results that arrive in a level.
 
+#include "tests/apps/game/ServerMail.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
@@ -167,11 +168,7 @@ TEST_F(BackendInGameTest, MailsReachTheInboxInTheMenuButNotInALevel) {
     EXPECT_FALSE(clans.IsTeam());
     EXPECT_EQ(clans._currentState(), online::EClansState::OutClan);
 
-    const nlohmann::json mail = {{"title", "hello"}, {"body", "b"}, {"signature", "s"}, {"priority", "1"},
-                                 {"autorun", "false"},
-                                 {"properties", {{"start_version", ""}, {"version", ""}, {"user_id", ""},
-                                                 {"user_team", ""}, {"country", ""}, {"language", ""},
-                                                 {"level_progress", "0"}}}};
+    const nlohmann::json mail = game_test::ServerMailToEveryone("hello", "b", "s", "1", false);
     server.TestCall("/test/server_mail", {{"data", mail}});
     auto inMenu = mails.FetchMessages();
     ASSERT_TRUE(Settled(inMenu));

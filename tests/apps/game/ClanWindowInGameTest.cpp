@@ -4,6 +4,7 @@
 // each gives the other a life. Then the window's tabs as the menu shows them.
 
 #include "tests/apps/game/OffscreenWindow.h"
+#include "tests/apps/game/OpenClan.h"
 #include "tests/apps/game/SignedInGame.h"
 #include "tests/apps/game/WindowMouse.h"
 
@@ -83,12 +84,8 @@ protected:
     ui::WindowManager& Common() { return road.Project().Resolve<ui::WindowManager>(); }
     ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
     ui::MainMenuJoinView& Join() { return *Part("Window/Pages/Members/Join").GetComponent<ui::MainMenuJoinView>(); }
-    // `owner` (signed in) founds an open clan of the device's country and language.
     std::string Found(test_support::BackendPlayer& owner, const std::string& name) {
-        const json summary = {{"language", "en"}, {"country", Backend().AuthDescription.locationInfo.country},
-                              {"city", ""}, {"minLevel", 0}, {"description", ""}};
-        return owner.Script("team/team_create", {{"name", name}, {"isOpenGroup", true}, {"summaryData", summary},
-                                                 {"ownerAttributes", {{"name", name + "Owner"}}}})["data"]["groupId"];
+        return game_test::FoundOpenClan(owner, name, Backend().AuthDescription.locationInfo.country);
     }
 
     std::optional<game_test::OffscreenWindow> window;
@@ -124,6 +121,8 @@ TEST_F(ClanWindowInGameTest, APlayerFoundsAClanThatAnotherJoinsTheyChatAndGiveEa
     window->ClickOn(*nameWindow->gameObject().Find("Window/Close"));
     ASSERT_TRUE(FramesUntil([&] { return Clans().IsTeam(); })) << "the clan is founded";
     EXPECT_TRUE(clanWindow->IsShowing()) << "the name window closed over the clan window";
+    // Its backdrop takes the clicks until its hide has played out.
+    ASSERT_TRUE(FramesUntil([&] { return !nameWindow->IsShowing(); }));
     const std::string group = Clans().GetTeam()->id;
     EXPECT_EQ(Clans().GetTeam()->name, "Rovers");
     ASSERT_TRUE(FramesUntil([&] { return coins.GetCount() == coinsBefore - 100; })) << "the price, once confirmed";
@@ -140,10 +139,8 @@ TEST_F(ClanWindowInGameTest, APlayerFoundsAClanThatAnotherJoinsTheyChatAndGiveEa
     ASSERT_TRUE(FramesUntil([&] { return TextShown("hello"); })) << "the mate's message reaches the chat";
 
     // The player writes through the on-screen keyboard, which the desktop
-    // types into. (Offscreen, a click on the chat's two buttons is lost
-    // once the chat has filled, unless it repeats on the same spot; they
-    // are pressed by their actions here. The give button takes its click.)
-    Chat().OnNewMessageClick();
+    // types into.
+    window->ClickOn(Part("Window/Pages/Clan/Chat/Buttons/NewMessage"));
     ASSERT_TRUE(FramesUntil([] { return core::TouchScreenKeyboard::Current() != nullptr; })) << "the keyboard opens";
     game_test::WindowMouse::Type("hi there");
     road.Step(2);
@@ -153,7 +150,7 @@ TEST_F(ClanWindowInGameTest, APlayerFoundsAClanThatAnotherJoinsTheyChatAndGiveEa
 
     // The player asks for help; the mate gives a life.
     const auto packsBefore = road.Project().Resolve<meta::IEnergyStorageManager>().GetStoredEnergy().size();
-    Chat().OnRequestHelpClick();
+    window->ClickOn(Part("Window/Pages/Clan/Chat/Buttons/RequestHelp"));
     std::string asked;
     ASSERT_TRUE(FramesUntil([&] {
         for (ui::MessageItem* entry : Chat().Entries()) {

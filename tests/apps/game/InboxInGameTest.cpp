@@ -3,6 +3,7 @@
 // home page offers it on its mail button, the player continues it with the
 // mouse and its coins count once, also after the game starts again.
 
+#include "tests/apps/game/ServerMail.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "tests/apps/game/ServedRoad.h"
@@ -57,11 +58,8 @@ protected:
 };
 
 TEST_F(InboxInGameTest, AnAutomaticMailOpensInTheMenuAndItsCoinsCountOnce) {
-    const nlohmann::json mail = {{"title", "Welcome back"}, {"body", "A gift for you"}, {"signature", "The team"},
-                                 {"priority", "3"}, {"autorun", "true"}, {"gifts", {{{"type", "Coins"}, {"count", 40}}}},
-                                 {"properties", {{"start_version", ""}, {"version", ""}, {"user_id", ""},
-                                                 {"user_team", ""}, {"country", ""}, {"language", ""},
-                                                 {"level_progress", "0"}}}};
+    const nlohmann::json mail = game_test::ServerMailToEveryone("Welcome back", "A gift for you", "The team", "3", true,
+                                                                {{{"type", "Coins"}, {"count", 40}}});
     server.TestCall("/test/server_mail", {{"data", mail}});
     BootIntoMenu();
 

@@ -41,7 +41,9 @@ TEST(LevelLoadingProfileTest, TheLevelLoadsZonesReachTheLogOnce) {
 
     std::vector<std::string> zones;
     for (const std::string& line : lines->lines) zones.push_back(LevelLoadingProfileZone(line));
+    // The scene manager times its own phases of the switch.
     EXPECT_EQ(zones, (std::vector<std::string>{"LevelLoadingAllTime", "LoadingLevelWindow", "SwitchScene",
+                                               "LoadResourceLocations", "LoadScene", "DownloadDependencies",
                                                "WaitBoosterApplying"}))
         << ::testing::PrintToString(lines->lines);
 }

@@ -3,7 +3,9 @@
 // road of the update and pack checks to that level's briefing, whose start
 // (clicked too) loads the level, which the harness wins. The developer
 // buttons hide when developer mode is switched off; while it is on, each of
-// them reads a caption in the player's language.
+// them reads a caption in the player's language, every caption fits its
+// button and the A/B test buttons cover neither each other nor the level
+// panel.
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
@@ -14,7 +16,9 @@
 #include "devtools/DevModeChangedSignal.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "ui/menu/buttons/UIPlayButton.h"
 #include "ui/menu/buttons/dev/UIDevButtonsHolder.h"
 #include "ui/windows/level/BriefingWindow.h"
@@ -131,6 +135,71 @@ TEST_F(MenuButtonsInGameTest, EveryDeveloperButtonReadsACaptionInEachShippedLang
     }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_NE(captions[0][i], captions[1][i]) << buttons[i]->name() << " reads the same in both languages";
+    }
+}
+// Drawn inside its own rectangle: no line wider or lower than the box.
+bool MenuButtonsCaptionFits(const platform::ui::Text& caption) {
+    const auto laid = caption.Layout();
+    if (!laid.has_value()) return false;
+    const platform::engine::Rect box = caption.gameObject().GetComponent<platform::ui::RectTransform>()->rect();
+    const float tolerance = 0.5f;
+    for (const auto& line : laid->block.lines) {
+        if (line.rect.width > box.width + tolerance) return false;
+        if (line.rect.y < box.y - tolerance || line.rect.y + line.rect.height > box.y + box.height + tolerance) return false;
+    }
+    return true;
+}
+
+bool MenuButtonsOverlap(const platform::engine::Rect& a, const platform::engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(MenuButtonsInGameTest, TheTestButtonsOverlapNothingAndEveryDeveloperCaptionFitsItsButton) {
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    road.host().SetScreenSize(540, 960);
+    road.Step(120);
+    auto* play = Object::FindObjectOfType<ui::UIPlayButton>();
+    ASSERT_NE(play, nullptr);
+    const SceneObject* developer = play->gameObject().parent()->Find("DevButton");
+    ASSERT_NE(developer, nullptr);
+    const SceneObject* tests = developer->Find("Tests");
+    ASSERT_NE(tests, nullptr) << "the column the A/B test buttons stack in";
+    std::vector<const SceneObject*> testButtons;
+    for (int i = 0; i < tests->childCount(); ++i) {
+        if (tests->GetChild(i).activeInHierarchy()) testButtons.push_back(&tests->GetChild(i));
+    }
+    ASSERT_GE(testButtons.size(), 2u) << "the shipped remote settings run several tests";
+
+    // Every other button on the page, the level panel among them.
+    std::vector<const SceneObject*> others;
+    for (const platform::ui::Button* button :
+         play->gameObject().parent()->GetComponentsInChildren<platform::ui::Button>()) {
+        if (button->gameObject().parent() != tests) others.push_back(&button->gameObject());
+    }
+    ASSERT_GE(others.size(), 3u);
+    for (std::size_t i = 0; i < testButtons.size(); ++i) {
+        const auto rect = platform::ui::RectTransform::ScreenRectOf(*testButtons[i]);
+        ASSERT_TRUE(rect.has_value());
+        for (std::size_t j = i + 1; j < testButtons.size(); ++j) {
+            EXPECT_FALSE(MenuButtonsOverlap(*rect, *platform::ui::RectTransform::ScreenRectOf(*testButtons[j])))
+                << testButtons[i]->name() << " " << i << " covers " << j;
+        }
+        for (const SceneObject* other : others) {
+            EXPECT_FALSE(MenuButtonsOverlap(*rect, *platform::ui::RectTransform::ScreenRectOf(*other)))
+                << testButtons[i]->name() << " " << i << " covers " << other->name();
+        }
+    }
+
+    auto& texts = road.Project().Resolve<app::LocalizationSystem>();
+    for (core::ELanguage language : {core::ELanguage::EN, core::ELanguage::RU}) {
+        texts.SelectAsset(language);
+        road.Step(2);
+        for (const platform::ui::Text* caption : developer->GetComponentsInChildren<platform::ui::Text>()) {
+            EXPECT_TRUE(MenuButtonsCaptionFits(*caption))
+                << caption->gameObject().parent()->name() << " in " << static_cast<int>(language) << ": "
+                << caption->text() << " at " << caption->resolvedFontSize();
+        }
     }
 }
 #endif

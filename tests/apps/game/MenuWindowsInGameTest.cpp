@@ -1,12 +1,16 @@
 // The menu scene of the assembled game makes its window context from the
 // menu window installer: the menu manager (announced to the project's
-// mirror) holds the settings side's windows, and a window
-// opened there shows and closes by the back key; the loading screens take
-// their hints from the game's hint manager.
+// mirror) holds the settings side's windows, and a window opened there
+// shows and closes by the back key; the settings window reads its texts in
+// each shipped language; the loading screens take their hints from the game's
+// hint manager.
 
 #include "tests/apps/game/LevelRoad.h"
 
 #include "app/pause/GamePauseManager.h"
+#include "app/text/LocalizationSystem.h"
+#include "core/enums/ELanguage.h"
+#include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/input/InputDevice.h"
 #include "platform/engine/input/KeyCode.h"
 #include "platform/ui/graphics/Text.h"
@@ -68,6 +72,44 @@ TEST(MenuWindowsInGameTest, TheMenuSceneMakesItsWindowsWithTheMenuManager) {
     road.host().Input().QueueKey(platform::engine::KeyCode::Escape, false);
     road.Step(60);
     EXPECT_FALSE(menu->IsShowingWindow<ui::SettingsWindow>()) << "the back key closed it";
+}
+
+// Every label of each tab of the settings window, as the player sees it:
+// a text of the language, never blank and never the bare key.
+TEST(MenuWindowsInGameTest, EveryTextOfTheSettingsWindowReadsInEachShippedLanguage) {
+    game_test::LevelRoad road;
+    ASSERT_TRUE(road.Boot());
+    ASSERT_TRUE(road.ToMenu());
+    road.Step(120);
+    ui::MenuWindowManager* menu = road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager();
+    ASSERT_NE(menu, nullptr);
+    auto& texts = road.Project().Resolve<app::LocalizationSystem>();
+    auto& settings = menu->GetWindow<ui::SettingsWindow>();
+    for (core::ELanguage language : {core::ELanguage::EN, core::ELanguage::RU}) {
+        texts.SelectAsset(language);
+        road.Step(2);
+        ASSERT_EQ(texts.CurrentLocalization(), language);
+        std::vector<std::string> header;
+        for (int tab = 0; tab < 3; ++tab) {
+            SCOPED_TRACE(testing::Message() << "language " << static_cast<int>(language) << ", tab " << tab);
+            menu->Show<ui::SettingsWindow>({ui::SettingsWindow::WindowParams{tab}});
+            road.Step(30);
+            ASSERT_TRUE(menu->IsShowingWindow<ui::SettingsWindow>());
+            const auto shown = settings.gameObject().GetComponentsInChildren<platform::ui::Text>();
+            ASSERT_GE(shown.size(), 6u) << "the header, three tabs and the page's own labels";
+            for (const platform::ui::Text* label : shown) {
+                const std::string name = label->gameObject().parent()->name() + "/" + label->gameObject().name();
+                // The version and the player's id come from the account services, which the game binds.
+                if (name == "Version/Text" || name == "UserId/Text") continue;
+                const std::string& text = label->text();
+                EXPECT_FALSE(text.empty()) << name;
+                EXPECT_NE(text.rfind("ui.", 0), 0u) << name << ": a key without text, " << text;
+                EXPECT_NE(text, "empty") << name;
+            }
+            menu->Hide<ui::SettingsWindow>();
+            road.Step(60);
+        }
+    }
 }
 
 // The level loading screen shows the next loading hint of the texts at

@@ -4,6 +4,7 @@
 // switches to its storage tab; a mail the local backend sends is claimed
 // once from the inbox, its marks kept by the profile.
 
+#include "tests/apps/game/ServerMail.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
@@ -143,11 +144,8 @@ TEST_F(BackendRoadTest, AMailOfTheLocalBackendIsClaimedOnceFromTheInbox) {
     ASSERT_TRUE(road.ToMenu(60000));
     auto& backend = road.Project().Resolve<online::BackendManager>();
     ASSERT_TRUE(game_test::FramesUntil(road, [&] { return backend.IsAuthenticated; }));
-    const nlohmann::json mail = {{"title", "Gift"}, {"body", "For you"}, {"signature", "Team"}, {"priority", "1"},
-                                 {"autorun", "false"}, {"gifts", {{{"type", "Coin"}, {"count", 40}}}},
-                                 {"properties", {{"start_version", ""}, {"version", ""}, {"user_id", ""},
-                                                 {"user_team", ""}, {"country", ""}, {"language", ""},
-                                                 {"level_progress", "0"}}}};
+    const nlohmann::json mail =
+        game_test::ServerMailToEveryone("Gift", "For you", "Team", "1", false, {{{"type", "Coin"}, {"count", 40}}});
     server.TestCall("/test/server_mail", {{"data", mail}});
     auto& mails = road.Project().Resolve<online::MailManager>();
     auto checked = mails.FetchMessages();

@@ -9,15 +9,19 @@
 // button, each paying into the wallet. With ROAD_PICTURES naming a folder,
 // the window's pictures of the way are written there.
 
+#include "tests/apps/game/ServerMail.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
+#include "tests/apps/game/OpenClan.h"
 #include "tests/apps/game/ServedRoad.h"
 #include "tests/apps/game/WindowMouse.h"
 
 #include "meta/economy/ICoinManager.h"
 #include "meta/rewards/daily/DailyRewardsManager.h"
+#include "app/text/LocalizationSystem.h"
 #include "online/backend/BackendManager.h"
 #include "online/backend/BrainCloudInitializer.h"
+#include "online/community/ClansManager.h"
 #include "online/community/MailManager.h"
 #include "platform/ads/LocalAdMediationSdk.h"
 #include "platform/engine/objects/Object.h"
@@ -34,16 +38,30 @@
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/HSPlayButton.h"
 #include "ui/menu/HomeScreen.h"
+#include "ui/menu/clans/ClanInfoWindow.h"
+#include "ui/menu/clans/MainMenuWindow.h"
+#include "ui/menu/clans/chat/MainMenuChatView.h"
+#include "ui/menu/clans/chat/NeedHelpMessageItem.h"
+#include "ui/menu/clans/join/MainMenuJoinView.h"
+#include "ui/menu/clans/rows/MainMenuListItem.h"
+#include "ui/menu/clans/rows/MainMenuListItemState.h"
+#include "ui/framework/canvases/UISubCanvas.h"
+#include "ui/windows/social/SetNameWindow.h"
+#include "ui/windows/tabs/WindowTab.h"
+#include "ui/windows/tabs/WindowTabsController.h"
 #include "ui/menu/counters/HSCoinsButton.h"
 #include "ui/menu/counters/HSNavigationButtons.h"
 #include "ui/menu/rewards/HSChestAdButton.h"
 #include "ui/menu/rewards/HSChestLevelButton.h"
 #include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/level/WinWindow.h"
+#include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/rewards/ChestWindow.h"
 #include "ui/windows/rewards/DailyRewardItem.h"
 #include "ui/windows/rewards/DailyRewardsWindow.h"
 #include "ui/windows/rewards/InboxMessageWindow.h"
+#include "ui/windows/settings/LanguageChangeWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/store/PremiumMarketItem.h"
 #include "ui/windows/store/PremiumMarketWindow.h"
 #include "ui/windows/store/PurchaseResultWindow.h"
@@ -55,6 +73,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -103,15 +122,15 @@ protected:
         road.Write("settings/AdSystemInstaller.json", ads.dump(2));
         server.TestCall("/test/ads/fill", {{"type", "rewarded_video"}, {"fill", true}, {"length", 0.5}});
         road.Write("settings/DailyRewardsManagerInstaller.json", R"({ "UnlockLevel": 2 })");
+        auto clans = RoadShippedSettings(road, "ClansManagerInstaller.json");
+        clans["Settings"]["UnlockLevel"] = 2;
+        road.Write("settings/ClansManagerInstaller.json", clans.dump(2));
         auto economy = RoadShippedSettings(road, "EconomicSystemInstaller.json");
         RoadLevelChestAt(economy, 2);
         road.Write("settings/EconomicSystemInstaller.json", economy.dump(2));
         // A mail the server holds for the player, read when the player likes.
-        const nlohmann::json mail = {{"title", "Gift"}, {"body", "For you"}, {"signature", "Team"}, {"priority", "1"},
-                                     {"autorun", "false"}, {"gifts", {{{"type", "Coin"}, {"count", 40}}}},
-                                     {"properties", {{"start_version", ""}, {"version", ""}, {"user_id", ""},
-                                                     {"user_team", ""}, {"country", ""}, {"language", ""},
-                                                     {"level_progress", "0"}}}};
+        const nlohmann::json mail =
+            game_test::ServerMailToEveryone("Gift", "For you", "Team", "1", false, {{{"type", "Coin"}, {"count", 40}}});
         server.TestCall("/test/server_mail", {{"data", mail}});
     }
 
@@ -127,6 +146,10 @@ protected:
     static SceneObject* OnHomeScreen(const char* path) {
         auto* screen = Object::FindObjectOfType<ui::HomeScreen>();
         return screen != nullptr ? screen->gameObject().Find(path) : nullptr;
+    }
+    static SceneObject* OnCanvas(const char* path) {
+        auto* canvas = Object::FindObjectOfType<ui::UISubCanvas>();
+        return canvas != nullptr ? canvas->gameObject().Find(path) : nullptr;
     }
     template <class W>
     static std::function<SceneObject*()> InWindow(const char* path) {
@@ -152,6 +175,18 @@ protected:
             Until(answered, 120);
         }
         return answered();
+    }
+    // A text of the shipped language file `language` ("en", "ru").
+    std::string Shipped(const char* language, const std::string& key) {
+        return nlohmann::json::parse(std::ifstream(road.Content() / "texts" / (std::string(language) + ".json")))
+            .at(key)
+            .get<std::string>();
+    }
+    static bool Shown(const std::string& text) {
+        for (platform::ui::Text* shown : Object::FindObjectsOfType<platform::ui::Text>()) {
+            if (shown->gameObject().activeInHierarchy() && shown->text() == text) return true;
+        }
+        return false;
     }
     SceneObject* OnMap(const char* name) {
         for (SceneObject* root : platform::engine::Scenes::GetActiveScene().GetRootGameObjects()) {
@@ -283,6 +318,8 @@ TEST_F(RoadInTheWindowTest, APersonPlaysTheGameFromAFreshStartWithTheMouse) {
         const int before = Coins();
         ASSERT_TRUE(Until([] { return Showing<story::MenuTutorialWindow>() != nullptr; }))
             << "the tutorial points at the daily reward";
+        road.Step(60);
+        EXPECT_TRUE(Shown(Shipped("en", "tutorial_daily_rewards_1"))) << "the tutorial's text, not its key";
         ASSERT_TRUE(ClickUntil(InWindow<story::MenuTutorialWindow>("Content/Close"),
                                [] { return Showing<ui::DailyRewardsWindow>() != nullptr; }))
             << "the tutorial's button opens the daily reward window";
@@ -381,6 +418,157 @@ TEST_F(RoadInTheWindowTest, APersonPlaysTheGameFromAFreshStartWithTheMouse) {
         EXPECT_EQ(Coins(), before + 40);
         EXPECT_EQ(mails.GetUnreadCount(), 0);
     }
+
+    // The clan: another player's open clan, found on the clan window's list,
+    // joined from its info window, and help asked in its chat.
+    {
+        test_support::BackendPlayer owner(server);
+        owner.SignInAnonymous();
+        const std::string country =
+            road.Project().Resolve<online::BackendManager>().AuthDescription.locationInfo.country;
+        const std::string group = game_test::FoundOpenClan(owner, "Rovers", country);
+        auto& clans = road.Project().Resolve<online::ClansManager>();
+        auto* clanWindow = Object::FindObjectOfType<ui::MainMenuWindow>(true);
+        ASSERT_NE(clanWindow, nullptr);
+        ASSERT_TRUE(ClickUntil([] { return OnCanvas("Counters/MainMenu"); }, [&] { return clanWindow->IsShowing(); }))
+            << "the home screen's clan button opens the clan window";
+        road.Step(60);
+        ASSERT_TRUE(ClickUntil([&]() -> SceneObject* {
+            ui::WindowTab* tab = clanWindow->MainTabs()->Tab(1);
+            return tab != nullptr ? &tab->gameObject() : nullptr;
+        },
+                               [&] { return clanWindow->MainTabs()->CurrentTabIndex() == 1; }))
+            << "the members tab lists the clans";
+        auto* join = clanWindow->gameObject().Find("Window/Pages/Members/Join")->GetComponent<ui::MainMenuJoinView>();
+        ui::MainMenuListItem* row = nullptr;
+        ASSERT_TRUE(Until([&] {
+            row = !join->IsSpawning() && join->ListItems().size() == 1 ? join->ListItems().front() : nullptr;
+            return row != nullptr;
+        })) << "the list holds the mate's clan";
+        road.Step(30);
+        ASSERT_TRUE(ClickUntil([&]() -> SceneObject* {
+            ui::MainMenuListItemState* state = row->CurrentState();
+            return state != nullptr && state->Button() != nullptr ? &state->Button()->gameObject() : nullptr;
+        },
+                               [] { return Showing<ui::ClanInfoWindow>() != nullptr; }))
+            << "the clan's row opens its info window";
+        road.Step(60);
+        auto* info = Showing<ui::ClanInfoWindow>();
+        ASSERT_EQ(info->CurrentState(), ui::ClanInfoWindow::WindowState::OtherTeam);
+        SceneObject* joinButton = nullptr;
+        for (const auto& settings : info->StateSettings()) {
+            if (settings.State == ui::ClanInfoWindow::WindowState::OtherTeam) joinButton = &settings.Button->gameObject();
+        }
+        ASSERT_NE(joinButton, nullptr);
+        ASSERT_TRUE(ClickUntil([&] { return joinButton; }, [&] {
+            return clans.IsTeam() || Showing<ui::SetNameWindow>() != nullptr;
+        })) << "the join button joins";
+        // A player without a chosen name is asked for one first; closing still joins.
+        if (Showing<ui::SetNameWindow>() != nullptr) {
+            road.Step(40);
+            ASSERT_TRUE(ClickUntil(InWindow<ui::SetNameWindow>("Window/Close"), [&] { return clans.IsTeam(); }))
+                << "the join goes ahead past the name window";
+        }
+        ASSERT_EQ(clans.GetTeam()->id, group);
+        ASSERT_TRUE(Until([&] { return Showing<ui::ClanInfoWindow>() == nullptr && clanWindow->IsShowing(); }))
+            << "the info window closes back onto the clan window";
+        ASSERT_TRUE(ClickUntil([&]() -> SceneObject* {
+            ui::WindowTab* tab = clanWindow->MainTabs()->Tab(0);
+            return tab != nullptr ? &tab->gameObject() : nullptr;
+        },
+                               [&] {
+                                   SceneObject* chat = clanWindow->gameObject().Find("Window/Pages/Clan/Chat");
+                                   return clanWindow->MainTabs()->CurrentTabIndex() == 0 && chat != nullptr &&
+                                          chat->activeInHierarchy();
+                               }))
+            << "the clan tab shows the chat";
+        auto* chat = clanWindow->gameObject().Find("Window/Pages/Clan/Chat")->GetComponent<ui::MainMenuChatView>();
+        ASSERT_TRUE(Until([&] { return !chat->IsSpawning(); }));
+        road.Step(60);
+        const std::string me = road.Project().Resolve<online::BackendManager>().AuthDescription.userDescription.id;
+        const auto asked = [&] {
+            for (ui::MessageItem* entry : chat->Entries()) {
+                auto* help = dynamic_cast<ui::NeedHelpMessageItem*>(entry);
+                if (help != nullptr && help->HelpMessage() != nullptr && help->HelpMessage()->User().id == me) return true;
+            }
+            return false;
+        };
+        // One click, one request.
+        SceneObject* help = clanWindow->gameObject().Find("Window/Pages/Clan/Chat/Buttons/RequestHelp");
+        ASSERT_NE(help, nullptr);
+        window.ClickOn(*help);
+        ASSERT_TRUE(Until(asked, 60 * 10)) << "the chat's help button posts a request for help";
+        Picture("clan");
+        EXPECT_NE(owner.Call("chat/get_recent", {{"channelId", "gr:" + group}, {"maxReturn", 50}}).dump().find(me),
+                  std::string::npos)
+            << "the mate reads the request";
+        ASSERT_TRUE(ClickUntil([&] { return clanWindow->gameObject().Find("Window/Close"); },
+                               [&] { return !clanWindow->IsShowing(); }))
+            << "the clan window's close goes home";
+    }
+
+    // The language: the settings button, the game page's language button,
+    // Russian; the menu's texts switch.
+    {
+        auto& texts = road.Project().Resolve<app::LocalizationSystem>();
+        ASSERT_EQ(texts.CurrentLocalization(), core::ELanguage::EN);
+        road.Step(30);
+        ASSERT_TRUE(Shown(Shipped("en", "menu.button.home")));
+        ASSERT_TRUE(ClickUntil([] { return OnCanvas("Counters/Settings"); },
+                               [] { return Showing<ui::SettingsWindow>() != nullptr; }))
+            << "the settings button opens the settings";
+        ASSERT_TRUE(ClickUntil([]() -> SceneObject* {
+            auto* settings = Showing<ui::SettingsWindow>();
+            if (settings == nullptr) return nullptr;
+            SceneObject* language = settings->gameObject().Find("Window/Pages/Game/Language");
+            return language != nullptr && language->activeInHierarchy() ? language
+                                                                        : settings->gameObject().Find("Window/Tabs/Game");
+        },
+                               [] { return Showing<ui::LanguageChangeWindow>() != nullptr; }))
+            << "the game page's language button opens the language window";
+        ASSERT_TRUE(ClickUntil(InWindow<ui::LanguageChangeWindow>("Window/Languages/RU"),
+                               [&] { return texts.CurrentLocalization() == core::ELanguage::RU; }))
+            << "a click on Russian switches the texts";
+        road.Step(60);
+        EXPECT_TRUE(Shown(Shipped("ru", "menu.button.home"))) << "the home tab's title reads in Russian";
+        EXPECT_FALSE(Shown(Shipped("en", "menu.button.home")));
+        Picture("language");
+        // Back to the home screen: whatever of the two windows still shows closes.
+        ASSERT_TRUE(ClickUntil(InWindow<ui::LanguageChangeWindow>("Window/Close"),
+                               [] { return Showing<ui::LanguageChangeWindow>() == nullptr; }));
+        ASSERT_TRUE(ClickUntil(InWindow<ui::SettingsWindow>("Window/Close"),
+                               [] { return Showing<ui::SettingsWindow>() == nullptr; }));
+    }
+
+    // Quit as a person does on the desktop: the home screen's exit button,
+    // yes in its question; the game stops with its final save.
+    const int coinsAtQuit = Coins();
+    const std::string clanAtQuit = road.Project().Resolve<online::ClansManager>().GetTeam()->id;
+    ASSERT_TRUE(ClickUntil([] { return OnCanvas("Counters/Exit"); },
+                           [] { return Showing<ui::GenericDialogWindow>() != nullptr; }))
+        << "the exit button asks whether to quit";
+    ASSERT_TRUE(ClickUntil(InWindow<ui::GenericDialogWindow>("Window/Slot1"), [&] { return road.Closed(); }))
+        << "yes quits";
+    EXPECT_EQ(road.FinalSaved(), std::optional<bool>(true)) << "the final save on the way out";
+
+    // A second start on the same data folder: the home screen again, with
+    // the levels passed, the wallet, the clan and the language kept.
+    window.Close();
+    road.Kill();
+    online::BrainCloudInitializer::Reset();
+    ASSERT_TRUE(road.Boot(60000)) << road.BootError();
+    ASSERT_TRUE(Until([&] { return State() == GameState::Menu; })) << "the second start goes home";
+    ASSERT_TRUE(Until([&] { return road.Project().Resolve<online::BackendManager>().IsAuthenticated; }));
+    EXPECT_EQ(HomeNumber(), "3") << "the levels passed are kept";
+    EXPECT_EQ(Coins(), coinsAtQuit) << "the wallet is kept";
+    auto& clans = road.Project().Resolve<online::ClansManager>();
+    ASSERT_TRUE(Until([&] { return clans.IsTeam(); })) << "the player is still in the clan";
+    EXPECT_EQ(clans.GetTeam()->id, clanAtQuit);
+    EXPECT_EQ(road.Project().Resolve<app::LocalizationSystem>().CurrentLocalization(), core::ELanguage::RU)
+        << "the language picked is kept";
+    road.Step(30);
+    EXPECT_TRUE(Shown(Shipped("ru", "menu.button.home"))) << "the home tab's title still reads in Russian";
+    Picture("second-start");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // server serves name the title and text keys of their pushes, and a key
 // missing from a language would reach the player's notification raw.
 
+#include "tests/apps/game/ShippedTexts.h"
 #include "tests/support/Paths.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json PushTextsRead(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return nlohmann::json::parse(file);
-}
 
 // Every "title_id" and "text_id" of a "push_data" list anywhere in the
 // document, with the file it came from.
@@ -47,7 +43,7 @@ TEST(ShippedNotificationTextsTest, EveryServedPushKeyHasATextInEveryShippedLangu
     std::map<std::string, std::string> keys;
     for (const auto& entry : fs::recursive_directory_iterator(test_support::ContentDir() / "remote")) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            PushTextsCollect(PushTextsRead(entry.path()), entry.path().lexically_relative(test_support::ContentDir()).string(), keys);
+            PushTextsCollect(game_test::ReadShippedJson(entry.path()), entry.path().lexically_relative(test_support::ContentDir()).string(), keys);
         }
     }
     // The strike-five and collect events each plan a start and a return push.
@@ -56,14 +52,11 @@ TEST(ShippedNotificationTextsTest, EveryServedPushKeyHasATextInEveryShippedLangu
         EXPECT_TRUE(keys.contains(key)) << key << " is not served";
     }
 
-    std::vector<fs::path> languages;
-    for (const auto& entry : fs::directory_iterator(test_support::ContentDir() / "texts")) {
-        if (entry.path().extension() == ".json") languages.push_back(entry.path());
-    }
+    const std::vector<fs::path> languages = game_test::ShippedLanguageFiles();
     ASSERT_GE(languages.size(), 2u) << "English and Russian ship";
     for (const fs::path& language : languages) {
         SCOPED_TRACE(language.filename().string());
-        const nlohmann::json texts = PushTextsRead(language);
+        const nlohmann::json texts = game_test::ReadShippedJson(language);
         for (const auto& [key, file] : keys) {
             if (!texts.contains(key)) {
                 ADD_FAILURE() << key << " (" << file << ") has no text";

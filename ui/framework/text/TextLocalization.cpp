@@ -38,11 +38,12 @@ bool TextLocalization::UILocalizationParams::IsValid() const {
 }
 
 void TextLocalization::Construct(platform::signals::SignalBus& signalBus, app::LocalizationSystem& localizationSystem) {
-    _signalBus = &signalBus;
     _localizationSystem = &localizationSystem;
     _currentLanguage = localizationSystem.CurrentLocalization();
     Localize();
-    _signalBus->Subscribe<app::LocalizationChangedSignal>(this, &TextLocalization::Localize);
+    // A token: the texts of a scene may outlive the container whose bus they hear.
+    _localized = signalBus.Subscribe<app::LocalizationChangedSignal>(
+        [this](const app::LocalizationChangedSignal&) { Localize(); });
 }
 
 void TextLocalization::Localize() {
@@ -107,9 +108,7 @@ void TextLocalization::AddDynamicParam(const std::string& key, const std::string
 }
 
 void TextLocalization::Dispose() {
-    if (_signalBus == nullptr) return;
-    _signalBus->TryUnsubscribe<app::LocalizationChangedSignal>(this, &TextLocalization::Localize);
-    _signalBus = nullptr;
+    _localized.Reset();
 }
 
 void TextLocalization::DescribeFields(platform::engine::FieldVisitor& fields) {

@@ -19,6 +19,7 @@
 #include "core/enums/ELanguage.h"
 #include "platform/di/IDisposable.h"
 #include "platform/engine/objects/Behaviour.h"
+#include "platform/signals/SubscriptionToken.h"
 
 #include <map>
 #include <string>
@@ -94,7 +95,7 @@ private:
     int _defaultFontSizeMax = 28;
     std::vector<UILocalizationParams> _localizationTargets;
     core::ELanguage _currentLanguage = core::ELanguage::RU;
-    platform::signals::SignalBus* _signalBus = nullptr;
+    platform::signals::SubscriptionToken _localized;
     app::LocalizationSystem* _localizationSystem = nullptr;
     std::map<std::string, std::string> _dynamicParamsDictionary;
 };

@@ -90,7 +90,6 @@
 #include "online/packs/UrlSettings.h"
 #include "platform/ui/links/IClipboard.h"
 #include "platform/ui/links/IUrlOpener.h"
-#include "ui/windows/settings/IAccountServices.h"
 #include "ui/windows/settings/LanguageChangeItem.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"

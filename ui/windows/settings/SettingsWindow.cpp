@@ -8,6 +8,9 @@
 #include "devtools/devmode/DeveloperBuild.h"
 #include "fx/audio/AudioSettings.h"
 #include "level/tasks/levelsettings/LevelSettingsSignals.h"
+#include "meta/economy/lives/EnergyManager.h"
+#include "meta/economy/lives/EnergyManagerJson.h"
+#include "online/backend/BrainCloudInitializer.h"
 #include "online/community/ProfileSignals.h"
 #include "online/community/SocialSignals.h"
 #include "online/community/support/IHelpshiftSystem.h"
@@ -25,6 +28,7 @@
 #include "save/SaveSignals.h"
 #include "ui/framework/controls/UICheckbox.h"
 #include "ui/framework/controls/UIToggle.h"
+#include "ui/windows/social/FacebookLoginWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "ui/windows/managers/MenuWindowManager.h"
@@ -33,7 +37,6 @@
 #include "ui/windows/dialogs/GenericDialogWindow.h"
 #include "ui/windows/dialogs/OkDialog.h"
 #include "ui/windows/dialogs/InfinityLoadingWindow.h"
-#include "ui/windows/settings/IAccountServices.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"
 #include "ui/windows/base/RefActive.h"
 
@@ -85,7 +88,13 @@ bool SettingsWindow::IsToggleOffered(AuthenticationType type, std::string_view p
 void SettingsWindow::Construct(MenuWindowManager& menuWindowManager, fx::AudioSettings* audioSettings,
                                const online::UrlSettings* urlSettings, platform::ui::IClipboard* clipboard,
                                platform::ui::IUrlOpener* urlOpener, online::IHelpshiftSystem* helpshiftSystem,
-                               std::vector<online::ISocialSystem*> socialSystems, IAccountServices* accountServices) {
+                               std::vector<online::ISocialSystem*> socialSystems,
+                               analytics::AnalyticsPropertiesHandler* propertiesHandler,
+                               online::BackendManager* backendManager, online::INetworkTimeManager* networkTimeManager,
+                               meta::IPurchaseManager* purchaseManager, online::IPackCollector* packCollector,
+                               online::IABTestManager* abTestManager, meta::IEnergyManager* energyManager,
+                               meta::EnergyStorageManager* energyStorageManager, meta::BoosterManager* boosterManager,
+                               meta::BonusManager* bonusManager, level::LevelCompletedManager* levelCompletedManager) {
     _menu = &menuWindowManager;
     _audioSettings = audioSettings;
     _urlSettings = urlSettings;
@@ -93,9 +102,11 @@ void SettingsWindow::Construct(MenuWindowManager& menuWindowManager, fx::AudioSe
     _urlOpener = urlOpener;
     _helpshift = helpshiftSystem;
     _socialSystems = std::move(socialSystems);
-    _accountServices = accountServices;
-    if (auto* version = _gameVersionText.Get(); version != nullptr && _accountServices != nullptr) {
-        version->SetText(_accountServices->GetFullAppVersion());
+    _account = AccountServices{propertiesHandler, backendManager, networkTimeManager, purchaseManager,
+                               packCollector,     abTestManager,  energyManager,      energyStorageManager,
+                               boosterManager,    bonusManager,   levelCompletedManager};
+    if (auto* version = _gameVersionText.Get(); version != nullptr && _account.PropertiesHandler != nullptr) {
+        version->SetText(_account.PropertiesHandler->GetFullAppVersion());
     }
     menuWindowManager.RegisterWindow(*this);
     if (_windowTabsController.Get() == nullptr) {
@@ -188,7 +199,10 @@ void SettingsWindow::OnShowBegin(const std::vector<std::any>& args) {
     }
     if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->ScreenVisit(analytics::EScreenType::Settings);
     if (platform::ui::Text* idText = _userIdText.Get()) {
-        std::string id = _accountServices != nullptr ? _accountServices->GetAuthenticatedPlayerId() : std::string();
+        std::string id;
+        if (_account.Backend != nullptr && _account.Backend->IsAuthenticated) {
+            id = _account.Backend->AuthDescription.userDescription.id;
+        }
         if (id.empty() && _saveManager != nullptr) {
             if (save::ISaveStorage* profile = _saveManager->GetActiveStorage()) id = profile->GetMyServerId();
         }
@@ -302,13 +316,13 @@ void SettingsWindow::ShowOkDialog(const std::string& header, const std::string& 
 }
 
 void SettingsWindow::OnRestorePurchasesClick() {
-    if (_accountServices == nullptr) return;
+    if (_account.Purchases == nullptr) return;
     std::weak_ptr<const void> life = Life();
-    _accountServices->RestorePurchases()
-        .Then([this, life] {
+    _account.Purchases->RestorePurchases(
+        [this, life] {
             if (!life.expired()) ShowOkDialog("ui.window.settings.restore_purchases", "ui.window.settings.purchases_restored");
-        })
-        .Catch([this, life](const std::exception_ptr&) {
+        },
+        [this, life] {
             if (!life.expired()) ShowOkDialog("ui.common.error", "ui.common.error.unknown");
         });
 }
@@ -344,9 +358,10 @@ void SettingsWindow::Login(ToggleButtonSettings& record) {
                 return;
             }
             if (_gameAnalyticsGroup != nullptr) _gameAnalyticsGroup->SaveConnection(core::EnumToString(type));
-            if (_saveManager != nullptr && _accountServices != nullptr) {
+            if (_saveManager != nullptr && _account.NetworkTime != nullptr) {
                 if (save::ISaveStorage* profile = _saveManager->GetActiveStorage()) {
-                    profile->SetLastSaveConnected(_accountServices->GetServerLocalDateTimeText());
+                    profile->SetLastSaveConnected(
+                        FacebookLoginWindow::ConnectionTimeText(_account.NetworkTime->GetUTCDateTimeWithTimeZone()));
                 }
             }
             ShowLoginResult(true, true, type, false);
@@ -473,10 +488,10 @@ void SettingsWindow::ResetAccount() {
                                    " on Account delete: " + MessageOf(error));
         });
     }
-    if (_accountServices != nullptr) {
-        _accountServices->ClearBackendIds();
-        _accountServices->RemoveAllPacks();
+    if (online::BackendClient* client = online::BrainCloudInitializer::Wrapper.Get()) {
+        client->ForgetAnonymousIdentity(true);
     }
+    if (_account.PackCollector != nullptr) _account.PackCollector->RemoveAllPack();
     if (_saveManager != nullptr) {
         if (const save::SaveStorageReference* active = _saveManager->GetActiveStorageReference()) {
             const std::string fileName = active->FileName;
@@ -485,14 +500,23 @@ void SettingsWindow::ResetAccount() {
         const std::string fileName = _saveManager->CreateStorage("Profile").FileName;
         _saveManager->SetActiveStorage(fileName);
         if (save::ISaveStorage* profile = _saveManager->GetActiveStorage()) {
-            const double seconds = _accountServices != nullptr ? _accountServices->GetServerTotalSeconds() : 0.0;
+            const double seconds = _account.NetworkTime != nullptr ? _account.NetworkTime->GetTotalSeconds() : 0.0;
             profile->SetCurrentLevel(0);
             profile->SetLastPlayingTime(seconds);
             profile->SetLastGameState(save::GameState::Menu);
-            if (_accountServices != nullptr) _accountServices->SetFullLives(*profile, seconds);
+            if (_account.Energy != nullptr) {
+                meta::EnergyManager::GameSettings lives;
+                lives.CurrentCount = _account.Energy->GetMaximumEnergy();
+                lives.LastRestoreTime = seconds;
+                profile->SetEnergyManagerSettings(lives);
+            }
         }
     }
-    if (_accountServices != nullptr) _accountServices->ResetProgressManagers();
+    if (_account.ABTests != nullptr) _account.ABTests->Run();
+    if (_account.Bonuses != nullptr) _account.Bonuses->Reset();
+    if (_account.Boosters != nullptr) _account.Boosters->Reset();
+    if (_account.LevelCompleted != nullptr) _account.LevelCompleted->Reset();
+    if (_account.EnergyStorage != nullptr) _account.EnergyStorage->Reset();
     if (_saveManager != nullptr) _saveManager->Save(true);
     if (_signalBus != nullptr) {
         _signalBus->TryFire(level::LevelSettingsUpdatedSignal{0});

@@ -22,7 +22,19 @@
 // and announces the reset; the confirmation shows whatever the ticket's
 // outcome.
 
+// The container names each service of Construct, so their types are complete here.
+#include "analytics/reports/AnalyticsPropertiesHandler.h"
+#include "level/tasks/completed/LevelCompletedManager.h"
+#include "meta/economy/IEnergyManager.h"
+#include "meta/economy/bonuses/BonusManager.h"
+#include "meta/economy/boosters/BoosterManager.h"
+#include "meta/economy/lives/EnergyStorageManager.h"
+#include "meta/store/purchases/IPurchaseManager.h"
+#include "online/backend/BackendManager.h"
+#include "online/backend/INetworkTimeManager.h"
 #include "online/backend/records/AuthenticationType.h"
+#include "online/packs/IPackCollector.h"
+#include "online/remote/IABTestManager.h"
 #include "ui/windows/base/BaseWindow.h"
 
 #include <string>
@@ -45,7 +57,6 @@ class Text;
 
 namespace ui {
 
-class IAccountServices;
 class UICheckbox;
 class UIToggle;
 class WindowTabsController;
@@ -73,11 +84,33 @@ public:
     static bool IsToggleOffered(online::AuthenticationType type, std::string_view platform, bool isEditor,
                                 bool isAppStore, bool isGoogle, bool isAmazon);
 
+    // The services it reads and resets; any of them may be missing (a
+    // missing one leaves its label empty or its step out).
+    struct AccountServices {
+        analytics::AnalyticsPropertiesHandler* PropertiesHandler = nullptr;
+        online::BackendManager* Backend = nullptr;
+        online::INetworkTimeManager* NetworkTime = nullptr;
+        meta::IPurchaseManager* Purchases = nullptr;
+        online::IPackCollector* PackCollector = nullptr;
+        online::IABTestManager* ABTests = nullptr;
+        meta::IEnergyManager* Energy = nullptr;
+        meta::EnergyStorageManager* EnergyStorage = nullptr;
+        meta::BoosterManager* Boosters = nullptr;
+        meta::BonusManager* Bonuses = nullptr;
+        level::LevelCompletedManager* LevelCompleted = nullptr;
+    };
+
     using InjectBase = BaseWindow;
     void Construct(MenuWindowManager& menuWindowManager, fx::AudioSettings* audioSettings,
                    const online::UrlSettings* urlSettings, platform::ui::IClipboard* clipboard,
                    platform::ui::IUrlOpener* urlOpener, online::IHelpshiftSystem* helpshiftSystem,
-                   std::vector<online::ISocialSystem*> socialSystems, IAccountServices* accountServices);
+                   std::vector<online::ISocialSystem*> socialSystems,
+                   analytics::AnalyticsPropertiesHandler* propertiesHandler, online::BackendManager* backendManager,
+                   online::INetworkTimeManager* networkTimeManager, meta::IPurchaseManager* purchaseManager,
+                   online::IPackCollector* packCollector, online::IABTestManager* abTestManager,
+                   meta::IEnergyManager* energyManager, meta::EnergyStorageManager* energyStorageManager,
+                   meta::BoosterManager* boosterManager, meta::BonusManager* bonusManager,
+                   level::LevelCompletedManager* levelCompletedManager);
 
     void Initialize() override;
     void Dispose() override;
@@ -129,7 +162,7 @@ private:
     platform::ui::IUrlOpener* _urlOpener = nullptr;
     online::IHelpshiftSystem* _helpshift = nullptr;
     std::vector<online::ISocialSystem*> _socialSystems;
-    IAccountServices* _accountServices = nullptr;
+    AccountServices _account;
 
     // Designer fields.
     platform::engine::ObjectRef<WindowTabsController> _windowTabsController;
@@ -155,7 +188,6 @@ private:
     platform::engine::ObjectRef<platform::ui::Text> _gameVersionText;
     platform::engine::ObjectRef<platform::ui::Text> _userIdText;
     std::vector<ToggleButtonSettings> _toggleButtonSettings;
-    // Whether this build lets the version label switch developer mode on.
 
     int _gameVersionClickCounter = 0;
     std::vector<platform::engine::CallbackToken> _clicks;

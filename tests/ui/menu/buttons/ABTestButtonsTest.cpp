@@ -1,5 +1,5 @@
 // The menu's A/B test buttons as the shipped installers and templates make
-// them under the home page's "Safe/DevButton": one per defined or running
+// them in the home page's column "Safe/DevButton/Tests": one per defined or running
 // two-option test and one per running A/B/C and multiple-option test, each
 // caption showing the option its test runs (empty for a test that does not
 // run); a press moves the test to its next option (a defined two-option test
@@ -58,7 +58,9 @@ protected:
             home = &platform::engine::SceneObject::Create("Home");
             platform::engine::SceneObject& safe = platform::engine::SceneObject::Create("Safe");
             safe.SetParent(home, false);
-            platform::engine::SceneObject::Create("DevButton").SetParent(&safe, false);
+            platform::engine::SceneObject& devButton = platform::engine::SceneObject::Create("DevButton");
+            devButton.SetParent(&safe, false);
+            platform::engine::SceneObject::Create("Tests").SetParent(&devButton, false);
             // Only its object is read: the page itself stays uninjected.
             ui::HomeTabWindow& page = home->AddComponent<ui::HomeTabWindow>();
             c.Bind<ui::HomeTabWindow>().FromMethod([&page](DiContainer&) -> ui::HomeTabWindow& { return page; });
@@ -106,7 +108,7 @@ TEST_F(ABTestButtonsTest, OneButtonPerTestUnderTheHomePageCaptionedWithTheRunnin
     auto& starsButton = ButtonOf<ui::UIDevABTestButtons>(stars);
     auto& adButton = ButtonOf<ui::UIDevABCTestButtons>(adTypes);
     auto& moreButton = ButtonOf<ui::UIDevMultipleTestButtons>(moreAds);
-    platform::engine::SceneObject* parent = home->Find("Safe/DevButton");
+    platform::engine::SceneObject* parent = home->Find("Safe/DevButton/Tests");
     for (ui::UIDevTestButton* button : std::initializer_list<ui::UIDevTestButton*>{&hintsButton, &starsButton, &adButton, &moreButton}) {
         EXPECT_EQ(button->gameObject().parent(), parent) << button->TestId();
         EXPECT_TRUE(button->gameObject().activeSelf()) << button->TestId();

@@ -46,6 +46,8 @@ protected:
     }
     bool SubmitLive() { return Part(Sheet(), "Rate/Submit").GetComponent<ui::UIButton2022>()->Interactable(); }
     bool DialogShowing() { return Dialog().IsShowing(); }
+
+    std::vector<std::unique_ptr<DiContainer>> retiredMenus;
 };
 
 TEST_F(RateAndUpdateWindowsTest, StarsFillUpToTheLastChosenAndSubmitWakesWithTheFirst) {
@@ -142,6 +144,9 @@ TEST_F(RateAndUpdateWindowsTest, TheSheetsCheatGoesWithItsSceneAndTheNextSceneRe
     EXPECT_FALSE(cheats.HasCheat("show_rate_fake_window")) << "a cheat left behind would call a destroyed window";
     EXPECT_FALSE(cheats.TryCheatAction("show_rate_fake_window", 0, {}));
 
+    // The old scene's objects still hear its container's bus until the host
+    // destroys them, as a scene's objects go before its container.
+    retiredMenus.push_back(std::move(menu));
     menu = std::make_unique<DiContainer>(project.get());
     menu->BindInterfacesAndSelfTo<ui::MenuWindowManager>().AsSingle();
     menu->BindInterfacesAndSelfTo<ui::TabsManager>().AsSingle();

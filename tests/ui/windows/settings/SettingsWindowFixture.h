@@ -2,8 +2,9 @@
 // The settings-side windows from their shipped templates in a menu scene's
 // container (its MenuWindowManager) below a project container with the
 // dialog, toast and busy windows, over fakes of the social log-in systems,
-// the support service and the account services. The profile containers
-// live in memory and really come and go.
+// the support service, the server clock, the store, the pack collector, the
+// experiments and the lives. The profile containers live in memory and
+// really come and go.
 
 #include "analytics/core/IGameAnalyticsGroup.h"
 #include "app/input/InputSignals.h"
@@ -19,7 +20,13 @@
 #include "online/community/SocialSignals.h"
 #include "online/community/support/IHelpshiftSystem.h"
 #include "online/community/social/ISocialSystem.h"
+#include "meta/economy/lives/EnergyManager.h"
+#include "meta/economy/lives/EnergyManagerJson.h"
+#include "meta/store/purchases/IPurchaseManager.h"
+#include "online/backend/INetworkTimeManager.h"
+#include "online/packs/IPackCollector.h"
 #include "online/packs/UrlSettings.h"
+#include "online/remote/IABTestManager.h"
 #include "platform/engine/scene/Template.h"
 #include "platform/promise/Promise.h"
 #include "platform/ui/UiComponents.h"
@@ -30,6 +37,7 @@
 #include "save/ISaveManager.h"
 #include "save/SaveSignals.h"
 #include "tests/support/AnalyticsWire.h"
+#include "tests/support/FixedLives.h"
 #include "tests/support/Paths.h"
 #include "tests/support/RecordingWindow.h"
 #include "ui/windows/social/LoginResultWindow.h"
@@ -46,12 +54,13 @@
 #include "devtools/devmode/CheatSystem.h"
 #include "online/network/NetworkSignals.h"
 #include "platform/engine/objects/Object.h"
-#include "ui/windows/settings/IAccountServices.h"
 #include "ui/windows/settings/IFeedbackServices.h"
 #include "ui/windows/settings/IRateManager.h"
 #include "ui/windows/settings/LanguageChangeWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,24 +111,68 @@ public:
     Promise<bool> pending = Promise<bool>::Resolved(false);
 };
 
-class FakeAccountServices final : public ui::IAccountServices {
+// The server clock stands at 12/29/2026 08:00:00 local time.
+class SettingsClock final : public online::INetworkTimeManager {
 public:
-    std::string GetFullAppVersion() const override { return "1.4.2-17-A"; }
-    std::string GetAuthenticatedPlayerId() const override { return playerId; }
-    double GetServerTotalSeconds() const override { return 4000000000.0; }
-    std::string GetServerLocalDateTimeText() const override { return "12/29/2026 08:00:00"; }
-    Promise<void> RestorePurchases() override { return restore = Promise<void>::Create(); }
-    void ClearBackendIds() override { calls.push_back("ClearBackendIds"); }
-    void RemoveAllPacks() override { calls.push_back("RemoveAllPacks"); }
-    void SetFullLives(save::ISaveStorage& profile, double serverSeconds) override {
-        profile.Set("lives", std::to_string(5) + "@" + std::to_string(static_cast<long long>(serverSeconds)));
-        calls.push_back("SetFullLives");
+    std::chrono::system_clock::time_point GetUTCDateTimeWithTimeZone() const override {
+        using namespace std::chrono;
+        return sys_days{year{2026} / December / 29} + hours{8};
     }
-    void ResetProgressManagers() override { calls.push_back("ResetProgressManagers"); }
+    double GetTotalSeconds() const override { return 4000000000.0; }
+};
 
-    std::string playerId;
-    std::vector<std::string> calls;
-    Promise<void> restore = Promise<void>::Resolved();
+// The store's restore, answered when the test says.
+class SettingsPurchases final : public meta::IPurchaseManager {
+public:
+    void InitializeStore(const std::vector<std::shared_ptr<meta::PremiumProduct>>&,
+                         const meta::CustomStorePrefixes&) override {}
+    bool IsInitialized() const override { return true; }
+    bool IsInitializationFailed() const override { return false; }
+    bool IsDuplicated(const std::string&) const override { return false; }
+    void OnException(std::exception_ptr) override {}
+    std::string GetPriceCurrency(const std::string&) override { return {}; }
+    std::string GetPriceString(const std::string&) override { return {}; }
+    core::Decimal GetPrice(const std::string&) override { return {}; }
+    core::Decimal GetReferencePrice(const std::string&) override { return {}; }
+    void BuyProductID(const std::string&, SuccessCallback, FailureCallback) override {}
+    void RestorePurchases(std::function<void()> complete, std::function<void()> fail) override {
+        ++restores;
+        restored = std::move(complete);
+        failed = std::move(fail);
+    }
+    int restores = 0;
+    std::function<void()> restored;
+    std::function<void()> failed;
+};
+
+// Pack removals and experiment runs, into one journal.
+class SettingsPacks final : public online::IPackCollector {
+public:
+    explicit SettingsPacks(std::vector<std::string>& journal) : _journal(journal) {}
+    bool IsLoadedCurrentLevelPack(online::EPackType) override { return true; }
+    online::ECheckingPackState TryLoadNextLevelPack(online::EPackType) override { return {}; }
+    online::ECheckingPackState TryLoadLevelPack(int, online::EPackType) override { return {}; }
+    bool IsLoadedAllLevelPacks() override { return true; }
+    bool IsLoadingAllLevelPacks() override { return false; }
+    void LoadAllLevelPacks() override {}
+    void SaveSettings() override {}
+    bool IsLoadedLevelPackForLevel(int, online::EPackType) override { return true; }
+    void RemoveAllPack() override { _journal.push_back("RemoveAllPack"); }
+    std::map<std::string, std::string> GetLastLoadInfo() override { return {}; }
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+class SettingsABTests final : public online::IABTestManager {
+public:
+    explicit SettingsABTests(std::vector<std::string>& journal) : _journal(journal) {}
+    std::shared_ptr<const online::IABTest> GetRunningTest(std::string_view) const override { return nullptr; }
+    std::string GetSupportUrlVersionString() const override { return {}; }
+    void Run() override { _journal.push_back("Run"); }
+
+private:
+    std::vector<std::string>& _journal;
 };
 
 // Profile containers by file name, really created, removed and switched.
@@ -284,7 +337,11 @@ protected:
             c.Bind<platform::ui::IClipboard>().FromInstance(clipboard);
             c.Bind<platform::ui::IUrlOpener>().FromInstance(opener);
             c.Bind<online::IHelpshiftSystem>().FromInstance(helpshift);
-            c.Bind<ui::IAccountServices>().FromInstance(account);
+            c.Bind<online::INetworkTimeManager>().FromInstance(clock);
+            c.Bind<meta::IPurchaseManager>().FromInstance(purchases);
+            c.Bind<online::IPackCollector>().FromInstance(packs);
+            c.Bind<online::IABTestManager>().FromInstance(abTests);
+            c.Bind<meta::IEnergyManager>().FromInstance(lives);
             c.Bind<ui::IRateManager>().FromInstance(rateManager);
             c.Bind<ui::IFeedbackServices>().FromInstance(feedback);
             c.Bind<app::AsyncManager>().FromInstance(*async);
@@ -366,7 +423,13 @@ protected:
     platform::ui::RecordingClipboard clipboard;
     platform::ui::RecordingUrlOpener opener;
     FakeHelpshift helpshift;
-    FakeAccountServices account;
+    SettingsClock clock;
+    SettingsPurchases purchases;
+    // "RemoveAllPack" and "Run", in call order.
+    std::vector<std::string> accountCalls;
+    SettingsPacks packs{accountCalls};
+    SettingsABTests abTests{accountCalls};
+    test_support::FixedLives lives;
     FakeRateManager rateManager;
     FakeFeedbackServices feedback;
     app::AsyncManager* async = nullptr;

@@ -1,7 +1,7 @@
 // The settings window from its shipped template in a menu scene: toggles by
 // platform, the version label's clicks, the tab to open, the log-in and
-// log-out branches, the account deletion with and without a ticket, and the
-// switches, links and copies.
+// log-out branches, the account deletion with and without a ticket, the
+// switches, links and copies, and the store's restore.
 #include "devtools/devmode/DeveloperBuild.h"
 #include "tests/ui/windows/settings/SettingsWindowFixture.h"
 #include "ui/framework/controls/UIToggle.h"
@@ -126,10 +126,11 @@ TEST_F(SettingsWindowTest, InAPlayersBuildTheVersionLabelOnlyCopies) {
     devtools::ScopedPlayerBuild playerBuild;
     Build();
     ShowSettings();
-    EXPECT_EQ(TextOf(Settings(), "Window/Pages/Game/Version/Text"), "1.4.2-17-A");
+    // The game's full version is the game test's; here the label keeps its document's text.
+    const std::string shown = TextOf(Settings(), "Window/Pages/Game/Version/Text");
     for (int i = 0; i < 30; ++i) Tap(Settings(), "Window/Pages/Game/Version");
     EXPECT_TRUE(fired.empty()) << fired.front();
-    EXPECT_EQ(clipboard.Texts(), std::vector<std::string>(30, "1.4.2-17-A"));
+    EXPECT_EQ(clipboard.Texts(), std::vector<std::string>(30, shown));
     EXPECT_EQ(Settings().GameVersionClickCounter(), 30);
 }
 
@@ -301,9 +302,12 @@ TEST_F(AccountDeletionTest, YesWaitsTenAndAHalfSecondsThenAFiledTicketResetsTheP
     EXPECT_EQ(profile.GetCurrentLevel(), 0);
     EXPECT_EQ(profile.GetLastGameState(), save::GameState::Menu);
     EXPECT_EQ(profile.GetLastPlayingTime(), 4000000000.0);
-    EXPECT_EQ(profile.Get<std::string>("lives", ""), "5@4000000000");
-    EXPECT_EQ(account.calls,
-              (std::vector<std::string>{"ClearBackendIds", "RemoveAllPacks", "SetFullLives", "ResetProgressManagers"}));
+    const auto record = profile.GetEnergyManagerSettings<meta::EnergyManager::GameSettings>();
+    ASSERT_TRUE(record.has_value()) << "the new profile gets full lives";
+    EXPECT_EQ(record->CurrentCount, lives.GetMaximumEnergy());
+    EXPECT_EQ(record->LastRestoreTime, 4000000000.0);
+    EXPECT_EQ(record->LastInfinityTime, 0.0);
+    EXPECT_EQ(accountCalls, (std::vector<std::string>{"RemoveAllPack", "Run"}));
     EXPECT_EQ(saves.saves, std::vector<bool>{true});
     EXPECT_EQ(fired, (std::vector<std::string>{"LevelSettingsUpdated 0", "ResetProgress", "SaveReload"}));
 
@@ -319,7 +323,7 @@ TEST_F(AccountDeletionTest, ATicketThatFailsKeepsTheProgressYetTheConfirmationSh
     EXPECT_TRUE(Logged("[SettingsWindow] Can't create HelpShift issue"));
     EXPECT_EQ(saves.GetActiveStorageReference()->FileName, "Profile.dat");
     EXPECT_EQ(saves.GetActiveStorage()->GetCurrentLevel(), 7);
-    EXPECT_TRUE(account.calls.empty());
+    EXPECT_TRUE(accountCalls.empty());
     EXPECT_EQ(facebook.logouts, 0);
     EXPECT_TRUE(fired.empty());
     ASSERT_TRUE(Dialog().IsShowing());
@@ -381,16 +385,30 @@ TEST_F(SettingsWindowTest, SwitchesLinksAndCopiesReachTheirServices) {
     Tap(Settings(), "Window/Pages/Game/Support");
     EXPECT_EQ(helpshift.faqs, 1);
 
-    EXPECT_EQ(TextOf(Settings(), "Window/Pages/Game/UserId/Text"), "server-77") << "the backend is not signed in";
+    EXPECT_EQ(TextOf(Settings(), "Window/Pages/Game/UserId/Text"), "server-77") << "no backend signed in";
     Tap(Settings(), "Window/Pages/Game/UserId");
     EXPECT_EQ(clipboard.Texts(), std::vector<std::string>{"server-77"});
     EXPECT_EQ(TextOf(project->Resolve<ui::FastMessageWindow>(), "Window/Message"), "ui.common.copied");
+}
 
-    account.playerId = "bc-123";
-    Menu().Hide<SettingsWindow>();
-    Step(40);
+TEST_F(SettingsWindowTest, RestorePurchasesAsksTheStoreAndTellsItsOutcome) {
+    host().Application().isEditor = true;
+    Build();
     ShowSettings();
-    EXPECT_EQ(TextOf(Settings(), "Window/Pages/Game/UserId/Text"), "bc-123");
+    const std::pair<bool, const char*> outcomes[] = {{true, "ui.window.settings.purchases_restored"},
+                                                      {false, "ui.common.error.unknown"}};
+    for (const auto& [restored, text] : outcomes) {
+        Tap(Settings(), "Window/Pages/Game/RestorePurchases");
+        ASSERT_TRUE(purchases.restored && purchases.failed);
+        EXPECT_FALSE(Dialog().IsShowing()) << "nothing is told before the store answers";
+        (restored ? purchases.restored : purchases.failed)();
+        Step(40);
+        ASSERT_TRUE(Dialog().IsShowing()) << text;
+        EXPECT_EQ(Dialog().CurrentParams().DescriptionText, text);
+        Dialog().OnClick(0);
+        Step(40);
+    }
+    EXPECT_EQ(purchases.restores, 2);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // The bindings the three A/B test button installers share (developer builds
 // only): the kind's factory makes each button as a new copy of the
-// installer's template under the home page's "Safe/DevButton" and serves
-// the kind's list alone; the list is the one instance, made with the menu.
+// installer's template in the home page's column "Safe/DevButton/Tests"
+// (its layout group stacks them, so no two cover each other or the level
+// panel) and serves the kind's list alone; the list is the one instance,
+// made with the menu under "Safe/DevButton".
 
 #include "platform/di/DiContainer.h"
 #include "platform/di/DiException.h"
@@ -14,14 +16,21 @@
 
 namespace ui {
 
-inline constexpr const char* kDevTestButtonsParent = "Safe/DevButton";
+inline constexpr const char* kDevTestButtonsParent = "Safe/DevButton/Tests";
+inline constexpr const char* kDevTestListsParent = "Safe/DevButton";
+
+inline platform::engine::SceneObject* DevTestHomeObject(platform::di::DiContainer& container, const char* path) {
+    platform::engine::SceneObject* parent = container.Resolve<HomeTabWindow>().gameObject().Find(path);
+    if (parent == nullptr) throw platform::di::DiException(std::string("HomeTabWindow has no \"") + path + "\"");
+    return parent;
+}
 
 inline platform::engine::SceneObject* DevTestButtonsParent(platform::di::DiContainer& container) {
-    platform::engine::SceneObject* parent = container.Resolve<HomeTabWindow>().gameObject().Find(kDevTestButtonsParent);
-    if (parent == nullptr) {
-        throw platform::di::DiException(std::string("HomeTabWindow has no \"") + kDevTestButtonsParent + "\"");
-    }
-    return parent;
+    return DevTestHomeObject(container, kDevTestButtonsParent);
+}
+
+inline platform::engine::SceneObject* DevTestListsParent(platform::di::DiContainer& container) {
+    return DevTestHomeObject(container, kDevTestListsParent);
 }
 
 template <class TButton, class TList>
@@ -32,7 +41,7 @@ void BindDevTestButtons(platform::di::DiContainer& container, const std::string&
         .template WhenInjectedInto<TList>();
     container.template Bind<TList>()
         .FromNewComponentOnNewGameObject()
-        .UnderTransform(&DevTestButtonsParent)
+        .UnderTransform(&DevTestListsParent)
         .AsSingle()
         .NonLazy();
 }
