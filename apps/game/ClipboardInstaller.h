@@ -1,7 +1,7 @@
 #pragma once
 // Binds platform::ui::IClipboard in the project context: the desktop's (the
 // window's SDL clipboard) when the program hands one over, else the
-// recording stand-in of the headless game. Nothing copies yet; a later
+// recording clipboard of the headless game. Nothing copies yet; a later
 // caller (the settings window's copy of the player id) finds it bound.
 
 #include "platform/di/Installer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's services that the program hands to the game's installers:
-// set when a window is open, empty headless (the installers then bind their
-// recording stand-ins). The link opener goes to TextLinkInstaller, the
+// set when a window is open, empty headless (the installers then bind a
+// recording clipboard and link opener, as a machine without a desktop has). The link opener goes to TextLinkInstaller, the
 // clipboard to ClipboardInstaller; the program's diagnostic choices go with them.
 
 #include "platform/ui/links/IClipboard.h"
