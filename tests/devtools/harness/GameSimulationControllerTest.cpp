@@ -20,6 +20,7 @@
 #include "tests/level/interactables/kinds/RealWorkersFixture.h"
 #include "ui/windows/level/FailWindow.h"
 #include "ui/windows/level/IncreaseLevelTimeSignal.h"
+#include "tests/support/RecordingWindow.h"
 #include "tests/support/TestWindows.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,7 @@ TEST_F(GameSimulationControllerTest, ATimeOutIsAnsweredWithFifteenSecondsAndTheF
     std::vector<ui::IncreaseLevelTimeSignal> grants;
     auto token = LevelBus().Subscribe<ui::IncreaseLevelTimeSignal>(
         [&grants](const ui::IncreaseLevelTimeSignal& s) { grants.push_back(s); });
+    test_support::RecordingWindowIn<ui::FailWindow>(windows.level, windows.Bus());
     windows.level.Show<ui::FailWindow>();
     ASSERT_TRUE(windows.level.IsShowingWindow<ui::FailWindow>());
     LevelBus().Fire(level::TimeoutSignal{});
