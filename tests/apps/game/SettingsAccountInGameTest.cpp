@@ -9,6 +9,7 @@
 #include "online/backend/BackendManager.h"
 #include "online/backend/BrainCloudInitializer.h"
 #include "platform/ui/graphics/Text.h"
+#include "tests/apps/game/SettingsInTheWindow.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "tests/apps/game/ServedRoad.h"
@@ -29,46 +30,13 @@ namespace {
 
 using platform::engine::SceneObject;
 
-class SettingsAccountInGameTest : public ::testing::Test {
+class SettingsAccountInGameTest : public game_test::SettingsInTheWindow {
 protected:
-    void SetUp() override {
-        online::BrainCloudInitializer::Reset();
-        player.SignInAnonymous();
-        test_support::KeepDeviceIdentity(road.Data(), player);
-        game_test::PointAtBackend(road, server.BaseUrl());
-    }
-    // Into the menu as an editor run (the account deletion is offered), signed in.
-    void BootSignedIn() {
-        ASSERT_TRUE(road.Boot(60000)) << road.BootError();
-        road.host().Application().isEditor = true;
-        ASSERT_TRUE(road.ToMenu(60000));
-        ASSERT_TRUE(game_test::FramesUntil(road, [&] { return Backend().IsAuthenticated; })) << "the facade signs in";
-        road.Step(120);
-    }
-    online::BackendManager& Backend() { return road.Project().Resolve<online::BackendManager>(); }
-    ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
     std::string LabelOf(ui::SettingsWindow& settings, const std::string& path) {
         SceneObject* label = settings.gameObject().Find(path);
         if (label == nullptr || label->GetComponent<platform::ui::Text>() == nullptr) return "(no " + path + ")";
         return label->GetComponent<platform::ui::Text>()->text();
     }
-    // The settings window on its game page (the tab clicked).
-    ui::SettingsWindow& OpenSettings() {
-        Menu().Show<ui::SettingsWindow>();
-        road.Step(60);
-        ui::SettingsWindow& settings = Menu().GetWindow<ui::SettingsWindow>();
-        if (SceneObject* tab = settings.gameObject().Find("Window/Tabs/Game")) {
-            window.mouse.Click(*game_test::WindowMouse::CentreOf(*tab));
-            road.Step(60);
-        }
-        return settings;
-    }
-
-    game_test::ProbedContent served;
-    test_support::BackendServerFixture server{served.Options()};
-    test_support::BackendPlayer player{server};
-    game_test::LevelRoad road{apps::play::RoadMode::Game};
-    game_test::OffscreenWindow window{road};
 };
 
 TEST_F(SettingsAccountInGameTest, TheVersionLabelReadsTheFullVersionAndTheIdLabelTheSignedInPlayer) {

@@ -9,6 +9,7 @@
 #include "platform/engine/scene/Scenes.h"
 #include "platform/support/LocalSupportSdk.h"
 #include "platform/ui/links/RecordingUrlOpener.h"
+#include "tests/apps/game/SettingsInTheWindow.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "tests/apps/game/ServedRoad.h"
@@ -30,52 +31,14 @@ namespace {
 
 using platform::engine::SceneObject;
 
-class SupportInGameTest : public ::testing::Test {
+class SupportInGameTest : public game_test::SettingsInTheWindow {
 protected:
-    void SetUp() override {
-        online::BrainCloudInitializer::Reset();
-        player.SignInAnonymous();
-        test_support::KeepDeviceIdentity(road.Data(), player);
-        game_test::PointAtBackend(road, server.BaseUrl());
-    }
-    // Into the menu as an editor run (the account deletion is offered), signed in.
-    void BootSignedIn() {
-        ASSERT_TRUE(road.Boot(60000)) << road.BootError();
-        road.host().Application().isEditor = true;
-        ASSERT_TRUE(road.ToMenu(60000));
-        ASSERT_TRUE(game_test::FramesUntil(road, [&] { return Backend().IsAuthenticated; })) << "the facade signs in";
-        road.Step(120);
-    }
-    online::BackendManager& Backend() { return road.Project().Resolve<online::BackendManager>(); }
     online::HelpshiftSystem& Support() {
         return dynamic_cast<online::HelpshiftSystem&>(road.Project().Resolve<online::IHelpshiftSystem>());
-    }
-    ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
-    // A click in the middle of the element at `path` below `root`, then a second of frames.
-    void Click(SceneObject& root, const std::string& path) {
-        SceneObject* target = root.Find(path);
-        ASSERT_NE(target, nullptr) << path;
-        ASSERT_TRUE(target->activeInHierarchy()) << path;
-        window.mouse.Click(*game_test::WindowMouse::CentreOf(*target));
-        road.Step(60);
-    }
-    // The settings window on its game page (the tab clicked).
-    ui::SettingsWindow& OpenSettings() {
-        Menu().Show<ui::SettingsWindow>();
-        road.Step(60);
-        ui::SettingsWindow& settings = Menu().GetWindow<ui::SettingsWindow>();
-        Click(settings.gameObject(), "Window/Tabs/Game");
-        return settings;
     }
     nlohmann::json Issues() {
         return test_support::BackendHttpClient(server.Port()).Send("GET", "/test/support/issues").Json();
     }
-
-    game_test::ProbedContent served;
-    test_support::BackendServerFixture server{served.Options()};
-    test_support::BackendPlayer player{server};
-    game_test::LevelRoad road{apps::play::RoadMode::Game};
-    game_test::OffscreenWindow window{road};
 };
 
 TEST_F(SupportInGameTest, OneSupportSystemLivesOnAKeptObjectOfItsOwn) {
