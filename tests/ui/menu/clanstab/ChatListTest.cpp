@@ -153,9 +153,11 @@ TEST_F(ChatListTest, HelpEntriesAreUpdatedAndFullyServedOnesPruned) {
     EXPECT_EQ(PlacedIds(), (std::vector<std::string>{"open", "old"}));
 
     // Other channels, other kinds and requests of 7 days change nothing; the signal still goes.
+    // (An hour into the seventh day: the test's frames run the game's clock
+    // ahead of the server's, and a fresh sample sets it back by seconds.)
     Place(Help("served5", full));
     updates.clear();
-    Announce({Text("t", "hi"), Help("week", 0, {"mate", "Mate", ""}, {}, 24h * 7),
+    Announce({Text("t", "hi"), Help("week", 0, {"mate", "Mate", ""}, {}, 24h * 7 + 1h),
               Text("elsewhere", "x", {"mate", "Mate", ""}, {}, "gr:other")});
     EXPECT_EQ(PlacedIds(), (std::vector<std::string>{"open", "old", "served5"}));
     EXPECT_EQ(updates, (std::vector<int>{3}));
