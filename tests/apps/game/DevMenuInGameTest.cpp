@@ -2,7 +2,9 @@
 // mouse in the offscreen window: in a developer build the 26th click on the
 // settings window's version label turns developer mode on, the home
 // screen's developer button then opens the developer menu, whose tabs and
-// rows read as texts, and a cheat row adds coins. In a player's build the
+// rows read as texts, a cheat row adds coins that the coin counter shows,
+// and a level typed in its level field is the one the play button starts.
+// In a player's build the
 // label only copies, the developer button is switched off and there is no
 // developer menu.
 
@@ -19,10 +21,14 @@
 #include "meta/economy/ICoinManager.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/engine/scene/Scenes.h"
 #include "platform/ui/graphics/Text.h"
+#include "ui/framework/canvases/UISubCanvas.h"
+#include "ui/menu/HSPlayButton.h"
 #include "ui/menu/counters/HSNavigationButtons.h"
 #include "ui/windows/managers/MenuWindowManager.h"
 #include "ui/windows/managers/MenuWindowManagerMirror.h"
+#include "ui/windows/level/BriefingWindow.h"
 #include "ui/windows/managers/WindowManager.h"
 #include "ui/windows/settings/SettingsWindow.h"
 
@@ -67,11 +73,28 @@ protected:
         road.Step(30);
         return Part(settings, "Window/Pages/Game/Version");
     }
+    template <class W>
+    static W* Showing() {
+        W* shown = Object::FindObjectOfType<W>();
+        return shown != nullptr && shown->IsShowing() ? shown : nullptr;
+    }
+    static std::string CoinCounter() {
+        auto* canvas = Object::FindObjectOfType<ui::UISubCanvas>();
+        SceneObject* value = canvas != nullptr ? canvas->gameObject().Find("Counters/Coins/Value") : nullptr;
+        return value != nullptr ? value->GetComponent<platform::ui::Text>()->text() : "<none>";
+    }
+    static std::string Digits(const std::string& shown) {
+        std::string digits;
+        for (char c : shown) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        return digits;
+    }
     bool DevMode() { return road.Project().Resolve<devtools::DevModeManager>().DevModeFlag; }
     ui::WindowManager& Common() { return road.Project().Resolve<ui::WindowManager>(); }
     ui::MenuWindowManager& Menu() { return *road.Project().Resolve<ui::MenuWindowManagerMirror>().GetManager(); }
 
-    game_test::LevelRoad road;
+    game_test::LevelRoad road{apps::play::RoadMode::Game};
     std::optional<game_test::OffscreenWindow> window;
 };
 
@@ -132,6 +155,31 @@ TEST_F(DevMenuInGameTest, TheVersionLabelTurnsDeveloperModeOnAndTheMenuRunsAChea
     window->ClickOn(Part(*coins, "Switch/Apply"));
     road.Step(10);
     EXPECT_EQ(wallet.GetCount(), before + 100) << "the cheat ran from the mouse";
+
+    // The level tab: the field typed over and left with Enter.
+    window->ClickOn(Part(dev, "Window/Tabs/Level"));
+    road.Step(30);
+    SceneObject& field = Part(dev, "Window/Pages/Level/LevelInput");
+    window->ClickOn(field);
+    for (int key = 0; key < 4; ++key) game_test::WindowMouse::Press(SDLK_BACKSPACE);
+    game_test::WindowMouse::Type("3");
+    game_test::WindowMouse::Press(SDLK_RETURN);
+    road.Step(3);
+    EXPECT_EQ(road.Profile().GetCurrentLevel(), 2) << "level 3 is the current level";
+    window->ClickOn(Part(dev, "Window/Close"));
+    ASSERT_TRUE(game_test::FramesUntil(road, [&] { return !Menu().IsShowingAny(); }));
+    road.Step(30);
+    EXPECT_EQ(Digits(CoinCounter()), std::to_string(before + 100)) << "the counter shows the cheat's coins";
+
+    // The play button opens that level's briefing, whose start loads it.
+    auto* play = Object::FindObjectOfType<ui::HSPlayButton>();
+    ASSERT_NE(play, nullptr);
+    window->ClickOn(play->gameObject());
+    ASSERT_TRUE(game_test::FramesUntil(road, [&] { return Showing<ui::BriefingWindow>() != nullptr; }));
+    road.Step(60);
+    window->ClickOn(Part(*Showing<ui::BriefingWindow>(), "Window/Start"));
+    ASSERT_TRUE(game_test::FramesUntil(road, [&] { return road.Game().GetCurrentState() == save::GameState::PreGameplay; }));
+    EXPECT_EQ(platform::engine::Scenes::GetActiveScene().name(), "level_2");
 }
 
 TEST_F(DevMenuInGameTest, InAPlayersBuildTheVersionLabelDoesNothing) {
