@@ -22,10 +22,12 @@ struct EnergyCountChangedSignal {
     std::int32_t MaxCount = 0;
 };
 
-// Fired by the save manager after a cloud save was accepted, with the
-// accepted profile's current level: the level settings reload (tasks and
-// level flow), the analytics user properties follow, and the backend
-// reports the level (LevelProgressSignal, not in a development run).
+// The current level was set outside normal play: fired by the save manager
+// after a cloud save was accepted, with the accepted profile's current level
+// (the level settings reload, the menu's level widgets and the boosters'
+// selection follow), and by the reset and the developer tools. The
+// analytics user properties follow AnalyticsLevelProgressSignal, and the
+// backend reports the level (LevelProgressSignal, not in a development run).
 struct LevelSettingsUpdatedSignal {
     std::int32_t Level = 0;
 };

@@ -1,17 +1,18 @@
 #pragma once
 // The level-settings signals besides LevelSettingsInitializedSignal.
 
+#include "save/NeighbourSignals.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace level {
 
-// The current level was set outside normal play; the settings reload (Level is
-// not read).
-struct LevelSettingsUpdatedSignal {
-    int Level = 0;
-};
+// The current level was set outside normal play (a cloud save accepted, a
+// reset, the developer tools); the settings reload (Level is not read). One
+// signal with the save manager's, which fires it after a cloud save.
+using LevelSettingsUpdatedSignal = save::LevelSettingsUpdatedSignal;
 
 // A load of the level's record gave none: each fault as "<file>: <what>".
 // Declared by LevelSettingsManagerInstaller.

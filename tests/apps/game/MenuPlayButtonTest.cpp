@@ -1,15 +1,18 @@
 // The menu's play button in the game: it shows the player's next level and
 // opens that level's briefing once, however fast it is pressed again; past
 // the last shipped level there is nothing to open; past the main line it
-// gives the challenge gift and then chooses a challenge level once.
+// gives the challenge gift and then chooses a challenge level once. A cloud
+// save accepted in the menu moves it, and the level settings, to its level.
 
 #include "tests/apps/game/LevelRoad.h"
 
+#include "level/tasks/levelsettings/LevelSettingsManager.h"
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
+#include "save/ISaveManager.h"
 #include "ui/framework/controls/UIButton2022.h"
 #include "ui/menu/HSPlayButton.h"
 #include "ui/windows/managers/WindowManager.h"
@@ -61,6 +64,17 @@ TEST_F(MenuPlayButtonTest, ShowsTheNextLevelAndOpensItsBriefingOnce) {
     EXPECT_EQ(briefings, 1);
     EXPECT_EQ(road.Profile().GetTypeLevel(), save::ELevelType::Current) << "the main line's next level";
     EXPECT_EQ(road.Project().Resolve<ui::WindowManager>().GetWindow<ui::BriefingWindow>().CurrentLevel(), 1);
+}
+
+TEST_F(MenuPlayButtonTest, AnAcceptedCloudSaveMovesItAndTheLevelSettingsToTheSavesLevel) {
+    ToMenuAt(0);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Number(), "1");
+    road.Project().Resolve<save::ISaveManager>().AcceptSaveData(R"({"current_lvl":"2","coin_count":"50"})");
+    road.Step(10);
+    EXPECT_EQ(road.Profile().GetCurrentLevel(), 2);
+    EXPECT_EQ(Number(), "3");
+    EXPECT_EQ(road.Project().Resolve<level::LevelSettingsManager>().GetCurrentLevel(), 2) << "the settings reloaded";
 }
 
 TEST_F(MenuPlayButtonTest, PastTheLastShippedLevelItOpensNothing) {
