@@ -73,6 +73,11 @@ bool WindowInput::Handle(const SDL_Event& event) {
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_LCTRL || event.key.keysym.sym == SDLK_RCTRL)
                 _ctrl = event.type == SDL_KEYDOWN;
+            // The left one is a held key of the game too (the developer hammer reads it).
+            if (event.key.keysym.sym == SDLK_LCTRL && event.key.repeat == 0) {
+                _leftCtrlKey = event.type == SDL_KEYDOWN;
+                input.QueueKey(engine::KeyCode::LeftControl, _leftCtrlKey);
+            }
             if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
                 input.QueueKey(engine::KeyCode::Escape, event.type == SDL_KEYDOWN);
             HandleTextKey(event);
@@ -92,6 +97,8 @@ bool WindowInput::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED: _host.SetPaused(false); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     _ctrl = false;  // its release goes to another window
+                    if (_leftCtrlKey) input.QueueKey(engine::KeyCode::LeftControl, false);
+                    _leftCtrlKey = false;
                     _host.SetFocused(false);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: _host.SetFocused(true); break;

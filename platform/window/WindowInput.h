@@ -11,7 +11,8 @@
 // two-finger cases (pinch, a second touch) until the release.
 // Typed text (SDL text input), Backspace and Return go to the text-entry
 // router (the on-screen keyboard, else the focused input field); the letter
-// keys are queued as keys while nothing takes text.
+// keys are queued as keys while nothing takes text. The left Ctrl is queued
+// as the held key LeftControl too (released when the window loses focus).
 //
 // Protocol, once a frame before Host::Step: Handle(event) for each polled
 // event, then EndFrame(), which queues the finger's touch for the frame
@@ -63,6 +64,7 @@ private:
     bool _touching = false;  // a Began has been queued and no Ended yet
     bool _twoFingers = false;  // the touch going on has finger 1 too
     bool _ctrl = false;        // a Ctrl key is down
+    bool _leftCtrlKey = false;  // LeftControl is queued as held
     // Presses and releases not yet turned into touches, alternating.
     std::deque<Edge> _edges;
     engine::Vector2 _position;

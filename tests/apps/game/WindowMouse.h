@@ -11,6 +11,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/transform/Transform.h"
 #include "platform/engine/transform/Vector2.h"
+#include "platform/engine/transform/Vector3.h"
 #include "platform/ui/layout/RectTransform.h"
 
 #include <SDL2/SDL.h>
@@ -32,9 +33,13 @@ public:
     }
     // Where a map object stands, in window pixels, as the main camera shows it.
     static std::optional<platform::engine::Vector2> OnMap(const platform::engine::SceneObject& object) {
+        return OnMapAt(object.transform().position());
+    }
+    // A point of the map, in window pixels, as the main camera shows it.
+    static std::optional<platform::engine::Vector2> OnMapAt(const platform::engine::Vector3& world) {
         const platform::engine::Camera* camera = platform::engine::Camera::main();
         if (camera == nullptr) return std::nullopt;
-        const auto screen = camera->WorldToScreenPoint(object.transform().position());
+        const auto screen = camera->WorldToScreenPoint(world);
         return ToWindow({screen.x, screen.y});
     }
 
@@ -53,14 +58,12 @@ public:
     }
     // A key pressed and let go, on the keyboard.
     static void Press(SDL_Keycode key) {
-        for (Uint32 type : {static_cast<Uint32>(SDL_KEYDOWN), static_cast<Uint32>(SDL_KEYUP)}) {
-            SDL_Event event{};
-            event.type = type;
-            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.key.keysym.sym = key;
-            SDL_PushEvent(&event);
-        }
+        KeyDown(key);
+        KeyUp(key);
     }
+    // A key pressed and held (a modifier under the clicks that follow) until KeyUp.
+    static void KeyDown(SDL_Keycode key) { PushKey(SDL_KEYDOWN, key); }
+    static void KeyUp(SDL_Keycode key) { PushKey(SDL_KEYUP, key); }
     int Clicks() const { return _clicks; }
 
     void Frame() {
@@ -86,6 +89,13 @@ private:
     // Screen points (origin bottom left) to window pixels (origin top left).
     static platform::engine::Vector2 ToWindow(platform::engine::Vector2 screen) {
         return {screen.x, static_cast<float>(platform::engine::Screen::height() - 1) - screen.y};
+    }
+    static void PushKey(Uint32 type, SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
     }
     static void Push(Uint32 type, int x, int y) {
         SDL_Event event{};

@@ -1,9 +1,12 @@
 // The uber hammer on real state controllers of a level: passes of a full
 // tap and NextState until the last state, never more than ten, inside one
-// reported task; a tap outside Gameplay does nothing.
+// reported task; a cooldown state holds the passes (it is tapped, never
+// stepped past); a tap outside Gameplay does nothing.
 #include "app/input/InputSignals.h"
 #include "devtools/devmode/DevModeUberHammerHandler.h"
 #include "level/interactables/controller/StateController.h"
+#include "level/interactables/states/cooldown/CooldownState.h"
+#include "level/tasks/registry/InteractableSignals.h"
 #include "level/tasks/tasks/Task.h"
 #include "level/tasks/tasks/TaskSignals.h"
 #include "platform/engine/input/InputDevice.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,9 +57,22 @@ protected:
         for (int i = 0; i < states; ++i) makers.push_back(State<ProbeState>());
         return MakeInteractable<StateController>("Tree", {0, 0, 0}, makers);
     }
+    // Probe states, with a cooldown state at each index of `cooldowns`.
+    StateController& MakeWithCooldowns(int states, const std::vector<int>& cooldowns) {
+        std::vector<std::function<level::BaseState&(SceneObject&)>> makers;
+        for (int i = 0; i < states; ++i) {
+            const bool cooldown = std::find(cooldowns.begin(), cooldowns.end(), i) != cooldowns.end();
+            makers.push_back(cooldown ? State<level::CooldownState>() : State<ProbeState>());
+        }
+        return MakeInteractable<StateController>("Mushroom", {0, 0, 0}, makers);
+    }
+    // The finished taps of each probe state; a cooldown state counts none here.
     static std::vector<std::size_t> Taps(StateController& c) {
         std::vector<std::size_t> taps;
-        for (level::IState* state : c.States) taps.push_back(dynamic_cast<ProbeState*>(state)->finishes.size());
+        for (level::IState* state : c.States) {
+            auto* probe = dynamic_cast<ProbeState*>(state);
+            taps.push_back(probe != nullptr ? probe->finishes.size() : 0u);
+        }
         return taps;
     }
 
@@ -80,6 +97,37 @@ TEST_F(DevModeUberHammerTest, PassesTapAndStepToTheLastStateAndNeverRunMoreThanT
         EXPECT_EQ(taps[2], 0u) << "an untappable last state ends the passes";
     }
     EXPECT_EQ(taskSignals, (std::vector<std::string>{"created", "done", "finished", "removed"}));
+}
+
+struct HammerCooldownRow {
+    const char* name;
+    int states;
+    std::vector<int> cooldowns;
+    int endIndex;
+    std::vector<std::size_t> probeTaps;
+};
+
+TEST_F(DevModeUberHammerTest, ACooldownStateIsTappedEveryPassButNeverSteppedPast) {
+    const std::vector<HammerCooldownRow> rows{
+        {"a cooldown between two states", 3, {1}, 1, {1, 0, 0}},
+        {"a cooldown first", 2, {0}, 0, {0, 0}},
+        {"a cooldown after two states", 4, {2}, 2, {1, 1, 0, 0}},
+    };
+    BuildWithHammer();
+    int finished = 0;
+    tokens.push_back(LevelBus().Subscribe<level::InteractionFinishedGlobalSignal>([&](const auto&) { ++finished; }));
+    for (const HammerCooldownRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        StateController& mushroom = MakeWithCooldowns(row.states, row.cooldowns);
+        finished = 0;
+        taskSignals.clear();
+        hammer->Hammer(mushroom);
+        EXPECT_EQ(mushroom.GetCurrentStateIndex(), row.endIndex);
+        EXPECT_EQ(Taps(mushroom), row.probeTaps);
+        EXPECT_EQ(finished, devtools::DevModeUberHammerHandler::kMaxPasses)
+            << "the passes left at the cooldown tap it until the tenth";
+        EXPECT_EQ(taskSignals, (std::vector<std::string>{"created", "done", "finished", "removed"}));
+    }
 }
 
 TEST_F(DevModeUberHammerTest, ATapWithControlHeldOutsideGameplayDoesNothing) {

@@ -186,6 +186,38 @@ TEST_F(WindowInputTest, APressWithCtrlPutsDownASecondMirroredFinger) {
     EXPECT_EQ(device.touchCount(), 0);
 }
 
+// The left Ctrl is a held key as well as the second finger's modifier; a
+// repeat is no new press, and a focus loss lets it go (its release goes to
+// another window). The right one is no key of the game.
+TEST_F(WindowInputTest, TheLeftCtrlIsAHeldKeyUntilItsReleaseOrTheFocusGoes) {
+    const InputDevice& device = host().Input();
+    Key(SDLK_LCTRL, true);
+    Frame();
+    EXPECT_TRUE(device.GetKeyDown(KeyCode::LeftControl));
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_LCTRL;
+    repeat.key.repeat = 1;
+    Push(repeat);
+    Frame();
+    EXPECT_TRUE(device.GetKey(KeyCode::LeftControl));
+    EXPECT_FALSE(device.GetKeyDown(KeyCode::LeftControl)) << "a repeat is no new press";
+    Key(SDLK_LCTRL, false);
+    Frame();
+    EXPECT_TRUE(device.GetKeyUp(KeyCode::LeftControl));
+    EXPECT_FALSE(device.GetKey(KeyCode::LeftControl));
+
+    Key(SDLK_LCTRL, true);
+    Frame();
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frame();
+    EXPECT_FALSE(device.GetKey(KeyCode::LeftControl)) << "no key stays held past a focus loss";
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Key(SDLK_RCTRL, true);
+    Frame();
+    EXPECT_FALSE(device.GetKey(KeyCode::LeftControl));
+}
+
 TEST_F(WindowInputTest, TheWheelsStepsAreTheScrollDelta) {
     auto wheel = [this](float y, bool flipped) {
         SDL_Event event{};
