@@ -115,12 +115,7 @@ void AutoplayElapseTimeout(platform::di::DiContainer& project) {
     }
 }
 
-struct AutoplayLevel {
-    int level = 0;
-    bool won = false;
-    double gameSeconds = 0.0;
-    double cpuSeconds = 0.0;
-};
+using AutoplayLevel = AutoplayRecord::Level;
 
 // Watches the game from frame to frame (the loop's frame hook).
 class AutoplayWatch {
@@ -154,6 +149,8 @@ public:
         }
         return true;
     }
+
+    AutoplayRecord Record() const { return AutoplayRecord{_played, _session}; }
 
     int Report(std::ostream& out) const {
         for (const AutoplayLevel& level : _played) {
@@ -262,6 +259,12 @@ int ShippedLevelCount(const std::filesystem::path& content) {
 }
 
 int RunAutoplay(const GameOptions& options, const std::atomic<bool>& stopRequested, std::ostream& out) {
+    AutoplayRecord record;
+    return RunAutoplay(options, stopRequested, out, record);
+}
+
+int RunAutoplay(const GameOptions& options, const std::atomic<bool>& stopRequested, std::ostream& out,
+                AutoplayRecord& record) {
     std::filesystem::path work;
     GameOptions run = options;
     int levels = 0;
@@ -289,6 +292,7 @@ int RunAutoplay(const GameOptions& options, const std::atomic<bool>& stopRequest
         if (stopRequested.load() || !watch.Frame()) stop.store(true);
     });
     int result = watch.Report(out);
+    record = watch.Record();
     if (status == kExitStartFailed) result = kAutoplayNotLoaded;
     std::error_code error;
     std::filesystem::remove_all(work, error);
