@@ -15,6 +15,7 @@
 #include "platform/di/SceneContext.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/host/Time.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Scenes.h"
@@ -124,7 +125,12 @@ public:
 
     // False once the run is over.
     bool Frame() {
-        platform::di::ProjectContext* project = platform::di::ProjectContext::Find();
+        // Found once: the search walks every object of the scenes, a level's thousands.
+        platform::di::ProjectContext* project = _project.Get();
+        if (project == nullptr) {
+            project = platform::di::ProjectContext::Find();
+            _project = project;
+        }
         if (project == nullptr) return !TimedOut();
         platform::di::DiContainer& container = project->Container();
         auto* game = container.TryResolve<app::GameManager>();
@@ -233,6 +239,7 @@ private:
     }
 
     int _levels;
+    platform::engine::ObjectRef<platform::di::ProjectContext> _project;
     bool _started = false;
     save::ISaveManager* _saves = nullptr;
     std::optional<AutoplayLevel> _current;
