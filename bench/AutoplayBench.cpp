@@ -188,6 +188,8 @@ void BM_AutoplayShippedLevels(benchmark::State& state) {
     state.counters["levels_cpu_s"] = levelCpu;
     state.counters["levels_game_s"] = gameSeconds;
     state.counters["reports"] = static_cast<double>(reports.size());
+    state.counters["log_records"] = AutoplayBenchCount(reports, "log_record");
+    state.counters["screenshots"] = AutoplayBenchCount(reports, "screenshot");
 }
 BENCHMARK(BM_AutoplayShippedLevels)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 
