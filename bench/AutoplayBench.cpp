@@ -189,7 +189,7 @@ void BM_AutoplayShippedLevels(benchmark::State& state) {
     state.counters["levels_game_s"] = gameSeconds;
     state.counters["reports"] = static_cast<double>(reports.size());
     state.counters["log_records"] = AutoplayBenchCount(reports, "log_record");
-    state.counters["screenshots"] = AutoplayBenchCount(reports, "screenshot");
+    state.counters["screenshots"] = AutoplayBenchCount(reports, "log_screenshot");
 }
 BENCHMARK(BM_AutoplayShippedLevels)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 
