@@ -15,6 +15,7 @@
 #include "platform/di/SceneContext.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/host/Time.h"
+#include "platform/engine/objects/ObjectRef.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Scenes.h"
@@ -115,12 +116,7 @@ void AutoplayElapseTimeout(platform::di::DiContainer& project) {
     }
 }
 
-struct AutoplayLevel {
-    int level = 0;
-    bool won = false;
-    double gameSeconds = 0.0;
-    double cpuSeconds = 0.0;
-};
+using AutoplayLevel = AutoplayRecord::Level;
 
 // Watches the game from frame to frame (the loop's frame hook).
 class AutoplayWatch {
@@ -129,7 +125,12 @@ public:
 
     // False once the run is over.
     bool Frame() {
-        platform::di::ProjectContext* project = platform::di::ProjectContext::Find();
+        // Found once: the search walks every object of the scenes, a level's thousands.
+        platform::di::ProjectContext* project = _project.Get();
+        if (project == nullptr) {
+            project = platform::di::ProjectContext::Find();
+            _project = project;
+        }
         if (project == nullptr) return !TimedOut();
         platform::di::DiContainer& container = project->Container();
         auto* game = container.TryResolve<app::GameManager>();
@@ -154,6 +155,8 @@ public:
         }
         return true;
     }
+
+    AutoplayRecord Record() const { return AutoplayRecord{_played, _session}; }
 
     int Report(std::ostream& out) const {
         for (const AutoplayLevel& level : _played) {
@@ -236,6 +239,7 @@ private:
     }
 
     int _levels;
+    platform::engine::ObjectRef<platform::di::ProjectContext> _project;
     bool _started = false;
     save::ISaveManager* _saves = nullptr;
     std::optional<AutoplayLevel> _current;
@@ -262,6 +266,12 @@ int ShippedLevelCount(const std::filesystem::path& content) {
 }
 
 int RunAutoplay(const GameOptions& options, const std::atomic<bool>& stopRequested, std::ostream& out) {
+    AutoplayRecord record;
+    return RunAutoplay(options, stopRequested, out, record);
+}
+
+int RunAutoplay(const GameOptions& options, const std::atomic<bool>& stopRequested, std::ostream& out,
+                AutoplayRecord& record) {
     std::filesystem::path work;
     GameOptions run = options;
     int levels = 0;
@@ -289,6 +299,7 @@ int RunAutoplay(const GameOptions& options, const std::atomic<bool>& stopRequest
         if (stopRequested.load() || !watch.Frame()) stop.store(true);
     });
     int result = watch.Report(out);
+    record = watch.Record();
     if (status == kExitStartFailed) result = kAutoplayNotLoaded;
     std::error_code error;
     std::filesystem::remove_all(work, error);

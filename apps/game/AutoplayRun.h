@@ -23,6 +23,8 @@
 #include <atomic>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace apps::game {
 
@@ -36,6 +38,22 @@ double AutoplayGiveUpSeconds(double levelSeconds);
 // The number of shipped levels (level_<n>.json in packs/levels, numbered from 0).
 int ShippedLevelCount(const std::filesystem::path& content);
 
+// What a run played, as its lines tell it, for a caller that reads it (the
+// benchmark): each level in the order played, and the report session.
+struct AutoplayRecord {
+    struct Level {
+        int level = 0;
+        bool won = false;
+        double gameSeconds = 0.0;
+        double cpuSeconds = 0.0;
+    };
+    std::vector<Level> levels;
+    std::string session;
+};
+
 int RunAutoplay(const GameOptions& options, const std::atomic<bool>& stopRequested, std::ostream& out);
+// The same run; `record` gets what it played.
+int RunAutoplay(const GameOptions& options, const std::atomic<bool>& stopRequested, std::ostream& out,
+                AutoplayRecord& record);
 
 }  // namespace apps::game

@@ -8,7 +8,10 @@
 #include <cfenv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace devtools {
 
@@ -24,11 +27,15 @@ BotScreenshot::Size BotScreenshot::ScaledSize(int width, int height) {
 
 void BotScreenshot::FlipRows(platform::image::Texture2D& image) {
     const std::size_t row = static_cast<std::size_t>(std::max(image.width, 0)) * 4;
-    if (image.pixels.size() < row * static_cast<std::size_t>(std::max(image.height, 0))) return;
+    if (row == 0 || image.pixels.size() < row * static_cast<std::size_t>(std::max(image.height, 0))) return;
+    // Whole rows through one spare row: a byte-wise swap took ten times as long.
+    std::vector<std::uint8_t> spare(row);
     for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(image.pixels.begin() + static_cast<std::ptrdiff_t>(top * row),
-                         image.pixels.begin() + static_cast<std::ptrdiff_t>((top + 1) * row),
-                         image.pixels.begin() + static_cast<std::ptrdiff_t>(bottom * row));
+        std::uint8_t* upper = image.pixels.data() + static_cast<std::size_t>(top) * row;
+        std::uint8_t* lower = image.pixels.data() + static_cast<std::size_t>(bottom) * row;
+        std::memcpy(spare.data(), upper, row);
+        std::memcpy(upper, lower, row);
+        std::memcpy(lower, spare.data(), row);
     }
 }
 

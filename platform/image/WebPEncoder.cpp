@@ -11,20 +11,40 @@ std::string EncodeToWebP(const Texture2D& texture, int quality) {
         texture.pixels.size() != static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4) {
         throw ImageEncodeError("cannot encode an empty or inconsistent texture as WebP");
     }
-    std::uint8_t* output = nullptr;
     // At 100 nothing is given away: lossless, so a stored picture reads back
     // as it was (lossy WebP blurs the colours of small art).
-    const std::size_t size =
-        quality >= 100 ? WebPEncodeLosslessRGBA(texture.pixels.data(), texture.width, texture.height, texture.width * 4,
-                                                &output)
-                       : WebPEncodeRGBA(texture.pixels.data(), texture.width, texture.height, texture.width * 4,
-                                        static_cast<float>(std::clamp(quality, 0, 100)), &output);
-    if (size == 0 || output == nullptr) {
+    if (quality >= 100) {
+        std::uint8_t* output = nullptr;
+        const std::size_t size =
+            WebPEncodeLosslessRGBA(texture.pixels.data(), texture.width, texture.height, texture.width * 4, &output);
+        if (size == 0 || output == nullptr) {
+            WebPFree(output);
+            throw ImageEncodeError("WebP encoding failed");
+        }
+        std::string bytes(reinterpret_cast<const char*>(output), size);
         WebPFree(output);
-        throw ImageEncodeError("WebP encoding failed");
+        return bytes;
     }
-    std::string bytes(reinterpret_cast<const char*>(output), size);
-    WebPFree(output);
+    WebPConfig config;
+    if (WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, static_cast<float>(std::clamp(quality, 0, 100))) == 0) {
+        throw ImageEncodeError("WebP encoding failed: the library does not match its headers");
+    }
+    config.method = kLossyWebPMethod;
+    WebPPicture picture;
+    if (WebPPictureInit(&picture) == 0) throw ImageEncodeError("WebP encoding failed: the library does not match its headers");
+    picture.width = texture.width;
+    picture.height = texture.height;
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    const bool encoded = WebPPictureImportRGBA(&picture, texture.pixels.data(), texture.width * 4) != 0 &&
+                         WebPEncode(&config, &picture) != 0;
+    WebPPictureFree(&picture);
+    std::string bytes = encoded && writer.size > 0 ? std::string(reinterpret_cast<const char*>(writer.mem), writer.size)
+                                                    : std::string();
+    WebPMemoryWriterClear(&writer);
+    if (bytes.empty()) throw ImageEncodeError("WebP encoding failed");
     return bytes;
 }
 

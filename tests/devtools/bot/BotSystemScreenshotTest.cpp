@@ -58,6 +58,24 @@ TEST(BotSystemScreenshotTest, RowsAreReversedInPlace) {
     BotScreenshot::FlipRows(image);
     EXPECT_EQ(image.GetPixel(1, 3).r, 255);
     EXPECT_EQ(image.GetPixel(1, 0).r, 0);
+    // Each row lands at its mirror, an odd middle row stays, every column with it.
+    for (int height : {1, 2, 5}) {
+        platform::image::Texture2D rows;
+        rows.width = 3;
+        rows.height = height;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                rows.pixels.insert(rows.pixels.end(), {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), 0, 255});
+            }
+        }
+        BotScreenshot::FlipRows(rows);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                EXPECT_EQ(rows.GetPixel(x, y).r, height - 1 - y) << "height " << height;
+                EXPECT_EQ(rows.GetPixel(x, y).g, x) << "height " << height;
+            }
+        }
+    }
 }
 
 TEST(BotSystemScreenshotTest, TheEncodingIsWebPInBase64TheFirstCapturedRowLast) {
