@@ -11,6 +11,7 @@
 #include "core/orvex/PlatformDetector.h"
 #include "core/orvex/StoreDetector.h"
 #include "platform/engine/host/Application.h"
+#include "platform/net/DeviceReachability.h"
 
 namespace app {
 namespace {
@@ -50,6 +51,14 @@ std::string CustomAnalyticsEndpoint() {
     return server.empty() ? std::string() : server + "/analytics";
 }
 
+// The interfaces as the device reachability keeps them (read again after a
+// second): the event pipeline asks at every frame, and a read lists every
+// interface of the system.
+CustomAnalyticsSettings::ReachabilitySelector HeldReachability() {
+    auto device = std::make_shared<platform::net::DeviceReachability>();
+    return [device] { return static_cast<Orvex::Analytics::Custom::NetworkReachability>(device->Current()); };
+}
+
 CustomAnalyticsSettings MakeCustomSettings(EngineContext& host) {
     return CustomAnalyticsSettings(&host.gameObject(), std::string(StoreDetector::CurrentStore()),
                                    CustomAnalyticsEndpoint(), Configs::CustomAnalyticsAppId(),
@@ -57,7 +66,7 @@ CustomAnalyticsSettings MakeCustomSettings(EngineContext& host) {
                                    LogInitializer::LogCallback(), LogInitializer::LogFormatCallback(),
                                    LogInitializer::LogExceptionCallback(),
                                    /*sendCustomUserIdToAmplitude=*/true, /*useObsoleteIpResolver=*/false,
-                                   std::set<std::string>{}, /*whiteListAllEvents=*/true);
+                                   std::set<std::string>{}, /*whiteListAllEvents=*/true, HeldReachability());
 }
 
 }  // namespace
