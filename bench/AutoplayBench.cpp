@@ -2,11 +2,12 @@
 //
 // BM_AutoplayShippedLevels: `game --autoplay` (apps/game's RunAutoplay) on
 // the shipped levels, from the boot to the finish report, against the local
-// server in this process (its content server with the level packs built into
-// bundles, its report store), the game's service addresses pointed at it as
-// `make autoplay` points them. One iteration is the whole run; its CPU is the
-// process's (the game, its network threads and the server's threads that
-// answer the posts), `main_thread_cpu_s` the game's main thread alone.
+// server (its content server with the level packs built into bundles, its
+// report store) in a process of its own as `make autoplay` runs it, the
+// game's service addresses pointed at it as `make autoplay` points them. One
+// iteration is the whole run; its CPU is the game process's (the game and its
+// network threads; the server's answers are the server's),
+// `main_thread_cpu_s` the game's main thread alone.
 // `speedup_cpu` is the lowest of the levels' game time over CPU time, as the
 // run measures each level (from PreGameplay to its end).
 //
@@ -40,7 +41,11 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <pthread.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -50,6 +55,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,11 +87,69 @@ void AutoplayBenchPoint(const std::filesystem::path& file, const std::map<std::s
     std::ofstream(file, std::ios::binary | std::ios::trunc) << settings.dump(2);
 }
 
+// The local server in a child process, as `make autoplay` runs it beside the
+// game. Forked before the run starts any thread of the game; the child
+// serves until it is sent SIGTERM.
+class AutoplayBenchServerProcess {
+public:
+    explicit AutoplayBenchServerProcess(server::BackendServerOptions options) {
+        int channel[2];
+        if (pipe(channel) != 0) throw std::runtime_error("no pipe for the server's port");
+        sigset_t stop;
+        sigemptyset(&stop);
+        sigaddset(&stop, SIGTERM);
+        _child = fork();
+        if (_child < 0) throw std::runtime_error("the server's process could not be made");
+        if (_child == 0) {
+            close(channel[0]);
+            // Blocked before the server's threads exist, so only sigwait takes it.
+            pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+            int code = 1;
+            try {
+                server::BackendServer backend(std::move(options));
+                backend.Start();
+                const int port = backend.Port();
+                if (write(channel[1], &port, sizeof port) == sizeof port) {
+                    int signal = 0;
+                    sigwait(&stop, &signal);
+                    code = 0;
+                }
+            } catch (const std::exception&) {
+            }
+            close(channel[1]);
+            _exit(code);
+        }
+        close(channel[1]);
+        const ssize_t got = read(channel[0], &_port, sizeof _port);
+        close(channel[0]);
+        if (got != sizeof _port || _port <= 0) {
+            Stop();
+            throw std::runtime_error("the server's process did not start");
+        }
+    }
+    ~AutoplayBenchServerProcess() { Stop(); }
+    AutoplayBenchServerProcess(const AutoplayBenchServerProcess&) = delete;
+    AutoplayBenchServerProcess& operator=(const AutoplayBenchServerProcess&) = delete;
+
+    int Port() const { return _port; }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+private:
+    void Stop() {
+        if (_child <= 0) return;
+        kill(_child, SIGTERM);
+        waitpid(_child, nullptr, 0);
+        _child = 0;
+    }
+    pid_t _child = 0;
+    int _port = 0;
+};
+
 // The content the run is given, its packs on the local server, as `make
 // autoplay` prepares it.
 struct AutoplayBenchWorld {
     test_support::TempDir folder;
-    std::unique_ptr<server::BackendServer> server;
+    std::unique_ptr<AutoplayBenchServerProcess> server;
 
     std::filesystem::path Content() const { return folder.path() / "content"; }
 
@@ -104,8 +168,7 @@ struct AutoplayBenchWorld {
         options.storeCatalog = test_support::ContentDir() / "store" / "catalog.json";
         options.testMode = true;  // the report store is read back
         options.quiet = true;
-        server = std::make_unique<server::BackendServer>(std::move(options));
-        server->Start();
+        server = std::make_unique<AutoplayBenchServerProcess>(std::move(options));
         const std::string base = server->BaseUrl();
         const fs::path settings = Content() / "settings";
         AutoplayBenchPoint(settings / "PackManagerInstaller.json", {{"UrlGcdnPackServer", base + "/cdn/"},
