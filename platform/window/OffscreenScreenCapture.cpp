@@ -12,19 +12,18 @@
 
 namespace platform::window {
 
+// Everything bound to one canvas's renderer.
 struct OffscreenScreenCapture::Drawing {
-    Drawing(int width, int height, const OffscreenScreenCaptureOptions& options)
+    Drawing(int width, int height, const OffscreenScreenCaptureOptions& options, FontLibrary& fonts)
         : canvas(width, height),
           textures(canvas.renderer(), options.textureFolder, options.resourceFolder),
-          fonts(options.fontFolder),
-          texts(canvas.renderer(), fonts),
+          texts(canvas.renderer(), fonts, TextDrawer::Measure::InScope),
           drawer(canvas.renderer(), textures) {
         drawer.SetTextDrawer(&texts);
     }
     // Declared in the order they depend on each other; freed the other way.
     OffscreenCanvas canvas;
     TextureCache textures;
-    FontLibrary fonts;
     TextDrawer texts;
     SceneDrawer drawer;
 };
@@ -37,13 +36,17 @@ OffscreenScreenCapture::~OffscreenScreenCapture() = default;
 image::Texture2D OffscreenScreenCapture::Capture() {
     const int width = std::max(1, engine::Screen::width());
     const int height = std::max(1, engine::Screen::height());
-    // Made for this picture only: while its text drawer lives the interface
-    // measures texts with its fonts, which a headless game must not keep.
+    if (_fonts == nullptr) _fonts = std::make_unique<FontLibrary>(_options.fontFolder);
+    if (_drawing == nullptr || _drawing->canvas.width() != width || _drawing->canvas.height() != height) {
+        _drawing.reset();  // the old size's canvas goes before the new one is made
+        _drawing = std::make_unique<Drawing>(width, height, _options, *_fonts);
+    }
     image::Texture2D picture;
     {
-        Drawing drawing(width, height, _options);
-        drawing.drawer.Draw();
-        picture = drawing.canvas.ReadPixels();
+        // The fonts measure the interface's texts for this picture only.
+        const TextDrawer::MeasuringScope measuring(_drawing->texts);
+        _drawing->drawer.Draw();
+        picture = _drawing->canvas.ReadPixels();
     }
     // The canvas reads from the top; the engine's capture from the bottom.
     const std::size_t row = static_cast<std::size_t>(width) * 4;

@@ -56,13 +56,22 @@ private:
 
 }  // namespace
 
-TextDrawer::TextDrawer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : _renderer(renderer), _fonts(fonts), _metrics(fonts), _previousMetrics(&ui::TextLayout::fontMetrics()) {
+TextDrawer::MeasuringScope::MeasuringScope(const TextDrawer& drawer)
+    : _metrics(drawer._metrics), _previous(&ui::TextLayout::fontMetrics()) {
     ui::TextLayout::SetFontMetrics(&_metrics);
 }
 
+TextDrawer::MeasuringScope::~MeasuringScope() {
+    if (&ui::TextLayout::fontMetrics() == &_metrics) ui::TextLayout::SetFontMetrics(_previous);
+}
+
+TextDrawer::TextDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Measure measure)
+    : _renderer(renderer), _fonts(fonts), _metrics(fonts) {
+    if (measure == Measure::WhileAlive) _measuringWhileAlive.emplace(*this);
+}
+
 TextDrawer::~TextDrawer() {
-    if (&ui::TextLayout::fontMetrics() == &_metrics) ui::TextLayout::SetFontMetrics(_previousMetrics);
+    _measuringWhileAlive.reset();
     for (auto& [key, picture] : _pictures) {
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     }

@@ -12,7 +12,11 @@
 //
 // While a drawer lives, TextLayout measures with its fonts (TtfFontMetrics),
 // so auto sizing and link boxes agree with what is drawn; the metrics set
-// before it come back when it dies (drawers die in the reverse order).
+// before it come back when it dies (drawers die in the reverse order). A
+// drawer made with Measure::InScope lends its fonts only while one of its
+// MeasuringScope objects lives: a headless game draws now and then (a
+// screen capture) and keeps the drawer, but lays its texts out with the
+// stand-in metrics between the drawings.
 // Each run's picture is cached as a texture by (font, size, text, colour).
 // Protocol: Draw any number of texts in a frame, then EndFrame(), which frees
 // the pictures no frame has used for a while, so a counting timer does not
@@ -22,6 +26,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -42,7 +47,24 @@ class TextDrawer {
 public:
     static constexpr int kKeepFrames = 120;
 
-    TextDrawer(SDL_Renderer* renderer, FontLibrary& fonts);
+    enum class Measure { WhileAlive, InScope };
+
+    // TextLayout measures with the drawer's fonts from construction to
+    // destruction; the metrics set before come back then, unless later ones
+    // were set meanwhile. Scopes end in the reverse order, before their drawer.
+    class MeasuringScope {
+    public:
+        explicit MeasuringScope(const TextDrawer& drawer);
+        ~MeasuringScope();
+        MeasuringScope(const MeasuringScope&) = delete;
+        MeasuringScope& operator=(const MeasuringScope&) = delete;
+
+    private:
+        const ui::IFontMetrics& _metrics;
+        const ui::IFontMetrics* _previous;
+    };
+
+    TextDrawer(SDL_Renderer* renderer, FontLibrary& fonts, Measure measure = Measure::WhileAlive);
     ~TextDrawer();
     TextDrawer(const TextDrawer&) = delete;
     TextDrawer& operator=(const TextDrawer&) = delete;
@@ -73,7 +95,7 @@ private:
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
     TtfFontMetrics _metrics;
-    const ui::IFontMetrics* _previousMetrics;
+    std::optional<MeasuringScope> _measuringWhileAlive;
     std::map<Key, Picture> _pictures;
     long _frame = 0;
 };

@@ -223,6 +223,34 @@ TEST_F(TextDrawerTest, PicturesAreCachedAndFreedOnceUnused) {
     EXPECT_EQ(texts.cachedCount(), 1) << "only the text still shown is kept";
 }
 
+// A drawer kept between rare drawings lends its fonts only inside a scope;
+// the metrics before the scope, here the fixture's drawer's, come back after.
+TEST_F(TextDrawerTest, AScopedDrawerLendsItsFontsOnlyInsideItsScope) {
+    ASSERT_FALSE(fonts.defaultFont().empty());
+    const platform::ui::IFontMetrics* window = &platform::ui::TextLayout::fontMetrics();
+    FontLibrary captureFonts(folder.path());
+    TextDrawer capture(canvas.renderer(), captureFonts, TextDrawer::Measure::InScope);
+    EXPECT_EQ(&platform::ui::TextLayout::fontMetrics(), window) << "made without a scope: nothing changes";
+    {
+        const TextDrawer::MeasuringScope measuring(capture);
+        EXPECT_NE(&platform::ui::TextLayout::fontMetrics(), window);
+        EXPECT_FLOAT_EQ(platform::ui::TextLayout::fontMetrics().MeasureWidth({}, "MMMM", 20),
+                        TtfFontMetrics(captureFonts).MeasureWidth({}, "MMMM", 20));
+        // It draws inside the scope as a drawer of its own does.
+        AddText("MMM", Rect(0, 0, 160, 80), 20);
+        drawer.SetTextDrawer(&capture);
+        EXPECT_EQ(drawer.Draw().texts, 1);
+        drawer.SetTextDrawer(&texts);
+    }
+    EXPECT_EQ(&platform::ui::TextLayout::fontMetrics(), window);
+    {
+        const TextDrawer::MeasuringScope again(capture);
+        EXPECT_NE(&platform::ui::TextLayout::fontMetrics(), window) << "a scope lends them each time";
+    }
+    EXPECT_EQ(&platform::ui::TextLayout::fontMetrics(), window);
+    EXPECT_EQ(capture.cachedCount(), 1) << "its pictures outlive the scope";
+}
+
 TEST_F(TextDrawerTest, FontsByMaterialNameAndWithoutAnyFontNothingIsDrawn) {
     EXPECT_EQ(FontLibrary::FontName("Fonts/Title"), "Title");
     EXPECT_EQ(FontLibrary::FontName("UI/Default"), "");
