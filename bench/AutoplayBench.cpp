@@ -298,7 +298,7 @@ BENCHMARK(BM_AutoplayProfilerTick);
 
 void BM_AutoplayScreenshot(benchmark::State& state) {
     game_test::LevelRoad road;
-    std::unique_ptr<platform::window::OffscreenScreenCapture> capture;
+    std::unique_ptr<platform::window::OffscreenScreenCapture> capture;  // goes before the road's host
     road.OnHostMade([&](platform::engine::Host& host) {
         host.SetScreenSize(1280, 720);
         capture = std::make_unique<platform::window::OffscreenScreenCapture>(
@@ -306,16 +306,7 @@ void BM_AutoplayScreenshot(benchmark::State& state) {
                                                                  road.Content() / "resources",
                                                                  road.Content() / "fonts"});
     });
-    if (!road.Boot() || !road.ToMenu()) {
-        state.SkipWithError("the game does not reach the menu");
-        return;
-    }
-    road.Step(120);
-    road.Profile().SetCurrentLevel(2);
-    if (!road.LoadLevel() || !road.StartLevel()) {
-        state.SkipWithError("level 2 does not reach Gameplay");
-        return;
-    }
+    if (!bench_road::ToGameplay(state, road, 2)) return;
     road.Step(60);
     double captureSeconds = 0.0;
     double encodeSeconds = 0.0;

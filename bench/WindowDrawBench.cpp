@@ -1,3 +1,4 @@
+#include "BenchLevelRoad.h"
 #include "platform/engine/host/Host.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/render/Camera.h"
@@ -125,16 +126,7 @@ BENCHMARK(BM_WindowDrawBusyLevel)->Unit(benchmark::kMillisecond);
 // 4 ms a frame.
 void BM_WindowDrawShippedBusyLevel(benchmark::State& state) {
     game_test::LevelRoad road;
-    if (!road.Boot() || !road.ToMenu()) {
-        state.SkipWithError("the game does not reach the menu");
-        return;
-    }
-    road.Step(120);
-    road.Profile().SetCurrentLevel(2);
-    if (!road.LoadLevel() || !road.StartLevel()) {
-        state.SkipWithError("the busy level does not reach Gameplay");
-        return;
-    }
+    if (!bench_road::ToGameplay(state, road, 2)) return;
     road.Simulate();
     road.SimulateUntilFinished(60 * 5);
     road.host().SetScreenSize(1280, 720);

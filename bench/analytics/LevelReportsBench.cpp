@@ -4,6 +4,7 @@
 // with its records.
 
 #include "../BenchAllocations.h"
+#include "../BenchLevelRoad.h"
 #include "analytics/core/AnalyticsLevelContext.h"
 #include "analytics/core/GenericAnalyticsSystem.h"
 #include "analytics/reports/CustomLevelAnalytics.h"
@@ -24,16 +25,7 @@ namespace level_reports_bench {
 
 void BM_LevelProgressOnLevel2(benchmark::State& state) {
     game_test::LevelRoad road;
-    if (!road.Boot() || !road.ToMenu()) {
-        state.SkipWithError("the game does not reach the menu");
-        return;
-    }
-    road.Step(120);
-    road.Profile().SetCurrentLevel(2);
-    if (!road.LoadLevel() || !road.StartLevel()) {
-        state.SkipWithError("level 2 does not reach Gameplay");
-        return;
-    }
+    if (!bench_road::ToGameplay(state, road, 2)) return;
     auto& context = road.LevelContainer()->Resolve<analytics::AnalyticsLevelContext>();
     for (auto _ : state) benchmark::DoNotOptimize(context.GetCurrentSpentProgress());
     bench_pairs::CountAllocations(state, 1000, [&] { benchmark::DoNotOptimize(context.GetCurrentSpentProgress()); });
