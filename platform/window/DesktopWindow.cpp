@@ -10,7 +10,7 @@
 #include "platform/window/TextureCache.h"
 #include "platform/window/WindowInput.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "platform/log/Debug.h"
 
-#include <SDL_ttf.h>
+#include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>

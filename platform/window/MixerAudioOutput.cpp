@@ -3,8 +3,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "platform/window/OffscreenCanvas.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <cstring>
 #include <stdexcept>

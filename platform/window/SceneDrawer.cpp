@@ -20,7 +20,7 @@
 #include "platform/window/TextDrawer.h"
 #include "platform/window/TextureCache.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <array>

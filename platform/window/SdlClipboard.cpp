@@ -2,7 +2,7 @@
 
 #include "platform/log/Debug.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace platform::window {
 

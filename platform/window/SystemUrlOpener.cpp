@@ -3,7 +3,7 @@
 #include "platform/log/Debug.h"
 #include "platform/ui/links/OpenableUrl.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace platform::window {
 

@@ -7,8 +7,8 @@
 #include "platform/ui/graphics/TextLayout.h"
 #include "platform/window/FontLibrary.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "platform/image/RuntimeTextures.h"
 #include "platform/log/Debug.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include "platform/window/FontLibrary.h"
 
-#include <SDL_ttf.h>
+#include <SDL2/SDL_ttf.h>
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "platform/engine/input/InputDevice.h"
 #include "platform/ui/controls/TextEntry.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace platform::window {
 

@@ -4,7 +4,7 @@
 #include "platform/window/SdlClipboard.h"
 #include "platform/window/SystemUrlOpener.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "platform/window/MixerAudioOutput.h"
 #include "tests/support/HostFixture.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 

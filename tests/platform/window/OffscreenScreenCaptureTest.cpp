@@ -17,8 +17,8 @@
 #include "platform/window/TtfFontMetrics.h"
 #include "tests/support/HostFixture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <gtest/gtest.h>
 

@@ -21,8 +21,8 @@
 #include "tests/platform/window/GoldenImage.h"
 #include "tests/support/HostFixture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

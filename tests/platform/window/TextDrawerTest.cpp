@@ -18,7 +18,7 @@
 #include "tests/platform/window/GoldenImage.h"
 #include "tests/support/HostFixture.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/window/WindowInput.h"
 #include "tests/support/HostFixture.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <cstdio>
 
