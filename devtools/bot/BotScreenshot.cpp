@@ -7,11 +7,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
-#include <vector>
 
 namespace devtools {
 
@@ -25,20 +21,6 @@ BotScreenshot::Size BotScreenshot::ScaledSize(int width, int height) {
     return wide ? Size{kMaxSide, other} : Size{other, kMaxSide};
 }
 
-void BotScreenshot::FlipRows(platform::image::Texture2D& image) {
-    const std::size_t row = static_cast<std::size_t>(std::max(image.width, 0)) * 4;
-    if (row == 0 || image.pixels.size() < row * static_cast<std::size_t>(std::max(image.height, 0))) return;
-    // Whole rows through one spare row: a byte-wise swap took ten times as long.
-    std::vector<std::uint8_t> spare(row);
-    for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
-        std::uint8_t* upper = image.pixels.data() + static_cast<std::size_t>(top) * row;
-        std::uint8_t* lower = image.pixels.data() + static_cast<std::size_t>(bottom) * row;
-        std::memcpy(spare.data(), upper, row);
-        std::memcpy(upper, lower, row);
-        std::memcpy(lower, spare.data(), row);
-    }
-}
-
 std::string BotScreenshot::Encode(const platform::image::Texture2D& captured) {
     std::string bytes;
     try {
@@ -46,7 +28,7 @@ std::string BotScreenshot::Encode(const platform::image::Texture2D& captured) {
         platform::image::Texture2D image = size == Size{captured.width, captured.height}
                                                ? captured
                                                : platform::image::Resize(captured, size.width, size.height);
-        FlipRows(image);
+        platform::image::FlipRows(image);
         bytes = platform::image::EncodeToWebP(image, kQuality);
     } catch (const std::exception&) {
         // An image the encoder refuses is posted empty, as the capture promised.

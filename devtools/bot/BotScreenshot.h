@@ -27,7 +27,6 @@ public:
     // side (the width of a square) becomes kMaxSide and the other keeps the
     // proportion, computed in single precision, halves rounded to even.
     static Size ScaledSize(int width, int height);
-    static void FlipRows(platform::image::Texture2D& image);
     static std::string Encode(const platform::image::Texture2D& captured);
 };
 

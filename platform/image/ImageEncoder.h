@@ -16,11 +16,6 @@ public:
 };
 
 std::string EncodeToPNG(const Texture2D& texture);
-// libwebp's effort for lossy pictures (0 fastest to 6): at 2 a 512-pixel
-// screenshot takes half the time of the library's default 4, for a few per
-// cent more bytes.
-inline constexpr int kLossyWebPMethod = 2;
-
 // Quality 0 to 99: lossy at that quality; 100 (or more): lossless. Alpha kept.
 std::string EncodeToWebP(const Texture2D& texture, int quality);
 

@@ -23,4 +23,8 @@ struct Texture2D {
     Rgba32 GetPixel(int x, int y) const;
 };
 
+// The rows in reverse order, in place (a picture read from the bottom);
+// nothing for a texture whose pixels do not fill its size.
+void FlipRows(Texture2D& texture);
+
 }  // namespace platform::image

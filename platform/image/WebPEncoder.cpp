@@ -6,6 +6,13 @@
 
 namespace platform::image {
 
+namespace {
+// libwebp's effort for lossy pictures (0 fastest to 6): at 2 a 512-pixel
+// screenshot takes half the time of the library's default 4, for a few per
+// cent more bytes.
+constexpr int kLossyWebPMethod = 2;
+}  // namespace
+
 std::string EncodeToWebP(const Texture2D& texture, int quality) {
     if (texture.width <= 0 || texture.height <= 0 ||
         texture.pixels.size() != static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4) {

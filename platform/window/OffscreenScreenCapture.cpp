@@ -8,7 +8,6 @@
 #include "platform/window/TextureCache.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace platform::window {
 
@@ -49,12 +48,7 @@ image::Texture2D OffscreenScreenCapture::Capture() {
         picture = _drawing->canvas.ReadPixels();
     }
     // The canvas reads from the top; the engine's capture from the bottom.
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(picture.pixels.begin() + static_cast<std::ptrdiff_t>(top * row),
-                         picture.pixels.begin() + static_cast<std::ptrdiff_t>((top + 1) * row),
-                         picture.pixels.begin() + static_cast<std::ptrdiff_t>(bottom * row));
-    }
+    image::FlipRows(picture);
     return picture;
 }
 

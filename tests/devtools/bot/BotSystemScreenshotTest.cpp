@@ -55,7 +55,7 @@ platform::image::Texture2D BotTestStripes(int width, int height, int red) {
 
 TEST(BotSystemScreenshotTest, RowsAreReversedInPlace) {
     platform::image::Texture2D image = BotTestStripes(3, 4, 1);
-    BotScreenshot::FlipRows(image);
+    platform::image::FlipRows(image);
     EXPECT_EQ(image.GetPixel(1, 3).r, 255);
     EXPECT_EQ(image.GetPixel(1, 0).r, 0);
     // Each row lands at its mirror, an odd middle row stays, every column with it.
@@ -68,7 +68,7 @@ TEST(BotSystemScreenshotTest, RowsAreReversedInPlace) {
                 rows.pixels.insert(rows.pixels.end(), {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), 0, 255});
             }
         }
-        BotScreenshot::FlipRows(rows);
+        platform::image::FlipRows(rows);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < 3; ++x) {
                 EXPECT_EQ(rows.GetPixel(x, y).r, height - 1 - y) << "height " << height;
