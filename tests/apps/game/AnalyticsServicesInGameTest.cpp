@@ -7,6 +7,7 @@
 
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/ServedRoad.h"
+#include "tests/apps/game/ShownWindow.h"
 
 #include "analytics/sinks/AmplitudeAnalyticsPreInitializer.h"
 #include "analytics/sinks/AppsFlyerInitializer.h"
@@ -104,10 +105,7 @@ TEST_F(AnalyticsServicesInGameTest, TheConsentDialogOnlyForUsCaAndADenialIsSaved
     ASSERT_TRUE(road.Boot(60000)) << road.BootError();
     ASSERT_TRUE(road.ToMenu(60000));
     auto& initializer = road.Project().Resolve<analytics::AppsFlyerInitializer>();
-    auto dialog = [] {
-        auto* window = platform::engine::Object::FindObjectOfType<ui::GenericDialogBigWindow>();
-        return window != nullptr && window->IsShowing() ? window : nullptr;
-    };
+    auto dialog = [] { return game_test::Showing<ui::GenericDialogBigWindow>(); };
     auto locate = [&](const char* country, const char* region) {
         online::LocationDescription location;
         location.country = country;

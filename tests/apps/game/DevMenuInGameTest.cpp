@@ -11,6 +11,7 @@
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "tests/apps/game/ServedRoad.h"
+#include "tests/apps/game/ShownWindow.h"
 #include "tests/apps/game/WindowMouse.h"
 
 #include "app/text/LocalizationSystem.h"
@@ -41,6 +42,7 @@ namespace {
 
 using platform::engine::Object;
 using platform::engine::SceneObject;
+using game_test::Showing;
 
 class DevMenuInGameTest : public ::testing::Test {
 protected:
@@ -72,11 +74,6 @@ protected:
         window->ClickOn(Part(settings, "Window/Tabs/Game"));
         road.Step(30);
         return Part(settings, "Window/Pages/Game/Version");
-    }
-    template <class W>
-    static W* Showing() {
-        W* shown = Object::FindObjectOfType<W>();
-        return shown != nullptr && shown->IsShowing() ? shown : nullptr;
     }
     static std::string CoinCounter() {
         auto* canvas = Object::FindObjectOfType<ui::UISubCanvas>();

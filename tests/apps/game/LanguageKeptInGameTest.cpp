@@ -5,6 +5,7 @@
 
 #include "tests/apps/game/GameRun.h"
 #include "tests/apps/game/RefusingPort.h"
+#include "tests/apps/game/ShownWindow.h"
 #include "tests/apps/game/WindowMouse.h"
 
 #include "app/flow/GameManager.h"
@@ -32,6 +33,7 @@ namespace {
 
 using platform::engine::Object;
 using platform::engine::SceneObject;
+using game_test::Showing;
 
 app::LocalizationSystem* LanguageKeptTexts() {
     platform::di::ProjectContext* project = platform::di::ProjectContext::Find();
@@ -42,12 +44,6 @@ bool LanguageKeptInMenu() {
     platform::di::ProjectContext* project = platform::di::ProjectContext::Find();
     app::GameManager* game = project != nullptr ? project->Container().TryResolve<app::GameManager>() : nullptr;
     return game != nullptr && game->GetCurrentState() == save::GameState::Menu;
-}
-
-template <class W>
-W* LanguageKeptShowing() {
-    W* window = Object::FindObjectOfType<W>();
-    return window != nullptr && window->IsShowing() ? window : nullptr;
 }
 
 // Through the home screen's settings button to the language window, and a
@@ -65,14 +61,14 @@ public:
         const bool turn = _waited % kPatience == kSettle;
         switch (_goal) {
             case Goal::OpenSettings:
-                if (LanguageKeptShowing<ui::SettingsWindow>()) return Next(Goal::OpenLanguages);
+                if (Showing<ui::SettingsWindow>()) return Next(Goal::OpenLanguages);
                 if (auto* button = Object::FindObjectOfType<ui::HSSettingsButton>(); button != nullptr && turn) {
                     Click(button->gameObject());
                 }
                 return;
             case Goal::OpenLanguages:
-                if (LanguageKeptShowing<ui::LanguageChangeWindow>()) return Next(Goal::PickRussian);
-                if (auto* settings = LanguageKeptShowing<ui::SettingsWindow>(); settings != nullptr && turn) {
+                if (Showing<ui::LanguageChangeWindow>()) return Next(Goal::PickRussian);
+                if (auto* settings = Showing<ui::SettingsWindow>(); settings != nullptr && turn) {
                     // The game page's tab, then its language button once the page shows.
                     SceneObject* language = settings->gameObject().Find("Window/Pages/Game/Language");
                     if (language != nullptr && language->activeInHierarchy()) {
@@ -87,7 +83,7 @@ public:
                     texts != nullptr && texts->CurrentLocalization() == core::ELanguage::RU) {
                     return Next(Goal::LetItSave);
                 }
-                if (auto* window = LanguageKeptShowing<ui::LanguageChangeWindow>(); window != nullptr && turn) {
+                if (auto* window = Showing<ui::LanguageChangeWindow>(); window != nullptr && turn) {
                     if (SceneObject* russian = window->gameObject().Find("Window/Languages/RU")) Click(*russian);
                 }
                 return;

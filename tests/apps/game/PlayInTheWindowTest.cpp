@@ -7,6 +7,7 @@
 #include "tests/apps/game/GameRun.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/RefusingPort.h"
+#include "tests/apps/game/ShownWindow.h"
 #include "tests/apps/game/WindowMouse.h"
 
 #include "app/flow/GameManager.h"
@@ -34,6 +35,7 @@ namespace {
 
 using platform::engine::Object;
 using platform::engine::SceneObject;
+using game_test::Showing;
 using save::GameState;
 
 // What a person looks for on the screen before the next click.
@@ -129,11 +131,6 @@ private:
     static app::GameManager* Game() {
         platform::di::ProjectContext* project = platform::di::ProjectContext::Find();
         return project != nullptr ? project->Container().TryResolve<app::GameManager>() : nullptr;
-    }
-    template <class W>
-    static W* Showing() {
-        W* window = Object::FindObjectOfType<W>();
-        return window != nullptr && window->IsShowing() ? window : nullptr;
     }
     void Next(Goal goal) {
         _goal = goal;

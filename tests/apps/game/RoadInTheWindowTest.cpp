@@ -9,11 +9,12 @@
 // button, each paying into the wallet. With ROAD_PICTURES naming a folder,
 // the window's pictures of the way are written there.
 
-#include "tests/apps/game/ServerMail.h"
 #include "tests/apps/game/LevelRoad.h"
 #include "tests/apps/game/OffscreenWindow.h"
 #include "tests/apps/game/OpenClan.h"
 #include "tests/apps/game/ServedRoad.h"
+#include "tests/apps/game/ServerMail.h"
+#include "tests/apps/game/ShownWindow.h"
 #include "tests/apps/game/WindowMouse.h"
 
 #include "meta/economy/ICoinManager.h"
@@ -98,6 +99,7 @@ void RoadLevelChestAt(nlohmann::ordered_json& node, int level) {
 
 using platform::engine::Object;
 using platform::engine::SceneObject;
+using game_test::Showing;
 using save::GameState;
 
 class RoadInTheWindowTest : public ::testing::Test {
@@ -157,11 +159,6 @@ protected:
             W* window = Showing<W>();
             return window != nullptr ? window->gameObject().Find(path) : nullptr;
         };
-    }
-    template <class W>
-    static W* Showing() {
-        W* window = Object::FindObjectOfType<W>();
-        return window != nullptr && window->IsShowing() ? window : nullptr;
     }
     // Clicks `target` until `answered`, a click every two seconds (a window
     // that still fades in takes none).

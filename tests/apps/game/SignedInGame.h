@@ -28,6 +28,8 @@ namespace game_test {
 
 class SignedInGame : public ::testing::Test {
 protected:
+    explicit SignedInGame(apps::play::RoadMode mode = apps::play::RoadMode::Harness) : road(mode) {}
+
     void SetUp() override {
         online::BrainCloudInitializer::Reset();
         player.SignInAnonymous();
